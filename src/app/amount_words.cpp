@@ -1,0 +1,124 @@
+#include "app/amount_words.h"
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// The groups drop the fraction towards minus infinity, as the original did;
+// for the amounts the forms pass (never below zero) it is plain division.
+qint64 floorDiv(qint64 x, qint64 d)
+{
+    qint64 q = x / d;
+    if ((x % d != 0) && ((x < 0) != (d < 0)))
+        --q;
+    return q;
+}
+
+// One group: head words, the group name when the head is not 0, a joiner, the
+// rest. The joiner is " " above `limit` and " and " up to it.
+template <typename Head, typename Rest>
+QString group(qint64 x, qint64 size, const char *name, qint64 limit, Head head, Rest rest)
+{
+    const qint64 h = floorDiv(x, size);
+    const qint64 r = x - h * size;
+    QString words = head(h);
+    if (h != 0)
+        words += QLatin1String(name);
+    if (h != 0 && r != 0)
+        words += r > limit ? QStringLiteral(" ") : QStringLiteral(" and ");
+    words += rest(r);
+    return words;
+}
+
+// Half to even; false when the result does not fit 32 bits.
+bool wholeRupees(double amount, qint64 *whole)
+{
+    if (!std::isfinite(amount))
+        return false;
+    double f = std::floor(amount);
+    const double diff = amount - f;
+    if (diff > 0.5 || (diff == 0.5 && std::fmod(f, 2.0) != 0.0))
+        f += 1.0;
+    if (f > double(std::numeric_limits<qint32>::max()) || f < double(std::numeric_limits<qint32>::min()))
+        return false;
+    *whole = static_cast<qint64>(f);
+    return true;
+}
+
+} // namespace
+
+QString Words_Ones(qint64 x)
+{
+    static const char *const words[] = {"One", "Two", "Three", "Four", "Five", "Six", "Seven", "Eight", "Nine"};
+    return x >= 1 && x <= 9 ? QString::fromLatin1(words[x - 1]) : QString();
+}
+
+QString Words_Teens(qint64 x)
+{
+    static const char *const words[] = {"Ten",     "Eleven",  "Twelve",    "Thirteen", "Fourteen",
+                                        "Fifteen", "Sixteen", "Seventeen", "Eighteen", "Nineteen"};
+    return x >= 10 && x <= 19 ? QString::fromLatin1(words[x - 10]) : QString();
+}
+
+QString Words_Tens(qint64 x)
+{
+    static const char *const tens[] = {"Twenty", "Thirty", "Fourty", "Fifty", "Sixty", "Seventy", "Eighty", "Ninety"};
+    const qint64 d = floorDiv(x, 10);
+    const qint64 u = x - d * 10;
+    if (d == 0)
+        return Words_Ones(u);
+    if (d == 1)
+        return Words_Teens(x);
+    if (d >= 2 && d <= 9) {
+        QString words = QString::fromLatin1(tens[d - 2]);
+        if (u != 0)
+            words += ' ';
+        return words + Words_Ones(u);
+    }
+    return QString();
+}
+
+QString Words_Hundred(qint64 x)
+{
+    const qint64 h = floorDiv(x, 100);
+    const qint64 r = x - h * 100;
+    if (h == 0)
+        return Words_Tens(r);
+    QString words = Words_Ones(h) + QStringLiteral(" Hundred");
+    if (r != 0)
+        words += QStringLiteral(" and ");
+    return words + Words_Tens(r);
+}
+
+QString Words_Thousand(qint64 x)
+{
+    return group(x, 1000, " Thousand", 99, Words_Hundred, Words_Hundred);
+}
+
+QString Words_Lakh(qint64 x)
+{
+    // After " Lakh" the joiner limit is 999, unlike the other groups.
+    return group(x, 100000, " Lakh", 999, Words_Thousand, Words_Thousand);
+}
+
+QString Amount_InWords(double amount, bool *ok)
+{
+    qint64 whole = 0;
+    const bool fits = wholeRupees(amount, &whole);
+    if (ok)
+        *ok = fits;
+    if (!fits)
+        return QString();
+    return group(whole, 10000000, " Crore", 99, Words_Lakh, Words_Lakh);
+}
+
+QString AmountWords_Stored(double amount, bool *ok)
+{
+    bool fits = false;
+    const QString words = Amount_InWords(amount, &fits);
+    if (ok)
+        *ok = fits;
+    if (!fits)
+        return QString();
+    return (words + QStringLiteral(" Rupees Only /-")).trimmed();
+}

@@ -1,0 +1,89 @@
+#include "app/app_start.h"
+#include "app/frm_first_login.h"
+#include "app/frm_logon.h"
+#include "app/frm_splash.h"
+#include "app/logon_logic.h"
+#include "app/mdi_vanteo.h"
+#include "app/message_service.h"
+#include "db/connection.h"
+#include "platform/single_instance.h"
+#include <QApplication>
+#include <QFileInfo>
+
+namespace {
+
+// Everything the run keeps alive until the program ends.
+struct Program {
+    AppSettings settings;
+    LoginValues login;
+    DialogMessageService messages;
+    NativeFileDialogService files;
+    AppContext context;
+    SingleInstance instance;
+    bool ownsLock = false;
+};
+
+// A database without any login is asked for its first one; false when refused.
+bool ensureFirstLogin(Program &program)
+{
+    bool readFailed = false;
+    if (!logon::noLoginExists(program.context.db, &readFailed) || readFailed)
+        return true;
+    frm_FirstLogin first(program.context);
+    return first.exec() == QDialog::Accepted;
+}
+
+void showLogon(Program &program, const FormTable &forms)
+{
+    if (!ensureFirstLogin(program)) {
+        QApplication::quit();
+        return;
+    }
+    auto *logonForm = new frm_logon(program.context, [&program] { return !program.ownsLock; });
+    logonForm->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(logonForm, &frm_logon::loggedIn, [&program, &forms] {
+        auto *main = new MDI_VANTEO(program.context, forms);
+        main->setAttribute(Qt::WA_DeleteOnClose);
+        main->Load_Form();
+        main->showMaximized();
+    });
+    logonForm->show();
+    if (!logonForm->Load_Form())
+        QApplication::quit();
+}
+
+} // namespace
+
+int runProgram(QApplication &app, const Schema &schema, const FormTable &forms)
+{
+    Program program;
+    program.context = {QSqlDatabase(), &program.login, &program.messages, &program.files, &program.settings};
+
+    QString problem;
+    if (!program.settings.load(&problem)) {
+        program.messages.critical(nullptr, problem);
+        return 1;
+    }
+    if (!QFileInfo::exists(program.settings.path()) && !program.settings.save(&problem)) {
+        program.messages.critical(nullptr, problem);
+        return 1;
+    }
+    const ConnectResult connected = openConnection(program.settings.connection);
+    if (!connected.ok) {
+        program.messages.warning(nullptr, kConnectionFailureText, kConnectionFailureTitle);
+        return 1;
+    }
+    program.context.db = Db_Conn();
+    const Outcome made = ensureSchema(program.context.db, schema);
+    if (!made) {
+        program.messages.critical(nullptr, "The database tables could not be created:\r\n" + made.error);
+        return 1;
+    }
+    program.ownsLock = program.instance.tryLock();
+
+    auto *splash = new frm_Splash();
+    splash->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(splash, &frm_Splash::finished, [&program, &forms] { showLogon(program, forms); });
+    splash->show();
+    return app.exec();
+}

@@ -1,0 +1,88 @@
+#include "app/form_keys.h"
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QAction>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QCoreApplication>
+#include <QPointer>
+#include <QShortcut>
+#include <QWidget>
+
+namespace {
+
+// Moves on as a Tab keystroke would.
+void sendTab(QWidget *field)
+{
+    if (!field)
+        return;
+    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+    QCoreApplication::sendEvent(field, &tab);
+}
+
+class EnterMovesOn : public QObject {
+public:
+    explicit EnterMovesOn(QWidget *form) : QObject(form), m_form(form) {}
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
+            return false;
+        auto *field = qobject_cast<QWidget *>(watched);
+        if (!field)
+            return false;
+        // Let the field's own Enter handling (a look-up, say) run first.
+        QMetaObject::invokeMethod(m_form, [field = QPointer<QWidget>(field)] { sendTab(field); }, Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    QWidget *m_form;
+};
+
+bool isEntryField(QWidget *w)
+{
+    return qobject_cast<QLineEdit *>(w) || qobject_cast<QComboBox *>(w) || qobject_cast<QAbstractSpinBox *>(w);
+}
+
+} // namespace
+
+void installEscCloses(QWidget *form)
+{
+    auto *shortcut = new QShortcut(QKeySequence(Qt::Key_Escape), form);
+    shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+    QObject::connect(shortcut, &QShortcut::activated, form, &QWidget::close);
+}
+
+void bindKey(QWidget *form, const QKeySequence &key, QAction *action)
+{
+    auto *shortcut = new QShortcut(key, form);
+    shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+    QObject::connect(shortcut, &QShortcut::activated, action, [action] {
+        if (action->isEnabled() && action->isVisible())
+            action->trigger();
+    });
+}
+
+void bindKey(QWidget *form, const QKeySequence &key, QAbstractButton *button)
+{
+    auto *shortcut = new QShortcut(key, form);
+    shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+    QObject::connect(shortcut, &QShortcut::activated, button, [button] {
+        if (button->isEnabled())
+            button->click();
+    });
+}
+
+void installEnterMovesOn(QWidget *form)
+{
+    auto *filter = new EnterMovesOn(form);
+    const QList<QWidget *> children = form->findChildren<QWidget *>();
+    for (QWidget *child : children)
+        if (isEntryField(child))
+            child->installEventFilter(filter);
+}

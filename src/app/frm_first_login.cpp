@@ -1,0 +1,64 @@
+#include "app/frm_first_login.h"
+#include "app/key_filters.h"
+#include "app/logon_logic.h"
+#include "app/message_service.h"
+#include "app/password_box.h"
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+frm_FirstLogin::frm_FirstLogin(AppContext &context, QWidget *parent) : QDialog(parent), m_context(context)
+{
+    setObjectName("frm_FirstLogin");
+    setWindowTitle("FIRST LOGIN");
+    auto *form = new QFormLayout(this);
+    form->addRow(new QLabel("This database has no login yet. Create the administrator's login.", this));
+    m_loginName = new QLineEdit(this);
+    m_loginName->setObjectName("txt_LoginName");
+    m_loginName->setMaxLength(10);
+    m_fullName = new QLineEdit(this);
+    m_fullName->setObjectName("txt_EmplName");
+    m_fullName->setMaxLength(50);
+    installKeyFilter(m_fullName, KeyFilterKind::UpperCase);
+    m_password = new QLineEdit(this);
+    m_password->setObjectName("txt_Password");
+    makePasswordBox(m_password, '$');
+    m_passwordAgain = new QLineEdit(this);
+    m_passwordAgain->setObjectName("txt_PasswordAgain");
+    makePasswordBox(m_passwordAgain, '$');
+    form->addRow("Login &Name", m_loginName);
+    form->addRow("Em&ployee Name", m_fullName);
+    form->addRow("Passwo&rd", m_password);
+    form->addRow("Password &again", m_passwordAgain);
+    auto *buttons = new QHBoxLayout;
+    auto *save = new QPushButton("&SAVE", this);
+    save->setObjectName("Cmd_Save");
+    auto *cancel = new QPushButton("&CANCEL", this);
+    cancel->setObjectName("Cmd_Cancel");
+    buttons->addWidget(save);
+    buttons->addWidget(cancel);
+    form->addRow(buttons);
+    connect(save, &QPushButton::clicked, this, &frm_FirstLogin::Save_Record);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void frm_FirstLogin::Save_Record()
+{
+    const logon::FirstLogin entry{m_loginName->text(), m_fullName->text(), m_password->text(), m_passwordAgain->text()};
+    const logon::FieldProblem problem = logon::checkFirstLogin(entry);
+    if (!problem.message.isEmpty()) {
+        m_context.messages->info(this, problem.message);
+        if (auto *field = findChild<QLineEdit *>(problem.field))
+            field->setFocus();
+        return;
+    }
+    const Outcome saved = logon::createFirstLogin(m_context.db, entry, m_context.settings->scrambleKey);
+    if (!saved) {
+        m_context.messages->info(this, saved.error);
+        return;
+    }
+    m_context.messages->info(this, "Successfully Saved Record ....");
+    accept();
+}

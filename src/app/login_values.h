@@ -1,0 +1,11 @@
+#pragma once
+#include <QString>
+
+// Who is logged in: set once by the logon, read by every form (stamps, caption,
+// the consultant's own leads, menu rights).
+struct LoginValues {
+    double User_LoginID = 0;
+    QString User_FullName;       // as stored, not trimmed: the user stamp of every row
+    int User_ConsultantCode = 0; // 0 when the login has no consultant
+    QString Location_Name;
+};

@@ -1,0 +1,96 @@
+#include "app/logon_logic.h"
+#include "app/encrypt_text.h"
+#include "db/counters.h"
+#include "db/dialect.h"
+#include "db/sql.h"
+#include <QSqlQuery>
+
+namespace logon {
+
+LocationRead readLocationName(QSqlDatabase db)
+{
+    LocationRead read;
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (!sql::run(query, "SELECT LOC_NAME FROM MST_LOCATIONDETAILS")) {
+        read.ok = false;
+        return read;
+    }
+    if (query.next())
+        read.name = query.value(0).toString().trimmed();
+    return read;
+}
+
+UserCheck checkUserName(QSqlDatabase db, const QString &userName)
+{
+    UserCheck check;
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (sql::run(query, "SELECT FULL_NAME FROM MST_LOGINDETAILS WHERE USER_NAME = ?", {userName.trimmed()}) && query.next()) {
+        check.found = true;
+        check.fullName = query.value(0).toString();
+    }
+    return check;
+}
+
+bool login(QSqlDatabase db, const QString &userName, const QString &password, const QString &scrambleKey,
+           LoginValues &values, const QDateTime &now)
+{
+    const QString scrambled = Encrypt_Text(password, scrambleKey);
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    const bool ran = sql::run(query,
+                              "SELECT LOGIN_ID, FULL_NAME, CONSULTANT_CODE FROM MST_LOGINDETAILS "
+                              "WHERE USER_NAME = ? AND USER_PASSWORD = ?",
+                              {userName.trimmed(), scrambled}).ok;
+    if (!ran || !query.next())
+        return false;
+    const QVariant loginId = query.value(0);
+    values.User_LoginID = loginId.toDouble();
+    values.User_FullName = query.value(1).toString();
+    values.User_ConsultantCode = query.value(2).toString().trimmed().toInt();
+    query.finish();
+    // A failed stamp does not stop the login.
+    sql::run(db, "UPDATE MST_LOGINDETAILS SET LAST_LOGIN = ?, Last_LoginTime = ? WHERE LOGIN_ID = ?",
+             {dialect::toStored(now.date()), dialect::toStoredTime(now.time()), loginId});
+    return true;
+}
+
+bool noLoginExists(QSqlDatabase db, bool *readFailed)
+{
+    Outcome outcome;
+    const QVariant count = sql::scalar(db, "SELECT COUNT(*) FROM MST_LOGINDETAILS", {}, &outcome);
+    if (readFailed)
+        *readFailed = !outcome.ok;
+    return outcome.ok && count.toLongLong() == 0;
+}
+
+FieldProblem checkFirstLogin(const FirstLogin &entry)
+{
+    if (entry.userName.trimmed().isEmpty())
+        return {"All the Records are Essential", "txt_LoginName"};
+    if (entry.userName.trimmed().size() > 10)
+        return {"The login name can have at most 10 characters.", "txt_LoginName"};
+    if (entry.fullName.trimmed().isEmpty())
+        return {"All the Records are Essential", "txt_EmplName"};
+    if (entry.password.trimmed().isEmpty())
+        return {"All the Records are Essential", "txt_Password"};
+    if (entry.password.trimmed() != entry.passwordAgain.trimmed())
+        return {"The two passwords differ. Please type the same password twice.", "txt_PasswordAgain"};
+    return {};
+}
+
+Outcome createFirstLogin(QSqlDatabase db, const FirstLogin &entry, const QString &scrambleKey)
+{
+    const CounterDraw id = Draw_Counter(db, "LoginId");
+    if (!id.outcome)
+        return id.outcome;
+    return sql::run(db,
+                    "INSERT INTO MST_LOGINDETAILS (LOGIN_ID, USER_NAME, USER_PASSWORD, FULL_NAME, Module_For, "
+                    "USER_DESIGNATION) VALUES (?, ?, ?, ?, ?, ?)",
+                    {id.number, entry.userName.trimmed(),
+                     Encrypt_Text(entry.password.trimmed(), scrambleKey),
+                     entry.fullName.trimmed().toUpper().left(50), QString(), QString("ADMIN")});
+}
+
+} // namespace logon

@@ -1,0 +1,48 @@
+#pragma once
+#include "app/login_values.h"
+#include "db/outcome.h"
+#include <QDateTime>
+#include <QSqlDatabase>
+
+// The checks of the logon, apart from its form.
+namespace logon {
+
+struct LocationRead {
+    bool ok = true;        // false when the table could not be read
+    QString name;          // trimmed LOC_NAME of the first row, empty when none
+};
+LocationRead readLocationName(QSqlDatabase db);
+
+struct UserCheck {
+    bool found = false;
+    QString fullName;      // FULL_NAME of the first row found
+};
+// Looks the user name up (trimmed); a failing lookup counts as not found.
+UserCheck checkUserName(QSqlDatabase db, const QString &userName);
+
+// Scrambles the password as typed (not trimmed), finds the login with that
+// user name and password, stamps LAST_LOGIN / Last_LoginTime with `now` and
+// fills the login values. False when no login matches.
+bool login(QSqlDatabase db, const QString &userName, const QString &password, const QString &scrambleKey,
+           LoginValues &values, const QDateTime &now);
+
+// True when the database holds no login at all (first start).
+bool noLoginExists(QSqlDatabase db, bool *readFailed = nullptr);
+
+struct FirstLogin {
+    QString userName;
+    QString fullName;
+    QString password;
+    QString passwordAgain;
+};
+// The message for the first field that is wrong, and that field's name; empty when fine.
+struct FieldProblem {
+    QString message;
+    QString field;
+};
+FieldProblem checkFirstLogin(const FirstLogin &entry);
+// Stores the first login as the logins form would: number from the "LoginId"
+// counter, password trimmed and scrambled, designation "ADMIN".
+Outcome createFirstLogin(QSqlDatabase db, const FirstLogin &entry, const QString &scrambleKey);
+
+} // namespace logon

@@ -1,0 +1,13 @@
+#include "app/app_start.h"
+#include "app/registry_forms.h"
+#include "app/registry_schema.h"
+#include <QApplication>
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setOrganizationName("vanteo");
+    QApplication::setApplicationName("vanteo");
+    QApplication::setApplicationVersion(VANTEO_VERSION);
+    return runProgram(app, buildSchema(), formTable());
+}

@@ -1,0 +1,120 @@
+#include "app/mdi_vanteo.h"
+#include "app/menu_catalogue.h"
+#include "app/menu_rights.h"
+#include "app/vb_colour.h"
+#include <QCloseEvent>
+#include <QDialog>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+
+MDI_VANTEO::MDI_VANTEO(AppContext &context, const FormTable &forms, QWidget *parent)
+    : QMainWindow(parent), m_context(context), m_forms(forms)
+{
+    setObjectName("MDI_VANTEO");
+    m_area = new QMdiArea(this);
+    m_area->setObjectName("mdiArea");
+    m_area->setBackground(vbColour(kMainBackColour));
+    setCentralWidget(m_area);
+    buildMenus();
+}
+
+void MDI_VANTEO::buildMenus()
+{
+    for (const MenuItemDef &item : menuCatalogue()) {
+        if (item.isMenu) {
+            QMenu *menu = item.parent.isEmpty() ? menuBar()->addMenu(item.caption)
+                                                : m_menus.value(item.parent)->addMenu(item.caption);
+            menu->setObjectName(item.name);
+            menu->menuAction()->setObjectName(item.name);
+            m_menus.insert(item.name, menu);
+            m_items.insert(item.name, menu->menuAction());
+            continue;
+        }
+        QAction *action = m_menus.value(item.parent)->addAction(item.caption);
+        action->setObjectName(item.name);
+        action->setEnabled(m_forms.contains(item.form));
+        m_items.insert(item.name, action);
+        const QString name = item.name;
+        connect(action, &QAction::triggered, this, [this, name] { openEntry(name); });
+    }
+}
+
+void MDI_VANTEO::Load_Form()
+{
+    const LoginValues &login = *m_context.login;
+    setWindowTitle("WELCOME " + login.User_FullName.trimmed() + " TO " + login.Location_Name.trimmed());
+    const QSet<QString> hidden = hiddenMenuItems(m_context.db, login.User_LoginID);
+    for (auto it = m_items.cbegin(); it != m_items.cend(); ++it)
+        if (hidden.contains(it.key()))
+            it.value()->setVisible(false);
+}
+
+QAction *MDI_VANTEO::menuItem(const QString &name) const
+{
+    return m_items.value(name);
+}
+
+QWidget *MDI_VANTEO::openForm(const QString &formName) const
+{
+    return m_open.value(formName).data();
+}
+
+QWidget *MDI_VANTEO::openEntry(const QString &entryName)
+{
+    const MenuItemDef *entry = nullptr;
+    for (const MenuItemDef &item : menuCatalogue())
+        if (item.name == entryName && !item.isMenu)
+            entry = &item;
+    if (!entry || !m_forms.contains(entry->form))
+        return nullptr;
+    if (QWidget *open = openForm(entry->form)) {
+        // Each form exists once: bring it to the front.
+        if (auto *sub = qobject_cast<QMdiSubWindow *>(open->parentWidget()))
+            m_area->setActiveSubWindow(sub);
+        open->raise();
+        open->activateWindow();
+        return open;
+    }
+    const FormFactory &factory = m_forms[entry->form];
+    QWidget *form = factory.create(m_context, entry->mode == OpenMode::Modal ? this : nullptr);
+    if (!form)
+        return nullptr;
+    form->setAttribute(Qt::WA_DeleteOnClose);
+    m_open.insert(entry->form, form);
+    if (entry->mode == OpenMode::Modal)
+        showModal(form);
+    else
+        showAlongside(form, factory.ownSize);
+    return form;
+}
+
+void MDI_VANTEO::showModal(QWidget *form)
+{
+    form->setWindowFlag(Qt::Dialog, true);
+    form->setWindowModality(Qt::ApplicationModal);
+    form->show();
+}
+
+void MDI_VANTEO::showAlongside(QWidget *form, bool ownSize)
+{
+    QMdiSubWindow *sub = m_area->addSubWindow(form);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    if (ownSize)
+        sub->show();
+    else
+        sub->showMaximized();
+}
+
+void MDI_VANTEO::closeEvent(QCloseEvent *event)
+{
+    // Every open form goes with the main window, without a question.
+    for (auto it = m_open.begin(); it != m_open.end(); ++it)
+        if (QWidget *form = it.value().data())
+            if (!qobject_cast<QMdiSubWindow *>(form->parentWidget()))
+                form->deleteLater();
+    m_area->closeAllSubWindows();
+    for (QMdiSubWindow *sub : m_area->subWindowList())
+        sub->deleteLater();
+    event->accept();
+}

@@ -1,0 +1,18 @@
+#pragma once
+#include <QList>
+#include <QString>
+
+// The main window's menu items in design order: 7 top menus, 5 submenus and the
+// entries. `parent` is the control name of the menu or submenu that holds it.
+enum class OpenMode { Modal, Alongside };
+
+struct MenuItemDef {
+    QString name;     // control name, the key of the menu catalogue
+    QString caption;
+    QString parent;   // empty for a top menu
+    bool isMenu = false;  // top menu or submenu
+    QString form;     // form object name an entry opens
+    OpenMode mode = OpenMode::Modal;
+};
+
+const QList<MenuItemDef> &menuCatalogue();

@@ -1,0 +1,43 @@
+#include "app/message_service.h"
+#include <QFileDialog>
+#include <QMessageBox>
+
+MsgAnswer DialogMessageService::show(QWidget *parent, MsgIcon icon, const QString &title, const QString &text,
+                                     MsgButtons buttons)
+{
+    QMessageBox box(parent);
+    box.setWindowTitle(title);
+    box.setText(text);
+    switch (icon) {
+    case MsgIcon::None: box.setIcon(QMessageBox::NoIcon); break;
+    case MsgIcon::Information: box.setIcon(QMessageBox::Information); break;
+    case MsgIcon::Warning: box.setIcon(QMessageBox::Warning); break;
+    case MsgIcon::Critical: box.setIcon(QMessageBox::Critical); break;
+    case MsgIcon::Question: box.setIcon(QMessageBox::Question); break;
+    }
+    // The text can be selected and copied (Ctrl + C), as error reports invite.
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    if (buttons == MsgButtons::YesNo) {
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        return box.exec() == QMessageBox::Yes ? MsgAnswer::Yes : MsgAnswer::No;
+    }
+    box.setStandardButtons(QMessageBox::Ok);
+    box.exec();
+    return MsgAnswer::Ok;
+}
+
+QString toolkitFilter(const QString &filter)
+{
+    const int bar = filter.indexOf('|');
+    return bar < 0 ? filter : filter.left(bar);
+}
+
+QString NativeFileDialogService::saveFile(QWidget *parent, const QString &title, const QString &filter)
+{
+    return QFileDialog::getSaveFileName(parent, title, QString(), toolkitFilter(filter));
+}
+
+QString NativeFileDialogService::openFile(QWidget *parent, const QString &title, const QString &filter)
+{
+    return QFileDialog::getOpenFileName(parent, title, QString(), toolkitFilter(filter));
+}

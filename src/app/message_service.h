@@ -1,0 +1,62 @@
+#pragma once
+#include <QString>
+
+class QWidget;
+
+// Every message box of the program goes through this service, so that tests can
+// answer them and read what was shown.
+enum class MsgIcon { None, Information, Warning, Critical, Question };
+enum class MsgButtons { Ok, YesNo };
+enum class MsgAnswer { Ok, Yes, No };
+
+inline const QString kMakerTitle = "Korvis Datelon";
+
+class MessageService {
+public:
+    virtual ~MessageService() = default;
+    virtual MsgAnswer show(QWidget *parent, MsgIcon icon, const QString &title, const QString &text,
+                           MsgButtons buttons) = 0;
+
+    // The common shapes: a notice with OK, and a Yes/No question without an icon.
+    void info(QWidget *parent, const QString &text, const QString &title = kMakerTitle)
+    {
+        show(parent, MsgIcon::Information, title, text, MsgButtons::Ok);
+    }
+    void critical(QWidget *parent, const QString &text, const QString &title = kMakerTitle)
+    {
+        show(parent, MsgIcon::Critical, title, text, MsgButtons::Ok);
+    }
+    void warning(QWidget *parent, const QString &text, const QString &title = kMakerTitle)
+    {
+        show(parent, MsgIcon::Warning, title, text, MsgButtons::Ok);
+    }
+    bool confirm(QWidget *parent, const QString &text, const QString &title = kMakerTitle)
+    {
+        return show(parent, MsgIcon::None, title, text, MsgButtons::YesNo) == MsgAnswer::Yes;
+    }
+};
+
+// The real message boxes.
+class DialogMessageService : public MessageService {
+public:
+    MsgAnswer show(QWidget *parent, MsgIcon icon, const QString &title, const QString &text,
+                   MsgButtons buttons) override;
+};
+
+// File choice dialogs, replaceable in tests. `filter` is given as the forms give
+// it ("EXCEL SHEET (*.xls)|*.xls") and turned into the toolkit's form here.
+class FileDialogService {
+public:
+    virtual ~FileDialogService() = default;
+    virtual QString saveFile(QWidget *parent, const QString &title, const QString &filter) = 0;
+    virtual QString openFile(QWidget *parent, const QString &title, const QString &filter) = 0;
+};
+
+class NativeFileDialogService : public FileDialogService {
+public:
+    QString saveFile(QWidget *parent, const QString &title, const QString &filter) override;
+    QString openFile(QWidget *parent, const QString &title, const QString &filter) override;
+};
+
+// "NAME (*.ext)|*.ext" → "NAME (*.ext)".
+QString toolkitFilter(const QString &filter);

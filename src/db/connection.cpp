@@ -1,0 +1,47 @@
+#include "db/connection.h"
+#include <QDir>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
+
+static void configureSqlite(QSqlDatabase &db, const ConnectionSettings &settings)
+{
+    if (settings.sqliteFile != ":memory:")
+        QDir().mkpath(QFileInfo(settings.sqliteFile).absolutePath());
+    db.setDatabaseName(settings.sqliteFile);
+    // Several copies on one file wait for each other instead of failing at once.
+    db.setConnectOptions("QSQLITE_BUSY_TIMEOUT=15000");
+}
+
+ConnectResult openConnection(const ConnectionSettings &settings, const QString &name)
+{
+    if (!QSqlDatabase::isDriverAvailable(settings.driver))
+        return {false, "The database driver " + settings.driver + " is not installed."};
+    QSqlDatabase db = QSqlDatabase::addDatabase(settings.driver, name);
+    if (settings.driver == "QSQLITE") {
+        configureSqlite(db, settings);
+    } else if (settings.driver == "QPSQL") {
+        db.setHostName(settings.host);
+        db.setPort(settings.port);
+        db.setDatabaseName(settings.dataSource);
+    } else {
+        // unixODBC takes the data source name alone.
+        db.setDatabaseName(settings.dataSource);
+    }
+    if (!settings.user.isEmpty())
+        db.setUserName(settings.user);
+    if (!settings.password.isEmpty())
+        db.setPassword(settings.password);
+    if (!db.open())
+        return {false, db.lastError().text()};
+    if (settings.driver == "QSQLITE") {
+        QSqlQuery pragma(db);
+        pragma.exec("PRAGMA journal_mode=WAL");
+    }
+    return {true, {}};
+}
+
+QSqlDatabase Db_Conn()
+{
+    return QSqlDatabase::database(kDbConnName, false);
+}

@@ -1,0 +1,37 @@
+#pragma once
+#include <QDate>
+#include <QDateTime>
+#include <QSqlDatabase>
+#include <QString>
+#include <QVariant>
+
+// What differs between the engines the program runs on. Every date reaches the
+// database as text in one stored form, so ordering and comparison behave alike.
+enum class Engine { SQLite, PostgreSQL, SqlServer };
+
+namespace dialect {
+
+Engine engineOf(const QSqlDatabase &db);
+
+// SQL expression giving the server's current date and time in the stored form.
+QString serverNow(const QSqlDatabase &db);
+
+// "SELECT TOP n ..." differs by engine: returns the prefix placed after SELECT
+// and the suffix placed at the end of the statement.
+QString topPrefix(const QSqlDatabase &db, int n);
+QString limitSuffix(const QSqlDatabase &db, int n);
+
+// A case-insensitive LIKE of a column against a bound pattern.
+QString likeNoCase(const QSqlDatabase &db, const QString &column, const QString &placeholder);
+
+// The one stored form of dates and date-times: 'YYYY-MM-DD HH:MM:SS'.
+QString toStored(const QDate &date);
+QString toStored(const QDateTime &dateTime);
+QString toStoredTime(const QTime &time);
+// Reads a stored value back, whatever the driver returned (text or a date-time).
+QDateTime dateTimeFrom(const QVariant &value);
+QDate dateFrom(const QVariant &value);
+// The stored form of the very end of a day, so that a "to" date covers the whole day.
+QString endOfDay(const QDate &date);
+
+} // namespace dialect

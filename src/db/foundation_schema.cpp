@@ -1,0 +1,33 @@
+#include "db/foundation_schema.h"
+#include "db/ledger.h"
+
+void addFoundationSchema(Schema &schema)
+{
+    schema.addTable({"MST_COUNTER", {col::text("CODE", 50), col::bigint("COUNTER", "0")}, {"CODE"}});
+    schema.addTable({"MST_COUNTER2", {col::text("CODE", 50), col::bigint("COUNTER", "0")}, {"CODE"}});
+
+    ledger::addCommonColumns(schema);
+
+    schema.addTable({"MST_LOGINDETAILS",
+                     {col::bigint("LOGIN_ID"), col::text("USER_NAME", 10), col::text("USER_PASSWORD", 100),
+                      col::text("FULL_NAME", 50), col::text("Module_For", 50), col::text("USER_DESIGNATION", 20),
+                      col::date("LAST_LOGIN"), col::dateTime("Last_LoginTime"), col::bigint("CONSULTANT_CODE"),
+                      col::bigint("Consultant_Code_OPS"), col::text("Web_Access", 1), col::text("USER_DEPARTMENT", 50)},
+                     {"LOGIN_ID"}});
+    schema.addIndex({"IX_LOGIN_USER", "MST_LOGINDETAILS", {"USER_NAME"}, false});
+
+    schema.addTable({"MST_LOCATIONDETAILS",
+                     {col::text("LOC_NAME", 100), col::text("Add1", 100), col::text("State", 100),
+                      col::text("PHOTO_PATH", 500)},
+                     {}});
+
+    schema.addTable({"M_TBL_MENUDETAILS",
+                     {col::bigint("MENU_ID"), col::bigint("GROUP_ID"), col::text("GROUP_NAME", 100),
+                      col::text("Menu_Name", 100), col::text("MENU_CAPTION", 200)},
+                     {}});
+    schema.addIndex({"IX_MENUDETAILS_NAME", "M_TBL_MENUDETAILS", {"Menu_Name"}, false});
+    schema.addTable({"M_TBL_MENUSHOW",
+                     {col::bigint("LOGIN_ID"), col::bigint("MENU_ID"), col::text("SHOW_MENU", 1)},
+                     {}});
+    schema.addIndex({"IX_MENUSHOW_LOGIN", "M_TBL_MENUSHOW", {"LOGIN_ID", "MENU_ID"}, false});
+}

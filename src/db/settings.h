@@ -1,0 +1,34 @@
+#pragma once
+#include <QString>
+
+// The installation's settings: how to reach the database and the scrambling key.
+// Kept in an INI file that only its owner can read; the password is never shown
+// or logged.
+struct ConnectionSettings {
+    QString driver = "QSQLITE";     // QSQLITE (embedded), QODBC (data source) or QPSQL
+    QString dataSource = "VANTEO";  // ODBC data source name, or PostgreSQL database name
+    QString host = "127.0.0.1";     // PostgreSQL only
+    int port = 5432;                // PostgreSQL only
+    QString user = "yerdpwtmnd";
+    QString password;
+    QString sqliteFile;             // embedded database file
+};
+
+class AppSettings {
+public:
+    // The default file lives in the user's configuration folder.
+    static QString defaultPath();
+    explicit AppSettings(QString path = defaultPath());
+
+    QString path() const { return m_path; }
+    // False with a message when the file exists but cannot be read.
+    bool load(QString *error = nullptr);
+    // Writes the current values (creating the file owner-readable only).
+    bool save(QString *error = nullptr);
+
+    ConnectionSettings connection;
+    QString scrambleKey = "7";      // one digit; must match the stored passwords
+
+private:
+    QString m_path;
+};

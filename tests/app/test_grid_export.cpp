@@ -1,0 +1,114 @@
+#include "app/grid_export.h"
+#include "support/scripted_messages.h"
+#include <QDir>
+#include <QFile>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+class ExportGrid : public ::testing::Test {
+protected:
+    // A list grid as the forms fill it: captions in row 0, the narrow fixed
+    // column 0 left empty.
+    void fill(const QList<QStringList> &rows)
+    {
+        grid.setRowCount(rows.size());
+        grid.setColumnCount(rows.isEmpty() ? 0 : rows.first().size());
+        for (int r = 0; r < rows.size(); ++r)
+            for (int c = 0; c < rows[r].size(); ++c)
+                if (!rows[r][c].isNull())
+                    grid.setItem(r, c, new QTableWidgetItem(rows[r][c]));
+    }
+    QByteArray fileBytes(const QString &path) const
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    }
+    QString path(const QString &name) const { return dir.filePath(name); }
+
+    QTemporaryDir dir;
+    QTableWidget grid;
+    ScriptedMessages messages;
+    ScriptedFiles files;
+};
+
+TEST_F(ExportGrid, WritesQuotedTabSeparatedLines)
+{
+    fill({{QString(), "NAME", "AMOUNT"},
+          {QString(), "Caf\u00e9 \u20ac", "1,250.00"},
+          {QString(), QString(), QString()}});  // a blank last row, cells without items
+    files.saveAnswer = path("list.xls");
+    Exp_Xls(nullptr, &grid, files, messages);
+
+    EXPECT_EQ(fileBytes(path("list.xls")), QByteArray("\"\"\t\"NAME\"\t\"AMOUNT\"\r\n"
+                                                      "\"\"\t\"Caf\xe9 \x80\"\t\"1,250.00\"\r\n"
+                                                      "\"\"\t\"\"\t\"\"\r\n"));
+    EXPECT_EQ(files.titles, QStringList{"SELECT PATH TO SAVE SPREADSHEET"});
+    EXPECT_EQ(files.filters, QStringList{"EXCEL SHEET (*.xls)|*.xls"});
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_EQ(messages.shown[0].text, "Successfully Export to " + path("list.xls"));
+    EXPECT_EQ(messages.shown[0].title, kMakerTitle);
+    EXPECT_EQ(messages.shown[0].icon, MsgIcon::Information);
+}
+
+TEST_F(ExportGrid, HeaderOnlyGridGivesOneLine)
+{
+    fill({{"", "CODE", "NAME"}});
+    Export_Grid(nullptr, &grid, path("head.xls"), messages);
+    EXPECT_EQ(fileBytes(path("head.xls")), QByteArray("\"\"\t\"CODE\"\t\"NAME\"\r\n"));
+}
+
+TEST_F(ExportGrid, QuotesInsideACellAreDoubled)
+{
+    // Written as they stood, a spreadsheet would split or merge the cell.
+    fill({{"", "REMARK"}, {"", "12\" pizza \"large\""}});
+    Export_Grid(nullptr, &grid, path("q.xls"), messages);
+    EXPECT_EQ(fileBytes(path("q.xls")), QByteArray("\"\"\t\"REMARK\"\r\n\"\"\t\"12\"\" pizza \"\"large\"\"\"\r\n"));
+}
+
+TEST_F(ExportGrid, OtherSeparatorAndQuote)
+{
+    EXPECT_TRUE(writeGridFile({{"a'b", "c"}, {"d", ""}}, path("o.csv"), ";", "'"));
+    EXPECT_EQ(fileBytes(path("o.csv")), QByteArray("'a''b';'c'\r\n'd';''\r\n"));
+}
+
+TEST_F(ExportGrid, ExportingAgainReplacesTheFile)
+{
+    fill({{"", "NAME"}, {"", "a much longer first export"}});
+    files.saveAnswer = path("twice.xls");
+    Exp_Xls(nullptr, &grid, files, messages);
+    fill({{"", "NAME"}});
+    Exp_Xls(nullptr, &grid, files, messages);
+    EXPECT_EQ(fileBytes(path("twice.xls")), QByteArray("\"\"\t\"NAME\"\r\n"));
+    EXPECT_EQ(messages.shown.size(), 2);
+}
+
+TEST_F(ExportGrid, UnwritablePathIsReported)
+{
+    fill({{"", "NAME"}});
+    const QString target = path("missing/folder/list.xls");
+    files.saveAnswer = target;
+    Exp_Xls(nullptr, &grid, files, messages);
+
+    EXPECT_FALSE(QFile::exists(target));
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_TRUE(messages.last().contains(target)) << messages.last().toStdString();
+    EXPECT_FALSE(messages.last().startsWith("Successfully")) << messages.last().toStdString();
+    EXPECT_EQ(messages.shown[0].title, kMakerTitle);
+    EXPECT_EQ(messages.shown[0].icon, MsgIcon::Information);
+}
+
+TEST_F(ExportGrid, EmptyOrBlankNameExportsNothing)
+{
+    fill({{"", "NAME"}});
+    for (const QString &answer : {QString(), QString("   ")}) {
+        files.saveAnswer = answer;
+        Exp_Xls(nullptr, &grid, files, messages);
+    }
+    EXPECT_TRUE(messages.shown.isEmpty());
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::NoDotAndDotDot).isEmpty());
+}
+
+} // namespace

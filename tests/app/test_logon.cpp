@@ -1,0 +1,191 @@
+#include "app/encrypt_text.h"
+#include "app/frm_logon.h"
+#include "app/logon_logic.h"
+#include "db/dialect.h"
+#include "support/scripted_messages.h"
+#include "support/test_database.h"
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A logon form on a fresh database with one stored login.
+class LogonTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        settings.scrambleKey = "7";
+        context = {t.db(), &login, &messages, &files, &settings};
+        addLogin(5, "CLERK", "secret", "ACCOUNTS CLERK  ", "12");
+        t.exec("INSERT INTO MST_LOCATIONDETAILS (LOC_NAME) VALUES ('  MAIN BRANCH ')");
+    }
+
+    void addLogin(int id, const QString &user, const QString &password, const QString &fullName, const QVariant &consultant)
+    {
+        t.exec("INSERT INTO MST_LOGINDETAILS (LOGIN_ID, USER_NAME, USER_PASSWORD, FULL_NAME, CONSULTANT_CODE) "
+               "VALUES (?, ?, ?, ?, ?)",
+               {id, user, Encrypt_Text(password, settings.scrambleKey), fullName, consultant});
+    }
+
+    frm_logon *makeForm(bool anotherCopy = false)
+    {
+        form = std::make_unique<frm_logon>(context, [anotherCopy] { return anotherCopy; });
+        form->show();
+        return form.get();
+    }
+
+    QLineEdit *box(const char *name) { return form->findChild<QLineEdit *>(name); }
+
+    TestDatabase t;
+    AppSettings settings{"/nonexistent/vanteo-test.ini"};
+    LoginValues login;
+    ScriptedMessages messages;
+    ScriptedFiles files;
+    AppContext context;
+    std::unique_ptr<frm_logon> form;
+};
+
+} // namespace
+
+TEST_F(LogonTest, LoadShowsTheLocationAndRefusesASecondCopy)
+{
+    ASSERT_TRUE(makeForm()->Load_Form());
+    EXPECT_EQ(form->findChild<QLabel *>("Label3")->text(), "MAIN BRANCH");
+    EXPECT_EQ(login.Location_Name, "MAIN BRANCH");
+
+    makeForm(true);
+    EXPECT_FALSE(form->Load_Form());
+    EXPECT_EQ(messages.last(), "Program is already running.");
+    EXPECT_EQ(messages.shown.last().title, "Korvis Datelon");
+    EXPECT_FALSE(form->isVisible());
+}
+
+TEST_F(LogonTest, TypedUserNameTurnsToCapitalsAndEnterChecksIt)
+{
+    makeForm()->Load_Form();
+    QLineEdit *name = box("txt_UsrName");
+    name->setFocus();
+    QTest::keyClicks(name, "clerk");
+    EXPECT_EQ(name->text(), "CLERK");
+    QTest::keyClick(name, Qt::Key_Return);
+    EXPECT_TRUE(messages.shown.isEmpty()) << messages.last().toStdString();
+    EXPECT_TRUE(form->nameAccepted());
+    EXPECT_EQ(form->findChild<QLabel *>("Label4")->text(), "ACCOUNTS CLERK  ");
+}
+
+TEST_F(LogonTest, CheckMessagesWordForWord)
+{
+    struct Case {
+        QString user, password;
+        bool viaEnter;
+        QString message;
+        MsgIcon icon;
+    };
+    const QList<Case> cases = {
+        {"   ", "", true, "Username is necessary ....", MsgIcon::Information},
+        {"NOBODY", "", true, "Invalid Username .......", MsgIcon::Critical},
+        {"", "secret", false, "Username is necessary ....", MsgIcon::Information},
+        {"CLERK", "   ", false, "Password is necessary ....", MsgIcon::Information},
+        {"CLERK", "wrong", false, "Invalid Password .......", MsgIcon::Critical},
+        {"CLERK", "secret ", false, "Invalid Password .......", MsgIcon::Critical},
+        {"NOBODY", "secret", false, "Invalid Password .......", MsgIcon::Critical},
+    };
+    for (const Case &c : cases) {
+        makeForm()->Load_Form();
+        messages.shown.clear();
+        box("txt_UsrName")->setText(c.user);
+        box("txt_Password")->setText(c.password);
+        if (c.viaEnter)
+            form->Validate_UsrName();
+        else
+            form->Validate_Passwd();
+        ASSERT_EQ(messages.shown.size(), 1) << c.user.toStdString() << "/" << c.password.toStdString();
+        EXPECT_EQ(messages.last(), c.message);
+        EXPECT_EQ(messages.shown.last().icon, c.icon);
+        EXPECT_EQ(messages.shown.last().title, "Korvis Datelon");
+        EXPECT_TRUE(form->isVisible()) << "any number of attempts is allowed";
+        EXPECT_EQ(box("txt_Password")->text(), c.password) << "texts stay as typed";
+    }
+}
+
+TEST_F(LogonTest, SuccessStampsTheLoginAndKeepsTheValues)
+{
+    makeForm()->Load_Form();
+    bool opened = false;
+    QObject::connect(form.get(), &frm_logon::loggedIn, [&] { opened = true; });
+    box("txt_UsrName")->setText("CLERK");
+    box("txt_Password")->setText("secret");
+    QTest::mouseClick(form->findChild<QPushButton *>("Cmd_Login"), Qt::LeftButton);
+
+    EXPECT_TRUE(messages.shown.isEmpty()) << messages.last().toStdString();
+    EXPECT_TRUE(opened);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(login.User_LoginID, 5);
+    EXPECT_EQ(login.User_FullName, "ACCOUNTS CLERK  ") << "the stamp is the name as stored";
+    EXPECT_EQ(login.User_ConsultantCode, 12);
+    EXPECT_EQ(dialect::dateFrom(t.scalar("SELECT LAST_LOGIN FROM MST_LOGINDETAILS WHERE LOGIN_ID = 5")), QDate::currentDate());
+    const QTime stamped = dialect::dateTimeFrom(t.scalar("SELECT Last_LoginTime FROM MST_LOGINDETAILS WHERE LOGIN_ID = 5")).time();
+    EXPECT_LT(qAbs(stamped.secsTo(QTime::currentTime())), 120);
+}
+
+TEST_F(LogonTest, QuotesAndPercentInTheNameReachTheDatabaseAsValues)
+{
+    addLogin(6, "O'HARA%", "pa'ss%", "QUOTED NAME", QVariant());
+    makeForm()->Load_Form();
+    box("txt_UsrName")->setText("%");
+    box("txt_Password")->setText("%");
+    form->Validate_Passwd();
+    EXPECT_EQ(messages.last(), "Invalid Password .......") << "a % matches nothing by pattern";
+
+    box("txt_UsrName")->setText("O'HARA%");
+    box("txt_Password")->setText("pa'ss%");
+    form->Validate_Passwd();
+    EXPECT_EQ(login.User_LoginID, 6);
+    EXPECT_EQ(login.User_ConsultantCode, 0) << "a login without a consultant gives 0";
+}
+
+TEST_F(LogonTest, PasswordBoxWaitsForAnAcceptedName)
+{
+    makeForm()->Load_Form();
+    QApplication::setActiveWindow(form.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    QLineEdit *password = box("txt_Password");
+    password->setFocus();
+    QApplication::processEvents();
+    EXPECT_TRUE(box("txt_UsrName")->hasFocus()) << "the focus goes back to the user name";
+
+    box("txt_UsrName")->setText("CLERK");
+    QTest::keyClick(box("txt_UsrName"), Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_TRUE(password->hasFocus()) << "an accepted name moves on to the password";
+    EXPECT_EQ(password->echoMode(), QLineEdit::Password);
+}
+
+TEST(FirstLogin, ChecksAndStoresTheFirstAdministrator)
+{
+    TestDatabase t;
+    EXPECT_TRUE(logon::noLoginExists(t.db()));
+    const QList<QPair<logon::FirstLogin, QString>> refused = {
+        {{"", "ADMIN", "pw", "pw"}, "txt_LoginName"},
+        {{"TOOLONGNAME1", "ADMIN", "pw", "pw"}, "txt_LoginName"},
+        {{"BOSS", " ", "pw", "pw"}, "txt_EmplName"},
+        {{"BOSS", "ADMIN", "  ", "  "}, "txt_Password"},
+        {{"BOSS", "ADMIN", "pw", "px"}, "txt_PasswordAgain"},
+    };
+    for (const auto &c : refused)
+        EXPECT_EQ(logon::checkFirstLogin(c.first).field, c.second);
+
+    const logon::FirstLogin entry{"BOSS", "office head", " pw1 ", " pw1"};
+    ASSERT_TRUE(logon::checkFirstLogin(entry).message.isEmpty());
+    ASSERT_TRUE(logon::createFirstLogin(t.db(), entry, "7").ok);
+    EXPECT_FALSE(logon::noLoginExists(t.db()));
+    EXPECT_EQ(t.scalar("SELECT USER_PASSWORD FROM MST_LOGINDETAILS").toString(), Encrypt_Text("pw1", "7"));
+    EXPECT_EQ(t.scalar("SELECT FULL_NAME FROM MST_LOGINDETAILS").toString(), "OFFICE HEAD");
+    EXPECT_EQ(t.scalar("SELECT COUNTER FROM MST_COUNTER WHERE CODE = 'LoginId'").toInt(), 1);
+
+    LoginValues values;
+    EXPECT_TRUE(logon::login(t.db(), "BOSS", "pw1", "7", values, QDateTime::currentDateTime()));
+}

@@ -1,0 +1,140 @@
+#include "app/mdi_vanteo.h"
+#include "app/menu_catalogue.h"
+#include "support/scripted_messages.h"
+#include "support/test_database.h"
+#include <QAction>
+#include <QDialog>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QSet>
+#include <gtest/gtest.h>
+
+namespace {
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        login.User_LoginID = 3;
+        login.User_FullName = " ACCOUNTS CLERK ";
+        login.Location_Name = "MAIN BRANCH";
+        context = {t.db(), &login, &messages, &files, &settings};
+        int id = 1;
+        for (const char *name : {"mnu_Master", "mnu_CSP", "mnu_LstCBPT", "mnu_SrcParty", "mnu_Login"})
+            t.exec("INSERT INTO M_TBL_MENUDETAILS (MENU_ID, GROUP_ID, Menu_Name) VALUES (?, 1, ?)", {id++, QString(name)});
+        // Two forms that stand in for later ones: one dialog, one child window.
+        forms.insert("frm_Search_Party", {[](AppContext &, QWidget *parent) {
+            auto *d = new QDialog(parent);
+            d->setObjectName("frm_Search_Party");
+            return static_cast<QWidget *>(d);
+        }, false});
+        forms.insert("frm_LstCBPT01", {[this](AppContext &, QWidget *) {
+            ++listsMade;
+            auto *w = new QWidget;
+            w->setObjectName("frm_LstCBPT01");
+            return w;
+        }, false});
+    }
+
+    void rights(int menuId, const QString &show, int loginId = 3)
+    {
+        t.exec("INSERT INTO M_TBL_MENUSHOW (LOGIN_ID, MENU_ID, SHOW_MENU) VALUES (?, ?, ?)", {loginId, menuId, show});
+    }
+
+    std::unique_ptr<MDI_VANTEO> open()
+    {
+        auto window = std::make_unique<MDI_VANTEO>(context, forms);
+        window->Load_Form();
+        return window;
+    }
+
+    TestDatabase t;
+    AppSettings settings{"/nonexistent/vanteo-test.ini"};
+    LoginValues login;
+    ScriptedMessages messages;
+    ScriptedFiles files;
+    AppContext context;
+    FormTable forms;
+    int listsMade = 0;
+};
+
+} // namespace
+
+TEST(MenuCatalogue, HoldsEveryItemOnceInDesignOrder)
+{
+    const QList<MenuItemDef> &items = menuCatalogue();
+    EXPECT_EQ(items.size(), 127);
+    QSet<QString> names;
+    int menus = 0;
+    for (const MenuItemDef &item : items) {
+        EXPECT_FALSE(names.contains(item.name)) << item.name.toStdString();
+        names.insert(item.name);
+        menus += item.isMenu ? 1 : 0;
+    }
+    EXPECT_EQ(menus, 12);
+    EXPECT_EQ(items.first().name, "mnu_Master");
+    EXPECT_EQ(items.last().name, "mnu_ExpImpMenudetails");
+}
+
+TEST_F(MainWindowTest, CaptionAndBuiltMenus)
+{
+    auto window = open();
+    EXPECT_EQ(window->windowTitle(), "WELCOME ACCOUNTS CLERK TO MAIN BRANCH");
+    ASSERT_NE(window->menuItem("mnu_SmtpServer"), nullptr);
+    EXPECT_EQ(window->menuItem("mnu_SmtpServer")->text(), "SMTP SERVER ");
+    EXPECT_EQ(window->findChild<QMenu *>("mnu_PLAS")->title(), "PROFILE | LOGINS | ACL | SMTP");
+    EXPECT_FALSE(window->menuItem("mnu_SmtpServer")->isEnabled()) << "no form yet: present and disabled";
+    EXPECT_TRUE(window->menuItem("mnu_SrcParty")->isEnabled());
+}
+
+TEST_F(MainWindowTest, RightsHideOnlyWhatSaysN)
+{
+    rights(2, "N");  // submenu mnu_CSP
+    rights(3, "N");  // entry mnu_LstCBPT
+    rights(3, "Y");  // a second row for the same item does not count
+    rights(4, "n");  // lower case does not hide
+    rights(5, "");   // empty does not hide
+    rights(1, "N", 99);  // another login's rights
+    auto window = open();
+    EXPECT_FALSE(window->menuItem("mnu_CSP")->isVisible());
+    EXPECT_FALSE(window->menuItem("mnu_LstCBPT")->isVisible());
+    EXPECT_TRUE(window->menuItem("mnu_SrcParty")->isVisible());
+    EXPECT_TRUE(window->menuItem("mnu_Login")->isVisible());
+    EXPECT_TRUE(window->menuItem("mnu_Master")->isVisible());
+    EXPECT_TRUE(window->menuItem("mnu_Country")->isVisible()) << "its submenu carries it away; the entry has no row";
+    EXPECT_TRUE(window->menuItem("mnu_Queries")->isVisible()) << "an item without a catalogue row stays visible";
+}
+
+TEST_F(MainWindowTest, HiddenTopMenuAndRightsChangedLaterWaitForTheNextLogon)
+{
+    rights(1, "N");
+    auto window = open();
+    EXPECT_FALSE(window->menuItem("mnu_Master")->isVisible());
+    t.exec("UPDATE M_TBL_MENUSHOW SET SHOW_MENU = 'Y'");
+    EXPECT_FALSE(window->menuItem("mnu_Master")->isVisible());
+    EXPECT_TRUE(open()->menuItem("mnu_Master")->isVisible());
+}
+
+TEST_F(MainWindowTest, FormsOpenOnceAndCloseWithTheWindow)
+{
+    auto window = open();
+    window->show();
+    QWidget *list = window->openEntry("mnu_LstCBPT");
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(window->openEntry("mnu_LstCBPT"), list) << "an open form is brought to the front";
+    EXPECT_EQ(listsMade, 1);
+    ASSERT_EQ(window->mdiArea()->subWindowList().size(), 1);
+    EXPECT_TRUE(window->mdiArea()->subWindowList().first()->isMaximized());
+
+    QWidget *search = window->openEntry("mnu_SrcParty");
+    ASSERT_NE(search, nullptr);
+    EXPECT_TRUE(search->isModal());
+    EXPECT_EQ(window->openEntry("mnu_SmtpServer"), nullptr);
+
+    QPointer<QWidget> searchGuard(search), listGuard(list);
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(searchGuard.isNull());
+    EXPECT_TRUE(listGuard.isNull());
+}

@@ -1,0 +1,116 @@
+#include "support/test_database.h"
+#include "app/registry_schema.h"
+#include "db/sql.h"
+#include <QCoreApplication>
+#include <QDir>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QUuid>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString uniqueSuffix()
+{
+    return QUuid::createUuid().toString(QUuid::Id128).left(12);
+}
+
+bool usePostgres()
+{
+    return !qEnvironmentVariableIsEmpty("VANTEO_TEST_PG");
+}
+
+QSqlDatabase openPostgres(const QString &name, const QString &schema)
+{
+    QSqlDatabase db = QSqlDatabase::addDatabase("QODBC", name);
+    db.setDatabaseName(qEnvironmentVariable("VANTEO_TEST_PG"));
+    if (!db.open())
+        return db;
+    QSqlQuery query(db);
+    query.exec("SET search_path TO " + schema);
+    return db;
+}
+
+} // namespace
+
+QSqlDatabase openTestConnection(const QString &name, const QString &location, bool postgres)
+{
+    if (postgres)
+        return openPostgres(name, location);
+    QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", name);
+    db.setDatabaseName(location);
+    db.setConnectOptions("QSQLITE_BUSY_TIMEOUT=15000");
+    db.open();
+    return db;
+}
+
+TestDatabase::TestDatabase(bool createSchema)
+{
+    m_name = "test_" + uniqueSuffix();
+    m_postgres = usePostgres();
+    if (m_postgres) {
+        m_location = "t_" + uniqueSuffix().toLower();
+        QSqlDatabase admin = QSqlDatabase::addDatabase("QODBC", m_name + "_setup");
+        admin.setDatabaseName(qEnvironmentVariable("VANTEO_TEST_PG"));
+        if (!admin.open())
+            ADD_FAILURE() << "PostgreSQL data source: " << admin.lastError().text().toStdString();
+        QSqlQuery(admin).exec("CREATE SCHEMA " + m_location);
+        admin.close();
+        admin = QSqlDatabase();
+        QSqlDatabase::removeDatabase(m_name + "_setup");
+    } else {
+        // A temporary file, so that a second connection or process can share it.
+        QTemporaryDir dir;
+        dir.setAutoRemove(false);
+        m_tempDir = dir.path();
+        m_location = m_tempDir + "/test.db";
+    }
+    QSqlDatabase database = openTestConnection(m_name, m_location, m_postgres);
+    if (!database.isOpen())
+        ADD_FAILURE() << "test database: " << database.lastError().text().toStdString();
+    if (!m_postgres)
+        QSqlQuery(database).exec("PRAGMA journal_mode=WAL");
+    if (createSchema) {
+        const Outcome made = ensureSchema(database, buildSchema());
+        if (!made)
+            ADD_FAILURE() << "schema: " << made.error.toStdString();
+    }
+}
+
+TestDatabase::~TestDatabase()
+{
+    {
+        QSqlDatabase database = QSqlDatabase::database(m_name, false);
+        if (m_postgres && database.isOpen())
+            QSqlQuery(database).exec("DROP SCHEMA " + m_location + " CASCADE");
+        database.close();
+    }
+    QSqlDatabase::removeDatabase(m_name);
+    if (!m_tempDir.isEmpty())
+        QDir(m_tempDir).removeRecursively();
+}
+
+QSqlDatabase TestDatabase::db() const
+{
+    return QSqlDatabase::database(m_name, false);
+}
+
+QSqlDatabase TestDatabase::openPeer(const QString &name) const
+{
+    return openTestConnection(name, m_location, m_postgres);
+}
+
+void TestDatabase::exec(const QString &statement, const QVariantList &values) const
+{
+    const Outcome result = sql::run(db(), statement, values);
+    ASSERT_TRUE(result.ok) << statement.toStdString() << ": " << result.error.toStdString();
+}
+
+QVariant TestDatabase::scalar(const QString &statement, const QVariantList &values) const
+{
+    Outcome outcome;
+    QVariant value = sql::scalar(db(), statement, values, &outcome);
+    EXPECT_TRUE(outcome.ok) << statement.toStdString() << ": " << outcome.error.toStdString();
+    return value;
+}

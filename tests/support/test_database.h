@@ -1,0 +1,36 @@
+#pragma once
+#include "db/schema.h"
+#include <QSqlDatabase>
+#include <QString>
+
+// A fresh database for one test: SQLite in memory by default; on PostgreSQL (an
+// ODBC data source named by VANTEO_TEST_PG) a schema of its own that is dropped
+// afterwards. The whole program's schema is created in it.
+class TestDatabase {
+public:
+    explicit TestDatabase(bool createSchema = true);
+    ~TestDatabase();
+    TestDatabase(const TestDatabase &) = delete;
+    TestDatabase &operator=(const TestDatabase &) = delete;
+
+    QSqlDatabase db() const;
+    QString connectionName() const { return m_name; }
+    bool onPostgres() const { return m_postgres; }
+    // A second connection to the same database (another workstation).
+    QSqlDatabase openPeer(const QString &name) const;
+    // For SQLite: the file; for PostgreSQL: the schema name.
+    QString location() const { return m_location; }
+
+    // Runs a statement and fails the test on error.
+    void exec(const QString &statement, const QVariantList &values = {}) const;
+    QVariant scalar(const QString &statement, const QVariantList &values = {}) const;
+
+private:
+    QString m_name;
+    QString m_location;
+    bool m_postgres = false;
+    QString m_tempDir;
+};
+
+// Opens a connection for a child process, from what TestDatabase::location gave.
+QSqlDatabase openTestConnection(const QString &name, const QString &location, bool postgres);
