@@ -1,6 +1,6 @@
 #include "app/registry_forms.h"
 
-// Each subsystem adds the forms it builds, one row per form.
+// Each subsystem adds the forms it builds through its own add...Forms function.
 const FormTable &formTable()
 {
     static const FormTable table = [] {

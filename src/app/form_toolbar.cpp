@@ -1,0 +1,30 @@
+#include "app/form_toolbar.h"
+#include "app/form_keys.h"
+#include <QAction>
+#include <QToolBar>
+
+FormToolbar::FormToolbar(QWidget *form, const QList<ToolButtonDef> &buttons) : m_bar(new QToolBar(form))
+{
+    m_bar->setObjectName("Toolbar1");
+    m_bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    for (int i = 0; i < buttons.size(); ++i) {
+        const ToolButtonDef &def = buttons[i];
+        QAction *action = m_bar->addAction(def.text.isEmpty() ? def.tooltip : def.text);
+        action->setObjectName(QString("Toolbar1_%1").arg(i + 1));
+        action->setToolTip(def.tooltip);
+        if (!def.key.isEmpty())
+            bindKey(form, def.key, action);
+        m_actions.append(action);
+    }
+}
+
+QAction *FormToolbar::action(int number) const
+{
+    return number >= 1 && number <= m_actions.size() ? m_actions[number - 1] : nullptr;
+}
+
+void FormToolbar::setEnabled(int number, bool enabled)
+{
+    if (QAction *a = action(number))
+        a->setEnabled(enabled);
+}

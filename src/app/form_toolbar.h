@@ -1,0 +1,31 @@
+#pragma once
+#include <QKeySequence>
+#include <QList>
+#include <QString>
+
+class QAction;
+class QToolBar;
+class QWidget;
+
+// The tool bar of an entry form: numbered buttons (1 is "Close { ESC }" or
+// "Quit Form") with their tooltips; the function key named in a tooltip presses
+// its button, only while the button is enabled.
+struct ToolButtonDef {
+    QString tooltip;          // "Save Record { F3 }"
+    QString text;             // caption shown under the picture, may be empty
+    QKeySequence key = {};    // the function key that presses it, if any
+};
+
+class FormToolbar {
+public:
+    // Builds `Toolbar1` on the form; button n is action(n), named "Toolbar1_n".
+    FormToolbar(QWidget *form, const QList<ToolButtonDef> &buttons);
+
+    QToolBar *bar() const { return m_bar; }
+    QAction *action(int number) const;  // 1-based, as the forms number them
+    void setEnabled(int number, bool enabled);
+
+private:
+    QToolBar *m_bar;
+    QList<QAction *> m_actions;
+};
