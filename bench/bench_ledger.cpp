@@ -14,8 +14,11 @@
 
 namespace {
 
-QSqlDatabase freshDatabase(const QString &name, QTemporaryDir &dir)
+QSqlDatabase freshDatabase(const QString &prefix, QTemporaryDir &dir)
 {
+    // Each run of a benchmark gets its own file and connection.
+    static int runs = 0;
+    const QString name = prefix + QString::number(++runs);
     ConnectionSettings settings;
     settings.sqliteFile = dir.filePath(name + ".db");
     openConnection(settings, name);

@@ -23,33 +23,36 @@ struct Program {
     bool ownsLock = false;
 };
 
-// A database without any login is asked for its first one; false when refused.
-bool ensureFirstLogin(Program &program)
+void showLogonForm(Program &program, const FormTable &forms)
 {
-    bool readFailed = false;
-    if (!logon::noLoginExists(program.context.db, &readFailed) || readFailed)
-        return true;
-    frm_FirstLogin first(program.context);
-    return first.exec() == QDialog::Accepted;
-}
-
-void showLogon(Program &program, const FormTable &forms)
-{
-    if (!ensureFirstLogin(program)) {
-        QApplication::quit();
-        return;
-    }
     auto *logonForm = new frm_logon(program.context, [&program] { return !program.ownsLock; });
     logonForm->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(logonForm, &frm_logon::loggedIn, [&program, &forms] {
         auto *main = new MDI_VANTEO(program.context, forms);
         main->setAttribute(Qt::WA_DeleteOnClose);
+        // Closing the main window ends the program.
+        QObject::connect(main, &QObject::destroyed, qApp, &QApplication::quit);
         main->Load_Form();
         main->showMaximized();
     });
+    QObject::connect(logonForm, &QDialog::rejected, qApp, &QApplication::quit);
     logonForm->show();
-    if (!logonForm->Load_Form())
-        QApplication::quit();
+    logonForm->Load_Form();
+}
+
+// A database without any login is first asked for one; refusing ends the program.
+void startLogon(Program &program, const FormTable &forms)
+{
+    bool readFailed = false;
+    if (!logon::noLoginExists(program.context.db, &readFailed) || readFailed) {
+        showLogonForm(program, forms);
+        return;
+    }
+    auto *first = new frm_FirstLogin(program.context);
+    first->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(first, &QDialog::accepted, [&program, &forms] { showLogonForm(program, forms); });
+    QObject::connect(first, &QDialog::rejected, qApp, &QApplication::quit);
+    first->show();
 }
 
 } // namespace
@@ -80,10 +83,13 @@ int runProgram(QApplication &app, const Schema &schema, const FormTable &forms)
         return 1;
     }
     program.ownsLock = program.instance.tryLock();
+    // The program ends when the logon is abandoned or the main window closes,
+    // not when the splash gives way to the logon.
+    app.setQuitOnLastWindowClosed(false);
 
     auto *splash = new frm_Splash();
     splash->setAttribute(Qt::WA_DeleteOnClose);
-    QObject::connect(splash, &frm_Splash::finished, [&program, &forms] { showLogon(program, forms); });
+    QObject::connect(splash, &frm_Splash::finished, [&program, &forms] { startLogon(program, forms); });
     splash->show();
     return app.exec();
 }
