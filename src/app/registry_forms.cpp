@@ -1,10 +1,18 @@
 #include "app/registry_forms.h"
+#include "admin/admin_registry.h"
+#include "registration/registration_registry.h"
+#include "masters/status_registry.h"
+#include "masters/masters_registry.h"
 
 // Each subsystem adds the forms it builds through its own add...Forms function.
 const FormTable &formTable()
 {
     static const FormTable table = [] {
         FormTable forms;
+        addStatusForms(forms);
+        addAdminForms(forms);
+        addMastersForms(forms);
+        addRegistrationForms(forms);
         return forms;
     }();
     return table;

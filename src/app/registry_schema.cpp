@@ -1,10 +1,18 @@
 #include "app/registry_schema.h"
+#include "admin/admin_registry.h"
 #include "db/foundation_schema.h"
+#include "registration/registration_registry.h"
+#include "masters/status_registry.h"
+#include "masters/masters_registry.h"
 
 // Each subsystem adds its tables here, after the foundation's.
 Schema buildSchema()
 {
     Schema schema;
     addFoundationSchema(schema);
+    addRegistrationSchema(schema);
+    addAdminSchema(schema);
+    addStatusSchema(schema);
+    addMastersSchema(schema);
     return schema;
 }

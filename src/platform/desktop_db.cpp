@@ -17,6 +17,14 @@ constexpr int kStepCleanUp = 44;
 
 constexpr int kSqliteCantOpen = 14;  // SQLite's own code for a file it cannot open
 constexpr int kSqliteCorrupt = 11;
+constexpr int kSqliteBusy = 5;
+
+CompactResult succeeded()
+{
+    CompactResult result;
+    result.ok = true;
+    return result;
+}
 
 CompactResult failure(int step, int number, const QString &description)
 {
@@ -82,7 +90,7 @@ CompactResult compactInto(const QString &path, const QString &temp)
     vacuum.addBindValue(temp);
     if (!vacuum.exec())
         return sqlFailure(kStepCompact, vacuum.lastError());
-    return {true};
+    return succeeded();
 }
 
 CompactResult checkCopy(const QString &temp)
@@ -97,7 +105,7 @@ CompactResult checkCopy(const QString &temp)
     if (verdict != QLatin1String("ok"))
         return failure(kStepCompact, kSqliteCorrupt,
                        QStringLiteral("The compacted copy '") + temp + QStringLiteral("' is damaged: ") + verdict);
-    return {true};
+    return succeeded();
 }
 
 } // namespace
@@ -115,9 +123,16 @@ CompactResult compactDesktopDatabase(const QString &path, const QString &passwor
                                                              : QStringLiteral("Compact.accdb"));
     const QString backup = path + QStringLiteral(".bak");
 
-    // Checked first: SQLite would otherwise report it less plainly.
+    // Checked first, so that the report names the missing file.
     if (!QFileInfo(path).isFile())
         return failure(kStepCompact, kSqliteCantOpen, QStringLiteral("Could not find file '") + path + QStringLiteral("'."));
+    // A journal beside the file belongs to a connection still open or one that
+    // died mid-write; it would be replayed onto the compacted copy and spoil it.
+    for (const char *suffix : {"-wal", "-journal"}) {
+        if (QFile::exists(path + QLatin1String(suffix)))
+            return failure(kStepCompact, kSqliteBusy,
+                           QStringLiteral("The database '") + path + QStringLiteral("' is in use or was not closed properly."));
+    }
     // A copy left by an earlier failed run would make the compaction refuse to
     // write; it holds nothing the original does not.
     if (QFile leftover(temp); leftover.exists() && !leftover.remove())
@@ -164,7 +179,7 @@ CompactResult compactDesktopDatabase(const QString &path, const QString &passwor
 
     // Step 46, releasing the engine, is the connections closing above; it
     // cannot fail here.
-    return {true};
+    return succeeded();
 }
 
 QString unexpectedErrorText(int errorNumber, const QString &description, const QString &module,

@@ -1,7 +1,6 @@
 #include "app/key_filters.h"
 #include <QApplication>
 #include <QClipboard>
-#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -193,14 +192,20 @@ TEST(KeySelectAll, ClickingIntoAFieldSelectsItsText)
     // A click places the cursor after the focus arrives; the selection must win.
     QTest::mouseClick(second, Qt::LeftButton, {}, QPoint(5, second->height() / 2));
     ASSERT_TRUE(second->hasFocus());
-    QTRY_COMPARE_WITH_TIMEOUT(second->selectedText(), QString("abc"), 1000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return second->selectedText() == "abc"; }, 1000)) << second->selectedText().toStdString();
 
-    // Tabbing in selects as well; leaving the form and coming back does not
-    // disturb where the user was.
+    // A form that puts the focus back into the field selects it too.
     first->setFocus();
+    second->deselect();
+    second->setFocus();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return second->selectedText() == "abc"; }, 1000));
+
+    // Coming back from another window keeps where the user was.
     second->setCursorPosition(1);
-    QTest::keyClick(first, Qt::Key_Tab);
-    QTRY_COMPARE_WITH_TIMEOUT(second->selectedText(), QString("abc"), 1000);
+    QFocusEvent back(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(second, &back);
+    QTest::qWait(20);
+    EXPECT_FALSE(second->hasSelectedText());
 }
 
 TEST(KeyCentreForm, CentresOverTheContainer)

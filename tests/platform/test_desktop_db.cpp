@@ -130,6 +130,23 @@ TEST_F(DesktopDbCompact, FileThatIsNoDatabaseIsLeftAsItWas)
     EXPECT_TRUE(leftovers().isEmpty());
 }
 
+TEST_F(DesktopDbCompact, DatabaseStillInUseIsLeftAlone)
+{
+    // The journal of an unfinished write would be replayed onto the new file.
+    makeMenuFileWithFreePages();
+    const QByteArray original = bytes(file());
+    QFile journal(file() + "-journal");
+    ASSERT_TRUE(journal.open(QIODevice::WriteOnly));
+    journal.write("pending");
+    journal.close();
+
+    const CompactResult result = compactDesktopDatabase(file(), QString(), 0, tempFolder());
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.lineNumber, 38);
+    EXPECT_EQ(bytes(file()), original);
+    EXPECT_TRUE(leftovers().isEmpty());
+}
+
 TEST_F(DesktopDbCompact, BackupInTheWayIsNeverOverwritten)
 {
     // An earlier run that could not put its copy in place may have left the

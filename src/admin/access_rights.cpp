@@ -1,0 +1,94 @@
+#include "admin/access_rights.h"
+#include "db/sql.h"
+#include "db/transaction.h"
+#include <QSqlQuery>
+
+namespace access_rights {
+
+namespace {
+
+QList<Right> readRights(QSqlQuery &query, bool allYes)
+{
+    QList<Right> rows;
+    while (query.next())
+        rows << Right{query.value(0).toLongLong(), query.value(1).toString(), query.value(2).toString(),
+                      allYes ? QString("Y") : query.value(3).toString()};
+    return rows;
+}
+
+} // namespace
+
+LoginShown findLogin(QSqlDatabase db, const QString &typedId)
+{
+    LoginShown shown;
+    bool numeric = false;
+    const qint64 id = typedId.trimmed().toLongLong(&numeric);
+    if (!numeric)
+        return shown;
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    // The login form keeps the department in Module_For; USER_DEPARTMENT is
+    // written by nothing, so the label shows Module_For.
+    if (!sql::run(query, "SELECT FULL_NAME, USER_DESIGNATION, Module_For FROM MST_LOGINDETAILS WHERE LOGIN_ID = ?",
+                  {id}) ||
+        !query.next())
+        return shown;
+    shown.found = true;
+    shown.fullName = query.value(0).toString().trimmed();
+    shown.designation = query.value(1).toString().trimmed();
+    shown.department = query.value(2).toString().trimmed();
+    return shown;
+}
+
+QList<Right> rightsOf(QSqlDatabase db, qint64 loginId)
+{
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (!sql::run(query,
+                  "SELECT S.MENU_ID, D.GROUP_NAME, D.MENU_CAPTION, S.SHOW_MENU FROM M_TBL_MENUSHOW S "
+                  "INNER JOIN M_TBL_MENUDETAILS D ON S.MENU_ID = D.MENU_ID WHERE S.LOGIN_ID = ? ORDER BY D.GROUP_ID",
+                  {loginId}))
+        return {};
+    return readRights(query, false);
+}
+
+QList<Right> wholeCatalogue(QSqlDatabase db)
+{
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (!sql::run(query, "SELECT MENU_ID, GROUP_NAME, MENU_CAPTION FROM M_TBL_MENUDETAILS ORDER BY GROUP_ID, MENU_ID"))
+        return {};
+    return readRights(query, true);
+}
+
+QString menuDisp(const QString &show)
+{
+    return show.trimmed() == "Y" ? ".Enabled=TRUE" : ".Enabled=FALSE";
+}
+
+Outcome save(QSqlDatabase db, qint64 loginId, const QList<Right> &rights)
+{
+    Transaction transaction(db);
+    if (!transaction.started())
+        return Outcome::failed(transaction.error());
+    if (Outcome result = sql::run(db, "DELETE FROM M_TBL_MENUSHOW WHERE LOGIN_ID = ?", {loginId}); !result)
+        return result;
+    QSqlQuery insert(db);
+    for (const Right &right : rights) {
+        const QString show = right.show.trimmed();
+        if (Outcome result = sql::run(insert,
+                                      "INSERT INTO M_TBL_MENUSHOW (LOGIN_ID, MENU_ID, SHOW_MENU, MENU_DISP) "
+                                      "VALUES (?, ?, ?, ?)",
+                                      {loginId, right.menuId, show, menuDisp(show)});
+            !result)
+            return result;
+    }
+    return transaction.commit();
+}
+
+Outcome removeAll(QSqlDatabase db, qint64 loginId)
+{
+    return sql::run(db, "DELETE FROM M_TBL_MENUSHOW WHERE LOGIN_ID = ?", {loginId});
+}
+
+} // namespace access_rights

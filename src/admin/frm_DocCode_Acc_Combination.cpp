@@ -1,0 +1,237 @@
+#include "admin/frm_DocCode_Acc_Combination.h"
+#include "admin/account_heads.h"
+#include "admin/busy_cursor.h"
+#include "app/form_keys.h"
+#include "app/form_toolbar.h"
+#include "app/key_filters.h"
+#include "app/message_service.h"
+#include "app/vb_colour.h"
+#include "app/vb_grid.h"
+#include <QAction>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+frm_DocCode_Acc_Combination::frm_DocCode_Acc_Combination(AppContext &context, QWidget *parent)
+    : QWidget(parent), m_context(context)
+{
+    setObjectName("frm_DocCode_Acc_Combination");
+    setWindowTitle("DOCUMENT - ACCOUNT CODE LINKAGE MASTER");
+    buildControls();
+    Load_DocumentCode();
+    Load_EmptyGrid1();
+    Chk_DocCode();
+    codeChosen();
+    connect(m_docCode, &QComboBox::currentTextChanged, this, &frm_DocCode_Acc_Combination::codeChosen);
+}
+
+void frm_DocCode_Acc_Combination::buildControls()
+{
+    auto *layout = new QVBoxLayout(this);
+    m_toolbar = new FormToolbar(this, {{"Close { ESC }", {}, Qt::Key_Escape},
+                                       {"New Record { F2 }", {}, Qt::Key_F2},
+                                       {"Save Record { F3 }", {}, Qt::Key_F3},
+                                       {"Delete Record { F4 }", {}, Qt::Key_F4}});
+    layout->addWidget(m_toolbar->bar());
+
+    auto *entry = new QGridLayout;
+    m_docCode = new QComboBox(this);
+    m_docCode->setObjectName("Cmb_DocCode");
+    m_docDesc = new QLabel(this);
+    m_docDesc->setObjectName("lbl_DocDesc");
+    m_docDesc->setAutoFillBackground(true);
+    m_docDesc->setFrameShape(QFrame::Box);
+    QPalette palette = m_docDesc->palette();
+    palette.setColor(QPalette::Window, vbColour(kApprovedColour));
+    m_docDesc->setPalette(palette);
+    m_accCode = new QLineEdit(this);
+    m_accCode->setObjectName("txt_AccCode");
+    m_accCode->setMaxLength(10);
+    m_accDesc = new QLineEdit(this);
+    m_accDesc->setObjectName("txt_AccDesc");
+    m_accDesc->setMaxLength(100);
+    for (QLineEdit *box : {m_accCode, m_accDesc}) {
+        installKeyFilter(box, KeyFilterKind::UpperCase);
+        installSelectAllOnFocus(box);
+    }
+    const QList<QPair<QString, QWidget *>> rows = {{"DOCUMENT &CODE", m_docCode},
+                                                   {"DOC DESCRIPTION", m_docDesc},
+                                                   {"&ACCOUNT CODE", m_accCode},
+                                                   {"ACCOUNT D&ESC", m_accDesc}};
+    for (int i = 0; i < rows.size(); ++i) {
+        auto *caption = new QLabel(rows[i].first, this);
+        caption->setBuddy(rows[i].second);
+        entry->addWidget(caption, i, 0);
+        entry->addWidget(rows[i].second, i, 1);
+    }
+    layout->addLayout(entry);
+    setTabOrder(m_docCode, m_accCode);
+    setTabOrder(m_accCode, m_accDesc);
+
+    auto *frame = new QGroupBox("&Detailed List", this);
+    auto *frameLayout = new QVBoxLayout(frame);
+    m_grid = new VbGrid(frame);
+    m_grid->setObjectName("Grid1");
+    frameLayout->addWidget(m_grid);
+    layout->addWidget(frame, 1);
+
+    connect(m_toolbar->action(1), &QAction::triggered, this, &QWidget::close);
+    connect(m_toolbar->action(2), &QAction::triggered, this, &frm_DocCode_Acc_Combination::Load_Init);
+    connect(m_toolbar->action(3), &QAction::triggered, this, &frm_DocCode_Acc_Combination::Save_Record);
+    connect(m_toolbar->action(4), &QAction::triggered, this, &frm_DocCode_Acc_Combination::Delete_Record);
+    connect(m_grid, &VbGrid::rowPicked, this, &frm_DocCode_Acc_Combination::pickRow);
+    installEnterMovesOn(this);
+}
+
+void frm_DocCode_Acc_Combination::codeChosen()
+{
+    Chk_DocCode();
+    Show_DocumentDesc();
+    Load_Grid1();
+}
+
+void frm_DocCode_Acc_Combination::Load_DocumentCode()
+{
+    BusyCursor busy;
+    const QSignalBlocker block(m_docCode);
+    m_docCode->clear();
+    m_docCode->addItems(account_heads::documentCodes(m_context.db));
+    m_docCode->setCurrentIndex(m_docCode->count() > 0 ? 0 : -1);
+}
+
+void frm_DocCode_Acc_Combination::Show_DocumentDesc()
+{
+    m_docDesc->clear();
+    BusyCursor busy;
+    const QString description = account_heads::documentDescription(m_context.db, m_docCode->currentText());
+    if (!description.isEmpty())
+        m_docDesc->setText(" " + description);
+}
+
+void frm_DocCode_Acc_Combination::Load_EmptyGrid1()
+{
+    m_grid->setLayout({QString(), "SL NO", "DOC CODE", "A/C CODE", "DESCRIPTION"}, {120, 800, 1200, 1200, 7000}, 1);
+}
+
+void frm_DocCode_Acc_Combination::Load_Grid1()
+{
+    Load_EmptyGrid1();
+    QList<account_heads::Head> heads;
+    {
+        BusyCursor busy;
+        heads = account_heads::headsOf(m_context.db, m_docCode->currentText());
+    }
+    int row = 1;
+    for (const account_heads::Head &head : heads) {
+        m_grid->setTextMatrix(row, 1, QString::number(row));
+        m_grid->setTextMatrix(row, 2, head.docCode);
+        m_grid->setTextMatrix(row, 3, head.accCode);
+        m_grid->setTextMatrix(row, 4, head.description);
+        m_grid->addRow();
+        ++row;
+    }
+    m_grid->setCurrentCell(1, 1);
+}
+
+void frm_DocCode_Acc_Combination::lockBox(QLineEdit *box, bool lock)
+{
+    box->setEnabled(!lock);
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Base, lock ? vbColour(kApprovedColour) : QPalette().color(QPalette::Base));
+    box->setPalette(palette);
+}
+
+void frm_DocCode_Acc_Combination::Lock_Record(bool lock)
+{
+    lockBox(m_accCode, lock);
+    lockBox(m_accDesc, lock);
+    m_toolbar->setEnabled(3, !lock);
+    m_toolbar->setEnabled(4, !lock);
+}
+
+void frm_DocCode_Acc_Combination::Chk_DocCode()
+{
+    Lock_Record(account_heads::isReadOnlyCode(m_docCode->currentText()));
+}
+
+void frm_DocCode_Acc_Combination::Load_Init()
+{
+    m_accCode->clear();
+    m_accDesc->clear();
+    // Unlocks the entry, but the read-only codes stay read-only after New.
+    Chk_DocCode();
+}
+
+void frm_DocCode_Acc_Combination::pickRow(int row)
+{
+    m_accCode->setText(m_grid->textMatrix(row, 3).trimmed());
+    m_accDesc->setText(m_grid->textMatrix(row, 4).trimmed());
+    lockBox(m_accCode, true);
+    m_accDesc->setFocus();
+}
+
+void frm_DocCode_Acc_Combination::Save_Record()
+{
+    if (m_accCode->text().trimmed().isEmpty()) {
+        m_context.messages->info(this, "SORRY ACCOUNT CODE CANNOT BE BLANK....");
+        m_accCode->setFocus();
+        return;
+    }
+    if (m_accDesc->text().trimmed().isEmpty()) {
+        m_context.messages->info(this, "SORRY ACCOUNT DESCRIPTION CANNOT BE BLANK....");
+        m_accDesc->setFocus();
+        return;
+    }
+    Outcome saved;
+    {
+        BusyCursor busy;
+        saved = account_heads::save(m_context.db,
+                                    {m_docCode->currentText(), m_accCode->text(), m_accDesc->text()});
+    }
+    if (!saved) {
+        m_context.messages->info(this, saved.error);
+        return;
+    }
+    m_context.messages->info(this, "UPDATION SUCCESSFULLY DONE ....");
+    Load_Grid1();
+    Load_Init();
+}
+
+void frm_DocCode_Acc_Combination::Delete_Record()
+{
+    const int row = m_grid->currentRow();
+    const QString docCode = m_grid->textMatrix(row, 2).trimmed();
+    const QString accCode = m_grid->textMatrix(row, 3).trimmed();
+    if (row < 1 || (docCode.isEmpty() && accCode.isEmpty())) {
+        m_context.messages->info(this, "PLEASE SELECT FROM LIST TO DELETE THE RECORD....");
+        return;
+    }
+    account_heads::Usage usage;
+    {
+        BusyCursor busy;
+        usage = account_heads::usage(m_context.db, docCode, accCode);
+    }
+    if (usage.inUse || !usage.checked) {
+        m_context.messages->info(this, "DOCUMENT CODE : " + docCode + "\n AND A/C CODE : " + accCode +
+                                           "\n CANNOT BE DELETED AS THEY ARE BEING IN USE....");
+        return;
+    }
+    if (!m_context.messages->confirm(this, "ARE YOU SURE WANT TO DELETE ...\n DOCUMNT CODE : " + docCode +
+                                               "\n ACCOUNT CODE : " + accCode +
+                                               "\n DELETION IS IRREVERSIBLE, WANT TO PROCEED (Y/N) ?"))
+        return;
+    Outcome deleted;
+    {
+        BusyCursor busy;
+        deleted = account_heads::remove(m_context.db, docCode, accCode);
+    }
+    if (!deleted) {
+        m_context.messages->info(this, deleted.error);
+        return;
+    }
+    m_context.messages->info(this, "DELETION COMPLETED SUCCESSFULLY ....");
+    Load_Grid1();
+}

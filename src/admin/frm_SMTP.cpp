@@ -1,0 +1,110 @@
+#include "admin/frm_SMTP.h"
+#include "admin/busy_cursor.h"
+#include "admin/secret_box.h"
+#include "admin/smtp_settings.h"
+#include "app/form_keys.h"
+#include "app/key_filters.h"
+#include "app/message_service.h"
+#include "app/password_box.h"
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+frm_SMTP::frm_SMTP(AppContext &context, QWidget *parent) : QDialog(parent), m_context(context)
+{
+    setObjectName("frm_SMTP");
+    setWindowTitle("CONFIGURE SMTP");
+    auto *grid = new QGridLayout(this);
+    auto box = [this](const char *name) {
+        auto *edit = new QLineEdit(this);
+        edit->setObjectName(name);
+        edit->setMaxLength(50);
+        edit->installEventFilter(this);
+        return edit;
+    };
+    m_userName = box("txt_SMTPUsrName");
+    m_password = box("txt_SMTPPasswd");
+    makePasswordBox(m_password, '*');
+    m_server = box("txt_SMTPServer");
+    m_port = box("txt_SMTPPort");
+    m_senderName = box("txt_SenderName");
+    m_senderEmail = box("txt_SenderEmail");
+    m_save = new QPushButton("Save &SMTP", this);
+    m_save->setObjectName("Cmd_Save");
+    m_save->setAutoDefault(false);
+    const QList<QPair<QString, QLineEdit *>> rows = {{"SMTP &USERNAME", m_userName}, {"SMTP PASS&WORD", m_password},
+                                                     {"SMTP SER&VER", m_server},     {"SMTP &PORT", m_port},
+                                                     {"SENDER &NAME", m_senderName}, {"SENDER E-MAIL ADD", m_senderEmail}};
+    for (int i = 0; i < rows.size(); ++i) {
+        auto *caption = new QLabel(rows[i].first, this);
+        caption->setBuddy(rows[i].second);
+        grid->addWidget(caption, i, 0);
+        grid->addWidget(rows[i].second, i, 1);
+        if (i > 0)
+            setTabOrder(rows[i - 1].second, rows[i].second);
+    }
+    setTabOrder(m_senderEmail, m_save);
+    grid->addWidget(m_save, rows.size(), 1);
+    connect(m_save, &QPushButton::clicked, this, &frm_SMTP::Save_Record);
+    installEscCloses(this);
+    Centre_Form(this, parent ? parent->window() : nullptr);
+    Show_Record();
+}
+
+bool frm_SMTP::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            focusNextChild();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void frm_SMTP::Show_Record()
+{
+    BusyCursor busy;
+    for (QLineEdit *edit : {m_userName, m_password, m_server, m_port, m_senderName, m_senderEmail})
+        edit->clear();
+    const smtp_settings::Shown shown = smtp_settings::show(m_context.db);
+    m_passwordStored = shown.hasPassword;
+    // The stored password never comes back into the box: an empty box keeps it.
+    m_password->setPlaceholderText(m_passwordStored ? "(unchanged)" : QString());
+    if (!shown.found)
+        return;
+    m_userName->setText(shown.settings.userName);
+    m_server->setText(shown.settings.server);
+    m_port->setText(shown.settings.port);
+    m_senderName->setText(shown.settings.senderName);
+    m_senderEmail->setText(shown.settings.senderAddress);
+}
+
+void frm_SMTP::Save_Record()
+{
+    const smtp_settings::Settings entry{m_userName->text(), m_password->text(), m_server->text(),
+                                        m_port->text(),     m_senderName->text(), m_senderEmail->text()};
+    if (const smtp_settings::FieldProblem problem = smtp_settings::check(entry, m_passwordStored);
+        !problem.message.isEmpty()) {
+        m_context.messages->info(this, problem.message);
+        if (auto *field = findChild<QWidget *>(problem.field))
+            field->setFocus();
+        return;
+    }
+    Outcome saved;
+    {
+        BusyCursor busy;
+        SecretBox secrets(SecretBox::keyFileBeside(m_context.settings->path()));
+        saved = smtp_settings::save(m_context.db, entry, secrets);
+    }
+    if (!saved) {
+        m_context.messages->info(this, saved.error);
+        return;
+    }
+    m_context.messages->info(this, "SMTP DETAILS SUCCESSFULLY UPDATED ....");
+    Show_Record();
+}

@@ -1,0 +1,30 @@
+#pragma once
+#include "app/app_context.h"
+#include <QDialog>
+
+class QLineEdit;
+class QPushButton;
+
+// "CONFIGURE SMTP": the one SMTP account the mail senders use.
+class frm_SMTP : public QDialog {
+    Q_OBJECT
+public:
+    explicit frm_SMTP(AppContext &context, QWidget *parent = nullptr);
+
+    void Show_Record();
+    void Save_Record();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    AppContext &m_context;
+    QLineEdit *m_userName = nullptr;
+    QLineEdit *m_password = nullptr;
+    QLineEdit *m_server = nullptr;
+    QLineEdit *m_port = nullptr;
+    QLineEdit *m_senderName = nullptr;
+    QLineEdit *m_senderEmail = nullptr;
+    QPushButton *m_save = nullptr;
+    bool m_passwordStored = false;
+};

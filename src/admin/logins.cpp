@@ -1,0 +1,122 @@
+#include "admin/logins.h"
+#include "db/counters.h"
+#include "db/dialect.h"
+#include "db/sql.h"
+#include <QSqlQuery>
+
+namespace logins {
+
+namespace {
+
+QString dateText(const QVariant &value)
+{
+    const QDate date = dialect::dateFrom(value);
+    return date.isValid() ? date.toString("dd/MM/yyyy") : value.toString().trimmed();
+}
+
+QString timeText(const QVariant &value)
+{
+    const QDateTime time = dialect::dateTimeFrom(value);
+    return time.isValid() ? time.time().toString("HH:mm:ss") : value.toString().trimmed();
+}
+
+QVariantList storedValues(const Entry &entry)
+{
+    return {entry.userName.trimmed(), entry.passwordToSave.trimmed(), entry.fullName.toUpper().trimmed(),
+            entry.department.trimmed(), entry.designation.trimmed()};
+}
+
+} // namespace
+
+QList<ListedLogin> list(QSqlDatabase db)
+{
+    QList<ListedLogin> rows;
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (!sql::run(query,
+                  "SELECT LOGIN_ID, USER_NAME, USER_PASSWORD, FULL_NAME, Module_For, USER_DESIGNATION, LAST_LOGIN, "
+                  "Last_LoginTime FROM MST_LOGINDETAILS ORDER BY FULL_NAME"))
+        return rows;
+    while (query.next()) {
+        ListedLogin row;
+        row.id = query.value(0).toLongLong();
+        row.userName = query.value(1).toString().trimmed();
+        row.storedPassword = query.value(2).toString().trimmed();
+        row.fullName = query.value(3).toString().trimmed();
+        row.department = query.value(4).toString().trimmed();
+        row.designation = query.value(5).toString().trimmed();
+        row.loginDate = dateText(query.value(6));
+        row.loginTime = timeText(query.value(7));
+        rows << row;
+    }
+    return rows;
+}
+
+QStringList departments(QSqlDatabase db, Outcome *outcome)
+{
+    QStringList names;
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    const Outcome read = sql::run(query, "SELECT Dept_Name FROM Mst_Tbl_Department ORDER BY Dept_Name");
+    if (outcome)
+        *outcome = read;
+    while (read && query.next())
+        names << query.value(0).toString();
+    return names;
+}
+
+QStringList designations()
+{
+    return {"ADMIN", "OPERATOR"};
+}
+
+FieldProblem check(const Entry &entry)
+{
+    static const QString essential = "All the Records are Essential";
+    if (entry.userName.trimmed().isEmpty())
+        return {essential, "txt_LoginName"};
+    if (entry.passwordBox.trimmed().isEmpty())
+        return {essential, "txt_Password"};
+    if (entry.fullName.trimmed().isEmpty())
+        return {essential, "txt_EmplName"};
+    return {};
+}
+
+Added add(QSqlDatabase db, const Entry &entry)
+{
+    Added result;
+    const CounterDraw drawn = Draw_Counter(db, "LoginId");
+    result.outcome = drawn.outcome;
+    if (!drawn.outcome)
+        return result;
+    QVariantList values{drawn.number};
+    values << storedValues(entry);
+    result.outcome = sql::run(db,
+                              "INSERT INTO MST_LOGINDETAILS (LOGIN_ID, USER_NAME, USER_PASSWORD, FULL_NAME, Module_For, "
+                              "USER_DESIGNATION) VALUES (?, ?, ?, ?, ?, ?)",
+                              values);
+    if (result.outcome)
+        result.id = drawn.number;
+    return result;
+}
+
+Outcome change(QSqlDatabase db, qint64 id, const Entry &entry)
+{
+    QVariantList values = storedValues(entry);
+    values << id;
+    QSqlQuery query(db);
+    const Outcome result = sql::run(query,
+                                    "UPDATE MST_LOGINDETAILS SET USER_NAME = ?, USER_PASSWORD = ?, FULL_NAME = ?, "
+                                    "Module_For = ?, USER_DESIGNATION = ? WHERE LOGIN_ID = ?",
+                                    values);
+    if (result && query.numRowsAffected() == 0)
+        return Outcome::failed(QString("The login %1 no longer exists; nothing was saved.").arg(id));
+    return result;
+}
+
+Outcome remove(QSqlDatabase db, qint64 id)
+{
+    return sql::run(db, "DELETE FROM MST_LOGINDETAILS WHERE LOGIN_ID = ?", {id});
+}
+
+} // namespace logins

@@ -1,0 +1,56 @@
+#pragma once
+#include "db/outcome.h"
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+
+// The logins of MST_LOGINDETAILS, apart from their form.
+namespace logins {
+
+struct ListedLogin {
+    qint64 id = 0;
+    QString userName;        // trimmed
+    QString storedPassword;  // trimmed scrambled text, kept for re-saving, never shown
+    QString fullName;        // trimmed
+    QString department;      // Module_For, trimmed
+    QString designation;     // trimmed
+    QString loginDate;       // empty before the first logon
+    QString loginTime;
+};
+
+// Every login ordered by FULL_NAME; a failed read gives what was read so far.
+QList<ListedLogin> list(QSqlDatabase db);
+
+// Dept_Name of every department ordered by name, untrimmed.
+QStringList departments(QSqlDatabase db, Outcome *outcome = nullptr);
+QStringList designations();
+
+struct Entry {
+    QString userName;
+    QString passwordBox;      // what the box holds (only tested for emptiness)
+    QString passwordToSave;   // the scrambled text that is stored
+    QString fullName;
+    QString department;
+    QString designation;
+};
+
+struct FieldProblem {
+    QString message;
+    QString field;  // object name of the box to focus
+};
+// The first essential field left empty; an empty message when all are there.
+FieldProblem check(const Entry &entry);
+
+struct Added {
+    qint64 id = 0;
+    Outcome outcome;
+};
+// Draws the login id from the "LoginId" counter (one atomic step, committed on
+// its own) and adds the row.
+Added add(QSqlDatabase db, const Entry &entry);
+// Rewrites the five columns of the login; fails when that login no longer exists.
+Outcome change(QSqlDatabase db, qint64 id, const Entry &entry);
+Outcome remove(QSqlDatabase db, qint64 id);
+
+} // namespace logins

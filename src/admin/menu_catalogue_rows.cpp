@@ -1,0 +1,50 @@
+#include "admin/menu_catalogue_rows.h"
+#include "app/menu_catalogue.h"
+#include "db/sql.h"
+#include "db/transaction.h"
+#include <QHash>
+#include <QSqlQuery>
+
+namespace {
+
+QString plainCaption(const QString &caption)
+{
+    QString text = caption;
+    text.remove('&');
+    return text.trimmed();
+}
+
+} // namespace
+
+Outcome fillEmptyMenuCatalogue(QSqlDatabase db)
+{
+    Outcome read;
+    if (sql::scalar(db, "SELECT 1 FROM M_TBL_MENUDETAILS", {}, &read).isValid() || !read)
+        return read;
+
+    const QList<MenuItemDef> &items = menuCatalogue();
+    QHash<QString, const MenuItemDef *> byName;
+    QHash<QString, int> groupOf;
+    for (const MenuItemDef &item : items) {
+        byName.insert(item.name, &item);
+        if (item.parent.isEmpty())
+            groupOf.insert(item.name, int(groupOf.size()) + 1);
+    }
+    Transaction transaction(db);
+    if (!transaction.started())
+        return Outcome::failed(transaction.error());
+    QSqlQuery insert(db);
+    for (int i = 0; i < items.size(); ++i) {
+        const MenuItemDef *top = &items[i];
+        while (!top->parent.isEmpty() && byName.contains(top->parent))
+            top = byName.value(top->parent);
+        if (Outcome added = sql::run(insert,
+                                     "INSERT INTO M_TBL_MENUDETAILS (MENU_ID, GROUP_ID, GROUP_NAME, Menu_Name, "
+                                     "MENU_CAPTION) VALUES (?, ?, ?, ?, ?)",
+                                     {i + 1, groupOf.value(top->name), plainCaption(top->caption), items[i].name,
+                                      plainCaption(items[i].caption)});
+            !added)
+            return added;
+    }
+    return transaction.commit();
+}

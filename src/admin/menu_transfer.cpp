@@ -1,0 +1,250 @@
+#include "admin/menu_transfer.h"
+#include "db/sql.h"
+#include "db/transaction.h"
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QUuid>
+#include <filesystem>
+
+namespace menu_transfer {
+
+namespace {
+
+const QString kFileColumns = "Menu_Id, Group_Id, Group_Name, Menu_Name, Menu_Caption";
+
+// A connection of its own to the file, released when the object goes. The
+// file must exist: opening never creates one.
+class FileConnection {
+public:
+    FileConnection(const QString &path, bool readOnly)
+        : m_name("vanteo_menu_file_" + QUuid::createUuid().toString(QUuid::Id128))
+    {
+        if (!QFileInfo(path).isFile()) {
+            m_error = "Could not find file '" + path + "'.";
+            return;
+        }
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", m_name);
+        db.setDatabaseName(path);
+        if (readOnly)
+            db.setConnectOptions("QSQLITE_OPEN_READONLY");
+        if (!db.open())
+            m_error = db.lastError().text();
+    }
+    ~FileConnection()
+    {
+        {
+            QSqlDatabase db = QSqlDatabase::database(m_name, false);
+            if (db.isValid())
+                db.close();
+        }
+        QSqlDatabase::removeDatabase(m_name);
+    }
+    FileConnection(const FileConnection &) = delete;
+    FileConnection &operator=(const FileConnection &) = delete;
+
+    Outcome opened() const { return m_error.isEmpty() ? Outcome::done() : Outcome::failed(m_error); }
+    QSqlDatabase db() const { return QSqlDatabase::database(m_name, false); }
+
+private:
+    QString m_name;
+    QString m_error;
+};
+
+Outcome probeTable(QSqlDatabase file)
+{
+    return sql::run(file, "SELECT " + kFileColumns + " FROM M_TBL_MENUDETAILS WHERE 1 = 0");
+}
+
+Outcome readCatalogue(QSqlDatabase db, QList<Entry> &entries)
+{
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (Outcome read = sql::run(query, "SELECT MENU_ID, GROUP_ID, GROUP_NAME, Menu_Name, MENU_CAPTION FROM "
+                                       "M_TBL_MENUDETAILS");
+        !read)
+        return read;
+    while (query.next())
+        entries << Entry{query.value(0).toLongLong(), query.value(1).toLongLong(), query.value(2).toString(),
+                         query.value(3).toString(), query.value(4).toString()};
+    return Outcome::done();
+}
+
+// The file's values must be whole numbers where the catalogue keeps them.
+Outcome readFileRows(QSqlDatabase file, QList<Entry> &entries)
+{
+    QSqlQuery query(file);
+    query.setForwardOnly(true);
+    if (Outcome read = sql::run(query, "SELECT " + kFileColumns + " FROM M_TBL_MENUDETAILS"); !read)
+        return read;
+    while (query.next()) {
+        bool menuOk = false, groupOk = false;
+        const qint64 menuId = query.value(0).toString().trimmed().toLongLong(&menuOk);
+        const qint64 groupId = query.value(1).toString().trimmed().toLongLong(&groupOk);
+        if (!menuOk || !groupOk)
+            return Outcome::failed("The file's row with Menu_Id '" + query.value(0).toString() + "' and Group_Id '" +
+                                   query.value(1).toString() + "' does not hold whole numbers.");
+        entries << Entry{menuId, groupId, query.value(2).toString(), query.value(3).toString(),
+                         query.value(4).toString()};
+    }
+    return Outcome::done();
+}
+
+QString entryText(const Entry &entry)
+{
+    return "EXPORTING MENU DETAILS.... \nMENU ID : " + QString::number(entry.menuId) +
+           "\nGROUP ID : " + QString::number(entry.groupId) + "\nGROUP NAME: " + entry.groupName +
+           "\nMENU NAME: " + entry.menuName + "\nCAPTION: " + entry.caption;
+}
+
+Outcome writeCopy(const QString &copy, const QList<Entry> &entries, const Progress &progress)
+{
+    FileConnection file(copy, false);
+    if (Outcome opened = file.opened(); !opened)
+        return opened;
+    QSqlDatabase db = file.db();
+    {
+        Transaction transaction(db);
+        if (!transaction.started())
+            return Outcome::failed(transaction.error());
+        if (Outcome cleared = sql::run(db, "DELETE FROM M_Tbl_MenuDetails"); !cleared)
+            return cleared;
+        QSqlQuery insert(db);
+        for (const Entry &entry : entries) {
+            if (progress)
+                progress(entryText(entry));
+            if (Outcome added = sql::run(insert,
+                                         "INSERT INTO M_TBL_MENUDETAILS (" + kFileColumns + ") VALUES (?, ?, ?, ?, ?)",
+                                         {entry.menuId, entry.groupId, entry.groupName, entry.menuName, entry.caption});
+                !added)
+                return added;
+        }
+        if (Outcome committed = transaction.commit(); !committed)
+            return committed;
+    }
+    // The deleted rows' space goes back, as a compaction would give it.
+    sql::run(db, "VACUUM");
+    return Outcome::done();
+}
+
+// Puts `copy` in the place of `path` in one step of the file system.
+Outcome swapIn(const QString &copy, const QString &path)
+{
+    std::error_code error;
+    std::filesystem::rename(std::filesystem::path(copy.toStdString()), std::filesystem::path(path.toStdString()),
+                            error);
+    if (error)
+        return Outcome::failed("Could not put the exported file in place of '" + path +
+                               "': " + QString::fromStdString(error.message()));
+    return Outcome::done();
+}
+
+} // namespace
+
+Outcome checkFile(const QString &path)
+{
+    FileConnection file(path, true);
+    if (Outcome opened = file.opened(); !opened)
+        return opened;
+    return probeTable(file.db());
+}
+
+Exported exportTo(QSqlDatabase db, const QString &path, const Progress &progress)
+{
+    Exported result;
+    if (result.outcome = checkFile(path); !result.outcome)
+        return result;
+    QList<Entry> entries;
+    if (result.outcome = readCatalogue(db, entries); !result.outcome)
+        return result;
+    const QFileInfo target(path);
+    const QString copy = target.absoluteDir().filePath("." + target.fileName() + "." +
+                                                       QUuid::createUuid().toString(QUuid::Id128).left(8) + ".tmp");
+    if (!QFile::copy(path, copy)) {
+        result.outcome = Outcome::failed("Could not copy '" + path + "' for the export.");
+        return result;
+    }
+    QFile::setPermissions(copy, QFile::permissions(path));
+    result.outcome = writeCopy(copy, entries, progress);
+    if (result.outcome)
+        result.outcome = swapIn(copy, path);
+    if (!result.outcome)
+        QFile::remove(copy);
+    else
+        result.rows = int(entries.size());
+    return result;
+}
+
+Imported importFrom(QSqlDatabase db, const QString &path, const Progress &progress)
+{
+    Imported result;
+    QList<Entry> entries;
+    {
+        FileConnection file(path, true);
+        if (result.outcome = file.opened(); !result.outcome)
+            return result;
+        if (result.outcome = readFileRows(file.db(), entries); !result.outcome)
+            return result;
+    }
+    if (entries.isEmpty())
+        return result;
+
+    Transaction transaction(db);
+    if (!transaction.started()) {
+        result.outcome = Outcome::failed(transaction.error());
+        return result;
+    }
+    QSqlQuery write(db);
+    for (const Entry &entry : entries) {
+        Outcome read;
+        const bool known = sql::scalar(db, "SELECT 1 FROM M_TBL_MENUDETAILS WHERE MENU_ID = ? AND GROUP_ID = ?",
+                                       {entry.menuId, entry.groupId}, &read)
+                               .isValid();
+        if (!read) {
+            result.outcome = read;
+            return result;
+        }
+        const QVariantList values{entry.groupName.trimmed(), entry.menuName.trimmed(), entry.caption.trimmed(),
+                                  entry.menuId, entry.groupId};
+        result.outcome = known ? sql::run(write,
+                                          "UPDATE M_TBL_MENUDETAILS SET GROUP_NAME = ?, Menu_Name = ?, MENU_CAPTION = ? "
+                                          "WHERE MENU_ID = ? AND GROUP_ID = ?",
+                                          values)
+                               : sql::run(write,
+                                          "INSERT INTO M_TBL_MENUDETAILS (GROUP_NAME, Menu_Name, MENU_CAPTION, MENU_ID, "
+                                          "GROUP_ID) VALUES (?, ?, ?, ?, ?)",
+                                          values);
+        if (!result.outcome)
+            return result;
+    }
+
+    QList<qint64> logins;
+    {
+        QSqlQuery query(db);
+        query.setForwardOnly(true);
+        if (result.outcome = sql::run(query, "SELECT DISTINCT LOGIN_ID FROM M_TBL_MENUSHOW WHERE LOGIN_ID IS NOT NULL "
+                                             "ORDER BY LOGIN_ID");
+            !result.outcome)
+            return result;
+        while (query.next())
+            logins << query.value(0).toLongLong();
+    }
+    for (const qint64 login : logins) {
+        if (progress)
+            progress("SETTING MENU ACCESS FOR MEMBERS  ....\nLOGIN ID : " + QString::number(login));
+        result.outcome = sql::run(write,
+                                  "INSERT INTO M_TBL_MENUSHOW (LOGIN_ID, MENU_ID, SHOW_MENU, MENU_DISP) "
+                                  "SELECT DISTINCT CAST(? AS BIGINT), D.MENU_ID, 'Y', '.Enabled=TRUE' FROM M_TBL_MENUDETAILS D "
+                                  "WHERE NOT EXISTS (SELECT 1 FROM M_TBL_MENUSHOW S WHERE S.LOGIN_ID = ? "
+                                  "AND S.MENU_ID = D.MENU_ID)",
+                                  {login, login});
+        if (!result.outcome)
+            return result;
+    }
+    if (result.outcome = transaction.commit(); result.outcome)
+        result.rows = int(entries.size());
+    return result;
+}
+
+} // namespace menu_transfer

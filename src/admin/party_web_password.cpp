@@ -1,0 +1,49 @@
+#include "admin/party_web_password.h"
+#include "db/dialect.h"
+#include "db/sql.h"
+#include <QSqlQuery>
+
+namespace party_web_password {
+
+namespace {
+
+bool partyNumber(const QString &code, qint64 &number)
+{
+    bool ok = false;
+    number = code.trimmed().toLongLong(&ok);
+    return ok;
+}
+
+} // namespace
+
+QString lastChange(QSqlDatabase db, const QString &partyCode)
+{
+    qint64 code = 0;
+    if (!partyNumber(partyCode, code))
+        return {};
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (!sql::run(query, "SELECT PASSWD_UPDBY, PASSWD_UPDON FROM M_TBL_PARTY WHERE PARTY_CODE = ?", {code}) ||
+        !query.next())
+        return {};
+    const QDateTime when = dialect::dateTimeFrom(query.value(1));
+    const QString whenText = when.isValid() ? dialect::toStored(when) : query.value(1).toString().trimmed();
+    return " " + query.value(0).toString().trimmed() + " - " + whenText;
+}
+
+Outcome save(QSqlDatabase db, const QString &partyCode, const QString &scrambled, const QString &user)
+{
+    qint64 code = 0;
+    if (!partyNumber(partyCode, code))
+        return Outcome::failed("The party code '" + partyCode.trimmed() + "' is not a number; nothing was saved.");
+    QSqlQuery query(db);
+    const Outcome result = sql::run(query,
+                                    "UPDATE M_TBL_PARTY SET PARTY_PASSWORD = ?, PASSWD_UPDBY = ?, PASSWD_UPDON = " +
+                                        dialect::serverNow(db) + " WHERE PARTY_CODE = ?",
+                                    {scrambled.trimmed(), user.trimmed(), code});
+    if (result && query.numRowsAffected() == 0)
+        return Outcome::failed(QString("There is no party %1; nothing was saved.").arg(code));
+    return result;
+}
+
+} // namespace party_web_password

@@ -1,0 +1,100 @@
+#include "admin/smtp_settings.h"
+#include "db/sql.h"
+#include <QSqlQuery>
+
+namespace smtp_settings {
+
+namespace {
+
+const QString kColumns =
+    "EMAIL_USERNAME, EMAIL_PASSWORD, EMAIL_SMTP, EMAIL_SMTP_PORT, EMAIL_SENDERNAME, EMAIL_SENDERADD";
+
+struct FirstRow {
+    bool found = false;
+    Settings settings;  // password as stored
+    Outcome outcome;
+};
+
+FirstRow firstRow(QSqlDatabase db)
+{
+    FirstRow row;
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    row.outcome = sql::run(query, "SELECT " + kColumns + " FROM M_TBL_EMAIL");
+    if (!row.outcome || !query.next())
+        return row;
+    row.found = true;
+    row.settings = {query.value(0).toString().trimmed(), query.value(1).toString().trimmed(),
+                    query.value(2).toString().trimmed(), query.value(3).toString().trimmed(),
+                    query.value(4).toString().trimmed(), query.value(5).toString().trimmed()};
+    return row;
+}
+
+} // namespace
+
+Shown show(QSqlDatabase db)
+{
+    Shown shown;
+    FirstRow row = firstRow(db);
+    if (!row.found)
+        return shown;
+    shown.found = true;
+    shown.hasPassword = !row.settings.password.isEmpty();
+    shown.settings = row.settings;
+    shown.settings.password.clear();
+    return shown;
+}
+
+FieldProblem check(const Settings &entry, bool keepStoredPassword)
+{
+    if (entry.userName.trimmed().isEmpty())
+        return {"PLEASE ENTER SMTP USER NAME .....", "txt_SMTPUsrName"};
+    if (entry.password.trimmed().isEmpty() && !keepStoredPassword)
+        return {"PLEASE ENTER SMTP PASSWORD .....", "txt_SMTPPasswd"};
+    if (entry.server.trimmed().isEmpty())
+        return {"PLEASE ENTER SMTP SERVER .....", "txt_SMTPServer"};
+    if (entry.port.trimmed().isEmpty())
+        return {"PLEASE ENTER SMTP PORT .....", "txt_SMTPPort"};
+    return {};
+}
+
+Outcome save(QSqlDatabase db, const Settings &entry, SecretBox &secrets)
+{
+    const FirstRow row = firstRow(db);
+    if (!row.outcome)
+        return row.outcome;
+    QString password = row.settings.password;
+    if (!entry.password.trimmed().isEmpty()) {
+        if (Outcome sealed = secrets.protect(entry.password.trimmed(), password); !sealed)
+            return sealed;
+    } else if (!password.isEmpty() && !SecretBox::isProtected(password)) {
+        // A password kept in clear by an older installation is protected now.
+        if (Outcome sealed = secrets.protect(password, password); !sealed)
+            return sealed;
+    }
+    const QVariantList values{entry.userName.trimmed(), password, entry.server.trimmed(), entry.port.trimmed(),
+                              entry.senderName.trimmed(), entry.senderAddress.trimmed()};
+    if (!row.found)
+        return sql::run(db, "INSERT INTO M_TBL_EMAIL (" + kColumns + ") VALUES (?, ?, ?, ?, ?, ?)", values);
+    // The table is meant to hold one row and has no key: every row takes the
+    // values, so whichever row a sender reads first is the one saved.
+    return sql::run(db,
+                    "UPDATE M_TBL_EMAIL SET EMAIL_USERNAME = ?, EMAIL_PASSWORD = ?, EMAIL_SMTP = ?, "
+                    "EMAIL_SMTP_PORT = ?, EMAIL_SENDERNAME = ?, EMAIL_SENDERADD = ?",
+                    values);
+}
+
+ForSending forSending(QSqlDatabase db, SecretBox &secrets)
+{
+    ForSending result;
+    FirstRow row = firstRow(db);
+    result.outcome = row.outcome;
+    if (!row.found)
+        return result;
+    result.outcome = secrets.reveal(row.settings.password, row.settings.password);
+    result.found = result.outcome.ok;
+    result.settings = row.settings;
+    return result;
+}
+
+} // namespace smtp_settings

@@ -1,0 +1,46 @@
+#pragma once
+#include "admin/secret_box.h"
+#include "db/outcome.h"
+#include <QSqlDatabase>
+#include <QString>
+
+// The one SMTP account of M_TBL_EMAIL (the first row the table returns).
+namespace smtp_settings {
+
+struct Settings {
+    QString userName;
+    QString password;   // in clear only where a message is sent
+    QString server;
+    QString port;
+    QString senderName;
+    QString senderAddress;
+};
+
+struct Shown {
+    bool found = false;
+    Settings settings;        // `password` left empty: the form never holds it
+    bool hasPassword = false; // a password is stored
+};
+// What the form shows; never reads the password into memory in clear.
+Shown show(QSqlDatabase db);
+
+struct FieldProblem {
+    QString message;
+    QString field;
+};
+// `keepStoredPassword`: an empty password box keeps the stored one.
+FieldProblem check(const Settings &entry, bool keepStoredPassword);
+
+// Writes the row (adding it when the table is empty); an empty password keeps
+// the stored one, any other is stored protected.
+Outcome save(QSqlDatabase db, const Settings &entry, SecretBox &secrets);
+
+// For the mail senders: the row with the password in clear.
+struct ForSending {
+    bool found = false;
+    Settings settings;
+    Outcome outcome;
+};
+ForSending forSending(QSqlDatabase db, SecretBox &secrets);
+
+} // namespace smtp_settings

@@ -1,0 +1,390 @@
+#include "app/bound_grid_form.h"
+#include "app/form_keys.h"
+#include "app/message_service.h"
+#include "db/dialect.h"
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlError>
+#include <QSqlField>
+#include <QStyledItemDelegate>
+#include <QTableView>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kTwipsPerPixel = 15;
+
+// Gives each cell editor the key filter of its column.
+class FilteringDelegate : public QStyledItemDelegate {
+public:
+    FilteringDelegate(const BoundGridConfig &config, const QSqlTableModel *model, QObject *parent)
+        : QStyledItemDelegate(parent), m_config(config), m_model(model)
+    {
+    }
+
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);
+        const QString field = m_model->record().fieldName(index.column());
+        for (const BoundGridColumn &column : m_config.columns) {
+            if (column.field.compare(field, Qt::CaseInsensitive) == 0 && column.keyFilter)
+                installKeyFilter(editor, *column.keyFilter);
+        }
+        return editor;
+    }
+
+private:
+    const BoundGridConfig &m_config;
+    const QSqlTableModel *m_model;
+};
+
+// A line edit for every cell, whatever the column's type.
+class TextEditorFactory : public QItemEditorFactory {
+public:
+    QWidget *createEditor(int, QWidget *parent) const override
+    {
+        auto *edit = new QLineEdit(parent);
+        edit->setFrame(false);
+        return edit;
+    }
+    QByteArray valuePropertyName(int) const override { return "text"; }
+};
+
+bool sameField(const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+
+} // namespace
+
+// ---------------------------------------------------------------- model
+
+BoundGridModel::BoundGridModel(const BoundGridConfig &config, QObject *parent, QSqlDatabase db)
+    : QSqlTableModel(parent, db), m_config(config)
+{
+    // The driver quotes the table name; PostgreSQL keeps unquoted names in small letters.
+    setTable(dialect::engineOf(db) == Engine::PostgreSQL ? config.table.toLower() : config.table);
+    setEditStrategy(QSqlTableModel::OnRowChange);
+    if (!config.filter.isEmpty())
+        setFilter(config.filter);
+    if (!config.orderBy.isEmpty()) {
+        const int column = record().indexOf(config.orderBy);
+        if (column >= 0)
+            setSort(column, Qt::AscendingOrder);
+    }
+}
+
+QSqlRecord BoundGridModel::storedRecord(int row) const
+{
+    QSqlRecord stored = record();
+    bool any = false;
+    for (int c = 0; c < stored.count(); ++c) {
+        // The query model's value, before any edit held in the cache.
+        const QVariant value = QSqlQueryModel::data(index(row, c), Qt::EditRole);
+        any = any || value.isValid();
+        stored.setValue(c, value);
+    }
+    return any ? stored : QSqlRecord();
+}
+
+QStringList BoundGridModel::lockedOf(int row) const
+{
+    if (!m_config.lockedFields || row < 0)
+        return {};
+    const QSqlRecord stored = storedRecord(row);
+    if (stored.isEmpty())
+        return {};
+    return m_config.lockedFields(stored);
+}
+
+bool BoundGridModel::isLocked(int row, const QString &field) const
+{
+    const QStringList locked = lockedOf(row);
+    return std::any_of(locked.begin(), locked.end(), [&](const QString &f) { return sameField(f, field); });
+}
+
+bool BoundGridModel::isRowLocked(int row) const { return !lockedOf(row).isEmpty(); }
+
+Qt::ItemFlags BoundGridModel::flags(const QModelIndex &index) const
+{
+    Qt::ItemFlags flags = QSqlTableModel::flags(index);
+    if (!index.isValid())
+        return flags;
+    const QString field = record().fieldName(index.column());
+    bool readOnly = isLocked(index.row(), field);
+    for (const BoundGridColumn &column : m_config.columns) {
+        if (sameField(column.field, field) && column.readOnly)
+            readOnly = true;
+    }
+    if (readOnly)
+        flags &= ~Qt::ItemIsEditable;
+    return flags;
+}
+
+QVariant BoundGridModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole) {
+        const QString field = record().fieldName(section);
+        for (const BoundGridColumn &column : m_config.columns) {
+            if (sameField(column.field, field))
+                return column.caption;
+        }
+    }
+    return QSqlTableModel::headerData(section, orientation, role);
+}
+
+bool BoundGridModel::updateRowInTable(int row, const QSqlRecord &values)
+{
+    // The grid refuses these edits already; this guards every other path.
+    const QStringList locked = lockedOf(row);
+    const QSqlRecord stored = storedRecord(row);
+    for (const QString &field : locked) {
+        const int c = values.indexOf(field);
+        if (c >= 0 && values.isGenerated(c) && values.value(c) != stored.value(field)) {
+            setLastError(QSqlError(tr("This row is needed by other forms: %1 cannot be changed.").arg(field), {},
+                                   QSqlError::StatementError));
+            return false;
+        }
+    }
+    return QSqlTableModel::updateRowInTable(row, values);
+}
+
+bool BoundGridModel::deleteRowFromTable(int row)
+{
+    if (isRowLocked(row)) {
+        setLastError(QSqlError(tr("This row is needed by other forms and cannot be deleted."), {},
+                               QSqlError::StatementError));
+        return false;
+    }
+    return QSqlTableModel::deleteRowFromTable(row);
+}
+
+// ---------------------------------------------------------------- form
+
+BoundGridForm::BoundGridForm(AppContext &context, BoundGridConfig config, QWidget *parent)
+    : QDialog(parent), m_context(context), m_config(std::move(config))
+{
+    setObjectName(m_config.objectName);
+    setWindowTitle(m_config.caption);
+    m_model = new BoundGridModel(m_config, this, context.db);
+    buildGrid();
+    buildFoot();
+    installEscCloses(this);
+    if (!reload())
+        reportError(m_model->lastError().text());
+}
+
+void BoundGridForm::buildGrid()
+{
+    m_grid = new QTableView(this);
+    m_grid->setObjectName("Grid1");
+    m_grid->setModel(m_model);
+    auto *delegate = new FilteringDelegate(m_config, m_model, m_grid);
+    static TextEditorFactory factory;
+    delegate->setItemEditorFactory(&factory);
+    m_grid->setItemDelegate(delegate);
+    m_grid->setSelectionBehavior(QAbstractItemView::SelectItems);
+    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_grid->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
+                            QAbstractItemView::EditKeyPressed);
+    m_grid->verticalHeader()->setDefaultSectionSize(22);
+
+    // Only the chosen columns, in the chosen order.
+    const QSqlRecord fields = m_model->record();
+    int totalWidth = m_grid->verticalHeader()->width() + 40;
+    for (int c = 0; c < fields.count(); ++c)
+        m_grid->setColumnHidden(c, true);
+    QHeaderView *header = m_grid->horizontalHeader();
+    int visual = 0;
+    for (const BoundGridColumn &column : m_config.columns) {
+        const int c = fields.indexOf(column.field);
+        if (c < 0)
+            continue;
+        m_grid->setColumnHidden(c, false);
+        header->moveSection(header->visualIndex(c), visual++);
+        const int width = column.widthTwips / kTwipsPerPixel;
+        m_grid->setColumnWidth(c, width);
+        totalWidth += width;
+    }
+
+    connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &BoundGridForm::onRowLeft);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addWidget(m_grid, 1);
+    resize(m_config.widthPixels > 0 ? m_config.widthPixels : qMax(360, totalWidth), m_config.heightPixels);
+}
+
+void BoundGridForm::buildFoot()
+{
+    auto *foot = new QWidget(this);
+    foot->setObjectName(m_config.dataObjectName);
+    auto *row = new QHBoxLayout(foot);
+    row->setContentsMargins(0, 0, 0, 0);
+    auto button = [&](const QString &name, const QString &text, auto slot) {
+        auto *b = new QToolButton(foot);
+        b->setObjectName(name);
+        b->setText(text);
+        b->setFocusPolicy(Qt::NoFocus);
+        connect(b, &QToolButton::clicked, this, slot);
+        row->addWidget(b);
+        return b;
+    };
+    auto moveTo = [this](int target) {
+        const int rows = m_model->rowCount();
+        if (rows == 0)
+            return;
+        const int col = m_grid->currentIndex().isValid() ? m_grid->currentIndex().column() : 0;
+        m_grid->setCurrentIndex(m_model->index(qBound(0, target, rows - 1), col));
+    };
+    button("cmd_First", "|<", [=] { moveTo(0); });
+    button("cmd_Previous", "<", [=, this] { moveTo(m_grid->currentIndex().row() - 1); });
+    m_footCaption = new QLabel(m_config.dataCaption, foot);
+    m_footCaption->setAlignment(Qt::AlignCenter);
+    row->addWidget(m_footCaption, 1);
+    button("cmd_Next", ">", [=, this] { moveTo(m_grid->currentIndex().row() + 1); });
+    button("cmd_Last", ">|", [=, this] { moveTo(m_model->rowCount() - 1); });
+    button("cmd_AddRow", "+", [this] { addRow(); })->setToolTip(tr("Add a row"));
+    button("cmd_DeleteRow", "-", [this] { deleteCurrentRow(); })->setToolTip(tr("Delete the row"));
+    layout()->addWidget(foot);
+}
+
+bool BoundGridForm::reload()
+{
+    if (!m_model->select())
+        return false;
+    while (m_model->canFetchMore())
+        m_model->fetchMore();
+    return true;
+}
+
+void BoundGridForm::commitEditor()
+{
+    // A cell still being typed into is part of the row.
+    QWidget *editor = m_grid->indexWidget(m_grid->currentIndex());
+    if (!editor)
+        return;
+    QAbstractItemDelegate *delegate = m_grid->itemDelegate();
+    emit delegate->commitData(editor);
+    emit delegate->closeEditor(editor, QAbstractItemDelegate::NoHint);
+}
+
+void BoundGridForm::reportError(const QString &text)
+{
+    if (m_context.messages)
+        m_context.messages->critical(this, text.trimmed().isEmpty() ? tr("The row could not be written.") : text);
+}
+
+void BoundGridForm::onRowLeft(const QModelIndex &current, const QModelIndex &previous)
+{
+    if (m_moving || !previous.isValid() || current.row() == previous.row())
+        return;
+    if (!m_model->isDirty())
+        return;
+    // Keep the cursor on the row so the user can put it right.
+    const int keepColumn = previous.column();
+    const int keepRow = previous.row();
+    if (!submitPending()) {
+        m_moving = true;
+        m_grid->setCurrentIndex(m_model->index(keepRow, keepColumn));
+        m_moving = false;
+        return;
+    }
+    // Writing re-reads the table; put the cursor where the user went.
+    if (current.row() < m_model->rowCount()) {
+        m_moving = true;
+        m_grid->setCurrentIndex(m_model->index(current.row(), current.column()));
+        m_moving = false;
+    }
+}
+
+bool BoundGridForm::submitPending()
+{
+    commitEditor();
+    if (!m_model->isDirty())
+        return true;
+    if (m_model->submitAll())
+        return true;
+    reportError(m_model->lastError().text());
+    return false;
+}
+
+void BoundGridForm::addRow()
+{
+    if (!submitPending())
+        return;
+    const int row = m_model->rowCount();
+    if (!m_model->insertRow(row))
+        return reportError(m_model->lastError().text());
+    if (m_config.primeInsert) {
+        QSqlRecord primed = m_model->record();
+        m_config.primeInsert(m_context.db, primed);
+        for (int c = 0; c < primed.count(); ++c) {
+            if (!primed.isNull(c))
+                m_model->setData(m_model->index(row, c), primed.value(c));
+        }
+    }
+    int column = 0;
+    for (const BoundGridColumn &col : m_config.columns) {
+        const int c = m_model->record().indexOf(col.field);
+        if (c >= 0 && (m_model->flags(m_model->index(row, c)) & Qt::ItemIsEditable)) {
+            if (!m_model->data(m_model->index(row, c)).isNull() && m_config.primeInsert)
+                continue;
+            column = c;
+            break;
+        }
+    }
+    m_moving = true;
+    m_grid->setCurrentIndex(m_model->index(row, column));
+    m_moving = false;
+    m_grid->setFocus();
+}
+
+void BoundGridForm::deleteCurrentRow()
+{
+    const QModelIndex current = m_grid->currentIndex();
+    if (!current.isValid())
+        return;
+    const int row = current.row();
+    commitEditor();
+    if (m_model->storedRecord(row).isEmpty()) {
+        // Never written: dropping the typing is all there is to do.
+        m_model->revertRow(row);
+        return;
+    }
+    if (m_model->isRowLocked(row)) {
+        reportError(tr("This row is needed by other forms and cannot be deleted."));
+        return;
+    }
+    if (m_model->isDirty() && !submitPending())
+        return;
+    if (!m_context.messages || !m_context.messages->confirm(this, tr("Delete this row?")))
+        return;
+    if (!m_model->removeRow(row) || !m_model->submitAll()) {
+        reportError(m_model->lastError().text());
+        m_model->revertAll();
+        reload();
+    }
+}
+
+void BoundGridForm::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!m_centred) {
+        m_centred = true;
+        Centre_Form(this, parentWidget() ? parentWidget()->window() : nullptr);
+    }
+}
+
+void BoundGridForm::closeEvent(QCloseEvent *event)
+{
+    // Leaving the form leaves the row: write it, and stay open if that failed.
+    if (!submitPending()) {
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
+}

@@ -1,0 +1,105 @@
+#pragma once
+#include "app/app_context.h"
+#include "app/key_filters.h"
+#include <QDialog>
+#include <QSqlRecord>
+#include <QSqlTableModel>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+class QTableView;
+class QLabel;
+
+// One grid column: a column of the table shown under its own caption.
+struct BoundGridColumn {
+    QString field;
+    QString caption;
+    int widthTwips = 1500;  // 15 twips to a pixel, as the other grids
+    bool readOnly = false;
+    std::optional<KeyFilterKind> keyFilter;  // what typed characters pass in its cells
+};
+
+// What makes one bound-grid form: the table, the columns shown and the rows
+// that must stay as they are.
+struct BoundGridConfig {
+    QString objectName;        // the form's object name
+    QString caption;           // window title
+    QString dataObjectName;    // the navigation bar along the foot
+    QString dataCaption;       // its caption
+    QString table;
+    QString orderBy;           // a column of the table, or empty for the database's order
+    QString filter;            // fixed SQL condition written by the program, never user input
+    QList<BoundGridColumn> columns;  // shown in this order; other columns stay hidden
+    // Fields of `row` that may not be changed; a row with any locked field
+    // cannot be deleted either (rows that other forms rely on).
+    std::function<QStringList(const QSqlRecord &row)> lockedFields;
+    // Fills a new row before it is written (a code left blank, say).
+    std::function<void(QSqlDatabase db, QSqlRecord &row)> primeInsert;
+    int widthPixels = 0;  // 0: fit the columns
+    int heightPixels = 420;
+};
+
+// The table model behind the grid: writes a row when the user leaves it and
+// refuses, with a message, to change or delete locked fields and rows.
+class BoundGridModel : public QSqlTableModel {
+    Q_OBJECT
+public:
+    BoundGridModel(const BoundGridConfig &config, QObject *parent, QSqlDatabase db);
+
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    bool isLocked(int row, const QString &field) const;
+    bool isRowLocked(int row) const;
+    // The row as read from the table (empty for a row not yet written): locks
+    // are judged on it, so an edit cannot unlock a row.
+    QSqlRecord storedRecord(int row) const;
+
+protected:
+    bool updateRowInTable(int row, const QSqlRecord &values) override;
+    bool deleteRowFromTable(int row) override;
+
+private:
+    QStringList lockedOf(int row) const;
+    const BoundGridConfig &m_config;
+};
+
+// A form showing a table in a grid bound to it. Typed values are written when
+// the user moves to another row (or closes the form); a row that cannot be
+// written is reported with the database's own text and kept for correction.
+class BoundGridForm : public QDialog {
+    Q_OBJECT
+public:
+    BoundGridForm(AppContext &context, BoundGridConfig config, QWidget *parent = nullptr);
+
+    QTableView *grid() const { return m_grid; }
+    BoundGridModel *model() const { return m_model; }
+
+    // Writes the row being edited; false (after reporting) when it failed.
+    bool submitPending();
+    // Adds an empty row at the end and puts the cursor in its first editable cell.
+    void addRow();
+    // Deletes the current row after the user confirms (an unwritten row is simply dropped).
+    void deleteCurrentRow();
+    // Reads the table again.
+    bool reload();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void buildGrid();
+    void buildFoot();
+    void reportError(const QString &text);
+    void onRowLeft(const QModelIndex &current, const QModelIndex &previous);
+    void commitEditor();
+
+    AppContext &m_context;
+    BoundGridConfig m_config;
+    BoundGridModel *m_model = nullptr;
+    QTableView *m_grid = nullptr;
+    QLabel *m_footCaption = nullptr;
+    bool m_centred = false;
+    bool m_moving = false;
+};

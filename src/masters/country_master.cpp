@@ -1,0 +1,54 @@
+#include "masters/country_master.h"
+#include "db/sql.h"
+#include <QSqlQuery>
+
+QList<CountryRow> Country_List(QSqlDatabase db, Outcome *outcome)
+{
+    QList<CountryRow> rows;
+    QSqlQuery query(db);
+    const Outcome read = sql::run(query, "SELECT COUNTRY_CODE, COUNTRY_NAME FROM M_TBL_CSP_COUNTRY ORDER BY COUNTRY_NAME");
+    if (outcome)
+        *outcome = read;
+    while (read && query.next())
+        rows.append({query.value(0).toLongLong(), query.value(1).toString().trimmed()});
+    return rows;
+}
+
+std::optional<QString> Country_Name(QSqlDatabase db, qint64 code)
+{
+    const QVariant name = sql::scalar(db, "SELECT COUNTRY_NAME FROM M_TBL_CSP_COUNTRY WHERE COUNTRY_CODE = ?", {code});
+    if (!name.isValid())
+        return std::nullopt;
+    return name.toString().trimmed();
+}
+
+std::optional<qint64> Country_CodeByName(QSqlDatabase db, const QString &name)
+{
+    const QVariant code = sql::scalar(db, "SELECT COUNTRY_CODE FROM M_TBL_CSP_COUNTRY WHERE COUNTRY_NAME = ?",
+                                      {name.trimmed()});
+    if (!code.isValid())
+        return std::nullopt;
+    return code.toLongLong();
+}
+
+QString Country_Check(const QString &name)
+{
+    if (name.trimmed().isEmpty())
+        return "COUNTRY NAME CANNOT BE BLANK ....";
+    return {};
+}
+
+Outcome Country_Save(QSqlDatabase db, MasterKey &key, const QString &name)
+{
+    if (Outcome drawn = drawCodeIfNeeded(db, "COUNTRY", key); !drawn)
+        return drawn;
+    if (key.isNew) {
+        if (Outcome free = refuseCodeInUse(db, "M_TBL_CSP_COUNTRY", "COUNTRY_CODE", "COUNTRY", key); !free)
+            return free;
+        const Outcome added = sql::run(db, "INSERT INTO M_TBL_CSP_COUNTRY (COUNTRY_CODE, COUNTRY_NAME) VALUES (?, ?)",
+                                       {key.code, name.trimmed()});
+        key.isNew = !added;
+        return added;
+    }
+    return sql::run(db, "UPDATE M_TBL_CSP_COUNTRY SET COUNTRY_NAME = ? WHERE COUNTRY_CODE = ?", {name.trimmed(), key.code});
+}

@@ -1,0 +1,261 @@
+#include "masters/frm_CSP_Place.h"
+#include "app/form_keys.h"
+#include "app/form_toolbar.h"
+#include "app/key_filters.h"
+#include "app/message_service.h"
+#include "app/vb_grid.h"
+#include "masters/country_master.h"
+#include "masters/master_form_parts.h"
+#include "masters/place_master.h"
+#include "masters/state_master.h"
+#include <QAction>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace {
+
+QComboBox *makeCombo(QWidget *parent, const QString &name)
+{
+    auto *combo = new QComboBox(parent);
+    combo->setObjectName(name);
+    combo->setEditable(true);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    return combo;
+}
+
+// Fills a combo without running its change handler, then chooses the first entry (which does).
+void fillAndChooseFirst(QComboBox *combo, const QStringList &names)
+{
+    {
+        const QSignalBlocker quiet(combo);
+        combo->clear();
+        combo->addItems(names);
+        combo->setCurrentIndex(-1);
+        combo->setEditText(QString());
+    }
+    if (combo->count() > 0)
+        combo->setCurrentIndex(0);
+}
+
+} // namespace
+
+frm_CSP_Place::frm_CSP_Place(AppContext &context, QWidget *parent) : QDialog(parent), m_context(context)
+{
+    setObjectName("frm_CSP_Place");
+    setWindowTitle("PLACE MAINTENANCE ");
+    m_toolbar = new FormToolbar(this, {{"Close { ESC }", "", QKeySequence(Qt::Key_Escape)},
+                                       {"New Record { F2 }", "", QKeySequence(Qt::Key_F2)},
+                                       {"Save Record { F3 }", "", QKeySequence(Qt::Key_F3)}});
+    connect(m_toolbar->action(1), &QAction::triggered, this, &QDialog::close);
+    connect(m_toolbar->action(2), &QAction::triggered, this, [this] { Load_Init(true); });
+    connect(m_toolbar->action(3), &QAction::triggered, this, &frm_CSP_Place::Save_Record);
+
+    m_country = makeCombo(this, "Cmb_Country");
+    m_countryCode = makeValueLabel(this, "lbl_CountryCode");
+    m_state = makeCombo(this, "Cmb_State");
+    m_stateCode = makeValueLabel(this, "lbl_StateCode");
+    m_placeCode = makeValueLabel(this, "lbl_PlaceCode");
+    m_name = new QLineEdit(this);
+    m_name->setObjectName("txt_Name");
+    m_name->setMaxLength(100);
+    installSelectAllOnFocus(m_name);
+    m_createdByOn = makeValueLabel(this, "lbl_CreatedByOn");
+    m_updateByOn = makeValueLabel(this, "lbl_UpdateByOn");
+    m_grid = new VbGrid(this);
+    m_grid->setObjectName("Grid1");
+    connect(m_grid, &VbGrid::rowPicked, this, &frm_CSP_Place::pickRow);
+    connect(m_country, &QComboBox::currentTextChanged, this, &frm_CSP_Place::Show_CountryCode);
+    connect(m_state, &QComboBox::currentTextChanged, this, &frm_CSP_Place::Show_StateCode);
+
+    auto *fields = new QGridLayout;
+    auto caption = [&](const QString &text, QWidget *buddy, int row) {
+        auto *label = new QLabel(text, this);
+        label->setBuddy(buddy);
+        fields->addWidget(label, row, 0);
+    };
+    caption("SELECT &COUNTRY", m_country, 0);
+    fields->addWidget(m_country, 0, 1);
+    fields->addWidget(m_countryCode, 0, 2);
+    caption("SELECT &STATE", m_state, 1);
+    fields->addWidget(m_state, 1, 1);
+    fields->addWidget(m_stateCode, 1, 2);
+    caption("PLACE CODE", m_placeCode, 2);
+    fields->addWidget(m_placeCode, 2, 1);
+    caption("PLACE &NAME", m_name, 3);
+    fields->addWidget(m_name, 3, 1);
+    caption("CREATED BY - ON", m_createdByOn, 4);
+    fields->addWidget(m_createdByOn, 4, 1, 1, 2);
+    caption("UPDATE BY - ON", m_updateByOn, 5);
+    fields->addWidget(m_updateByOn, 5, 1, 1, 2);
+    setTabOrder(m_country, m_state);
+    setTabOrder(m_state, m_name);
+    setTabOrder(m_name, m_grid);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setMenuBar(m_toolbar->bar());
+    layout->addLayout(fields);
+    layout->addWidget(makeListFrame(this, "&Detailed List", m_grid), 1);
+    resize(760, 560);
+    installEnterMovesOn(this);
+
+    Centre_Form(this, parent ? parent->window() : nullptr);
+    m_countryCode->setText(codeLabel(0));
+    m_stateCode->setText(codeLabel(0));
+    Load_EmptyGrid1();
+    Load_Country();
+    Load_Init(true);
+    Load_Grid1();
+}
+
+frm_CSP_Place::~frm_CSP_Place() { delete m_toolbar; }
+
+void frm_CSP_Place::Load_Country()
+{
+    MastersBusy busy;
+    QStringList names;
+    for (const CountryRow &country : Country_List(m_context.db))
+        names << country.name;
+    fillAndChooseFirst(m_country, names);
+}
+
+void frm_CSP_Place::Show_CountryCode()
+{
+    MastersBusy busy;
+    m_countryCode->setText(codeLabel(0));
+    const auto code = Country_CodeByName(m_context.db, m_country->currentText());
+    if (!code) {
+        dropLoadedPlaceIfMoved();
+        return;
+    }
+    m_countryCode->setText(codeLabel(*code));
+    Load_State();
+    dropLoadedPlaceIfMoved();
+}
+
+void frm_CSP_Place::Load_State()
+{
+    MastersBusy busy;
+    QStringList names;
+    for (const StateRecord &state : State_List(m_context.db, codeFromLabel(m_countryCode->text())))
+        names << state.name;
+    if (names.isEmpty()) {
+        const QSignalBlocker quiet(m_state);
+        m_state->clear();
+        m_stateCode->setText(codeLabel(0));
+        return;
+    }
+    fillAndChooseFirst(m_state, names);
+}
+
+void frm_CSP_Place::Show_StateCode()
+{
+    MastersBusy busy;
+    m_stateCode->setText(codeLabel(0));
+    const auto code = State_CodeByName(m_context.db, codeFromLabel(m_countryCode->text()), m_state->currentText());
+    if (code) {
+        m_stateCode->setText(codeLabel(*code));
+        Load_Grid1();
+    }
+    dropLoadedPlaceIfMoved();
+}
+
+void frm_CSP_Place::dropLoadedPlaceIfMoved()
+{
+    if (m_key.isNew)
+        return;
+    if (codeFromLabel(m_countryCode->text()) != m_loadedCountry || codeFromLabel(m_stateCode->text()) != m_loadedState)
+        Load_Init(true);
+}
+
+void frm_CSP_Place::Load_Init(bool newRecord)
+{
+    if (newRecord) {
+        m_key = MasterKey{};
+        m_loadedCountry = m_loadedState = 0;
+        m_placeCode->setText(codeLabel(0));
+    }
+    m_name->clear();
+    m_createdByOn->clear();
+    m_updateByOn->clear();
+}
+
+void frm_CSP_Place::Load_EmptyGrid1()
+{
+    m_grid->setLayout({"", "SLNO", "PLACE NAME", "CODE", "CREATED BY - ON", "UPDATE BY - ON"},
+                      {120, 800, 3000, 1000, 4000, 4000}, 1);
+}
+
+void frm_CSP_Place::Load_Grid1()
+{
+    MastersBusy busy;
+    Load_EmptyGrid1();
+    int row = 1;
+    for (const PlaceRecord &place :
+         Place_List(m_context.db, codeFromLabel(m_countryCode->text()), codeFromLabel(m_stateCode->text()))) {
+        fillGridRow(m_grid, row, {place.name, QString::number(place.placeCode), stampText(place.createdBy, place.createdOn),
+                                  stampText(place.updateBy, place.updateOn)});
+        m_grid->addRow();
+        ++row;
+    }
+}
+
+void frm_CSP_Place::pickRow(int row)
+{
+    const QString code = m_grid->textMatrix(row, 3).trimmed();
+    if (code.isEmpty())
+        return;
+    m_key = MasterKey{code.toLongLong(), false};
+    m_loadedCountry = codeFromLabel(m_countryCode->text());
+    m_loadedState = codeFromLabel(m_stateCode->text());
+    m_placeCode->setText(" " + code);
+    Show_Record();
+}
+
+void frm_CSP_Place::Show_Record()
+{
+    MastersBusy busy;
+    Load_Init(false);
+    const auto place = Place_Read(m_context.db, m_loadedCountry, m_loadedState, m_key.code);
+    if (!place)
+        return;
+    m_name->setText(place->name);
+    m_createdByOn->setText(" " + stampText(place->createdBy, place->createdOn));
+    m_updateByOn->setText(" " + stampText(place->updateBy, place->updateOn));
+}
+
+void frm_CSP_Place::Save_Record()
+{
+    const qint64 countryCode = codeFromLabel(m_countryCode->text());
+    const qint64 stateCode = codeFromLabel(m_stateCode->text());
+    if (const PlaceCheck refused = Place_Check(countryCode, stateCode, m_name->text()); !refused.message.isEmpty()) {
+        m_context.messages->info(this, refused.message);
+        if (auto *focus = findChild<QWidget *>(refused.focus))
+            focus->setFocus();
+        return;
+    }
+    if (!m_context.messages->confirm(this, Place_Confirmation(m_country->currentText(), m_state->currentText(), m_name->text())))
+        return;
+
+    PlaceRecord record;
+    record.countryCode = m_key.isNew ? countryCode : m_loadedCountry;
+    record.stateCode = m_key.isNew ? stateCode : m_loadedState;
+    record.name = m_name->text();
+    Outcome saved;
+    {
+        MastersBusy busy;
+        saved = Place_Save(m_context.db, m_key, record, m_context.login ? m_context.login->User_FullName : QString());
+        m_placeCode->setText(codeLabel(m_key.code));
+    }
+    if (!saved) {
+        m_context.messages->info(this, saved.error);
+        return;
+    }
+    m_context.messages->info(this, "UPDATION OF PLACE SUCCESSFULLY DONE ....");
+    Load_Init(true);
+    Load_Grid1();
+}

@@ -1,0 +1,48 @@
+#pragma once
+#include "app/app_context.h"
+#include "masters/master_common.h"
+#include <QDialog>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class VbGrid;
+class FormToolbar;
+
+// STATE MAINTNE: the states of each country, their GST state codes and the
+// company's own state.
+class frm_CSP_State : public QDialog {
+    Q_OBJECT
+public:
+    explicit frm_CSP_State(AppContext &context, QWidget *parent = nullptr);
+    ~frm_CSP_State() override;
+
+    void Load_Country();
+    void Show_CountryCode();
+    void Load_Default();
+    void Load_Init(bool newRecord);
+    void Load_EmptyGrid1();
+    void Load_Grid1();
+    void Show_Record();
+    void Save_Record();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void pickRow(int row);
+
+    AppContext &m_context;
+    MasterKey m_key;
+    qint64 m_loadedCountry = 0;  // the country the loaded state belongs to
+    QComboBox *m_country = nullptr;
+    QLabel *m_countryCode = nullptr;
+    QLabel *m_code = nullptr;
+    QLineEdit *m_name = nullptr;
+    QLineEdit *m_taxCode = nullptr;
+    QComboBox *m_def = nullptr;
+    QLabel *m_createdByOn = nullptr;
+    QLabel *m_updateByOn = nullptr;
+    VbGrid *m_grid = nullptr;
+    FormToolbar *m_toolbar = nullptr;
+};

@@ -1,0 +1,120 @@
+#include "masters/gst_master.h"
+#include "db/sql.h"
+#include "db/transaction.h"
+#include "masters/master_common.h"
+#include <QSqlQuery>
+
+namespace {
+
+const QString kColumns = "GST_FOR, SAC_CODE, CGST_PER, SGST_PER, IGST_PER, CREATED_BY, CREATED_ON, UPDATE_BY, UPDATE_ON";
+
+// Engines return a two-place number differently (12.5 or "12.50"): show it one way.
+QString rateText(const QVariant &value)
+{
+    if (value.isNull())
+        return {};
+    return Gst_FormatRate(value.toString());
+}
+
+GstRecord fromQuery(const QSqlQuery &query)
+{
+    GstRecord r;
+    r.gstFor = query.value(0).toString().trimmed();
+    r.sacCode = query.value(1).toString().trimmed();
+    r.cgst = rateText(query.value(2));
+    r.sgst = rateText(query.value(3));
+    r.igst = rateText(query.value(4));
+    r.createdBy = query.value(5);
+    r.createdOn = query.value(6);
+    r.updateBy = query.value(7);
+    r.updateOn = query.value(8);
+    return r;
+}
+
+// A rate bound as a number; a text that is not one is refused before it reaches the table.
+std::optional<double> rateValue(const QString &text)
+{
+    bool ok = false;
+    const double value = text.trimmed().toDouble(&ok);
+    if (!ok)
+        return std::nullopt;
+    return value;
+}
+
+} // namespace
+
+QString Gst_FormatRate(const QString &text)
+{
+    const QString trimmed = text.trimmed().isEmpty() ? QString("0") : text.trimmed();
+    bool ok = false;
+    const double value = trimmed.toDouble(&ok);
+    if (!ok)
+        return text;
+    return QString::number(value, 'f', 2);
+}
+
+QList<GstRecord> Gst_List(QSqlDatabase db, Outcome *outcome)
+{
+    QList<GstRecord> rows;
+    QSqlQuery query(db);
+    const Outcome read = sql::run(query, "SELECT " + kColumns + " FROM M_TBL_GSTMAINTENANCE ORDER BY GST_FOR");
+    if (outcome)
+        *outcome = read;
+    while (read && query.next())
+        rows.append(fromQuery(query));
+    return rows;
+}
+
+std::optional<GstRecord> Gst_Read(QSqlDatabase db, const QString &gstFor)
+{
+    QSqlQuery query(db);
+    if (!sql::run(query, "SELECT " + kColumns + " FROM M_TBL_GSTMAINTENANCE WHERE GST_FOR = ?", {gstFor.trimmed()}) ||
+        !query.next())
+        return std::nullopt;
+    return fromQuery(query);
+}
+
+QString Gst_Check(const QString &gstFor)
+{
+    if (gstFor.trimmed().isEmpty())
+        return "PLEASE ENTER GST FOR ....";
+    return {};
+}
+
+Outcome Gst_Save(QSqlDatabase db, const GstRecord &record, const QString &userFullName)
+{
+    const QList<QPair<QString, QString>> rates = {{"CGST (%)", record.cgst}, {"SGST (%)", record.sgst}, {"IGST (%)", record.igst}};
+    QVariantList values;
+    for (const auto &[caption, text] : rates) {
+        const auto value = rateValue(text);
+        if (!value)
+            return Outcome::failed(caption + " : '" + text.trimmed() + "' IS NOT A NUMBER ....");
+        values << *value;
+    }
+    const QString key = record.gstFor.trimmed();
+    const QString now = workstationNow();
+
+    Transaction transaction(db);
+    if (!transaction.started())
+        return Outcome::failed(transaction.error());
+    Outcome found;
+    const QVariant count = sql::scalar(db, "SELECT COUNT(*) FROM M_TBL_GSTMAINTENANCE WHERE GST_FOR = ?", {key}, &found);
+    if (!found)
+        return found;
+    Outcome written;
+    if (count.toLongLong() == 0) {
+        written = sql::run(db,
+                           "INSERT INTO M_TBL_GSTMAINTENANCE (GST_FOR, SAC_CODE, CGST_PER, SGST_PER, IGST_PER, CREATED_BY, "
+                           "CREATED_ON, UPDATE_BY, UPDATE_ON) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                           {key, record.sacCode.trimmed(), values[0], values[1], values[2], userFullName, now,
+                            userFullName, now});
+    } else {
+        written = sql::run(db,
+                           "UPDATE M_TBL_GSTMAINTENANCE SET SAC_CODE = ?, CGST_PER = ?, SGST_PER = ?, IGST_PER = ?, "
+                           "UPDATE_BY = ?, UPDATE_ON = ? WHERE GST_FOR = ?",
+                           {record.sacCode.trimmed(), values[0], values[1], values[2], userFullName, now, key});
+    }
+    if (!written)
+        return written;
+    return transaction.commit();
+}

@@ -1,0 +1,38 @@
+#include "masters/lookup_master_form.h"
+#include "app/bound_grid_form.h"
+#include "masters/lookup_masters.h"
+
+namespace {
+
+// Names turn to capitals as typed; codes take digits and rates a decimal number.
+KeyFilterKind filterFor(LookupColumnKind kind)
+{
+    switch (kind) {
+    case LookupColumnKind::Code: return KeyFilterKind::DigitsMinus;
+    case LookupColumnKind::Percent: return KeyFilterKind::NumberPointDecimal;
+    case LookupColumnKind::Name:
+    case LookupColumnKind::Description: break;
+    }
+    return KeyFilterKind::UpperCase;
+}
+
+} // namespace
+
+BoundGridForm *makeLookupMasterForm(AppContext &context, const LookupMaster &master, QWidget *parent)
+{
+    BoundGridConfig config;
+    config.objectName = master.formName;
+    config.caption = master.caption;
+    config.dataObjectName = master.dataName;
+    config.dataCaption = master.dataCaption;
+    config.table = master.table;
+    config.orderBy = master.orderBy;
+    for (const LookupColumn &column : master.columns)
+        config.columns << BoundGridColumn{column.field, column.caption, column.widthTwips, false, filterFor(column.kind)};
+    const QString table = master.table;
+    config.lockedFields = [table](const QSqlRecord &row) { return lockedLookupFields(table, row); };
+    config.primeInsert = [master](QSqlDatabase db, QSqlRecord &row) {
+        row.setValue(master.codeField, nextLookupCode(db, master));
+    };
+    return new BoundGridForm(context, config, parent);
+}

@@ -1,0 +1,40 @@
+#pragma once
+#include <QList>
+#include <QSqlDatabase>
+#include <QSqlRecord>
+#include <QString>
+#include <QStringList>
+
+// The ten small code lists edited in a grid bound to their table. Each is one
+// entry of this table; one form class shows any of them.
+enum class LookupColumnKind { Code, Name, Description, Percent };
+
+struct LookupColumn {
+    QString field;
+    QString caption;
+    LookupColumnKind kind = LookupColumnKind::Name;
+    int widthTwips = 1500;
+};
+
+struct LookupMaster {
+    QString formName;        // frm_PartyType ...
+    QString caption;         // the form's caption
+    QString dataName;        // the data control's name (Adodc1, Ado_Bank, Ado_PayMode)
+    QString dataCaption;     // the data control's caption
+    QString table;
+    QString codeField;       // the whole-number key, shown first
+    QString orderBy;         // empty: the database's order
+    QList<LookupColumn> columns;
+};
+
+const QList<LookupMaster> &lookupMasters();
+// The member whose form is `formName`; nullptr when there is none.
+const LookupMaster *lookupMaster(const QString &formName);
+
+// Fields of a stored row that must not change because other forms rely on the
+// row (the "." bank with id 0, "CASH COUNTER", the "CASH" mode, tax code 1). A
+// row with any locked field may not be deleted either.
+QStringList lockedLookupFields(const QString &table, const QSqlRecord &row);
+
+// The code offered for a new row: one above the highest in use (1 on an empty table).
+qint64 nextLookupCode(QSqlDatabase db, const LookupMaster &master);

@@ -1,0 +1,25 @@
+#pragma once
+#include <QApplication>
+#include <QString>
+
+class QLabel;
+class QWidget;
+class VbGrid;
+class QGroupBox;
+
+// Pieces the entry masters' forms share.
+
+// A read-only value label (codes, stamps): light back colour, single border.
+QLabel *makeValueLabel(QWidget *parent, const QString &objectName);
+// The frame around the list grid.
+QGroupBox *makeListFrame(QWidget *parent, const QString &caption, VbGrid *grid);
+// Fills one grid row's cells from column 1 on, after the row number.
+void fillGridRow(VbGrid *grid, int row, const QStringList &cells);
+
+// The hourglass while a step reads or writes.
+struct MastersBusy {
+    MastersBusy() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~MastersBusy() { QApplication::restoreOverrideCursor(); }
+    MastersBusy(const MastersBusy &) = delete;
+    MastersBusy &operator=(const MastersBusy &) = delete;
+};

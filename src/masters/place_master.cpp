@@ -1,0 +1,94 @@
+#include "masters/place_master.h"
+#include "db/sql.h"
+#include <QSqlQuery>
+
+namespace {
+
+const QString kColumns = "COUNTRY_CODE, STATE_CODE, PLACE_CODE, PLACE_NAME, CREATED_BY, CREATED_ON, UPDATE_BY, UPDATE_ON";
+
+PlaceRecord fromQuery(const QSqlQuery &query)
+{
+    PlaceRecord r;
+    r.countryCode = query.value(0).toLongLong();
+    r.stateCode = query.value(1).toLongLong();
+    r.placeCode = query.value(2).toLongLong();
+    r.name = query.value(3).toString().trimmed();
+    r.createdBy = query.value(4);
+    r.createdOn = query.value(5);
+    r.updateBy = query.value(6);
+    r.updateOn = query.value(7);
+    return r;
+}
+
+} // namespace
+
+QList<PlaceRecord> Place_List(QSqlDatabase db, qint64 countryCode, qint64 stateCode, Outcome *outcome)
+{
+    QList<PlaceRecord> rows;
+    QSqlQuery query(db);
+    const Outcome read = sql::run(query,
+                                  "SELECT " + kColumns + " FROM M_TBL_CSP_PLACE WHERE COUNTRY_CODE = ? AND STATE_CODE = ? "
+                                  "ORDER BY PLACE_NAME",
+                                  {countryCode, stateCode});
+    if (outcome)
+        *outcome = read;
+    while (read && query.next())
+        rows.append(fromQuery(query));
+    return rows;
+}
+
+std::optional<PlaceRecord> Place_Read(QSqlDatabase db, qint64 countryCode, qint64 stateCode, qint64 placeCode)
+{
+    QSqlQuery query(db);
+    if (!sql::run(query,
+                  "SELECT " + kColumns + " FROM M_TBL_CSP_PLACE WHERE COUNTRY_CODE = ? AND STATE_CODE = ? AND PLACE_CODE = ?",
+                  {countryCode, stateCode, placeCode}) ||
+        !query.next())
+        return std::nullopt;
+    return fromQuery(query);
+}
+
+PlaceCheck Place_Check(qint64 countryCode, qint64 stateCode, const QString &name)
+{
+    if (countryCode == 0)
+        return {"PLEASE SELECT COUNTRY FROM THE LIST ....", "Cmb_Country"};
+    if (stateCode == 0)
+        return {"PLEASE SELECT STATE FROM THE LIST ....", "Cmb_State"};
+    if (name.trimmed().isEmpty())
+        return {"PLEASE ENTER PLACE NAME PROPERLY ....", "txt_Name"};
+    return {};
+}
+
+QString Place_Confirmation(const QString &country, const QString &state, const QString &name)
+{
+    return QStringList{" YOU ARE ABOUT TO UPDATE PLACE .... ", " COUNTRY : " + country.trimmed(),
+                       " STATE : " + state.trimmed(),
+                       " PLACE : " + name.trimmed() + " ARE YOU SURE WANT TO PROCEED (Y/N ?"}
+        .join("\r\n");
+}
+
+Outcome Place_Save(QSqlDatabase db, MasterKey &key, const PlaceRecord &record, const QString &userFullName)
+{
+    if (Outcome drawn = drawCodeIfNeeded(db, "PLACE", key); !drawn)
+        return drawn;
+    const QString now = workstationNow();
+    if (key.isNew) {
+        if (Outcome free = refuseCodeInUse(db, "M_TBL_CSP_PLACE", "PLACE_CODE", "PLACE", key); !free)
+            return free;
+        const Outcome added = sql::run(db,
+                                       "INSERT INTO M_TBL_CSP_PLACE (COUNTRY_CODE, STATE_CODE, PLACE_CODE, PLACE_NAME, "
+                                       "CREATED_BY, CREATED_ON, UPDATE_BY, UPDATE_ON) VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
+                                       {record.countryCode, record.stateCode, key.code, record.name.trimmed(),
+                                        userFullName, now, userFullName, now});
+        key.isNew = !added;
+        return added;
+    }
+    QSqlQuery query(db);
+    Outcome written = sql::run(query,
+                               "UPDATE M_TBL_CSP_PLACE SET PLACE_NAME = ?, UPDATE_BY = ?, UPDATE_ON = ? "
+                               "WHERE COUNTRY_CODE = ? AND STATE_CODE = ? AND PLACE_CODE = ?",
+                               {record.name.trimmed(), userFullName, now, record.countryCode, record.stateCode, key.code});
+    if (written && query.numRowsAffected() == 0)
+        written = Outcome::failed("THE PLACE WAS NOT FOUND IN THIS STATE. NOTHING WAS SAVED ....");
+    return written;
+}

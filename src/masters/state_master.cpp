@@ -1,0 +1,153 @@
+#include "masters/state_master.h"
+#include "db/sql.h"
+#include "db/transaction.h"
+#include <QSqlQuery>
+
+namespace {
+
+const QString kColumns = "COUNTRY_CODE, STATE_CODE, STATE_NAME, STATE_CODE2, STATE_DEF, CREATED_BY, CREATED_ON, "
+                         "UPDATE_BY, UPDATE_ON";
+
+StateRecord fromQuery(const QSqlQuery &query)
+{
+    StateRecord r;
+    r.countryCode = query.value(0).toLongLong();
+    r.stateCode = query.value(1).toLongLong();
+    r.name = query.value(2).toString().trimmed();
+    r.taxCode = query.value(3).toString().trimmed();
+    r.isDefault = query.value(4).toString().trimmed();
+    r.createdBy = query.value(5);
+    r.createdOn = query.value(6);
+    r.updateBy = query.value(7);
+    r.updateOn = query.value(8);
+    return r;
+}
+
+std::optional<qint64> wholeNumber(const QString &text)
+{
+    bool ok = false;
+    const qint64 number = text.trimmed().toLongLong(&ok);
+    if (!ok)
+        return std::nullopt;
+    return number;
+}
+
+} // namespace
+
+QList<StateRecord> State_List(QSqlDatabase db, qint64 countryCode, Outcome *outcome)
+{
+    QList<StateRecord> rows;
+    QSqlQuery query(db);
+    const Outcome read = sql::run(query, "SELECT " + kColumns + " FROM M_TBL_CSP_STATE WHERE COUNTRY_CODE = ? ORDER BY STATE_NAME",
+                                  {countryCode});
+    if (outcome)
+        *outcome = read;
+    while (read && query.next())
+        rows.append(fromQuery(query));
+    return rows;
+}
+
+std::optional<StateRecord> State_Read(QSqlDatabase db, qint64 countryCode, qint64 stateCode)
+{
+    QSqlQuery query(db);
+    if (!sql::run(query, "SELECT " + kColumns + " FROM M_TBL_CSP_STATE WHERE COUNTRY_CODE = ? AND STATE_CODE = ?",
+                  {countryCode, stateCode}) ||
+        !query.next())
+        return std::nullopt;
+    return fromQuery(query);
+}
+
+std::optional<qint64> State_CodeByName(QSqlDatabase db, qint64 countryCode, const QString &name)
+{
+    const QVariant code = sql::scalar(db, "SELECT STATE_CODE FROM M_TBL_CSP_STATE WHERE STATE_NAME = ? AND COUNTRY_CODE = ?",
+                                      {name.trimmed(), countryCode});
+    if (!code.isValid())
+        return std::nullopt;
+    return code.toLongLong();
+}
+
+StateCheck State_Check(qint64 countryCode, const QString &name)
+{
+    if (countryCode == 0)
+        return {"PLEASE COUNTRY PROPERLY FROM LIST ....", "Cmb_Country"};
+    if (name.trimmed().isEmpty())
+        return {"PLEASE ENTER STATE PROPERLY ....", "txt_Name"};
+    return {};
+}
+
+QString State_Confirmation(const QString &country, const QString &name, const QString &taxCode, const QString &def)
+{
+    return QStringList{" YOU ARE ABOUT TO UPDATE STATE ....", " COUNTRY :" + country.trimmed(),
+                       " STATE : " + name.trimmed(), " TAX CODE : " + taxCode.trimmed(), " DEFAULT : " + def.trimmed(),
+                       " ARE YOU SURE WANT TO PROCEED (Y/N) ?"}
+        .join("\r\n");
+}
+
+Outcome State_Save(QSqlDatabase db, MasterKey &key, const StateRecord &record, const QString &userFullName)
+{
+    if (Outcome drawn = drawCodeIfNeeded(db, "STATE", key); !drawn)
+        return drawn;
+    if (key.isNew) {
+        if (Outcome free = refuseCodeInUse(db, "M_TBL_CSP_STATE", "STATE_CODE", "STATE", key); !free)
+            return free;
+    }
+
+    Transaction transaction(db);
+    if (!transaction.started())
+        return Outcome::failed(transaction.error());
+    const QString now = workstationNow();
+    const QString def = record.isDefault.trimmed();
+    Outcome written;
+    if (key.isNew) {
+        written = sql::run(db,
+                           "INSERT INTO M_TBL_CSP_STATE (COUNTRY_CODE, STATE_CODE, STATE_NAME, STATE_CODE2, STATE_DEF, "
+                           "CREATED_BY, CREATED_ON, UPDATE_BY, UPDATE_ON) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                           {record.countryCode, key.code, record.name.trimmed(), record.taxCode.trimmed(), def,
+                            userFullName, now, userFullName, now});
+    } else {
+        QSqlQuery query(db);
+        written = sql::run(query,
+                           "UPDATE M_TBL_CSP_STATE SET STATE_NAME = ?, STATE_CODE2 = ?, STATE_DEF = ?, UPDATE_BY = ?, "
+                           "UPDATE_ON = ? WHERE COUNTRY_CODE = ? AND STATE_CODE = ?",
+                           {record.name.trimmed(), record.taxCode.trimmed(), def, userFullName, now,
+                            record.countryCode, key.code});
+        if (written && query.numRowsAffected() == 0)
+            written = Outcome::failed("THE STATE WAS NOT FOUND IN THIS COUNTRY. NOTHING WAS SAVED ....");
+    }
+    if (!written)
+        return written;
+    if (def == "Y") {
+        if (Outcome cleared = sql::run(db, "UPDATE M_TBL_CSP_STATE SET STATE_DEF = 'N' WHERE STATE_CODE <> ?", {key.code});
+            !cleared)
+            return cleared;
+    }
+    const Outcome committed = transaction.commit();
+    if (committed)
+        key.isNew = false;
+    return committed;
+}
+
+std::optional<CompanyState> Company_State(QSqlDatabase db)
+{
+    QSqlQuery query(db);
+    if (!sql::run(query, "SELECT STATE_NAME, STATE_CODE2 FROM M_TBL_CSP_STATE WHERE STATE_DEF = 'Y'") || !query.next())
+        return std::nullopt;
+    return CompanyState{query.value(0).toString().trimmed(), query.value(1).toString().trimmed()};
+}
+
+std::optional<QString> State_TaxCode(QSqlDatabase db, qint64 stateCode)
+{
+    const QVariant code = sql::scalar(db, "SELECT STATE_CODE2 FROM M_TBL_CSP_STATE WHERE STATE_CODE = ?", {stateCode});
+    if (!code.isValid())
+        return std::nullopt;
+    return code.toString().trimmed();
+}
+
+std::optional<bool> SameTaxState(const QString &first, const QString &second)
+{
+    const auto a = wholeNumber(first);
+    const auto b = wholeNumber(second);
+    if (!a || !b)
+        return std::nullopt;
+    return *a == *b;
+}

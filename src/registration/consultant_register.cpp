@@ -1,0 +1,117 @@
+#include "registration/consultant_register.h"
+#include "db/dialect.h"
+#include "db/sql.h"
+#include "db/transaction.h"
+#include "registration/registration_common.h"
+#include <QSqlQuery>
+
+namespace {
+
+QString spaced(const QVariant &by, const QVariant &on)
+{
+    return by.toString().trimmed() + " " + dateTimeText(on);
+}
+
+} // namespace
+
+QString Consultant_LoginName(QSqlDatabase db, const QString &loginCode)
+{
+    const auto id = wholeNumber(loginCode);
+    if (!id)
+        return {};
+    return sql::scalar(db, "SELECT USER_NAME FROM MST_LOGINDETAILS WHERE LOGIN_ID = ?", {*id}).toString().trimmed();
+}
+
+QList<ConsultantListRow> Consultant_List(QSqlDatabase db, const QString &text)
+{
+    QList<ConsultantListRow> rows;
+    QSqlQuery query(db);
+    if (!sql::run(query,
+                  "SELECT " + dialect::topPrefix(db, 50) +
+                      "CONSULTANT_CODE, CONSULTANT_NAME, MOBILE_NO, TC_ROLE, LOGIN_CODE, CREATED_BY, CREATED_ON, "
+                      "UPDATE_BY, UPDATE_ON FROM M_TBL_CONSULTANT WHERE CONSULTANT_NAME LIKE ? "
+                      "ORDER BY CONSULTANT_NAME" + dialect::limitSuffix(db, 50),
+                  {"%" + text.trimmed() + "%"}))
+        return rows;
+    while (query.next()) {
+        rows.append({query.value(0).toString().trimmed(), query.value(1).toString().trimmed(),
+                     query.value(2).toString().trimmed(), query.value(3).toString().trimmed(),
+                     query.value(4).toString().trimmed(), spaced(query.value(5), query.value(6)),
+                     spaced(query.value(7), query.value(8))});
+    }
+    return rows;
+}
+
+std::optional<StoredConsultant> Consultant_Read(QSqlDatabase db, qint64 code)
+{
+    // An outer join: a consultant whose login was deleted still shows his own
+    // values and login code, so a save cannot replace them with blanks.
+    QSqlQuery query(db);
+    if (!sql::run(query,
+                  "SELECT a.CONSULTANT_NAME, a.MOBILE_NO, a.TC_ROLE, a.LOGIN_CODE, b.USER_NAME, a.CREATED_BY, "
+                  "a.CREATED_ON, a.UPDATE_BY, a.UPDATE_ON FROM M_TBL_CONSULTANT a "
+                  "LEFT JOIN MST_LOGINDETAILS b ON b.LOGIN_ID = a.LOGIN_CODE WHERE a.CONSULTANT_CODE = ?",
+                  {code}) ||
+        !query.next())
+        return std::nullopt;
+    StoredConsultant c;
+    c.record.name = query.value(0).toString().trimmed();
+    c.record.mobile = query.value(1).toString().trimmed();
+    c.record.role = query.value(2).toString().trimmed();
+    c.record.loginId = query.value(3).toLongLong();
+    c.loginName = query.value(4).toString().trimmed();
+    c.createdBy = query.value(5);
+    c.createdOn = query.value(6);
+    c.updateBy = query.value(7);
+    c.updateOn = query.value(8);
+    return c;
+}
+
+Outcome Consultant_Save(QSqlDatabase db, MasterKey &key, const ConsultantRecord &record, const QString &user)
+{
+    if (const Outcome drawn = drawCodeIfNeeded(db, "CONSULTANT", key); !drawn)
+        return drawn;
+    if (key.isNew)
+        if (const Outcome free = refuseCodeInUse(db, "M_TBL_CONSULTANT", "CONSULTANT_CODE", "CONSULTANT", key); !free)
+            return free;
+    Transaction transaction(db);
+    if (!transaction.started())
+        return Outcome::failed(transaction.error());
+    Outcome read;
+    const QVariant found =
+        sql::scalar(db, "SELECT COUNT(*) FROM M_TBL_CONSULTANT WHERE CONSULTANT_CODE = ?", {key.code}, &read);
+    if (!read)
+        return read;
+    const QString now = workstationNow();
+    const QVariantList values = {record.name.trimmed(), record.mobile.trimmed(), record.loginId, record.role.trimmed(),
+                                 user, now};
+    Outcome written;
+    if (found.toLongLong() > 0)
+        written = sql::run(db,
+                           "UPDATE M_TBL_CONSULTANT SET CONSULTANT_NAME = ?, MOBILE_NO = ?, LOGIN_CODE = ?, TC_ROLE = ?, "
+                           "UPDATE_BY = ?, UPDATE_ON = ? WHERE CONSULTANT_CODE = ?",
+                           values + QVariantList{key.code});
+    else
+        written = sql::run(db,
+                           "INSERT INTO M_TBL_CONSULTANT (CONSULTANT_NAME, MOBILE_NO, LOGIN_CODE, TC_ROLE, UPDATE_BY, "
+                           "UPDATE_ON, CONSULTANT_CODE, CREATED_BY, CREATED_ON) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                           values + QVariantList{key.code, user, now});
+    if (!written)
+        return written;
+    if (const Outcome linked = sql::run(db, "UPDATE MST_LOGINDETAILS SET CONSULTANT_CODE = ? WHERE LOGIN_ID = ?",
+                                        {key.code, record.loginId});
+        !linked)
+        return linked;
+    if (const Outcome committed = transaction.commit(); !committed)
+        return committed;
+    key.isNew = false;
+    return Outcome::done();
+}
+
+QString Consultant_Confirmation(const QString &name, const QString &loginCode, const QString &loginName)
+{
+    return QStringList{" YOU ARE ABOUT TO UPDATE CONSULTANT ...", " CONSULTANT NAME : " + name.trimmed(),
+                       " LOGIN CODE : " + loginCode.trimmed(), " LOGIN NAME : " + loginName.trimmed(),
+                       " ARE YOU SURE WANT TO PROCEED (Y/N) ?"}
+        .join("\r\n");
+}

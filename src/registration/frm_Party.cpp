@@ -1,0 +1,492 @@
+#include "registration/frm_Party.h"
+#include "admin/frm_PartyWebAccess.h"
+#include "app/form_keys.h"
+#include "app/form_toolbar.h"
+#include "app/key_filters.h"
+#include "app/message_service.h"
+#include "app/vb_colour.h"
+#include "masters/master_form_parts.h"
+#include "registration/frm_Search_Party.h"
+#include "registration/registration_common.h"
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kAddressLimit = 500;
+
+QLineEdit *makeReadOnlyBox(QWidget *parent, const QString &objectName)
+{
+    auto *box = new QLineEdit(parent);
+    box->setObjectName(objectName);
+    box->setReadOnly(true);
+    box->setFocusPolicy(Qt::NoFocus);
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Base, vbColour(kApprovedColour));
+    box->setPalette(palette);
+    return box;
+}
+
+QLineEdit *makeTextBox(QWidget *parent, const QString &objectName, int maxLength, bool capitals)
+{
+    auto *box = new QLineEdit(parent);
+    box->setObjectName(objectName);
+    box->setMaxLength(maxLength);
+    installSelectAllOnFocus(box);
+    if (capitals)
+        installKeyFilter(box, KeyFilterKind::UpperCase);
+    return box;
+}
+
+QComboBox *makeList(QWidget *parent, const QString &objectName)
+{
+    auto *list = new QComboBox(parent);
+    list->setObjectName(objectName);
+    list->setEditable(false);
+    return list;
+}
+
+} // namespace
+
+frm_Party::frm_Party(AppContext &context, QWidget *parent) : QDialog(parent), m_context(context)
+{
+    setObjectName("frm_Party");
+    setWindowTitle("PARTY MAINTENANCE");
+    setWindowFlags(windowFlags() & ~(Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint));
+    m_toolbar = new FormToolbar(this, {{"Close { ESC }", "", QKeySequence(Qt::Key_Escape)},
+                                       {"New Record { F2 }", "", QKeySequence(Qt::Key_F2)},
+                                       {"Save Record { F3 }", "", QKeySequence(Qt::Key_F3)},
+                                       {"Search Record { F4 }", "", QKeySequence(Qt::Key_F4)},
+                                       {"Set Password { F5 }", "", QKeySequence(Qt::Key_F5)}});
+    connect(m_toolbar->action(1), &QAction::triggered, this, &QDialog::close);
+    connect(m_toolbar->action(2), &QAction::triggered, this, [this] { Load_Init(true); });
+    connect(m_toolbar->action(3), &QAction::triggered, this, &frm_Party::Save_Record);
+    connect(m_toolbar->action(4), &QAction::triggered, this, &frm_Party::openSearch);
+    connect(m_toolbar->action(5), &QAction::triggered, this, &frm_Party::openWebPassword);
+
+    buildFields();
+    installEnterMovesOn(this);
+    m_address->installEventFilter(this);
+
+    connect(m_type, &QComboBox::currentIndexChanged, this, &frm_Party::Show_PartyTypeCode);
+    connect(m_country, &QComboBox::currentIndexChanged, this, &frm_Party::Show_CountryCode);
+    connect(m_state, &QComboBox::currentIndexChanged, this, &frm_Party::Show_StateCode);
+    connect(m_place, &QComboBox::currentIndexChanged, this, &frm_Party::Show_PlaceCode);
+    // The name's Validate: leaving it for another field of this form fills a blank alias.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
+        if (old == m_name && now && isAncestorOf(now))
+            fillAliasFromName();
+    });
+    connect(m_address, &QPlainTextEdit::textChanged, this, [this] {
+        const QString text = m_address->toPlainText();
+        if (text.size() > kAddressLimit)
+            m_address->setPlainText(text.left(kAddressLimit));
+    });
+
+    Centre_Form(this, parent ? parent->window() : nullptr);
+    Load_PartyType();
+    Load_Country();
+    Load_RelType();
+    Load_CFA();
+    Load_WebAccess();
+    Load_WebModule();
+    Load_Init(true);
+}
+
+frm_Party::~frm_Party() { delete m_toolbar; }
+
+void frm_Party::buildFields()
+{
+    m_code = makeReadOnlyBox(this, "lbl_PartyCode");
+    m_name = makeTextBox(this, "txt_PartyName", 100, true);
+    m_alias = makeTextBox(this, "txt_PartyAliasName", 100, true);
+    m_type = makeList(this, "Cmb_PartyType");
+    m_typeCode = makeReadOnlyBox(this, "lbl_PartyTypeCode");
+    m_relType = makeList(this, "Cmb_RelType");
+    m_contact = makeTextBox(this, "txt_ContPerson", 100, true);
+    m_mobile = makeTextBox(this, "txt_MobileNOs", 100, false);
+    m_email = makeTextBox(this, "txt_EmailAdd", 100, false);
+    m_gstin = makeTextBox(this, "txt_GSTIN", 50, true);
+    m_pan = makeTextBox(this, "txt_PANNO", 15, true);
+    m_aadhaar = makeTextBox(this, "txt_UIDNO", 20, true);
+    m_passport = makeTextBox(this, "txt_PassportNO", 30, true);
+    m_country = makeList(this, "Cmb_Country");
+    m_countryCode = makeReadOnlyBox(this, "lbl_CountryCode");
+    m_state = makeList(this, "Cmb_State");
+    m_stateCode = makeReadOnlyBox(this, "lbl_StateCode");
+    m_place = makeList(this, "Cmb_Place");
+    m_placeCode = makeReadOnlyBox(this, "lbl_PlaceCode");
+    m_address = new QPlainTextEdit(this);
+    m_address->setObjectName("txt_Address");
+    m_address->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_address->setTabChangesFocus(true);
+    m_cfa = makeList(this, "Cmb_CFA");
+    m_webAccess = makeList(this, "Cmb_WebAccess");
+    m_webModule = makeList(this, "Cmb_WebModule");
+    m_createdByOn = makeReadOnlyBox(this, "lbl_CreatedByOn");
+    m_updateByOn = makeReadOnlyBox(this, "lbl_UpdateByOn");
+
+    auto *frame = new QGroupBox(this);
+    auto *grid = new QGridLayout(frame);
+    int row = 0;
+    auto add = [&](const QString &caption, QWidget *field, QWidget *codeBox = nullptr) {
+        auto *label = new QLabel(caption, frame);
+        label->setBuddy(field);
+        grid->addWidget(label, row, 0);
+        grid->addWidget(field, row, 1, 1, codeBox ? 1 : 2);
+        if (codeBox)
+            grid->addWidget(codeBox, row, 2);
+        ++row;
+    };
+    add("PARTY CODE", m_code);
+    add("PARTY &NAME", m_name);
+    add("&ALIAS NAME", m_alias);
+    add("PARTY T&YPE", m_type, m_typeCode);
+    add("RELATION T&YPE", m_relType);
+    add("CONTACT PER&SON", m_contact);
+    add("MO&BILE NOS", m_mobile);
+    add("E-MA&IL ADDRESS", m_email);
+    add("&GSTIN NO", m_gstin);
+    add("PAN NO", m_pan);
+    add("AADHAAR NO", m_aadhaar);
+    add("PASSPORT NO", m_passport);
+    add("SELECT CO&UNTRY", m_country, m_countryCode);
+    add("SELECT &STATE", m_state, m_stateCode);
+    add("SELECT &PLACE", m_place, m_placeCode);
+    add("ADDRESS", m_address);
+    add("CFA ( Y/N) ?", m_cfa, new QLabel("CREDIT FACILITY AVAILABILITY  ( Y/N ) ?", frame));
+    add("&WEB ACCESS", m_webAccess);
+    add("WEB M&ODULE", m_webModule);
+    add("CREATED BY - ON", m_createdByOn);
+    add("UPDATE BY - ON", m_updateByOn);
+
+    const QList<QWidget *> order = {m_name,    m_alias,   m_type,     m_relType, m_contact, m_mobile,
+                                    m_email,   m_gstin,   m_pan,      m_aadhaar, m_passport, m_country,
+                                    m_state,   m_place,   m_address,  m_cfa,     m_webAccess, m_webModule};
+    for (int i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setMenuBar(m_toolbar->bar());
+    layout->addWidget(frame);
+}
+
+bool frm_Party::eventFilter(QObject *watched, QEvent *event)
+{
+    // Enter in the address starts a new line there, then moves on as a Tab would.
+    if (watched == m_address && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter)
+            QMetaObject::invokeMethod(this, [this] { focusNextChild(); }, Qt::QueuedConnection);
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+// --- lists -------------------------------------------------------------------
+
+void frm_Party::fillList(QComboBox *list, const QList<NamedCode> &entries)
+{
+    const QSignalBlocker quiet(list);
+    list->clear();
+    for (const NamedCode &entry : entries)
+        list->addItem(entry.name, entry.code);
+}
+
+void frm_Party::runLookup(QComboBox *list)
+{
+    if (list == m_type)
+        Show_PartyTypeCode();
+    else if (list == m_country)
+        Show_CountryCode();
+    else if (list == m_state)
+        Show_StateCode();
+    else if (list == m_place)
+        Show_PlaceCode();
+}
+
+// Choosing an entry from code runs the same lookup as the user's choice, even
+// when the entry was already the chosen one.
+void frm_Party::chooseEntry(QComboBox *list, int index)
+{
+    {
+        const QSignalBlocker quiet(list);
+        list->setCurrentIndex(index);
+    }
+    runLookup(list);
+}
+
+void frm_Party::chooseFirst(QComboBox *list)
+{
+    if (list->count() > 0)
+        chooseEntry(list, 0);
+}
+
+// Chooses the entry of `code`; when it is not listed (its row was deleted) the
+// list shows nothing and the code box keeps the stored code.
+bool frm_Party::chooseCode(QComboBox *list, QLineEdit *codeBox, qint64 code)
+{
+    const int index = list->findData(code);
+    if (index >= 0) {
+        chooseEntry(list, index);
+        return true;
+    }
+    {
+        const QSignalBlocker quiet(list);
+        list->setCurrentIndex(-1);
+    }
+    codeBox->setText(codeLabel(code));
+    return false;
+}
+
+void frm_Party::chooseText(QComboBox *list, const QString &text)
+{
+    const int index = list->findText(text.trimmed());
+    if (index >= 0)
+        list->setCurrentIndex(index);
+}
+
+void frm_Party::showCodeOf(QComboBox *list, QLineEdit *codeBox)
+{
+    codeBox->setText(codeLabel(0));
+    if (list->currentIndex() >= 0)
+        codeBox->setText(codeLabel(list->currentData().toLongLong()));
+}
+
+void frm_Party::Load_PartyType()
+{
+    MastersBusy busy;
+    fillList(m_type, Party_Types(m_context.db));
+    chooseFirst(m_type);
+}
+
+void frm_Party::Load_Country()
+{
+    MastersBusy busy;
+    fillList(m_country, Party_Countries(m_context.db));
+    chooseFirst(m_country);
+}
+
+void frm_Party::Load_State()
+{
+    MastersBusy busy;
+    m_stateCode->setText(codeLabel(0));
+    fillList(m_state, Party_States(m_context.db, codeFromLabel(m_countryCode->text())));
+    chooseFirst(m_state);
+}
+
+void frm_Party::Load_Place()
+{
+    MastersBusy busy;
+    m_placeCode->setText(codeLabel(0));
+    fillList(m_place, Party_Places(m_context.db, codeFromLabel(m_countryCode->text()),
+                                   codeFromLabel(m_stateCode->text())));
+    chooseFirst(m_place);
+}
+
+void frm_Party::Load_RelType()
+{
+    m_relType->clear();
+    m_relType->addItems({"B2B", "B2C"});
+    m_relType->setCurrentIndex(0);
+}
+
+void frm_Party::Load_CFA()
+{
+    m_cfa->clear();
+    m_cfa->addItems({"N", "Y"});
+    m_cfa->setCurrentIndex(0);
+}
+
+void frm_Party::Load_WebAccess()
+{
+    m_webAccess->clear();
+    m_webAccess->addItems({"N", "Y"});
+    m_webAccess->setCurrentIndex(0);
+}
+
+void frm_Party::Load_WebModule()
+{
+    m_webModule->clear();
+    m_webModule->addItems({"CUSTOMER", "AGENT"});
+    m_webModule->setCurrentIndex(0);
+}
+
+void frm_Party::Show_PartyTypeCode() { showCodeOf(m_type, m_typeCode); }
+
+void frm_Party::Show_CountryCode()
+{
+    m_countryCode->setText(codeLabel(0));
+    fillList(m_state, {});
+    fillList(m_place, {});
+    m_stateCode->setText(codeLabel(0));
+    m_placeCode->setText(codeLabel(0));
+    if (m_country->currentIndex() < 0)
+        return;
+    showCodeOf(m_country, m_countryCode);
+    Load_State();
+    Load_Place();
+}
+
+void frm_Party::Show_StateCode()
+{
+    showCodeOf(m_state, m_stateCode);
+    if (m_state->currentIndex() >= 0)
+        Load_Place();
+}
+
+void frm_Party::Show_PlaceCode() { showCodeOf(m_place, m_placeCode); }
+
+// --- record --------------------------------------------------------------------
+
+void frm_Party::Load_Init(bool newParty)
+{
+    if (newParty) {
+        m_key = MasterKey{};
+        m_code->setText(codeLabel(0));
+    }
+    for (QLineEdit *box : {m_name, m_alias, m_contact, m_mobile, m_email, m_gstin, m_pan, m_aadhaar, m_passport,
+                           m_createdByOn, m_updateByOn})
+        box->clear();
+    m_address->clear();
+    chooseFirst(m_type);
+    if (m_relType->count() > 0)
+        m_relType->setCurrentIndex(0);
+    chooseFirst(m_country);
+    chooseFirst(m_state);
+    chooseFirst(m_place);
+    for (QComboBox *list : {m_cfa, m_webAccess, m_webModule})
+        if (list->count() > 0)
+            list->setCurrentIndex(0);
+    m_toolbar->setEnabled(5, false);
+    m_name->setFocus();
+}
+
+void frm_Party::fillAliasFromName()
+{
+    if (m_alias->text().trimmed().isEmpty())
+        m_alias->setText(m_name->text().trimmed());
+}
+
+void frm_Party::Save_Record()
+{
+    PartyRecord record;
+    record.name = m_name->text();
+    record.aliasName = m_alias->text();
+    record.contactPerson = m_contact->text();
+    record.mobileNos = m_mobile->text();
+    record.email = m_email->text();
+    record.gstin = m_gstin->text();
+    record.pan = m_pan->text();
+    record.aadhaar = m_aadhaar->text();
+    record.passport = m_passport->text();
+    record.address = m_address->toPlainText();
+    record.relationType = m_relType->currentText();
+    record.partyTypeCode = codeFromLabel(m_typeCode->text());
+    record.countryCode = codeFromLabel(m_countryCode->text());
+    record.stateCode = codeFromLabel(m_stateCode->text());
+    record.placeCode = codeFromLabel(m_placeCode->text());
+    record.cfa = m_cfa->currentText();
+    record.webAccess = m_webAccess->currentText();
+    record.webModule = m_webModule->currentText();
+
+    const PartyCheck check = Party_Check(record);
+    if (!check.ok()) {
+        m_context.messages->info(this, check.message);
+        if (auto *field = findChild<QWidget *>(check.field))
+            field->setFocus();
+        return;
+    }
+    if (!m_context.messages->confirm(this, Party_Confirmation(record, m_type->currentText())))
+        return;
+
+    Outcome saved;
+    {
+        MastersBusy busy;
+        saved = Party_Save(m_context.db, m_key, record, m_context.login->User_FullName);
+        // A number drawn by a save that then failed stays shown: the next save writes under it.
+        m_code->setText(codeLabel(m_key.code));
+    }
+    if (!saved) {
+        m_context.messages->info(this, saved.error);
+        return;
+    }
+    m_context.messages->info(this, "UPDATION OF PARTY SUCCESSFULLY DONE ...");
+    Show_Record();
+}
+
+void frm_Party::Show_Record()
+{
+    Load_Init(false);
+    const qint64 code = codeFromLabel(m_code->text());
+    m_key = code == 0 ? MasterKey{} : MasterKey{code, false};
+    if (code == 0)
+        return;
+    MastersBusy busy;
+    const auto stored = Party_Read(m_context.db, code);
+    if (!stored)
+        return;
+    const PartyRecord &r = stored->record;
+    m_name->setText(r.name);
+    m_alias->setText(r.aliasName);
+    m_contact->setText(r.contactPerson);
+    m_address->setPlainText(r.address);
+    m_mobile->setText(r.mobileNos);
+    m_email->setText(r.email);
+    m_gstin->setText(r.gstin);
+    m_pan->setText(r.pan);
+    m_aadhaar->setText(r.aadhaar);
+    m_passport->setText(r.passport);
+    m_createdByOn->setText(byOnText(stored->createdBy, stored->createdOn));
+    m_updateByOn->setText(byOnText(stored->updateBy, stored->updateOn));
+
+    chooseCode(m_type, m_typeCode, r.partyTypeCode);
+    chooseText(m_relType, r.relationType);
+    // Each level below reloads from the codes above; a level whose row was
+    // deleted keeps its stored code, and its children are read under that code.
+    if (!chooseCode(m_country, m_countryCode, r.countryCode))
+        Load_State();
+    if (!chooseCode(m_state, m_stateCode, r.stateCode))
+        Load_Place();
+    chooseCode(m_place, m_placeCode, r.placeCode);
+    chooseText(m_cfa, r.cfa);
+    chooseText(m_webAccess, r.webAccess);
+    chooseText(m_webModule, r.webModule);
+    m_toolbar->setEnabled(5, m_webAccess->currentText() == "Y");
+}
+
+void frm_Party::receivePartyCode(const QString &partyCode)
+{
+    const auto code = wholeNumber(partyCode);
+    if (!code || *code <= 0) {
+        m_context.messages->info(this, "PLEASE SELECT PARTY PROPERLY ....");
+        return;
+    }
+    m_code->setText(codeLabel(*code));
+    Show_Record();
+}
+
+void frm_Party::openSearch()
+{
+    frm_Search_Party::open(m_context, this, kSearchCaller,
+                           [this](const QString &code) { receivePartyCode(code); });
+}
+
+void frm_Party::openWebPassword()
+{
+    // Only a stored party shown with web access "Y" gets here (button 5 is off otherwise).
+    if (m_key.isNew)
+        return;
+    auto *form = new frm_PartyWebAccess(m_context, m_code->text().trimmed(), m_name->text().trimmed(), this);
+    form->setAttribute(Qt::WA_DeleteOnClose);
+    form->setWindowModality(Qt::ApplicationModal);
+    form->show();
+}

@@ -1,0 +1,86 @@
+#pragma once
+#include "app/app_context.h"
+#include "masters/master_common.h"
+#include "registration/party_master.h"
+#include <QDialog>
+
+class FormToolbar;
+class QComboBox;
+class QLineEdit;
+class QPlainTextEdit;
+
+// PARTY MAINTENANCE: customers, agents, hotels, vendors and every other party,
+// with their type, contacts, tax numbers, country, state and place. Stored
+// parties are brought up through the party search (caller 1).
+class frm_Party : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr int kSearchCaller = 1;
+
+    explicit frm_Party(AppContext &context, QWidget *parent = nullptr);
+    ~frm_Party() override;
+
+    void Load_PartyType();
+    void Load_Country();
+    void Load_State();
+    void Load_Place();
+    void Load_RelType();
+    void Load_CFA();
+    void Load_WebAccess();
+    void Load_WebModule();
+    void Show_PartyTypeCode();
+    void Show_CountryCode();
+    void Show_StateCode();
+    void Show_PlaceCode();
+    void Load_Init(bool newParty);
+    void Save_Record();
+    // Shows the stored party whose code stands in lbl_PartyCode.
+    void Show_Record();
+    // The party search's hand-back: shows the chosen party.
+    void receivePartyCode(const QString &partyCode);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildFields();
+    void openSearch();
+    void openWebPassword();
+    void fillList(QComboBox *list, const QList<NamedCode> &entries);
+    void chooseEntry(QComboBox *list, int index);
+    void chooseFirst(QComboBox *list);
+    bool chooseCode(QComboBox *list, QLineEdit *codeBox, qint64 code);
+    void chooseText(QComboBox *list, const QString &text);
+    void runLookup(QComboBox *list);
+    void showCodeOf(QComboBox *list, QLineEdit *codeBox);
+    void fillAliasFromName();
+
+    AppContext &m_context;
+    MasterKey m_key;
+    FormToolbar *m_toolbar = nullptr;
+    QLineEdit *m_code = nullptr;
+    QLineEdit *m_name = nullptr;
+    QLineEdit *m_alias = nullptr;
+    QComboBox *m_type = nullptr;
+    QLineEdit *m_typeCode = nullptr;
+    QComboBox *m_relType = nullptr;
+    QLineEdit *m_contact = nullptr;
+    QLineEdit *m_mobile = nullptr;
+    QLineEdit *m_email = nullptr;
+    QLineEdit *m_gstin = nullptr;
+    QLineEdit *m_pan = nullptr;
+    QLineEdit *m_aadhaar = nullptr;
+    QLineEdit *m_passport = nullptr;
+    QComboBox *m_country = nullptr;
+    QLineEdit *m_countryCode = nullptr;
+    QComboBox *m_state = nullptr;
+    QLineEdit *m_stateCode = nullptr;
+    QComboBox *m_place = nullptr;
+    QLineEdit *m_placeCode = nullptr;
+    QPlainTextEdit *m_address = nullptr;
+    QComboBox *m_cfa = nullptr;
+    QComboBox *m_webAccess = nullptr;
+    QComboBox *m_webModule = nullptr;
+    QLineEdit *m_createdByOn = nullptr;
+    QLineEdit *m_updateByOn = nullptr;
+};

@@ -1,0 +1,51 @@
+#pragma once
+#include "app/app_context.h"
+#include "registration/party_search.h"
+#include <QDialog>
+#include <functional>
+
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class VbGrid;
+
+// SEARCH PARTY DETAILS: the one party picker of the program.
+//
+// The form that asks passes its caller number and what a pick does with the
+// chosen code (`onPick`: write the code into its box and run its lookup), so
+// the search knows nothing of the forms that use it:
+// - caller 0 (the menu entry): a pick does nothing and the search stays open;
+// - callers 1 to kLastPartyCaller: `onPick` receives the code, then the search closes;
+// - any other number: a pick closes the search and hands nothing back.
+class frm_Search_Party : public QDialog {
+    Q_OBJECT
+public:
+    using PickHandler = std::function<void(const QString &partyCode)>;
+    static constexpr int kLastPartyCaller = 48;
+
+    frm_Search_Party(AppContext &context, int caller = 0, PickHandler onPick = {}, QWidget *parent = nullptr);
+
+    // Shows the search application-modal over `asker` and returns at once; the
+    // hand-back runs on the pick, before the search closes.
+    static frm_Search_Party *open(AppContext &context, QWidget *asker, int caller, PickHandler onPick);
+
+    void Load_EmptyGrid1();
+    void Load_Grid1();
+
+private:
+    struct Criterion {
+        QRadioButton *option;
+        QLineEdit *box;
+        PartySearchBy by;
+    };
+    void addCriterion(const QString &optionName, const QString &caption, const QString &boxName, PartySearchBy by);
+    void pickRow(int row);
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+    AppContext &m_context;
+    int m_caller;
+    PickHandler m_onPick;
+    QList<Criterion> m_criteria;
+    QPushButton *m_show = nullptr;
+    VbGrid *m_grid = nullptr;
+};

@@ -1,0 +1,174 @@
+#include "registration/party_master.h"
+#include "db/sql.h"
+#include "db/transaction.h"
+#include <QSqlQuery>
+
+namespace {
+
+QList<NamedCode> readList(QSqlDatabase db, const QString &statement, const QVariantList &values = {})
+{
+    QList<NamedCode> rows;
+    QSqlQuery query(db);
+    if (!sql::run(query, statement, values))
+        return rows;
+    while (query.next())
+        rows.append({query.value(0).toLongLong(), query.value(1).toString().trimmed()});
+    return rows;
+}
+
+QString text(const QSqlQuery &query, const char *column) { return query.value(column).toString().trimmed(); }
+
+QVariantList values(const PartyRecord &r)
+{
+    return {r.name.trimmed(),     r.aliasName.trimmed(), r.contactPerson.trimmed(), r.mobileNos.trimmed(),
+            r.email.trimmed(),    r.gstin.trimmed(),     r.pan.trimmed(),           r.aadhaar.trimmed(),
+            r.passport.trimmed(), r.address.trimmed(),   r.relationType.trimmed(),  r.partyTypeCode,
+            r.countryCode,        r.stateCode,           r.placeCode,               r.cfa.trimmed(),
+            r.webAccess.trimmed(), r.webModule.trimmed()};
+}
+
+const QString kOwnColumns = "PARTY_NAME, PARTY_ALIASNAME, PERSON_NAME, MOBILE_NOS, EMAIL_ADD, GSTIN_NO, PAN_NO, "
+                            "AADHAAR_NO, PASSPORT_NO, PARTY_ADDRESS, BUSINESS_RELTYPE, PARTYTYPE_CODE, COUNTRY_CODE, "
+                            "STATE_CODE, PLACE_CODE, CFA, WEB_ACCESS, WEB_MODULE";
+
+Outcome writeRow(QSqlDatabase db, qint64 code, const PartyRecord &record, const QString &user, const QString &now)
+{
+    Outcome read;
+    const QVariant found = sql::scalar(db, "SELECT COUNT(*) FROM M_TBL_PARTY WHERE PARTY_CODE = ?", {code}, &read);
+    if (!read)
+        return read;
+    QVariantList bound = values(record);
+    if (found.toLongLong() > 0) {
+        QString sets;
+        for (const QString &column : kOwnColumns.split(", "))
+            sets += column + " = ?, ";
+        bound << user << now << code;
+        return sql::run(db, "UPDATE M_TBL_PARTY SET " + sets + "UPDATE_BY = ?, UPDATE_ON = ? WHERE PARTY_CODE = ?",
+                        bound);
+    }
+    bound.prepend(code);
+    bound << user << now << user << now;
+    return sql::run(db,
+                    "INSERT INTO M_TBL_PARTY (PARTY_CODE, " + kOwnColumns +
+                        ", CREATED_BY, CREATED_ON, UPDATE_BY, UPDATE_ON) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                        "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                    bound);
+}
+
+} // namespace
+
+QList<NamedCode> Party_Types(QSqlDatabase db)
+{
+    return readList(db, "SELECT PARTYTYPE_CODE, PARTY_TYPE FROM M_TBL_PARTYTYPE ORDER BY PARTY_TYPE");
+}
+
+QList<NamedCode> Party_Countries(QSqlDatabase db)
+{
+    return readList(db, "SELECT COUNTRY_CODE, COUNTRY_NAME FROM M_TBL_CSP_COUNTRY ORDER BY COUNTRY_NAME");
+}
+
+QList<NamedCode> Party_States(QSqlDatabase db, qint64 countryCode)
+{
+    return readList(db, "SELECT STATE_CODE, STATE_NAME FROM M_TBL_CSP_STATE WHERE COUNTRY_CODE = ? ORDER BY STATE_NAME",
+                    {countryCode});
+}
+
+QList<NamedCode> Party_Places(QSqlDatabase db, qint64 countryCode, qint64 stateCode)
+{
+    return readList(db,
+                    "SELECT PLACE_CODE, PLACE_NAME FROM M_TBL_CSP_PLACE WHERE COUNTRY_CODE = ? AND STATE_CODE = ? "
+                    "ORDER BY PLACE_NAME",
+                    {countryCode, stateCode});
+}
+
+PartyCheck Party_Check(const PartyRecord &r)
+{
+    if (r.name.trimmed().isEmpty())
+        return {"PLEASE ENTER PARTY NAME PROPERLY ...", "txt_PartyName"};
+    if (r.partyTypeCode == 0)
+        return {"PLEASE SELECT PARTY PROPERLY ....", "Cmb_PartyType"};
+    if (r.contactPerson.trimmed().isEmpty())
+        return {"PLEASE ENTER CONTACT PERSON NAME ...", "txt_ContPerson"};
+    if (r.mobileNos.trimmed().isEmpty())
+        return {"PLEASE ENTER MOBILE NOS ....", "txt_MobileNOs"};
+    if (r.countryCode == 0)
+        return {"PLEASE SELECT COUNTRY PROPERLY FROM LIST ....", "Cmb_Country"};
+    if (r.stateCode == 0)
+        return {"PLEASE SELECT STATE PROPERLY FROM LIST ....", "Cmb_State"};
+    if (r.placeCode == 0)
+        return {"PLEASE SELECT PLACE PROPERLY FROM LIST ....", "Cmb_Place"};
+    return {};
+}
+
+QString Party_Confirmation(const PartyRecord &record, const QString &partyTypeName)
+{
+    return QStringList{" YOU ARE ABOUT TO UPDATE PARTY DETAILS .... ", " PARTY NAME : " + record.name.trimmed(),
+                       " PARTY TYPE : " + partyTypeName.trimmed(),
+                       " BUSINESS RELATION : " + record.relationType.trimmed(),
+                       " ARE YOU SURE WANT TO PROCEED (Y/N) ?"}
+        .join("\r\n");
+}
+
+std::optional<StoredParty> Party_Read(QSqlDatabase db, qint64 partyCode)
+{
+    // Outer joins: a party whose type, country, state or place row was deleted
+    // is still shown with its own codes, so that a save cannot replace them.
+    QSqlQuery query(db);
+    if (!sql::run(query,
+                  "SELECT a.*, b.PARTY_TYPE, c.COUNTRY_NAME, d.STATE_NAME, e.PLACE_NAME FROM M_TBL_PARTY a "
+                  "LEFT JOIN M_TBL_PARTYTYPE b ON b.PARTYTYPE_CODE = a.PARTYTYPE_CODE "
+                  "LEFT JOIN M_TBL_CSP_COUNTRY c ON c.COUNTRY_CODE = a.COUNTRY_CODE "
+                  "LEFT JOIN M_TBL_CSP_STATE d ON d.COUNTRY_CODE = a.COUNTRY_CODE AND d.STATE_CODE = a.STATE_CODE "
+                  "LEFT JOIN M_TBL_CSP_PLACE e ON e.COUNTRY_CODE = a.COUNTRY_CODE AND e.STATE_CODE = a.STATE_CODE "
+                  "AND e.PLACE_CODE = a.PLACE_CODE WHERE a.PARTY_CODE = ?",
+                  {partyCode}) ||
+        !query.next())
+        return std::nullopt;
+    StoredParty p;
+    PartyRecord &r = p.record;
+    r.name = text(query, "PARTY_NAME");
+    r.aliasName = text(query, "PARTY_ALIASNAME");
+    r.contactPerson = text(query, "PERSON_NAME");
+    r.mobileNos = text(query, "MOBILE_NOS");
+    r.email = text(query, "EMAIL_ADD");
+    r.gstin = text(query, "GSTIN_NO");
+    r.pan = text(query, "PAN_NO");
+    r.aadhaar = text(query, "AADHAAR_NO");
+    r.passport = text(query, "PASSPORT_NO");
+    r.address = text(query, "PARTY_ADDRESS");
+    r.relationType = text(query, "BUSINESS_RELTYPE");
+    r.partyTypeCode = query.value("PARTYTYPE_CODE").toLongLong();
+    r.countryCode = query.value("COUNTRY_CODE").toLongLong();
+    r.stateCode = query.value("STATE_CODE").toLongLong();
+    r.placeCode = query.value("PLACE_CODE").toLongLong();
+    r.cfa = text(query, "CFA");
+    r.webAccess = text(query, "WEB_ACCESS");
+    r.webModule = text(query, "WEB_MODULE");
+    p.partyType = query.value("PARTY_TYPE");
+    p.countryName = query.value("COUNTRY_NAME");
+    p.stateName = query.value("STATE_NAME");
+    p.placeName = query.value("PLACE_NAME");
+    p.createdBy = query.value("CREATED_BY");
+    p.createdOn = query.value("CREATED_ON");
+    p.updateBy = query.value("UPDATE_BY");
+    p.updateOn = query.value("UPDATE_ON");
+    return p;
+}
+
+Outcome Party_Save(QSqlDatabase db, MasterKey &key, const PartyRecord &record, const QString &user)
+{
+    if (const Outcome drawn = drawCodeIfNeeded(db, "PARTY", key); !drawn)
+        return drawn;
+    if (key.isNew)
+        if (const Outcome free = refuseCodeInUse(db, "M_TBL_PARTY", "PARTY_CODE", "PARTY", key); !free)
+            return free;
+    Transaction transaction(db);
+    if (!transaction.started())
+        return Outcome::failed(transaction.error());
+    if (const Outcome written = writeRow(db, key.code, record, user, workstationNow()); !written)
+        return written;
+    if (const Outcome committed = transaction.commit(); !committed)
+        return committed;
+    key.isNew = false;
+    return Outcome::done();
+}

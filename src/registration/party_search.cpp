@@ -1,0 +1,73 @@
+#include "registration/party_search.h"
+#include "db/dialect.h"
+#include "db/sql.h"
+#include "registration/registration_common.h"
+#include <QSqlQuery>
+
+namespace {
+
+QString typeAndPlace(const QSqlDatabase &db)
+{
+    if (dialect::engineOf(db) == Engine::SqlServer)
+        return "b.PARTY_TYPE + ' ' + e.PLACE_NAME";
+    return "b.PARTY_TYPE || ' ' || e.PLACE_NAME";
+}
+
+QString filterOf(const QSqlDatabase &db, PartySearchBy by)
+{
+    switch (by) {
+    case PartySearchBy::Name: return "a.PARTY_NAME LIKE ?";
+    case PartySearchBy::ContactPerson: return "a.PERSON_NAME LIKE ?";
+    case PartySearchBy::MobileNos: return "a.MOBILE_NOS LIKE ?";
+    case PartySearchBy::Email: return "a.EMAIL_ADD LIKE ?";
+    case PartySearchBy::Code: return "a.PARTY_CODE = ?";
+    case PartySearchBy::TypeAndPlace: return "(" + typeAndPlace(db) + ") LIKE ?";
+    }
+    return "1 = 0";
+}
+
+QString joined(const QSqlQuery &query, const char *by, const char *on)
+{
+    return query.value(by).toString().trimmed() + " - " + dateTimeText(query.value(on));
+}
+
+} // namespace
+
+QList<PartySearchRow> Party_Search(QSqlDatabase db, PartySearchBy by, const QString &text)
+{
+    QList<PartySearchRow> rows;
+    QVariant value = text.trimmed();
+    if (by == PartySearchBy::Code) {
+        const auto code = wholeNumber(text);
+        if (!code)
+            return rows;
+        value = *code;
+    }
+    QSqlQuery query(db);
+    const QString statement =
+        "SELECT a.*, b.PARTY_TYPE, c.COUNTRY_NAME, d.STATE_NAME, e.PLACE_NAME "
+        "FROM M_TBL_PARTY a "
+        "INNER JOIN M_TBL_PARTYTYPE b ON b.PARTYTYPE_CODE = a.PARTYTYPE_CODE "
+        "INNER JOIN M_TBL_CSP_COUNTRY c ON c.COUNTRY_CODE = a.COUNTRY_CODE "
+        "INNER JOIN M_TBL_CSP_STATE d ON d.COUNTRY_CODE = a.COUNTRY_CODE AND d.STATE_CODE = a.STATE_CODE "
+        "INNER JOIN M_TBL_CSP_PLACE e ON e.COUNTRY_CODE = a.COUNTRY_CODE AND e.STATE_CODE = a.STATE_CODE "
+        "AND e.PLACE_CODE = a.PLACE_CODE "
+        "WHERE " + filterOf(db, by) + " ORDER BY a.PARTY_NAME";
+    if (!sql::run(query, statement, {value}))
+        return rows;
+    while (query.next()) {
+        PartySearchRow row;
+        row.code = query.value("PARTY_CODE").toString().trimmed();
+        row.name = query.value("PARTY_NAME").toString().trimmed();
+        row.contactPerson = query.value("PERSON_NAME").toString().trimmed();
+        row.mobileNos = query.value("MOBILE_NOS").toString().trimmed();
+        row.email = query.value("EMAIL_ADD").toString().trimmed();
+        row.place = query.value("PLACE_NAME").toString().trimmed();
+        row.state = query.value("STATE_NAME").toString().trimmed();
+        row.country = query.value("COUNTRY_NAME").toString().trimmed();
+        row.createdByOn = joined(query, "CREATED_BY", "CREATED_ON");
+        row.updateByOn = joined(query, "UPDATE_BY", "UPDATE_ON");
+        rows.append(row);
+    }
+    return rows;
+}

@@ -1,0 +1,17 @@
+#pragma once
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+
+// The one party finder of the program. Only parties whose type, country, state
+// and place rows all exist and agree are found; rows come in name order.
+enum class PartySearchBy { Name, ContactPerson, MobileNos, Email, Code, TypeAndPlace };
+
+struct PartySearchRow {
+    QString code, name, contactPerson, mobileNos, email, place, state, country, createdByOn, updateByOn;
+};
+
+// `text` is the whole LIKE pattern: nothing is added to it, so an exact match
+// unless the user types "%" or "_". By code, text that is no whole number
+// finds nothing.
+QList<PartySearchRow> Party_Search(QSqlDatabase db, PartySearchBy by, const QString &text);

@@ -1,0 +1,30 @@
+#include "registration/registration_common.h"
+#include "db/dialect.h"
+#include <QLocale>
+
+std::optional<qint64> wholeNumber(const QString &text)
+{
+    bool ok = false;
+    const qint64 number = text.trimmed().toLongLong(&ok);
+    if (!ok)
+        return std::nullopt;
+    return number;
+}
+
+QString dateTimeText(const QVariant &value)
+{
+    if (value.isNull())
+        return {};
+    const QDateTime stamp = dialect::dateTimeFrom(value);
+    if (!stamp.isValid())
+        return value.toString().trimmed();
+    const QLocale locale = QLocale::system();
+    if (stamp.time() == QTime(0, 0))
+        return locale.toString(stamp.date(), QLocale::ShortFormat);
+    return locale.toString(stamp, QLocale::ShortFormat);
+}
+
+QString byOnText(const QVariant &by, const QVariant &on)
+{
+    return " " + by.toString().trimmed() + " - " + dateTimeText(on);
+}

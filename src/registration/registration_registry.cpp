@@ -1,0 +1,48 @@
+#include "registration/registration_registry.h"
+#include "registration/frm_Party.h"
+#include "registration/frm_RegdConsultant.h"
+#include "registration/frm_Search_Party.h"
+
+namespace {
+
+QList<Column> stamps()
+{
+    return {col::text("CREATED_BY", 50), col::dateTime("CREATED_ON"), col::text("UPDATE_BY", 50),
+            col::dateTime("UPDATE_ON")};
+}
+
+} // namespace
+
+void addRegistrationSchema(Schema &schema)
+{
+    // The web password columns of this table belong to the administration.
+    QList<Column> party = {col::bigint("PARTY_CODE"),        col::text("PARTY_NAME", 100),
+                           col::text("PARTY_ALIASNAME", 100), col::text("PERSON_NAME", 100),
+                           col::text("MOBILE_NOS", 100),      col::text("EMAIL_ADD", 100),
+                           col::text("GSTIN_NO", 50),         col::text("PAN_NO", 15),
+                           col::text("AADHAAR_NO", 20),       col::text("PASSPORT_NO", 30),
+                           col::text("PARTY_ADDRESS", 500),   col::text("BUSINESS_RELTYPE", 3, "'B2B'"),
+                           col::bigint("PARTYTYPE_CODE"),     col::bigint("COUNTRY_CODE"),
+                           col::bigint("STATE_CODE"),         col::bigint("PLACE_CODE"),
+                           col::text("CFA", 1, "'N'"),        col::text("WEB_ACCESS", 1, "'N'"),
+                           col::text("WEB_MODULE", 10, "'CUSTOMER'")};
+    party += stamps();
+    schema.addTable({"M_TBL_PARTY", party, {"PARTY_CODE"}});
+    schema.addIndex({"IX_PARTY_NAME", "M_TBL_PARTY", {"PARTY_NAME"}, false});
+
+    QList<Column> consultant = {col::bigint("CONSULTANT_CODE"), col::text("CONSULTANT_NAME", 100),
+                                col::text("MOBILE_NO", 50), col::bigint("LOGIN_CODE"), col::text("TC_ROLE", 10)};
+    consultant += stamps();
+    schema.addTable({"M_TBL_CONSULTANT", consultant, {"CONSULTANT_CODE"}});
+    schema.addIndex({"IX_CONSULTANT_NAME", "M_TBL_CONSULTANT", {"CONSULTANT_NAME"}, false});
+}
+
+void addRegistrationForms(FormTable &forms)
+{
+    forms.insert("frm_Party", {[](AppContext &c, QWidget *p) -> QWidget * { return new frm_Party(c, p); }, false});
+    // From the menu the search only looks parties up (caller 0).
+    forms.insert("frm_Search_Party",
+                 {[](AppContext &c, QWidget *p) -> QWidget * { return new frm_Search_Party(c, 0, {}, p); }, false});
+    forms.insert("frm_RegdConsultant",
+                 {[](AppContext &c, QWidget *p) -> QWidget * { return new frm_RegdConsultant(c, p); }, false});
+}

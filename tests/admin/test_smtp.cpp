@@ -1,0 +1,137 @@
+#include "admin/frm_SMTP.h"
+#include "admin/secret_box.h"
+#include "admin/smtp_settings.h"
+#include "admin_fixture.h"
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+// Everything the program logs while a test runs.
+QStringList g_log;
+void keepLog(QtMsgType, const QMessageLogContext &, const QString &text)
+{
+    g_log << text;
+}
+
+class SmtpTest : public AdminTest {
+protected:
+    void SetUp() override
+    {
+        AdminTest::SetUp();
+        g_log.clear();
+        m_previous = qInstallMessageHandler(keepLog);
+    }
+    void TearDown() override { qInstallMessageHandler(m_previous); }
+
+    frm_SMTP *open()
+    {
+        form = std::make_unique<frm_SMTP>(context);
+        form->show();
+        return form.get();
+    }
+    QLineEdit *box(const char *name) { return child<QLineEdit>(form.get(), name); }
+    void fill(const QString &user, const QString &password, const QString &server, const QString &port)
+    {
+        box("txt_SMTPUsrName")->setText(user);
+        box("txt_SMTPPasswd")->setText(password);
+        box("txt_SMTPServer")->setText(server);
+        box("txt_SMTPPort")->setText(port);
+    }
+    void save() { child<QPushButton>(form.get(), "Cmd_Save")->click(); }
+    QString storedPassword() { return t.scalar("SELECT EMAIL_PASSWORD FROM M_TBL_EMAIL").toString(); }
+    QString keyFile() { return SecretBox::keyFileBeside(settings.path()); }
+
+    QtMessageHandler m_previous = nullptr;
+    std::unique_ptr<frm_SMTP> form;
+};
+
+} // namespace
+
+TEST_F(SmtpTest, RequiredBoxesInOrder)
+{
+    open();
+    struct Case {
+        const char *user, *password, *server, *port, *message;
+    };
+    for (const Case &c : {Case{" ", "p", "s", "25", "PLEASE ENTER SMTP USER NAME ....."},
+                          Case{"u", " ", "s", "25", "PLEASE ENTER SMTP PASSWORD ....."},
+                          Case{"u", "p", "", "25", "PLEASE ENTER SMTP SERVER ....."},
+                          Case{"u", "p", "s", " ", "PLEASE ENTER SMTP PORT ....."}}) {
+        fill(c.user, c.password, c.server, c.port);
+        save();
+        EXPECT_EQ(messages.last(), c.message);
+    }
+    EXPECT_EQ(count("SELECT COUNT(*) FROM M_TBL_EMAIL"), 0);
+}
+
+TEST_F(SmtpTest, PasswordIsStoredProtectedAndNeverShownOrLogged)
+{
+    const QString secret = "Tr0ub4dor&3";
+    open();
+    fill(" mailer ", "  " + secret + " ", "smtp.example.com", "587");
+    save();
+    EXPECT_EQ(messages.last(), "SMTP DETAILS SUCCESSFULLY UPDATED ....");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM M_TBL_EMAIL"), 1);
+    EXPECT_EQ(t.scalar("SELECT EMAIL_USERNAME FROM M_TBL_EMAIL").toString(), "mailer");
+    EXPECT_EQ(t.scalar("SELECT EMAIL_SENDERNAME FROM M_TBL_EMAIL").toString(), "") << "sender may be empty";
+    const QString stored = storedPassword();
+    EXPECT_TRUE(SecretBox::isProtected(stored));
+    EXPECT_FALSE(stored.contains(secret));
+    EXPECT_EQ(QFileInfo(keyFile()).permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup |
+                                                    QFile::WriteOther),
+              QFile::Permissions());
+
+    // After the save and after opening again, the box is empty.
+    EXPECT_EQ(box("txt_SMTPPasswd")->text(), "");
+    open();
+    EXPECT_EQ(box("txt_SMTPServer")->text(), "smtp.example.com");
+    EXPECT_EQ(box("txt_SMTPPasswd")->text(), "");
+    EXPECT_EQ(box("txt_SMTPPasswd")->echoMode(), QLineEdit::Password);
+
+    // An empty box keeps the stored password; the senders get it in clear.
+    box("txt_SMTPServer")->setText("mail.example.com");
+    save();
+    EXPECT_EQ(messages.last(), "SMTP DETAILS SUCCESSFULLY UPDATED ....");
+    SecretBox secrets(keyFile());
+    const smtp_settings::ForSending sending = smtp_settings::forSending(t.db(), secrets);
+    ASSERT_TRUE(sending.outcome.ok) << sending.outcome.error.toStdString();
+    EXPECT_EQ(sending.settings.password, secret);
+    EXPECT_EQ(sending.settings.server, "mail.example.com");
+
+    for (const QString &line : g_log)
+        EXPECT_FALSE(line.contains(secret)) << line.toStdString();
+    for (const ShownMessage &shown : messages.shown)
+        EXPECT_FALSE(shown.text.contains(secret));
+}
+
+TEST_F(SmtpTest, APasswordStoredInClearIsProtectedByTheNextSave)
+{
+    t.exec("INSERT INTO M_TBL_EMAIL (EMAIL_USERNAME, EMAIL_PASSWORD, EMAIL_SMTP, EMAIL_SMTP_PORT) "
+           "VALUES ('mailer', 'plainpw', 'smtp.example.com', '25')");
+    SecretBox secrets(keyFile());
+    EXPECT_EQ(smtp_settings::forSending(t.db(), secrets).settings.password, "plainpw") << "read unchanged";
+    open();
+    EXPECT_EQ(box("txt_SMTPPasswd")->text(), "");
+    save();
+    EXPECT_EQ(messages.last(), "SMTP DETAILS SUCCESSFULLY UPDATED ....");
+    EXPECT_TRUE(SecretBox::isProtected(storedPassword()));
+    SecretBox again(keyFile());
+    EXPECT_EQ(smtp_settings::forSending(t.db(), again).settings.password, "plainpw");
+}
+
+TEST(SecretBoxTest, AnotherKeyCannotOpenTheValue)
+{
+    QTemporaryDir dir;
+    SecretBox first(dir.filePath("a.key"));
+    QString stored;
+    ASSERT_TRUE(first.protect("pw", stored).ok);
+    QString other;
+    ASSERT_TRUE(SecretBox(dir.filePath("b.key")).protect("x", other).ok);
+    QString clear;
+    EXPECT_FALSE(SecretBox(dir.filePath("b.key")).reveal(stored, clear).ok);
+    EXPECT_TRUE(clear.isEmpty());
+    EXPECT_TRUE(SecretBox(dir.filePath("a.key")).reveal(stored, clear).ok);
+    EXPECT_EQ(clear, "pw");
+}

@@ -1,0 +1,136 @@
+#include "registration/frm_Party.h"
+#include "registration/frm_Search_Party.h"
+#include "registration/party_search.h"
+#include "registration_fixture.h"
+#include <QRadioButton>
+
+namespace {
+
+class PartySearchTest : public RegistrationFixture {
+protected:
+    PartySearchTest()
+    {
+        addParty(1, "ABC", 2, 1, 11, 110, "N", "RAVI KUMAR", "98470 11111");
+        addParty(2, "ABC TRAVELS", 2, 1, 10, 100, "N", "MEERA", "94470 22222");
+        addParty(3, "XYZ ABC", 1, 1, 10, 101, "N", "RAVI", "90000 33333");
+        addParty(4, "O'BRIEN TOURS", 1, 1, 11, 110, "N", "JOHN", "91111 44444");
+        // Never listed: a missing place, and a state that belongs to another country.
+        addParty(5, "ABC LOST", 2, 1, 10, 999);
+        addParty(6, "ABC ASTRAY", 2, 2, 10, 100);
+    }
+    QStringList codes(PartySearchBy by, const QString &text)
+    {
+        QStringList found;
+        for (const PartySearchRow &row : Party_Search(t.db(), by, text))
+            found << row.code;
+        return found;
+    }
+};
+
+} // namespace
+
+TEST_F(PartySearchTest, EachCriterionMatchesItsPatternExactlyInNameOrder)
+{
+    struct Case {
+        PartySearchBy by;
+        QString text;
+        QStringList codes;
+    };
+    const QList<Case> cases = {
+        {PartySearchBy::Name, "ABC", {"1"}},
+        {PartySearchBy::Name, " ABC% ", {"1", "2"}},
+        {PartySearchBy::Name, "%ABC%", {"1", "2", "3"}},
+        {PartySearchBy::Name, "", {}},
+        {PartySearchBy::Name, "O'BRIEN%", {"4"}},
+        {PartySearchBy::ContactPerson, "RAVI%", {"1", "3"}},
+        {PartySearchBy::MobileNos, "%22222", {"2"}},
+        {PartySearchBy::Email, "abc travels@x.in", {"2"}},
+        {PartySearchBy::Code, "3", {"3"}},
+        {PartySearchBy::Code, "", {}},
+        {PartySearchBy::Code, "-", {}},
+        {PartySearchBy::Code, "1-2", {}},
+        {PartySearchBy::Code, "5", {}},
+        {PartySearchBy::TypeAndPlace, "HOTEL %", {"4", "3"}},
+        {PartySearchBy::TypeAndPlace, "AGENT KOCHI", {"2"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        EXPECT_EQ(codes(c.by, c.text), c.codes);
+    }
+}
+
+TEST_F(PartySearchTest, TheFormListsByTheOptionOfTheBoxEnteredAndTurnsNamesToCapitals)
+{
+    frm_Search_Party search(context);
+    search.show();
+    EXPECT_EQ(search.windowTitle(), "SEARCH PARTY DETAILS");
+    EXPECT_TRUE(child<QRadioButton>(&search, "Option1")->isChecked());
+    auto *grid = child<QTableWidget>(&search, "Grid1");
+    EXPECT_EQ(grid->rowCount(), 2);
+    EXPECT_EQ(grid->columnCount(), 11);
+
+    QLineEdit *name = child<QLineEdit>(&search, "txt_PartyName");
+    typeInto(name, "abc%");
+    EXPECT_EQ(name->text(), "ABC%");
+    QTest::keyClick(name, Qt::Key_Return);
+    ASSERT_EQ(grid->rowCount(), 4);  // captions, two parties, one blank row
+    EXPECT_EQ(grid->item(1, 1)->text(), "1");
+    EXPECT_EQ(grid->item(1, 2)->text(), "ABC");
+    EXPECT_EQ(grid->item(1, 6)->text(), "PANAJI");
+    EXPECT_EQ(grid->item(1, 7)->text(), "GOA");
+    EXPECT_EQ(grid->item(1, 8)->text(), "INDIA");
+    EXPECT_TRUE(grid->item(1, 9)->text().startsWith("OLD - "));
+    EXPECT_EQ(grid->item(2, 2)->text(), "ABC TRAVELS");
+
+    QLineEdit *code = child<QLineEdit>(&search, "txt_PartyCode");
+    typeInto(code, "3x");
+    EXPECT_EQ(code->text(), "3");
+    QTest::keyClick(code, Qt::Key_Return);
+    EXPECT_TRUE(child<QRadioButton>(&search, "Option5")->isChecked());
+    ASSERT_EQ(grid->rowCount(), 3);
+    EXPECT_EQ(grid->item(1, 2)->text(), "XYZ ABC");
+}
+
+TEST_F(PartySearchTest, APickIsHandedBackToThePartyMasterWhichShowsTheParty)
+{
+    frm_Party party(context);
+    party.show();
+    press(&party, 4);
+    auto *search = topLevel<frm_Search_Party>("frm_Search_Party");
+    ASSERT_NE(search, nullptr);
+    QPointer<frm_Search_Party> alive(search);
+    typeInto(child<QLineEdit>(search, "txt_PartyName"), "ABC TRAVELS");
+    QTest::keyClick(child<QLineEdit>(search, "txt_PartyName"), Qt::Key_Return);
+
+    auto *grid = child<QTableWidget>(search, "Grid1");
+    openRow(grid, 2);  // the blank last row: nothing happens
+    EXPECT_TRUE(search->isVisible());
+    openRow(grid, 1);
+    EXPECT_FALSE(alive && alive->isVisible());
+    EXPECT_EQ(party.findChild<QLineEdit *>("lbl_PartyCode")->text(), " 2");
+    EXPECT_EQ(party.findChild<QLineEdit *>("txt_PartyName")->text(), "ABC TRAVELS");
+    EXPECT_EQ(party.findChild<QComboBox *>("Cmb_State")->currentText(), "KERALA");
+    EXPECT_EQ(party.findChild<QComboBox *>("Cmb_Place")->currentText(), "KOCHI");
+    EXPECT_EQ(party.findChild<QLineEdit *>("lbl_PlaceCode")->text(), " 100");
+    EXPECT_TRUE(messages.shown.isEmpty());
+}
+
+TEST_F(PartySearchTest, WithoutACallerAPickDoesNothingAndAnUnknownCallerOnlyCloses)
+{
+    struct Case {
+        int caller;
+        bool staysOpen;
+        bool handedBack;
+    };
+    for (const Case &c : {Case{0, true, false}, Case{48, false, true}, Case{49, false, false}, Case{-1, false, false}}) {
+        SCOPED_TRACE(c.caller);
+        QString received;
+        frm_Search_Party search(context, c.caller, [&received](const QString &code) { received = code; });
+        search.show();
+        typeInto(child<QLineEdit>(&search, "txt_PartyName"), "ABC");
+        search.Load_Grid1();
+        openRow(child<QTableWidget>(&search, "Grid1"), 1);
+        EXPECT_EQ(search.isVisible(), c.staysOpen);
+        EXPECT_EQ(received, c.handedBack ? "1" : "");
+    }
+}
