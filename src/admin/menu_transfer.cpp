@@ -1,6 +1,7 @@
 #include "admin/menu_transfer.h"
 #include "db/sql.h"
 #include "db/transaction.h"
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlError>

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QSqlError>
 #include <QSqlField>
+#include <QItemEditorFactory>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QToolButton>

@@ -4,7 +4,7 @@
 #include <QString>
 
 class QAction;
-class QToolBar;
+#include <QToolBar>
 class QWidget;
 
 // The tool bar of an entry form: numbered buttons (1 is "Close { ESC }" or

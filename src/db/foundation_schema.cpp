@@ -27,7 +27,7 @@ void addFoundationSchema(Schema &schema)
                      {}});
     schema.addIndex({"IX_MENUDETAILS_NAME", "M_TBL_MENUDETAILS", {"Menu_Name"}, false});
     schema.addTable({"M_TBL_MENUSHOW",
-                     {col::bigint("LOGIN_ID"), col::bigint("MENU_ID"), col::text("SHOW_MENU", 1)},
+                     {col::serial("ROW_ID"), col::bigint("LOGIN_ID"), col::bigint("MENU_ID"), col::text("SHOW_MENU", 1)},
                      {}});
     schema.addIndex({"IX_MENUSHOW_LOGIN", "M_TBL_MENUSHOW", {"LOGIN_ID", "MENU_ID"}, false});
 }

@@ -1,6 +1,7 @@
 #include "db/schema.h"
 #include "db/dialect.h"
 #include "db/sql.h"
+#include "db/transaction.h"
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -189,8 +190,10 @@ Outcome ensureSchema(QSqlDatabase db, const Schema &schema)
     for (const IndexDef &index : schema.indexes())
         if (Outcome result = createIndex(db, index); !result)
             return result;
+    // Seed rows go in together: one commit instead of one per row.
+    Transaction transaction(db);
     for (const SeedRow &row : schema.seeds())
         if (Outcome result = insertSeed(db, row); !result)
             return result;
-    return Outcome::done();
+    return transaction.commit();
 }

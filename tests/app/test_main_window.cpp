@@ -3,6 +3,7 @@
 #include "support/scripted_messages.h"
 #include "support/test_database.h"
 #include <QAction>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QMdiArea>
 #include <QMdiSubWindow>
