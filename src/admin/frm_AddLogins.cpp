@@ -1,5 +1,5 @@
 #include "admin/frm_AddLogins.h"
-#include "admin/busy_cursor.h"
+#include "app/busy_cursor.h"
 #include "admin/frm_WebAccess.h"
 #include "app/encrypt_text.h"
 #include "app/form_keys.h"

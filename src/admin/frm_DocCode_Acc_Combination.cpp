@@ -1,6 +1,6 @@
 #include "admin/frm_DocCode_Acc_Combination.h"
 #include "admin/account_heads.h"
-#include "admin/busy_cursor.h"
+#include "app/busy_cursor.h"
 #include "app/form_keys.h"
 #include "app/form_toolbar.h"
 #include "app/key_filters.h"

@@ -1,5 +1,5 @@
 #include "admin/frm_ExpImpMenuDetails.h"
-#include "admin/busy_cursor.h"
+#include "app/busy_cursor.h"
 #include "admin/menu_transfer.h"
 #include "app/key_filters.h"
 #include "app/message_service.h"

@@ -1,5 +1,5 @@
 #include "admin/frm_GrantAccess.h"
-#include "admin/busy_cursor.h"
+#include "app/busy_cursor.h"
 #include "admin/menu_catalogue_rows.h"
 #include "app/form_toolbar.h"
 #include "app/message_service.h"

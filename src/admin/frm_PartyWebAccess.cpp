@@ -1,5 +1,5 @@
 #include "admin/frm_PartyWebAccess.h"
-#include "admin/busy_cursor.h"
+#include "app/busy_cursor.h"
 #include "admin/party_web_password.h"
 #include "app/encrypt_text.h"
 #include "app/form_toolbar.h"

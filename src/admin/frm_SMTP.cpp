@@ -1,5 +1,5 @@
 #include "admin/frm_SMTP.h"
-#include "admin/busy_cursor.h"
+#include "app/busy_cursor.h"
 #include "admin/secret_box.h"
 #include "admin/smtp_settings.h"
 #include "app/form_keys.h"

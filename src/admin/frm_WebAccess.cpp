@@ -1,5 +1,5 @@
 #include "admin/frm_WebAccess.h"
-#include "admin/busy_cursor.h"
+#include "app/busy_cursor.h"
 #include "admin/web_access.h"
 #include "app/form_keys.h"
 #include "app/key_filters.h"

@@ -1,4 +1,5 @@
 #include "app/frm_logon.h"
+#include "app/busy_cursor.h"
 #include "app/key_filters.h"
 #include "app/logon_logic.h"
 #include "app/message_service.h"
@@ -10,16 +11,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
-
-namespace {
-
-// Shows the hourglass for as long as a look-up runs.
-struct BusyCursor {
-    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
-};
-
-} // namespace
 
 frm_logon::frm_logon(AppContext &context, std::function<bool()> anotherCopyRunning, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint), m_context(context),

@@ -1,5 +1,6 @@
 #include "app/registry_forms.h"
 #include "admin/admin_registry.h"
+#include "leads/leads_registry.h"
 #include "registration/registration_registry.h"
 #include "masters/status_registry.h"
 #include "masters/masters_registry.h"
@@ -13,6 +14,7 @@ const FormTable &formTable()
         addAdminForms(forms);
         addMastersForms(forms);
         addRegistrationForms(forms);
+        addLeadsForms(forms);
         return forms;
     }();
     return table;

@@ -1,6 +1,7 @@
 #include "app/registry_schema.h"
 #include "admin/admin_registry.h"
 #include "db/foundation_schema.h"
+#include "leads/leads_registry.h"
 #include "registration/registration_registry.h"
 #include "masters/status_registry.h"
 #include "masters/masters_registry.h"
@@ -10,6 +11,7 @@ Schema buildSchema()
 {
     Schema schema;
     addFoundationSchema(schema);
+    addLeadsSchema(schema);
     addRegistrationSchema(schema);
     addAdminSchema(schema);
     addStatusSchema(schema);

@@ -69,7 +69,7 @@ void frm_CSP_Country::Load_EmptyGrid1()
 
 void frm_CSP_Country::Load_Grid1()
 {
-    MastersBusy busy;
+    BusyCursor busy;
     Load_EmptyGrid1();
     int row = 1;
     for (const CountryRow &country : Country_List(m_context.db)) {
@@ -91,7 +91,7 @@ void frm_CSP_Country::pickRow(int row)
 
 void frm_CSP_Country::Show_Country()
 {
-    MastersBusy busy;
+    BusyCursor busy;
     m_name->clear();
     if (const auto name = Country_Name(m_context.db, m_key.code))
         m_name->setText(*name);
@@ -106,7 +106,7 @@ void frm_CSP_Country::Save_Record()
     }
     Outcome saved;
     {
-        MastersBusy busy;
+        BusyCursor busy;
         saved = Country_Save(m_context.db, m_key, m_name->text());
         m_code->setText(codeLabel(m_key.code));
     }

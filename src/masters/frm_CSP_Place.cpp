@@ -116,7 +116,7 @@ frm_CSP_Place::~frm_CSP_Place() { delete m_toolbar; }
 
 void frm_CSP_Place::Load_Country()
 {
-    MastersBusy busy;
+    BusyCursor busy;
     QStringList names;
     for (const CountryRow &country : Country_List(m_context.db))
         names << country.name;
@@ -125,7 +125,7 @@ void frm_CSP_Place::Load_Country()
 
 void frm_CSP_Place::Show_CountryCode()
 {
-    MastersBusy busy;
+    BusyCursor busy;
     m_countryCode->setText(codeLabel(0));
     const auto code = Country_CodeByName(m_context.db, m_country->currentText());
     if (!code) {
@@ -139,7 +139,7 @@ void frm_CSP_Place::Show_CountryCode()
 
 void frm_CSP_Place::Load_State()
 {
-    MastersBusy busy;
+    BusyCursor busy;
     QStringList names;
     for (const StateRecord &state : State_List(m_context.db, codeFromLabel(m_countryCode->text())))
         names << state.name;
@@ -154,7 +154,7 @@ void frm_CSP_Place::Load_State()
 
 void frm_CSP_Place::Show_StateCode()
 {
-    MastersBusy busy;
+    BusyCursor busy;
     m_stateCode->setText(codeLabel(0));
     const auto code = State_CodeByName(m_context.db, codeFromLabel(m_countryCode->text()), m_state->currentText());
     if (code) {
@@ -192,7 +192,7 @@ void frm_CSP_Place::Load_EmptyGrid1()
 
 void frm_CSP_Place::Load_Grid1()
 {
-    MastersBusy busy;
+    BusyCursor busy;
     Load_EmptyGrid1();
     int row = 1;
     for (const PlaceRecord &place :
@@ -218,7 +218,7 @@ void frm_CSP_Place::pickRow(int row)
 
 void frm_CSP_Place::Show_Record()
 {
-    MastersBusy busy;
+    BusyCursor busy;
     Load_Init(false);
     const auto place = Place_Read(m_context.db, m_loadedCountry, m_loadedState, m_key.code);
     if (!place)
@@ -247,7 +247,7 @@ void frm_CSP_Place::Save_Record()
     record.name = m_name->text();
     Outcome saved;
     {
-        MastersBusy busy;
+        BusyCursor busy;
         saved = Place_Save(m_context.db, m_key, record, m_context.login ? m_context.login->User_FullName : QString());
         m_placeCode->setText(codeLabel(m_key.code));
     }

@@ -109,7 +109,7 @@ bool frm_CSP_State::eventFilter(QObject *watched, QEvent *event)
 
 void frm_CSP_State::Load_Country()
 {
-    MastersBusy busy;
+    BusyCursor busy;
     {
         const QSignalBlocker quiet(m_country);
         m_country->clear();
@@ -124,7 +124,7 @@ void frm_CSP_State::Load_Country()
 
 void frm_CSP_State::Show_CountryCode()
 {
-    MastersBusy busy;
+    BusyCursor busy;
     m_countryCode->setText(codeLabel(0));
     const auto code = Country_CodeByName(m_context.db, m_country->currentText());
     // A state loaded under another country is not carried over: its code would
@@ -166,7 +166,7 @@ void frm_CSP_State::Load_EmptyGrid1()
 
 void frm_CSP_State::Load_Grid1()
 {
-    MastersBusy busy;
+    BusyCursor busy;
     Load_EmptyGrid1();
     int row = 1;
     for (const StateRecord &state : State_List(m_context.db, codeFromLabel(m_countryCode->text()))) {
@@ -190,7 +190,7 @@ void frm_CSP_State::pickRow(int row)
 
 void frm_CSP_State::Show_Record()
 {
-    MastersBusy busy;
+    BusyCursor busy;
     Load_Init(false);
     const auto state = State_Read(m_context.db, codeFromLabel(m_countryCode->text()), m_key.code);
     if (!state)
@@ -227,7 +227,7 @@ void frm_CSP_State::Save_Record()
     record.isDefault = m_def->currentText();
     Outcome saved;
     {
-        MastersBusy busy;
+        BusyCursor busy;
         saved = State_Save(m_context.db, m_key, record, m_context.login ? m_context.login->User_FullName : QString());
         m_code->setText(codeLabel(m_key.code));
     }

@@ -115,7 +115,7 @@ void frm_GSTMaintenance::Load_EmptyGrid1()
 
 void frm_GSTMaintenance::Load_Grid1()
 {
-    MastersBusy busy;
+    BusyCursor busy;
     Load_EmptyGrid1();
     int row = 1;
     for (const GstRecord &gst : Gst_List(m_context.db)) {
@@ -140,7 +140,7 @@ void frm_GSTMaintenance::pickRow(int row)
 void frm_GSTMaintenance::Show_Record()
 {
     Load_Init(false);
-    MastersBusy busy;
+    BusyCursor busy;
     const auto gst = Gst_Read(m_context.db, m_gstFor->text());
     if (!gst)
         return;
@@ -171,7 +171,7 @@ void frm_GSTMaintenance::Save_Record()
     record.igst = m_igst->text();
     Outcome saved;
     {
-        MastersBusy busy;
+        BusyCursor busy;
         saved = Gst_Save(m_context.db, record, m_context.login ? m_context.login->User_FullName : QString());
     }
     if (!saved) {

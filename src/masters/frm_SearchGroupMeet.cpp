@@ -50,7 +50,7 @@ void frm_SearchGroupMeet::Load_EmptyGrid1()
 
 void frm_SearchGroupMeet::Load_Grid1()
 {
-    MastersBusy busy;
+    BusyCursor busy;
     Load_EmptyGrid1();
     int row = 1;
     for (const GroupRow &group : Group_Search(m_context.db, m_text->text())) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "app/busy_cursor.h"
 #include <QApplication>
 #include <QString>
 
@@ -16,10 +17,3 @@ QGroupBox *makeListFrame(QWidget *parent, const QString &caption, VbGrid *grid);
 // Fills one grid row's cells from column 1 on, after the row number.
 void fillGridRow(VbGrid *grid, int row, const QStringList &cells);
 
-// The hourglass while a step reads or writes.
-struct MastersBusy {
-    MastersBusy() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~MastersBusy() { QApplication::restoreOverrideCursor(); }
-    MastersBusy(const MastersBusy &) = delete;
-    MastersBusy &operator=(const MastersBusy &) = delete;
-};

@@ -1,4 +1,5 @@
 #include "masters/state_master.h"
+#include "app/number_text.h"
 #include "db/sql.h"
 #include "db/transaction.h"
 #include <QSqlQuery>
@@ -21,15 +22,6 @@ StateRecord fromQuery(const QSqlQuery &query)
     r.updateBy = query.value(7);
     r.updateOn = query.value(8);
     return r;
-}
-
-std::optional<qint64> wholeNumber(const QString &text)
-{
-    bool ok = false;
-    const qint64 number = text.trimmed().toLongLong(&ok);
-    if (!ok)
-        return std::nullopt;
-    return number;
 }
 
 } // namespace

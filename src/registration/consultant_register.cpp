@@ -22,14 +22,14 @@ QString Consultant_LoginName(QSqlDatabase db, const QString &loginCode)
     return sql::scalar(db, "SELECT USER_NAME FROM MST_LOGINDETAILS WHERE LOGIN_ID = ?", {*id}).toString().trimmed();
 }
 
-QList<ConsultantListRow> Consultant_List(QSqlDatabase db, const QString &text)
+QList<ConsultantListRow> Consultant_List(QSqlDatabase db, const QString &text, const ConsultantKind &kind)
 {
     QList<ConsultantListRow> rows;
     QSqlQuery query(db);
     if (!sql::run(query,
                   "SELECT " + dialect::topPrefix(db, 50) +
                       "CONSULTANT_CODE, CONSULTANT_NAME, MOBILE_NO, TC_ROLE, LOGIN_CODE, CREATED_BY, CREATED_ON, "
-                      "UPDATE_BY, UPDATE_ON FROM M_TBL_CONSULTANT WHERE CONSULTANT_NAME LIKE ? "
+                      "UPDATE_BY, UPDATE_ON FROM " + QString(kind.table) + " WHERE CONSULTANT_NAME LIKE ? "
                       "ORDER BY CONSULTANT_NAME" + dialect::limitSuffix(db, 50),
                   {"%" + text.trimmed() + "%"}))
         return rows;
@@ -42,14 +42,14 @@ QList<ConsultantListRow> Consultant_List(QSqlDatabase db, const QString &text)
     return rows;
 }
 
-std::optional<StoredConsultant> Consultant_Read(QSqlDatabase db, qint64 code)
+std::optional<StoredConsultant> Consultant_Read(QSqlDatabase db, qint64 code, const ConsultantKind &kind)
 {
     // An outer join: a consultant whose login was deleted still shows his own
     // values and login code, so a save cannot replace them with blanks.
     QSqlQuery query(db);
     if (!sql::run(query,
                   "SELECT a.CONSULTANT_NAME, a.MOBILE_NO, a.TC_ROLE, a.LOGIN_CODE, b.USER_NAME, a.CREATED_BY, "
-                  "a.CREATED_ON, a.UPDATE_BY, a.UPDATE_ON FROM M_TBL_CONSULTANT a "
+                  "a.CREATED_ON, a.UPDATE_BY, a.UPDATE_ON FROM " + QString(kind.table) + " a "
                   "LEFT JOIN MST_LOGINDETAILS b ON b.LOGIN_ID = a.LOGIN_CODE WHERE a.CONSULTANT_CODE = ?",
                   {code}) ||
         !query.next())
@@ -67,19 +67,21 @@ std::optional<StoredConsultant> Consultant_Read(QSqlDatabase db, qint64 code)
     return c;
 }
 
-Outcome Consultant_Save(QSqlDatabase db, MasterKey &key, const ConsultantRecord &record, const QString &user)
+Outcome Consultant_Save(QSqlDatabase db, MasterKey &key, const ConsultantRecord &record, const QString &user,
+                        const ConsultantKind &kind)
 {
-    if (const Outcome drawn = drawCodeIfNeeded(db, "CONSULTANT", key); !drawn)
+    const QString table = kind.table;
+    if (const Outcome drawn = drawCodeIfNeeded(db, kind.counter, key); !drawn)
         return drawn;
     if (key.isNew)
-        if (const Outcome free = refuseCodeInUse(db, "M_TBL_CONSULTANT", "CONSULTANT_CODE", "CONSULTANT", key); !free)
+        if (const Outcome free = refuseCodeInUse(db, table, "CONSULTANT_CODE", kind.counter, key); !free)
             return free;
     Transaction transaction(db);
     if (!transaction.started())
         return Outcome::failed(transaction.error());
     Outcome read;
     const QVariant found =
-        sql::scalar(db, "SELECT COUNT(*) FROM M_TBL_CONSULTANT WHERE CONSULTANT_CODE = ?", {key.code}, &read);
+        sql::scalar(db, "SELECT COUNT(*) FROM " + table + " WHERE CONSULTANT_CODE = ?", {key.code}, &read);
     if (!read)
         return read;
     const QString now = workstationNow();
@@ -88,17 +90,17 @@ Outcome Consultant_Save(QSqlDatabase db, MasterKey &key, const ConsultantRecord 
     Outcome written;
     if (found.toLongLong() > 0)
         written = sql::run(db,
-                           "UPDATE M_TBL_CONSULTANT SET CONSULTANT_NAME = ?, MOBILE_NO = ?, LOGIN_CODE = ?, TC_ROLE = ?, "
+                           "UPDATE " + table + " SET CONSULTANT_NAME = ?, MOBILE_NO = ?, LOGIN_CODE = ?, TC_ROLE = ?, "
                            "UPDATE_BY = ?, UPDATE_ON = ? WHERE CONSULTANT_CODE = ?",
                            values + QVariantList{key.code});
     else
         written = sql::run(db,
-                           "INSERT INTO M_TBL_CONSULTANT (CONSULTANT_NAME, MOBILE_NO, LOGIN_CODE, TC_ROLE, UPDATE_BY, "
+                           "INSERT INTO " + table + " (CONSULTANT_NAME, MOBILE_NO, LOGIN_CODE, TC_ROLE, UPDATE_BY, "
                            "UPDATE_ON, CONSULTANT_CODE, CREATED_BY, CREATED_ON) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
                            values + QVariantList{key.code, user, now});
     if (!written)
         return written;
-    if (const Outcome linked = sql::run(db, "UPDATE MST_LOGINDETAILS SET CONSULTANT_CODE = ? WHERE LOGIN_ID = ?",
+    if (const Outcome linked = sql::run(db, "UPDATE MST_LOGINDETAILS SET " + QString(kind.loginColumn) + " = ? WHERE LOGIN_ID = ?",
                                         {key.code, record.loginId});
         !linked)
         return linked;

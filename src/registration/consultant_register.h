@@ -7,8 +7,19 @@
 #include <QVariant>
 #include <optional>
 
-// Tour consultants (M_TBL_CONSULTANT) and their link to a login
-// (MST_LOGINDETAILS.CONSULTANT_CODE, read at logon).
+// Consultants and their link to a login. Two twins share this code: the tour
+// consultants (M_TBL_CONSULTANT, linked through MST_LOGINDETAILS.CONSULTANT_CODE,
+// read at logon) and the operations team (M_TBL_CONSULTANT_OP, linked through
+// Consultant_Code_OPS).
+
+// Which twin: fixed names written by the program, never user input.
+struct ConsultantKind {
+    const char *table;
+    const char *counter;
+    const char *loginColumn;
+};
+inline constexpr ConsultantKind kTourConsultants{"M_TBL_CONSULTANT", "CONSULTANT", "CONSULTANT_CODE"};
+inline constexpr ConsultantKind kOpsConsultants{"M_TBL_CONSULTANT_OP", "CONSULTANT-OP", "Consultant_Code_OPS"};
 
 struct ConsultantRecord {
     QString name, mobile, role = "OPERATOR";
@@ -30,12 +41,15 @@ struct ConsultantListRow {
 QString Consultant_LoginName(QSqlDatabase db, const QString &loginCode);
 
 // At most 50 consultants whose name holds `text` (a LIKE pattern part), by name.
-QList<ConsultantListRow> Consultant_List(QSqlDatabase db, const QString &text);
+QList<ConsultantListRow> Consultant_List(QSqlDatabase db, const QString &text,
+                                        const ConsultantKind &kind = kTourConsultants);
 
-std::optional<StoredConsultant> Consultant_Read(QSqlDatabase db, qint64 code);
+std::optional<StoredConsultant> Consultant_Read(QSqlDatabase db, qint64 code,
+                                               const ConsultantKind &kind = kTourConsultants);
 
-// Draws the code from the counter "CONSULTANT" when the consultant has none,
-// then writes his row and his login's link in one transaction.
-Outcome Consultant_Save(QSqlDatabase db, MasterKey &key, const ConsultantRecord &record, const QString &user);
+// Draws the code from the twin's counter when the consultant has none, then
+// writes his row and his login's link in one transaction.
+Outcome Consultant_Save(QSqlDatabase db, MasterKey &key, const ConsultantRecord &record, const QString &user,
+                        const ConsultantKind &kind = kTourConsultants);
 
 QString Consultant_Confirmation(const QString &name, const QString &loginCode, const QString &loginName);

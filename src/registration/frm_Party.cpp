@@ -263,21 +263,21 @@ void frm_Party::showCodeOf(QComboBox *list, QLineEdit *codeBox)
 
 void frm_Party::Load_PartyType()
 {
-    MastersBusy busy;
+    BusyCursor busy;
     fillList(m_type, Party_Types(m_context.db));
     chooseFirst(m_type);
 }
 
 void frm_Party::Load_Country()
 {
-    MastersBusy busy;
+    BusyCursor busy;
     fillList(m_country, Party_Countries(m_context.db));
     chooseFirst(m_country);
 }
 
 void frm_Party::Load_State()
 {
-    MastersBusy busy;
+    BusyCursor busy;
     m_stateCode->setText(codeLabel(0));
     fillList(m_state, Party_States(m_context.db, codeFromLabel(m_countryCode->text())));
     chooseFirst(m_state);
@@ -285,7 +285,7 @@ void frm_Party::Load_State()
 
 void frm_Party::Load_Place()
 {
-    MastersBusy busy;
+    BusyCursor busy;
     m_placeCode->setText(codeLabel(0));
     fillList(m_place, Party_Places(m_context.db, codeFromLabel(m_countryCode->text()),
                                    codeFromLabel(m_stateCode->text())));
@@ -410,7 +410,7 @@ void frm_Party::Save_Record()
 
     Outcome saved;
     {
-        MastersBusy busy;
+        BusyCursor busy;
         saved = Party_Save(m_context.db, m_key, record, m_context.login->User_FullName);
         // A number drawn by a save that then failed stays shown: the next save writes under it.
         m_code->setText(codeLabel(m_key.code));
@@ -430,7 +430,7 @@ void frm_Party::Show_Record()
     m_key = code == 0 ? MasterKey{} : MasterKey{code, false};
     if (code == 0)
         return;
-    MastersBusy busy;
+    BusyCursor busy;
     const auto stored = Party_Read(m_context.db, code);
     if (!stored)
         return;

@@ -130,7 +130,7 @@ void frm_Search_Party::Load_EmptyGrid1()
 void frm_Search_Party::Load_Grid1()
 {
     Load_EmptyGrid1();
-    MastersBusy busy;
+    BusyCursor busy;
     const Criterion *on = &m_criteria[0];
     for (const Criterion &criterion : std::as_const(m_criteria))
         if (criterion.option->isChecked())

@@ -1,15 +1,7 @@
+#include "app/number_text.h"
 #include "registration/registration_common.h"
 #include "db/dialect.h"
 #include <QLocale>
-
-std::optional<qint64> wholeNumber(const QString &text)
-{
-    bool ok = false;
-    const qint64 number = text.trimmed().toLongLong(&ok);
-    if (!ok)
-        return std::nullopt;
-    return number;
-}
 
 QString dateTimeText(const QVariant &value)
 {

@@ -1,13 +1,11 @@
 #pragma once
+#include "app/number_text.h"
 #include <QString>
 #include <QVariant>
 #include <optional>
 
 // Small readers shared by the party and consultant forms.
 
-// A whole number typed or handed over as text; nothing for an empty box, a lone
-// "-", letters or anything else that is not a whole number.
-std::optional<qint64> wholeNumber(const QString &text);
 
 // A stored date-time as the workstation writes it: the date alone at midnight,
 // empty for a null column.

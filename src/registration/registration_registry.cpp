@@ -2,6 +2,8 @@
 #include "registration/frm_Party.h"
 #include "registration/frm_RegdConsultant.h"
 #include "registration/frm_Search_Party.h"
+#include "registration/itinerary_registry.h"
+#include "registration/registration_extras_registry.h"
 
 namespace {
 
@@ -35,6 +37,8 @@ void addRegistrationSchema(Schema &schema)
     consultant += stamps();
     schema.addTable({"M_TBL_CONSULTANT", consultant, {"CONSULTANT_CODE"}});
     schema.addIndex({"IX_CONSULTANT_NAME", "M_TBL_CONSULTANT", {"CONSULTANT_NAME"}, false});
+    addItinerarySchema(schema);
+    addRegistrationExtrasSchema(schema);
 }
 
 void addRegistrationForms(FormTable &forms)
@@ -45,4 +49,6 @@ void addRegistrationForms(FormTable &forms)
                  {[](AppContext &c, QWidget *p) -> QWidget * { return new frm_Search_Party(c, 0, {}, p); }, false});
     forms.insert("frm_RegdConsultant",
                  {[](AppContext &c, QWidget *p) -> QWidget * { return new frm_RegdConsultant(c, p); }, false});
+    addItineraryForms(forms);
+    addRegistrationExtrasForms(forms);
 }

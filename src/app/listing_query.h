@@ -1,0 +1,20 @@
+#pragma once
+#include <QDate>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+
+// What the listing forms share on the database side.
+
+// The bounds of a from-to listing in the stored form: the from day at 00:00:00
+// and the to day at 23:59:59, so that the to day counts whole (a row stamped
+// today at 10:30 is in a today-to-today list).
+struct ListingRange {
+    QString from;
+    QString to;
+};
+ListingRange listingRange(const QDate &from, const QDate &to);
+
+// The distinct DOC_STATUS values of one document code in the ledger, in order;
+// empty when none or when the read fails.
+QStringList distinctDocStatus(QSqlDatabase db, const QString &docCode);

@@ -1,0 +1,308 @@
+#include "leads/frm_BusinessLeads.h"
+#include "app/form_toolbar.h"
+#include "app/key_filters.h"
+#include "app/vb_colour.h"
+#include "app/vb_grid.h"
+#include "leads/frm_BusinessLead_Action.h"
+#include "leads/frm_BusinessLead_Add.h"
+#include "leads/lead_form_parts.h"
+#include "leads/lead_grid.h"
+#include "leads/lead_list.h"
+#include "leads/lead_lookups.h"
+#include "masters/master_form_parts.h"
+#include "registration/frm_SearchConsultant.h"
+#include <QAction>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kConsultantCaller = 3;
+
+bool isEnter(QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const int key = static_cast<QKeyEvent *>(event)->key();
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+QDateEdit *makeDatePicker(QWidget *parent, const QString &name)
+{
+    auto *picker = new QDateEdit(parent);
+    picker->setObjectName(name);
+    picker->setCalendarPopup(true);
+    picker->setDisplayFormat("dd/MM/yyyy");
+    return picker;
+}
+
+} // namespace
+
+frm_BusinessLeads::frm_BusinessLeads(AppContext &context, QWidget *parent) : QWidget(parent), m_context(context)
+{
+    setObjectName("frm_BusinessLeads");
+    setWindowTitle("BUSINESS LEADS");
+    buildControls();
+    Load_LeadStatus();
+    Load_EmptyGrid1();
+    m_from->setDate(QDate::currentDate());
+    m_to->setDate(QDate::currentDate());
+    m_consName->clear();
+    m_leadCode->setText(" 0");
+    m_leadLock->setText(" N");
+    Chk_LeadCode();
+    applyRole();
+}
+
+frm_BusinessLeads::~frm_BusinessLeads() { delete m_toolbar; }
+
+void frm_BusinessLeads::buildControls()
+{
+    m_toolbar = new FormToolbar(this, {{"Close { ESC }", "", QKeySequence(Qt::Key_Escape)},
+                                       {"Add New Lead { F2 }", "", QKeySequence(Qt::Key_F2)},
+                                       {"Action Taken { F3 }", "", QKeySequence(Qt::Key_F3)}});
+    connect(m_toolbar->action(1), &QAction::triggered, this, &QWidget::close);
+    connect(m_toolbar->action(2), &QAction::triggered, this, &frm_BusinessLeads::openEntry);
+    connect(m_toolbar->action(3), &QAction::triggered, this, &frm_BusinessLeads::openAction);
+
+    auto *filters = new QGroupBox(this);
+    auto *grid = new QGridLayout(filters);
+    m_from = makeDatePicker(filters, "txt_FrmDate");
+    m_to = makeDatePicker(filters, "txt_ToDate");
+    auto *fromLabel = new QLabel("&FROM DATE", filters);
+    fromLabel->setBuddy(m_from);
+    auto *toLabel = new QLabel("&TO DATE", filters);
+    toLabel->setBuddy(m_to);
+    grid->addWidget(fromLabel, 0, 0);
+    grid->addWidget(m_from, 0, 1);
+    grid->addWidget(toLabel, 0, 2);
+    grid->addWidget(m_to, 0, 3);
+
+    const QStringList captions = {"SHOW LEAD STATUS", "CONSULTANT &CODE", "PARTY &CODE", "&LEAD NO",
+                                  "MAI&L ADDRESS LIKE"};
+    auto *group = new QButtonGroup(this);
+    for (int i = 0; i < 5; ++i) {
+        m_options[i] = new QRadioButton(captions[i], filters);
+        m_options[i]->setObjectName(QString("Option%1").arg(i + 1));
+        group->addButton(m_options[i]);
+        grid->addWidget(m_options[i], i + 1, 0);
+    }
+    m_options[0]->setChecked(true);
+
+    m_status = new QComboBox(filters);
+    m_status->setObjectName("Cmb_LeadStatus");
+    m_consCode = new QLineEdit(filters);
+    m_consCode->setObjectName("txt_ConsCode");
+    installKeyFilter(m_consCode, KeyFilterKind::DigitsMinus);
+    m_srcCons = new QPushButton(":::", filters);
+    m_srcCons->setObjectName("Cmd_SrcCons");
+    m_consName = makeValueLabel(filters, "lbl_ConsName");
+    m_partyCode = new QLineEdit(filters);
+    m_partyCode->setObjectName("txt_PartyCode");
+    installKeyFilter(m_partyCode, KeyFilterKind::DigitsMinus);
+    m_leadNo = new QLineEdit(filters);
+    m_leadNo->setObjectName("txt_LeadNO");
+    m_mail = new QLineEdit(filters);
+    m_mail->setObjectName("txt_MailAddress");
+    grid->addWidget(m_status, 1, 1, 1, 3);
+    grid->addWidget(m_consCode, 2, 1);
+    grid->addWidget(m_srcCons, 2, 2);
+    grid->addWidget(m_consName, 2, 3);
+    grid->addWidget(m_partyCode, 3, 1);
+    grid->addWidget(m_leadNo, 4, 1);
+    grid->addWidget(m_mail, 5, 1, 1, 3);
+
+    m_show = new QPushButton("&Show Record", filters);
+    m_show->setObjectName("Cmd_Show");
+    m_leadCode = makeValueLabel(filters, "lbl_LeadCode");
+    m_leadLock = makeValueLabel(filters, "lbl_LeadLock");
+    // No part of the program reads it and the list carries no lock: kept, not shown.
+    m_leadLock->hide();
+    grid->addWidget(m_show, 6, 1);
+    grid->addWidget(new QLabel("LEAD CODE ", filters), 6, 2);
+    auto *selected = new QHBoxLayout;
+    selected->addWidget(m_leadCode, 1);
+    selected->addWidget(m_leadLock);
+    grid->addLayout(selected, 6, 3);
+
+    auto *list = new QGroupBox("&Detailed List", this);
+    auto *listLayout = new QVBoxLayout(list);
+    m_grid = new VbGrid(list);
+    m_grid->setObjectName("Grid1");
+    m_grid->setFont(lead_grid::listFont());
+    m_grid->setWordWrap(true);
+    QPalette palette = m_grid->palette();
+    palette.setColor(QPalette::Base, vbColour(kApprovedColour));
+    m_grid->setPalette(palette);
+    listLayout->addWidget(m_grid);
+    // Kept for the list's measure of descriptions; never shown.
+    m_desc = new QLabel(list);
+    m_desc->setObjectName("lbl_Desc");
+    m_desc->setFont(lead_grid::listFont());
+    m_desc->setWordWrap(true);
+    m_desc->hide();
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setMenuBar(m_toolbar->bar());
+    layout->addWidget(filters);
+    layout->addWidget(list, 1);
+    resize(1000, 650);
+
+    connect(m_show, &QPushButton::clicked, this, &frm_BusinessLeads::Load_Grid1);
+    connect(m_srcCons, &QPushButton::clicked, this, &frm_BusinessLeads::searchConsultant);
+    connect(m_grid, &QTableWidget::cellClicked, this, [this](int row, int) { selectRow(row); });
+    QWidget *inputs[5] = {m_status, m_consCode, m_partyCode, m_leadNo, m_mail};
+    for (int i = 0; i < 5; ++i) {
+        QWidget *input = inputs[i];
+        connect(m_options[i], &QRadioButton::clicked, input, [input] { input->setFocus(); });
+        input->installEventFilter(this);
+    }
+    for (QLineEdit *box : {m_consCode, m_partyCode, m_leadNo, m_mail})
+        installSelectAllOnFocus(box);
+}
+
+bool frm_BusinessLeads::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::FocusIn) {
+        QWidget *inputs[5] = {m_status, m_consCode, m_partyCode, m_leadNo, m_mail};
+        for (int i = 0; i < 5; ++i)
+            if (watched == inputs[i] && m_options[i]->isEnabled())
+                m_options[i]->setChecked(true);
+    } else if (watched == m_consCode && isEnter(event)) {
+        Show_ConsultantName();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void frm_BusinessLeads::applyRole()
+{
+    BusyCursor busy;
+    m_access = Lead_Access(m_context.db, m_context.login ? m_context.login->User_ConsultantCode : 0);
+    switch (m_access.role) {
+    case ConsultantRole::NoConsultant:
+        m_toolbar->setEnabled(2, false);
+        Lock_Cntrl(true);
+        break;
+    case ConsultantRole::Operator:
+    case ConsultantRole::Other:
+        m_consCode->setText(QString::number(m_access.ownCode));
+        setLockedLook(m_consCode, true);
+        m_srcCons->setEnabled(false);
+        break;
+    case ConsultantRole::Admin:
+        m_consCode->clear();
+        setLockedLook(m_consCode, false);
+        m_srcCons->setEnabled(true);
+        break;
+    case ConsultantRole::Blank:
+        break;
+    }
+}
+
+void frm_BusinessLeads::Lock_Cntrl(bool lock)
+{
+    for (int i : {0, 2, 3})
+        m_options[i]->setEnabled(!lock);
+    m_srcCons->setEnabled(!lock);
+    for (QWidget *field : {static_cast<QWidget *>(m_status), static_cast<QWidget *>(m_consCode),
+                           static_cast<QWidget *>(m_partyCode), static_cast<QWidget *>(m_leadNo)})
+        setLockedLook(field, lock);
+}
+
+void frm_BusinessLeads::Load_LeadStatus()
+{
+    m_status->clear();
+    BusyCursor busy;
+    const QStringList names = Lead_MasterNames(m_context.db, LeadMaster::LeadStatus);
+    if (names.isEmpty())
+        return;
+    m_status->addItem("%");
+    m_status->addItems(names);
+    m_status->setCurrentIndex(0);
+}
+
+void frm_BusinessLeads::Load_EmptyGrid1() { lead_grid::layOutEmpty(m_grid); }
+
+void frm_BusinessLeads::Load_Grid1()
+{
+    Load_EmptyGrid1();
+    BusyCursor busy;
+    LeadListFilter filter;
+    filter.from = m_from->date();
+    filter.to = m_to->date();
+    filter.status = m_status->currentText();
+    for (int i = 0; i < 5; ++i)
+        if (m_options[i]->isChecked()) {
+            filter.option = static_cast<LeadListOption>(i);
+            break;
+        }
+    filter.consultantCode = m_consCode->text();
+    filter.partyCode = m_partyCode->text();
+    filter.leadNo = m_leadNo->text();
+    filter.mailAddress = m_mail->text();
+    m_desc->setFixedWidth(m_grid->columnWidth(lead_grid::kDescriptionColumn));
+    lead_grid::fill(m_grid, Lead_List(m_context.db, m_access, filter));
+}
+
+void frm_BusinessLeads::Show_ConsultantName()
+{
+    m_consName->clear();
+    BusyCursor busy;
+    const QString name = Lead_ConsultantName(m_context.db, m_consCode->text());
+    if (!name.isEmpty())
+        m_consName->setText(" " + name);
+}
+
+void frm_BusinessLeads::selectRow(int row)
+{
+    if (row < 1)
+        return;
+    const QString code = m_grid->textMatrix(row, lead_grid::kLeadCodeColumn).trimmed();
+    if (code.isEmpty()) {
+        m_leadCode->setText(" 0");
+        m_leadLock->setText(" Y");
+    } else {
+        m_leadCode->setText(" " + code);
+        m_leadLock->setText(" N");
+    }
+    Chk_LeadCode();
+}
+
+void frm_BusinessLeads::Chk_LeadCode()
+{
+    m_toolbar->setEnabled(3, m_leadCode->text().trimmed().toLongLong() != 0);
+}
+
+void frm_BusinessLeads::openEntry()
+{
+    auto *entry = new frm_BusinessLead_Add(m_context, this, [this] { Load_Grid1(); });
+    showLeadDialog(entry, this);
+}
+
+void frm_BusinessLeads::openAction()
+{
+    const qint64 lead = m_leadCode->text().trimmed().toLongLong();
+    if (lead == 0)
+        return;
+    auto *action = new frm_BusinessLead_Action(m_context, lead, this, [this] { Load_Grid1(); });
+    showLeadDialog(action, this);
+}
+
+void frm_BusinessLeads::searchConsultant()
+{
+    frm_SearchConsultant::open(m_context, this, kConsultantCaller, [this](const QString &code) {
+        m_consCode->setText(code.trimmed());
+        Show_ConsultantName();
+    });
+}

@@ -1,0 +1,31 @@
+#pragma once
+#include "leads/lead_role.h"
+#include <QColor>
+#include <QDate>
+#include <QList>
+#include <QSqlDatabase>
+#include <QStringList>
+
+// The browser's lead list: which leads match its filters and what each row shows.
+enum class LeadListOption { Status, Consultant, Party, LeadNo, MailAddress };
+
+struct LeadListFilter {
+    QDate from, to;
+    QString status = "%";      // LIKE pattern on the status name
+    LeadListOption option = LeadListOption::Status;
+    QString consultantCode, partyCode, leadNo, mailAddress; // the option boxes as typed
+};
+
+struct LeadListRow {
+    QStringList cells;   // grid columns 2 to 24 (the running number is the grid's)
+    QString description; // trimmed DOC_DESC, to size the row
+    QColor back, fore;   // the status colours; invalid when the parts are missing
+};
+
+// Leads newest first. An "ADMIN" sees every consultant's leads, a user limited
+// to his own leads only his, whatever the filter; anyone else sees none. A box
+// that holds no whole number where one is needed matches nothing.
+QList<LeadListRow> Lead_List(QSqlDatabase db, const LeadAccess &access, const LeadListFilter &filter);
+
+// RGB colour of three stored parts; invalid unless each is a number 0..255.
+QColor leadColour(const QVariant &red, const QVariant &green, const QVariant &blue);

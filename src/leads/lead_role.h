@@ -1,0 +1,33 @@
+#pragma once
+#include <QSqlDatabase>
+#include <QString>
+
+// Which leads the logged-in user may list and save, decided by the role of his
+// tour consultant. Every lead form asks this one rule.
+enum class ConsultantRole {
+    NoConsultant, // the login's consultant code has no consultant row
+    Operator,     // "OPERATOR": his own leads only
+    Admin,        // "ADMIN": every lead
+    Blank,        // a consultant row without a role
+    Other,        // any other text, e.g. "operator": treated as an operator
+};
+
+struct LeadAccess {
+    ConsultantRole role = ConsultantRole::NoConsultant;
+    qint64 ownCode = 0;   // User_ConsultantCode
+    QString roleText;     // Cons_Role: the trimmed TC_ROLE, empty without row or role
+
+    bool seesAll() const { return role == ConsultantRole::Admin; }
+    // A role the program does not know gets no more than an operator.
+    bool ownLeadsOnly() const { return role == ConsultantRole::Operator || role == ConsultantRole::Other; }
+    bool mayList() const { return seesAll() || ownLeadsOnly(); }
+    bool maySave() const { return mayList(); }
+    // Whether a lead owned by `consultantCode` may be shown or saved.
+    bool mayWorkOn(qint64 consultantCode) const { return seesAll() || (ownLeadsOnly() && consultantCode == ownCode); }
+};
+
+// The role case of a trimmed TC_ROLE of an existing consultant row (exact match).
+ConsultantRole roleOf(const QString &trimmedRole);
+
+// Reads the consultant row of `userConsultantCode`; a failed read counts as no row.
+LeadAccess Lead_Access(QSqlDatabase db, qint64 userConsultantCode);

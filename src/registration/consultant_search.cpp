@@ -1,0 +1,28 @@
+#include "registration/consultant_search.h"
+#include "db/sql.h"
+#include "registration/registration_common.h"
+#include <QSqlQuery>
+
+namespace {
+
+QString byOn(const QVariant &by, const QVariant &on)
+{
+    return by.toString().trimmed() + " - " + dateTimeText(on);
+}
+
+} // namespace
+
+QList<ConsultantFoundRow> Consultant_Find(QSqlDatabase db, const ConsultantKind &kind, const QString &text)
+{
+    QList<ConsultantFoundRow> rows;
+    QSqlQuery query(db);
+    if (!sql::run(query,
+                  "SELECT CONSULTANT_NAME, CONSULTANT_CODE, CREATED_BY, CREATED_ON, UPDATE_BY, UPDATE_ON FROM " +
+                      QString(kind.table) + " WHERE CONSULTANT_NAME LIKE ? ORDER BY CONSULTANT_NAME",
+                  {text.trimmed()}))
+        return rows;
+    while (query.next())
+        rows.append({query.value(0).toString().trimmed(), query.value(1).toString().trimmed(),
+                     byOn(query.value(2), query.value(3)), byOn(query.value(4), query.value(5))});
+    return rows;
+}

@@ -1,0 +1,200 @@
+#include "registration/frm_LstPartyRegd.h"
+#include "app/busy_cursor.h"
+#include "app/vb_grid.h"
+#include "masters/master_form_parts.h"
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QEvent>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+
+frm_LstPartyRegd::frm_LstPartyRegd(AppContext &context, QWidget *parent)
+    : ListingForm(context, {"frm_LstPartyRegd", "LIST OF PARTY REGISTRATION BETWEEN DATES"}, parent)
+{
+    buildFilters();
+    Load_Country();
+    Load_PartyType();
+    Load_EmptyGrid1();
+    Load_EmptyGrid2();
+}
+
+void frm_LstPartyRegd::buildFilters()
+{
+    QWidget *panel = filterLayout()->parentWidget();
+    auto makeList = [panel, this](const QString &name) {
+        auto *list = new QComboBox(panel);
+        list->setObjectName(name);
+        list->setEditable(false);
+        list->installEventFilter(this);
+        return list;
+    };
+    m_all = new QRadioButton("&ALL RECORDS", panel);
+    m_all->setObjectName("Option1");
+    m_byType = new QRadioButton("&PARTY TYPE", panel);
+    m_byType->setObjectName("Option2");
+    m_byPlace = new QRadioButton("FOR CO&UNTRY", panel);
+    m_byPlace->setObjectName("Option3");
+    auto *group = new QButtonGroup(this);
+    for (QRadioButton *option : {m_all, m_byType, m_byPlace})
+        group->addButton(option);
+    m_all->setChecked(true);
+
+    m_partyType = makeList("Cmb_PartyType");
+    m_country = makeList("Cmb_Country");
+    m_state = makeList("Cmb_State");
+    m_place = makeList("Cmb_Place");
+    auto *stateLabel = new QLabel("FOR STAT&E", panel);
+    stateLabel->setObjectName("Label3");
+    stateLabel->setBuddy(m_state);
+    auto *placeLabel = new QLabel("FOR P&LACE", panel);
+    placeLabel->setObjectName("Label4");
+    placeLabel->setBuddy(m_place);
+
+    QGridLayout *layout = filterLayout();
+    layout->addWidget(m_all, 1, 0);
+    layout->addWidget(m_byType, 2, 0);
+    layout->addWidget(m_partyType, 2, 1);
+    layout->addWidget(m_byPlace, 3, 0);
+    layout->addWidget(m_country, 3, 1);
+    layout->addWidget(stateLabel, 3, 2);
+    layout->addWidget(m_state, 3, 3);
+    layout->addWidget(placeLabel, 4, 2);
+    layout->addWidget(m_place, 4, 3);
+
+    QWidget *order[] = {findChild<QDateEdit *>("txt_FrmDate"), findChild<QDateEdit *>("txt_ToDate"), m_all,
+                        m_byType, m_partyType, m_byPlace, m_country, m_state, m_place, showButton(), exportButton(),
+                        grid(1), grid(2)};
+    for (size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+
+    // Choosing a country reloads its states, and a state its places.
+    connect(m_country, &QComboBox::currentIndexChanged, this, &frm_LstPartyRegd::Load_State);
+    connect(m_state, &QComboBox::currentIndexChanged, this, &frm_LstPartyRegd::Load_Place);
+    connect(m_byType, &QRadioButton::clicked, this, [this] {
+        if (m_byType->isChecked())
+            m_partyType->setFocus();
+    });
+    connect(m_byPlace, &QRadioButton::clicked, this, [this] {
+        if (m_byPlace->isChecked())
+            m_country->setFocus();
+    });
+}
+
+bool frm_LstPartyRegd::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::FocusIn) {
+        if (watched == m_partyType)
+            m_byType->setChecked(true);
+        else if (watched == m_country || watched == m_state || watched == m_place)
+            m_byPlace->setChecked(true);
+    }
+    return ListingForm::eventFilter(watched, event);
+}
+
+void frm_LstPartyRegd::refill(QComboBox *list, const QStringList &names)
+{
+    {
+        const QSignalBlocker quiet(list);
+        list->clear();
+        list->addItems(names);
+        list->setCurrentIndex(-1);
+    }
+    // Selecting the first entry counts as a change of the list.
+    if (!names.isEmpty())
+        list->setCurrentIndex(0);
+    else
+        emit list->currentIndexChanged(-1);
+}
+
+void frm_LstPartyRegd::Load_Country()
+{
+    BusyCursor busy;
+    refill(m_country, PartyList_Countries(context().db));
+}
+
+void frm_LstPartyRegd::Load_State()
+{
+    BusyCursor busy;
+    refill(m_state, PartyList_States(context().db, m_country->currentText()));
+}
+
+void frm_LstPartyRegd::Load_Place()
+{
+    BusyCursor busy;
+    refill(m_place, PartyList_Places(context().db, m_country->currentText(), m_state->currentText()));
+}
+
+void frm_LstPartyRegd::Load_PartyType()
+{
+    BusyCursor busy;
+    refill(m_partyType, PartyList_PartyTypes(context().db));
+}
+
+void frm_LstPartyRegd::Load_EmptyGrid1()
+{
+    grid(1)->setLayout({"", "CODE", "PARTY TYPE", "PARTY NAME", "CONT PERSON", "MOBILE NOS", "EMAIL ADD", "PLACE",
+                        "STATE", "COUNTRY", "CREATED BY-ON", "UPDATE BY-ON"},
+                       {120, 1500, 2000, 3000, 2000, 1800, 2000, 2000, 2000, 2000, 4000, 4000}, 1);
+}
+
+void frm_LstPartyRegd::Load_EmptyGrid2()
+{
+    grid(2)->setLayout({"", "SLNO", "PARTY TYPE", "TOTAL NOS"}, {120, 800, 2000, 2000}, 1);
+    grid(2)->setTextMatrix(1, 3, "0");
+}
+
+PartyListFilter frm_LstPartyRegd::currentFilter() const
+{
+    PartyListFilter filter;
+    filter.from = fromDate();
+    filter.to = toDate();
+    if (m_byType->isChecked()) {
+        filter.by = PartyListBy::PartyType;
+        filter.partyType = m_partyType->currentText();
+    } else if (m_byPlace->isChecked()) {
+        filter.by = PartyListBy::Place;
+        filter.country = m_country->currentText();
+        filter.state = m_state->currentText();
+        filter.place = m_place->currentText();
+    }
+    return filter;
+}
+
+void frm_LstPartyRegd::Load_Grid1()
+{
+    Load_EmptyGrid1();
+    Load_EmptyGrid2();
+    BusyCursor busy;
+    int row = 1;
+    for (const PartyListRow &party : PartyList_Rows(context().db, currentFilter())) {
+        const QStringList cells = {party.code,      party.partyType, party.name,  party.contactPerson,
+                                   party.mobileNos, party.email,     party.place, party.state,
+                                   party.country,   party.createdByOn, party.updateByOn};
+        for (int col = 0; col < cells.size(); ++col)
+            grid(1)->setTextMatrix(row, col + 1, cells[col]);
+        grid(1)->addRow();
+        ++row;
+    }
+}
+
+void frm_LstPartyRegd::Load_Grid2()
+{
+    Load_EmptyGrid2();
+    BusyCursor busy;
+    int row = 1;
+    for (const PartyTypeCount &count : PartyList_Counts(context().db, currentFilter())) {
+        fillGridRow(grid(2), row, {count.partyType, QString::number(count.count)});
+        grid(2)->addRow();
+        ++row;
+    }
+}
+
+void frm_LstPartyRegd::showRecords()
+{
+    Load_Grid1();
+    Load_Grid2();
+}

@@ -1,0 +1,41 @@
+#pragma once
+#include "app/listing_form.h"
+#include "registration/party_list.h"
+
+class QComboBox;
+class QRadioButton;
+
+// LIST OF PARTY REGISTRATION BETWEEN DATES: the parties registered between two
+// dates, all of them, of one party type or of one place, and their count by
+// party type. Reads only.
+class frm_LstPartyRegd : public ListingForm {
+    Q_OBJECT
+public:
+    explicit frm_LstPartyRegd(AppContext &context, QWidget *parent = nullptr);
+
+    void Load_Country();
+    void Load_State();
+    void Load_Place();
+    void Load_PartyType();
+    void Load_EmptyGrid1();
+    void Load_Grid1();
+    void Load_EmptyGrid2();
+    void Load_Grid2();
+
+protected:
+    void showRecords() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildFilters();
+    PartyListFilter currentFilter() const;
+    static void refill(QComboBox *list, const QStringList &names);
+
+    QRadioButton *m_all = nullptr;
+    QRadioButton *m_byType = nullptr;
+    QRadioButton *m_byPlace = nullptr;
+    QComboBox *m_partyType = nullptr;
+    QComboBox *m_country = nullptr;
+    QComboBox *m_state = nullptr;
+    QComboBox *m_place = nullptr;
+};

@@ -1,0 +1,165 @@
+#include "registration/itinerary_header.h"
+#include "db/sql.h"
+#include "db/transaction.h"
+#include "masters/master_common.h"
+#include "registration/itinerary_tables.h"
+#include "registration/registration_common.h"
+#include <QSqlQuery>
+
+std::optional<ItineraryDuration> durationOfNights(const QString &nights)
+{
+    const auto count = wholeNumber(nights);
+    if (!count || *count < 0)
+        return std::nullopt;
+    if (*count == 0)
+        return ItineraryDuration{" 0", ""};
+    const QString days = QString::number(*count + 1);
+    return ItineraryDuration{" " + days, " " + QString::number(*count) + " N / " + days + " D"};
+}
+
+FieldCheck Check_ItineraryHeader(const ItineraryHeader &header)
+{
+    if (header.name.trimmed().isEmpty())
+        return {"ITINERARY NAME CANNOT BE BLANK....", "txt_ItnName"};
+    if (header.states.trimmed().isEmpty())
+        return {"STATES COVERED CANNOT BE BLANK....", "txt_States"};
+    if (header.description.trimmed().isEmpty())
+        return {"DESCRIPTION COVERED CANNOT BE BLANK....", "txt_Desc"};
+    if (header.places.trimmed().isEmpty())
+        return {"PLACES COVERED CANNOT BE BLANK....", "txt_Places"};
+    // A lone minus or a count below one would store a nonsense duration.
+    const auto nights = wholeNumber(header.nights);
+    if (!nights || *nights < 1)
+        return {"NO OF NIGHTS CANNOT BE ZERO OR BLANK...", "txt_Nights"};
+    return {};
+}
+
+namespace {
+
+QString durationText(const ItineraryHeader &header)
+{
+    const auto duration = durationOfNights(header.nights);
+    return duration ? duration->duration.trimmed() : QString();
+}
+
+QStringList describedLines(const ItineraryHeader &header)
+{
+    return {" NAME : " + header.name.trimmed(), " STATES : " + header.states.trimmed(),
+            " DESCRIPTION : " + header.description.trimmed(), " PLACES : " + header.places.trimmed(),
+            " DURATION : " + durationText(header)};
+}
+
+Outcome writeHeader(QSqlDatabase db, qint64 docNo, const ItineraryHeader &header, const QString &user)
+{
+    Outcome outcome;
+    const bool exists =
+        sql::scalar(db, "SELECT COUNT(*) FROM M_TBL_ITINERARY_HEADER WHERE ITN_DOCNO = ?", {docNo}, &outcome)
+            .toLongLong() > 0;
+    if (!outcome)
+        return outcome;
+    const qint64 nights = wholeNumber(header.nights).value_or(0);
+    const auto duration = durationOfNights(header.nights);
+    const QString now = workstationNow();
+    const QVariantList data = {header.name.trimmed(),
+                               header.states.trimmed(),
+                               header.places.trimmed(),
+                               header.description.trimmed(),
+                               nights,
+                               nights + 1,
+                               duration ? duration->duration.trimmed() : QString(),
+                               header.active.trimmed(),
+                               user,
+                               now};
+    if (exists)
+        return sql::run(db,
+                        "UPDATE M_TBL_ITINERARY_HEADER SET ITN_NAME = ?, ITN_STATE = ?, ITN_PLACES = ?, ITN_DESC = ?, "
+                        "ITN_NIGHT = ?, ITN_DAYS = ?, ITN_DURATION = ?, ACTIVE = ?, UPDATE_BY = ?, UPDATE_ON = ? "
+                        "WHERE ITN_DOCNO = ?",
+                        data + QVariantList{docNo});
+    return sql::run(db,
+                    "INSERT INTO M_TBL_ITINERARY_HEADER (ITN_NAME, ITN_STATE, ITN_PLACES, ITN_DESC, ITN_NIGHT, "
+                    "ITN_DAYS, ITN_DURATION, ACTIVE, UPDATE_BY, UPDATE_ON, ITN_DOCNO, CREATED_BY, CREATED_ON) "
+                    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                    data + QVariantList{docNo, user, now});
+}
+
+Outcome writeNote(QSqlDatabase db, qint64 docNo, const QString &code, const QString &text)
+{
+    Outcome outcome;
+    const bool exists = sql::scalar(db, "SELECT COUNT(*) FROM M_TBL_ITINERARY_NOTES WHERE ITN_DOCNO = ? AND "
+                                        "ITN_NOTE_CODE = ?",
+                                    {docNo, code}, &outcome)
+                            .toLongLong() > 0;
+    if (!outcome)
+        return outcome;
+    if (exists)
+        return sql::run(db, "UPDATE M_TBL_ITINERARY_NOTES SET ITN_NOTE = ? WHERE ITN_DOCNO = ? AND ITN_NOTE_CODE = ?",
+                        {text, docNo, code});
+    return sql::run(db, "INSERT INTO M_TBL_ITINERARY_NOTES (ITN_DOCNO, ITN_NOTE_CODE, ITN_NOTE) VALUES (?, ?, ?)",
+                    {docNo, code, text});
+}
+
+} // namespace
+
+QString itineraryConfirmText(const ItineraryHeader &header)
+{
+    return (QStringList{" YOU ARE ABOUT TO UPDATE ITINERARY ...."} + describedLines(header) +
+            QStringList{" ARE YOU SURE WANT TO PROCEED (Y/N) ?"})
+        .join("\r\n");
+}
+
+QString itinerarySavedText(qint64 docNo, const ItineraryHeader &header)
+{
+    return (QStringList{" ITINERARY UPDATION SUCCESSFULLY DONE ....", " CODE : " + QString::number(docNo)} +
+            describedLines(header))
+        .join("\r\n");
+}
+
+Outcome Save_Itinerary(QSqlDatabase db, qint64 docNo, const ItineraryHeader &header, const QString &user)
+{
+    if (docNo <= 0)
+        return Outcome::failed("The itinerary has no number.");
+    Transaction transaction(db);
+    if (!transaction.started())
+        return Outcome::failed(transaction.error());
+    if (const Outcome written = writeHeader(db, docNo, header, user); !written)
+        return written;
+    const QList<ItineraryNoteDef> &defs = itineraryNotes();
+    for (int i = 0; i < defs.size(); ++i) {
+        const QString text = i < header.notes.size() ? header.notes[i].trimmed() : QString();
+        if (const Outcome written = writeNote(db, docNo, defs[i].code, text); !written)
+            return written;
+    }
+    return transaction.commit();
+}
+
+std::optional<StoredItinerary> Read_Itinerary(QSqlDatabase db, qint64 docNo)
+{
+    QSqlQuery query(db);
+    if (!sql::run(query,
+                  "SELECT ITN_NAME, ITN_STATE, ITN_DESC, ITN_PLACES, ITN_NIGHT, ITN_DAYS, ITN_DURATION, ACTIVE, "
+                  "CREATED_BY, CREATED_ON, UPDATE_BY, UPDATE_ON FROM M_TBL_ITINERARY_HEADER WHERE ITN_DOCNO = ?",
+                  {docNo}) ||
+        !query.next())
+        return std::nullopt;
+    StoredItinerary stored;
+    stored.name = query.value(0);
+    stored.states = query.value(1);
+    stored.description = query.value(2);
+    stored.places = query.value(3);
+    stored.nights = query.value(4);
+    stored.days = query.value(5);
+    stored.duration = query.value(6);
+    stored.active = query.value(7);
+    stored.createdBy = query.value(8);
+    stored.createdOn = query.value(9);
+    stored.updateBy = query.value(10);
+    stored.updateOn = query.value(11);
+    query.finish();
+
+    QSqlQuery notes(db);
+    if (sql::run(notes, "SELECT ITN_NOTE_CODE, ITN_NOTE FROM M_TBL_ITINERARY_NOTES WHERE ITN_DOCNO = ?", {docNo}))
+        while (notes.next())
+            stored.notes.insert(notes.value(0).toString(), notes.value(1));
+    return stored;
+}

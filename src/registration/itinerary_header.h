@@ -1,0 +1,51 @@
+#pragma once
+#include "db/outcome.h"
+#include <QMap>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <optional>
+
+// The header of an itinerary and its eleven notes, as the header form saves them.
+struct ItineraryHeader {
+    QString name, states, description, places, nights, active;
+    QStringList notes;  // in the order of itineraryNotes()
+};
+
+// A failed check: the message shown and the object name of the field to focus.
+struct FieldCheck {
+    QString message;
+    QString field;
+    bool ok() const { return message.isEmpty(); }
+};
+
+// Days and duration of a night count: " 4" and " 3 N / 4 D" for 3 nights (the
+// labels' leading blank included); " 0" and "" for none. Nothing for a count
+// below zero or text that is not a whole number.
+struct ItineraryDuration {
+    QString days;
+    QString duration;
+};
+std::optional<ItineraryDuration> durationOfNights(const QString &nights);
+
+FieldCheck Check_ItineraryHeader(const ItineraryHeader &header);
+
+// The question before a save and the notice after it.
+QString itineraryConfirmText(const ItineraryHeader &header);
+QString itinerarySavedText(qint64 docNo, const ItineraryHeader &header);
+
+// Writes the header and all eleven notes of itinerary `docNo` (already drawn)
+// in one transaction: either all of them are stored or none. A new row takes
+// the creation stamps; an existing one keeps them.
+Outcome Save_Itinerary(QSqlDatabase db, qint64 docNo, const ItineraryHeader &header, const QString &user);
+
+struct StoredItinerary {
+    QVariant name, states, description, places, nights, days, duration, active;
+    QVariant createdBy, createdOn, updateBy, updateOn;
+    QMap<QString, QVariant> notes;  // by note code; a missing row is absent
+};
+
+// The itinerary numbered `docNo`, or nothing when it has no header row (or the
+// read fails).
+std::optional<StoredItinerary> Read_Itinerary(QSqlDatabase db, qint64 docNo);

@@ -1,0 +1,138 @@
+#include "registration/itinerary_lines.h"
+#include "db/sql.h"
+#include "masters/master_common.h"
+#include "registration/registration_common.h"
+#include <QRegularExpression>
+#include <QSqlQuery>
+
+namespace {
+
+QString joinedStamp(const QVariant &by, const QVariant &on)
+{
+    return by.toString().trimmed() + " - " + dateTimeText(on);
+}
+
+QString yesNo(bool flag) { return flag ? "Y" : "N"; }
+
+} // namespace
+
+QList<ItineraryLineRow> Itinerary_Lines(QSqlDatabase db, qint64 docNo)
+{
+    QList<ItineraryLineRow> rows;
+    QSqlQuery query(db);
+    if (!sql::run(query,
+                  "SELECT ITN_SLNO, ITN_DAY, ITN_PLACE, ITN_DESC, ITN_DIST, ITN_HOURS, CREATED_BY, CREATED_ON, "
+                  "UPDATE_BY, UPDATE_ON FROM M_TBL_ITINERARY_DETAILS WHERE ITN_DOCNO = ? ORDER BY ITN_SLNO",
+                  {docNo}))
+        return rows;
+    while (query.next()) {
+        ItineraryLineRow row;
+        row.slno = query.value(0).toString().trimmed();
+        row.day = query.value(1).toString().trimmed();
+        row.place = query.value(2).toString().trimmed();
+        row.description = query.value(3).toString().trimmed();
+        row.descriptionNull = query.value(3).isNull();
+        row.dist = query.value(4).toString().trimmed();
+        row.hours = query.value(5).toString().trimmed();
+        row.createdByOn = joinedStamp(query.value(6), query.value(7));
+        row.updateByOn = joinedStamp(query.value(8), query.value(9));
+        rows.append(row);
+    }
+    return rows;
+}
+
+std::optional<StoredLine> Itinerary_Line(QSqlDatabase db, qint64 docNo, qint64 slno)
+{
+    QSqlQuery query(db);
+    if (!sql::run(query,
+                  "SELECT ITN_SLNO, ITN_DAY, ITN_PLACE, ITN_DIST, ITN_HOURS, ITN_DESC, SHOW_DIST, SHOW_HOURS "
+                  "FROM M_TBL_ITINERARY_DETAILS WHERE ITN_DOCNO = ? AND ITN_SLNO = ?",
+                  {docNo, slno}) ||
+        !query.next())
+        return std::nullopt;
+    StoredLine line;
+    line.slno = query.value(0);
+    line.day = query.value(1);
+    line.place = query.value(2);
+    line.dist = query.value(3);
+    line.hours = query.value(4);
+    line.description = query.value(5);
+    line.showDist = query.value(6);
+    line.showHours = query.value(7);
+    return line;
+}
+
+std::optional<qint64> lineSerial(const QString &text)
+{
+    const QString trimmed = text.trimmed();
+    static const QRegularExpression digits("^-?[0-9]+$");
+    if (!digits.match(trimmed).hasMatch())
+        return std::nullopt;
+    const auto number = wholeNumber(trimmed);
+    if (!number || *number == 0)
+        return std::nullopt;
+    return number;
+}
+
+FieldCheck Check_ItineraryLine(const ItineraryLine &line)
+{
+    if (!lineSerial(line.slno))
+        return {"ENTER SERIAL NO PROPERLY....", "txt_SlNO"};
+    if (line.day.trimmed().isEmpty())
+        return {"ENTER DAY NO PROPERLY, IT CANNOT BE BLANK ...", "txt_Day"};
+    if (line.place.trimmed().isEmpty())
+        return {"PLEASE ENTER PLACES TO BE COVERED ....", "txt_Place"};
+    if (line.showDist && line.dist.trimmed().isEmpty())
+        return {"DISTANCE CANNOT BLANK....", "txt_Dist"};
+    if (line.showHours && line.hours.trimmed().isEmpty())
+        return {"TIME CANNOT BLANK....", "txt_Time"};
+    if (line.description.trimmed().isEmpty())
+        return {"DESCRIPTION CANNOT BE BLANK...", "txt_Desc"};
+    return {};
+}
+
+QStringList lineDescribed(qint64 docNo, const ItineraryLine &line)
+{
+    return {" ITINERARY CODE : " + QString::number(docNo), " SERIAL NO : " + line.slno.trimmed(),
+            " DAY : " + line.day.trimmed(),                " PLACES TO VIST : " + line.place.trimmed(),
+            " DISTANCE : " + line.dist.trimmed(),          " TIME : " + line.hours.trimmed()};
+}
+
+Outcome Save_ItineraryLine(QSqlDatabase db, qint64 docNo, const ItineraryLine &line, const QString &user)
+{
+    const auto slno = lineSerial(line.slno);
+    if (!slno)
+        return Outcome::failed("ENTER SERIAL NO PROPERLY....");
+    Outcome outcome;
+    const bool exists = sql::scalar(db, "SELECT COUNT(*) FROM M_TBL_ITINERARY_DETAILS WHERE ITN_DOCNO = ? AND "
+                                        "ITN_SLNO = ?",
+                                    {docNo, *slno}, &outcome)
+                            .toLongLong() > 0;
+    if (!outcome)
+        return outcome;
+    const QString now = workstationNow();
+    const QVariantList data = {line.day.trimmed(),   line.place.trimmed(), line.dist.trimmed(),
+                               yesNo(line.showDist), line.hours.trimmed(), yesNo(line.showHours),
+                               line.description.trimmed(), user, now};
+    if (exists)
+        return sql::run(db,
+                        "UPDATE M_TBL_ITINERARY_DETAILS SET ITN_DAY = ?, ITN_PLACE = ?, ITN_DIST = ?, SHOW_DIST = ?, "
+                        "ITN_HOURS = ?, SHOW_HOURS = ?, ITN_DESC = ?, UPDATE_BY = ?, UPDATE_ON = ? "
+                        "WHERE ITN_DOCNO = ? AND ITN_SLNO = ?",
+                        data + QVariantList{docNo, *slno});
+    return sql::run(db,
+                    "INSERT INTO M_TBL_ITINERARY_DETAILS (ITN_DAY, ITN_PLACE, ITN_DIST, SHOW_DIST, ITN_HOURS, "
+                    "SHOW_HOURS, ITN_DESC, UPDATE_BY, UPDATE_ON, ITN_DOCNO, ITN_SLNO, CREATED_BY, CREATED_ON) "
+                    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                    data + QVariantList{docNo, *slno, user, now});
+}
+
+Outcome Delete_ItineraryLine(QSqlDatabase db, qint64 docNo, qint64 slno, int *deleted)
+{
+    QSqlQuery query(db);
+    const Outcome outcome =
+        sql::run(query, "DELETE FROM M_TBL_ITINERARY_DETAILS WHERE ITN_DOCNO = ? AND ITN_SLNO = ?", {docNo, slno});
+    if (deleted)
+        *deleted = outcome ? qMax(0, query.numRowsAffected()) : 0;
+    return outcome;
+}

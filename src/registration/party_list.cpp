@@ -1,0 +1,136 @@
+#include "registration/party_list.h"
+#include "app/listing_query.h"
+#include "db/dialect.h"
+#include "db/sql.h"
+#include <QLocale>
+#include <QSqlQuery>
+
+namespace {
+
+const char *const kJoined =
+    " FROM M_TBL_PARTY a "
+    "INNER JOIN M_TBL_PARTYTYPE b ON b.PARTYTYPE_CODE = a.PARTYTYPE_CODE "
+    "INNER JOIN M_TBL_CSP_COUNTRY c ON c.COUNTRY_CODE = a.COUNTRY_CODE "
+    "INNER JOIN M_TBL_CSP_STATE d ON d.COUNTRY_CODE = a.COUNTRY_CODE AND d.STATE_CODE = a.STATE_CODE "
+    "INNER JOIN M_TBL_CSP_PLACE e ON e.COUNTRY_CODE = a.COUNTRY_CODE AND e.STATE_CODE = a.STATE_CODE "
+    "AND e.PLACE_CODE = a.PLACE_CODE ";
+
+// The WHERE clause of both grids and its values, in order.
+QString whereOf(const PartyListFilter &filter, QVariantList &values)
+{
+    const ListingRange range = listingRange(filter.from, filter.to);
+    QString where = "WHERE a.CREATED_ON >= ? AND a.CREATED_ON <= ?";
+    values = {range.from, range.to};
+    switch (filter.by) {
+    case PartyListBy::All: break;
+    case PartyListBy::PartyType:
+        where += " AND b.PARTY_TYPE = ?";
+        values << filter.partyType.trimmed();
+        break;
+    case PartyListBy::Place:
+        where += " AND c.COUNTRY_NAME LIKE ? AND d.STATE_NAME LIKE ? AND e.PLACE_NAME LIKE ?";
+        values << filter.country.trimmed() << filter.state.trimmed() << filter.place.trimmed();
+        break;
+    }
+    return where;
+}
+
+QString byOn(const QSqlQuery &query, const char *by, const char *on)
+{
+    const QString who = query.value(by).toString().trimmed();
+    const QVariant when = query.value(on);
+    if (when.isNull())
+        return who + " - ";
+    // A stamp shows as the workstation writes a date and time.
+    const QDateTime stamp = dialect::dateTimeFrom(when);
+    return who + " - " +
+           (stamp.isValid() ? QLocale::system().toString(stamp, QLocale::ShortFormat) : when.toString().trimmed());
+}
+
+QStringList names(QSqlDatabase db, const QString &statement, const QVariantList &values = {})
+{
+    QStringList list;
+    QSqlQuery query(db);
+    if (!sql::run(query, statement, values))
+        return list;
+    while (query.next())
+        list.append(query.value(0).toString().trimmed());
+    return list;
+}
+
+} // namespace
+
+QList<PartyListRow> PartyList_Rows(QSqlDatabase db, const PartyListFilter &filter)
+{
+    QList<PartyListRow> rows;
+    QVariantList values;
+    const QString where = whereOf(filter, values);
+    QSqlQuery query(db);
+    if (!sql::run(query,
+                  "SELECT a.PARTY_CODE, a.PARTY_NAME, a.PERSON_NAME, a.MOBILE_NOS, a.EMAIL_ADD, a.CREATED_BY, "
+                  "a.CREATED_ON, a.UPDATE_BY, a.UPDATE_ON, b.PARTY_TYPE, c.COUNTRY_NAME, d.STATE_NAME, e.PLACE_NAME" +
+                      QString(kJoined) + where +
+                      " ORDER BY b.PARTY_TYPE, c.COUNTRY_NAME, d.STATE_NAME, e.PLACE_NAME",
+                  values))
+        return rows;
+    while (query.next()) {
+        PartyListRow row;
+        row.code = query.value("PARTY_CODE").toString().trimmed();
+        row.partyType = query.value("PARTY_TYPE").toString().trimmed();
+        row.name = query.value("PARTY_NAME").toString().trimmed();
+        row.contactPerson = query.value("PERSON_NAME").toString().trimmed();
+        row.mobileNos = query.value("MOBILE_NOS").toString().trimmed();
+        row.email = query.value("EMAIL_ADD").toString().trimmed();
+        row.place = query.value("PLACE_NAME").toString().trimmed();
+        row.state = query.value("STATE_NAME").toString().trimmed();
+        row.country = query.value("COUNTRY_NAME").toString().trimmed();
+        row.createdByOn = byOn(query, "CREATED_BY", "CREATED_ON");
+        row.updateByOn = byOn(query, "UPDATE_BY", "UPDATE_ON");
+        rows.append(row);
+    }
+    return rows;
+}
+
+QList<PartyTypeCount> PartyList_Counts(QSqlDatabase db, const PartyListFilter &filter)
+{
+    QList<PartyTypeCount> counts;
+    QVariantList values;
+    const QString where = whereOf(filter, values);
+    QSqlQuery query(db);
+    if (!sql::run(query,
+                  "SELECT b.PARTY_TYPE, COUNT(*) AS TOTL_NOS" + QString(kJoined) + where +
+                      " GROUP BY b.PARTY_TYPE ORDER BY b.PARTY_TYPE",
+                  values))
+        return counts;
+    while (query.next())
+        counts.append({query.value(0).toString().trimmed(), query.value(1).toLongLong()});
+    return counts;
+}
+
+QStringList PartyList_Countries(QSqlDatabase db)
+{
+    return names(db, "SELECT COUNTRY_NAME FROM M_TBL_CSP_COUNTRY ORDER BY COUNTRY_NAME");
+}
+
+QStringList PartyList_States(QSqlDatabase db, const QString &country)
+{
+    return names(db,
+                 "SELECT d.STATE_NAME FROM M_TBL_CSP_STATE d INNER JOIN M_TBL_CSP_COUNTRY c "
+                 "ON c.COUNTRY_CODE = d.COUNTRY_CODE WHERE c.COUNTRY_NAME LIKE ? ORDER BY d.STATE_NAME",
+                 {country.trimmed()});
+}
+
+QStringList PartyList_Places(QSqlDatabase db, const QString &country, const QString &state)
+{
+    return names(db,
+                 "SELECT e.PLACE_NAME FROM M_TBL_CSP_PLACE e "
+                 "INNER JOIN M_TBL_CSP_STATE d ON d.COUNTRY_CODE = e.COUNTRY_CODE AND d.STATE_CODE = e.STATE_CODE "
+                 "INNER JOIN M_TBL_CSP_COUNTRY c ON c.COUNTRY_CODE = e.COUNTRY_CODE "
+                 "WHERE c.COUNTRY_NAME LIKE ? AND d.STATE_NAME LIKE ? ORDER BY e.PLACE_NAME",
+                 {country.trimmed(), state.trimmed()});
+}
+
+QStringList PartyList_PartyTypes(QSqlDatabase db)
+{
+    return names(db, "SELECT PARTY_TYPE FROM M_TBL_PARTYTYPE ORDER BY PARTY_TYPE");
+}

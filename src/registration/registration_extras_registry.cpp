@@ -1,0 +1,24 @@
+#include "registration/registration_extras_registry.h"
+#include "registration/frm_LstPartyRegd.h"
+#include "registration/frm_Regd_Consultant_OP.h"
+
+void addRegistrationExtrasSchema(Schema &schema)
+{
+    // The login's link Consultant_Code_OPS is a foundation column of MST_LOGINDETAILS.
+    schema.addTable({"M_TBL_CONSULTANT_OP",
+                     {col::bigint("CONSULTANT_CODE"), col::text("CONSULTANT_NAME", 100), col::text("MOBILE_NO", 50),
+                      col::bigint("LOGIN_CODE"), col::text("TC_ROLE", 10), col::text("CREATED_BY", 50),
+                      col::dateTime("CREATED_ON"), col::text("UPDATE_BY", 50), col::dateTime("UPDATE_ON")},
+                     {"CONSULTANT_CODE"}});
+    schema.addIndex({"IX_CONSULTANT_OP_NAME", "M_TBL_CONSULTANT_OP", {"CONSULTANT_NAME"}, false});
+    // The party list reads parties by their registration stamp.
+    schema.addIndex({"IX_PARTY_CREATED_ON", "M_TBL_PARTY", {"CREATED_ON"}, false});
+}
+
+void addRegistrationExtrasForms(FormTable &forms)
+{
+    forms.insert("frm_Regd_Consultant_OP",
+                 {[](AppContext &c, QWidget *p) -> QWidget * { return new frm_Regd_Consultant_OP(c, p); }, false});
+    forms.insert("frm_LstPartyRegd",
+                 {[](AppContext &c, QWidget *p) -> QWidget * { return new frm_LstPartyRegd(c, p); }, false});
+}
