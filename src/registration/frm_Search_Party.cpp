@@ -1,6 +1,7 @@
 #include "registration/frm_Search_Party.h"
 #include "app/form_keys.h"
 #include "app/key_filters.h"
+#include "app/search_criterion.h"
 #include "app/vb_grid.h"
 #include "masters/master_form_parts.h"
 #include <QButtonGroup>
@@ -87,37 +88,8 @@ frm_Search_Party *frm_Search_Party::open(AppContext &context, QWidget *asker, in
 void frm_Search_Party::addCriterion(const QString &optionName, const QString &caption, const QString &boxName,
                                     PartySearchBy by)
 {
-    auto *option = new QRadioButton(caption, this);
-    option->setObjectName(optionName);
-    auto *box = new QLineEdit(this);
-    box->setObjectName(boxName);
-    installSelectAllOnFocus(box);
-    box->installEventFilter(this);
-    // Entering a box turns its option on; choosing an option moves into its box.
-    connect(option, &QRadioButton::clicked, box, [box, option] {
-        if (option->isChecked())
-            box->setFocus();
-    });
-    m_criteria.append({option, box, by});
-}
-
-bool frm_Search_Party::eventFilter(QObject *watched, QEvent *event)
-{
-    for (const Criterion &criterion : std::as_const(m_criteria)) {
-        if (watched != criterion.box)
-            continue;
-        if (event->type() == QEvent::FocusIn)
-            criterion.option->setChecked(true);
-        if (event->type() == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent *>(event)->key();
-            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-                criterion.option->setChecked(true);
-                Load_Grid1();
-                return true;
-            }
-        }
-    }
-    return QDialog::eventFilter(watched, event);
+    const SearchCriterion row = makeSearchCriterion(this, optionName, caption, boxName, [this] { Load_Grid1(); });
+    m_criteria.append({row.option, row.box, by});
 }
 
 void frm_Search_Party::Load_EmptyGrid1()

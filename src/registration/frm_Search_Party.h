@@ -40,7 +40,6 @@ private:
     };
     void addCriterion(const QString &optionName, const QString &caption, const QString &boxName, PartySearchBy by);
     void pickRow(int row);
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
     AppContext &m_context;
     int m_caller;

@@ -1,0 +1,19 @@
+#pragma once
+#include <QString>
+#include <functional>
+
+class QLineEdit;
+class QRadioButton;
+class QWidget;
+
+// One option row of a search form: a radio button and the box it searches by.
+struct SearchCriterion {
+    QRadioButton *option = nullptr;
+    QLineEdit *box = nullptr;
+};
+
+// Makes the row on `form`. Entering the box turns its option on, choosing the
+// option moves into its box, and Enter in the box turns the option on and runs
+// `search`.
+SearchCriterion makeSearchCriterion(QWidget *form, const QString &optionName, const QString &caption,
+                                    const QString &boxName, std::function<void()> search);
