@@ -1,4 +1,5 @@
 #include "admin/frm_AddLogins.h"
+#include "app/modal_dialog.h"
 #include "app/busy_cursor.h"
 #include "admin/frm_WebAccess.h"
 #include "app/encrypt_text.h"
@@ -265,7 +266,5 @@ void frm_AddLogins::Show_WebAccess()
         return;
     }
     m_webAccess = new frm_WebAccess(m_context, this);
-    m_webAccess->setAttribute(Qt::WA_DeleteOnClose);
-    m_webAccess->setWindowModality(Qt::ApplicationModal);
-    m_webAccess->show();
+    showModalDialog(m_webAccess);
 }

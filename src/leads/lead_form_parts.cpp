@@ -1,4 +1,5 @@
 #include "leads/lead_form_parts.h"
+#include "app/modal_dialog.h"
 #include "app/key_filters.h"
 #include "app/vb_colour.h"
 #include <QComboBox>
@@ -27,11 +28,9 @@ void setLockedLook(QWidget *field, bool locked)
 
 void showLeadDialog(QDialog *form, QWidget *asker)
 {
-    form->setAttribute(Qt::WA_DeleteOnClose);
-    form->setWindowModality(Qt::ApplicationModal);
     form->adjustSize();
     Centre_Form(form, asker ? asker->window() : nullptr);
-    form->show();
+    showModalDialog(form);
 }
 
 QString labelValue(const QWidget *label)

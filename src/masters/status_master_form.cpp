@@ -1,4 +1,5 @@
 #include "masters/status_master_form.h"
+#include "app/modal_dialog.h"
 #include "app/form_keys.h"
 #include "app/form_toolbar.h"
 #include "app/key_filters.h"
@@ -386,8 +387,6 @@ void StatusMasterForm::openColourPicker(int callerCode)
 {
     auto *picker = new Colour_Picker(*m_context.messages, callerCode, {m_back[0], m_back[1], m_back[2]},
                                      {m_fore[0], m_fore[1], m_fore[2]}, this);
-    picker->setAttribute(Qt::WA_DeleteOnClose);
-    picker->setWindowModality(Qt::ApplicationModal);
     m_picker = picker;
-    picker->show();
+    showModalDialog(picker);
 }

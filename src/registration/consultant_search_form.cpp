@@ -1,4 +1,5 @@
 #include "registration/consultant_search_form.h"
+#include "app/modal_dialog.h"
 #include "app/busy_cursor.h"
 #include "app/form_keys.h"
 #include "app/key_filters.h"
@@ -66,9 +67,7 @@ ConsultantSearchForm::ConsultantSearchForm(AppContext &context, const Consultant
 
 void ConsultantSearchForm::showModal(ConsultantSearchForm *search)
 {
-    search->setAttribute(Qt::WA_DeleteOnClose);
-    search->setWindowModality(Qt::ApplicationModal);
-    search->show();
+    showModalDialog(search);
     search->m_name->setFocus();
 }
 

@@ -1,4 +1,5 @@
 #include "registration/frm_Itinerary_Header.h"
+#include "app/modal_dialog.h"
 #include "app/form_toolbar.h"
 #include "app/key_filters.h"
 #include "app/message_service.h"
@@ -328,17 +329,6 @@ void frm_Itinerary_Header::openSearch()
                               [this](const QString &code) { receiveItineraryCode(code); });
 }
 
-namespace {
+void frm_Itinerary_Header::openDetails() { showModalDialog(new frm_Itinerary_Details(m_context, this, window())); }
 
-void showModal(QDialog *form)
-{
-    form->setAttribute(Qt::WA_DeleteOnClose);
-    form->setWindowModality(Qt::ApplicationModal);
-    form->show();
-}
-
-} // namespace
-
-void frm_Itinerary_Header::openDetails() { showModal(new frm_Itinerary_Details(m_context, this, window())); }
-
-void frm_Itinerary_Header::openImport() { showModal(new frm_Itinerary_Import(m_context, this, window())); }
+void frm_Itinerary_Header::openImport() { showModalDialog(new frm_Itinerary_Import(m_context, this, window())); }

@@ -1,4 +1,5 @@
 #include "registration/frm_Party.h"
+#include "app/modal_dialog.h"
 #include "admin/frm_PartyWebAccess.h"
 #include "app/form_keys.h"
 #include "app/form_toolbar.h"
@@ -486,7 +487,5 @@ void frm_Party::openWebPassword()
     if (m_key.isNew)
         return;
     auto *form = new frm_PartyWebAccess(m_context, m_code->text().trimmed(), m_name->text().trimmed(), this);
-    form->setAttribute(Qt::WA_DeleteOnClose);
-    form->setWindowModality(Qt::ApplicationModal);
-    form->show();
+    showModalDialog(form);
 }

@@ -1,4 +1,5 @@
 #include "registration/frm_SearchItinerary.h"
+#include "app/modal_dialog.h"
 #include "app/form_keys.h"
 #include "app/key_filters.h"
 #include "app/search_criterion.h"
@@ -110,9 +111,7 @@ frm_SearchItinerary::frm_SearchItinerary(AppContext &context, int caller, PickHa
 frm_SearchItinerary *frm_SearchItinerary::open(AppContext &context, QWidget *asker, int caller, PickHandler onPick)
 {
     auto *search = new frm_SearchItinerary(context, caller, std::move(onPick), asker ? asker->window() : nullptr);
-    search->setAttribute(Qt::WA_DeleteOnClose);
-    search->setWindowModality(Qt::ApplicationModal);
-    search->show();
+    showModalDialog(search);
     return search;
 }
 

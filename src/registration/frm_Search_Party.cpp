@@ -1,4 +1,5 @@
 #include "registration/frm_Search_Party.h"
+#include "app/modal_dialog.h"
 #include "app/form_keys.h"
 #include "app/key_filters.h"
 #include "app/search_criterion.h"
@@ -79,9 +80,7 @@ frm_Search_Party::frm_Search_Party(AppContext &context, int caller, PickHandler 
 frm_Search_Party *frm_Search_Party::open(AppContext &context, QWidget *asker, int caller, PickHandler onPick)
 {
     auto *search = new frm_Search_Party(context, caller, std::move(onPick), asker ? asker->window() : nullptr);
-    search->setAttribute(Qt::WA_DeleteOnClose);
-    search->setWindowModality(Qt::ApplicationModal);
-    search->show();
+    showModalDialog(search);
     return search;
 }
 
