@@ -1,6 +1,7 @@
 #include "app/registry_forms.h"
 #include "admin/admin_registry.h"
 #include "leads/leads_registry.h"
+#include "quotation/quotation_registry.h"
 #include "registration/registration_registry.h"
 #include "masters/status_registry.h"
 #include "masters/masters_registry.h"
@@ -15,6 +16,7 @@ const FormTable &formTable()
         addMastersForms(forms);
         addRegistrationForms(forms);
         addLeadsForms(forms);
+        addQuotationForms(forms);
         return forms;
     }();
     return table;

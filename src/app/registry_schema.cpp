@@ -2,6 +2,7 @@
 #include "admin/admin_registry.h"
 #include "db/foundation_schema.h"
 #include "leads/leads_registry.h"
+#include "quotation/quotation_registry.h"
 #include "registration/registration_registry.h"
 #include "masters/status_registry.h"
 #include "masters/masters_registry.h"
@@ -12,6 +13,7 @@ Schema buildSchema()
     Schema schema;
     addFoundationSchema(schema);
     addLeadsSchema(schema);
+    addQuotationSchema(schema);
     addRegistrationSchema(schema);
     addAdminSchema(schema);
     addStatusSchema(schema);

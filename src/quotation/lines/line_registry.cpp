@@ -1,0 +1,6 @@
+#include "quotation/lines/line_registry.h"
+
+void addQuotationLineSchema(Schema &schema)
+{
+    (void)schema;
+}
