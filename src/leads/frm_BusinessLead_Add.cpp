@@ -5,6 +5,7 @@
 #include "app/number_text.h"
 #include "leads/lead_form_parts.h"
 #include "leads/lead_lookups.h"
+#include "leads/frm_SearchLead.h"
 #include "leads/lead_record.h"
 #include "masters/master_common.h"
 #include "masters/master_form_parts.h"
@@ -30,6 +31,7 @@ namespace {
 
 constexpr int kConsultantCaller = 2;
 constexpr int kPartyCaller = 2;
+constexpr int kLeadSearchCaller = 4;
 constexpr int kDescriptionLength = 500;
 
 bool isEnter(QEvent *event)
@@ -92,8 +94,12 @@ void frm_BusinessLead_Add::buildControls()
         Chk_TCRole();
     });
     connect(m_toolbar->action(3), &QAction::triggered, this, &frm_BusinessLead_Add::Save_Record);
-    // The lead search is not part of the program yet; its hand-back is showLead().
-    m_toolbar->setEnabled(4, false);
+    connect(m_toolbar->action(4), &QAction::triggered, this, [this] {
+        frm_SearchLead::open(m_context, this, kLeadSearchCaller, [this](const QString &number) {
+            m_docNo->setText(" " + number.trimmed());
+            Show_Record();
+        });
+    });
 
     auto *frame = new QGroupBox(this);
     auto *grid = new QGridLayout(frame);

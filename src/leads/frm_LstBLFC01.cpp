@@ -1,0 +1,331 @@
+#include "leads/frm_LstBLFC01.h"
+#include "app/busy_cursor.h"
+#include "app/key_filters.h"
+#include "app/vb_colour.h"
+#include "app/vb_grid.h"
+#include "leads/lead_grid.h"
+#include "leads/lead_listing_summary.h"
+#include "leads/lead_lookups.h"
+#include "masters/master_form_parts.h"
+#include "registration/frm_SearchConsultant.h"
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+constexpr int kConsultantCaller = 1;
+
+bool isEnter(QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const int key = static_cast<QKeyEvent *>(event)->key();
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+// The shared look of the five grids: Arial 8.25 on &HFFFFC0.
+void styleGrid(VbGrid *grid, bool wrap)
+{
+    grid->setFont(lead_grid::listFont());
+    grid->setWordWrap(wrap);
+    QPalette palette = grid->palette();
+    palette.setColor(QPalette::Base, vbColour(kApprovedColour));
+    grid->setPalette(palette);
+    grid->verticalHeader()->setMinimumSectionSize(1);
+}
+
+// Lays a summary grid out with its captions, widths and the texts of its empty row.
+void layOutSummary(VbGrid *grid, const QStringList &captions, const QList<int> &widths, const QStringList &empty)
+{
+    grid->setLayout(captions, widths, 1);
+    for (int c = 1; c < captions.size(); ++c)
+        grid->setTextMatrix(1, c, empty.value(c - 1));
+}
+
+void fillSummary(VbGrid *grid, const QList<LeadSummaryRow> &rows)
+{
+    int n = 1;
+    for (const LeadSummaryRow &group : rows) {
+        for (int i = 0; i < group.cells.size(); ++i) {
+            grid->setTextMatrix(n, i + 1, group.cells[i]);
+            QTableWidgetItem *cell = grid->item(n, i + 1);
+            cell->setTextAlignment(Qt::AlignLeft | Qt::AlignBottom);
+            if (group.back.isValid())
+                cell->setBackground(group.back);
+            if (group.fore.isValid())
+                cell->setForeground(group.fore);
+        }
+        grid->addRow();
+        ++n;
+    }
+}
+
+} // namespace
+
+frm_LstBLFC01::frm_LstBLFC01(AppContext &context, QWidget *parent)
+    : ListingForm(context,
+                  [] {
+                      ListingConfig config;
+                      config.objectName = "frm_LstBLFC01";
+                      config.caption = "LIST OF BUSINESS LEAD FOR CONSULTANT ( BLFC01 )";
+                      config.exportCaption = "E&xport to Excel";
+                      config.totalsGrids = 4;
+                      config.escCloses = true;
+                      return config;
+                  }(),
+                  parent)
+{
+    buildFilters();
+    styleSummaryGrids();
+    Load_LeadStatus();
+    Load_EmptyGrid1();
+    Load_EmptyGrid2();
+    Load_EmptyGrid3();
+    Load_EmptyGrid4();
+    Load_EmptyGrid5();
+    findChild<QDateEdit *>("txt_FrmDate")->setFocus();
+}
+
+void frm_LstBLFC01::buildFilters()
+{
+    QWidget *panel = filterLayout()->parentWidget();
+    m_optStatus = new QRadioButton("FOR &LEAD STATUS", panel);
+    m_optStatus->setObjectName("Option1");
+    m_optConsultant = new QRadioButton("CONSULTANT &CODE", panel);
+    m_optConsultant->setObjectName("Option2");
+    m_optParty = new QRadioButton("PART&Y CODE", panel);
+    m_optParty->setObjectName("Option3");
+    auto *group = new QButtonGroup(this);
+    for (QRadioButton *option : {m_optStatus, m_optConsultant, m_optParty})
+        group->addButton(option);
+    m_optStatus->setChecked(true);
+
+    m_status = new QComboBox(panel);
+    m_status->setObjectName("Cmb_LeadStatus");
+    m_consCode = new QLineEdit(panel);
+    m_consCode->setObjectName("txt_ConsCode");
+    m_srcCons = new QPushButton(":::", panel);
+    m_srcCons->setObjectName("Cmd_SrcCons");
+    m_consName = makeValueLabel(panel, "lbl_ConsName");
+    m_partyCode = new QLineEdit(panel);
+    m_partyCode->setObjectName("txt_PartyCode");
+    for (QLineEdit *box : {m_consCode, m_partyCode}) {
+        installKeyFilter(box, KeyFilterKind::DigitsMinus);
+        installSelectAllOnFocus(box);
+    }
+
+    QGridLayout *layout = filterLayout();
+    layout->addWidget(m_optStatus, 1, 0);
+    layout->addWidget(m_status, 1, 1, 1, 3);
+    layout->addWidget(m_optConsultant, 2, 0);
+    layout->addWidget(m_consCode, 2, 1);
+    layout->addWidget(m_srcCons, 2, 2);
+    layout->addWidget(m_consName, 2, 3);
+    layout->addWidget(m_optParty, 3, 0);
+    layout->addWidget(m_partyCode, 3, 1);
+    // The per-status count stands at the right of the filters.
+    if (QLayout *listLayout = grid(5)->parentWidget()->layout())
+        for (QLayout *inner : listLayout->findChildren<QLayout *>())
+            inner->removeWidget(grid(5));
+    grid(5)->setParent(panel);
+    layout->addWidget(grid(5), 0, 5, 4, 1);
+    grid(5)->show();
+    layout->setColumnStretch(5, 2);
+
+    QWidget *order[] = {findChild<QDateEdit *>("txt_FrmDate"), findChild<QDateEdit *>("txt_ToDate"), m_optStatus,
+                        m_status, m_optConsultant, m_consCode, m_optParty, m_partyCode, showButton(), exportButton(),
+                        grid(1), grid(2), grid(3), grid(4), grid(5), m_srcCons};
+    for (size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+
+    const std::pair<QRadioButton *, QWidget *> inputs[] = {
+        {m_optStatus, m_status}, {m_optConsultant, m_consCode}, {m_optParty, m_partyCode}};
+    for (const auto &[button, input] : inputs) {
+        QRadioButton *option = button;
+        QWidget *target = input;
+        connect(option, &QRadioButton::clicked, target, [option, target] {
+            if (option->isChecked())
+                target->setFocus();
+        });
+        input->installEventFilter(this);
+    }
+    connect(m_srcCons, &QPushButton::clicked, this, &frm_LstBLFC01::searchConsultant);
+}
+
+void frm_LstBLFC01::styleSummaryGrids()
+{
+    styleGrid(grid(1), true);
+    for (int number = 2; number <= 5; ++number)
+        styleGrid(grid(number), false);
+}
+
+bool frm_LstBLFC01::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::FocusIn) {
+        if (watched == m_status)
+            m_optStatus->setChecked(true);
+        else if (watched == m_consCode)
+            m_optConsultant->setChecked(true);
+        else if (watched == m_partyCode)
+            m_optParty->setChecked(true);
+    } else if (watched == m_consCode && isEnter(event)) {
+        Show_ConsultantName();
+        return true;
+    }
+    return ListingForm::eventFilter(watched, event);
+}
+
+void frm_LstBLFC01::Load_LeadStatus()
+{
+    m_status->clear();
+    BusyCursor busy;
+    const QStringList names = Lead_MasterNames(context().db, LeadMaster::LeadStatus);
+    if (names.isEmpty())
+        return;
+    m_status->addItem("%");
+    m_status->addItems(names);
+    m_status->setCurrentIndex(0);
+}
+
+void frm_LstBLFC01::Show_ConsultantName()
+{
+    m_consName->clear();
+    BusyCursor busy;
+    const QString name = Lead_ConsultantName(context().db, m_consCode->text());
+    if (!name.isEmpty())
+        m_consName->setText(" " + name);
+}
+
+void frm_LstBLFC01::searchConsultant()
+{
+    frm_SearchConsultant::open(context(), this, kConsultantCaller, [this](const QString &code) {
+        m_consCode->setText(code.trimmed());
+        Show_ConsultantName();
+    });
+}
+
+LeadListingFilter frm_LstBLFC01::currentFilter() const
+{
+    LeadListingFilter filter;
+    filter.from = fromDate();
+    filter.to = toDate();
+    if (m_optConsultant->isChecked())
+        filter.option = LeadListingOption::Consultant;
+    else if (m_optParty->isChecked())
+        filter.option = LeadListingOption::Party;
+    filter.status = m_status->currentText();
+    filter.consultantCode = m_consCode->text();
+    filter.partyCode = m_partyCode->text();
+    return filter;
+}
+
+void frm_LstBLFC01::Load_EmptyGrid1()
+{
+    VbGrid *detail = grid(1);
+    detail->setLayout({"", "SLNO", "LEAD DT", "LEAD CODE", "LST UPDATE", "FILE NO", "CONSULTANT", "ACTION TAKEN",
+                       "PARTY NAME", "TYPE", "PARTY CODE", "LEAD TYPE", "REQUEST FOR", "DESCRIPTION", "PAX", "CHILD",
+                       "AGES", "TOUR DT", "DAYS", "END DATE", "TOURIST NAME", "MOBILE NO", "E-MAIL ADD", "STATUS",
+                       "CREATED BY - ON", "UPDATE BY - ON"},
+                      {120, 800, 1200, 1500, 2000, 1500, 2000, 3000, 2500, 600, 1300, 2000, 2000, 5000, 900, 900,
+                       2000, 1200, 900, 1200, 3000, 1500, 2000, 2500, 4500, 4500},
+                      1);
+    for (int c = 1; c < lead_listing::kColumns; ++c)
+        detail->setTextMatrix(1, c, QString());
+    for (int c : {12, 13, 16})
+        detail->setTextMatrix(1, c, "0");
+}
+
+void frm_LstBLFC01::Load_Grid1()
+{
+    for (auto layOut : {&frm_LstBLFC01::Load_EmptyGrid1, &frm_LstBLFC01::Load_EmptyGrid2,
+                        &frm_LstBLFC01::Load_EmptyGrid3, &frm_LstBLFC01::Load_EmptyGrid4,
+                        &frm_LstBLFC01::Load_EmptyGrid5})
+        (this->*layOut)();
+    BusyCursor busy;
+    VbGrid *detail = grid(1);
+    const QFont font = detail->font();
+    int n = 1;
+    for (const LeadListRow &lead : Lead_Listing(context().db, currentFilter())) {
+        detail->setTextMatrix(n, 1, QString::number(n));
+        for (int i = 0; i < lead.cells.size(); ++i)
+            detail->setTextMatrix(n, i + 2, lead.cells[i]);
+        for (int c = 1; c < lead_listing::kColumns; ++c) {
+            QTableWidgetItem *cell = detail->item(n, c);
+            cell->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+            if (lead.back.isValid())
+                cell->setBackground(lead.back);
+            if (lead.fore.isValid())
+                cell->setForeground(lead.fore);
+        }
+        detail->setRowHeight(n, lead_grid::rowHeight(font, detail->columnWidth(lead_listing::kDescriptionColumn),
+                                                     lead.description));
+        detail->addRow();
+        ++n;
+    }
+}
+
+void frm_LstBLFC01::Load_EmptyGrid2()
+{
+    layOutSummary(grid(2), {"", "CONSULTANT", "STATUS", "TOTL NOS"}, {120, 2300, 2300, 1000}, {"", "", ""});
+}
+
+void frm_LstBLFC01::Load_EmptyGrid3()
+{
+    layOutSummary(grid(3), {"", "LEAD TYPE", "TOTLS NOS"}, {120, 2000, 1000}, {"", "0"});
+}
+
+void frm_LstBLFC01::Load_EmptyGrid4()
+{
+    layOutSummary(grid(4), {"", "TYPE", "REQUEST FOR", "TOTL NOS"}, {120, 800, 2500, 1000}, {"", "", "0"});
+}
+
+void frm_LstBLFC01::Load_EmptyGrid5()
+{
+    layOutSummary(grid(5), {"", "LEAD STATUS", "TOTL NOS"}, {120, 3000, 1500}, {"", "0"});
+}
+
+void frm_LstBLFC01::Load_Grid2()
+{
+    Load_EmptyGrid2();
+    BusyCursor busy;
+    fillSummary(grid(2), Lead_Summary(context().db, LeadSummary::ConsultantStatus, currentFilter()));
+}
+
+void frm_LstBLFC01::Load_Grid3()
+{
+    Load_EmptyGrid3();
+    BusyCursor busy;
+    fillSummary(grid(3), Lead_Summary(context().db, LeadSummary::LeadType, currentFilter()));
+}
+
+void frm_LstBLFC01::Load_Grid4()
+{
+    Load_EmptyGrid4();
+    BusyCursor busy;
+    fillSummary(grid(4), Lead_Summary(context().db, LeadSummary::RelationRequest, currentFilter()));
+}
+
+void frm_LstBLFC01::Load_Grid5()
+{
+    Load_EmptyGrid5();
+    BusyCursor busy;
+    fillSummary(grid(5), Lead_Summary(context().db, LeadSummary::Status, currentFilter()));
+}
+
+void frm_LstBLFC01::showRecords()
+{
+    Load_Grid1();
+    Load_Grid2();
+    Load_Grid3();
+    Load_Grid4();
+    Load_Grid5();
+}

@@ -1,0 +1,50 @@
+#pragma once
+#include "app/listing_form.h"
+#include "leads/lead_listing.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+// LIST OF BUSINESS LEAD FOR CONSULTANT ( BLFC01 ): every consultant's leads
+// between two dates by status, consultant or party, in their status colours,
+// with four counts beside them. Reads only; the export writes the detail grid.
+class frm_LstBLFC01 : public ListingForm {
+    Q_OBJECT
+public:
+    explicit frm_LstBLFC01(AppContext &context, QWidget *parent = nullptr);
+
+    void Load_LeadStatus();
+    void Show_ConsultantName();
+    void Load_EmptyGrid1();
+    void Load_Grid1();
+    void Load_EmptyGrid2();
+    void Load_EmptyGrid3();
+    void Load_EmptyGrid4();
+    void Load_EmptyGrid5();
+    void Load_Grid2();
+    void Load_Grid3();
+    void Load_Grid4();
+    void Load_Grid5();
+
+protected:
+    void showRecords() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildFilters();
+    void styleSummaryGrids();
+    void searchConsultant();
+    LeadListingFilter currentFilter() const;
+
+    QRadioButton *m_optStatus = nullptr;
+    QRadioButton *m_optConsultant = nullptr;
+    QRadioButton *m_optParty = nullptr;
+    QComboBox *m_status = nullptr;
+    QLineEdit *m_consCode = nullptr;
+    QPushButton *m_srcCons = nullptr;
+    QLabel *m_consName = nullptr;
+    QLineEdit *m_partyCode = nullptr;
+};

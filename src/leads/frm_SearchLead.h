@@ -1,0 +1,77 @@
+#pragma once
+#include "app/app_context.h"
+#include "leads/lead_role.h"
+#include <QDialog>
+#include <functional>
+
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class VbGrid;
+
+// SEARCH BUSINESS LEAD: lists the leads the user's role allows by a date range
+// and one filter, and hands the chosen lead number back to the form that asked.
+//
+// The asking form passes its caller number and what a pick does with the
+// number (`onPick`: write it into its own box and show that lead):
+// - kMenuCaller (0, the menu entry): a pick does nothing and the search stays open;
+// - 1 to kLastCaller (1 quotation, 2 quotation search, 3 quotation list, 4 lead
+//   entry, 5 operations booking, 6 detailed quotation list, 7 vehicle booking
+//   sheet, 8 sales booking): `onPick` receives the number, then the search closes;
+// - any other number: a pick closes the search and hands nothing back.
+// An empty row never picks anything.
+class frm_SearchLead : public QDialog {
+    Q_OBJECT
+public:
+    using PickHandler = std::function<void(const QString &leadNumber)>;
+    static constexpr int kMenuCaller = 0;
+    static constexpr int kLastCaller = 8;
+    // Our number in the consultant search's table of callers.
+    static constexpr int kConsultantSearchCaller = 5;
+
+    frm_SearchLead(AppContext &context, int caller = kMenuCaller, PickHandler onPick = {},
+                   QWidget *parent = nullptr);
+
+    // Shows the search application-modal over `asker` and returns at once; the
+    // hand-back runs on the pick, before the search closes.
+    static frm_SearchLead *open(AppContext &context, QWidget *asker, int caller, PickHandler onPick);
+
+    void Load_LeadStatus();
+    void Load_EmptyGrid1();
+    void Load_Grid1();
+    void Show_ConsultantName();
+    // Locks the filters of a user without a consultant row.
+    void Lock_Cntrl(bool lock);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildControls();
+    void applyRole();
+    void searchConsultant();
+    void pickRow(int row);
+
+    AppContext &m_context;
+    int m_caller;
+    PickHandler m_onPick;
+    LeadAccess m_access; // Cons_Role and the user's own code, read at opening
+
+    QDateEdit *m_fromDate = nullptr;
+    QDateEdit *m_toDate = nullptr;
+    QRadioButton *m_optStatus = nullptr;
+    QRadioButton *m_optConsultant = nullptr;
+    QRadioButton *m_optFileNo = nullptr;
+    QRadioButton *m_optLeadNo = nullptr;
+    QComboBox *m_status = nullptr;
+    QLineEdit *m_consCode = nullptr;
+    QPushButton *m_srcCons = nullptr;
+    QLabel *m_consName = nullptr;
+    QLineEdit *m_fileNo = nullptr;
+    QLineEdit *m_leadNo = nullptr;
+    QPushButton *m_show = nullptr;
+    VbGrid *m_grid = nullptr;
+};

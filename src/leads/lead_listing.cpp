@@ -1,0 +1,67 @@
+#include "leads/lead_listing.h"
+#include "app/number_text.h"
+#include "db/dialect.h"
+#include "leads/lead_rows.h"
+
+namespace {
+
+const QList<LeadField> &listingFields()
+{
+    static const QList<LeadField> fields = {
+        {"T.DOC_DATE", LeadCell::Date},
+        {"T.DOC_NO"},
+        {"T.UPDATE_ON", LeadCell::DateTime},
+        {"T.FILENO"},
+        {"C.CONSULTANT_NAME"},
+        {"T.CONSUTLTANT_RESPONSETXT"},
+        {"P.PARTY_NAME"},
+        {"P.BUSINESS_RELTYPE"},
+        {"T.PARTY_CODE"},
+        {"LT.LEAD_TYPE"},
+        {"LN.LEADREQ_TYPE"},
+        {"T.DOC_DESC"},
+        {"T.NOOF_PAX"},
+        {"T.NOOF_CHILD"},
+        {"T.CHILD_AGES"},
+        {"T.START_DT", LeadCell::Date},
+        {"T.TOUR_DAYS"},
+        {"T.END_DT", LeadCell::Date},
+        {"T.TOURIST_NAME"},
+        {"T.TOURIST_MOBNO"},
+        {"T.TOURIST_EMAIL"},
+        {"S.LEAD_STATUS"},
+        {"T.CREATED_BY", LeadCell::Stamp, "T.CREATED_ON"},
+        {"T.UPDATE_BY", LeadCell::Stamp, "T.UPDATE_ON"},
+    };
+    return fields;
+}
+
+} // namespace
+
+std::optional<QString> leadListingWhere(QSqlDatabase db, const LeadListingFilter &filter, QVariantList &values)
+{
+    QString where = leadDateRange(filter.from, filter.to, values);
+    auto byNumber = [&](const QString &column, const QString &typed) -> std::optional<QString> {
+        const auto number = wholeNumber(typed);
+        if (!number)
+            return std::nullopt;
+        values << *number;
+        return where + " AND " + column + " = ?";
+    };
+    switch (filter.option) {
+    case LeadListingOption::Consultant: return byNumber("T.CONSULTANT_CODE", filter.consultantCode);
+    case LeadListingOption::Party: return byNumber("T.PARTY_CODE", filter.partyCode);
+    case LeadListingOption::Status: break;
+    }
+    values << filter.status.trimmed();
+    return where + " AND " + dialect::likeNoCase(db, "S.LEAD_STATUS", "?");
+}
+
+QList<LeadListRow> Lead_Listing(QSqlDatabase db, const LeadListingFilter &filter)
+{
+    QVariantList values;
+    const auto where = leadListingWhere(db, filter, values);
+    if (!where)
+        return {};
+    return Lead_ReadRows(db, listingFields(), *where, values);
+}

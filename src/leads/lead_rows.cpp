@@ -1,0 +1,69 @@
+#include "leads/lead_rows.h"
+#include "db/dialect.h"
+#include "db/sql.h"
+#include "leads/lead_record.h"
+#include "registration/registration_common.h"
+#include <QSqlQuery>
+
+namespace {
+
+// After the shown fields: the description and the six colour parts.
+const char *kTail = ", T.DOC_DESC, S.L_RED, S.L_GREEN, S.L_BLUE, S.L_F_RED, S.L_F_GREEN, S.L_F_BLUE";
+
+QString selectList(const QList<LeadField> &fields)
+{
+    QStringList columns;
+    for (const LeadField &field : fields) {
+        columns << field.column;
+        if (field.kind == LeadCell::Stamp)
+            columns << field.second;
+    }
+    return columns.join(", ") + kTail;
+}
+
+QString cellText(LeadCell kind, const QVariant &value)
+{
+    switch (kind) {
+    case LeadCell::Date: return leadDateText(value);
+    case LeadCell::DateTime: return dateTimeText(value);
+    default: return value.toString().trimmed();
+    }
+}
+
+} // namespace
+
+QString leadDateRange(const QDate &from, const QDate &to, QVariantList &values)
+{
+    values << QString(kLeadCode) << dialect::toStored(from) << dialect::endOfDay(to);
+    return "T.DOC_CODE = ? AND T.DOC_DATE >= ? AND T.DOC_DATE <= ?";
+}
+
+QList<LeadListRow> Lead_ReadRows(QSqlDatabase db, const QList<LeadField> &fields, const QString &where,
+                                 const QVariantList &values)
+{
+    QList<LeadListRow> rows;
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (!sql::run(query,
+                  "SELECT " + selectList(fields) + " FROM " + leadJoins() + " WHERE " + where +
+                      " ORDER BY T.DOC_DATE DESC, T.DOC_NO DESC",
+                  values))
+        return rows;
+    while (query.next()) {
+        LeadListRow row;
+        int at = 0;
+        for (const LeadField &field : fields) {
+            if (field.kind == LeadCell::Stamp) {
+                row.cells << leadStampText(query.value(at), query.value(at + 1));
+                at += 2;
+            } else {
+                row.cells << cellText(field.kind, query.value(at++));
+            }
+        }
+        row.description = query.value(at).toString().trimmed();
+        row.back = leadColour(query.value(at + 1), query.value(at + 2), query.value(at + 3));
+        row.fore = leadColour(query.value(at + 4), query.value(at + 5), query.value(at + 6));
+        rows << row;
+    }
+    return rows;
+}
