@@ -1,0 +1,659 @@
+#include "quotation/lines/frm_BQ_AddHotel.h"
+#include "app/busy_cursor.h"
+#include "app/form_toolbar.h"
+#include "app/key_filters.h"
+#include "app/message_service.h"
+#include "app/number_text.h"
+#include "app/vb_colour.h"
+#include "app/vb_grid.h"
+#include "quotation/lines/hotel_line_list.h"
+#include "quotation/lines/hotel_line_pricing.h"
+#include "quotation/lines/line_itinerary_grid.h"
+#include "registration/frm_Search_Party.h"
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace quotation_lines;
+
+namespace {
+
+const QString kCrLf = "\r\n";
+constexpr int kRemarksLength = 500;
+
+QString shown(const QString &value) { return " " + value.trimmed(); }
+QString valueOf(const QLabel *label) { return label->text().trimmed(); }
+qint64 numberOf(const QString &text) { return wholeNumber(text).value_or(0); }
+
+} // namespace
+
+frm_BQ_AddHotel::frm_BQ_AddHotel(AppContext &context, QuotationHost &host, QWidget *parent)
+    : QDialog(parent), m_context(context), m_host(host)
+{
+    setObjectName("frm_BQ_AddHotel");
+    setWindowTitle("ADD HOTELS DETAILS");
+    buildForm();
+    wireFields();
+
+    Centre_Form(this, parent ? parent->window() : nullptr);
+    Load_Init(true);
+    Load_RoomType();
+    Load_MealPlan();
+    Load_HotelGrid();
+    Load_GridHotelItn();
+}
+
+QLabel *frm_BQ_AddHotel::valueLabel(const QString &name)
+{
+    auto *label = new QLabel(this);
+    label->setObjectName(name);
+    label->setFrameShape(QFrame::Panel);
+    label->setFrameShadow(QFrame::Sunken);
+    label->setAutoFillBackground(true);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Window, vbColour(0xFFFFC0));
+    label->setPalette(palette);
+    label->setMinimumWidth(80);
+    return label;
+}
+
+void frm_BQ_AddHotel::addGroupRow(QGridLayout *grid, int row, const QString &caption, const QString &countName,
+                                  const QString &rateName, const QString &nightsName, const QString &totalName)
+{
+    Group group{new QLineEdit(this), new QLineEdit(this), valueLabel(nightsName), valueLabel(totalName)};
+    group.count->setObjectName(countName);
+    group.rate->setObjectName(rateName);
+    grid->addWidget(new QLabel(caption, this), row, 0);
+    grid->addWidget(group.count, row, 1);
+    grid->addWidget(new QLabel("RATE /-", this), row, 2);
+    grid->addWidget(group.rate, row, 3);
+    grid->addWidget(new QLabel("NIGHT", this), row, 4);
+    grid->addWidget(group.nights, row, 5);
+    grid->addWidget(group.total, row, 6);
+    m_groups << group;
+}
+
+void frm_BQ_AddHotel::buildForm()
+{
+    m_toolbar = new FormToolbar(this, {{"Close { ESC }", {}, {}},
+                                       {"New Record { F2 }", {}, {}},
+                                       {"Save Record { F3 }", {}, {}},
+                                       {"Delete Record { F4 }", {}, {}}});
+
+    lbl_DocCode = valueLabel("lbl_DocCode");
+    lbl_DocDate = valueLabel("lbl_DocDate");
+    lbl_DocNO = valueLabel("lbl_DocNO");
+    lbl_LeadNO = valueLabel("lbl_LeadNO");
+    lbl_ItineraryNO = valueLabel("lbl_ItineraryNO");
+    lbl_QOH = valueLabel("lbl_QOH");
+    lbl_Days = valueLabel("lbl_Days");
+    lbl_HotelName = valueLabel("lbl_HotelName");
+    lbl_Destination = valueLabel("lbl_Destination");
+    lbl_RoomTypeCode = valueLabel("lbl_RoomTypeCode");
+    lbl_MealTypeCode = valueLabel("lbl_MealTypeCode");
+    lbl_TotalAmt = valueLabel("lbl_TotalAmt");
+
+    const QString dateFormat = QLocale::system().dateFormat(QLocale::ShortFormat);
+    txt_TourDt = new QDateEdit(this);
+    txt_TourDt->setObjectName("txt_TourDt");
+    txt_ChkOtDt = new QDateEdit(this);
+    txt_ChkOtDt->setObjectName("txt_ChkOtDt");
+    for (QDateEdit *picker : {txt_TourDt, txt_ChkOtDt}) {
+        picker->setCalendarPopup(true);
+        picker->setDisplayFormat(dateFormat);
+    }
+    txt_HotelCode = new QLineEdit(this);
+    txt_HotelCode->setObjectName("txt_HotelCode");
+    txt_HotelCode->setMaxLength(100);
+    Cmd_SrcHotel = new QPushButton(":::", this);
+    Cmd_SrcHotel->setObjectName("Cmd_SrcHotel");
+    Cmb_RoomType = new QComboBox(this);
+    Cmb_RoomType->setObjectName("Cmb_RoomType");
+    txt_RoomType2 = new QLineEdit(this);
+    txt_RoomType2->setObjectName("txt_RoomType2");
+    txt_RoomType2->setMaxLength(50);
+    Cmb_MealType = new QComboBox(this);
+    Cmb_MealType->setObjectName("Cmb_MealType");
+    txt_Remarks = new QPlainTextEdit(this);
+    txt_Remarks->setObjectName("txt_Remarks");
+    txt_Remarks->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+
+    auto *fields = new QGridLayout;
+    int row = 0;
+    fields->addWidget(new QLabel("LEAD NUMBER", this), row, 0);
+    fields->addWidget(lbl_LeadNO, row, 1);
+    fields->addWidget(new QLabel("ITN NO", this), row, 2);
+    fields->addWidget(lbl_ItineraryNO, row, 3);
+    fields->addWidget(new QLabel("CODE", this), row, 4);
+    fields->addWidget(lbl_DocCode, row, 5);
+    ++row;
+    fields->addWidget(new QLabel("QOH CODE", this), row, 0);
+    fields->addWidget(lbl_QOH, row, 1);
+    fields->addWidget(new QLabel("DATE", this), row, 2);
+    fields->addWidget(lbl_DocDate, row, 3);
+    ++row;
+    fields->addWidget(new QLabel("CHECK &IN DATE", this), row, 0);
+    fields->addWidget(txt_TourDt, row, 1);
+    fields->addWidget(new QLabel("CHECK &OUT DT", this), row, 2);
+    fields->addWidget(txt_ChkOtDt, row, 3);
+    fields->addWidget(new QLabel("DOCNO", this), row, 4);
+    fields->addWidget(lbl_DocNO, row, 5);
+    ++row;
+    fields->addWidget(new QLabel("&HOTEL CODE", this), row, 0);
+    fields->addWidget(txt_HotelCode, row, 1);
+    fields->addWidget(Cmd_SrcHotel, row, 2);
+    fields->addWidget(new QLabel("NIGHT", this), row, 4);
+    fields->addWidget(lbl_Days, row, 5);
+    ++row;
+    fields->addWidget(new QLabel("&HOTEL NAME", this), row, 0);
+    fields->addWidget(lbl_HotelName, row, 1, 1, 6);
+    ++row;
+    fields->addWidget(new QLabel("DEST&INATION", this), row, 0);
+    fields->addWidget(lbl_Destination, row, 1, 1, 6);
+    ++row;
+    fields->addWidget(new QLabel("&ROOM TYPE", this), row, 0);
+    fields->addWidget(Cmb_RoomType, row, 1);
+    fields->addWidget(lbl_RoomTypeCode, row, 2);
+    fields->addWidget(new QLabel("ROOM TYPE -2", this), row, 3);
+    fields->addWidget(txt_RoomType2, row, 4, 1, 3);
+    ++row;
+    fields->addWidget(new QLabel("&MEAL TYPE", this), row, 0);
+    fields->addWidget(Cmb_MealType, row, 1);
+    fields->addWidget(lbl_MealTypeCode, row, 2);
+    ++row;
+    addGroupRow(fields, row++, "&NO OF ROOMS", "txt_NoOfRooms", "txt_RoomRate", "lbl_Day_Room", "lbl_RoomTotal");
+    addGroupRow(fields, row++, "&NO OF ROOM SNGL", "txt_NoOfRooms_Sngl", "txt_SnglRoomRate", "lbl_Day_RoomSngl",
+                "lbl_SnglRoomTotal");
+    addGroupRow(fields, row++, "NO OF E&XTRA BED", "txt_NoOfExtrBed", "txt_ExtBedRate", "lbl_Day_Ext",
+                "lbl_ExtraBedTotal");
+    addGroupRow(fields, row++, "&NO OF C&WB", "txt_NoOfCWB", "txt_CWBRate", "lbl_Day_CWB", "lbl_CWBTotal");
+    addGroupRow(fields, row++, "&NO OF C&NB", "txt_NoOfCNB", "txt_CNBRate", "lbl_Day_CNB", "lbl_CNBTotal");
+    fields->addWidget(new QLabel("TOTAL AMOUNT", this), row, 0);
+    fields->addWidget(lbl_TotalAmt, row, 6);
+    ++row;
+    fields->addWidget(new QLabel("REMAR&KS", this), row, 0);
+    fields->addWidget(txt_Remarks, row, 1, 1, 6);
+
+    GridHotelItn = makeItineraryGrid(this);
+    GridHotelItn->setFocusPolicy(Qt::NoFocus);
+    GridHotel = new VbGrid(this);
+    GridHotel->setObjectName("GridHotel");
+    applyLineGridLook(*GridHotel);
+
+    auto *top = new QHBoxLayout;
+    top->addLayout(fields);
+    top->addWidget(GridHotelItn);
+    auto *layout = new QVBoxLayout(this);
+    layout->setMenuBar(m_toolbar->bar());
+    layout->addLayout(top);
+    layout->addWidget(GridHotel);
+    resize(1000, 760);
+
+    QWidget *order[] = {txt_TourDt, txt_ChkOtDt, txt_HotelCode, Cmb_RoomType, txt_RoomType2, Cmb_MealType};
+    QWidget *previous = nullptr;
+    const auto chain = [&previous, this](QWidget *next) {
+        if (previous)
+            setTabOrder(previous, next);
+        previous = next;
+    };
+    for (QWidget *field : order)
+        chain(field);
+    for (const Group &group : m_groups) {
+        chain(group.count);
+        chain(group.rate);
+    }
+    chain(txt_Remarks);
+    chain(GridHotel);
+    chain(Cmd_SrcHotel);
+}
+
+void frm_BQ_AddHotel::wireFields()
+{
+    for (int n = 1; n <= 4; ++n)
+        connect(m_toolbar->action(n), &QAction::triggered, this, [this, n] { runToolButton(n); });
+
+    connect(txt_TourDt, &QDateEdit::dateChanged, this, [this] { Calc_Total(); });
+    connect(txt_ChkOtDt, &QDateEdit::dateChanged, this, [this] { Calc_Total(); });
+    installKeyFilter(txt_HotelCode, KeyFilterKind::DigitsMinus);
+    connect(Cmd_SrcHotel, &QPushButton::clicked, this, &frm_BQ_AddHotel::pickHotel);
+    connect(Cmb_RoomType, &QComboBox::currentTextChanged, this, [this] { Show_RoomTypeCode(); });
+    connect(Cmb_MealType, &QComboBox::currentTextChanged, this, [this] { Load_MealPlanCode(); });
+    for (const Group &group : m_groups) {
+        installKeyFilter(group.count, KeyFilterKind::DigitsMinus);
+        installKeyFilter(group.rate, KeyFilterKind::NumberPointDecimal);
+        connect(group.count, &QLineEdit::textChanged, this, [this] { Calc_Total(); });
+        connect(group.rate, &QLineEdit::textChanged, this, [this] { Calc_Total(); });
+        QLineEdit *count = group.count;
+        QLineEdit *rate = group.rate;
+        connect(count, &QLineEdit::editingFinished, this, [count] { count->setText(countOnLeave(count->text())); });
+        connect(rate, &QLineEdit::editingFinished, this, [rate] { rate->setText(rateOnLeave(rate->text())); });
+    }
+    connect(txt_Remarks, &QPlainTextEdit::textChanged, this, [this] {
+        const QString text = txt_Remarks->toPlainText();
+        if (text.size() > kRemarksLength)
+            txt_Remarks->setPlainText(text.left(kRemarksLength));
+    });
+    connect(GridHotel, &VbGrid::rowPicked, this, &frm_BQ_AddHotel::pickRow);
+
+    QList<QWidget *> watched{this,          txt_TourDt,   txt_ChkOtDt,  txt_HotelCode, Cmd_SrcHotel,
+                             Cmb_RoomType,  txt_RoomType2, Cmb_MealType, txt_Remarks,  GridHotel};
+    for (const Group &group : m_groups)
+        watched << group.count << group.rate;
+    for (QWidget *widget : watched) {
+        widget->installEventFilter(this);
+        if (qobject_cast<QLineEdit *>(widget) || widget == txt_Remarks || qobject_cast<QDateEdit *>(widget))
+            installSelectAllOnFocus(widget);
+    }
+}
+
+// The dialog sees every key first: Enter moves on (not in the remarks), Esc
+// and F2 to F4 run the tool bar's actions.
+bool frm_BQ_AddHotel::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return QDialog::eventFilter(watched, event);
+    const auto *key = static_cast<QKeyEvent *>(event);
+    switch (key->key()) {
+    case Qt::Key_Escape: runToolButton(1); return true;
+    case Qt::Key_F2: runToolButton(2); return true;
+    case Qt::Key_F3: runToolButton(3); return true;
+    case Qt::Key_F4: runToolButton(4); return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (watched == txt_Remarks)
+            return false;
+        if (watched == txt_HotelCode)
+            Show_HotelName();
+        // The grid's own Enter (the recall) runs first, then the focus moves on.
+        QMetaObject::invokeMethod(this, [self = QPointer<frm_BQ_AddHotel>(this)] {
+            if (self)
+                self->focusNextChild();
+        }, Qt::QueuedConnection);
+        return watched != GridHotel;
+    default: return QDialog::eventFilter(watched, event);
+    }
+}
+
+void frm_BQ_AddHotel::runToolButton(int number)
+{
+    switch (number) {
+    case 1: close(); break;
+    case 2: Load_Init(true); break;
+    case 3: Save_Record(); break;
+    case 4: Delete_Record(); break;
+    default: break;
+    }
+}
+
+QString frm_BQ_AddHotel::dateText(const QDate &date) const
+{
+    return QLocale::system().toString(date, QLocale::ShortFormat);
+}
+
+void frm_BQ_AddHotel::Load_Init(bool newLine)
+{
+    if (newLine)
+        lbl_QOH->setText(" 0");
+    m_identity = m_host.identity();
+    lbl_DocCode->setText(shown(m_identity.docCode));
+    lbl_DocDate->setText(shown(dateText(m_identity.docDate)));
+    lbl_DocNO->setText(shown(m_identity.docNo));
+    lbl_LeadNO->setText(shown(m_identity.leadNo));
+    lbl_ItineraryNO->setText(shown(m_identity.itineraryNo));
+
+    txt_TourDt->setDate(m_identity.journeyStart);
+    txt_ChkOtDt->setDate(m_identity.journeyStart.addDays(1));
+
+    txt_HotelCode->clear();
+    lbl_HotelName->clear();
+    txt_RoomType2->clear();
+    lbl_Destination->clear();
+    m_hotelShownFor.clear();
+
+    for (const Group &group : m_groups) {
+        group.count->setText("0");
+        group.rate->setText("0.00");
+        group.total->setText(" 0.00");
+    }
+    lbl_TotalAmt->setText(" 0.00");
+    txt_Remarks->clear();
+
+    if (Cmb_RoomType->count() > 0)
+        Cmb_RoomType->setCurrentIndex(0);
+    if (Cmb_MealType->count() > 0)
+        Cmb_MealType->setCurrentIndex(0);
+
+    if (const std::optional<QDate> latest = latestHotelCheckOut(m_context.db, valueOf(lbl_DocNO))) {
+        txt_TourDt->setDate(*latest);
+        txt_ChkOtDt->setDate(latest->addDays(1));
+    }
+    Calc_Total();
+}
+
+void frm_BQ_AddHotel::Load_RoomType()
+{
+    Cmb_RoomType->clear();
+    QStringList names;
+    {
+        BusyCursor busy;
+        names = roomTypeNames(m_context.db);
+    }
+    // Filling an empty list selects its first entry, which runs the code look-up.
+    Cmb_RoomType->addItems(names);
+}
+
+void frm_BQ_AddHotel::Load_MealPlan()
+{
+    Cmb_MealType->clear();
+    QStringList names;
+    {
+        BusyCursor busy;
+        names = mealPlanNames(m_context.db);
+    }
+    // Filling an empty list selects its first entry, which runs the code look-up.
+    Cmb_MealType->addItems(names);
+}
+
+void frm_BQ_AddHotel::Show_RoomTypeCode()
+{
+    lbl_RoomTypeCode->setText(" 0");
+    BusyCursor busy;
+    if (const qint64 code = roomTypeCode(m_context.db, Cmb_RoomType->currentText()))
+        lbl_RoomTypeCode->setText(shown(QString::number(code)));
+}
+
+void frm_BQ_AddHotel::Load_MealPlanCode()
+{
+    lbl_MealTypeCode->setText(" 0");
+    BusyCursor busy;
+    if (const qint64 code = mealPlanCode(m_context.db, Cmb_MealType->currentText()))
+        lbl_MealTypeCode->setText(shown(QString::number(code)));
+}
+
+void frm_BQ_AddHotel::Show_HotelName()
+{
+    lbl_HotelName->clear();
+    lbl_Destination->clear();
+    m_hotelShownFor = txt_HotelCode->text().trimmed();
+    BusyCursor busy;
+    if (const std::optional<HotelParty> party = findHotelParty(m_context.db, m_hotelShownFor)) {
+        lbl_HotelName->setText(shown(party->name));
+        lbl_Destination->setText(shown(party->destination));
+    }
+}
+
+void frm_BQ_AddHotel::pickHotel()
+{
+    QPointer<frm_BQ_AddHotel> self(this);
+    frm_Search_Party::open(m_context, this, 14, [self](const QString &code) {
+        if (!self)
+            return;
+        self->txt_HotelCode->setText(code.trimmed());
+        self->Show_HotelName();
+    });
+}
+
+void frm_BQ_AddHotel::Calc_Total()
+{
+    const QDate checkIn = txt_TourDt->date();
+    if (checkIn >= txt_ChkOtDt->date()) {
+        if (isVisible())
+            txt_ChkOtDt->setFocus();
+        txt_ChkOtDt->setDate(checkOutAfter(checkIn, txt_ChkOtDt->date()));
+    }
+    const QString nights = shown(QString::number(nightsBetween(checkIn, txt_ChkOtDt->date())));
+    lbl_Days->setText(nights);
+
+    QList<double> totals;
+    for (const Group &group : m_groups) {
+        group.nights->setText(nights);
+        if (const std::optional<double> total = groupTotal(group.count->text(), group.rate->text(), nights))
+            group.total->setText(shown(amountText(*total)));
+        totals << figureFrom(group.total->text()).value_or(0);
+    }
+    lbl_TotalAmt->setText(shown(amountText(hotelLineTotal(totals))));
+}
+
+void frm_BQ_AddHotel::LoadEmptyGridHotel()
+{
+    GridHotel->setLayout(hotelListCaptions(), hotelListWidths(), 1);
+    const QStringList empty = hotelListEmptyRow();
+    for (int c = 1; c < empty.size(); ++c)
+        GridHotel->setTextMatrix(1, c, empty[c]);
+    alignLineGridCells(*GridHotel);
+}
+
+void frm_BQ_AddHotel::Load_HotelGrid()
+{
+    LoadEmptyGridHotel();
+    BusyCursor busy;
+    const QList<HotelListLine> lines = readHotelLines(m_context.db, valueOf(lbl_DocNO));
+    int position = 1;
+    for (const HotelListLine &line : lines) {
+        const QStringList cells = hotelListCells(line, position);
+        for (int c = 1; c < cells.size(); ++c)
+            GridHotel->setTextMatrix(position, c, cells[c]);
+        GridHotel->setRowCount(GridHotel->rowCount() + 1);
+        ++position;
+    }
+    alignLineGridCells(*GridHotel);
+}
+
+void frm_BQ_AddHotel::pickRow(int row)
+{
+    const QString code = GridHotel->textMatrix(row, 2).trimmed();
+    if (code.isEmpty())
+        return;
+    lbl_QOH->setText(shown(code));
+    Show_Record();
+}
+
+void frm_BQ_AddHotel::Show_Record()
+{
+    Load_Init(false);
+    std::optional<HotelListLine> found;
+    {
+        BusyCursor busy;
+        found = readHotelLine(m_context.db, valueOf(lbl_DocNO), valueOf(lbl_QOH));
+    }
+    if (!found)
+        return;
+    const QuotationLine &line = found->line;
+    if (line.tourDate.isValid())
+        txt_TourDt->setDate(line.tourDate);
+    if (line.checkOutDate.isValid())
+        txt_ChkOtDt->setDate(line.checkOutDate);
+    txt_HotelCode->setText(QString::number(line.hotelCode));
+    lbl_HotelName->setText(shown(line.hotelName));
+    m_hotelShownFor = txt_HotelCode->text();
+    txt_RoomType2->setText(line.roomType2);
+    lbl_Destination->setText(shown(line.hotelPlace));
+    const HotelGroup *stored[] = {&line.rooms, &line.singleRooms, &line.extraBeds, &line.cwb, &line.cnb};
+    for (int g = 0; g < m_groups.size(); ++g) {
+        m_groups[g].count->setText(QString::number(stored[g]->count));
+        m_groups[g].rate->setText(amountText(stored[g]->rate));
+        m_groups[g].nights->setText(shown(QString::number(stored[g]->nights)));
+        m_groups[g].total->setText(shown(amountText(stored[g]->total)));
+    }
+    lbl_TotalAmt->setText(shown(amountText(line.totalAmount)));
+    txt_Remarks->setPlainText(line.remarks);
+    Cmb_RoomType->setCurrentText(found->roomTypeName);
+    Cmb_MealType->setCurrentText(found->mealPlanName);
+}
+
+void frm_BQ_AddHotel::Load_GridHotelItn()
+{
+    fillItineraryGrid(*GridHotelItn, m_context.db, m_identity.itineraryNo, m_identity.docNo, m_identity.journeyStart);
+}
+
+bool frm_BQ_AddHotel::checkBeforeSave()
+{
+    struct Check {
+        bool failed;
+        const char *message;
+        QWidget *focus;
+    };
+    const Check checks[] = {
+        {valueOf(lbl_HotelName).isEmpty(), "CANNOT PROCEED, PLEASE ENTER HOTEL NAME ....", txt_HotelCode},
+        {valueOf(lbl_Destination).isEmpty(), "PLEASE ENTER DESTINATION OR PLACE NAME ....", txt_HotelCode},
+        {numberOf(valueOf(lbl_RoomTypeCode)) == 0, "CANNOT PROCEED, PLEASE SELECT ROOM TYPE PROPERLY ...",
+         Cmb_RoomType},
+        {txt_RoomType2->text().trimmed().isEmpty(), "PLEASE ENTER ROOM TYPE-2...", txt_RoomType2},
+        {numberOf(valueOf(lbl_MealTypeCode)) == 0, "PLEASE SELECT MEAL TYPE FROM LIST ....", Cmb_MealType},
+    };
+    for (const Check &check : checks) {
+        if (!check.failed)
+            continue;
+        m_context.messages->info(this, check.message);
+        check.focus->setFocus();
+        return false;
+    }
+    return true;
+}
+
+// A count or rate that does not read as a number would leave its group's
+// total stale; refuse it so that the stored total always follows the figures.
+bool frm_BQ_AddHotel::checkFigures()
+{
+    for (const Group &group : m_groups) {
+        QLineEdit *bad = nullptr;
+        if (!countFrom(group.count->text()))
+            bad = group.count;
+        else if (!figureFrom(group.rate->text()))
+            bad = group.rate;
+        if (bad) {
+            m_context.messages->info(this, "CANNOT PROCEED, PLEASE ENTER A VALID NUMBER ....");
+            bad->setFocus();
+            return false;
+        }
+    }
+    return true;
+}
+
+QuotationLine frm_BQ_AddHotel::lineFromFields() const
+{
+    QuotationLine line;
+    line.kind = LineKind::Hotel;
+    line.docNo = numberOf(valueOf(lbl_DocNO));
+    line.lineNo = numberOf(valueOf(lbl_QOH));
+    line.docDate = m_identity.docDate;
+    line.leadNo = numberOf(valueOf(lbl_LeadNO));
+    line.itineraryNo = numberOf(valueOf(lbl_ItineraryNO));
+    line.tourDate = txt_TourDt->date();
+    line.checkOutDate = txt_ChkOtDt->date();
+    line.hotelCode = numberOf(txt_HotelCode->text());
+    line.hotelName = valueOf(lbl_HotelName);
+    line.hotelPlace = valueOf(lbl_Destination);
+    line.roomTypeCode = numberOf(valueOf(lbl_RoomTypeCode));
+    line.roomType2 = txt_RoomType2->text().trimmed();
+    line.mealPlanCode = numberOf(valueOf(lbl_MealTypeCode));
+    HotelGroup *groups[] = {&line.rooms, &line.singleRooms, &line.extraBeds, &line.cwb, &line.cnb};
+    for (int g = 0; g < m_groups.size(); ++g) {
+        groups[g]->count = countFrom(m_groups[g].count->text()).value_or(0);
+        groups[g]->rate = figureFrom(m_groups[g].rate->text()).value_or(0);
+        groups[g]->nights = numberOf(valueOf(m_groups[g].nights));
+        groups[g]->total = figureFrom(m_groups[g].total->text()).value_or(0);
+    }
+    line.totalAmount = figureFrom(lbl_TotalAmt->text()).value_or(0);
+    line.remarks = txt_Remarks->toPlainText().trimmed();
+    return line;
+}
+
+void frm_BQ_AddHotel::Save_Record()
+{
+    // A code typed without Enter still shows the previous hotel's name and
+    // place: look it up now so that code, name and place always agree.
+    if (txt_HotelCode->text().trimmed() != m_hotelShownFor)
+        Show_HotelName();
+    if (!checkBeforeSave() || !checkFigures())
+        return;
+    Calc_Total();
+
+    const QString total = amountText(figureFrom(lbl_TotalAmt->text()).value_or(0));
+    const QStringList question{" YOU ARE ABOUT UPDATE HOTEL DETAILS ... ",
+                               " CHK-IN  DT : " + dateText(txt_TourDt->date()),
+                               " CHK-OT  DT : " + dateText(txt_ChkOtDt->date()),
+                               " HOTEL NAME : " + valueOf(lbl_HotelName),
+                               " PLACE : " + valueOf(lbl_Destination),
+                               " ROOM TYPE : " + Cmb_RoomType->currentText().trimmed(),
+                               " ROOM TYPE-2 : " + txt_RoomType2->text().trimmed(),
+                               " MEAL TYPE : " + Cmb_MealType->currentText().trimmed(),
+                               " TOTAL AMOUNT : " + total,
+                               " ARE YOU SURE WANT TO PROCEED (Y/N) ?"};
+    if (!m_context.messages->confirm(this, question.join(kCrLf)))
+        return;
+
+    const QuotationLine line = lineFromFields();
+    LineSave saved;
+    {
+        BusyCursor busy;
+        saved = saveLine(m_context.db, line, consecutiveDates(line.tourDate, numberOf(valueOf(lbl_Days))),
+                         m_context.login->User_FullName);
+    }
+    if (saved.lineNo > 0)
+        lbl_QOH->setText(shown(QString::number(saved.lineNo)));
+    if (!saved.outcome) {
+        m_context.messages->info(this, saved.outcome.error);
+        return;
+    }
+    const QStringList done{" UPDATION OF HOTEL DETAILS SUCCESSFULLY DONE ... ",
+                           " TOUR DT : " + dateText(txt_TourDt->date()),
+                           " HOTEL NAME : " + valueOf(lbl_HotelName),
+                           " PLACE : " + valueOf(lbl_Destination),
+                           " ROOM TYPE : " + Cmb_RoomType->currentText().trimmed(),
+                           " ROOM TYPE-2 : " + txt_RoomType2->text().trimmed(),
+                           " MEAL TYPE : " + Cmb_MealType->currentText().trimmed(),
+                           " TOTAL AMOUNT : " + total};
+    m_context.messages->info(this, done.join(kCrLf));
+    refreshAfterChange();
+}
+
+void frm_BQ_AddHotel::Delete_Record()
+{
+    const qint64 lineNo = numberOf(valueOf(lbl_QOH));
+    if (lineNo == 0) {
+        m_context.messages->info(this, "PLEASE SELECT THE RECORD PROPERLY ....");
+        return;
+    }
+    const QStringList question{"YOU ARE ABOUT TO DELETE HOTEL DETAILS ...",
+                               " TOUR DT : " + dateText(txt_TourDt->date()),
+                               " HOTEL : " + valueOf(lbl_HotelName),
+                               " PLACE : " + valueOf(lbl_Destination),
+                               " TOTAL AMOUNT : " + amountText(figureFrom(lbl_TotalAmt->text()).value_or(0)),
+                               " ARE YOU SURE WANT TO DELETE (Y/N) ?"};
+    if (!m_context.messages->confirm(this, question.join(kCrLf)))
+        return;
+
+    LineDelete deleted;
+    {
+        BusyCursor busy;
+        deleted = deleteLine(m_context.db, LineKind::Hotel, numberOf(valueOf(lbl_DocNO)), lineNo);
+    }
+    if (!deleted.outcome) {
+        m_context.messages->info(this, deleted.outcome.error);
+        return;
+    }
+    if (deleted.nothingDeleted()) {
+        m_context.messages->info(this, "THIS HOTEL LINE NO LONGER EXISTS, NOTHING WAS DELETED ....");
+        Load_HotelGrid();
+        return;
+    }
+    m_context.messages->info(this, "DELETION OF HOTEL SUCCESSFULLY DONE ...");
+    refreshAfterChange();
+}
+
+void frm_BQ_AddHotel::refreshAfterChange()
+{
+    Load_HotelGrid();
+    m_host.Load_HotelGrid();
+    m_host.Load_GridSummary();
+    m_host.Save_Transaction();
+}

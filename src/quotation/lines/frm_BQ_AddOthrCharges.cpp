@@ -1,0 +1,350 @@
+#include "quotation/lines/frm_BQ_AddOthrCharges.h"
+#include "app/busy_cursor.h"
+#include "app/form_keys.h"
+#include "app/form_toolbar.h"
+#include "app/key_filters.h"
+#include "app/message_service.h"
+#include "app/vb_grid.h"
+#include "masters/master_common.h"
+#include "masters/master_form_parts.h"
+#include "quotation/lines/line_itinerary_grid.h"
+#include "quotation/lines/other_charge_line.h"
+#include "quotation/lines/quotation_line_rows.h"
+#include <QAction>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QSignalBlocker>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+using namespace quotation_lines;
+
+namespace {
+
+QString valueText(const QString &value) { return " " + value.trimmed(); }
+
+} // namespace
+
+frm_BQ_AddOthrCharges::frm_BQ_AddOthrCharges(AppContext &context, QuotationHost &host, QWidget *parent)
+    : QDialog(parent), m_context(context), m_host(host)
+{
+    setObjectName("frm_BQ_AddOthrCharges");
+    setWindowTitle("ADD OTHER CHARGES");
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    buildControls();
+    adjustSize();
+    if (QWidget *over = m_host.hostWidget())
+        Centre_Form(this, over->window());
+    Load_OthrChrg();
+    Load_Init(true);
+    Load_GridOthrCost();
+}
+
+frm_BQ_AddOthrCharges::~frm_BQ_AddOthrCharges() { delete m_toolbar; }
+
+void frm_BQ_AddOthrCharges::buildControls()
+{
+    m_toolbar = new FormToolbar(this, {{"Close { ESC }", "", QKeySequence(Qt::Key_Escape)},
+                                       {"New Record { F2 }", "", QKeySequence(Qt::Key_F2)},
+                                       {"Save Record { F3 }", "", QKeySequence(Qt::Key_F3)},
+                                       {"Delete Record { F4 }", "", QKeySequence(Qt::Key_F4)}});
+    connect(m_toolbar->action(1), &QAction::triggered, this, &QWidget::close);
+    connect(m_toolbar->action(2), &QAction::triggered, this, [this] { Load_Init(true); });
+    connect(m_toolbar->action(3), &QAction::triggered, this, &frm_BQ_AddOthrCharges::Save_Record);
+    connect(m_toolbar->action(4), &QAction::triggered, this, &frm_BQ_AddOthrCharges::Delete_Record);
+
+    auto *frame = new QGroupBox(this);
+    auto *fields = new QGridLayout;
+    auto place = [&](int row, int column, const QString &caption, QWidget *field, QWidget *beside = nullptr) {
+        auto *label = new QLabel(caption, frame);
+        label->setBuddy(field);
+        fields->addWidget(label, row, column);
+        fields->addWidget(field, row, column + 1);
+        if (beside)
+            fields->addWidget(beside, row, column + 2);
+    };
+    m_leadNo = makeValueLabel(frame, "lbl_LeadNO");
+    m_itineraryNo = makeValueLabel(frame, "lbl_ItineraryNO");
+    m_docCode = makeValueLabel(frame, "lbl_DocCode");
+    m_docDate = makeValueLabel(frame, "lbl_DocDate");
+    m_docNo = makeValueLabel(frame, "lbl_DocNO");
+    m_lineNo = makeValueLabel(frame, "lbl_QOCCode");
+    m_date = new QDateEdit(frame);
+    m_date->setObjectName("txt_TourDt");
+    m_date->setCalendarPopup(true);
+    m_date->setDisplayFormat("dd/MM/yyyy");
+    m_date->setMinimumDate(QDate(1900, 1, 1));
+    m_head = new QComboBox(frame);
+    m_head->setObjectName("Cmb_OthrCharge");
+    m_head->setEditable(false);
+    m_headCode = makeValueLabel(frame, "lbl_OthrChrgCode");
+    m_count = new QLineEdit(frame);
+    m_count->setObjectName("txt_NoOfQty");
+    m_rate = new QLineEdit(frame);
+    m_rate->setObjectName("txt_OthrCharge");
+    m_total = makeValueLabel(frame, "lbl_TotlAmount");
+    m_remarks = new QLineEdit(frame);
+    m_remarks->setObjectName("txt_Remarks");
+    m_remarks->setMaxLength(200);
+
+    // Lead and itinerary on the left, the document on the right.
+    place(0, 0, "LEAD NUMBER", m_leadNo);
+    place(1, 0, "ITINERARY NO", m_itineraryNo);
+    place(0, 3, "DOCUMENT CODE", m_docCode);
+    place(1, 3, "DOCUMENT DATE", m_docDate);
+    place(2, 3, "DOCUMENT NO", m_docNo);
+    place(3, 0, "QOC CODE", m_lineNo);
+    place(4, 0, "TOUR &DATE", m_date);
+    place(5, 0, "&OTHR CHRG", m_head, m_headCode);
+    place(6, 0, "NO OF &QTY.", m_count);
+    place(7, 0, "C&HRG COST", m_rate);
+    place(8, 0, "TOTAL AMNT", m_total);
+    place(9, 0, "REMAR&KS", m_remarks);
+
+    m_list = new VbGrid(frame);
+    m_list->setObjectName("GridOthrChrg");
+    applyLineGridLook(*m_list);
+
+    auto *inside = new QVBoxLayout(frame);
+    inside->addLayout(fields);
+    inside->addWidget(m_list, 1);
+    auto *layout = new QVBoxLayout(this);
+    layout->setMenuBar(m_toolbar->bar());
+    layout->addWidget(frame);
+    resize(700, 600);
+
+    for (QLineEdit *box : {m_count, m_rate}) {
+        installKeyFilter(box, KeyFilterKind::DigitsMinus);
+        connect(box, &QLineEdit::textChanged, this, &frm_BQ_AddOthrCharges::Calc_Total);
+    }
+    for (QLineEdit *box : {m_count, m_rate, m_remarks})
+        installSelectAllOnFocus(box);
+    connect(m_count, &QLineEdit::editingFinished, this, [this] {
+        if (m_count->text().trimmed().isEmpty())
+            m_count->setText("0");
+    });
+    connect(m_rate, &QLineEdit::editingFinished, this, [this] {
+        if (m_rate->text().trimmed().isEmpty())
+            m_rate->setText("0");
+        if (const auto rate = numberFrom(m_rate->text()))
+            m_rate->setText(amountText(*rate));
+    });
+    connect(m_head, &QComboBox::currentTextChanged, this, &frm_BQ_AddOthrCharges::Show_OthrChrgCode);
+    connect(m_head, &QComboBox::activated, this, &frm_BQ_AddOthrCharges::Show_OthrChrgCode);
+    connect(m_list, &VbGrid::rowPicked, this, &frm_BQ_AddOthrCharges::pickLine);
+
+    setTabOrder(m_date, m_head);
+    setTabOrder(m_head, m_count);
+    setTabOrder(m_count, m_rate);
+    setTabOrder(m_rate, m_remarks);
+    installEnterMovesOn(this);
+}
+
+qint64 frm_BQ_AddOthrCharges::docNo() const { return codeFromLabel(m_docNo->text()); }
+qint64 frm_BQ_AddOthrCharges::lineNo() const { return codeFromLabel(m_lineNo->text()); }
+
+void frm_BQ_AddOthrCharges::Load_OthrChrg()
+{
+    const QSignalBlocker quiet(m_head);
+    m_head->clear();
+    {
+        BusyCursor busy;
+        m_head->addItems(otherChargeHeadNames(m_context.db));
+    }
+    if (m_head->count() > 0)
+        m_head->setCurrentIndex(0);
+    Show_OthrChrgCode();
+}
+
+void frm_BQ_AddOthrCharges::Load_Init(bool isNew)
+{
+    if (isNew)
+        m_lineNo->setText(" 0");
+    m_identity = m_host.identity();
+    m_leadNo->setText(valueText(m_identity.leadNo));
+    m_itineraryNo->setText(valueText(m_identity.itineraryNo));
+    m_docCode->setText(valueText(m_identity.docCode));
+    m_docDate->setText(valueText(QLocale::system().toString(m_identity.docDate, QLocale::ShortFormat)));
+    m_docNo->setText(valueText(m_identity.docNo));
+    m_date->setDate(m_identity.journeyStart);
+    m_count->setText("0");
+    m_rate->setText("0.00");
+    if (m_head->count() > 0) {
+        m_head->setCurrentIndex(0);
+        Show_OthrChrgCode();
+    }
+    m_remarks->clear();
+}
+
+void frm_BQ_AddOthrCharges::Show_OthrChrgCode()
+{
+    m_headCode->clear();
+    BusyCursor busy;
+    const QString code = otherChargeHeadCode(m_context.db, m_head->currentText());
+    if (!code.isEmpty())
+        m_headCode->setText(" " + code);
+}
+
+void frm_BQ_AddOthrCharges::Calc_Total()
+{
+    const auto count = numberFrom(m_count->text());
+    const auto rate = numberFrom(m_rate->text());
+    if (count && rate)
+        m_total->setText(" " + amountText(*count * *rate));
+}
+
+void frm_BQ_AddOthrCharges::Save_Record()
+{
+    OtherChargeFigures figures;
+    if (const auto refusal = checkOtherChargeEntry(m_headCode->text(), m_count->text(), m_rate->text(), &figures)) {
+        m_context.messages->info(this, refusal->message);
+        if (auto *field = findChild<QWidget *>(refusal->focus))
+            field->setFocus();
+        return;
+    }
+    // The line is stored with the amount its quantity and charge give, so the
+    // question shows that amount, not a recalled one that may differ.
+    m_total->setText(" " + amountText(figures.total));
+    if (!m_context.messages->confirm(this, otherChargeSaveQuestion(m_date->date(), m_head->currentText(),
+                                                                   m_count->text(), figures.rate, figures.total)))
+        return;
+
+    QuotationLine line;
+    line.kind = LineKind::OtherCharge;
+    line.docNo = docNo();
+    line.lineNo = lineNo();
+    line.docDate = m_identity.docDate;
+    line.leadNo = codeFromLabel(m_leadNo->text());
+    line.itineraryNo = codeFromLabel(m_itineraryNo->text());
+    line.tourDate = m_date->date();
+    line.otherChargeCode = m_headCode->text().trimmed();
+    line.otherChargeCount = figures.count;
+    line.otherChargeRate = figures.rate;
+    line.otherChargeCost = figures.total;
+    line.totalAmount = figures.total;
+    line.remarks = m_remarks->text().trimmed();
+
+    LineSave saved;
+    {
+        BusyCursor busy;
+        saved = saveLine(m_context.db, line, {}, m_context.login->User_FullName);
+    }
+    if (saved.lineNo != 0)
+        m_lineNo->setText(" " + QString::number(saved.lineNo));
+    if (!saved.outcome) {
+        m_context.messages->info(this, saved.outcome.error);
+        return;
+    }
+    m_context.messages->info(this, "OTHER COST SUCCESSFULLY UPDATED ...");
+    afterChange();
+}
+
+void frm_BQ_AddOthrCharges::Show_Record()
+{
+    Load_Init(false);
+    std::optional<OtherChargeRecall> line;
+    {
+        BusyCursor busy;
+        line = recallOtherChargeLine(m_context.db, docNo(), lineNo());
+    }
+    if (!line)
+        return;
+    m_date->setDate(line->tourDate);
+    m_count->setText(line->count);
+    m_rate->setText(amountText(line->rate));
+    m_total->setText(" " + amountText(line->total));
+    const int listed = line->headName.isEmpty() ? -1 : m_head->findText(line->headName);
+    if (listed >= 0) {
+        m_head->setCurrentIndex(listed);
+        Show_OthrChrgCode();
+    } else {
+        // The head was removed (or renamed) since: show no head, so that a save
+        // asks for one instead of moving the line to the first head listed.
+        m_head->setCurrentIndex(-1);
+        m_headCode->clear();
+    }
+    m_remarks->setText(line->remarks);
+}
+
+void frm_BQ_AddOthrCharges::Delete_Record()
+{
+    if (lineNo() == 0) {
+        m_context.messages->info(this, "PLEASE SELECT RECORD PROPERLY FOR DELETION ....");
+        return;
+    }
+    const double rate = numberFrom(m_rate->text()).value_or(0);
+    const double total = numberFrom(m_total->text()).value_or(0);
+    if (!m_context.messages->confirm(this, otherChargeDeleteQuestion(m_date->date(), m_head->currentText(),
+                                                                     m_count->text(), rate, total)))
+        return;
+    LineDelete deleted;
+    {
+        BusyCursor busy;
+        deleted = deleteLine(m_context.db, LineKind::OtherCharge, docNo(), lineNo());
+    }
+    if (!deleted.outcome) {
+        m_context.messages->info(this, deleted.outcome.error);
+        return;
+    }
+    if (deleted.nothingDeleted()) {
+        m_context.messages->info(this, "NOTHING DELETED, THIS OTHER COST IS NO LONGER IN THE QUOTATION ...");
+        Load_GridOthrCost();
+        return;
+    }
+    m_context.messages->info(this, "OTHER COST SUCCESSFULLY DELETE ...");
+    afterChange();
+}
+
+void frm_BQ_AddOthrCharges::afterChange()
+{
+    Load_GridOthrCost();
+    m_host.Load_GridOthrCost();
+    m_host.Load_GridSummary();
+    m_host.Save_Transaction();
+}
+
+void frm_BQ_AddOthrCharges::Load_EmptyOthrCost()
+{
+    m_list->setLayout({QString(), "SLNO", "CODE", "TOUR DT", "OTHER CHARGE", "RATE", "NOS", "AMOUNT",
+                       "CREATED BY - ON"},
+                      {120, 800, 1000, 1200, 2500, 1500, 1000, 1500, 4500}, 1);
+    const QStringList emptyRow{"", "", "", "", "0.00", "0", "0.00", ""};
+    for (int c = 0; c < emptyRow.size(); ++c)
+        m_list->setTextMatrix(1, c + 1, emptyRow[c]);
+    alignLineGridCells(*m_list);
+}
+
+void frm_BQ_AddOthrCharges::Load_GridOthrCost()
+{
+    Load_EmptyOthrCost();
+    QList<OtherChargeListRow> lines;
+    {
+        BusyCursor busy;
+        lines = listOtherChargeLines(m_context.db, docNo());
+    }
+    int position = 1;
+    for (const OtherChargeListRow &line : lines) {
+        const QStringList cells{QString::number(position), line.lineNo, line.tourDate, line.head,
+                                line.rate, line.count, line.total, line.createdByOn};
+        for (int c = 0; c < cells.size(); ++c)
+            if (!(position == 1 && cells[c].isEmpty()))
+                m_list->setTextMatrix(position, c + 1, cells[c]);
+        m_list->addRow();
+        ++position;
+    }
+    alignLineGridCells(*m_list);
+}
+
+void frm_BQ_AddOthrCharges::pickLine(int row)
+{
+    const QString number = m_list->textMatrix(row, 2).trimmed();
+    if (number.isEmpty())
+        return;
+    m_lineNo->setText(" " + number);
+    Show_Record();
+}

@@ -1,0 +1,396 @@
+#include "quotation/lines/frm_BQ_AddVehicle.h"
+#include "app/busy_cursor.h"
+#include "app/form_keys.h"
+#include "app/form_toolbar.h"
+#include "app/key_filters.h"
+#include "app/message_service.h"
+#include "app/vb_grid.h"
+#include "masters/master_common.h"
+#include "masters/master_form_parts.h"
+#include "quotation/lines/line_itinerary_grid.h"
+#include "quotation/lines/quotation_line_rows.h"
+#include "quotation/lines/vehicle_line.h"
+#include <QAction>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QSignalBlocker>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+using namespace quotation_lines;
+
+namespace {
+
+QString valueText(const QString &value) { return " " + value.trimmed(); }
+
+QDateEdit *makeDatePicker(QWidget *parent, const QString &name)
+{
+    auto *picker = new QDateEdit(parent);
+    picker->setObjectName(name);
+    picker->setCalendarPopup(true);
+    picker->setDisplayFormat("dd/MM/yyyy");
+    picker->setMinimumDate(QDate(1900, 1, 1));
+    return picker;
+}
+
+} // namespace
+
+frm_BQ_AddVehicle::frm_BQ_AddVehicle(AppContext &context, QuotationHost &host, QWidget *parent)
+    : QDialog(parent), m_context(context), m_host(host)
+{
+    setObjectName("frm_BQ_AddVehicle");
+    setWindowTitle("ADD VEHICLE RATE");
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    buildControls();
+    adjustSize();
+    if (QWidget *over = m_host.hostWidget())
+        Centre_Form(this, over->window());
+    Load_Init(true);
+    Load_VehicleBrand();
+    Load_GridVeh();
+    Load_GridVehItn();
+}
+
+frm_BQ_AddVehicle::~frm_BQ_AddVehicle() { delete m_toolbar; }
+
+void frm_BQ_AddVehicle::buildControls()
+{
+    m_toolbar = new FormToolbar(this, {{"Close { ESC }", "", QKeySequence(Qt::Key_Escape)},
+                                       {"New Record { F2 }", "", QKeySequence(Qt::Key_F2)},
+                                       {"Save Record { F3 }", "", QKeySequence(Qt::Key_F3)},
+                                       {"Delete Record { F4 }", "", QKeySequence(Qt::Key_F4)}});
+    connect(m_toolbar->action(1), &QAction::triggered, this, &QWidget::close);
+    connect(m_toolbar->action(2), &QAction::triggered, this, [this] { Load_Init(true); });
+    connect(m_toolbar->action(3), &QAction::triggered, this, &frm_BQ_AddVehicle::Save_Record);
+    connect(m_toolbar->action(4), &QAction::triggered, this, &frm_BQ_AddVehicle::Delete_Record);
+
+    auto *frame = new QGroupBox(this);
+    auto *fields = new QGridLayout;
+    int row = 0;
+    auto place = [&](const QString &caption, QWidget *field, QWidget *beside = nullptr) {
+        auto *label = new QLabel(caption, frame);
+        label->setBuddy(field);
+        fields->addWidget(label, row, 0);
+        fields->addWidget(field, row, 1);
+        if (beside)
+            fields->addWidget(beside, row, 2);
+        ++row;
+    };
+    m_docCode = makeValueLabel(frame, "lbl_DocCode");
+    m_docDate = makeValueLabel(frame, "lbl_DocDate");
+    m_docNo = makeValueLabel(frame, "lbl_DocNO");
+    m_leadNo = makeValueLabel(frame, "lbl_LeadNO");
+    m_itineraryNo = makeValueLabel(frame, "lbl_ItineraryNO");
+    m_lineNo = makeValueLabel(frame, "lbl_QOVCode");
+    m_start = makeDatePicker(frame, "txt_TourDt");
+    m_end = makeDatePicker(frame, "txt_EndDate");
+    m_days = makeValueLabel(frame, "lbl_Days");
+    m_brand = new QComboBox(frame);
+    m_brand->setObjectName("Cmb_VehBrand");
+    m_brand->setEditable(false);
+    m_brandCode = makeValueLabel(frame, "lbl_VehBrandCode");
+    m_count = new QLineEdit(frame);
+    m_count->setObjectName("txt_NoOfVeh");
+    m_rate = new QLineEdit(frame);
+    m_rate->setObjectName("txt_VehRate");
+    m_total = makeValueLabel(frame, "lbl_TotlAmount");
+    m_remarks = new QLineEdit(frame);
+    m_remarks->setObjectName("txt_Remarks");
+    m_remarks->setMaxLength(500);
+
+    place("DOCUMENT CODE", m_docCode);
+    place("DOCUMENT DATE", m_docDate);
+    place("DOCUMENT NO", m_docNo);
+    place("LEAD NUMBER", m_leadNo);
+    place("ITINERARY NO", m_itineraryNo);
+    place("QOV CODE", m_lineNo);
+    place("STRT TOUR &DT", m_start);
+    place("END TOUR &DT", m_end);
+    place("DAYS", m_days);
+    place("&VEH BRAND", m_brand, m_brandCode);
+    place("NOS &OF VEH.", m_count);
+    place("VEHICLE RATE", m_rate);
+    place("TOTAL AMNT", m_total);
+    place("REMAR&KS", m_remarks);
+
+    m_list = new VbGrid(frame);
+    m_list->setObjectName("GridVeh");
+    applyLineGridLook(*m_list);
+    m_itinerary = makeItineraryGrid(frame);
+
+    auto *left = new QVBoxLayout;
+    left->addLayout(fields);
+    left->addWidget(m_list, 1);
+    auto *columns = new QHBoxLayout(frame);
+    columns->addLayout(left, 1);
+    columns->addWidget(m_itinerary, 1);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setMenuBar(m_toolbar->bar());
+    layout->addWidget(frame);
+    resize(1040, 640);
+
+    for (QLineEdit *box : {m_count, m_rate}) {
+        installKeyFilter(box, KeyFilterKind::DigitsMinus);
+        installSelectAllOnFocus(box);
+        connect(box, &QLineEdit::textChanged, this, &frm_BQ_AddVehicle::Calc_Total);
+    }
+    installKeyFilter(m_remarks, KeyFilterKind::UpperCase);
+    installSelectAllOnFocus(m_remarks);
+    connect(m_count, &QLineEdit::editingFinished, this, [this] {
+        if (m_count->text().trimmed().isEmpty())
+            m_count->setText("0");
+    });
+    connect(m_rate, &QLineEdit::editingFinished, this, [this] {
+        if (m_rate->text().trimmed().isEmpty())
+            m_rate->setText("0");
+        if (const auto rate = numberFrom(m_rate->text()))
+            m_rate->setText(amountText(*rate));
+    });
+    connect(m_start, &QDateEdit::dateChanged, this, &frm_BQ_AddVehicle::Calc_Total);
+    connect(m_end, &QDateEdit::dateChanged, this, &frm_BQ_AddVehicle::Calc_Total);
+    connect(m_brand, &QComboBox::currentTextChanged, this, &frm_BQ_AddVehicle::Show_VehicleCode);
+    connect(m_brand, &QComboBox::activated, this, &frm_BQ_AddVehicle::Show_VehicleCode);
+    connect(m_list, &VbGrid::rowPicked, this, &frm_BQ_AddVehicle::pickLine);
+
+    setTabOrder(m_start, m_end);
+    setTabOrder(m_end, m_brand);
+    setTabOrder(m_brand, m_count);
+    setTabOrder(m_count, m_rate);
+    setTabOrder(m_rate, m_remarks);
+    installEnterMovesOn(this);
+}
+
+qint64 frm_BQ_AddVehicle::docNo() const { return codeFromLabel(m_docNo->text()); }
+qint64 frm_BQ_AddVehicle::lineNo() const { return codeFromLabel(m_lineNo->text()); }
+
+void frm_BQ_AddVehicle::setDatesQuietly(const QDate &start, const QDate &end)
+{
+    {
+        const QSignalBlocker quietStart(m_start);
+        const QSignalBlocker quietEnd(m_end);
+        m_start->setDate(start);
+        m_end->setDate(end);
+    }
+}
+
+void frm_BQ_AddVehicle::Load_Init(bool isNew)
+{
+    if (isNew)
+        m_lineNo->setText(" 0");
+    m_identity = m_host.identity();
+    m_docCode->setText(valueText(m_identity.docCode));
+    m_docDate->setText(valueText(QLocale::system().toString(m_identity.docDate, QLocale::ShortFormat)));
+    m_docNo->setText(valueText(m_identity.docNo));
+    m_leadNo->setText(valueText(m_identity.leadNo));
+    m_itineraryNo->setText(valueText(m_identity.itineraryNo));
+
+    QDate proposed = m_identity.journeyStart;
+    {
+        BusyCursor busy;
+        if (const auto latest = latestVehicleEndDate(m_context.db, docNo()))
+            proposed = *latest;
+    }
+    setDatesQuietly(proposed, proposed);
+    m_count->setText("0");
+    m_rate->setText("0.00");
+    if (m_brand->count() > 0)
+        m_brand->setCurrentIndex(0);
+    m_remarks->clear();
+    Calc_Total();
+}
+
+void frm_BQ_AddVehicle::Load_VehicleBrand()
+{
+    const QSignalBlocker quiet(m_brand);
+    m_brand->clear();
+    {
+        BusyCursor busy;
+        m_brand->addItems(vehicleBrandNames(m_context.db));
+    }
+    if (m_brand->count() > 0)
+        m_brand->setCurrentIndex(0);
+    Show_VehicleCode();
+}
+
+void frm_BQ_AddVehicle::Show_VehicleCode()
+{
+    m_brandCode->setText(" 0");
+    BusyCursor busy;
+    m_brandCode->setText(" " + QString::number(vehicleBrandCode(m_context.db, m_brand->currentText())));
+}
+
+void frm_BQ_AddVehicle::Calc_Total()
+{
+    if (m_start->date() > m_end->date()) {
+        m_end->setFocus();
+        m_end->setDate(m_start->date().addDays(1));
+    }
+    m_days->setText(" " + QString::number(vehicleDays(m_start->date(), m_end->date())));
+    const auto count = numberFrom(m_count->text());
+    const auto rate = numberFrom(m_rate->text());
+    if (count && rate)
+        m_total->setText(" " + amountText(*count * *rate));
+}
+
+void frm_BQ_AddVehicle::Save_Record()
+{
+    Calc_Total();
+    VehicleFigures figures;
+    if (const auto refusal = checkVehicleEntry(codeFromLabel(m_brandCode->text()), m_count->text(), m_rate->text(),
+                                               &figures)) {
+        m_context.messages->info(this, refusal->message);
+        if (auto *field = findChild<QWidget *>(refusal->focus))
+            field->setFocus();
+        return;
+    }
+    if (!m_context.messages->confirm(this, vehicleSaveQuestion(m_start->date(), m_brand->currentText(),
+                                                               m_count->text(), figures.rate, figures.total)))
+        return;
+
+    QuotationLine line;
+    line.kind = LineKind::Vehicle;
+    line.docNo = docNo();
+    line.lineNo = lineNo();
+    line.docDate = m_identity.docDate;
+    line.leadNo = codeFromLabel(m_leadNo->text());
+    line.itineraryNo = codeFromLabel(m_itineraryNo->text());
+    line.tourDate = m_start->date();
+    line.checkOutDate = m_end->date();
+    line.vehicleBrandId = codeFromLabel(m_brandCode->text());
+    line.vehicleCount = figures.count;
+    line.vehicleRate = figures.rate;
+    line.vehicleCost = figures.total;
+    line.totalAmount = figures.total;
+    line.remarks = m_remarks->text().trimmed();
+
+    LineSave saved;
+    {
+        BusyCursor busy;
+        saved = saveLine(m_context.db, line, consecutiveDates(line.tourDate, vehicleDays(line.tourDate, line.checkOutDate)),
+                         m_context.login->User_FullName);
+    }
+    if (saved.lineNo != 0)
+        m_lineNo->setText(" " + QString::number(saved.lineNo));
+    if (!saved.outcome) {
+        m_context.messages->info(this, saved.outcome.error);
+        return;
+    }
+    // Show what was stored: the amount follows the count and rate saved.
+    m_total->setText(" " + amountText(figures.total));
+    m_context.messages->info(this, "VEHICLE COST SUCCESSFULLY UPDATED ...");
+    afterChange();
+}
+
+void frm_BQ_AddVehicle::Show_Record()
+{
+    Load_Init(false);
+    std::optional<VehicleRecall> line;
+    {
+        BusyCursor busy;
+        line = recallVehicleLine(m_context.db, docNo(), lineNo());
+    }
+    if (!line)
+        return;
+    setDatesQuietly(line->start, line->end);
+    // A brand added to the master after the list was read is still the line's
+    // brand: list it rather than leave another brand showing (and saved).
+    if (m_brand->findText(line->brand) < 0)
+        m_brand->addItem(line->brand);
+    m_brand->setCurrentIndex(m_brand->findText(line->brand));
+    m_count->setText(line->count);
+    m_rate->setText(amountText(line->rate));
+    m_remarks->setText(line->remarks);
+    Show_VehicleCode();
+    Calc_Total();
+}
+
+void frm_BQ_AddVehicle::Delete_Record()
+{
+    if (lineNo() == 0) {
+        m_context.messages->info(this, "CANNOT PROCEED, PLEASE SELECT RECORD PROPERLY FOR DELETION .....");
+        return;
+    }
+    const double rate = numberFrom(m_rate->text()).value_or(0);
+    const double total = numberFrom(m_total->text()).value_or(0);
+    if (!m_context.messages->confirm(
+            this, vehicleDeleteQuestion(m_start->date(), m_brand->currentText(), m_count->text(), rate, total)))
+        return;
+    LineDelete deleted;
+    {
+        BusyCursor busy;
+        deleted = deleteLine(m_context.db, LineKind::Vehicle, docNo(), lineNo());
+    }
+    if (!deleted.outcome) {
+        m_context.messages->info(this, deleted.outcome.error);
+        return;
+    }
+    if (deleted.nothingDeleted()) {
+        m_context.messages->info(this, "NOTHING DELETED, THIS VEHICLE COST IS NO LONGER IN THE QUOTATION ...");
+        Load_GridVeh();
+        return;
+    }
+    m_context.messages->info(this, "VEHICLE COST DELETED SUCCESSFULLY ...");
+    afterChange();
+}
+
+void frm_BQ_AddVehicle::afterChange()
+{
+    Load_GridVeh();
+    m_host.Load_GridVeh();
+    m_host.Load_GridSummary();
+    m_host.Save_Transaction();
+}
+
+void frm_BQ_AddVehicle::Load_EmptyGridVeh()
+{
+    m_list->setLayout({QString(), "SLNO", "QOV", "STRT DT", "END DT", "VEHICLE BRAND", "VEH RATE", "VEH NOS",
+                       "TOTAL AMOUNT", "REMARKS", "CREATED BY - ON"},
+                      {120, 800, 1000, 1200, 1200, 2500, 1800, 1000, 2000, 3500, 4500}, 1);
+    const QStringList emptyRow{"", "", "", "", "", "0.00", "0", "0.00", "", ""};
+    for (int c = 0; c < emptyRow.size(); ++c)
+        m_list->setTextMatrix(1, c + 1, emptyRow[c]);
+    alignLineGridCells(*m_list);
+}
+
+void frm_BQ_AddVehicle::Load_GridVeh()
+{
+    Load_EmptyGridVeh();
+    QList<VehicleListRow> lines;
+    {
+        BusyCursor busy;
+        lines = listVehicleLines(m_context.db, docNo());
+    }
+    int position = 1;
+    for (const VehicleListRow &line : lines) {
+        const QStringList cells{QString::number(position), line.lineNo, line.startDate, line.endDate, line.brand,
+                                line.rate, line.count, line.total, line.remarks, line.createdByOn};
+        for (int c = 0; c < cells.size(); ++c)
+            if (!(position == 1 && cells[c].isEmpty()))
+                m_list->setTextMatrix(position, c + 1, cells[c]);
+        m_list->addRow();
+        ++position;
+    }
+    alignLineGridCells(*m_list);
+}
+
+void frm_BQ_AddVehicle::Load_GridVehItn()
+{
+    fillItineraryGrid(*m_itinerary, m_context.db, m_itineraryNo->text(), m_docNo->text(),
+                      m_host.identity().journeyStart);
+}
+
+void frm_BQ_AddVehicle::pickLine(int row)
+{
+    const QString number = m_list->textMatrix(row, 2).trimmed();
+    if (number.isEmpty())
+        return;
+    m_lineNo->setText(" " + number);
+    Show_Record();
+}

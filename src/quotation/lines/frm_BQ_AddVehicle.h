@@ -1,0 +1,62 @@
+#pragma once
+#include "app/app_context.h"
+#include "quotation/lines/quotation_host.h"
+#include <QDialog>
+
+class FormToolbar;
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class VbGrid;
+
+// ADD VEHICLE RATE: adds, changes and deletes the vehicle lines of the
+// quotation open in the quotation form, which it asks to reload and re-save
+// after every change.
+class frm_BQ_AddVehicle : public QDialog {
+    Q_OBJECT
+public:
+    frm_BQ_AddVehicle(AppContext &context, QuotationHost &host, QWidget *parent = nullptr);
+    ~frm_BQ_AddVehicle() override;
+
+    void Load_Init(bool isNew);
+    void Load_VehicleBrand();
+    void Show_VehicleCode();
+    void Calc_Total();
+    void Save_Record();
+    void Show_Record();
+    void Delete_Record();
+    void Load_EmptyGridVeh();
+    void Load_GridVeh();
+    void Load_GridVehItn();
+
+private:
+    void buildControls();
+    void pickLine(int row);
+    void setDatesQuietly(const QDate &start, const QDate &end);
+    void afterChange();
+    qint64 docNo() const;
+    qint64 lineNo() const;
+
+    AppContext &m_context;
+    QuotationHost &m_host;
+    QuotationIdentity m_identity;
+    FormToolbar *m_toolbar = nullptr;
+    QLabel *m_docCode = nullptr;
+    QLabel *m_docDate = nullptr;
+    QLabel *m_docNo = nullptr;
+    QLabel *m_leadNo = nullptr;
+    QLabel *m_itineraryNo = nullptr;
+    QLabel *m_lineNo = nullptr;
+    QDateEdit *m_start = nullptr;
+    QDateEdit *m_end = nullptr;
+    QLabel *m_days = nullptr;
+    QComboBox *m_brand = nullptr;
+    QLabel *m_brandCode = nullptr;
+    QLineEdit *m_count = nullptr;
+    QLineEdit *m_rate = nullptr;
+    QLabel *m_total = nullptr;
+    QLineEdit *m_remarks = nullptr;
+    VbGrid *m_list = nullptr;
+    VbGrid *m_itinerary = nullptr;
+};

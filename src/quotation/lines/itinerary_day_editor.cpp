@@ -1,0 +1,178 @@
+#include "quotation/lines/itinerary_day_editor.h"
+#include "app/number_text.h"
+#include "db/sql.h"
+#include "masters/master_common.h"
+#include "registration/registration_common.h"
+#include <QSqlQuery>
+#include <algorithm>
+
+namespace {
+
+QString yesNo(bool flag) { return flag ? "Y" : "N"; }
+
+QString stampOf(const QVariant &by, const QVariant &on) { return by.toString().trimmed() + " - " + dateTimeText(on); }
+
+qint64 highestSerial(const QList<qint64> &serials)
+{
+    return serials.isEmpty() ? 0 : *std::max_element(serials.begin(), serials.end());
+}
+
+QStringList describedLines(qint64 itineraryNo, const ItineraryLine &line)
+{
+    return lineDescribed(itineraryNo, line);
+}
+
+} // namespace
+
+void addItineraryCopyColumns(Schema &schema)
+{
+    const QList<Column> stamps = {col::text("CREATED_BY", 50), col::dateTime("CREATED_ON"),
+                                  col::text("UPDATE_BY", 50), col::dateTime("UPDATE_ON")};
+    const QList<Column> days = {col::bigint("ITN_DOCNO"),     col::bigint("QUOT_NO"),     col::bigint("ITN_SLNO"),
+                                col::text("ITN_DAY", 10),     col::text("ITN_PLACE", 1000), col::text("ITN_DIST", 50),
+                                col::text("SHOW_DIST", 1),    col::text("ITN_HOURS", 50),  col::text("SHOW_HOURS", 1),
+                                col::text("ITN_DESC", 5000)};
+    schema.addTable({"M_TBL_ITINERARY_DETAILS_QUOTE", days + stamps, {"ITN_DOCNO", "QUOT_NO", "ITN_SLNO"}});
+    schema.addTable({"M_TBL_ITINERARY_NOTES_QUOTE",
+                     {col::bigint("ITN_DOCNO"), col::bigint("QUOT_NO"), col::text("ITN_NOTE_CODE", 20),
+                      col::text("ITN_NOTE", 5000)},
+                     {"ITN_DOCNO", "QUOT_NO", "ITN_NOTE_CODE"}});
+}
+
+std::optional<QuoteItineraryKey> quoteItineraryKey(const QString &itineraryNo, const QString &quotationNo)
+{
+    const auto itinerary = wholeNumber(itineraryNo);
+    const auto quotation = wholeNumber(quotationNo);
+    if (!itinerary || !quotation)
+        return std::nullopt;
+    return QuoteItineraryKey{*itinerary, *quotation};
+}
+
+QList<ItineraryLineRow> Quote_ItineraryLines(QSqlDatabase db, const QuoteItineraryKey &key)
+{
+    QList<ItineraryLineRow> rows;
+    QSqlQuery query(db);
+    if (!sql::run(query,
+                  "SELECT ITN_SLNO, ITN_DAY, ITN_PLACE, ITN_DESC, ITN_DIST, ITN_HOURS, CREATED_BY, CREATED_ON, "
+                  "UPDATE_BY, UPDATE_ON FROM M_TBL_ITINERARY_DETAILS_QUOTE WHERE ITN_DOCNO = ? AND QUOT_NO = ? "
+                  "ORDER BY ITN_SLNO",
+                  {key.itineraryNo, key.quotationNo}))
+        return rows;
+    while (query.next()) {
+        ItineraryLineRow row;
+        row.slno = query.value(0).toString().trimmed();
+        row.day = query.value(1).toString().trimmed();
+        row.place = query.value(2).toString().trimmed();
+        row.description = query.value(3).toString().trimmed();
+        row.descriptionNull = query.value(3).isNull();
+        row.dist = query.value(4).toString().trimmed();
+        row.hours = query.value(5).toString().trimmed();
+        row.createdByOn = stampOf(query.value(6), query.value(7));
+        row.updateByOn = stampOf(query.value(8), query.value(9));
+        rows.append(row);
+    }
+    return rows;
+}
+
+std::optional<StoredLine> Quote_ItineraryLine(QSqlDatabase db, const QuoteItineraryKey &key, qint64 slno)
+{
+    QSqlQuery query(db);
+    if (!sql::run(query,
+                  "SELECT ITN_SLNO, ITN_DAY, ITN_PLACE, ITN_DIST, ITN_HOURS, ITN_DESC, SHOW_DIST, SHOW_HOURS "
+                  "FROM M_TBL_ITINERARY_DETAILS_QUOTE WHERE ITN_DOCNO = ? AND QUOT_NO = ? AND ITN_SLNO = ?",
+                  {key.itineraryNo, key.quotationNo, slno}) ||
+        !query.next())
+        return std::nullopt;
+    StoredLine line;
+    line.slno = query.value(0);
+    line.day = query.value(1);
+    line.place = query.value(2);
+    line.dist = query.value(3);
+    line.hours = query.value(4);
+    line.description = query.value(5);
+    line.showDist = query.value(6);
+    line.showHours = query.value(7);
+    return line;
+}
+
+QList<qint64> listedSerials(const QList<ItineraryLineRow> &lines)
+{
+    QList<qint64> serials;
+    for (const ItineraryLineRow &line : lines)
+        if (const auto serial = wholeNumber(line.slno))
+            serials.append(*serial);
+    return serials;
+}
+
+bool serialAllowsSave(const QString &slnoText, const QList<qint64> &serials)
+{
+    const auto serial = wholeNumber(slnoText);
+    return serial && *serial <= highestSerial(serials);
+}
+
+FieldCheck Check_QuoteDayLine(const ItineraryLine &line, const QList<qint64> &serials,
+                              std::optional<qint64> recalled)
+{
+    const auto serial = wholeNumber(line.slno);
+    const qint64 highest = highestSerial(serials);
+    if (serial && *serial > highest)
+        return {"Sorry SLNO Cannot Exceed " + QString::number(highest), "txt_SlNO"};
+    if (!serial || *serial == 0)
+        return {"ENTER SERIAL NO PROPERLY....", "txt_SlNO"};
+    // Only a day line that is listed can be rewritten; a gap in the serials or
+    // a negative serial names none.
+    if (!serials.contains(*serial))
+        return {"SERIAL NO " + QString::number(*serial) +
+                    " IS NOT IN THE ITINERARY, KINDLY SELECT THE DAY FROM THE GRID ....",
+                "txt_SlNO"};
+    // The fields hold the picked day's text: writing it under another serial
+    // would overwrite that other day.
+    if (recalled && *recalled != *serial)
+        return {"THE DETAILS SHOWN ARE OF SERIAL NO " + QString::number(*recalled) + ", KINDLY SELECT SERIAL NO " +
+                    QString::number(*serial) + " FROM THE GRID ....",
+                "txt_SlNO"};
+    if (line.day.trimmed().isEmpty())
+        return {"ENTER DAY NO PROPERLY, IT CANNOT BE BLANK ...", "txt_Day"};
+    if (line.place.trimmed().isEmpty())
+        return {"PLEASE ENTER PLACES TO BE COVERED ....", "txt_Place"};
+    if (line.showDist && line.dist.trimmed().isEmpty())
+        return {"DISTANCE CANNOT BLANK....", "txt_Dist"};
+    if (line.showHours && line.hours.trimmed().isEmpty())
+        return {"TIME CANNOT BLANK....", "txt_Time"};
+    if (line.description.trimmed().isEmpty())
+        return {"DESCRIPTION CANNOT BE BLANK...", "txt_Desc"};
+    return {};
+}
+
+QString dayLineConfirmText(qint64 itineraryNo, const ItineraryLine &line)
+{
+    return (QStringList{"YOU ARE ABOUT TO MODIFY ITINERARY DETAILS ...."} + describedLines(itineraryNo, line) +
+            QStringList{" ARE YOU SURE WANT TO PROCEED (Y/N) ?"})
+        .join("\r\n");
+}
+
+QString dayLineSavedText(qint64 itineraryNo, const ItineraryLine &line)
+{
+    return (QStringList{"UPDATION OF ITINERARY DETAILS SUCCESSFULLY DONE ...."} + describedLines(itineraryNo, line))
+        .join("\r\n");
+}
+
+Outcome Save_QuoteDayLine(QSqlDatabase db, const QuoteItineraryKey &key, qint64 slno, const ItineraryLine &line,
+                          const QString &user)
+{
+    QSqlQuery query(db);
+    const Outcome outcome = sql::run(
+        query,
+        "UPDATE M_TBL_ITINERARY_DETAILS_QUOTE SET ITN_DAY = ?, ITN_PLACE = ?, ITN_DIST = ?, SHOW_DIST = ?, "
+        "SHOW_HOURS = ?, ITN_HOURS = ?, ITN_DESC = ?, UPDATE_BY = ?, UPDATE_ON = ? "
+        "WHERE ITN_DOCNO = ? AND QUOT_NO = ? AND ITN_SLNO = ?",
+        {line.day.trimmed(), line.place.trimmed(), line.dist.trimmed(), yesNo(line.showDist), yesNo(line.showHours),
+         line.hours.trimmed(), line.description.trimmed(), user, workstationNow(), key.itineraryNo, key.quotationNo,
+         slno});
+    if (!outcome)
+        return outcome;
+    if (query.numRowsAffected() <= 0)
+        return Outcome::failed("THE DAY LINE WITH SERIAL NO " + QString::number(slno) +
+                               " IS NO LONGER PRESENT, NOTHING UPDATED ....");
+    return outcome;
+}

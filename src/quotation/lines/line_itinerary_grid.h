@@ -1,0 +1,61 @@
+#pragma once
+#include "db/schema.h"
+#include <QDate>
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+#include <QVariant>
+
+class QWidget;
+class VbGrid;
+
+// The read-only day-by-day view of the quotation's itinerary copy that the
+// hotel and vehicle line forms show beside their fields (grid `GridHotelItn`
+// in both). Day and date follow the row's position in serial order, not any
+// stored day column, so gaps in the serials never show as gaps in dates.
+namespace quotation_lines {
+
+struct ItineraryGridDay {
+    int day = 0;      // 1, 2, 3 ... by position
+    QDate date;       // journey start + (day - 1)
+    QString place;    // ITN_PLACE trimmed; empty when null
+};
+
+// The day lines of M_TBL_ITINERARY_DETAILS_QUOTE for one itinerary number and
+// quotation number (trimmed texts), ordered by ITN_SLNO. A blank or
+// non-numeric number, or a failing read, gives an empty list.
+QList<ItineraryGridDay> readItineraryGridDays(const QSqlDatabase &db, const QString &itineraryNo,
+                                              const QString &quotationNo, const QDate &journeyStart);
+
+// "dd/MM/yyyy - ddd", the weekday abbreviated in the workstation's language.
+QString itineraryGridDateText(const QDate &date);
+
+// Makes the grid with objectName "GridHotelItn" and the line dialogs' look
+// (cells on &HFFFFC0, Arial 8.25 pt, read only).
+VbGrid *makeItineraryGrid(QWidget *parent);
+
+// The look the grids of the three line dialogs share: cell background
+// &HFFFFC0, Arial 8.25 pt, no editing. Call once after making the grid.
+void applyLineGridLook(VbGrid &grid);
+
+// A stored date as the line dialogs' grids show it: the workstation's short
+// date, with the time of day after it when the value has one.
+QString lineDateText(const QVariant &stored);
+
+// Bottom-left alignment on columns 1.. of every row, as the line dialogs'
+// grids show their cells. Call after filling.
+void alignLineGridCells(VbGrid &grid);
+
+// Layout: columns "", "DAY", "DATE", "PLACES" (120, 600, 1800, 5500 twips),
+// the caption row and one empty row.
+void layOutEmptyItineraryGrid(VbGrid &grid);
+
+// Lays the grid out empty, then writes one row per day line from row 1 and
+// leaves one empty row at the end. Shows the hourglass while reading.
+void fillItineraryGrid(VbGrid &grid, const QSqlDatabase &db, const QString &itineraryNo,
+                       const QString &quotationNo, const QDate &journeyStart);
+
+} // namespace quotation_lines
+
+// Declares the itinerary-copy columns the grid reads.
+void addLineItineraryGridColumns(Schema &schema);

@@ -1,0 +1,148 @@
+#include "quotation/lines/other_charge_line.h"
+#include "app/number_text.h"
+#include "db/dialect.h"
+#include "db/sql.h"
+#include "masters/master_common.h"
+#include "quotation/lines/line_itinerary_grid.h"
+#include <QLocale>
+#include <QSqlQuery>
+
+namespace quotation_lines {
+
+namespace {
+
+QString shortDate(const QDate &date)
+{
+    return date.isValid() ? QLocale::system().toString(date, QLocale::ShortFormat) : QString();
+}
+
+QString cell(const QVariant &value) { return value.isNull() ? QString() : value.toString().trimmed(); }
+
+QString amountCell(const QVariant &value) { return value.isNull() ? QString() : amountText(value.toDouble()); }
+
+// The line joined to its head; LEFT so that a line whose head was removed
+// is still found.
+const QString kLineWithHead =
+    " FROM M_TBL_QUOTATION Q LEFT JOIN M_TBL_DOCUMENTACCOUNT_COMB H"
+    " ON H.DOC_CODE = ? AND H.ACC_CODE = Q.OTHRCHRG_CODE"
+    " WHERE Q.DOC_CODE = ? AND Q.DOC_NO = ? AND Q.ACCOUNT_DESC = ?";
+
+} // namespace
+
+QStringList otherChargeHeadNames(QSqlDatabase db)
+{
+    QStringList names;
+    QSqlQuery query(db);
+    if (!sql::run(query, "SELECT ACCOUNT_DESC FROM M_TBL_DOCUMENTACCOUNT_COMB WHERE DOC_CODE = ? ORDER BY ACCOUNT_DESC",
+                  {QString(kOtherChargeHeads)}))
+        return names;
+    while (query.next())
+        names << query.value(0).toString().trimmed();
+    return names;
+}
+
+QString otherChargeHeadCode(QSqlDatabase db, const QString &name)
+{
+    const QVariant code = sql::scalar(
+        db, "SELECT ACC_CODE FROM M_TBL_DOCUMENTACCOUNT_COMB WHERE DOC_CODE = ? AND ACCOUNT_DESC = ?",
+        {QString(kOtherChargeHeads), name.trimmed()});
+    return code.isNull() ? QString() : code.toString().trimmed();
+}
+
+std::optional<LineRefusal> checkOtherChargeEntry(const QString &headCode, const QString &countText,
+                                                 const QString &rateText, OtherChargeFigures *figures)
+{
+    const QString code = headCode.trimmed();
+    if (code.isEmpty() || code == "0")
+        return LineRefusal{"CANNOT PROCEED, PLEASE SELECT OTHER CHARGE FROM THE LIST ...", "Cmb_OthrCharge"};
+    // The stored amount is always quantity times charge: a box that is not a
+    // number stops the save rather than keep whatever amount was shown.
+    const auto count = wholeNumber(countText);
+    if (!count)
+        return LineRefusal{"PLEASE ENTER NO OF QTY. PROPERLY ....", "txt_NoOfQty"};
+    const auto rate = numberFrom(rateText);
+    if (!rate)
+        return LineRefusal{"PLEASE ENTER CHRG COST PROPERLY ....", "txt_OthrCharge"};
+    if (figures) {
+        figures->count = *count;
+        figures->rate = roundAmount(*rate);
+        figures->total = roundAmount(double(*count) * figures->rate);
+    }
+    return std::nullopt;
+}
+
+QString otherChargeSaveQuestion(const QDate &date, const QString &head, const QString &count, double rate,
+                                double total)
+{
+    return QStringList{" YOU ARE ABOUT TO ADD OTHER COSTING .... ",
+                       " TOUR DT : " + shortDate(date),
+                       " OTHER CHARGE : " + head.trimmed(),
+                       " NOOF QTY : " + count.trimmed(),
+                       " OTHER CHARGE : " + amountText(rate),
+                       " TOTAL AMOUNT : " + amountText(total),
+                       " ARE YOU SURE WANT TO PROCEED (Y/N) ?"}
+        .join("\r\n");
+}
+
+QString otherChargeDeleteQuestion(const QDate &date, const QString &head, const QString &count, double rate,
+                                  double total)
+{
+    return QStringList{" YOU ARE ABOUT TO DELETE OTHER CHARGES ... ",
+                       " TOUR DATE : " + shortDate(date),
+                       " OTHER CHARGES : " + head.trimmed(),
+                       " NO. OF QTY : " + count.trimmed(),
+                       " RATE : " + amountText(rate),
+                       " TOTAL AMOUNT : " + amountText(total),
+                       " ARE YOU SURE WANT TO PROCEED (Y/N) ?"}
+        .join("\r\n");
+}
+
+QString missingHeadText(const QString &code) { return code.trimmed() + " (HEAD NO LONGER LISTED)"; }
+
+QList<OtherChargeListRow> listOtherChargeLines(QSqlDatabase db, qint64 docNo)
+{
+    QList<OtherChargeListRow> rows;
+    QSqlQuery query(db);
+    if (!sql::run(query,
+                  "SELECT Q.ACC_CODE, Q.TOUR_DATE, H.ACCOUNT_DESC, Q.OTHRCHRG_CODE, Q.OTHRCHRG_RATE,"
+                  " Q.NOOF_OTHRCHRG, Q.TOTL_OTHRCHRG, Q.CREATED_BY, Q.CREATED_ON"
+                      + kLineWithHead,
+                  {QString(kOtherChargeHeads), QString(kLineDocCode), docNo, kindText(LineKind::OtherCharge)}))
+        return rows;
+    while (query.next()) {
+        OtherChargeListRow row;
+        row.lineNo = cell(query.value(0));
+        row.tourDate = lineDateText(query.value(1));
+        row.head = query.value(2).isNull() ? missingHeadText(query.value(3).toString()) : cell(query.value(2));
+        row.rate = amountCell(query.value(4));
+        row.count = cell(query.value(5));
+        row.total = amountCell(query.value(6));
+        row.createdByOn = stampText(query.value(7), query.value(8));
+        rows << row;
+    }
+    return rows;
+}
+
+std::optional<OtherChargeRecall> recallOtherChargeLine(QSqlDatabase db, qint64 docNo, qint64 lineNo)
+{
+    QSqlQuery query(db);
+    if (!sql::run(query,
+                  "SELECT Q.TOUR_DATE, Q.NOOF_OTHRCHRG, Q.OTHRCHRG_RATE, Q.TOTL_OTHRCHRG, Q.OTHRCHRG_CODE,"
+                  " H.ACCOUNT_DESC, Q.REMARKS"
+                      + kLineWithHead + " AND Q.ACC_CODE = ?",
+                  {QString(kOtherChargeHeads), QString(kLineDocCode), docNo, kindText(LineKind::OtherCharge), lineNo}))
+        return std::nullopt;
+    if (!query.next())
+        return std::nullopt;
+    OtherChargeRecall line;
+    line.tourDate = dialect::dateFrom(query.value(0));
+    line.count = cell(query.value(1));
+    line.rate = query.value(2).toDouble();
+    line.total = query.value(3).toDouble();
+    line.headCode = cell(query.value(4));
+    line.headName = cell(query.value(5));
+    line.remarks = cell(query.value(6));
+    return line;
+}
+
+} // namespace quotation_lines

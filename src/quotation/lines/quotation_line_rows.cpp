@@ -1,0 +1,359 @@
+#include "quotation/lines/quotation_line_rows.h"
+#include "db/counters.h"
+#include "db/dialect.h"
+#include "db/sql.h"
+#include "db/transaction.h"
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <cmath>
+
+namespace quotation_lines {
+
+namespace {
+
+using Values = QList<QPair<QString, QVariant>>;
+
+const QString kTable = "M_TBL_QUOTATION";
+
+QVariant dateValue(const QDate &date)
+{
+    return date.isValid() ? QVariant(dialect::toStored(date)) : QVariant(QMetaType(QMetaType::QString));
+}
+
+QVariant amountValue(double value) { return roundAmount(value); }
+
+void addGroup(Values &values, const HotelGroup &group, const QString &count, const QString &rate,
+              const QString &nights, const QString &total)
+{
+    values << qMakePair(count, QVariant(group.count)) << qMakePair(rate, amountValue(group.rate))
+           << qMakePair(nights, QVariant(group.nights)) << qMakePair(total, amountValue(group.total));
+}
+
+// The columns of the line's own kind plus the common ones; keys and stamps apart.
+Values lineValues(const QuotationLine &line)
+{
+    Values values{{"DOC_DATE", dateValue(line.docDate)},
+                  {"IN_DOCCODE", QString(kHeaderDocCode)},
+                  {"LEAD_NO", line.leadNo},
+                  {"ITINERARY_NO", line.itineraryNo},
+                  {"TOUR_DATE", dateValue(line.tourDate)},
+                  {"TOTAL_AMOUNT", amountValue(line.totalAmount)},
+                  {"REMARKS", line.remarks.trimmed()},
+                  {"DOC_STATUS", QString("APPRV")}};
+    switch (line.kind) {
+    case LineKind::Hotel:
+        values << qMakePair(QString("CHKOT_DT"), dateValue(line.checkOutDate))
+               << qMakePair(QString("HOTEL_CODE"), QVariant(line.hotelCode))
+               << qMakePair(QString("HOTEL_NAME"), QVariant(line.hotelName.trimmed()))
+               << qMakePair(QString("HOTEL_PLACE"), QVariant(line.hotelPlace.trimmed()))
+               << qMakePair(QString("ROOMTYPE_CODE"), QVariant(line.roomTypeCode))
+               << qMakePair(QString("ROOM_TYPE"), QVariant(line.roomType2.trimmed()))
+               << qMakePair(QString("MEALPLAN_CODE"), QVariant(line.mealPlanCode));
+        addGroup(values, line.rooms, "NOOF_ROOM", "ROOM_RATE", "DAYS_ROOM", "TOTL_ROOMCOST");
+        addGroup(values, line.singleRooms, "NOOF_ROOMSNGL", "SNGLROOM_RATE", "DAYS_ROOMSNGL", "TOTL_SNGLROOMCOST");
+        addGroup(values, line.extraBeds, "NOOF_EXTBED", "EXTRBED_RATE", "DAYS_EXTBED", "TOTL_EXTRABEDCOST");
+        addGroup(values, line.cwb, "NOOF_CWB", "CWB_RATE", "DAYS_CWB", "TOTL_CWBCOST");
+        addGroup(values, line.cnb, "NOOF_CNB", "CNB_RATE", "DAYS_CNB", "TOTL_CNBCOST");
+        break;
+    case LineKind::Vehicle:
+        values << qMakePair(QString("CHKOT_DT"), dateValue(line.checkOutDate))
+               << qMakePair(QString("VEH_BRANDID"), QVariant(line.vehicleBrandId))
+               << qMakePair(QString("NOOF_VEH"), QVariant(line.vehicleCount))
+               << qMakePair(QString("VEH_RATE"), amountValue(line.vehicleRate))
+               << qMakePair(QString("TOTL_VEHCOST"), amountValue(line.vehicleCost));
+        break;
+    case LineKind::OtherCharge:
+        values << qMakePair(QString("OTHRCHRG_CODE"), QVariant(line.otherChargeCode.trimmed()))
+               << qMakePair(QString("NOOF_OTHRCHRG"), QVariant(line.otherChargeCount))
+               << qMakePair(QString("OTHRCHRG_RATE"), amountValue(line.otherChargeRate))
+               << qMakePair(QString("TOTL_OTHRCHRG"), amountValue(line.otherChargeCost));
+        break;
+    }
+    return values;
+}
+
+Outcome insertRow(QSqlDatabase db, const Values &values)
+{
+    QStringList names;
+    QStringList marks;
+    QVariantList bound;
+    for (const auto &[name, value] : values) {
+        names << name;
+        marks << "?";
+        bound << value;
+    }
+    return sql::run(db, "INSERT INTO " + kTable + " (" + names.join(", ") + ") VALUES (" + marks.join(", ") + ")",
+                    bound);
+}
+
+Values keyValues(const QString &docCode, const QuotationLine &line, qint64 lineNo)
+{
+    return {{"DOC_CODE", docCode},
+            {"DOC_NO", line.docNo},
+            {"ACC_CODE", lineNo},
+            {"ACCOUNT_DESC", kindText(line.kind)}};
+}
+
+// Updates the line row in place, or adds it with the creation stamp.
+Outcome writeLineRow(QSqlDatabase db, const QuotationLine &line, qint64 lineNo, const QString &user,
+                     const QString &now)
+{
+    const QVariantList key{QString(kLineDocCode), line.docNo, lineNo, kindText(line.kind)};
+    const QString where = " WHERE DOC_CODE = ? AND DOC_NO = ? AND ACC_CODE = ? AND ACCOUNT_DESC = ?";
+    Outcome outcome;
+    const QVariant existing = sql::scalar(db, "SELECT COUNT(*) FROM " + kTable + where, key, &outcome);
+    if (!outcome)
+        return outcome;
+
+    Values values = lineValues(line);
+    values << qMakePair(QString("UPDATE_BY"), QVariant(user)) << qMakePair(QString("UPDATE_ON"), QVariant(now));
+    if (existing.toLongLong() > 0) {
+        QStringList sets;
+        QVariantList bound;
+        for (const auto &[name, value] : values) {
+            sets << name + " = ?";
+            bound << value;
+        }
+        return sql::run(db, "UPDATE " + kTable + " SET " + sets.join(", ") + where, bound + key);
+    }
+    Values row = keyValues(kLineDocCode, line, lineNo) + values;
+    row << qMakePair(QString("CREATED_BY"), QVariant(user)) << qMakePair(QString("CREATED_ON"), QVariant(now));
+    return insertRow(db, row);
+}
+
+Outcome rewritePerDayRows(QSqlDatabase db, const QuotationLine &line, qint64 lineNo,
+                          const QList<QDate> &dates, const QString &user, const QString &now)
+{
+    Outcome outcome = sql::run(db,
+                               "DELETE FROM " + kTable +
+                                   " WHERE DOC_CODE = ? AND DOC_NO = ? AND ACC_CODE = ? AND ACCOUNT_DESC = ?",
+                               {QString(kPerDayDocCode), line.docNo, lineNo, kindText(line.kind)});
+    if (!outcome)
+        return outcome;
+    const Values common = keyValues(kPerDayDocCode, line, lineNo) + lineValues(line);
+    for (const QDate &date : dates) {
+        Values row = common;
+        row << qMakePair(QString("CONS_TOURDT"), dateValue(date))
+            << qMakePair(QString("CREATED_BY"), QVariant(user)) << qMakePair(QString("CREATED_ON"), QVariant(now))
+            << qMakePair(QString("UPDATE_BY"), QVariant(user)) << qMakePair(QString("UPDATE_ON"), QVariant(now));
+        outcome = insertRow(db, row);
+        if (!outcome)
+            return outcome;
+    }
+    return outcome;
+}
+
+HotelGroup groupFrom(const QSqlQuery &query, const QString &count, const QString &rate, const QString &nights,
+                     const QString &total)
+{
+    return {query.value(count).toLongLong(), query.value(rate).toDouble(), query.value(nights).toLongLong(),
+            query.value(total).toDouble()};
+}
+
+QString textOf(const QSqlQuery &query, const QString &name) { return query.value(name).toString().trimmed(); }
+
+} // namespace
+
+QString kindText(LineKind kind)
+{
+    switch (kind) {
+    case LineKind::Hotel: return "HOTEL";
+    case LineKind::Vehicle: return "VEHICLE";
+    case LineKind::OtherCharge: return "OTHRCHRG";
+    }
+    return {};
+}
+
+double roundAmount(double value)
+{
+    // Scaled values carry binary noise (1.005 is 1.00499...): nudge by a tiny
+    // relative amount before rounding so that a typed half rounds away from zero.
+    const double scaled = value * 100.0;
+    const double nudged = scaled + std::copysign(std::abs(scaled) * 1e-12 + 1e-9, scaled);
+    return std::trunc(nudged + std::copysign(0.5, scaled)) / 100.0;
+}
+
+QString amountText(double value)
+{
+    const double rounded = roundAmount(value);
+    QString text = QString::number(rounded, 'f', 2);
+    if (text == "-0.00")
+        text = "0.00";
+    return text;
+}
+
+QList<QDate> consecutiveDates(const QDate &first, qint64 count)
+{
+    QList<QDate> dates;
+    if (!first.isValid())
+        return dates;
+    for (qint64 i = 0; i < count; ++i)
+        dates << first.addDays(i);
+    return dates;
+}
+
+LineNumberDraw drawLineNumber(QSqlDatabase db, qint64 docNo)
+{
+    const CounterDraw drawn = Draw_Counter2(db, QString::number(docNo));
+    return {drawn.number, drawn.outcome};
+}
+
+LineSave saveLine(QSqlDatabase db, const QuotationLine &line, const QList<QDate> &perDayDates, const QString &user)
+{
+    LineSave result;
+    result.lineNo = line.lineNo;
+    if (result.lineNo <= 0) {
+        const LineNumberDraw drawn = drawLineNumber(db, line.docNo);
+        if (!drawn.outcome) {
+            result.outcome = drawn.outcome;
+            result.lineNo = 0;
+            return result;
+        }
+        result.lineNo = drawn.number;
+    }
+
+    const QString now = dialect::toStored(QDateTime::currentDateTime());
+    Transaction transaction(db);
+    if (!transaction.started()) {
+        result.outcome = Outcome::failed(transaction.error());
+        return result;
+    }
+    result.outcome = writeLineRow(db, line, result.lineNo, user, now);
+    if (result.outcome && line.kind != LineKind::OtherCharge)
+        result.outcome = rewritePerDayRows(db, line, result.lineNo, perDayDates, user, now);
+    if (result.outcome)
+        result.outcome = transaction.commit();
+    return result;
+}
+
+LineDelete deleteLine(QSqlDatabase db, LineKind kind, qint64 docNo, qint64 lineNo)
+{
+    LineDelete result;
+    QSqlQuery query(db);
+    // An other charge has no per-day rows; for the others the line and its
+    // per-night or per-day rows go in the same statement.
+    const QString codes = kind == LineKind::OtherCharge ? "DOC_CODE = ?" : "DOC_CODE IN (?, ?)";
+    QVariantList values{QString(kLineDocCode)};
+    if (kind != LineKind::OtherCharge)
+        values << QString(kPerDayDocCode);
+    values << docNo << lineNo << kindText(kind);
+    result.outcome = sql::run(query,
+                              "DELETE FROM " + kTable + " WHERE " + codes +
+                                  " AND DOC_NO = ? AND ACC_CODE = ? AND ACCOUNT_DESC = ?",
+                              values);
+    if (result.outcome)
+        result.deletedRows = qMax(0, query.numRowsAffected());
+    return result;
+}
+
+std::optional<QuotationLine> readLine(QSqlDatabase db, LineKind kind, qint64 docNo, qint64 lineNo, Outcome *outcome)
+{
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    const Outcome ran = sql::run(query,
+                                 "SELECT * FROM " + kTable +
+                                     " WHERE DOC_CODE = ? AND DOC_NO = ? AND ACC_CODE = ? AND ACCOUNT_DESC = ?",
+                                 {QString(kLineDocCode), docNo, lineNo, kindText(kind)});
+    if (outcome)
+        *outcome = ran;
+    if (!ran || !query.next())
+        return std::nullopt;
+
+    QuotationLine line;
+    line.kind = kind;
+    line.docNo = docNo;
+    line.lineNo = lineNo;
+    line.docDate = dialect::dateFrom(query.value("DOC_DATE"));
+    line.leadNo = query.value("LEAD_NO").toLongLong();
+    line.itineraryNo = query.value("ITINERARY_NO").toLongLong();
+    line.tourDate = dialect::dateFrom(query.value("TOUR_DATE"));
+    line.checkOutDate = dialect::dateFrom(query.value("CHKOT_DT"));
+    line.totalAmount = query.value("TOTAL_AMOUNT").toDouble();
+    line.remarks = query.value("REMARKS").toString();
+
+    line.hotelCode = query.value("HOTEL_CODE").toLongLong();
+    line.hotelName = textOf(query, "HOTEL_NAME");
+    line.hotelPlace = textOf(query, "HOTEL_PLACE");
+    line.roomTypeCode = query.value("ROOMTYPE_CODE").toLongLong();
+    line.roomType2 = textOf(query, "ROOM_TYPE");
+    line.mealPlanCode = query.value("MEALPLAN_CODE").toLongLong();
+    line.rooms = groupFrom(query, "NOOF_ROOM", "ROOM_RATE", "DAYS_ROOM", "TOTL_ROOMCOST");
+    line.singleRooms = groupFrom(query, "NOOF_ROOMSNGL", "SNGLROOM_RATE", "DAYS_ROOMSNGL", "TOTL_SNGLROOMCOST");
+    line.extraBeds = groupFrom(query, "NOOF_EXTBED", "EXTRBED_RATE", "DAYS_EXTBED", "TOTL_EXTRABEDCOST");
+    line.cwb = groupFrom(query, "NOOF_CWB", "CWB_RATE", "DAYS_CWB", "TOTL_CWBCOST");
+    line.cnb = groupFrom(query, "NOOF_CNB", "CNB_RATE", "DAYS_CNB", "TOTL_CNBCOST");
+
+    line.vehicleBrandId = query.value("VEH_BRANDID").toLongLong();
+    line.vehicleCount = query.value("NOOF_VEH").toLongLong();
+    line.vehicleRate = query.value("VEH_RATE").toDouble();
+    line.vehicleCost = query.value("TOTL_VEHCOST").toDouble();
+
+    line.otherChargeCode = textOf(query, "OTHRCHRG_CODE");
+    line.otherChargeCount = query.value("NOOF_OTHRCHRG").toLongLong();
+    line.otherChargeRate = query.value("OTHRCHRG_RATE").toDouble();
+    line.otherChargeCost = query.value("TOTL_OTHRCHRG").toDouble();
+
+    line.createdBy = textOf(query, "CREATED_BY");
+    line.createdOn = dialect::dateTimeFrom(query.value("CREATED_ON"));
+    line.updateBy = textOf(query, "UPDATE_BY");
+    line.updateOn = dialect::dateTimeFrom(query.value("UPDATE_ON"));
+    return line;
+}
+
+QList<QDate> readPerDayDates(QSqlDatabase db, LineKind kind, qint64 docNo, qint64 lineNo)
+{
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    QList<QDate> dates;
+    if (!sql::run(query,
+                  "SELECT CONS_TOURDT FROM " + kTable +
+                      " WHERE DOC_CODE = ? AND DOC_NO = ? AND ACC_CODE = ? AND ACCOUNT_DESC = ? ORDER BY CONS_TOURDT",
+                  {QString(kPerDayDocCode), docNo, lineNo, kindText(kind)}))
+        return dates;
+    while (query.next())
+        dates << dialect::dateFrom(query.value(0));
+    return dates;
+}
+
+} // namespace quotation_lines
+
+void addQuotationLineRowColumns(Schema &schema)
+{
+    const QString table = "M_TBL_QUOTATION";
+    QList<Column> columns{col::serial("ROW_ID"),
+                          col::text("DOC_CODE", 10),
+                          col::bigint("DOC_NO"),
+                          col::date("DOC_DATE"),
+                          col::text("IN_DOCCODE", 10),
+                          col::bigint("LEAD_NO"),
+                          col::bigint("ITINERARY_NO"),
+                          col::bigint("ACC_CODE"),
+                          col::text("ACCOUNT_DESC", 100),
+                          col::date("TOUR_DATE"),
+                          col::date("CHKOT_DT"),
+                          col::date("CONS_TOURDT"),
+                          col::bigint("HOTEL_CODE"),
+                          col::text("HOTEL_NAME", 100),
+                          col::text("HOTEL_PLACE", 250),
+                          col::bigint("ROOMTYPE_CODE"),
+                          col::text("ROOM_TYPE", 50),
+                          col::bigint("MEALPLAN_CODE")};
+    const QStringList groups[] = {{"NOOF_ROOM", "ROOM_RATE", "DAYS_ROOM", "TOTL_ROOMCOST"},
+                                  {"NOOF_ROOMSNGL", "SNGLROOM_RATE", "DAYS_ROOMSNGL", "TOTL_SNGLROOMCOST"},
+                                  {"NOOF_EXTBED", "EXTRBED_RATE", "DAYS_EXTBED", "TOTL_EXTRABEDCOST"},
+                                  {"NOOF_CWB", "CWB_RATE", "DAYS_CWB", "TOTL_CWBCOST"},
+                                  {"NOOF_CNB", "CNB_RATE", "DAYS_CNB", "TOTL_CNBCOST"}};
+    for (const QStringList &group : groups)
+        columns << col::bigint(group[0], "0") << col::amount(group[1], "0") << col::bigint(group[2], "0")
+                << col::amount(group[3], "0");
+    columns << col::bigint("VEH_BRANDID") << col::bigint("NOOF_VEH", "0") << col::amount("VEH_RATE", "0")
+            << col::amount("TOTL_VEHCOST", "0") << col::text("OTHRCHRG_CODE", 50)
+            << col::bigint("NOOF_OTHRCHRG", "0") << col::amount("OTHRCHRG_RATE", "0")
+            << col::amount("TOTL_OTHRCHRG", "0") << col::amount("TOTAL_AMOUNT", "0") << col::text("REMARKS", 500)
+            << col::text("DOC_STATUS", 10) << col::text("CREATED_BY", 50) << col::dateTime("CREATED_ON")
+            << col::text("UPDATE_BY", 50) << col::dateTime("UPDATE_ON");
+    // Set by the hotel-status subsystem, never by the line dialogs.
+    columns << col::bigint("HOTELSTATUS_CODE") << col::dateTime("HOTL_STATUPDON") << col::text("HOTL_STATUPDBY", 50);
+    // ROW_ID, a serial, is the key on its own.
+    schema.addTable({table, columns, {}});
+}

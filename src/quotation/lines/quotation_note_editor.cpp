@@ -1,0 +1,60 @@
+#include "quotation/lines/quotation_note_editor.h"
+#include "app/number_text.h"
+#include "db/sql.h"
+#include <QSqlQuery>
+
+std::optional<QuoteNoteKey> quoteNoteKey(const QString &itineraryNo, const QString &quotationNo,
+                                         const QString &noteCode)
+{
+    const auto itinerary = wholeNumber(itineraryNo);
+    const auto quotation = wholeNumber(quotationNo);
+    if (!itinerary || !quotation)
+        return std::nullopt;
+    return QuoteNoteKey{*itinerary, *quotation, noteCode.trimmed()};
+}
+
+std::optional<QString> Read_QuoteNote(QSqlDatabase db, const QuoteNoteKey &key)
+{
+    QSqlQuery query(db);
+    if (!sql::run(query,
+                  "SELECT ITN_NOTE FROM M_TBL_ITINERARY_NOTES_QUOTE WHERE ITN_DOCNO = ? AND QUOT_NO = ? AND "
+                  "ITN_NOTE_CODE = ?",
+                  {key.itineraryNo, key.quotationNo, key.noteCode}) ||
+        !query.next())
+        return std::nullopt;
+    return trimSpaces(query.value(0).toString());
+}
+
+QString trimSpaces(const QString &text)
+{
+    qsizetype first = 0;
+    qsizetype last = text.size();
+    while (first < last && text.at(first) == QLatin1Char(' '))
+        ++first;
+    while (last > first && text.at(last - 1) == QLatin1Char(' '))
+        --last;
+    return text.mid(first, last - first);
+}
+
+QString Check_QuoteNote(const QString &trimmed)
+{
+    if (trimmed.isEmpty())
+        return "UNABLE TO PROCEED AS NOTE AS BLANK ....";
+    if (trimmed.size() > kQuoteNoteLimit)
+        return "UNABLE TO PROCEED AS CHARACTERS EXCEED 5000 ....";
+    return {};
+}
+
+Outcome Save_QuoteNote(QSqlDatabase db, const QuoteNoteKey &key, const QString &trimmed)
+{
+    QSqlQuery query(db);
+    const Outcome outcome = sql::run(query,
+                                     "UPDATE M_TBL_ITINERARY_NOTES_QUOTE SET ITN_NOTE = ? WHERE ITN_DOCNO = ? AND "
+                                     "QUOT_NO = ? AND ITN_NOTE_CODE = ?",
+                                     {trimmed, key.itineraryNo, key.quotationNo, key.noteCode});
+    if (!outcome)
+        return outcome;
+    if (query.numRowsAffected() <= 0)
+        return Outcome::failed("THE NOTE IS NO LONGER PRESENT IN THE QUOTATION, NOTHING UPDATED ....");
+    return outcome;
+}
