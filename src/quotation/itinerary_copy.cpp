@@ -1,0 +1,139 @@
+#include "quotation/itinerary_copy.h"
+#include "db/dialect.h"
+#include "db/sql.h"
+#include "db/transaction.h"
+#include "quotation/quotation_header.h"
+
+namespace {
+
+// The notes a quotation keeps its own copy of, in the order they are copied.
+const char *const kCopiedNotes[] = {"ITN_EXCL", "ITN_INCL", "ITN_HOTELTOUSE"};
+
+QString trimmed(const QSqlQuery &query, const char *column)
+{
+    return query.value(column).toString().trimmed();
+}
+
+Outcome copyDays(QSqlDatabase db, qint64 itineraryNo, qint64 quotationNo, const QString &user, const QString &now)
+{
+    Outcome looked;
+    const QVariant existing =
+        sql::scalar(db, "SELECT COUNT(*) FROM M_TBL_ITINERARY_DETAILS_QUOTE WHERE ITN_DOCNO = ? AND QUOT_NO = ?",
+                    {itineraryNo, quotationNo}, &looked);
+    if (!looked)
+        return looked;
+    if (existing.toLongLong() > 0)
+        return Outcome::done();
+
+    QSqlQuery master(db);
+    if (const Outcome read = sql::run(master,
+                                      "SELECT ITN_DOCNO, ITN_SLNO, ITN_DAY, ITN_PLACE, ITN_DIST, SHOW_DIST, "
+                                      "ITN_HOURS, SHOW_HOURS, ITN_DESC FROM M_TBL_ITINERARY_DETAILS "
+                                      "WHERE ITN_DOCNO = ? ORDER BY ITN_SLNO",
+                                      {itineraryNo});
+        !read)
+        return read;
+    while (master.next()) {
+        const Outcome added = sql::run(
+            db,
+            "INSERT INTO M_TBL_ITINERARY_DETAILS_QUOTE (ITN_DOCNO, QUOT_NO, ITN_SLNO, ITN_DAY, ITN_PLACE, ITN_DIST, "
+            "SHOW_DIST, ITN_HOURS, SHOW_HOURS, ITN_DESC, CREATED_BY, CREATED_ON, UPDATE_BY, UPDATE_ON) "
+            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+            {master.value("ITN_DOCNO").toLongLong(), quotationNo, master.value("ITN_SLNO").toLongLong(),
+             trimmed(master, "ITN_DAY"), trimmed(master, "ITN_PLACE"), trimmed(master, "ITN_DIST"),
+             trimmed(master, "SHOW_DIST"), trimmed(master, "ITN_HOURS"), trimmed(master, "SHOW_HOURS"),
+             trimmed(master, "ITN_DESC"), user, now, user, now});
+        if (!added)
+            return added;
+    }
+    return Outcome::done();
+}
+
+Outcome copyNote(QSqlDatabase db, qint64 itineraryNo, qint64 quotationNo, const QString &code)
+{
+    Outcome looked;
+    const QVariant existing = sql::scalar(db,
+                                          "SELECT COUNT(*) FROM M_TBL_ITINERARY_NOTES_QUOTE "
+                                          "WHERE ITN_NOTE_CODE = ? AND ITN_DOCNO = ? AND QUOT_NO = ?",
+                                          {code, itineraryNo, quotationNo}, &looked);
+    if (!looked)
+        return looked;
+    if (existing.toLongLong() > 0)
+        return Outcome::done();
+
+    QSqlQuery master(db);
+    if (const Outcome read = sql::run(master,
+                                      "SELECT ITN_DOCNO, ITN_NOTE_CODE, ITN_NOTE FROM M_TBL_ITINERARY_NOTES "
+                                      "WHERE ITN_NOTE_CODE = ? AND ITN_DOCNO = ?",
+                                      {code, itineraryNo});
+        !read)
+        return read;
+    if (!master.next())
+        return Outcome::done();
+    const QVariantList values = {master.value("ITN_DOCNO").toLongLong(), quotationNo,
+                                 trimmed(master, "ITN_NOTE_CODE"), trimmed(master, "ITN_NOTE")};
+    master.finish();
+    return sql::run(db,
+                    "INSERT INTO M_TBL_ITINERARY_NOTES_QUOTE (ITN_DOCNO, QUOT_NO, ITN_NOTE_CODE, ITN_NOTE) "
+                    "VALUES (?, ?, ?, ?)",
+                    values);
+}
+
+} // namespace
+
+Outcome ItineraryCopy_Make(QSqlDatabase db, qint64 itineraryNo, qint64 quotationNo, const QString &user,
+                           const QDateTime &now)
+{
+    Outcome step = copyDays(db, itineraryNo, quotationNo, user, dialect::toStored(now));
+    for (const char *code : kCopiedNotes)
+        if (step)
+            step = copyNote(db, itineraryNo, quotationNo, code);
+    return step;
+}
+
+QString ItineraryCopy_DeleteQuestion(const QString &itineraryNo, const QString &quotationNo)
+{
+    return " YOU ARE ABOUT TO DELETE ITINERARY NO : " + itineraryNo.trimmed() + "\r\n FOR QUOTATION NO : " +
+           quotationNo.trimmed() + "\r\n ARE YOU SURE WANT TO PROCEED (Y/N) ?";
+}
+
+Outcome ItineraryCopy_Delete(QSqlDatabase db, qint64 itineraryNo, qint64 quotationNo)
+{
+    Transaction transaction(db);
+    if (!transaction.started())
+        return Outcome::failed(transaction.error());
+    for (const char *table : {"M_TBL_ITINERARY_DETAILS_QUOTE", "M_TBL_ITINERARY_NOTES_QUOTE"}) {
+        const Outcome removed = sql::run(db, QString("DELETE FROM %1 WHERE ITN_DOCNO = ? AND QUOT_NO = ?").arg(table),
+                                         {itineraryNo, quotationNo});
+        if (!removed)
+            return removed;
+    }
+    return transaction.commit();
+}
+
+QList<ItineraryCopyDay> ItineraryCopy_Days(QSqlDatabase db, qint64 itineraryNo, qint64 quotationNo)
+{
+    QList<ItineraryCopyDay> days;
+    QSqlQuery query(db);
+    if (!sql::run(query,
+                  "SELECT ITN_SLNO, ITN_DAY, ITN_PLACE, ITN_DESC, ITN_DIST, ITN_HOURS, CREATED_BY, CREATED_ON, "
+                  "UPDATE_BY, UPDATE_ON FROM M_TBL_ITINERARY_DETAILS_QUOTE "
+                  "WHERE ITN_DOCNO = ? AND QUOT_NO = ? ORDER BY ITN_SLNO",
+                  {itineraryNo, quotationNo}))
+        return days;
+    while (query.next()) {
+        ItineraryCopyDay day;
+        day.slNo = trimmed(query, "ITN_SLNO");
+        day.day = trimmed(query, "ITN_DAY");
+        day.place = trimmed(query, "ITN_PLACE");
+        day.description = trimmed(query, "ITN_DESC");
+        day.distance = trimmed(query, "ITN_DIST");
+        day.hours = trimmed(query, "ITN_HOURS");
+        day.createdByOn = Quotation_StampText(trimmed(query, "CREATED_BY"),
+                                              dialect::dateTimeFrom(query.value("CREATED_ON")));
+        day.updateByOn = Quotation_StampText(trimmed(query, "UPDATE_BY"),
+                                             dialect::dateTimeFrom(query.value("UPDATE_ON")));
+        days << day;
+    }
+    return days;
+}

@@ -1,0 +1,182 @@
+// The pricing fields of the tab "SUMMARY": their events and the lists of
+// markup kinds and taxes. The arithmetic lives in quotation_pricing.
+#include "app/busy_cursor.h"
+#include "app/vb_colour.h"
+#include "db/sql.h"
+#include "quotation/frm_BusinessLeads_Quotation.h"
+#include "quotation/quotation_pricing.h"
+#include <QComboBox>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSqlQuery>
+#include <QTabWidget>
+#include <functional>
+
+namespace {
+
+class PricingLeave : public QObject {
+public:
+    PricingLeave(QWidget *field, std::function<void()> onLeave) : QObject(field), m_onLeave(std::move(onLeave))
+    {
+        field->installEventFilter(this);
+    }
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::FocusOut)
+            m_onLeave();
+        return false;
+    }
+
+private:
+    std::function<void()> m_onLeave;
+};
+
+void setIfChanged(QLineEdit *field, const QString &text)
+{
+    if (field->text() != text)
+        field->setText(text);
+}
+
+void setIfChanged(QLabel *label, const QString &text)
+{
+    if (label->text() != text)
+        label->setText(text);
+}
+
+} // namespace
+
+void frm_BusinessLeads_Quotation::wirePricing()
+{
+    const auto recompute = [this] {
+        if (!m_pricing)
+            Calc_GrandTotal();
+    };
+    connect(m_markupOn, &QComboBox::currentTextChanged, this, [this] {
+        Chk_MrkUp();
+        if (!m_pricing)
+            Calc_GrandTotal();
+    });
+    connect(m_markupOn, &QComboBox::activated, this, [this] {
+        Chk_MrkUp();
+        Calc_GrandTotal();
+    });
+    connect(m_taxName, &QComboBox::currentTextChanged, this, [this] { Load_TaxCode(); });
+    connect(m_taxName, &QComboBox::activated, this, [this] { Load_TaxCode(); });
+    connect(m_commPer, &QLineEdit::textChanged, this, recompute);
+    connect(m_commAmt, &QLineEdit::textChanged, this, recompute);
+    connect(m_taxPercent, &QLineEdit::textChanged, this, recompute);
+    // Typing a taxable amount recomputes nothing until the box is left.
+
+    new PricingLeave(m_commPer, [this] { m_commPer->setText(pricing::validatedPercentText(m_commPer->text())); });
+    new PricingLeave(m_taxPercent,
+                     [this] { m_taxPercent->setText(pricing::validatedPercentText(m_taxPercent->text())); });
+    new PricingLeave(m_commAmt, [this] { m_commAmt->setText(pricing::validatedAmountText(m_commAmt->text())); });
+    new PricingLeave(m_taxable, [this] {
+        m_taxableOwn = pricing::isOwnTaxable(m_taxable->text());
+        m_taxable->setText(pricing::validatedAmountText(m_taxable->text()));
+        Calc_GrandTotal();
+    });
+}
+
+void frm_BusinessLeads_Quotation::Calc_GrandTotal()
+{
+    auto *totalAfterMarkup = findChild<QLabel *>("lbl_TotlAmount2");
+    auto *taxAmount = findChild<QLabel *>("lbl_TaxAmount");
+    auto *grandTotal = findChild<QLabel *>("lbl_GrandTotal");
+
+    pricing::PricingInput input;
+    input.total = labelText("lbl_TotlAmount");
+    input.markupKind = m_markupOn->currentText();
+    input.commPercent = m_commPer->text();
+    input.commAmount = m_commAmt->text();
+    input.totalAfterMarkup = totalAfterMarkup->text();
+    input.taxable = m_taxable->text();
+    input.taxableOwn = m_taxableOwn;
+    input.taxPercent = m_taxPercent->text();
+    input.taxAmount = taxAmount->text();
+    input.grandTotal = grandTotal->text();
+    const pricing::PricingResult result = pricing::price(input);
+
+    // The writes below would run the pricing again through the boxes'
+    // change handling; the figures are already those of one run.
+    const bool outer = !m_pricing;
+    m_pricing = true;
+    setIfChanged(m_commPer, result.commPercent);
+    setIfChanged(m_commAmt, result.commAmount);
+    setIfChanged(totalAfterMarkup, result.totalAfterMarkup);
+    setIfChanged(m_taxable, result.taxable);
+    setIfChanged(taxAmount, result.taxAmount);
+    setIfChanged(grandTotal, result.grandTotal);
+    if (outer)
+        m_pricing = false;
+}
+
+void frm_BusinessLeads_Quotation::Chk_MrkUp()
+{
+    const QString kind = m_markupOn->currentText().trimmed();
+    QLineEdit *open = nullptr;
+    QLineEdit *locked = nullptr;
+    if (kind == "%") {
+        open = m_commPer;
+        locked = m_commAmt;
+    } else if (kind == "A") {
+        open = m_commAmt;
+        locked = m_commPer;
+    } else {
+        return;
+    }
+    setLocked(open, false);
+    setLocked(locked, true);
+    if (open->isVisible() && open->isEnabled() && m_tab2->isEnabled())
+        open->setFocus();
+}
+
+void frm_BusinessLeads_Quotation::Load_MrkupOn()
+{
+    {
+        const QSignalBlocker quiet(m_markupOn);
+        m_markupOn->clear();
+        m_markupOn->addItems({"%", "A"});
+        m_markupOn->setCurrentIndex(-1);
+    }
+    // Choosing the first kind runs the change handling.
+    m_markupOn->setCurrentIndex(0);
+}
+
+void frm_BusinessLeads_Quotation::Load_Tax()
+{
+    QStringList names;
+    {
+        const QSignalBlocker quiet(m_taxName);
+        m_taxName->clear();
+        BusyCursor busy;
+        QSqlQuery query(m_context.db);
+        query.setForwardOnly(true);
+        if (sql::run(query, "SELECT TAX_NAME FROM M_TBL_TAX ORDER BY TAX_NAME"))
+            while (query.next())
+                names << query.value(0).toString().trimmed();
+        m_taxName->addItems(names);
+        m_taxName->setCurrentIndex(-1);
+    }
+    if (!names.isEmpty())
+        m_taxName->setCurrentIndex(0);
+}
+
+void frm_BusinessLeads_Quotation::Load_TaxCode()
+{
+    setLabel("lbl_TaxCode", " 0");
+    const QString name = m_taxName->currentText().trimmed();
+    QVariant code;
+    {
+        BusyCursor busy;
+        Outcome read;
+        code = sql::scalar(m_context.db, "SELECT TAX_CODE FROM M_TBL_TAX WHERE TAX_NAME = ?", {name}, &read);
+        if (!read)
+            code = QVariant();
+    }
+    if (!code.isValid())
+        return;
+    setLabel("lbl_TaxCode", " " + code.toString().trimmed());
+    Calc_GrandTotal();
+}

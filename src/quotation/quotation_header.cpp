@@ -1,0 +1,114 @@
+#include "quotation/quotation_header.h"
+#include "db/dialect.h"
+#include "db/sql.h"
+#include "quotation/quotation_pricing.h"
+#include "quotation/quotation_schema.h"
+#include <QLocale>
+#include <QSqlRecord>
+
+namespace {
+
+QString textOf(const QSqlQuery &query, const char *column)
+{
+    return query.value(column).toString().trimmed();
+}
+
+// A stored number in its ordinary text form, without trailing zeros (1500, 12.5).
+QString plainNumber(const QVariant &value)
+{
+    if (value.isNull() || value.toString().trimmed().isEmpty())
+        return {};
+    bool ok = false;
+    const double number = value.toString().trimmed().toDouble(&ok);
+    if (!ok)
+        return value.toString().trimmed();
+    QString text = QString::number(number, 'f', 6);
+    while (text.endsWith('0'))
+        text.chop(1);
+    if (text.endsWith('.'))
+        text.chop(1);
+    return text == "-0" ? "0" : text;
+}
+
+QString twoDecimals(const QVariant &value)
+{
+    if (value.isNull() || value.toString().trimmed().isEmpty())
+        return {};
+    const auto number = pricing::readNumber(value.toString());
+    return number ? pricing::amountText(*number) : value.toString().trimmed();
+}
+
+QuotationHeader headerFrom(const QSqlQuery &q)
+{
+    QuotationHeader h;
+    h.docCode = textOf(q, "DOC_CODE");
+    h.docNo = q.value("DOC_NO").toLongLong();
+    h.docDate = dialect::dateFrom(q.value("DOC_DATE"));
+    h.leadNo = textOf(q, "LEAD_NO");
+    h.itineraryNo = textOf(q, "ITINERARY_NO");
+    h.adults = textOf(q, "NOOF_ADULT");
+    h.children = textOf(q, "NOOF_CHILDREN");
+    h.childrenAges = textOf(q, "CHILDREN_AGES");
+    h.journeyStart = dialect::dateFrom(q.value("JOURNEY_STRTDT"));
+    h.journeyEnd = dialect::dateFrom(q.value("JOURNEY_ENDDT"));
+    h.bookedBy = textOf(q, "BOOKED_BY");
+    h.touristName = textOf(q, "TOURIST_NAME");
+    h.touristMobNo = textOf(q, "TOURIST_MOBNO");
+    h.touristEmail = textOf(q, "TOURIST_EMAIL");
+    h.docStatus = textOf(q, "DOC_STATUS");
+    h.createdBy = textOf(q, "CREATED_BY");
+    h.createdOn = dialect::dateTimeFrom(q.value("CREATED_ON"));
+    h.updateBy = textOf(q, "UPDATE_BY");
+    h.updateOn = dialect::dateTimeFrom(q.value("UPDATE_ON"));
+    h.lockQuot = textOf(q, "LCK_QUOT");
+    h.lockUpdateBy = textOf(q, "LCK_UPDATEBY");
+    h.lockUpdateOn = dialect::dateTimeFrom(q.value("LCK_UPDATEON"));
+    h.totalAmount = plainNumber(q.value("TOTAL_AMOUNT"));
+    h.markupOn = textOf(q, "MARKUP_ON");
+    h.commPer = plainNumber(q.value("COMM_PER"));
+    h.commAmount = twoDecimals(q.value("COMM_AMOUNT"));
+    h.totalAmount2 = twoDecimals(q.value("TOTAL_AMOUNT2"));
+    h.taxableAmount = twoDecimals(q.value("TAXIBLE_AMT"));
+    h.taxCode = textOf(q, "TAX_CODE");
+    h.taxName = textOf(q, "TAX_NAME");
+    h.taxPer = plainNumber(q.value("TAX_PER"));
+    h.taxAmount = plainNumber(q.value("TAX_AMOUNT"));
+    h.grandTotal = plainNumber(q.value("GRAND_TOTAL"));
+    h.bookingNo = q.value("CBPT_NO").toLongLong();
+    return h;
+}
+
+} // namespace
+
+std::optional<QuotationHeader> Quotation_Read(QSqlDatabase db, const QString &docCode, qint64 docNo)
+{
+    // A left join: a quotation whose tax has no row must still be shown.
+    QSqlQuery query(db);
+    const Outcome read = sql::run(query,
+                                  "SELECT Q.*, T.TAX_NAME FROM M_TBL_QUOTATION Q "
+                                  "LEFT JOIN M_TBL_TAX T ON T.TAX_CODE = Q.TAX_CODE "
+                                  "WHERE Q.DOC_CODE = ? AND Q.DOC_NO = ? ORDER BY Q.ROW_ID",
+                                  {docCode.trimmed(), docNo});
+    if (!read || !query.next())
+        return std::nullopt;
+    return headerFrom(query);
+}
+
+QuotationState Quotation_State(const QString &lockText, const QString &statusText)
+{
+    const QString lock = lockText.trimmed();
+    if (lock == "Y")
+        return QuotationState::Locked;
+    if (lock != "N")
+        return QuotationState::Unchanged;
+    const QString status = statusText.trimmed();
+    if (status.isEmpty())
+        return QuotationState::New;
+    return status == quotation_db::kSavedStatus ? QuotationState::Saved : QuotationState::Unchanged;
+}
+
+QString Quotation_StampText(const QString &by, const QDateTime &on)
+{
+    const QString when = on.isValid() ? QLocale().toString(on, QLocale::ShortFormat) : QString();
+    return by.trimmed() + " - " + when;
+}

@@ -1,0 +1,36 @@
+#pragma once
+#include <QDate>
+#include <QSqlDatabase>
+#include <QString>
+#include <optional>
+
+// The reads behind the quotation's choice of a lead and of an itinerary.
+// Widget-free: the form clears its fields, asks here, and fills them from
+// what is found. A failed read counts as not found.
+
+// A lead as the quotation shows it. Label texts carry the labels' leading
+// blank (" " alone for a null column); the header values are nothing for a
+// null column, so the form keeps the cleared value there.
+struct QuotationLead {
+    // The tab "&LEAD DETAILS" and the header's file number.
+    QString fileNo, leadDate, partyCode, partyType, partyName, partyEmail, partyMobile, touristName,
+        touristEmail, touristMobile, leadType, description, noOfPax, noOfChild, childAges, startDate,
+        tourDays, endDate, actionTaken, consultantName, consultantCode, leadStatus, createdByOn, updateByOn;
+    // The party's e-mail address, trimmed, for the two preview address boxes.
+    QString partyEmailAddress;
+    // The header's tourist data.
+    std::optional<QString> adults, children, ages, bookedBy, tourist, touristMob, touristMail;
+    std::optional<QDate> start, end;
+};
+
+// The lead `leadNumber` (the text of the lead number box) with its party,
+// party type, request type, lead type, status and consultant; a lead missing
+// any of these masters is not found.
+std::optional<QuotationLead> readQuotationLead(const QSqlDatabase &db, const QString &leadNumber);
+
+struct QuotationItinerary {
+    QString name;      // " " + trimmed ITN_NAME
+    QString duration;  // " " + trimmed ITN_DURATION
+};
+
+std::optional<QuotationItinerary> readQuotationItinerary(const QSqlDatabase &db, const QString &itineraryNumber);

@@ -1,0 +1,298 @@
+#include "quotation/quotation_save.h"
+#include "app/amount_words.h"
+#include "app/number_text.h"
+#include "db/counters.h"
+#include "db/dialect.h"
+#include "db/ledger.h"
+#include "db/sql.h"
+#include "db/transaction.h"
+#include "quotation/itinerary_copy.h"
+#include "quotation/quotation_pricing.h"
+#include "quotation/quotation_schema.h"
+#include <QLocale>
+
+namespace {
+
+constexpr int kDescriptionLength = 2000;
+
+// The header's texts turned into the values the columns take. A text that is
+// no number stops the save with a message naming the field, before any write.
+struct Figures {
+    qint64 leadNo = 0;
+    qint64 itineraryNo = 0;
+    qint64 adults = 0;
+    qint64 children = 0;
+    double total = 0;
+    double commPer = 0;
+    double commAmountShown = 0;  // as typed: the booking takes it so
+    double commAmount = 0;       // two decimals: the header takes it so
+    double total2 = 0;
+    double taxable = 0;
+    qint64 taxCode = 0;
+    double taxPer = 0;
+    double taxAmount = 0;
+    double grandTotal = 0;
+};
+
+class Reader {
+public:
+    QString error;
+
+    qint64 whole(const QString &text, const char *what)
+    {
+        const QString t = text.trimmed();
+        if (t.isEmpty())
+            return 0;
+        if (const auto n = wholeNumber(t))
+            return *n;
+        fail(t, what);
+        return 0;
+    }
+    double amount(const QString &text, const char *what)
+    {
+        const QString t = text.trimmed();
+        if (t.isEmpty())
+            return 0;
+        if (const auto n = pricing::readNumber(t))
+            return *n;
+        fail(t, what);
+        return 0;
+    }
+    // Stored "in two decimals": rounded for display, half away from zero.
+    double twoDecimals(const QString &text, const char *what)
+    {
+        return pricing::roundHalfAway(amount(text, what), 2);
+    }
+
+private:
+    void fail(const QString &text, const char *what)
+    {
+        if (error.isEmpty())
+            error = QString("%1 \"%2\" IS NOT A NUMBER ....").arg(what, text);
+    }
+};
+
+Outcome figuresOf(const QuotationHeader &h, Figures &f)
+{
+    Reader r;
+    f.leadNo = r.whole(h.leadNo, "LEAD NO");
+    f.itineraryNo = r.whole(h.itineraryNo, "ITINERARY NO");
+    f.adults = r.whole(h.adults, "NO OF ADULTS");
+    f.children = r.whole(h.children, "NO OF CHILDREN");
+    f.total = r.amount(h.totalAmount, "TOTAL AMOUNT");
+    f.commPer = r.amount(h.commPer, "COMMISSION %");
+    f.commAmountShown = r.amount(h.commAmount, "COMMISSION AMOUNT");
+    f.commAmount = r.twoDecimals(h.commAmount, "COMMISSION AMOUNT");
+    f.total2 = r.twoDecimals(h.totalAmount2, "TOTAL AMOUNT");
+    f.taxable = r.twoDecimals(h.taxableAmount, "TAXABLE AMOUNT");
+    f.taxCode = r.whole(h.taxCode, "TAX CODE");
+    f.taxPer = r.amount(h.taxPer, "TAX %");
+    f.taxAmount = r.amount(h.taxAmount, "TAX AMOUNT");
+    f.grandTotal = r.amount(h.grandTotal, "GRAND TOTAL");
+    return r.error.isEmpty() ? Outcome::done() : Outcome::failed(r.error);
+}
+
+QVariant dateValue(const QDate &date)
+{
+    return date.isValid() ? QVariant(dialect::toStored(date)) : QVariant();
+}
+
+QString headerCode(const QuotationHeader &h)
+{
+    const QString code = h.docCode.trimmed();
+    return code.isEmpty() ? QString(quotation_db::kHeaderCode) : code;
+}
+
+// Finds the header by code and number, adds it when missing, then rewrites it.
+Outcome writeHeader(QSqlDatabase db, const QuotationHeader &h, const Figures &f, const QString &user,
+                    const QString &now)
+{
+    const QString code = headerCode(h);
+    Outcome found;
+    const QVariant rowId = sql::scalar(db, "SELECT ROW_ID FROM M_TBL_QUOTATION WHERE DOC_CODE = ? AND DOC_NO = ?",
+                                       {code, h.docNo}, &found);
+    if (!found)
+        return found;
+    if (!rowId.isValid()) {
+        const Outcome added = sql::run(db,
+                                       "INSERT INTO M_TBL_QUOTATION (DOC_CODE, DOC_NO, CREATED_BY, CREATED_ON, "
+                                       "LCK_QUOT, CBPT_NO) VALUES (?, ?, ?, ?, 'N', 0)",
+                                       {code, h.docNo, user, now});
+        if (!added)
+            return added;
+    }
+    return sql::run(db,
+                    "UPDATE M_TBL_QUOTATION SET IN_DOCCODE = ?, DOC_DATE = ?, LEAD_NO = ?, ITINERARY_NO = ?, "
+                    "BOOKED_BY = ?, TOURIST_NAME = ?, TOURIST_MOBNO = ?, TOURIST_EMAIL = ?, NOOF_ADULT = ?, "
+                    "NOOF_CHILDREN = ?, JOURNEY_STRTDT = ?, JOURNEY_ENDDT = ?, CHILDREN_AGES = ?, TOTAL_AMOUNT = ?, "
+                    "MARKUP_ON = ?, COMM_PER = ?, COMM_AMOUNT = ?, TOTAL_AMOUNT2 = ?, TAXIBLE_AMT = ?, TAX_CODE = ?, "
+                    "TAX_PER = ?, TAX_AMOUNT = ?, GRAND_TOTAL = ?, DOC_STATUS = ?, UPDATE_BY = ?, UPDATE_ON = ? "
+                    "WHERE DOC_CODE = ? AND DOC_NO = ?",
+                    {quotation_db::kLeadCode, dateValue(h.docDate), f.leadNo, f.itineraryNo, h.bookedBy.trimmed(),
+                     h.touristName.trimmed(), h.touristMobNo.trimmed(), h.touristEmail.trimmed(), f.adults,
+                     f.children, dateValue(h.journeyStart), dateValue(h.journeyEnd), h.childrenAges.trimmed(),
+                     f.total, h.markupOn.trimmed(), f.commPer, f.commAmount, f.total2, f.taxable, f.taxCode,
+                     f.taxPer, f.taxAmount, f.grandTotal, quotation_db::kSavedStatus, user, now, code, h.docNo});
+}
+
+bool lockedFlag(const QVariant &value)
+{
+    return value.toString().trimmed().compare("Y", Qt::CaseInsensitive) == 0;
+}
+
+// The first approved booking of this lead and quotation takes the quotation's
+// figures, unless its lock flags froze it (booking locked, or its quotation
+// locked by the booking's status).
+Outcome repriceBooking(QSqlDatabase db, const QuotationSaveInput &in, const Figures &f, const QString &user,
+                       const QString &now)
+{
+    QSqlQuery query(db);
+    const Outcome read = sql::run(query,
+                                  "SELECT ROW_ID, DOC_NO, DOC_DATE, LCK_CBPT, LCK_QUOT FROM M_TBL_TRANSACTION "
+                                  "WHERE DOC_CODE = ? AND LEAD_NO = ? AND QUOTATION_NO = ? AND DOC_STATUS = ? "
+                                  "ORDER BY ROW_ID",
+                                  {quotation_db::kBookingCode, f.leadNo, in.header.docNo, ledger::kApproved});
+    if (!read)
+        return read;
+    if (!query.next())
+        return Outcome::done();
+    if (lockedFlag(query.value("LCK_CBPT")) || lockedFlag(query.value("LCK_QUOT")))
+        return Outcome::done();
+    const qint64 rowId = query.value("ROW_ID").toLongLong();
+    const qint64 bookingNo = query.value("DOC_NO").toLongLong();
+    const QDateTime bookingDate = dialect::dateTimeFrom(query.value("DOC_DATE"));
+    query.finish();
+
+    bool fits = false;
+    const QString words = AmountWords_Stored(f.grandTotal, &fits);
+    if (!fits)
+        return Outcome::failed("Overflow");
+    const QString description =
+        Quotation_BookingDescription(in.header.grandTotal, bookingNo, bookingDate).left(kDescriptionLength);
+    const QuotationHeader &h = in.header;
+    return sql::run(db,
+                    "UPDATE M_TBL_TRANSACTION SET DOC_DESC = ?, START_DT = ?, END_DT = ?, BOOKED_BY = ?, "
+                    "TOURIST_NAME = ?, TOURIST_MOBNO = ?, TOURIST_EMAIL = ?, TOUR_DAYS = ?, NOOF_PAX = ?, "
+                    "NOOF_CHILD = ?, TOTAL_AMOUNT = ?, MARKUP_ON = ?, COMM_PER = ?, COMM_AMOUNT = ?, TAX_PER = ?, "
+                    "TAX_AMT = ?, GRAND_TOTAL = ?, DB_AMT = ?, CR_AMT = 0, AMT_INWORDS = ?, UPDATE_BY = ?, "
+                    "UPDATE_ON = ? WHERE ROW_ID = ?",
+                    {description, dateValue(h.journeyStart), dateValue(h.journeyEnd), h.bookedBy.trimmed(),
+                     h.touristName.trimmed(), h.touristMobNo.trimmed(), h.touristEmail.trimmed(),
+                     in.itineraryDuration.trimmed(), f.adults, f.children, f.total, h.markupOn.trimmed(), f.commPer,
+                     f.commAmountShown, f.taxPer, f.taxAmount, f.grandTotal, f.grandTotal, words, user, now, rowId});
+}
+
+// The lead takes the traveller data and the journey; its own stamps stay.
+Outcome writeBackLead(QSqlDatabase db, const QuotationHeader &h, const Figures &f)
+{
+    return sql::run(db,
+                    "UPDATE M_TBL_TRANSACTION SET BOOKED_BY = ?, TOURIST_NAME = ?, TOURIST_MOBNO = ?, "
+                    "TOURIST_EMAIL = ?, NOOF_PAX = ?, NOOF_CHILD = ?, CHILD_AGES = ?, START_DT = ?, END_DT = ?, "
+                    "TOUR_DAYS = ? WHERE DOC_CODE = ? AND DOC_NO = ?",
+                    {h.bookedBy.trimmed(), h.touristName.trimmed(), h.touristMobNo.trimmed(),
+                     h.touristEmail.trimmed(), f.adults, f.children, h.childrenAges.trimmed(),
+                     dateValue(h.journeyStart), dateValue(h.journeyEnd),
+                     QString::number(Quotation_TourDays(h.journeyStart, h.journeyEnd)), quotation_db::kLeadCode, f.leadNo});
+}
+
+Outcome writeAll(QSqlDatabase db, const QuotationSaveInput &in, const Figures &f, const QString &user,
+                 const QString &now)
+{
+    Outcome step = writeHeader(db, in.header, f, user, now);
+    if (step)
+        step = repriceBooking(db, in, f, user, now);
+    if (step)
+        step = writeBackLead(db, in.header, f);
+    return step;
+}
+
+} // namespace
+
+QuotationCheck Quotation_Check(const QuotationSaveInput &input)
+{
+    const QuotationHeader &h = input.header;
+    const struct {
+        const QString &value;
+        const char *message;
+        const char *focus;
+    } checks[] = {
+        {input.partyCode, "CANNOT PROCEED, PLEASE ENTER CORRECT LEAD NO ...", "txt_LeadCode"},
+        {input.itineraryName, "CANNOT PROCEED, PLEASE ENTER CORRECT ITINERARY NO ...", "txt_ItineraryNO"},
+        {h.bookedBy, "PLEASE MENTION BOOKED BY, ITS COMPULSORY ......", "txt_BookBy"},
+        {h.touristName, "PLEASE MENTION TOURIST NAME, ITS COMPULSORY ......", "txt_TouristName"},
+        {h.touristMobNo, "PLEASE MENTION TOURIST MOBILE NO, ITS COMPULSORY ......", "txt_TouristMobNO"},
+        {h.touristEmail, "PLEASE MENTION TOURIST E-MAIL ADDRESS, ITS COMPULSORY ......", "txt_TouristEmail"},
+    };
+    for (const auto &check : checks)
+        if (check.value.trimmed().isEmpty())
+            return {check.message, check.focus};
+    return {};
+}
+
+QString Quotation_ConfirmText(const QString &leadNo, const QString &itineraryNo)
+{
+    return QStringList{" YOU ARE ABOUT TO GENERATE QUOTATION NO ....", " LEAD NO : " + leadNo.trimmed(),
+                       " ITINERARY NO : " + itineraryNo.trimmed(), " ARE YOU SURE WANT TO PROCEED (Y/N) ?"}
+        .join("\r\n");
+}
+
+QString Quotation_SavedText(qint64 docNo)
+{
+    return "QUOTATION IS OPEN FOR ENTRY ... \r\n QUOTATION NO : " + QString::number(docNo);
+}
+
+Outcome Quotation_Save(QSqlDatabase db, QuotationSaveInput &input, const QString &user, const QDateTime &now)
+{
+    Figures figures;
+    if (const Outcome read = figuresOf(input.header, figures); !read)
+        return read;
+    if (input.header.docNo == 0) {
+        const CounterDraw draw = Draw_Counter(db, headerCode(input.header));
+        if (!draw.outcome)
+            return draw.outcome;
+        input.header.docNo = draw.number;
+    }
+    const QString stamp = dialect::toStored(now);
+    Transaction transaction(db);
+    if (!transaction.started())
+        return Outcome::failed(transaction.error());
+    Outcome step = writeAll(db, input, figures, user, stamp);
+    if (step)
+        step = ItineraryCopy_Make(db, figures.itineraryNo, input.header.docNo, user, now);
+    if (!step)
+        return step;
+    return transaction.commit();
+}
+
+Outcome Quotation_SaveSilent(QSqlDatabase db, const QuotationSaveInput &input, const QString &user,
+                             const QDateTime &now)
+{
+    if (input.header.docNo <= 0)
+        return Outcome::done();
+    Figures figures;
+    if (const Outcome read = figuresOf(input.header, figures); !read)
+        return read;
+    Transaction transaction(db);
+    if (!transaction.started())
+        return Outcome::failed(transaction.error());
+    if (const Outcome step = writeAll(db, input, figures, user, dialect::toStored(now)); !step)
+        return step;
+    return transaction.commit();
+}
+
+QString Quotation_BookingDescription(const QString &grandTotal, qint64 bookingNo, const QDateTime &bookingDate)
+{
+    const QString amount = pricing::amountText(pricing::readNumber(grandTotal).value_or(0));
+    QString date;
+    if (bookingDate.isValid())
+        date = bookingDate.time() == QTime(0, 0) ? QLocale().toString(bookingDate.date(), QLocale::ShortFormat)
+                                                 : QLocale().toString(bookingDate, QLocale::ShortFormat);
+    return QString("RS %1 AGAINST PACKAGE VIDE CBPT NO : %2, DT%3").arg(amount).arg(bookingNo).arg(date).trimmed();
+}
+
+qint64 Quotation_TourDays(const QDate &start, const QDate &end)
+{
+    if (!start.isValid() || !end.isValid())
+        return 0;
+    return start.daysTo(end) + 1;
+}

@@ -1,0 +1,98 @@
+#include "quotation/quotation_schema.h"
+#include "db/ledger.h"
+
+namespace {
+
+QList<Column> stamps()
+{
+    return {col::text("CREATED_BY", 50), col::dateTime("CREATED_ON"), col::text("UPDATE_BY", 50),
+            col::dateTime("UPDATE_ON")};
+}
+
+// Header, cost line and per-day row share one table; each kind fills its own columns.
+void addQuotationTable(Schema &schema)
+{
+    QList<Column> common = {col::serial("ROW_ID"),        col::text("DOC_CODE", 10),    col::bigint("DOC_NO"),
+                            col::date("DOC_DATE"),        col::text("IN_DOCCODE", 10),  col::bigint("LEAD_NO"),
+                            col::bigint("ITINERARY_NO"),  col::amount("TOTAL_AMOUNT"),  col::text("DOC_STATUS", 10)};
+
+    QList<Column> header = {col::text("BOOKED_BY", 50),     col::text("TOURIST_NAME", 50),
+                            col::text("TOURIST_MOBNO", 50), col::text("TOURIST_EMAIL", 50),
+                            col::integer("NOOF_ADULT"),     col::integer("NOOF_CHILDREN"),
+                            col::text("CHILDREN_AGES", 50), col::date("JOURNEY_STRTDT"),
+                            col::date("JOURNEY_ENDDT"),     col::text("MARKUP_ON", 1),
+                            col::real("COMM_PER"),          col::amount("COMM_AMOUNT"),
+                            col::amount("TOTAL_AMOUNT2"),   col::amount("TAXIBLE_AMT"),
+                            col::bigint("TAX_CODE"),        col::real("TAX_PER"),
+                            col::amount("TAX_AMOUNT"),      col::amount("GRAND_TOTAL"),
+                            col::bigint("CBPT_NO", "0"),    col::text("LCK_QUOT", 1, "'N'"),
+                            col::text("LCK_UPDATEBY", 50),  col::dateTime("LCK_UPDATEON")};
+
+    // Line figures default to 0 so that every line carries a value in each
+    // amount and count, whichever kind of line wrote it.
+    QList<Column> lines = {col::bigint("ACC_CODE"),
+                           col::text("ACCOUNT_DESC", 20),
+                           col::date("TOUR_DATE"),
+                           col::date("CHKOT_DT"),
+                           col::date("CONS_TOURDT"),
+                           col::bigint("HOTEL_CODE"),
+                           col::text("HOTEL_NAME", 200),
+                           col::text("HOTEL_PLACE", 200),
+                           col::bigint("ROOMTYPE_CODE"),
+                           col::text("ROOM_TYPE", 100),
+                           col::bigint("MEALPLAN_CODE")};
+    for (const char *charge : {"ROOM", "ROOMSNGL", "EXTBED", "CWB", "CNB"}) {
+        lines << col::integer(QString("NOOF_%1").arg(charge), "0");
+        lines << col::integer(QString("DAYS_%1").arg(charge), "0");
+    }
+    for (const char *amount : {"ROOM_RATE", "SNGLROOM_RATE", "EXTRBED_RATE", "CWB_RATE", "CNB_RATE", "TOTL_ROOMCOST",
+                               "TOTL_SNGLROOMCOST", "TOTL_EXTRABEDCOST", "TOTL_CWBCOST", "TOTL_CNBCOST", "VEH_RATE",
+                               "TOTL_VEHCOST", "OTHRCHRG_RATE", "TOTL_OTHRCHRG"})
+        lines << col::amount(amount, "0");
+    lines << col::bigint("VEH_BRANDID") << col::integer("NOOF_VEH", "0") << col::text("OTHRCHRG_CODE", 50)
+          << col::integer("NOOF_OTHRCHRG", "0") << col::text("REMARKS", 1000)
+          << col::bigint("HOTELSTATUS_CODE", "0") << col::dateTime("HOTL_STATUPDON") << col::text("HOTL_STATUPDBY", 50);
+
+    schema.addTable({quotation_db::kTable, common + header + lines + stamps(), {}});
+    schema.addIndex({"IX_QUOT_DOC", quotation_db::kTable, {"DOC_CODE", "DOC_NO"}, false});
+    schema.addIndex({"IX_QUOT_LEAD", quotation_db::kTable, {"DOC_CODE", "LEAD_NO"}, false});
+    schema.addIndex({"IX_QUOT_LINE", quotation_db::kTable, {"DOC_NO", "ACC_CODE", "ACCOUNT_DESC"}, false});
+}
+
+// The copies take the master's column types (registration's itinerary tables).
+void addItineraryCopyTables(Schema &schema)
+{
+    QList<Column> days = {col::bigint("ITN_DOCNO"),     col::bigint("QUOT_NO"),     col::bigint("ITN_SLNO"),
+                          col::text("ITN_DAY", 10),     col::text("ITN_PLACE", 1000), col::text("ITN_DIST", 50),
+                          col::text("SHOW_DIST", 1),    col::text("ITN_HOURS", 50), col::text("SHOW_HOURS", 1),
+                          col::text("ITN_DESC", 5000)};
+    schema.addTable({quotation_db::kDaysCopy, days + stamps(), {"ITN_DOCNO", "QUOT_NO", "ITN_SLNO"}});
+
+    // A copied note takes the master's text whatever its length.
+    schema.addTable({quotation_db::kNotesCopy,
+                     {col::bigint("ITN_DOCNO"), col::bigint("QUOT_NO"), col::text("ITN_NOTE_CODE", 20),
+                      col::text("ITN_NOTE")},
+                     {"ITN_DOCNO", "QUOT_NO", "ITN_NOTE_CODE"}});
+}
+
+// The booking (CBPT01) columns that a quotation save reads or rewrites.
+void addBookingColumns(Schema &schema)
+{
+    schema.addColumns(ledger::kTable,
+                      {col::bigint("LEAD_NO"), col::bigint("QUOTATION_NO"), col::date("START_DT"),
+                       col::date("END_DT"), col::text("BOOKED_BY", 50), col::text("TOURIST_NAME", 50),
+                       col::text("TOURIST_MOBNO", 50), col::text("TOURIST_EMAIL", 50), col::text("TOUR_DAYS", 50),
+                       col::integer("NOOF_PAX"), col::integer("NOOF_CHILD"), col::text("MARKUP_ON", 1),
+                       col::real("COMM_PER"), col::amount("COMM_AMOUNT"), col::real("TAX_PER"),
+                       col::amount("TAX_AMT"), col::text("LCK_QUOT", 1, "'N'"), col::text("LCK_CBPT", 1, "'N'")});
+    schema.addIndex({"IX_TRAN_QUOTATION", ledger::kTable, {"DOC_CODE", "LEAD_NO", "QUOTATION_NO"}, false});
+}
+
+} // namespace
+
+void addQuotationTables(Schema &schema)
+{
+    addQuotationTable(schema);
+    addItineraryCopyTables(schema);
+    addBookingColumns(schema);
+}

@@ -1,0 +1,362 @@
+#include "quotation_form_fixture.h"
+#include <QAction>
+#include <QApplication>
+
+namespace {
+
+using QuotationFormTest = QuotationFormFixture;
+
+TEST_F(QuotationFormTest, OpensAsANewQuotation)
+{
+    open();
+    EXPECT_EQ(form->objectName(), "frm_BusinessLeads_Quotation");
+    EXPECT_EQ(label("lbl_DocCode"), " QGBL01");
+    EXPECT_EQ(label("lbl_DocNO"), " 0");
+    EXPECT_EQ(label("lbl_LckQuot"), "N");
+    EXPECT_EQ(label("lbl_Status"), "");
+    EXPECT_EQ(box("txt_Adult")->text(), "0");
+    // Pricing at zero, kind "%", the first tax by name with its code.
+    EXPECT_EQ(child<QComboBox>(form.get(), "Cmb_MrkOn")->currentText(), "%");
+    EXPECT_EQ(child<QComboBox>(form.get(), "Cmb_TaxName")->currentText(), "GST");
+    EXPECT_EQ(label("lbl_TaxCode"), " 1");
+    EXPECT_EQ(label("lbl_GrandTotal"), " 0.00");
+    EXPECT_EQ(box("txt_CommAmt")->text(), "0.00");
+    EXPECT_TRUE(box("txt_CommAmt")->isReadOnly());
+    EXPECT_FALSE(box("txt_CommPer")->isReadOnly());
+    // A new quotation cannot take lines or be priced; later work stays off.
+    EXPECT_FALSE(widget("SSTab2")->isEnabled());
+    EXPECT_FALSE(button("Cmd_AddHotel")->isEnabled());
+    EXPECT_TRUE(button("Cmd_Src")->isEnabled());
+    EXPECT_FALSE(form->findChild<QAction *>("Toolbar1_4")->isEnabled());
+    EXPECT_FALSE(form->findChild<QAction *>("Toolbar1_5")->isEnabled());
+    EXPECT_FALSE(button("Cmd_Mod_Itn")->isEnabled());
+    // Empty layouts: hotel grid of 33 columns, zero texts under amounts and counts.
+    VbGrid *hotel = grid("GridHotel");
+    EXPECT_EQ(hotel->columnCount(), 33);
+    EXPECT_EQ(hotel->rowCount(), 2);
+    EXPECT_EQ(hotel->textMatrix(0, 30), "TOTAL AMOUNT");
+    EXPECT_EQ(hotel->textMatrix(1, 10), "0.00");
+    EXPECT_EQ(hotel->textMatrix(1, 11), "0");
+    EXPECT_EQ(hotel->textMatrix(1, 5), "");
+    EXPECT_EQ(grid("GridVeh")->textMatrix(1, 8), "0.00");
+    EXPECT_EQ(grid("Grid_OthrQuotation")->textMatrix(1, 10), "0.00");
+    EXPECT_EQ(grid("Grid_Itinerary")->columnCount(), 9);
+    EXPECT_EQ(label("lbl_HotelSumm"), " 0.00");
+}
+
+TEST_F(QuotationFormTest, OpeningClosesTheBookingForms)
+{
+    QWidget booking;
+    booking.setObjectName("frm_CBPT01");
+    booking.show();
+    open();
+    EXPECT_FALSE(booking.isVisible());
+}
+
+TEST_F(QuotationFormTest, LeadFillsDetailsAndTouristData)
+{
+    open();
+    box("txt_TouristName")->setText("TYPED BY HAND");
+    box("txt_LeadCode")->setText("100");
+    box("txt_LeadCode")->setFocus();
+    QTest::keyClick(box("txt_LeadCode"), Qt::Key_Return);
+
+    EXPECT_EQ(label("lbl_PartyCode"), " 10");
+    EXPECT_EQ(label("lbl_PartyType"), " B2B");
+    EXPECT_EQ(label("lbl_PartyName"), " SUNRISE TRAVELS");
+    EXPECT_EQ(label("lbl_FileNO"), " F-9");
+    EXPECT_EQ(label("lbl_ConsName"), " ASHA");
+    EXPECT_EQ(label("lbl_LeadStatus"), " OPEN");
+    EXPECT_EQ(label("lbl_NoOfPax"), " 2");
+    EXPECT_EQ(label("lbl_TourDays"), " 5");
+    EXPECT_EQ(label("lbl_StartDt"), " " + shortDate(QDate(2024, 3, 10)));
+    EXPECT_EQ(label("lbl_CreatedByOn").left(7), " OLD - ");
+    EXPECT_EQ(label("lbl_UpdateByOn"), "  - ");
+    // The lead's tourist data replace what was typed; the party's address goes to the previews.
+    EXPECT_EQ(box("txt_TouristName")->text(), "RAVI KUMAR");
+    EXPECT_EQ(box("txt_BookBy")->text(), "MANOJ");
+    EXPECT_EQ(box("txt_Adult")->text(), "2");
+    EXPECT_EQ(box("txt_Children")->text(), "1");
+    EXPECT_EQ(child<QDateEdit>(form.get(), "txt_JEndDt")->date(), QDate(2024, 3, 14));
+    EXPECT_EQ(box("txt_Email")->text(), "sun@x.in");
+    EXPECT_EQ(box("txt_Email2")->text(), "sun@x.in");
+    // Enter loads and stays in the box.
+    EXPECT_TRUE(box("txt_LeadCode")->hasFocus());
+    EXPECT_TRUE(messages.shown.isEmpty());
+}
+
+TEST_F(QuotationFormTest, LeadNotFoundClearsEveryTraceOfTheLastOne)
+{
+    open();
+    chooseLeadAndItinerary();
+    // A missing consultant row, a number that does not exist and a blank box alike.
+    for (const QString &number : {QString("101"), QString("999"), QString("")}) {
+        box("txt_LeadCode")->setText(number);
+        form->Show_LeadDetails();
+        EXPECT_EQ(label("lbl_PartyCode"), "") << number.toStdString();
+        EXPECT_EQ(label("lbl_NoOfPax"), " 0");
+        EXPECT_EQ(box("txt_Adult")->text(), "0");
+        EXPECT_EQ(box("txt_TouristName")->text(), "");
+        EXPECT_EQ(child<QDateEdit>(form.get(), "txt_JStartDt")->date(), QDate::currentDate());
+        EXPECT_EQ(box("txt_Email")->text(), "");
+        EXPECT_EQ(box("txt_Email2")->text(), "");
+        chooseLeadAndItinerary();
+    }
+    // The itinerary keeps its labels through the lead's changes.
+    EXPECT_EQ(label("lbl_ItineraryName"), " KERALA DELIGHT");
+    box("txt_ItineraryNO")->setText("77");
+    form->Show_ItineraryName();
+    EXPECT_EQ(label("lbl_ItineraryName"), "");
+    EXPECT_EQ(label("lbl_ItineraryDuration"), "");
+    EXPECT_TRUE(messages.shown.isEmpty());
+}
+
+TEST_F(QuotationFormTest, HeaderFieldsFilterKeysAndFillBlankCounts)
+{
+    open();
+    typeInto(box("txt_LeadCode"), "1a-2");
+    EXPECT_EQ(box("txt_LeadCode")->text(), "1-2");
+    typeInto(box("txt_TouristName"), "ravi");
+    EXPECT_EQ(box("txt_TouristName")->text(), "RAVI");
+    typeInto(box("txt_Adult"), "  ");
+    box("txt_Ages")->setFocus();
+    EXPECT_EQ(box("txt_Adult")->text(), "0");
+    typeInto(box("txt_Children"), "-2");
+    box("txt_Ages")->setFocus();
+    EXPECT_EQ(box("txt_Children")->text(), "-2");
+}
+
+TEST_F(QuotationFormTest, SaveRefusesWithoutALeadAndWritesNothing)
+{
+    open();
+    box("txt_LeadCode")->setText("100");  // typed, never loaded
+    press(form.get(), 3);
+    EXPECT_EQ(messages.last(), "CANNOT PROCEED, PLEASE ENTER CORRECT LEAD NO ...");
+    EXPECT_TRUE(box("txt_LeadCode")->hasFocus());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM M_TBL_QUOTATION"), 0);
+    EXPECT_EQ(label("lbl_DocNO"), " 0");
+}
+
+TEST_F(QuotationFormTest, FirstSaveNumbersCopiesAndShowsTheSavedQuotation)
+{
+    setCounter("QGBL01", 40);
+    open();
+    chooseLeadAndItinerary();
+    box("txt_TouristMobNO")->setText("90000");
+    const qint64 number = saveNew();
+
+    EXPECT_EQ(number, 41);
+    EXPECT_TRUE(messages.texts().contains(
+        " YOU ARE ABOUT TO GENERATE QUOTATION NO ....\r\n LEAD NO : 100\r\n ITINERARY NO : 5\r\n ARE YOU SURE "
+        "WANT TO PROCEED (Y/N) ?"));
+    EXPECT_TRUE(messages.last().contains(" QUOTATION NO : 41")) << messages.last().toStdString();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM M_TBL_QUOTATION WHERE DOC_CODE = 'QGBL01' AND DOC_NO = 41"), 1);
+    EXPECT_EQ(t.scalar("SELECT TOURIST_MOBNO FROM M_TBL_TRANSACTION WHERE DOC_CODE = 'BLFC01' AND DOC_NO = 100")
+                  .toString(),
+              "90000");
+
+    // Shown again as saved: lead locked, lines and pricing open.
+    EXPECT_EQ(label("lbl_Status"), " QOFE");
+    EXPECT_EQ(label("lbl_LckQuot"), " N");
+    EXPECT_TRUE(box("txt_LeadCode")->isReadOnly());
+    EXPECT_FALSE(button("Cmd_Src")->isEnabled());
+    EXPECT_FALSE(box("txt_ItineraryNO")->isReadOnly());
+    EXPECT_TRUE(widget("SSTab2")->isEnabled());
+    EXPECT_TRUE(button("Cmd_AddHotel")->isEnabled());
+    EXPECT_FALSE(button("Cmd_PrintHotelVoucher")->isEnabled());
+    EXPECT_TRUE(form->findChild<QAction *>("Toolbar1_3")->isEnabled());
+    // The quotation's copy of the itinerary, in its grid.
+    VbGrid *days = grid("Grid_Itinerary");
+    EXPECT_EQ(days->rowCount(), 4);
+    EXPECT_EQ(days->textMatrix(1, 3), "COCHIN");
+    EXPECT_EQ(days->textMatrix(2, 5), "130");
+    EXPECT_TRUE(button("Cmd_Mod_Itn")->isEnabled());
+    // The lead's quotations, this one included.
+    VbGrid *others = grid("Grid_OthrQuotation");
+    EXPECT_EQ(others->rowCount(), 3);
+    EXPECT_EQ(others->textMatrix(1, 3), "41");
+    EXPECT_EQ(others->textMatrix(1, 7), "KERALA DELIGHT");
+
+    // New returns to an empty, new quotation.
+    press(form.get(), 2);
+    EXPECT_EQ(label("lbl_DocNO"), " 0");
+    EXPECT_FALSE(box("txt_LeadCode")->isReadOnly());
+    EXPECT_EQ(grid("Grid_OthrQuotation")->rowCount(), 2);
+}
+
+TEST_F(QuotationFormTest, GridsListLinesAndTheSummaryPricesTheirTotal)
+{
+    open();
+    chooseLeadAndItinerary();
+    const qint64 number = saveNew();
+    addLine(number, 1, "HOTEL", "2024-03-10", 1000);
+    addLine(number, 3, "HOTEL", "2024-03-12", 2000.5);
+    addLine(number, 4, "HOTEL", "2024-03-11", 500, 9);  // meal plan gone: not listed, still counted
+    addLine(number, 2, "VEHICLE", "2024-03-10", 2501);
+    addLine(number, 5, "OTHRCHRG", "2024-03-10", 0.5);
+    typeInto(box("txt_CommPer"), "10");
+
+    form->Load_HotelGrid();
+    form->Load_GridVeh();
+    form->Load_GridOthrCost();
+    form->Load_GridSummary();
+
+    VbGrid *hotel = grid("GridHotel");
+    EXPECT_EQ(hotel->rowCount(), 4);
+    EXPECT_EQ(hotel->textMatrix(1, 1), "1");
+    EXPECT_EQ(hotel->textMatrix(1, 2), "3");
+    EXPECT_EQ(hotel->textMatrix(1, 3), shortDate(QDate(2024, 3, 12)));
+    EXPECT_EQ(hotel->textMatrix(2, 2), "1");
+    EXPECT_EQ(hotel->textMatrix(1, 7), "DELUXE");
+    EXPECT_EQ(hotel->textMatrix(1, 8), "TWIN");
+    EXPECT_EQ(hotel->textMatrix(1, 10), "1000.25");
+    EXPECT_EQ(hotel->textMatrix(1, 11), "2");
+    EXPECT_EQ(hotel->textMatrix(1, 30), "2000.50");
+    EXPECT_TRUE(hotel->textMatrix(1, 31).startsWith("ANITA - ")) << hotel->textMatrix(1, 31).toStdString();
+    EXPECT_EQ(hotel->textMatrix(3, 1), "");
+    EXPECT_EQ(label("lbl_HotelSumm"), " 3500.50");
+
+    VbGrid *vehicle = grid("GridVeh");
+    EXPECT_EQ(vehicle->rowCount(), 3);
+    EXPECT_EQ(vehicle->textMatrix(1, 5), "INNOVA");
+    EXPECT_EQ(vehicle->textMatrix(1, 6), "1250.50");
+    EXPECT_EQ(vehicle->textMatrix(1, 8), "2501.00");
+    EXPECT_EQ(label("lbl_VehSumm"), " 2501.00");
+    EXPECT_EQ(grid("GridOthrChrg")->textMatrix(1, 4), "GUIDE");
+    EXPECT_EQ(grid("GridOthrChrg")->textMatrix(1, 7), "0.50");
+
+    VbGrid *summary = grid("Grid1");
+    EXPECT_EQ(summary->rowCount(), 5);
+    EXPECT_EQ(summary->textMatrix(1, 2), "HOTEL");
+    EXPECT_EQ(summary->textMatrix(2, 2), "OTHRCHRG");
+    EXPECT_EQ(summary->textMatrix(3, 2), "VEHICLE");
+    EXPECT_EQ(summary->textMatrix(3, 3), "2501.00");
+    EXPECT_EQ(label("lbl_TotlAmount"), " 6002.00");
+    EXPECT_EQ(box("txt_CommAmt")->text(), "600.00");
+    EXPECT_EQ(label("lbl_TotlAmount2"), " 6602.00");
+    EXPECT_EQ(label("lbl_GrandTotal"), " 6602.00");
+
+    // The last line goes: the total and the pricing fall back to zero, so the
+    // silent save stores no stale grand total.
+    t.exec("DELETE FROM M_TBL_QUOTATION WHERE DOC_CODE = 'QGBL02'");
+    form->Load_HotelGrid();
+    form->Load_GridSummary();
+    form->Save_Transaction();
+    EXPECT_EQ(grid("GridHotel")->rowCount(), 2);
+    EXPECT_EQ(label("lbl_HotelSumm"), " 0.00");
+    EXPECT_EQ(grid("Grid1")->rowCount(), 2);
+    EXPECT_EQ(label("lbl_TotlAmount"), " 0.00");
+    EXPECT_EQ(label("lbl_GrandTotal"), " 0.00");
+    EXPECT_DOUBLE_EQ(
+        t.scalar("SELECT GRAND_TOTAL FROM M_TBL_QUOTATION WHERE DOC_CODE = 'QGBL01' AND DOC_NO = ?", {number})
+            .toDouble(),
+        0.0);
+}
+
+TEST_F(QuotationFormTest, TaxableAmountFollowsTheTotalWhileTheMarkupIsTyped)
+{
+    open();
+    chooseLeadAndItinerary();
+    const qint64 number = saveNew();
+    addLine(number, 1, "HOTEL", "2024-03-10", 12345);
+    form->Load_GridSummary();
+    typeInto(box("txt_TaxPercent"), "18");
+    typeInto(box("txt_CommPer"), "10");  // key by key: 1, then 10
+    EXPECT_EQ(box("txt_CommAmt")->text(), "1234.00");
+    EXPECT_EQ(label("lbl_TotlAmount2"), " 13579.00");
+    EXPECT_EQ(box("txt_TaxibleAmt")->text(), "13579.00");
+    EXPECT_EQ(label("lbl_TaxAmount"), " 2444.22");
+    EXPECT_EQ(label("lbl_GrandTotal"), " 16023.00");
+
+    // An amount of the user's own stays put while the total moves.
+    typeInto(box("txt_TaxibleAmt"), "10000");
+    box("txt_TaxPercent")->setFocus();
+    EXPECT_EQ(box("txt_TaxibleAmt")->text(), "10000.00");
+    EXPECT_EQ(label("lbl_TaxAmount"), " 1800.00");
+    typeInto(box("txt_CommPer"), "20");
+    EXPECT_EQ(box("txt_TaxibleAmt")->text(), "10000.00");
+
+    // Kind "A": the percent follows the amount.
+    child<QComboBox>(form.get(), "Cmb_MrkOn")->setCurrentText("A");
+    EXPECT_TRUE(box("txt_CommPer")->isReadOnly());
+    typeInto(box("txt_CommAmt"), "-500");
+    EXPECT_EQ(box("txt_CommPer")->text(), "-4.05");
+    EXPECT_EQ(label("lbl_TotlAmount2"), " 11845.00");
+}
+
+TEST_F(QuotationFormTest, ShowRecordRestoresTheStateAndHonoursTheLock)
+{
+    open();
+    chooseLeadAndItinerary();
+    const qint64 number = saveNew();
+    // A tax whose row is gone, and the lock set by the booking status.
+    t.exec("UPDATE M_TBL_QUOTATION SET TAX_CODE = 99, LCK_QUOT = 'Y', LCK_UPDATEBY = 'BOSS' WHERE DOC_NO = ?",
+           {number});
+    press(form.get(), 2);
+    form->findChild<QLabel *>("lbl_DocNO")->setText(" " + QString::number(number));
+    form->Show_Record();
+
+    EXPECT_EQ(box("txt_LeadCode")->text(), "100");
+    EXPECT_EQ(label("lbl_LckQuot"), " Y");
+    EXPECT_EQ(child<QComboBox>(form.get(), "Cmb_TaxName")->currentText(), "");
+    EXPECT_EQ(label("lbl_TaxCode"), " 0");
+    EXPECT_FALSE(widget("SSTab1")->isEnabled());
+    QAction *save = form->findChild<QAction *>("Toolbar1_3");
+    EXPECT_FALSE(save->isEnabled());
+    // F3 on a locked quotation does nothing; New, Search and Close stay.
+    messages.shown.clear();
+    QTest::keyClick(form.get(), Qt::Key_F3);
+    EXPECT_TRUE(messages.shown.isEmpty());
+    EXPECT_TRUE(form->findChild<QAction *>("Toolbar1_2")->isEnabled());
+
+    press(form.get(), 2);
+    EXPECT_TRUE(widget("SSTab1")->isEnabled());
+    EXPECT_TRUE(save->isEnabled());
+}
+
+TEST_F(QuotationFormTest, AddHotelNeedsTheLeadsTouristName)
+{
+    t.exec("UPDATE M_TBL_TRANSACTION SET TOURIST_NAME = 'RAVI' WHERE DOC_NO = 100");
+    open();
+    chooseLeadAndItinerary();
+    saveNew();
+    messages.shown.clear();
+    // The name typed into the header does not count: the lead's does.
+    box("txt_TouristName")->setText("RAVI KUMAR");
+    button("Cmd_AddHotel")->click();
+    EXPECT_EQ(messages.last(), "CANNOT PROCEED AS TOURIST NAME IS COMPULSORY .... \r\n KINDLY MENTION TOURIST NAME "
+                               "AND THEN PROCEED.....");
+}
+
+TEST_F(QuotationFormTest, DeleteItineraryAsksThenRemovesTheCopy)
+{
+    open();
+    chooseLeadAndItinerary();
+    const qint64 number = saveNew();
+    messages.shown.clear();
+    messages.answers = {MsgAnswer::No};
+    button("Cmd_DelItn")->click();
+    EXPECT_EQ(messages.shown.size(), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM M_TBL_ITINERARY_DETAILS_QUOTE WHERE QUOT_NO = ?", {number}), 2);
+
+    messages.answers = {MsgAnswer::Yes};
+    button("Cmd_DelItn")->click();
+    EXPECT_EQ(messages.last(), "DELETION SUCCESSFULLY DONE ....");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM M_TBL_ITINERARY_DETAILS_QUOTE WHERE QUOT_NO = ?", {number}), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM M_TBL_ITINERARY_NOTES_QUOTE WHERE QUOT_NO = ?", {number}), 0);
+    EXPECT_EQ(grid("Grid_Itinerary")->rowCount(), 2);
+    EXPECT_FALSE(button("Cmd_Mod_Itn")->isEnabled());
+}
+
+TEST_F(QuotationFormTest, SilentSaveReportsAFailure)
+{
+    open();
+    chooseLeadAndItinerary();
+    saveNew();
+    messages.shown.clear();
+    t.exec("DROP TABLE M_TBL_QUOTATION");
+    form->Save_Transaction();
+    EXPECT_EQ(messages.shown.size(), 1);
+}
+
+} // namespace

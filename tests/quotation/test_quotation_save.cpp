@@ -1,0 +1,261 @@
+#include "quotation_save_fixture.h"
+#include "quotation/quotation_header.h"
+
+using Save = QuotationSaveFixture;
+
+TEST(QuotationChecks, FirstEmptyFieldStopsWithItsMessageAndFocus)
+{
+    const struct {
+        void (*blank)(QuotationSaveInput &);
+        const char *message;
+        const char *focus;
+    } cases[] = {
+        {[](QuotationSaveInput &in) { in.partyCode = "  "; }, "CANNOT PROCEED, PLEASE ENTER CORRECT LEAD NO ...",
+         "txt_LeadCode"},
+        {[](QuotationSaveInput &in) { in.itineraryName = ""; },
+         "CANNOT PROCEED, PLEASE ENTER CORRECT ITINERARY NO ...", "txt_ItineraryNO"},
+        {[](QuotationSaveInput &in) { in.header.bookedBy = " "; }, "PLEASE MENTION BOOKED BY, ITS COMPULSORY ......",
+         "txt_BookBy"},
+        {[](QuotationSaveInput &in) { in.header.touristName = ""; },
+         "PLEASE MENTION TOURIST NAME, ITS COMPULSORY ......", "txt_TouristName"},
+        {[](QuotationSaveInput &in) { in.header.touristMobNo = "   "; },
+         "PLEASE MENTION TOURIST MOBILE NO, ITS COMPULSORY ......", "txt_TouristMobNO"},
+        {[](QuotationSaveInput &in) { in.header.touristEmail = ""; },
+         "PLEASE MENTION TOURIST E-MAIL ADDRESS, ITS COMPULSORY ......", "txt_TouristEmail"},
+    };
+    QuotationSaveInput full;
+    full.partyCode = "10";
+    full.itineraryName = "KERALA";
+    full.header.bookedBy = "RAVI";
+    full.header.touristName = "MEERA";
+    full.header.touristMobNo = "98";
+    full.header.touristEmail = "m@x.in";
+    EXPECT_TRUE(Quotation_Check(full).ok());
+    for (const auto &c : cases) {
+        QuotationSaveInput in = full;
+        c.blank(in);
+        const QuotationCheck check = Quotation_Check(in);
+        EXPECT_EQ(check.message, c.message);
+        EXPECT_EQ(check.focus, c.focus);
+    }
+    // The order: the lead is named before the tourist.
+    QuotationSaveInput both = full;
+    both.partyCode.clear();
+    both.header.touristName.clear();
+    EXPECT_EQ(Quotation_Check(both).focus, "txt_LeadCode");
+}
+
+TEST(QuotationTexts, ConfirmationAndClosingMessage)
+{
+    EXPECT_EQ(Quotation_ConfirmText(" 501 ", "31"),
+              " YOU ARE ABOUT TO GENERATE QUOTATION NO ....\r\n LEAD NO : 501\r\n ITINERARY NO : 31\r\n"
+              " ARE YOU SURE WANT TO PROCEED (Y/N) ?");
+    EXPECT_EQ(Quotation_SavedText(42), "QUOTATION IS OPEN FOR ENTRY ... \r\n QUOTATION NO : 42");
+}
+
+TEST_F(Save, FirstSaveDrawsTheNextNumberAndWritesTheHeader)
+{
+    t.exec("INSERT INTO MST_COUNTER (CODE, COUNTER) VALUES ('QGBL01', 41)");
+    QuotationSaveInput in = input();
+    const Outcome saved = Quotation_Save(t.db(), in, user, now);
+    ASSERT_TRUE(saved.ok) << saved.error.toStdString();
+    EXPECT_EQ(in.header.docNo, 42);
+    EXPECT_EQ(count("SELECT COUNTER FROM MST_COUNTER WHERE CODE = 'QGBL01'"), 42);
+
+    EXPECT_EQ(count("SELECT COUNT(*) FROM M_TBL_QUOTATION WHERE DOC_NO = 42"), 1);
+    EXPECT_EQ(header(42, "IN_DOCCODE").toString(), "BLFC01");
+    EXPECT_EQ(header(42, "DOC_STATUS").toString(), "QOFE");
+    EXPECT_EQ(header(42, "LCK_QUOT").toString(), "N");
+    EXPECT_EQ(header(42, "LEAD_NO").toLongLong(), 501);
+    EXPECT_EQ(header(42, "ITINERARY_NO").toLongLong(), 31);
+    EXPECT_EQ(header(42, "BOOKED_BY").toString(), "RAVI");
+    EXPECT_EQ(header(42, "JOURNEY_STRTDT").toString(), "2024-03-10 00:00:00");
+    EXPECT_EQ(header(42, "CREATED_BY").toString(), "ANITA");
+    EXPECT_EQ(header(42, "CREATED_ON").toString(), "2024-03-01 09:15:00");
+    // Three figures are stored in two decimals, the others as shown.
+    EXPECT_DOUBLE_EQ(header(42, "COMM_AMOUNT").toDouble(), 150.46);
+    EXPECT_DOUBLE_EQ(header(42, "TOTAL_AMOUNT2").toDouble(), 40150.46);
+    EXPECT_DOUBLE_EQ(header(42, "TAXIBLE_AMT").toDouble(), 40150.45);
+    EXPECT_DOUBLE_EQ(header(42, "COMM_PER").toDouble(), 12.5);
+    EXPECT_DOUBLE_EQ(header(42, "GRAND_TOTAL").toDouble(), 45000);
+
+    // Read back as a saved quotation shows it.
+    const auto shown = Quotation_Read(t.db(), " QGBL01 ", 42);
+    ASSERT_TRUE(shown.has_value());
+    EXPECT_EQ(shown->taxName, "GST");
+    EXPECT_EQ(shown->commPer, "12.5");
+    EXPECT_EQ(shown->commAmount, "150.46");
+    EXPECT_EQ(shown->totalAmount, "40000");
+    EXPECT_EQ(shown->grandTotal, "45000");
+    EXPECT_EQ(shown->taxAmount, "2007.52");
+    EXPECT_EQ(shown->adults, "2");
+    EXPECT_EQ(shown->journeyEnd, QDate(2024, 3, 14));
+    EXPECT_EQ(shown->lockQuot, "N");
+    EXPECT_EQ(Quotation_StampText(shown->lockUpdateBy, shown->lockUpdateOn), " - ");
+}
+
+TEST_F(Save, LaterSaveRewritesTheSameHeaderAndKeepsItsCreation)
+{
+    QuotationSaveInput in = input();
+    ASSERT_TRUE(Quotation_Save(t.db(), in, user, now).ok);
+    const qint64 number = in.header.docNo;
+    const qint64 counter = count("SELECT COUNTER FROM MST_COUNTER WHERE CODE = 'QGBL01'");
+
+    in.header.touristName = "MEERA NAIR";
+    ASSERT_TRUE(Quotation_Save(t.db(), in, "BIJU", now.addDays(1)).ok);
+    EXPECT_EQ(in.header.docNo, number);
+    EXPECT_EQ(count("SELECT COUNTER FROM MST_COUNTER WHERE CODE = 'QGBL01'"), counter);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM M_TBL_QUOTATION WHERE DOC_CODE = 'QGBL01'"), 1);
+    EXPECT_EQ(header(number, "TOURIST_NAME").toString(), "MEERA NAIR");
+    EXPECT_EQ(header(number, "CREATED_BY").toString(), "ANITA");
+    EXPECT_EQ(header(number, "CREATED_ON").toString(), "2024-03-01 09:15:00");
+    EXPECT_EQ(header(number, "UPDATE_BY").toString(), "BIJU");
+    EXPECT_EQ(header(number, "UPDATE_ON").toString(), "2024-03-02 09:15:00");
+}
+
+TEST_F(Save, LeadTakesTheTravellerDataButKeepsItsStamps)
+{
+    QuotationSaveInput in = input();
+    ASSERT_TRUE(Quotation_Save(t.db(), in, user, now).ok);
+    EXPECT_EQ(lead("TOUR_DAYS").toLongLong(), 5);  // 10 to 14 March
+    EXPECT_EQ(lead("NOOF_PAX").toLongLong(), 2);
+    EXPECT_EQ(lead("NOOF_CHILD").toLongLong(), 1);
+    EXPECT_EQ(lead("CHILD_AGES").toString(), "7");
+    EXPECT_EQ(lead("TOURIST_EMAIL").toString(), "meera@mail.in");
+    EXPECT_EQ(lead("START_DT").toString(), "2024-03-10 00:00:00");
+    EXPECT_EQ(lead("UPDATE_BY").toString(), "LEADMAKER");
+    EXPECT_EQ(lead("UPDATE_ON").toString(), "2024-01-02 11:00:00");
+    EXPECT_EQ(Quotation_TourDays(QDate(2024, 3, 10), QDate(2024, 3, 10)), 1);
+}
+
+TEST_F(Save, LeadWithoutRowStillSavesTheHeader)
+{
+    QuotationSaveInput in = input();
+    in.header.leadNo = "777";
+    ASSERT_TRUE(Quotation_Save(t.db(), in, user, now).ok);
+    EXPECT_EQ(header(in.header.docNo, "LEAD_NO").toLongLong(), 777);
+    EXPECT_EQ(header(in.header.docNo, "IN_DOCCODE").toString(), "BLFC01");
+    EXPECT_EQ(lead("TOURIST_NAME").toString(), "");
+}
+
+TEST_F(Save, FirstApprovedBookingIsRepricedOthersStay)
+{
+    t.exec("INSERT INTO MST_COUNTER (CODE, COUNTER) VALUES ('QGBL01', 41)");
+    addBooking(12, "APPRV", 42);
+    addBooking(13, "APPRV", 42);
+    addBooking(14, "CNCL", 42);
+    addBooking(15, "APPRV", 99);  // another quotation of the same lead
+    QuotationSaveInput in = input();
+    ASSERT_TRUE(Quotation_Save(t.db(), in, user, now).ok);
+    ASSERT_EQ(in.header.docNo, 42);
+
+    EXPECT_EQ(booking(12, "DOC_DESC").toString(), "RS 45000.00 AGAINST PACKAGE VIDE CBPT NO : 12, DT05/01/2024");
+    EXPECT_DOUBLE_EQ(booking(12, "GRAND_TOTAL").toDouble(), 45000);
+    EXPECT_DOUBLE_EQ(booking(12, "DB_AMT").toDouble(), 45000);
+    EXPECT_DOUBLE_EQ(booking(12, "CR_AMT").toDouble(), 0);
+    EXPECT_DOUBLE_EQ(booking(12, "TOTAL_AMOUNT").toDouble(), 40000);
+    EXPECT_DOUBLE_EQ(booking(12, "TAX_AMT").toDouble(), 2007.52);
+    EXPECT_EQ(booking(12, "AMT_INWORDS").toString(), "Fourty Five Thousand Rupees Only /-");
+    EXPECT_EQ(booking(12, "TOUR_DAYS").toString(), "4 N / 5 D");
+    EXPECT_EQ(booking(12, "NOOF_PAX").toLongLong(), 2);
+    EXPECT_EQ(booking(12, "MARKUP_ON").toString(), "%");
+    EXPECT_EQ(booking(12, "UPDATE_BY").toString(), "ANITA");
+    // Columns the quotation does not own are left as the booking had them.
+    EXPECT_EQ(booking(12, "FILENO").toString(), "F-9");
+    EXPECT_EQ(booking(12, "DOC_DATE").toString(), "2024-01-05 00:00:00");
+    EXPECT_EQ(booking(12, "CREATED_BY").toString(), "BOOKER");
+    EXPECT_EQ(booking(12, "DOC_STATUS").toString(), "APPRV");
+    for (const qint64 untouched : {13, 14, 15})
+        EXPECT_DOUBLE_EQ(booking(untouched, "GRAND_TOTAL").toDouble(), 100) << untouched;
+}
+
+TEST_F(Save, LockedBookingKeepsItsFigures)
+{
+    QuotationSaveInput in = input();
+    ASSERT_TRUE(Quotation_Save(t.db(), in, user, now).ok);
+    addBooking(12, "APPRV", in.header.docNo, "Y");
+    addBooking(13, "APPRV", in.header.docNo);
+    t.exec("UPDATE M_TBL_TRANSACTION SET LCK_QUOT = 'Y' WHERE DOC_NO = 13 AND DOC_CODE = 'CBPT01'");
+    in.header.grandTotal = "46000";
+    ASSERT_TRUE(Quotation_SaveSilent(t.db(), in, user, now).ok);
+    EXPECT_DOUBLE_EQ(header(in.header.docNo, "GRAND_TOTAL").toDouble(), 46000);
+    EXPECT_DOUBLE_EQ(booking(12, "GRAND_TOTAL").toDouble(), 100);
+    EXPECT_DOUBLE_EQ(booking(13, "GRAND_TOTAL").toDouble(), 100);
+    EXPECT_TRUE(booking(12, "DOC_DESC").isNull());
+}
+
+TEST_F(Save, SilentSaveFollowsTheFiguresWithoutNumberOrCopy)
+{
+    QuotationSaveInput fresh = input();
+    ASSERT_TRUE(Quotation_SaveSilent(t.db(), fresh, user, now).ok);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM M_TBL_QUOTATION"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM MST_COUNTER WHERE CODE = 'QGBL01'"), 0);
+
+    QuotationSaveInput in = input();
+    ASSERT_TRUE(Quotation_Save(t.db(), in, user, now).ok);
+    addBooking(12, "APPRV", in.header.docNo);
+    t.exec("DELETE FROM M_TBL_ITINERARY_DETAILS_QUOTE");
+    in.header.totalAmount = " 0.00";
+    in.header.grandTotal = " 0";
+    in.header.adults = "3";
+    ASSERT_TRUE(Quotation_SaveSilent(t.db(), in, "BIJU", now).ok);
+    EXPECT_DOUBLE_EQ(header(in.header.docNo, "TOTAL_AMOUNT").toDouble(), 0);
+    EXPECT_DOUBLE_EQ(booking(12, "GRAND_TOTAL").toDouble(), 0);
+    EXPECT_EQ(booking(12, "AMT_INWORDS").toString(), "Rupees Only /-");
+    EXPECT_EQ(lead("NOOF_PAX").toLongLong(), 3);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM M_TBL_ITINERARY_DETAILS_QUOTE"), 0);
+}
+
+TEST_F(Save, FailureStoresNothingButTheDrawnNumberStays)
+{
+    addBooking(12, "APPRV", 1);
+    t.exec("DROP TABLE M_TBL_ITINERARY_NOTES_QUOTE");
+    QuotationSaveInput in = input();
+    const Outcome saved = Quotation_Save(t.db(), in, user, now);
+    EXPECT_FALSE(saved.ok);
+    EXPECT_FALSE(saved.error.isEmpty());
+    EXPECT_EQ(in.header.docNo, 1);
+    EXPECT_EQ(count("SELECT COUNTER FROM MST_COUNTER WHERE CODE = 'QGBL01'"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM M_TBL_QUOTATION"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM M_TBL_ITINERARY_DETAILS_QUOTE"), 0);
+    EXPECT_DOUBLE_EQ(booking(12, "GRAND_TOTAL").toDouble(), 100);
+    EXPECT_EQ(lead("TOURIST_NAME").toString(), "");
+}
+
+TEST_F(Save, TextThatIsNoNumberIsRefusedBeforeAnyWrite)
+{
+    QuotationSaveInput in = input();
+    in.header.taxPer = "5%";
+    const Outcome saved = Quotation_Save(t.db(), in, user, now);
+    EXPECT_FALSE(saved.ok);
+    EXPECT_TRUE(saved.error.contains("5%")) << saved.error.toStdString();
+    EXPECT_EQ(in.header.docNo, 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM MST_COUNTER WHERE CODE = 'QGBL01'"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM M_TBL_QUOTATION"), 0);
+}
+
+TEST_F(Save, HeaderWhoseTaxHasNoRowIsStillRead)
+{
+    QuotationSaveInput in = input();
+    in.header.taxCode = "77";
+    ASSERT_TRUE(Quotation_Save(t.db(), in, user, now).ok);
+    const auto shown = Quotation_Read(t.db(), "QGBL01", in.header.docNo);
+    ASSERT_TRUE(shown.has_value());
+    EXPECT_EQ(shown->taxCode, "77");
+    EXPECT_EQ(shown->taxName, "");
+    EXPECT_FALSE(Quotation_Read(t.db(), "QGBL01", in.header.docNo + 1).has_value());
+}
+
+TEST(QuotationState, FromLockAndStatusLabels)
+{
+    const struct {
+        const char *lock, *status;
+        QuotationState state;
+    } cases[] = {
+        {"N", "", QuotationState::New},       {" N", " QOFE", QuotationState::Saved},
+        {" Y", " QOFE", QuotationState::Locked}, {"Y", "", QuotationState::Locked},
+        {" ", " QOFE", QuotationState::Unchanged}, {"N", " APPRV", QuotationState::Unchanged},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(Quotation_State(c.lock, c.status), c.state) << c.lock << "|" << c.status;
+}
