@@ -9,7 +9,6 @@
 #include "leads/lead_record.h"
 #include "masters/master_common.h"
 #include "masters/master_form_parts.h"
-#include "registration/frm_SearchConsultant.h"
 #include "registration/frm_Search_Party.h"
 #include <QAction>
 #include <QComboBox>
@@ -18,7 +17,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -34,14 +32,6 @@ constexpr int kPartyCaller = 2;
 constexpr int kLeadSearchCaller = 4;
 constexpr int kDescriptionLength = 500;
 
-bool isEnter(QEvent *event)
-{
-    if (event->type() != QEvent::KeyPress)
-        return false;
-    const int key = static_cast<QKeyEvent *>(event)->key();
-    return key == Qt::Key_Return || key == Qt::Key_Enter;
-}
-
 QLineEdit *makeBox(QWidget *parent, const QString &name, int maxLength)
 {
     auto *box = new QLineEdit(parent);
@@ -49,15 +39,6 @@ QLineEdit *makeBox(QWidget *parent, const QString &name, int maxLength)
     box->setMaxLength(maxLength);
     installSelectAllOnFocus(box);
     return box;
-}
-
-QDateEdit *makeDatePicker(QWidget *parent, const QString &name)
-{
-    auto *picker = new QDateEdit(parent);
-    picker->setObjectName(name);
-    picker->setCalendarPopup(true);
-    picker->setDisplayFormat("dd/MM/yyyy");
-    return picker;
 }
 
 QString dateLabel(const QDate &date)
@@ -105,7 +86,7 @@ void frm_BusinessLead_Add::buildControls()
     auto *grid = new QGridLayout(frame);
     m_docCode = makeValueLabel(frame, "lbl_DocCode");
     m_docNo = makeValueLabel(frame, "lbl_DocNO");
-    m_docDate = makeDatePicker(frame, "txt_DocDate");
+    m_docDate = makeLeadDatePicker(frame, "txt_DocDate");
     m_consCode = makeBox(frame, "txt_ConsCode", 10);
     installKeyFilter(m_consCode, KeyFilterKind::DigitsMinus);
     m_srcCons = new QPushButton(":::", frame);
@@ -132,7 +113,7 @@ void frm_BusinessLead_Add::buildControls()
     m_pax = makeBox(frame, "txt_NoOfPax", 3);
     m_children = makeBox(frame, "txt_NoOfChild", 3);
     m_childAges = makeBox(frame, "txt_ChildAges", 20);
-    m_startDate = makeDatePicker(frame, "txt_StrtDate");
+    m_startDate = makeLeadDatePicker(frame, "txt_StrtDate");
     m_days = makeBox(frame, "txt_NoOfDays", 3);
     for (QLineEdit *box : {m_pax, m_children, m_days})
         installKeyFilter(box, KeyFilterKind::DigitsMinus);
@@ -222,11 +203,11 @@ void frm_BusinessLead_Add::buildControls()
 
 bool frm_BusinessLead_Add::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_consCode && isEnter(event)) {
+    if (watched == m_consCode && isEnterKey(event)) {
         Show_ConsName();
         return true;
     }
-    if (watched == m_partyCode && isEnter(event)) {
+    if (watched == m_partyCode && isEnterKey(event)) {
         Show_PartyDetails();
         return true;
     }
@@ -341,14 +322,7 @@ void frm_BusinessLead_Add::Show_LeadStatusCode()
     m_statusCode->setText(" " + QString::number(Lead_MasterCode(m_context.db, LeadMaster::LeadStatus, m_status->currentText())));
 }
 
-void frm_BusinessLead_Add::Show_ConsName()
-{
-    m_consName->clear();
-    BusyCursor busy;
-    const QString name = Lead_ConsultantName(m_context.db, m_consCode->text());
-    if (!name.isEmpty())
-        m_consName->setText(" " + name);
-}
+void frm_BusinessLead_Add::Show_ConsName() { showConsultantName(m_consName, m_context.db, m_consCode->text()); }
 
 void frm_BusinessLead_Add::Show_PartyDetails()
 {
@@ -517,8 +491,5 @@ void frm_BusinessLead_Add::searchParty()
 
 void frm_BusinessLead_Add::searchConsultant()
 {
-    frm_SearchConsultant::open(m_context, this, kConsultantCaller, [this](const QString &code) {
-        m_consCode->setText(code.trimmed());
-        Show_ConsName();
-    });
+    searchConsultantInto(m_context, this, kConsultantCaller, m_consCode, m_consName);
 }

@@ -1,16 +1,13 @@
 #include "leads/frm_BusinessLeads.h"
 #include "app/form_toolbar.h"
 #include "app/key_filters.h"
-#include "app/vb_colour.h"
 #include "app/vb_grid.h"
 #include "leads/frm_BusinessLead_Action.h"
 #include "leads/frm_BusinessLead_Add.h"
 #include "leads/lead_form_parts.h"
 #include "leads/lead_grid.h"
 #include "leads/lead_list.h"
-#include "leads/lead_lookups.h"
 #include "masters/master_form_parts.h"
-#include "registration/frm_SearchConsultant.h"
 #include <QAction>
 #include <QButtonGroup>
 #include <QComboBox>
@@ -18,7 +15,6 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -29,23 +25,6 @@
 namespace {
 
 constexpr int kConsultantCaller = 3;
-
-bool isEnter(QEvent *event)
-{
-    if (event->type() != QEvent::KeyPress)
-        return false;
-    const int key = static_cast<QKeyEvent *>(event)->key();
-    return key == Qt::Key_Return || key == Qt::Key_Enter;
-}
-
-QDateEdit *makeDatePicker(QWidget *parent, const QString &name)
-{
-    auto *picker = new QDateEdit(parent);
-    picker->setObjectName(name);
-    picker->setCalendarPopup(true);
-    picker->setDisplayFormat("dd/MM/yyyy");
-    return picker;
-}
 
 } // namespace
 
@@ -78,8 +57,8 @@ void frm_BusinessLeads::buildControls()
 
     auto *filters = new QGroupBox(this);
     auto *grid = new QGridLayout(filters);
-    m_from = makeDatePicker(filters, "txt_FrmDate");
-    m_to = makeDatePicker(filters, "txt_ToDate");
+    m_from = makeLeadDatePicker(filters, "txt_FrmDate");
+    m_to = makeLeadDatePicker(filters, "txt_ToDate");
     auto *fromLabel = new QLabel("&FROM DATE", filters);
     fromLabel->setBuddy(m_from);
     auto *toLabel = new QLabel("&TO DATE", filters);
@@ -140,11 +119,7 @@ void frm_BusinessLeads::buildControls()
     auto *listLayout = new QVBoxLayout(list);
     m_grid = new VbGrid(list);
     m_grid->setObjectName("Grid1");
-    m_grid->setFont(lead_grid::listFont());
-    m_grid->setWordWrap(true);
-    QPalette palette = m_grid->palette();
-    palette.setColor(QPalette::Base, vbColour(kApprovedColour));
-    m_grid->setPalette(palette);
+    lead_grid::style(m_grid, true);
     listLayout->addWidget(m_grid);
     // Kept for the list's measure of descriptions; never shown.
     m_desc = new QLabel(list);
@@ -162,26 +137,20 @@ void frm_BusinessLeads::buildControls()
     connect(m_show, &QPushButton::clicked, this, &frm_BusinessLeads::Load_Grid1);
     connect(m_srcCons, &QPushButton::clicked, this, &frm_BusinessLeads::searchConsultant);
     connect(m_grid, &QTableWidget::cellClicked, this, [this](int row, int) { selectRow(row); });
-    QWidget *inputs[5] = {m_status, m_consCode, m_partyCode, m_leadNo, m_mail};
-    for (int i = 0; i < 5; ++i) {
-        QWidget *input = inputs[i];
-        connect(m_options[i], &QRadioButton::clicked, input, [input] { input->setFocus(); });
-        input->installEventFilter(this);
-    }
+    tieOptionsToInputs({{m_options[0], m_status},
+                        {m_options[1], m_consCode},
+                        {m_options[2], m_partyCode},
+                        {m_options[3], m_leadNo},
+                        {m_options[4], m_mail}});
+    m_consCode->installEventFilter(this);
     for (QLineEdit *box : {m_consCode, m_partyCode, m_leadNo, m_mail})
         installSelectAllOnFocus(box);
 }
 
 bool frm_BusinessLeads::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::FocusIn) {
-        QWidget *inputs[5] = {m_status, m_consCode, m_partyCode, m_leadNo, m_mail};
-        for (int i = 0; i < 5; ++i)
-            if (watched == inputs[i] && m_options[i]->isEnabled())
-                m_options[i]->setChecked(true);
-    } else if (watched == m_consCode && isEnter(event)) {
+    if (watched == m_consCode && isEnterKey(event))
         Show_ConsultantName();
-    }
     return QWidget::eventFilter(watched, event);
 }
 
@@ -189,25 +158,12 @@ void frm_BusinessLeads::applyRole()
 {
     BusyCursor busy;
     m_access = Lead_Access(m_context.db, m_context.login ? m_context.login->User_ConsultantCode : 0);
-    switch (m_access.role) {
-    case ConsultantRole::NoConsultant:
+    if (m_access.role == ConsultantRole::NoConsultant) {
         m_toolbar->setEnabled(2, false);
         Lock_Cntrl(true);
-        break;
-    case ConsultantRole::Operator:
-    case ConsultantRole::Other:
-        m_consCode->setText(QString::number(m_access.ownCode));
-        setLockedLook(m_consCode, true);
-        m_srcCons->setEnabled(false);
-        break;
-    case ConsultantRole::Admin:
-        m_consCode->clear();
-        setLockedLook(m_consCode, false);
-        m_srcCons->setEnabled(true);
-        break;
-    case ConsultantRole::Blank:
-        break;
+        return;
     }
+    applyRoleToConsultantFilter(m_access, m_consCode, m_srcCons);
 }
 
 void frm_BusinessLeads::Lock_Cntrl(bool lock)
@@ -220,17 +176,7 @@ void frm_BusinessLeads::Lock_Cntrl(bool lock)
         setLockedLook(field, lock);
 }
 
-void frm_BusinessLeads::Load_LeadStatus()
-{
-    m_status->clear();
-    BusyCursor busy;
-    const QStringList names = Lead_MasterNames(m_context.db, LeadMaster::LeadStatus);
-    if (names.isEmpty())
-        return;
-    m_status->addItem("%");
-    m_status->addItems(names);
-    m_status->setCurrentIndex(0);
-}
+void frm_BusinessLeads::Load_LeadStatus() { fillLeadStatusFilter(m_status, m_context.db); }
 
 void frm_BusinessLeads::Load_EmptyGrid1() { lead_grid::layOutEmpty(m_grid); }
 
@@ -255,14 +201,7 @@ void frm_BusinessLeads::Load_Grid1()
     lead_grid::fill(m_grid, Lead_List(m_context.db, m_access, filter));
 }
 
-void frm_BusinessLeads::Show_ConsultantName()
-{
-    m_consName->clear();
-    BusyCursor busy;
-    const QString name = Lead_ConsultantName(m_context.db, m_consCode->text());
-    if (!name.isEmpty())
-        m_consName->setText(" " + name);
-}
+void frm_BusinessLeads::Show_ConsultantName() { showConsultantName(m_consName, m_context.db, m_consCode->text()); }
 
 void frm_BusinessLeads::selectRow(int row)
 {
@@ -301,8 +240,5 @@ void frm_BusinessLeads::openAction()
 
 void frm_BusinessLeads::searchConsultant()
 {
-    frm_SearchConsultant::open(m_context, this, kConsultantCaller, [this](const QString &code) {
-        m_consCode->setText(code.trimmed());
-        Show_ConsultantName();
-    });
+    searchConsultantInto(m_context, this, kConsultantCaller, m_consCode, m_consName);
 }

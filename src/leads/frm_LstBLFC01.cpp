@@ -1,20 +1,16 @@
 #include "leads/frm_LstBLFC01.h"
 #include "app/busy_cursor.h"
 #include "app/key_filters.h"
-#include "app/vb_colour.h"
 #include "app/vb_grid.h"
+#include "leads/lead_form_parts.h"
 #include "leads/lead_grid.h"
 #include "leads/lead_listing_summary.h"
-#include "leads/lead_lookups.h"
 #include "masters/master_form_parts.h"
-#include "registration/frm_SearchConsultant.h"
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QEvent>
 #include <QGridLayout>
-#include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -23,25 +19,6 @@
 namespace {
 
 constexpr int kConsultantCaller = 1;
-
-bool isEnter(QEvent *event)
-{
-    if (event->type() != QEvent::KeyPress)
-        return false;
-    const int key = static_cast<QKeyEvent *>(event)->key();
-    return key == Qt::Key_Return || key == Qt::Key_Enter;
-}
-
-// The shared look of the five grids: Arial 8.25 on &HFFFFC0.
-void styleGrid(VbGrid *grid, bool wrap)
-{
-    grid->setFont(lead_grid::listFont());
-    grid->setWordWrap(wrap);
-    QPalette palette = grid->palette();
-    palette.setColor(QPalette::Base, vbColour(kApprovedColour));
-    grid->setPalette(palette);
-    grid->verticalHeader()->setMinimumSectionSize(1);
-}
 
 // Lays a summary grid out with its captions, widths and the texts of its empty row.
 void layOutSummary(VbGrid *grid, const QStringList &captions, const QList<int> &widths, const QStringList &empty)
@@ -147,70 +124,35 @@ void frm_LstBLFC01::buildFilters()
     for (size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 
-    const std::pair<QRadioButton *, QWidget *> inputs[] = {
-        {m_optStatus, m_status}, {m_optConsultant, m_consCode}, {m_optParty, m_partyCode}};
-    for (const auto &[button, input] : inputs) {
-        QRadioButton *option = button;
-        QWidget *target = input;
-        connect(option, &QRadioButton::clicked, target, [option, target] {
-            if (option->isChecked())
-                target->setFocus();
-        });
-        input->installEventFilter(this);
-    }
+    tieOptionsToInputs({{m_optStatus, m_status}, {m_optConsultant, m_consCode}, {m_optParty, m_partyCode}});
+    m_consCode->installEventFilter(this);
     connect(m_srcCons, &QPushButton::clicked, this, &frm_LstBLFC01::searchConsultant);
 }
 
 void frm_LstBLFC01::styleSummaryGrids()
 {
-    styleGrid(grid(1), true);
+    // The five grids share the lead list's look.
+    lead_grid::style(grid(1), true);
     for (int number = 2; number <= 5; ++number)
-        styleGrid(grid(number), false);
+        lead_grid::style(grid(number), false);
 }
 
 bool frm_LstBLFC01::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::FocusIn) {
-        if (watched == m_status)
-            m_optStatus->setChecked(true);
-        else if (watched == m_consCode)
-            m_optConsultant->setChecked(true);
-        else if (watched == m_partyCode)
-            m_optParty->setChecked(true);
-    } else if (watched == m_consCode && isEnter(event)) {
+    if (watched == m_consCode && isEnterKey(event)) {
         Show_ConsultantName();
         return true;
     }
     return ListingForm::eventFilter(watched, event);
 }
 
-void frm_LstBLFC01::Load_LeadStatus()
-{
-    m_status->clear();
-    BusyCursor busy;
-    const QStringList names = Lead_MasterNames(context().db, LeadMaster::LeadStatus);
-    if (names.isEmpty())
-        return;
-    m_status->addItem("%");
-    m_status->addItems(names);
-    m_status->setCurrentIndex(0);
-}
+void frm_LstBLFC01::Load_LeadStatus() { fillLeadStatusFilter(m_status, context().db); }
 
-void frm_LstBLFC01::Show_ConsultantName()
-{
-    m_consName->clear();
-    BusyCursor busy;
-    const QString name = Lead_ConsultantName(context().db, m_consCode->text());
-    if (!name.isEmpty())
-        m_consName->setText(" " + name);
-}
+void frm_LstBLFC01::Show_ConsultantName() { showConsultantName(m_consName, context().db, m_consCode->text()); }
 
 void frm_LstBLFC01::searchConsultant()
 {
-    frm_SearchConsultant::open(context(), this, kConsultantCaller, [this](const QString &code) {
-        m_consCode->setText(code.trimmed());
-        Show_ConsultantName();
-    });
+    searchConsultantInto(context(), this, kConsultantCaller, m_consCode, m_consName);
 }
 
 LeadListingFilter frm_LstBLFC01::currentFilter() const
@@ -230,18 +172,14 @@ LeadListingFilter frm_LstBLFC01::currentFilter() const
 
 void frm_LstBLFC01::Load_EmptyGrid1()
 {
-    VbGrid *detail = grid(1);
-    detail->setLayout({"", "SLNO", "LEAD DT", "LEAD CODE", "LST UPDATE", "FILE NO", "CONSULTANT", "ACTION TAKEN",
-                       "PARTY NAME", "TYPE", "PARTY CODE", "LEAD TYPE", "REQUEST FOR", "DESCRIPTION", "PAX", "CHILD",
-                       "AGES", "TOUR DT", "DAYS", "END DATE", "TOURIST NAME", "MOBILE NO", "E-MAIL ADD", "STATUS",
-                       "CREATED BY - ON", "UPDATE BY - ON"},
-                      {120, 800, 1200, 1500, 2000, 1500, 2000, 3000, 2500, 600, 1300, 2000, 2000, 5000, 900, 900,
-                       2000, 1200, 900, 1200, 3000, 1500, 2000, 2500, 4500, 4500},
-                      1);
-    for (int c = 1; c < lead_listing::kColumns; ++c)
-        detail->setTextMatrix(1, c, QString());
-    for (int c : {12, 13, 16})
-        detail->setTextMatrix(1, c, "0");
+    lead_grid::layOutBlank(grid(1),
+                           {"", "SLNO", "LEAD DT", "LEAD CODE", "LST UPDATE", "FILE NO", "CONSULTANT", "ACTION TAKEN",
+                            "PARTY NAME", "TYPE", "PARTY CODE", "LEAD TYPE", "REQUEST FOR", "DESCRIPTION", "PAX",
+                            "CHILD", "AGES", "TOUR DT", "DAYS", "END DATE", "TOURIST NAME", "MOBILE NO", "E-MAIL ADD",
+                            "STATUS", "CREATED BY - ON", "UPDATE BY - ON"},
+                           {120, 800, 1200, 1500, 2000, 1500, 2000, 3000, 2500, 600, 1300, 2000, 2000, 5000, 900, 900,
+                            2000, 1200, 900, 1200, 3000, 1500, 2000, 2500, 4500, 4500},
+                           {12, 13, 16});
 }
 
 void frm_LstBLFC01::Load_Grid1()
@@ -253,24 +191,9 @@ void frm_LstBLFC01::Load_Grid1()
     BusyCursor busy;
     VbGrid *detail = grid(1);
     const QFont font = detail->font();
-    int n = 1;
-    for (const LeadListRow &lead : Lead_Listing(context().db, currentFilter())) {
-        detail->setTextMatrix(n, 1, QString::number(n));
-        for (int i = 0; i < lead.cells.size(); ++i)
-            detail->setTextMatrix(n, i + 2, lead.cells[i]);
-        for (int c = 1; c < lead_listing::kColumns; ++c) {
-            QTableWidgetItem *cell = detail->item(n, c);
-            cell->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-            if (lead.back.isValid())
-                cell->setBackground(lead.back);
-            if (lead.fore.isValid())
-                cell->setForeground(lead.fore);
-        }
-        detail->setRowHeight(n, lead_grid::rowHeight(font, detail->columnWidth(lead_listing::kDescriptionColumn),
-                                                     lead.description));
-        detail->addRow();
-        ++n;
-    }
+    lead_grid::fillRows(detail, Lead_Listing(context().db, currentFilter()), [detail, &font](const LeadListRow &lead) {
+        return lead_grid::rowHeight(font, detail->columnWidth(lead_listing::kDescriptionColumn), lead.description);
+    });
 }
 
 void frm_LstBLFC01::Load_EmptyGrid2()

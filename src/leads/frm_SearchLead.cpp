@@ -3,14 +3,11 @@
 #include "app/form_keys.h"
 #include "app/key_filters.h"
 #include "app/modal_dialog.h"
-#include "app/vb_colour.h"
 #include "app/vb_grid.h"
 #include "leads/lead_form_parts.h"
 #include "leads/lead_grid.h"
-#include "leads/lead_lookups.h"
 #include "leads/lead_search.h"
 #include "masters/master_form_parts.h"
-#include "registration/frm_SearchConsultant.h"
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QDateEdit>
@@ -18,7 +15,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -29,23 +25,6 @@ namespace {
 
 constexpr int kTwipsPerPixel = 15;
 constexpr int kBlankDescriptionTwips = 255;
-
-bool isEnter(QEvent *event)
-{
-    if (event->type() != QEvent::KeyPress)
-        return false;
-    const int key = static_cast<QKeyEvent *>(event)->key();
-    return key == Qt::Key_Return || key == Qt::Key_Enter;
-}
-
-QDateEdit *makeDatePicker(QWidget *parent, const QString &name)
-{
-    auto *picker = new QDateEdit(parent);
-    picker->setObjectName(name);
-    picker->setCalendarPopup(true);
-    picker->setDisplayFormat("dd/MM/yyyy");
-    return picker;
-}
 
 QRadioButton *makeOption(QWidget *parent, const QString &name, const QString &caption)
 {
@@ -96,8 +75,8 @@ void frm_SearchLead::buildControls()
     auto *filters = new QGroupBox(this);
     filters->setObjectName("Frame1");
     auto *grid = new QGridLayout(filters);
-    m_fromDate = makeDatePicker(filters, "txt_FrmDate");
-    m_toDate = makeDatePicker(filters, "txt_ToDate");
+    m_fromDate = makeLeadDatePicker(filters, "txt_FrmDate");
+    m_toDate = makeLeadDatePicker(filters, "txt_ToDate");
     auto *fromLabel = new QLabel("&FROM DATE", filters);
     fromLabel->setObjectName("Label1");
     fromLabel->setBuddy(m_fromDate);
@@ -147,13 +126,7 @@ void frm_SearchLead::buildControls()
 
     m_grid = new VbGrid(this);
     m_grid->setObjectName("Grid1");
-    m_grid->setFont(lead_grid::listFont());
-    m_grid->setWordWrap(false);
-    QPalette palette = m_grid->palette();
-    palette.setColor(QPalette::Base, vbColour(kApprovedColour));
-    m_grid->setPalette(palette);
-    // Rows as low as a blank description's 255 twips.
-    m_grid->verticalHeader()->setMinimumSectionSize(1);
+    lead_grid::style(m_grid, false);
     QGroupBox *list = makeListFrame(this, "&Detailed List", m_grid);
     list->setObjectName("Frame2");
 
@@ -165,17 +138,9 @@ void frm_SearchLead::buildControls()
     connect(m_show, &QPushButton::clicked, this, &frm_SearchLead::Load_Grid1);
     connect(m_srcCons, &QPushButton::clicked, this, &frm_SearchLead::searchConsultant);
     connect(m_grid, &VbGrid::rowPicked, this, &frm_SearchLead::pickRow);
-    const std::pair<QRadioButton *, QWidget *> inputs[] = {
-        {m_optStatus, m_status}, {m_optConsultant, m_consCode}, {m_optFileNo, m_fileNo}, {m_optLeadNo, m_leadNo}};
-    for (const auto &[button, input] : inputs) {
-        QRadioButton *option = button;
-        QWidget *target = input;
-        connect(option, &QRadioButton::clicked, target, [option, target] {
-            if (option->isChecked())
-                target->setFocus();
-        });
-        input->installEventFilter(this);
-    }
+    tieOptionsToInputs(
+        {{m_optStatus, m_status}, {m_optConsultant, m_consCode}, {m_optFileNo, m_fileNo}, {m_optLeadNo, m_leadNo}});
+    m_consCode->installEventFilter(this);
 
     QWidget *order[] = {m_fromDate,  m_toDate,  m_optStatus, m_status, m_optConsultant, m_consCode, m_srcCons,
                         m_optFileNo, m_fileNo, m_optLeadNo, m_leadNo, m_show,          m_grid};
@@ -185,13 +150,7 @@ void frm_SearchLead::buildControls()
 
 bool frm_SearchLead::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::FocusIn) {
-        const std::pair<QObject *, QRadioButton *> inputs[] = {
-            {m_status, m_optStatus}, {m_consCode, m_optConsultant}, {m_fileNo, m_optFileNo}, {m_leadNo, m_optLeadNo}};
-        for (const auto &[input, option] : inputs)
-            if (watched == input && option->isEnabled())
-                option->setChecked(true);
-    } else if (watched == m_consCode && isEnter(event)) {
+    if (watched == m_consCode && isEnterKey(event)) {
         Show_ConsultantName();
         return true;
     }
@@ -201,26 +160,12 @@ bool frm_SearchLead::eventFilter(QObject *watched, QEvent *event)
 void frm_SearchLead::applyRole()
 {
     m_access = Lead_Access(m_context.db, m_context.login ? m_context.login->User_ConsultantCode : 0);
-    switch (m_access.role) {
-    case ConsultantRole::NoConsultant:
+    if (m_access.role == ConsultantRole::NoConsultant) {
         m_show->setEnabled(false);
         Lock_Cntrl(true);
-        break;
-    case ConsultantRole::Operator:
-    case ConsultantRole::Other:
-        // A role the program does not know gets no more than an operator.
-        m_consCode->setText(QString::number(m_access.ownCode));
-        setLockedLook(m_consCode, true);
-        m_srcCons->setEnabled(false);
-        break;
-    case ConsultantRole::Admin:
-        m_consCode->clear();
-        setLockedLook(m_consCode, false);
-        m_srcCons->setEnabled(true);
-        break;
-    case ConsultantRole::Blank:
-        break;
+        return;
     }
+    applyRoleToConsultantFilter(m_access, m_consCode, m_srcCons);
 }
 
 void frm_SearchLead::Lock_Cntrl(bool lock)
@@ -232,31 +177,18 @@ void frm_SearchLead::Lock_Cntrl(bool lock)
         setLockedLook(field, lock);
 }
 
-void frm_SearchLead::Load_LeadStatus()
-{
-    m_status->clear();
-    BusyCursor busy;
-    const QStringList names = Lead_MasterNames(m_context.db, LeadMaster::LeadStatus);
-    if (names.isEmpty())
-        return;
-    m_status->addItem("%");
-    m_status->addItems(names);
-    m_status->setCurrentIndex(0);
-}
+void frm_SearchLead::Load_LeadStatus() { fillLeadStatusFilter(m_status, m_context.db); }
 
 void frm_SearchLead::Load_EmptyGrid1()
 {
-    m_grid->setLayout({"", "SLNO", "LEAD DT", "LEAD CODE", "FILE NO", "CONSULTANT", "ACTION TAKEN", "TYPE",
-                       "PARTY CODE", "LEAD TYPE", "REQUEST FOR", "DESCRIPTION", "PAX", "CHILD", "AGES", "TOUR DT",
-                       "DAYS", "END DATE", "TOURIST NAME", "MOBILE NO", "E-MAIL ADD", "STATUS", "CREATED BY - ON",
-                       "UPDATE BY - ON"},
-                      {120, 800, 1200, 1500, 1500, 2000, 3000, 600, 1300, 2000, 2000, 5000, 900, 900, 2000, 1200,
-                       900, 1200, 3000, 1500, 2000, 2500, 4500, 4500},
-                      1);
-    for (int c = 1; c < lead_search::kColumns; ++c)
-        m_grid->setTextMatrix(1, c, QString());
-    for (int c : {12, 13, 16})
-        m_grid->setTextMatrix(1, c, "0");
+    lead_grid::layOutBlank(m_grid,
+                           {"", "SLNO", "LEAD DT", "LEAD CODE", "FILE NO", "CONSULTANT", "ACTION TAKEN", "TYPE",
+                            "PARTY CODE", "LEAD TYPE", "REQUEST FOR", "DESCRIPTION", "PAX", "CHILD", "AGES", "TOUR DT",
+                            "DAYS", "END DATE", "TOURIST NAME", "MOBILE NO", "E-MAIL ADD", "STATUS",
+                            "CREATED BY - ON", "UPDATE BY - ON"},
+                           {120, 800, 1200, 1500, 1500, 2000, 3000, 600, 1300, 2000, 2000, 5000, 900, 900, 2000, 1200,
+                            900, 1200, 3000, 1500, 2000, 2500, 4500, 4500},
+                           {12, 13, 16});
 }
 
 void frm_SearchLead::Load_Grid1()
@@ -278,46 +210,22 @@ void frm_SearchLead::Load_Grid1()
     filter.leadNo = m_leadNo->text();
     const QList<LeadListRow> rows = Lead_Search(m_context.db, m_access, filter);
 
+    // The search's rows keep one height: low for a blank description.
     const int defaultHeight = m_grid->verticalHeader()->defaultSectionSize();
-    int n = 1;
-    for (const LeadListRow &lead : rows) {
-        m_grid->setTextMatrix(n, 1, QString::number(n));
-        for (int i = 0; i < lead.cells.size(); ++i)
-            m_grid->setTextMatrix(n, i + 2, lead.cells[i]);
-        for (int c = 1; c < lead_search::kColumns; ++c) {
-            QTableWidgetItem *cell = m_grid->item(n, c);
-            cell->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-            if (lead.back.isValid())
-                cell->setBackground(lead.back);
-            if (lead.fore.isValid())
-                cell->setForeground(lead.fore);
-        }
-        m_grid->setRowHeight(n, lead.description.isEmpty()
-                                    ? (kBlankDescriptionTwips + kTwipsPerPixel / 2) / kTwipsPerPixel
-                                    : defaultHeight);
-        m_grid->addRow();
-        ++n;
-    }
+    lead_grid::fillRows(m_grid, rows, [defaultHeight](const LeadListRow &lead) {
+        return lead.description.isEmpty() ? (kBlankDescriptionTwips + kTwipsPerPixel / 2) / kTwipsPerPixel
+                                          : defaultHeight;
+    });
     // The last (oldest) lead stays current, so Enter in the list picks it at once.
     if (!rows.isEmpty())
         m_grid->setCurrentCell(rows.size(), 1);
 }
 
-void frm_SearchLead::Show_ConsultantName()
-{
-    m_consName->clear();
-    BusyCursor busy;
-    const QString name = Lead_ConsultantName(m_context.db, m_consCode->text());
-    if (!name.isEmpty())
-        m_consName->setText(" " + name);
-}
+void frm_SearchLead::Show_ConsultantName() { showConsultantName(m_consName, m_context.db, m_consCode->text()); }
 
 void frm_SearchLead::searchConsultant()
 {
-    frm_SearchConsultant::open(m_context, this, kConsultantSearchCaller, [this](const QString &code) {
-        m_consCode->setText(code.trimmed());
-        Show_ConsultantName();
-    });
+    searchConsultantInto(m_context, this, kConsultantSearchCaller, m_consCode, m_consName);
 }
 
 void frm_SearchLead::pickRow(int row)

@@ -1,13 +1,44 @@
 #include "leads/lead_form_parts.h"
+#include "app/app_context.h"
+#include "app/busy_cursor.h"
 #include "app/modal_dialog.h"
 #include "app/key_filters.h"
 #include "app/vb_colour.h"
+#include "leads/lead_lookups.h"
+#include "registration/frm_SearchConsultant.h"
 #include <QComboBox>
+#include <QDateEdit>
 #include <QDialog>
+#include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTextEdit>
+
+namespace {
+
+// Checks its option when the watched input takes the focus.
+class OptionOnFocus : public QObject {
+public:
+    OptionOnFocus(QRadioButton *option, QObject *input) : QObject(input), m_option(option) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::FocusIn && m_option && m_option->isEnabled())
+            m_option->setChecked(true);
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QPointer<QRadioButton> m_option;
+};
+
+} // namespace
 
 void setLockedLook(QWidget *field, bool locked)
 {
@@ -37,4 +68,81 @@ QString labelValue(const QWidget *label)
 {
     const auto *l = qobject_cast<const QLabel *>(label);
     return l ? l->text().trimmed() : QString();
+}
+
+bool isEnterKey(QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const int key = static_cast<QKeyEvent *>(event)->key();
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+QDateEdit *makeLeadDatePicker(QWidget *parent, const QString &name)
+{
+    auto *picker = new QDateEdit(parent);
+    picker->setObjectName(name);
+    picker->setCalendarPopup(true);
+    picker->setDisplayFormat("dd/MM/yyyy");
+    return picker;
+}
+
+void fillLeadStatusFilter(QComboBox *combo, QSqlDatabase db)
+{
+    combo->clear();
+    BusyCursor busy;
+    const QStringList names = Lead_MasterNames(db, LeadMaster::LeadStatus);
+    if (names.isEmpty())
+        return;
+    combo->addItem("%");
+    combo->addItems(names);
+    combo->setCurrentIndex(0);
+}
+
+void showConsultantName(QLabel *name, QSqlDatabase db, const QString &codeText)
+{
+    name->clear();
+    BusyCursor busy;
+    const QString found = Lead_ConsultantName(db, codeText);
+    if (!found.isEmpty())
+        name->setText(" " + found);
+}
+
+void searchConsultantInto(AppContext &context, QWidget *asker, int caller, QLineEdit *code, QLabel *name)
+{
+    QSqlDatabase db = context.db;
+    QPointer<QLineEdit> codeBox(code);
+    QPointer<QLabel> nameLabel(name);
+    frm_SearchConsultant::open(context, asker, caller, [db, codeBox, nameLabel](const QString &picked) {
+        if (!codeBox || !nameLabel)
+            return;
+        codeBox->setText(picked.trimmed());
+        showConsultantName(nameLabel, db, codeBox->text());
+    });
+}
+
+void applyRoleToConsultantFilter(const LeadAccess &access, QLineEdit *code, QPushButton *search)
+{
+    if (access.ownLeadsOnly()) {
+        code->setText(QString::number(access.ownCode));
+        setLockedLook(code, true);
+        search->setEnabled(false);
+    } else if (access.seesAll()) {
+        code->clear();
+        setLockedLook(code, false);
+        search->setEnabled(true);
+    }
+}
+
+void tieOptionsToInputs(std::initializer_list<std::pair<QRadioButton *, QWidget *>> pairs)
+{
+    for (const auto &[button, input] : pairs) {
+        QRadioButton *option = button;
+        QWidget *target = input;
+        QObject::connect(option, &QRadioButton::clicked, target, [option, target] {
+            if (option->isChecked())
+                target->setFocus();
+        });
+        target->installEventFilter(new OptionOnFocus(option, target));
+    }
 }

@@ -1,7 +1,19 @@
 #pragma once
+#include "leads/lead_role.h"
+#include <QSqlDatabase>
 #include <QString>
+#include <initializer_list>
+#include <utility>
 
+struct AppContext;
+class QComboBox;
+class QDateEdit;
 class QDialog;
+class QEvent;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
 class QWidget;
 
 // Small pieces the lead forms share.
@@ -16,3 +28,30 @@ void showLeadDialog(QDialog *form, QWidget *asker);
 
 // The trimmed text of a value label.
 QString labelValue(const QWidget *label);
+
+// Whether the event is a press of Return or Enter.
+bool isEnterKey(QEvent *event);
+
+// A date box with its calendar, showing dd/MM/yyyy.
+QDateEdit *makeLeadDatePicker(QWidget *parent, const QString &name);
+
+// Fills a filter's status combo: "%" (every status) first, then the status
+// names; left empty when there are no statuses.
+void fillLeadStatusFilter(QComboBox *combo, QSqlDatabase db);
+
+// Shows " name" of the consultant whose code is typed, or clears the label.
+void showConsultantName(QLabel *name, QSqlDatabase db, const QString &codeText);
+
+// Opens the consultant search as `caller`; a pick writes the code into `code`
+// and shows its name in `name`.
+void searchConsultantInto(AppContext &context, QWidget *asker, int caller, QLineEdit *code, QLabel *name);
+
+// The consultant filter as the role allows it: an operator (or a role the
+// program does not know) is held to his own code, an "ADMIN" may type or
+// search any; the other roles leave it as it is.
+void applyRoleToConsultantFilter(const LeadAccess &access, QLineEdit *code, QPushButton *search);
+
+// Ties each filter option to its input: clicking the option moves to the
+// input, and the input taking the focus checks its option unless the option
+// is disabled.
+void tieOptionsToInputs(std::initializer_list<std::pair<QRadioButton *, QWidget *>> pairs);

@@ -1,5 +1,4 @@
 #include "leads/lead_listing.h"
-#include "app/number_text.h"
 #include "db/dialect.h"
 #include "leads/lead_rows.h"
 
@@ -7,7 +6,7 @@ namespace {
 
 const QList<LeadField> &listingFields()
 {
-    static const QList<LeadField> fields = {
+    static const QList<LeadField> fields = QList<LeadField>{
         {"T.DOC_DATE", LeadCell::Date},
         {"T.DOC_NO"},
         {"T.UPDATE_ON", LeadCell::DateTime},
@@ -20,19 +19,7 @@ const QList<LeadField> &listingFields()
         {"LT.LEAD_TYPE"},
         {"LN.LEADREQ_TYPE"},
         {"T.DOC_DESC"},
-        {"T.NOOF_PAX"},
-        {"T.NOOF_CHILD"},
-        {"T.CHILD_AGES"},
-        {"T.START_DT", LeadCell::Date},
-        {"T.TOUR_DAYS"},
-        {"T.END_DT", LeadCell::Date},
-        {"T.TOURIST_NAME"},
-        {"T.TOURIST_MOBNO"},
-        {"T.TOURIST_EMAIL"},
-        {"S.LEAD_STATUS"},
-        {"T.CREATED_BY", LeadCell::Stamp, "T.CREATED_ON"},
-        {"T.UPDATE_BY", LeadCell::Stamp, "T.UPDATE_ON"},
-    };
+    } + leadTourFields();
     return fields;
 }
 
@@ -42,11 +29,9 @@ std::optional<QString> leadListingWhere(QSqlDatabase db, const LeadListingFilter
 {
     QString where = leadDateRange(filter.from, filter.to, values);
     auto byNumber = [&](const QString &column, const QString &typed) -> std::optional<QString> {
-        const auto number = wholeNumber(typed);
-        if (!number)
+        if (!addNumberCondition(where, values, column, typed))
             return std::nullopt;
-        values << *number;
-        return where + " AND " + column + " = ?";
+        return where;
     };
     switch (filter.option) {
     case LeadListingOption::Consultant: return byNumber("T.CONSULTANT_CODE", filter.consultantCode);

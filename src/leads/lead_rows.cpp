@@ -1,4 +1,5 @@
 #include "leads/lead_rows.h"
+#include "app/number_text.h"
 #include "db/dialect.h"
 #include "db/sql.h"
 #include "leads/lead_record.h"
@@ -32,10 +33,51 @@ QString cellText(LeadCell kind, const QVariant &value)
 
 } // namespace
 
+QList<LeadField> leadTourFields()
+{
+    return {
+        {"T.NOOF_PAX"},
+        {"T.NOOF_CHILD"},
+        {"T.CHILD_AGES"},
+        {"T.START_DT", LeadCell::Date},
+        {"T.TOUR_DAYS"},
+        {"T.END_DT", LeadCell::Date},
+        {"T.TOURIST_NAME"},
+        {"T.TOURIST_MOBNO"},
+        {"T.TOURIST_EMAIL"},
+        {"S.LEAD_STATUS"},
+        {"T.CREATED_BY", LeadCell::Stamp, "T.CREATED_ON"},
+        {"T.UPDATE_BY", LeadCell::Stamp, "T.UPDATE_ON"},
+    };
+}
+
 QString leadDateRange(const QDate &from, const QDate &to, QVariantList &values)
 {
     values << QString(kLeadCode) << dialect::toStored(from) << dialect::endOfDay(to);
     return "T.DOC_CODE = ? AND T.DOC_DATE >= ? AND T.DOC_DATE <= ?";
+}
+
+QString leadRoleWhere(QSqlDatabase db, const LeadAccess &access, const QDate &from, const QDate &to,
+                      const QString &status, QVariantList &values)
+{
+    QString where = leadDateRange(from, to, values);
+    where += " AND " + dialect::likeNoCase(db, "S.LEAD_STATUS", "?");
+    values << status.trimmed();
+    if (access.ownLeadsOnly()) {
+        where += " AND T.CONSULTANT_CODE = ?";
+        values << access.ownCode;
+    }
+    return where;
+}
+
+bool addNumberCondition(QString &where, QVariantList &values, const QString &column, const QString &typed)
+{
+    const auto number = wholeNumber(typed);
+    if (!number)
+        return false;
+    where += " AND " + column + " = ?";
+    values << *number;
+    return true;
 }
 
 QList<LeadListRow> Lead_ReadRows(QSqlDatabase db, const QList<LeadField> &fields, const QString &where,

@@ -1,5 +1,6 @@
 #pragma once
 #include "leads/lead_list.h"
+#include "leads/lead_role.h"
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
@@ -21,9 +22,24 @@ struct LeadField {
     QString second = {}; // the "when" column of a stamp
 };
 
+// The fields every lead list ends with, in this order: pax, children, ages,
+// tour start, days, end, tourist name, mobile, e-mail, status, and the created
+// and updated stamps.
+QList<LeadField> leadTourFields();
+
 // The lead conditions of the date range: DOC_CODE BLFC01 and DOC_DATE from the
 // from day to the to day, both days whole. Appends the values.
 QString leadDateRange(const QDate &from, const QDate &to, QVariantList &values);
+
+// The conditions of a list that the user's role bounds: the date range, the
+// status name LIKE `status` (trimmed), and for a user limited to his own leads
+// his consultant code. Appends the values.
+QString leadRoleWhere(QSqlDatabase db, const LeadAccess &access, const QDate &from, const QDate &to,
+                      const QString &status, QVariantList &values);
+
+// Adds " AND column = ?" with the whole number typed in a box; false, adding
+// nothing, when the text is no whole number.
+bool addNumberCondition(QString &where, QVariantList &values, const QString &column, const QString &typed);
 
 // Reads the leads that `where` (on the aliases of leadJoins) selects, newest
 // first and, within a day, highest number first; a failed read gives none.

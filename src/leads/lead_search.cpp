@@ -1,5 +1,4 @@
 #include "leads/lead_search.h"
-#include "app/number_text.h"
 #include "db/dialect.h"
 #include "leads/lead_rows.h"
 
@@ -7,7 +6,7 @@ namespace {
 
 const QList<LeadField> &searchFields()
 {
-    static const QList<LeadField> fields = {
+    static const QList<LeadField> fields = QList<LeadField>{
         {"T.DOC_DATE", LeadCell::Date},
         {"T.DOC_NO"},
         {"T.FILENO"},
@@ -18,19 +17,7 @@ const QList<LeadField> &searchFields()
         {"LT.LEAD_TYPE"},
         {"LN.LEADREQ_TYPE"},
         {"T.DOC_DESC"},
-        {"T.NOOF_PAX"},
-        {"T.NOOF_CHILD"},
-        {"T.CHILD_AGES"},
-        {"T.START_DT", LeadCell::Date},
-        {"T.TOUR_DAYS"},
-        {"T.END_DT", LeadCell::Date},
-        {"T.TOURIST_NAME"},
-        {"T.TOURIST_MOBNO"},
-        {"T.TOURIST_EMAIL"},
-        {"S.LEAD_STATUS"},
-        {"T.CREATED_BY", LeadCell::Stamp, "T.CREATED_ON"},
-        {"T.UPDATE_BY", LeadCell::Stamp, "T.UPDATE_ON"},
-    };
+    } + leadTourFields();
     return fields;
 }
 
@@ -41,26 +28,12 @@ QList<LeadListRow> Lead_Search(QSqlDatabase db, const LeadAccess &access, const 
     if (!access.mayList())
         return {};
     QVariantList values;
-    QString where = leadDateRange(filter.from, filter.to, values);
-    where += " AND " + dialect::likeNoCase(db, "S.LEAD_STATUS", "?");
-    values << filter.status.trimmed();
-    if (access.ownLeadsOnly()) {
-        where += " AND T.CONSULTANT_CODE = ?";
-        values << access.ownCode;
-    }
-    auto byNumber = [&](const QString &column, const QString &typed) {
-        const auto number = wholeNumber(typed);
-        if (!number)
-            return false;
-        where += " AND " + column + " = ?";
-        values << *number;
-        return true;
-    };
+    QString where = leadRoleWhere(db, access, filter.from, filter.to, filter.status, values);
     switch (filter.option) {
     case LeadSearchOption::Status: break;
     case LeadSearchOption::Consultant:
         // An operator's consultant is already his own, whatever the box holds.
-        if (access.seesAll() && !byNumber("T.CONSULTANT_CODE", filter.consultantCode))
+        if (access.seesAll() && !addNumberCondition(where, values, "T.CONSULTANT_CODE", filter.consultantCode))
             return {};
         break;
     case LeadSearchOption::FileNo:
@@ -68,7 +41,7 @@ QList<LeadListRow> Lead_Search(QSqlDatabase db, const LeadAccess &access, const 
         values << filter.fileNo.trimmed() + "%";
         break;
     case LeadSearchOption::LeadNo:
-        if (!byNumber("T.DOC_NO", filter.leadNo))
+        if (!addNumberCondition(where, values, "T.DOC_NO", filter.leadNo))
             return {};
         break;
     }

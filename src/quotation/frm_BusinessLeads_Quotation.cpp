@@ -1,4 +1,5 @@
 #include "quotation/frm_BusinessLeads_Quotation.h"
+#include "app/number_text.h"
 #include "app/busy_cursor.h"
 #include "app/form_toolbar.h"
 #include "app/message_service.h"
@@ -8,6 +9,7 @@
 #include "quotation/itinerary_copy.h"
 #include "quotation/lines/line_dialogs.h"
 #include "quotation/quotation_grids.h"
+#include "quotation/quotation_form_watchers.h"
 #include "quotation/quotation_header.h"
 #include "quotation/quotation_lead_lookup.h"
 #include "quotation/quotation_pricing.h"
@@ -29,46 +31,6 @@
 #include <functional>
 
 namespace {
-
-// Runs `onLeave` whenever the field loses the focus (the field's Validate).
-class LeaveWatcher : public QObject {
-public:
-    LeaveWatcher(QWidget *field, std::function<void()> onLeave) : QObject(field), m_onLeave(std::move(onLeave))
-    {
-        field->installEventFilter(this);
-    }
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::FocusOut)
-            m_onLeave();
-        return false;
-    }
-
-private:
-    std::function<void()> m_onLeave;
-};
-
-// Runs `onEnter` for Enter in the field and keeps the key there.
-class EnterWatcher : public QObject {
-public:
-    EnterWatcher(QWidget *field, std::function<void()> onEnter) : QObject(field), m_onEnter(std::move(onEnter))
-    {
-        field->installEventFilter(this);
-    }
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() != QEvent::KeyPress)
-            return false;
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key != Qt::Key_Return && key != Qt::Key_Enter)
-            return false;
-        m_onEnter();
-        return true;
-    }
-
-private:
-    std::function<void()> m_onEnter;
-};
 
 const QString kWindowBack = "";  // the system's window colour: no style of our own
 
@@ -433,7 +395,7 @@ void frm_BusinessLeads_Quotation::Show_Record()
     std::optional<QuotationHeader> header;
     {
         BusyCursor busy;
-        const std::optional<qint64> number = quotation_grids::numberFrom(labelText("lbl_DocNO"));
+        const std::optional<qint64> number = wholeNumber(labelText("lbl_DocNO"));
         if (number)
             header = Quotation_Read(m_context.db, trimmedLabel("lbl_DocCode"), *number);
     }
@@ -463,7 +425,7 @@ void frm_BusinessLeads_Quotation::Show_Record()
     setLabel("lbl_LckUpdByOn", " " + Quotation_StampText(header->lockUpdateBy, header->lockUpdateOn));
 
     // Whether the stored taxable amount was the user's own or followed the total.
-    const auto stored = [](const QString &text) { return pricing::readNumber(text).value_or(0.0); };
+    const auto stored = [](const QString &text) { return decimalNumber(text).value_or(0.0); };
     m_taxableOwn = pricing::storedTaxableIsOwn(stored(header->taxableAmount), stored(header->totalAmount2));
 
     setLabel("lbl_TotlAmount", header->totalAmount.trimmed());
@@ -498,7 +460,7 @@ QuotationSaveInput frm_BusinessLeads_Quotation::saveInput() const
     QuotationSaveInput input;
     QuotationHeader &h = input.header;
     h.docCode = trimmedLabel("lbl_DocCode");
-    h.docNo = quotation_grids::numberFrom(labelText("lbl_DocNO")).value_or(0);
+    h.docNo = wholeNumber(labelText("lbl_DocNO")).value_or(0);
     h.docDate = m_docDate->date();
     h.leadNo = m_leadCode->text().trimmed();
     h.itineraryNo = m_itineraryNo->text().trimmed();
@@ -587,8 +549,8 @@ void frm_BusinessLeads_Quotation::Load_EmptyItinerary()
 void frm_BusinessLeads_Quotation::Load_Itinerary()
 {
     Load_EmptyItinerary();
-    const std::optional<qint64> itinerary = quotation_grids::numberFrom(m_itineraryNo->text());
-    const std::optional<qint64> quotation = quotation_grids::numberFrom(labelText("lbl_DocNO"));
+    const std::optional<qint64> itinerary = wholeNumber(m_itineraryNo->text());
+    const std::optional<qint64> quotation = wholeNumber(labelText("lbl_DocNO"));
     if (!itinerary || !quotation)
         return;
     QList<ItineraryCopyDay> days;
@@ -630,8 +592,8 @@ void frm_BusinessLeads_Quotation::Delete_ItnQuote()
     Outcome deleted;
     {
         BusyCursor busy;
-        const std::optional<qint64> itn = quotation_grids::numberFrom(itinerary);
-        const std::optional<qint64> quot = quotation_grids::numberFrom(quotation);
+        const std::optional<qint64> itn = wholeNumber(itinerary);
+        const std::optional<qint64> quot = wholeNumber(quotation);
         // No number means no copy can exist: nothing to delete.
         if (itn && quot)
             deleted = ItineraryCopy_Delete(m_context.db, *itn, *quot);

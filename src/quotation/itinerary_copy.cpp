@@ -14,16 +14,23 @@ QString trimmed(const QSqlQuery &query, const char *column)
     return query.value(column).toString().trimmed();
 }
 
-Outcome copyDays(QSqlDatabase db, qint64 itineraryNo, qint64 quotationNo, const QString &user, const QString &now)
+// Whether the quotation already holds its copy: a copy is made once and never
+// written over. `count` is a COUNT(*) statement.
+Outcome copyPresent(QSqlDatabase db, const QString &count, const QVariantList &values, bool *present)
 {
     Outcome looked;
-    const QVariant existing =
-        sql::scalar(db, "SELECT COUNT(*) FROM M_TBL_ITINERARY_DETAILS_QUOTE WHERE ITN_DOCNO = ? AND QUOT_NO = ?",
-                    {itineraryNo, quotationNo}, &looked);
-    if (!looked)
+    *present = sql::scalar(db, count, values, &looked).toLongLong() > 0;
+    return looked;
+}
+
+Outcome copyDays(QSqlDatabase db, qint64 itineraryNo, qint64 quotationNo, const QString &user, const QString &now)
+{
+    bool present = false;
+    if (const Outcome looked =
+            copyPresent(db, "SELECT COUNT(*) FROM M_TBL_ITINERARY_DETAILS_QUOTE WHERE ITN_DOCNO = ? AND QUOT_NO = ?",
+                        {itineraryNo, quotationNo}, &present);
+        !looked || present)
         return looked;
-    if (existing.toLongLong() > 0)
-        return Outcome::done();
 
     QSqlQuery master(db);
     if (const Outcome read = sql::run(master,
@@ -51,15 +58,13 @@ Outcome copyDays(QSqlDatabase db, qint64 itineraryNo, qint64 quotationNo, const 
 
 Outcome copyNote(QSqlDatabase db, qint64 itineraryNo, qint64 quotationNo, const QString &code)
 {
-    Outcome looked;
-    const QVariant existing = sql::scalar(db,
-                                          "SELECT COUNT(*) FROM M_TBL_ITINERARY_NOTES_QUOTE "
-                                          "WHERE ITN_NOTE_CODE = ? AND ITN_DOCNO = ? AND QUOT_NO = ?",
-                                          {code, itineraryNo, quotationNo}, &looked);
-    if (!looked)
+    bool present = false;
+    if (const Outcome looked = copyPresent(db,
+                                           "SELECT COUNT(*) FROM M_TBL_ITINERARY_NOTES_QUOTE "
+                                           "WHERE ITN_NOTE_CODE = ? AND ITN_DOCNO = ? AND QUOT_NO = ?",
+                                           {code, itineraryNo, quotationNo}, &present);
+        !looked || present)
         return looked;
-    if (existing.toLongLong() > 0)
-        return Outcome::done();
 
     QSqlQuery master(db);
     if (const Outcome read = sql::run(master,

@@ -1,6 +1,7 @@
 // The quotation form's grids of lines, the summary and the lead's other quotations.
 #include "app/busy_cursor.h"
 #include "app/vb_grid.h"
+#include "app/number_text.h"
 #include "quotation/frm_BusinessLeads_Quotation.h"
 #include "quotation/quotation_grids.h"
 #include "quotation/quotation_pricing.h"
@@ -73,7 +74,7 @@ void frm_BusinessLeads_Quotation::Load_EmptyOthrQuotation()
 void frm_BusinessLeads_Quotation::Load_HotelGrid()
 {
     LoadEmptyGridHotel();
-    const std::optional<qint64> docNo = quotation_grids::numberFrom(labelText("lbl_DocNO"));
+    const std::optional<qint64> docNo = wholeNumber(labelText("lbl_DocNO"));
     if (!docNo)
         return;
     BusyCursor busy;
@@ -88,7 +89,7 @@ void frm_BusinessLeads_Quotation::Load_HotelGrid()
 void frm_BusinessLeads_Quotation::Load_GridVeh()
 {
     Load_EmptyGridVeh();
-    const std::optional<qint64> docNo = quotation_grids::numberFrom(labelText("lbl_DocNO"));
+    const std::optional<qint64> docNo = wholeNumber(labelText("lbl_DocNO"));
     if (!docNo)
         return;
     BusyCursor busy;
@@ -103,7 +104,7 @@ void frm_BusinessLeads_Quotation::Load_GridVeh()
 void frm_BusinessLeads_Quotation::Load_GridOthrCost()
 {
     Load_EmptyOthrCost();
-    const std::optional<qint64> docNo = quotation_grids::numberFrom(labelText("lbl_DocNO"));
+    const std::optional<qint64> docNo = wholeNumber(labelText("lbl_DocNO"));
     if (!docNo)
         return;
     BusyCursor busy;
@@ -121,7 +122,7 @@ void frm_BusinessLeads_Quotation::Load_GridSummary()
 {
     Load_EmptyGridSummary();
     setLabel("lbl_TotlAmount", " 0.00");
-    const std::optional<qint64> docNo = quotation_grids::numberFrom(labelText("lbl_DocNO"));
+    const std::optional<qint64> docNo = wholeNumber(labelText("lbl_DocNO"));
     GridRows rows;
     std::optional<double> total = 0.0;
     if (docNo) {
@@ -142,7 +143,7 @@ void frm_BusinessLeads_Quotation::Load_GridSummary()
 void frm_BusinessLeads_Quotation::Load_OthrQuotation()
 {
     Load_EmptyOthrQuotation();
-    const std::optional<qint64> leadNo = quotation_grids::numberFrom(m_leadCode->text());
+    const std::optional<qint64> leadNo = wholeNumber(m_leadCode->text());
     if (!leadNo)
         return;
     BusyCursor busy;

@@ -4,6 +4,7 @@
 #include "app/vb_colour.h"
 #include "db/sql.h"
 #include "quotation/frm_BusinessLeads_Quotation.h"
+#include "quotation/quotation_form_watchers.h"
 #include "quotation/quotation_pricing.h"
 #include <QComboBox>
 #include <QEvent>
@@ -14,23 +15,6 @@
 #include <functional>
 
 namespace {
-
-class PricingLeave : public QObject {
-public:
-    PricingLeave(QWidget *field, std::function<void()> onLeave) : QObject(field), m_onLeave(std::move(onLeave))
-    {
-        field->installEventFilter(this);
-    }
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::FocusOut)
-            m_onLeave();
-        return false;
-    }
-
-private:
-    std::function<void()> m_onLeave;
-};
 
 void setIfChanged(QLineEdit *field, const QString &text)
 {
@@ -68,11 +52,11 @@ void frm_BusinessLeads_Quotation::wirePricing()
     connect(m_taxPercent, &QLineEdit::textChanged, this, recompute);
     // Typing a taxable amount recomputes nothing until the box is left.
 
-    new PricingLeave(m_commPer, [this] { m_commPer->setText(pricing::validatedPercentText(m_commPer->text())); });
-    new PricingLeave(m_taxPercent,
+    new LeaveWatcher(m_commPer, [this] { m_commPer->setText(pricing::validatedPercentText(m_commPer->text())); });
+    new LeaveWatcher(m_taxPercent,
                      [this] { m_taxPercent->setText(pricing::validatedPercentText(m_taxPercent->text())); });
-    new PricingLeave(m_commAmt, [this] { m_commAmt->setText(pricing::validatedAmountText(m_commAmt->text())); });
-    new PricingLeave(m_taxable, [this] {
+    new LeaveWatcher(m_commAmt, [this] { m_commAmt->setText(pricing::validatedAmountText(m_commAmt->text())); });
+    new LeaveWatcher(m_taxable, [this] {
         m_taxableOwn = pricing::isOwnTaxable(m_taxable->text());
         m_taxable->setText(pricing::validatedAmountText(m_taxable->text()));
         Calc_GrandTotal();

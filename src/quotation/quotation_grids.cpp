@@ -51,15 +51,6 @@ QString at(const QSqlQuery &q, const char *column, QString (*format)(const QVari
 
 } // namespace
 
-std::optional<qint64> numberFrom(const QString &text)
-{
-    bool ok = false;
-    const qint64 number = text.trimmed().toLongLong(&ok);
-    if (!ok)
-        return std::nullopt;
-    return number;
-}
-
 QString amountCell(const QVariant &value)
 {
     if (value.isNull())
@@ -68,7 +59,7 @@ QString amountCell(const QVariant &value)
     const double number = value.toString().trimmed().toDouble(&ok);
     if (!ok)
         return {};
-    return pricing::amountText(number);
+    return amountText(number);
 }
 
 QString plainCell(const QVariant &value)
@@ -269,7 +260,7 @@ GridRows summaryRows(const QSqlDatabase &db, qint64 docNo)
     return readRows(db, statement, {docNo}, [](const QSqlQuery &q, int number) {
         const QVariant sum = q.value("KIND_TOTAL");
         return QStringList{QString(""), QString::number(number), at(q, "ACCOUNT_DESC", plainCell),
-                           sum.isNull() ? pricing::amountText(0) : amountCell(sum)};
+                           sum.isNull() ? amountText(0) : amountCell(sum)};
     });
 }
 

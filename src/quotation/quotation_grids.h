@@ -33,9 +33,6 @@ GridLayout otherChargeLayout();
 GridLayout summaryLayout();
 GridLayout otherQuotationLayout();
 
-// The quotation number as a label holds it (" 12"); nothing when it is no number.
-std::optional<qint64> numberFrom(const QString &text);
-
 // Lines of one kind, joined to their masters (a line whose room type, meal
 // plan, brand or charge head has no master row is left out), numbered 1, 2, 3
 // in column 1. Hotel and vehicle lines come latest date first.

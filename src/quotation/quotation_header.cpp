@@ -34,8 +34,8 @@ QString twoDecimals(const QVariant &value)
 {
     if (value.isNull() || value.toString().trimmed().isEmpty())
         return {};
-    const auto number = pricing::readNumber(value.toString());
-    return number ? pricing::amountText(*number) : value.toString().trimmed();
+    const auto number = decimalNumber(value.toString());
+    return number ? amountText(*number) : value.toString().trimmed();
 }
 
 QuotationHeader headerFrom(const QSqlQuery &q)

@@ -1,4 +1,5 @@
 #include "quotation/quotation_lead_lookup.h"
+#include "app/number_text.h"
 #include "db/dialect.h"
 #include "db/sql.h"
 #include "quotation/quotation_grids.h"
@@ -43,7 +44,7 @@ std::optional<QDate> headerDate(const QVariant &value)
 
 std::optional<QuotationLead> readQuotationLead(const QSqlDatabase &db, const QString &leadNumber)
 {
-    const std::optional<qint64> number = quotation_grids::numberFrom(leadNumber);
+    const std::optional<qint64> number = wholeNumber(leadNumber);
     if (!number)
         return std::nullopt;
     QSqlQuery q(db);
@@ -107,7 +108,7 @@ std::optional<QuotationLead> readQuotationLead(const QSqlDatabase &db, const QSt
 
 std::optional<QuotationItinerary> readQuotationItinerary(const QSqlDatabase &db, const QString &itineraryNumber)
 {
-    const std::optional<qint64> number = quotation_grids::numberFrom(itineraryNumber);
+    const std::optional<qint64> number = wholeNumber(itineraryNumber);
     if (!number)
         return std::nullopt;
     QSqlQuery q(db);

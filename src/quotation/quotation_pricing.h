@@ -1,4 +1,5 @@
 #pragma once
+#include "app/number_text.h"
 #include <QString>
 #include <optional>
 
@@ -60,22 +61,10 @@
 namespace pricing {
 
 // ---- numbers and their texts ---------------------------------------------
+//
+// Fields are read with decimalNumber(); the computation rounds with
+// roundHalfEven() and shows amounts with amountText() (app/number_text.h).
 
-// The field's text less surrounding blanks as a number; nothing when blank or
-// not a number.
-std::optional<double> readNumber(const QString &text);
-
-// Rounding done by the computation itself: an exact half goes to the even
-// neighbour (1234.5 -> 1234, 1235.5 -> 1236). Halves are judged on the value
-// as written with 15 significant digits, so 12345 * 10 * 0.01 counts as 1234.5.
-double roundHalfEven(double value, int decimals = 0);
-
-// Two-decimal display rounding: an exact half goes away from zero
-// (125.125 -> 125.13, -0.125 -> -0.13).
-double roundHalfAway(double value, int decimals = 2);
-
-// Amount form: two decimals, "0.50" below one, leading minus, no separators.
-QString amountText(double value);
 // A value label's text: one blank followed by the amount form (" 13579.00").
 QString labelAmountText(double value);
 // A percent the computation writes: rounded half-to-even to two decimals,

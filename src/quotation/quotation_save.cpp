@@ -53,7 +53,7 @@ public:
         const QString t = text.trimmed();
         if (t.isEmpty())
             return 0;
-        if (const auto n = pricing::readNumber(t))
+        if (const auto n = decimalNumber(t))
             return *n;
         fail(t, what);
         return 0;
@@ -61,7 +61,7 @@ public:
     // Stored "in two decimals": rounded for display, half away from zero.
     double twoDecimals(const QString &text, const char *what)
     {
-        return pricing::roundHalfAway(amount(text, what), 2);
+        return roundHalfAway(amount(text, what), 2);
     }
 
 private:
@@ -282,7 +282,7 @@ Outcome Quotation_SaveSilent(QSqlDatabase db, const QuotationSaveInput &input, c
 
 QString Quotation_BookingDescription(const QString &grandTotal, qint64 bookingNo, const QDateTime &bookingDate)
 {
-    const QString amount = pricing::amountText(pricing::readNumber(grandTotal).value_or(0));
+    const QString amount = amountText(decimalNumber(grandTotal).value_or(0));
     QString date;
     if (bookingDate.isValid())
         date = bookingDate.time() == QTime(0, 0) ? QLocale().toString(bookingDate.date(), QLocale::ShortFormat)

@@ -62,12 +62,12 @@ QVariant copiedAmount(const QVariant &value, bool *ok)
     *ok = true;
     if (value.isNull() || value.toString().trimmed().isEmpty())
         return value;
-    const auto number = pricing::readNumber(value.toString());
+    const auto number = decimalNumber(value.toString());
     if (!number) {
         *ok = false;
         return {};
     }
-    return pricing::roundHalfAway(*number, 2);
+    return roundHalfAway(*number, 2);
 }
 
 QString insertStatement()

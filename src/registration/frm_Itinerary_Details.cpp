@@ -10,7 +10,6 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QEvent>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -21,30 +20,7 @@
 
 namespace {
 
-constexpr int kDescriptionLimit = 5000;
-
 const QString kSelectProperly = "KINDLY SELECT RECORD PROPERLY FROM THE GRID....";
-const QString kQuestion = " ARE YOU SURE WANT TO PROCEED (Y/N) ?";
-
-QLineEdit *makeBox(QWidget *parent, const QString &objectName, int maxLength, bool selectOnEntry)
-{
-    auto *box = new QLineEdit(parent);
-    box->setObjectName(objectName);
-    if (maxLength > 0)
-        box->setMaxLength(maxLength);
-    if (selectOnEntry)
-        installSelectAllOnFocus(box);
-    return box;
-}
-
-void showValue(QLineEdit *box, const QVariant &value)
-{
-    if (!value.isNull())
-        box->setText(value.toString().trimmed());
-}
-
-// Ticked unless stored as "N".
-void showFlag(QCheckBox *flag, const QVariant &value) { flag->setChecked(value.toString().trimmed() != "N"); }
 
 } // namespace
 
@@ -75,53 +51,7 @@ void frm_Itinerary_Details::buildFields()
 {
     auto *fields = new QWidget(this);
     m_code = makeValueLabel(fields, "lbl_ItnCode");
-    m_slno = makeBox(fields, "txt_SlNO", 0, true);
-    installKeyFilter(m_slno, KeyFilterKind::DigitsMinus);
-    m_slno->installEventFilter(this);
-    m_day = makeBox(fields, "txt_Day", 10, false);
-    m_place = makeBox(fields, "txt_Place", 1000, true);
-    m_place->setToolTip("Max 1000 Characters");
-    m_dist = makeBox(fields, "txt_Dist", 50, true);
-    installKeyFilter(m_dist, KeyFilterKind::DecimalOnly);
-    m_time = makeBox(fields, "txt_Time", 50, true);
-    installKeyFilter(m_time, KeyFilterKind::DecimalOnly);
-    m_desc = new QPlainTextEdit(fields);
-    m_desc->setObjectName("txt_Desc");
-    m_desc->setToolTip("Max 5000 Characters");
-    m_desc->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    installSelectAllOnFocus(m_desc);
-    connect(m_desc, &QPlainTextEdit::textChanged, this, [this] {
-        const QString text = m_desc->toPlainText();
-        if (text.size() > kDescriptionLimit)
-            m_desc->setPlainText(text.left(kDescriptionLimit));
-    });
-    m_showDist = new QCheckBox("SHOW DIST", fields);
-    m_showDist->setObjectName("Chk_Dist");
-    m_showHours = new QCheckBox("SHOW HOURS", fields);
-    m_showHours->setObjectName("Chk_Hours");
-
-    auto *grid = new QGridLayout(fields);
-    auto caption = [fields](const QString &text, QWidget *buddy) {
-        auto *label = new QLabel(text, fields);
-        label->setBuddy(buddy);
-        return label;
-    };
-    grid->addWidget(caption("ITN SL&NO", m_slno), 0, 0);
-    grid->addWidget(m_slno, 0, 1);
-    grid->addWidget(caption("DA&Y", m_day), 0, 2);
-    grid->addWidget(m_day, 0, 3);
-    grid->addWidget(new QLabel("ITN CODE", fields), 0, 4);
-    grid->addWidget(m_code, 0, 5);
-    grid->addWidget(caption("P&LACES VISIT", m_place), 1, 0);
-    grid->addWidget(m_place, 1, 1, 1, 5);
-    grid->addWidget(caption("D&ISTANCE (KM)", m_dist), 2, 0);
-    grid->addWidget(m_dist, 2, 1);
-    grid->addWidget(caption("TIME ( &HRS )", m_time), 2, 2);
-    grid->addWidget(m_time, 2, 3);
-    grid->addWidget(m_showDist, 2, 4);
-    grid->addWidget(m_showHours, 2, 5);
-    grid->addWidget(caption("D&ESCRIPTION", m_desc), 3, 0);
-    grid->addWidget(m_desc, 3, 1, 1, 5);
+    m_fields = makeItineraryDayFields(fields, {{"ITN CODE", m_code}});
 
     m_grid = new VbGrid(this);
     m_grid->setObjectName("Grid1");
@@ -130,7 +60,8 @@ void frm_Itinerary_Details::buildFields()
     connect(m_grid, &VbGrid::rowPicked, this, &frm_Itinerary_Details::pickRow);
     QGroupBox *list = makeListFrame(this, "&Detailed List", m_grid);
 
-    const QList<QWidget *> order = {m_slno, m_day, m_place, m_dist, m_time, m_desc, m_grid, m_showDist, m_showHours};
+    const QList<QWidget *> order = {m_fields.slno, m_fields.day,  m_fields.place,    m_fields.dist,     m_fields.time,
+                                    m_fields.desc, m_grid,        m_fields.showDist, m_fields.showHours};
     for (int i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
 
@@ -142,8 +73,6 @@ void frm_Itinerary_Details::buildFields()
 
 bool frm_Itinerary_Details::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_slno && event->type() == QEvent::FocusOut && m_slno->text().trimmed().isEmpty())
-        m_slno->setText("0");
     // Delete in the grid deletes the highlighted line, after loading it so that
     // the question shows what goes.
     if (watched == m_grid && event->type() == QEvent::KeyPress &&
@@ -165,14 +94,7 @@ qint64 frm_Itinerary_Details::itineraryNumber() const { return codeFromLabel(m_c
 void frm_Itinerary_Details::Load_Init()
 {
     m_code->setText(" " + (m_header ? m_header->itineraryCodeCaption().trimmed() : QString("0")));
-    m_slno->setText("0");
-    m_day->clear();
-    m_place->clear();
-    m_dist->setText("0");
-    m_time->setText("0");
-    m_desc->clear();
-    m_showDist->setChecked(true);
-    m_showHours->setChecked(true);
+    m_fields.clear();
     m_chosenSlno.reset();
 }
 
@@ -190,7 +112,7 @@ void frm_Itinerary_Details::pickRow(int row)
     const QString slno = m_grid->textMatrix(row, kDayGridSlnoColumn).trimmed();
     if (slno.isEmpty())
         return;
-    m_slno->setText(slno);
+    m_fields.slno->setText(slno);
     Show_Record(slno);
 }
 
@@ -207,30 +129,8 @@ void frm_Itinerary_Details::Show_Record(const QString &slno)
     }
     if (!line)
         return;
-    showValue(m_slno, line->slno);
-    showValue(m_day, line->day);
-    showValue(m_place, line->place);
-    showValue(m_dist, line->dist);
-    showValue(m_time, line->hours);
-    if (!line->description.isNull())
-        m_desc->setPlainText(line->description.toString().trimmed());
-    showFlag(m_showDist, line->showDist);
-    showFlag(m_showHours, line->showHours);
+    m_fields.show(*line);
     m_chosenSlno = *serial;
-}
-
-ItineraryLine frm_Itinerary_Details::fieldsLine() const
-{
-    ItineraryLine line;
-    line.slno = m_slno->text();
-    line.day = m_day->text();
-    line.place = m_place->text();
-    line.dist = m_dist->text();
-    line.hours = m_time->text();
-    line.description = m_desc->toPlainText();
-    line.showDist = m_showDist->isChecked();
-    line.showHours = m_showHours->isChecked();
-    return line;
 }
 
 void frm_Itinerary_Details::reloadGrids()
@@ -242,7 +142,7 @@ void frm_Itinerary_Details::reloadGrids()
 
 void frm_Itinerary_Details::Save_Record()
 {
-    const ItineraryLine line = fieldsLine();
+    const ItineraryLine line = m_fields.line();
     const FieldCheck check = Check_ItineraryLine(line);
     if (!check.ok()) {
         m_context.messages->info(this, check.message);
@@ -250,10 +150,8 @@ void frm_Itinerary_Details::Save_Record()
             field->setFocus();
         return;
     }
-    const QStringList described = lineDescribed(itineraryNumber(), line);
     if (!m_context.messages->confirm(
-            this, (QStringList{"YOU ARE ABOUT TO UPDATE ITINERARY DETAILS ...."} + described + QStringList{kQuestion})
-                      .join("\r\n")))
+            this, lineQuestion("YOU ARE ABOUT TO UPDATE ITINERARY DETAILS ....", itineraryNumber(), line)))
         return;
     Outcome saved;
     {
@@ -264,8 +162,7 @@ void frm_Itinerary_Details::Save_Record()
         m_context.messages->info(this, saved.error);
         return;
     }
-    m_context.messages->info(
-        this, (QStringList{"UPDATION OF ITINERARY DETAILS SUCCESSFULLY DONE ...."} + described).join("\r\n"));
+    m_context.messages->info(this, lineSavedNotice(itineraryNumber(), line));
     Load_Init();
     reloadGrids();
 }
@@ -278,11 +175,10 @@ void frm_Itinerary_Details::Delete_Record()
         m_context.messages->info(this, kSelectProperly);
         return;
     }
-    ItineraryLine line = fieldsLine();
+    ItineraryLine line = m_fields.line();
     line.slno = QString::number(*m_chosenSlno);
-    if (!m_context.messages->confirm(this, (QStringList{"YOU ARE ABOUT TO DELETE ITINERARY DETAILS ...."} +
-                                            lineDescribed(itineraryNumber(), line) + QStringList{kQuestion})
-                                               .join("\r\n")))
+    if (!m_context.messages->confirm(
+            this, lineQuestion("YOU ARE ABOUT TO DELETE ITINERARY DETAILS ....", itineraryNumber(), line)))
         return;
     Outcome removed;
     int deleted = 0;

@@ -1,15 +1,13 @@
 #pragma once
 #include "app/app_context.h"
+#include "registration/itinerary_day_fields.h"
 #include "registration/itinerary_lines.h"
 #include <QDialog>
 #include <QPointer>
 #include <optional>
 
 class FormToolbar;
-class QCheckBox;
 class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
 class VbGrid;
 class frm_Itinerary_Header;
 
@@ -33,7 +31,6 @@ public:
 private:
     void buildFields();
     void pickRow(int row);
-    ItineraryLine fieldsLine() const;
     qint64 itineraryNumber() const;
     void reloadGrids();
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -42,14 +39,7 @@ private:
     QPointer<frm_Itinerary_Header> m_header;
     FormToolbar *m_toolbar = nullptr;
     QLabel *m_code = nullptr;
-    QLineEdit *m_slno = nullptr;
-    QLineEdit *m_day = nullptr;
-    QLineEdit *m_place = nullptr;
-    QLineEdit *m_dist = nullptr;
-    QLineEdit *m_time = nullptr;
-    QPlainTextEdit *m_desc = nullptr;
-    QCheckBox *m_showDist = nullptr;
-    QCheckBox *m_showHours = nullptr;
+    ItineraryDayFields m_fields;
     VbGrid *m_grid = nullptr;
     // The line the user chose from the grid: what a deletion acts on.
     std::optional<qint64> m_chosenSlno;

@@ -12,18 +12,23 @@ QString joinedStamp(const QVariant &by, const QVariant &on)
     return by.toString().trimmed() + " - " + dateTimeText(on);
 }
 
-QString yesNo(bool flag) { return flag ? "Y" : "N"; }
-
 } // namespace
 
 QList<ItineraryLineRow> Itinerary_Lines(QSqlDatabase db, qint64 docNo)
+{
+    return readItineraryLineRows(db, "M_TBL_ITINERARY_DETAILS", "ITN_DOCNO = ?", {docNo});
+}
+
+QList<ItineraryLineRow> readItineraryLineRows(QSqlDatabase db, const QString &table, const QString &where,
+                                              const QVariantList &values)
 {
     QList<ItineraryLineRow> rows;
     QSqlQuery query(db);
     if (!sql::run(query,
                   "SELECT ITN_SLNO, ITN_DAY, ITN_PLACE, ITN_DESC, ITN_DIST, ITN_HOURS, CREATED_BY, CREATED_ON, "
-                  "UPDATE_BY, UPDATE_ON FROM M_TBL_ITINERARY_DETAILS WHERE ITN_DOCNO = ? ORDER BY ITN_SLNO",
-                  {docNo}))
+                  "UPDATE_BY, UPDATE_ON FROM " +
+                      table + " WHERE " + where + " ORDER BY ITN_SLNO",
+                  values))
         return rows;
     while (query.next()) {
         ItineraryLineRow row;
@@ -43,11 +48,17 @@ QList<ItineraryLineRow> Itinerary_Lines(QSqlDatabase db, qint64 docNo)
 
 std::optional<StoredLine> Itinerary_Line(QSqlDatabase db, qint64 docNo, qint64 slno)
 {
+    return readStoredLine(db, "M_TBL_ITINERARY_DETAILS", "ITN_DOCNO = ? AND ITN_SLNO = ?", {docNo, slno});
+}
+
+std::optional<StoredLine> readStoredLine(QSqlDatabase db, const QString &table, const QString &where,
+                                         const QVariantList &values)
+{
     QSqlQuery query(db);
     if (!sql::run(query,
-                  "SELECT ITN_SLNO, ITN_DAY, ITN_PLACE, ITN_DIST, ITN_HOURS, ITN_DESC, SHOW_DIST, SHOW_HOURS "
-                  "FROM M_TBL_ITINERARY_DETAILS WHERE ITN_DOCNO = ? AND ITN_SLNO = ?",
-                  {docNo, slno}) ||
+                  "SELECT ITN_SLNO, ITN_DAY, ITN_PLACE, ITN_DIST, ITN_HOURS, ITN_DESC, SHOW_DIST, SHOW_HOURS FROM " +
+                      table + " WHERE " + where,
+                  values) ||
         !query.next())
         return std::nullopt;
     StoredLine line;
@@ -78,6 +89,11 @@ FieldCheck Check_ItineraryLine(const ItineraryLine &line)
 {
     if (!lineSerial(line.slno))
         return {"ENTER SERIAL NO PROPERLY....", "txt_SlNO"};
+    return checkLineTexts(line);
+}
+
+FieldCheck checkLineTexts(const ItineraryLine &line)
+{
     if (line.day.trimmed().isEmpty())
         return {"ENTER DAY NO PROPERLY, IT CANNOT BE BLANK ...", "txt_Day"};
     if (line.place.trimmed().isEmpty())
@@ -98,6 +114,20 @@ QStringList lineDescribed(qint64 docNo, const ItineraryLine &line)
             " DISTANCE : " + line.dist.trimmed(),          " TIME : " + line.hours.trimmed()};
 }
 
+QString lineQuestion(const QString &heading, qint64 docNo, const ItineraryLine &line)
+{
+    return (QStringList{heading} + lineDescribed(docNo, line) + QStringList{" ARE YOU SURE WANT TO PROCEED (Y/N) ?"})
+        .join("\r\n");
+}
+
+QString lineSavedNotice(qint64 docNo, const ItineraryLine &line)
+{
+    return (QStringList{"UPDATION OF ITINERARY DETAILS SUCCESSFULLY DONE ...."} + lineDescribed(docNo, line))
+        .join("\r\n");
+}
+
+QString lineFlag(bool flag) { return flag ? "Y" : "N"; }
+
 Outcome Save_ItineraryLine(QSqlDatabase db, qint64 docNo, const ItineraryLine &line, const QString &user)
 {
     const auto slno = lineSerial(line.slno);
@@ -112,7 +142,7 @@ Outcome Save_ItineraryLine(QSqlDatabase db, qint64 docNo, const ItineraryLine &l
         return outcome;
     const QString now = workstationNow();
     const QVariantList data = {line.day.trimmed(),   line.place.trimmed(), line.dist.trimmed(),
-                               yesNo(line.showDist), line.hours.trimmed(), yesNo(line.showHours),
+                               lineFlag(line.showDist), line.hours.trimmed(), lineFlag(line.showHours),
                                line.description.trimmed(), user, now};
     if (exists)
         return sql::run(db,

@@ -22,6 +22,12 @@ struct ItineraryLineRow {
 // The lines of `docNo` in ascending serial order; empty when none or on failure.
 QList<ItineraryLineRow> Itinerary_Lines(QSqlDatabase db, qint64 docNo);
 
+// The day lines of `table` (an itinerary's own lines or a quotation's copy of
+// them) that `where` selects, in ascending serial order; empty when none or on
+// failure. `table` and `where` are the program's own text, never typed input.
+QList<ItineraryLineRow> readItineraryLineRows(QSqlDatabase db, const QString &table, const QString &where,
+                                              const QVariantList &values);
+
 // The stored line; nothing when there is none. Null columns stay empty, and a
 // flag reads as cleared only when stored as "N".
 struct StoredLine {
@@ -29,13 +35,30 @@ struct StoredLine {
 };
 std::optional<StoredLine> Itinerary_Line(QSqlDatabase db, qint64 docNo, qint64 slno);
 
+// The one line of `table` that `where` selects, as stored; nothing when none.
+std::optional<StoredLine> readStoredLine(QSqlDatabase db, const QString &table, const QString &where,
+                                         const QVariantList &values);
+
 // A serial number is a whole number other than zero (a minus sign is allowed).
 std::optional<qint64> lineSerial(const QString &text);
 
 FieldCheck Check_ItineraryLine(const ItineraryLine &line);
 
+// The checks of a line's texts after its serial number, in order: day,
+// places, distance and time when shown, description.
+FieldCheck checkLineTexts(const ItineraryLine &line);
+
 // The parts shared by the save's question, its notice and the delete's question.
 QStringList lineDescribed(qint64 docNo, const ItineraryLine &line);
+
+// A question on a line: `heading`, the line described, then the question
+// whether to proceed.
+QString lineQuestion(const QString &heading, qint64 docNo, const ItineraryLine &line);
+// The notice after a line is written.
+QString lineSavedNotice(qint64 docNo, const ItineraryLine &line);
+
+// A flag as stored: "Y" or "N".
+QString lineFlag(bool flag);
 
 // Adds the line, or replaces the one with its serial number (keeping its
 // creation stamps), in one statement.

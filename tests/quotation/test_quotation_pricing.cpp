@@ -64,11 +64,11 @@ TEST(QuotationPricing, RoundingAndAmountTexts)
     EXPECT_EQ(percentText(-500.0 / 12000 * 100), "-4.17");
     EXPECT_EQ(percentText(0.001), "0");
 
-    EXPECT_EQ(readNumber(" 12.5 "), 12.5);
-    EXPECT_FALSE(readNumber("  ").has_value());
-    EXPECT_FALSE(readNumber("-").has_value());
-    EXPECT_FALSE(readNumber("1-2").has_value());
-    EXPECT_FALSE(readNumber("inf").has_value());
+    EXPECT_EQ(decimalNumber(" 12.5 "), 12.5);
+    EXPECT_FALSE(decimalNumber("  ").has_value());
+    EXPECT_FALSE(decimalNumber("-").has_value());
+    EXPECT_FALSE(decimalNumber("1-2").has_value());
+    EXPECT_FALSE(decimalNumber("inf").has_value());
 }
 
 TEST(QuotationPricing, WorkedCases)

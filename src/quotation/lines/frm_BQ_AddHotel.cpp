@@ -8,6 +8,7 @@
 #include "app/vb_grid.h"
 #include "quotation/lines/hotel_line_list.h"
 #include "quotation/lines/hotel_line_pricing.h"
+#include "quotation/lines/line_dialog_flow.h"
 #include "quotation/lines/line_itinerary_grid.h"
 #include "registration/frm_Search_Party.h"
 #include <QComboBox>
@@ -231,10 +232,7 @@ void frm_BQ_AddHotel::wireFields()
         installKeyFilter(group.rate, KeyFilterKind::NumberPointDecimal);
         connect(group.count, &QLineEdit::textChanged, this, [this] { Calc_Total(); });
         connect(group.rate, &QLineEdit::textChanged, this, [this] { Calc_Total(); });
-        QLineEdit *count = group.count;
-        QLineEdit *rate = group.rate;
-        connect(count, &QLineEdit::editingFinished, this, [count] { count->setText(countOnLeave(count->text())); });
-        connect(rate, &QLineEdit::editingFinished, this, [rate] { rate->setText(rateOnLeave(rate->text())); });
+        fillFiguresOnLeave(group.count, group.rate);
     }
     connect(txt_Remarks, &QPlainTextEdit::textChanged, this, [this] {
         const QString text = txt_Remarks->toPlainText();
@@ -293,9 +291,9 @@ void frm_BQ_AddHotel::runToolButton(int number)
     }
 }
 
-QString frm_BQ_AddHotel::dateText(const QDate &date) const
+QuotationLabels frm_BQ_AddHotel::quotationLabels() const
 {
-    return QLocale::system().toString(date, QLocale::ShortFormat);
+    return {lbl_DocCode, lbl_DocDate, lbl_DocNO, lbl_LeadNO, lbl_ItineraryNO};
 }
 
 void frm_BQ_AddHotel::Load_Init(bool newLine)
@@ -303,11 +301,7 @@ void frm_BQ_AddHotel::Load_Init(bool newLine)
     if (newLine)
         lbl_QOH->setText(" 0");
     m_identity = m_host.identity();
-    lbl_DocCode->setText(shown(m_identity.docCode));
-    lbl_DocDate->setText(shown(dateText(m_identity.docDate)));
-    lbl_DocNO->setText(shown(m_identity.docNo));
-    lbl_LeadNO->setText(shown(m_identity.leadNo));
-    lbl_ItineraryNO->setText(shown(m_identity.itineraryNo));
+    showQuotation(quotationLabels(), m_identity);
 
     txt_TourDt->setDate(m_identity.journeyStart);
     txt_ChkOtDt->setDate(m_identity.journeyStart.addDays(1));
@@ -417,18 +411,14 @@ void frm_BQ_AddHotel::Calc_Total()
         group.nights->setText(nights);
         if (const std::optional<double> total = groupTotal(group.count->text(), group.rate->text(), nights))
             group.total->setText(shown(amountText(*total)));
-        totals << figureFrom(group.total->text()).value_or(0);
+        totals << decimalNumber(group.total->text()).value_or(0);
     }
     lbl_TotalAmt->setText(shown(amountText(hotelLineTotal(totals))));
 }
 
 void frm_BQ_AddHotel::LoadEmptyGridHotel()
 {
-    GridHotel->setLayout(hotelListCaptions(), hotelListWidths(), 1);
-    const QStringList empty = hotelListEmptyRow();
-    for (int c = 1; c < empty.size(); ++c)
-        GridHotel->setTextMatrix(1, c, empty[c]);
-    alignLineGridCells(*GridHotel);
+    layOutLineList(*GridHotel, hotelListCaptions(), hotelListWidths(), hotelListEmptyRow().mid(1));
 }
 
 void frm_BQ_AddHotel::Load_HotelGrid()
@@ -449,11 +439,8 @@ void frm_BQ_AddHotel::Load_HotelGrid()
 
 void frm_BQ_AddHotel::pickRow(int row)
 {
-    const QString code = GridHotel->textMatrix(row, 2).trimmed();
-    if (code.isEmpty())
-        return;
-    lbl_QOH->setText(shown(code));
-    Show_Record();
+    if (takePickedLine(*GridHotel, row, lbl_QOH))
+        Show_Record();
 }
 
 void frm_BQ_AddHotel::Show_Record()
@@ -525,9 +512,9 @@ bool frm_BQ_AddHotel::checkFigures()
 {
     for (const Group &group : m_groups) {
         QLineEdit *bad = nullptr;
-        if (!countFrom(group.count->text()))
+        if (!wholeNumber(group.count->text()))
             bad = group.count;
-        else if (!figureFrom(group.rate->text()))
+        else if (!decimalNumber(group.rate->text()))
             bad = group.rate;
         if (bad) {
             m_context.messages->info(this, "CANNOT PROCEED, PLEASE ENTER A VALID NUMBER ....");
@@ -540,13 +527,7 @@ bool frm_BQ_AddHotel::checkFigures()
 
 QuotationLine frm_BQ_AddHotel::lineFromFields() const
 {
-    QuotationLine line;
-    line.kind = LineKind::Hotel;
-    line.docNo = numberOf(valueOf(lbl_DocNO));
-    line.lineNo = numberOf(valueOf(lbl_QOH));
-    line.docDate = m_identity.docDate;
-    line.leadNo = numberOf(valueOf(lbl_LeadNO));
-    line.itineraryNo = numberOf(valueOf(lbl_ItineraryNO));
+    QuotationLine line = quotationLine(LineKind::Hotel, quotationLabels(), lbl_QOH, m_identity.docDate);
     line.tourDate = txt_TourDt->date();
     line.checkOutDate = txt_ChkOtDt->date();
     line.hotelCode = numberOf(txt_HotelCode->text());
@@ -557,12 +538,12 @@ QuotationLine frm_BQ_AddHotel::lineFromFields() const
     line.mealPlanCode = numberOf(valueOf(lbl_MealTypeCode));
     HotelGroup *groups[] = {&line.rooms, &line.singleRooms, &line.extraBeds, &line.cwb, &line.cnb};
     for (int g = 0; g < m_groups.size(); ++g) {
-        groups[g]->count = countFrom(m_groups[g].count->text()).value_or(0);
-        groups[g]->rate = figureFrom(m_groups[g].rate->text()).value_or(0);
+        groups[g]->count = wholeNumber(m_groups[g].count->text()).value_or(0);
+        groups[g]->rate = decimalNumber(m_groups[g].rate->text()).value_or(0);
         groups[g]->nights = numberOf(valueOf(m_groups[g].nights));
-        groups[g]->total = figureFrom(m_groups[g].total->text()).value_or(0);
+        groups[g]->total = decimalNumber(m_groups[g].total->text()).value_or(0);
     }
-    line.totalAmount = figureFrom(lbl_TotalAmt->text()).value_or(0);
+    line.totalAmount = decimalNumber(lbl_TotalAmt->text()).value_or(0);
     line.remarks = txt_Remarks->toPlainText().trimmed();
     return line;
 }
@@ -577,10 +558,10 @@ void frm_BQ_AddHotel::Save_Record()
         return;
     Calc_Total();
 
-    const QString total = amountText(figureFrom(lbl_TotalAmt->text()).value_or(0));
+    const QString total = amountText(decimalNumber(lbl_TotalAmt->text()).value_or(0));
     const QStringList question{" YOU ARE ABOUT UPDATE HOTEL DETAILS ... ",
-                               " CHK-IN  DT : " + dateText(txt_TourDt->date()),
-                               " CHK-OT  DT : " + dateText(txt_ChkOtDt->date()),
+                               " CHK-IN  DT : " + shortDateText(txt_TourDt->date()),
+                               " CHK-OT  DT : " + shortDateText(txt_ChkOtDt->date()),
                                " HOTEL NAME : " + valueOf(lbl_HotelName),
                                " PLACE : " + valueOf(lbl_Destination),
                                " ROOM TYPE : " + Cmb_RoomType->currentText().trimmed(),
@@ -592,20 +573,10 @@ void frm_BQ_AddHotel::Save_Record()
         return;
 
     const QuotationLine line = lineFromFields();
-    LineSave saved;
-    {
-        BusyCursor busy;
-        saved = saveLine(m_context.db, line, consecutiveDates(line.tourDate, numberOf(valueOf(lbl_Days))),
-                         m_context.login->User_FullName);
-    }
-    if (saved.lineNo > 0)
-        lbl_QOH->setText(shown(QString::number(saved.lineNo)));
-    if (!saved.outcome) {
-        m_context.messages->info(this, saved.outcome.error);
+    if (!storeLine(m_context, this, lbl_QOH, line, consecutiveDates(line.tourDate, labelNumber(lbl_Days))))
         return;
-    }
     const QStringList done{" UPDATION OF HOTEL DETAILS SUCCESSFULLY DONE ... ",
-                           " TOUR DT : " + dateText(txt_TourDt->date()),
+                           " TOUR DT : " + shortDateText(txt_TourDt->date()),
                            " HOTEL NAME : " + valueOf(lbl_HotelName),
                            " PLACE : " + valueOf(lbl_Destination),
                            " ROOM TYPE : " + Cmb_RoomType->currentText().trimmed(),
@@ -618,42 +589,31 @@ void frm_BQ_AddHotel::Save_Record()
 
 void frm_BQ_AddHotel::Delete_Record()
 {
-    const qint64 lineNo = numberOf(valueOf(lbl_QOH));
+    const qint64 lineNo = labelNumber(lbl_QOH);
     if (lineNo == 0) {
         m_context.messages->info(this, "PLEASE SELECT THE RECORD PROPERLY ....");
         return;
     }
     const QStringList question{"YOU ARE ABOUT TO DELETE HOTEL DETAILS ...",
-                               " TOUR DT : " + dateText(txt_TourDt->date()),
+                               " TOUR DT : " + shortDateText(txt_TourDt->date()),
                                " HOTEL : " + valueOf(lbl_HotelName),
                                " PLACE : " + valueOf(lbl_Destination),
-                               " TOTAL AMOUNT : " + amountText(figureFrom(lbl_TotalAmt->text()).value_or(0)),
+                               " TOTAL AMOUNT : " + amountText(decimalNumber(lbl_TotalAmt->text()).value_or(0)),
                                " ARE YOU SURE WANT TO DELETE (Y/N) ?"};
     if (!m_context.messages->confirm(this, question.join(kCrLf)))
         return;
 
-    LineDelete deleted;
-    {
-        BusyCursor busy;
-        deleted = deleteLine(m_context.db, LineKind::Hotel, numberOf(valueOf(lbl_DocNO)), lineNo);
+    switch (removeLine(m_context, this, LineKind::Hotel, labelNumber(lbl_DocNO), lineNo,
+                       {"THIS HOTEL LINE NO LONGER EXISTS, NOTHING WAS DELETED ....",
+                        "DELETION OF HOTEL SUCCESSFULLY DONE ..."})) {
+    case LineRemoval::Failed: break;
+    case LineRemoval::AlreadyGone: Load_HotelGrid(); break;
+    case LineRemoval::Deleted: refreshAfterChange(); break;
     }
-    if (!deleted.outcome) {
-        m_context.messages->info(this, deleted.outcome.error);
-        return;
-    }
-    if (deleted.nothingDeleted()) {
-        m_context.messages->info(this, "THIS HOTEL LINE NO LONGER EXISTS, NOTHING WAS DELETED ....");
-        Load_HotelGrid();
-        return;
-    }
-    m_context.messages->info(this, "DELETION OF HOTEL SUCCESSFULLY DONE ...");
-    refreshAfterChange();
 }
 
 void frm_BQ_AddHotel::refreshAfterChange()
 {
     Load_HotelGrid();
-    m_host.Load_HotelGrid();
-    m_host.Load_GridSummary();
-    m_host.Save_Transaction();
+    tellQuotation(m_host, LineKind::Hotel);
 }

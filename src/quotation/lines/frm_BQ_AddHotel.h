@@ -1,5 +1,6 @@
 #pragma once
 #include "app/app_context.h"
+#include "quotation/lines/line_dialog_flow.h"
 #include "quotation/lines/quotation_host.h"
 #include "quotation/lines/quotation_line_rows.h"
 #include <QDialog>
@@ -56,7 +57,7 @@ private:
     bool checkBeforeSave();
     bool checkFigures();
     quotation_lines::QuotationLine lineFromFields() const;
-    QString dateText(const QDate &date) const;
+    quotation_lines::QuotationLabels quotationLabels() const;
     void refreshAfterChange();
 
     AppContext &m_context;

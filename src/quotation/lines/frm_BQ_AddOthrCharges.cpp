@@ -5,30 +5,21 @@
 #include "app/key_filters.h"
 #include "app/message_service.h"
 #include "app/vb_grid.h"
-#include "masters/master_common.h"
 #include "masters/master_form_parts.h"
 #include "quotation/lines/line_itinerary_grid.h"
 #include "quotation/lines/other_charge_line.h"
 #include "quotation/lines/quotation_line_rows.h"
-#include <QAction>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QSignalBlocker>
 #include <QToolBar>
 #include <QVBoxLayout>
 
 using namespace quotation_lines;
-
-namespace {
-
-QString valueText(const QString &value) { return " " + value.trimmed(); }
-
-} // namespace
 
 frm_BQ_AddOthrCharges::frm_BQ_AddOthrCharges(AppContext &context, QuotationHost &host, QWidget *parent)
     : QDialog(parent), m_context(context), m_host(host)
@@ -49,14 +40,8 @@ frm_BQ_AddOthrCharges::~frm_BQ_AddOthrCharges() { delete m_toolbar; }
 
 void frm_BQ_AddOthrCharges::buildControls()
 {
-    m_toolbar = new FormToolbar(this, {{"Close { ESC }", "", QKeySequence(Qt::Key_Escape)},
-                                       {"New Record { F2 }", "", QKeySequence(Qt::Key_F2)},
-                                       {"Save Record { F3 }", "", QKeySequence(Qt::Key_F3)},
-                                       {"Delete Record { F4 }", "", QKeySequence(Qt::Key_F4)}});
-    connect(m_toolbar->action(1), &QAction::triggered, this, &QWidget::close);
-    connect(m_toolbar->action(2), &QAction::triggered, this, [this] { Load_Init(true); });
-    connect(m_toolbar->action(3), &QAction::triggered, this, &frm_BQ_AddOthrCharges::Save_Record);
-    connect(m_toolbar->action(4), &QAction::triggered, this, &frm_BQ_AddOthrCharges::Delete_Record);
+    m_toolbar = makeLineToolbar(this, [this] { Load_Init(true); }, [this] { Save_Record(); },
+                                [this] { Delete_Record(); });
 
     auto *frame = new QGroupBox(this);
     auto *fields = new QGridLayout;
@@ -68,11 +53,11 @@ void frm_BQ_AddOthrCharges::buildControls()
         if (beside)
             fields->addWidget(beside, row, column + 2);
     };
-    m_leadNo = makeValueLabel(frame, "lbl_LeadNO");
-    m_itineraryNo = makeValueLabel(frame, "lbl_ItineraryNO");
-    m_docCode = makeValueLabel(frame, "lbl_DocCode");
-    m_docDate = makeValueLabel(frame, "lbl_DocDate");
-    m_docNo = makeValueLabel(frame, "lbl_DocNO");
+    m_quotation.leadNo = makeValueLabel(frame, "lbl_LeadNO");
+    m_quotation.itineraryNo = makeValueLabel(frame, "lbl_ItineraryNO");
+    m_quotation.docCode = makeValueLabel(frame, "lbl_DocCode");
+    m_quotation.docDate = makeValueLabel(frame, "lbl_DocDate");
+    m_quotation.docNo = makeValueLabel(frame, "lbl_DocNO");
     m_lineNo = makeValueLabel(frame, "lbl_QOCCode");
     m_date = new QDateEdit(frame);
     m_date->setObjectName("txt_TourDt");
@@ -93,11 +78,11 @@ void frm_BQ_AddOthrCharges::buildControls()
     m_remarks->setMaxLength(200);
 
     // Lead and itinerary on the left, the document on the right.
-    place(0, 0, "LEAD NUMBER", m_leadNo);
-    place(1, 0, "ITINERARY NO", m_itineraryNo);
-    place(0, 3, "DOCUMENT CODE", m_docCode);
-    place(1, 3, "DOCUMENT DATE", m_docDate);
-    place(2, 3, "DOCUMENT NO", m_docNo);
+    place(0, 0, "LEAD NUMBER", m_quotation.leadNo);
+    place(1, 0, "ITINERARY NO", m_quotation.itineraryNo);
+    place(0, 3, "DOCUMENT CODE", m_quotation.docCode);
+    place(1, 3, "DOCUMENT DATE", m_quotation.docDate);
+    place(2, 3, "DOCUMENT NO", m_quotation.docNo);
     place(3, 0, "QOC CODE", m_lineNo);
     place(4, 0, "TOUR &DATE", m_date);
     place(5, 0, "&OTHR CHRG", m_head, m_headCode);
@@ -124,16 +109,7 @@ void frm_BQ_AddOthrCharges::buildControls()
     }
     for (QLineEdit *box : {m_count, m_rate, m_remarks})
         installSelectAllOnFocus(box);
-    connect(m_count, &QLineEdit::editingFinished, this, [this] {
-        if (m_count->text().trimmed().isEmpty())
-            m_count->setText("0");
-    });
-    connect(m_rate, &QLineEdit::editingFinished, this, [this] {
-        if (m_rate->text().trimmed().isEmpty())
-            m_rate->setText("0");
-        if (const auto rate = numberFrom(m_rate->text()))
-            m_rate->setText(amountText(*rate));
-    });
+    fillFiguresOnLeave(m_count, m_rate);
     connect(m_head, &QComboBox::currentTextChanged, this, &frm_BQ_AddOthrCharges::Show_OthrChrgCode);
     connect(m_head, &QComboBox::activated, this, &frm_BQ_AddOthrCharges::Show_OthrChrgCode);
     connect(m_list, &VbGrid::rowPicked, this, &frm_BQ_AddOthrCharges::pickLine);
@@ -145,8 +121,8 @@ void frm_BQ_AddOthrCharges::buildControls()
     installEnterMovesOn(this);
 }
 
-qint64 frm_BQ_AddOthrCharges::docNo() const { return codeFromLabel(m_docNo->text()); }
-qint64 frm_BQ_AddOthrCharges::lineNo() const { return codeFromLabel(m_lineNo->text()); }
+qint64 frm_BQ_AddOthrCharges::docNo() const { return labelNumber(m_quotation.docNo); }
+qint64 frm_BQ_AddOthrCharges::lineNo() const { return labelNumber(m_lineNo); }
 
 void frm_BQ_AddOthrCharges::Load_OthrChrg()
 {
@@ -166,11 +142,7 @@ void frm_BQ_AddOthrCharges::Load_Init(bool isNew)
     if (isNew)
         m_lineNo->setText(" 0");
     m_identity = m_host.identity();
-    m_leadNo->setText(valueText(m_identity.leadNo));
-    m_itineraryNo->setText(valueText(m_identity.itineraryNo));
-    m_docCode->setText(valueText(m_identity.docCode));
-    m_docDate->setText(valueText(QLocale::system().toString(m_identity.docDate, QLocale::ShortFormat)));
-    m_docNo->setText(valueText(m_identity.docNo));
+    showQuotation(m_quotation, m_identity);
     m_date->setDate(m_identity.journeyStart);
     m_count->setText("0");
     m_rate->setText("0.00");
@@ -192,19 +164,15 @@ void frm_BQ_AddOthrCharges::Show_OthrChrgCode()
 
 void frm_BQ_AddOthrCharges::Calc_Total()
 {
-    const auto count = numberFrom(m_count->text());
-    const auto rate = numberFrom(m_rate->text());
-    if (count && rate)
-        m_total->setText(" " + amountText(*count * *rate));
+    if (const auto total = countTimesRate(m_count->text(), m_rate->text()))
+        m_total->setText(" " + amountText(*total));
 }
 
 void frm_BQ_AddOthrCharges::Save_Record()
 {
-    OtherChargeFigures figures;
+    LineFigures figures;
     if (const auto refusal = checkOtherChargeEntry(m_headCode->text(), m_count->text(), m_rate->text(), &figures)) {
-        m_context.messages->info(this, refusal->message);
-        if (auto *field = findChild<QWidget *>(refusal->focus))
-            field->setFocus();
+        refuseSave(m_context, this, *refusal);
         return;
     }
     // The line is stored with the amount its quantity and charge give, so the
@@ -214,13 +182,7 @@ void frm_BQ_AddOthrCharges::Save_Record()
                                                                    m_count->text(), figures.rate, figures.total)))
         return;
 
-    QuotationLine line;
-    line.kind = LineKind::OtherCharge;
-    line.docNo = docNo();
-    line.lineNo = lineNo();
-    line.docDate = m_identity.docDate;
-    line.leadNo = codeFromLabel(m_leadNo->text());
-    line.itineraryNo = codeFromLabel(m_itineraryNo->text());
+    QuotationLine line = quotationLine(LineKind::OtherCharge, m_quotation, m_lineNo, m_identity.docDate);
     line.tourDate = m_date->date();
     line.otherChargeCode = m_headCode->text().trimmed();
     line.otherChargeCount = figures.count;
@@ -229,17 +191,8 @@ void frm_BQ_AddOthrCharges::Save_Record()
     line.totalAmount = figures.total;
     line.remarks = m_remarks->text().trimmed();
 
-    LineSave saved;
-    {
-        BusyCursor busy;
-        saved = saveLine(m_context.db, line, {}, m_context.login->User_FullName);
-    }
-    if (saved.lineNo != 0)
-        m_lineNo->setText(" " + QString::number(saved.lineNo));
-    if (!saved.outcome) {
-        m_context.messages->info(this, saved.outcome.error);
+    if (!storeLine(m_context, this, m_lineNo, line, {}))
         return;
-    }
     m_context.messages->info(this, "OTHER COST SUCCESSFULLY UPDATED ...");
     afterChange();
 }
@@ -277,46 +230,31 @@ void frm_BQ_AddOthrCharges::Delete_Record()
         m_context.messages->info(this, "PLEASE SELECT RECORD PROPERLY FOR DELETION ....");
         return;
     }
-    const double rate = numberFrom(m_rate->text()).value_or(0);
-    const double total = numberFrom(m_total->text()).value_or(0);
+    const double rate = decimalNumber(m_rate->text()).value_or(0);
+    const double total = decimalNumber(m_total->text()).value_or(0);
     if (!m_context.messages->confirm(this, otherChargeDeleteQuestion(m_date->date(), m_head->currentText(),
                                                                      m_count->text(), rate, total)))
         return;
-    LineDelete deleted;
-    {
-        BusyCursor busy;
-        deleted = deleteLine(m_context.db, LineKind::OtherCharge, docNo(), lineNo());
+    switch (removeLine(m_context, this, LineKind::OtherCharge, docNo(), lineNo(),
+                       {"NOTHING DELETED, THIS OTHER COST IS NO LONGER IN THE QUOTATION ...",
+                        "OTHER COST SUCCESSFULLY DELETE ..."})) {
+    case LineRemoval::Failed: break;
+    case LineRemoval::AlreadyGone: Load_GridOthrCost(); break;
+    case LineRemoval::Deleted: afterChange(); break;
     }
-    if (!deleted.outcome) {
-        m_context.messages->info(this, deleted.outcome.error);
-        return;
-    }
-    if (deleted.nothingDeleted()) {
-        m_context.messages->info(this, "NOTHING DELETED, THIS OTHER COST IS NO LONGER IN THE QUOTATION ...");
-        Load_GridOthrCost();
-        return;
-    }
-    m_context.messages->info(this, "OTHER COST SUCCESSFULLY DELETE ...");
-    afterChange();
 }
 
 void frm_BQ_AddOthrCharges::afterChange()
 {
     Load_GridOthrCost();
-    m_host.Load_GridOthrCost();
-    m_host.Load_GridSummary();
-    m_host.Save_Transaction();
+    tellQuotation(m_host, LineKind::OtherCharge);
 }
 
 void frm_BQ_AddOthrCharges::Load_EmptyOthrCost()
 {
-    m_list->setLayout({QString(), "SLNO", "CODE", "TOUR DT", "OTHER CHARGE", "RATE", "NOS", "AMOUNT",
-                       "CREATED BY - ON"},
-                      {120, 800, 1000, 1200, 2500, 1500, 1000, 1500, 4500}, 1);
-    const QStringList emptyRow{"", "", "", "", "0.00", "0", "0.00", ""};
-    for (int c = 0; c < emptyRow.size(); ++c)
-        m_list->setTextMatrix(1, c + 1, emptyRow[c]);
-    alignLineGridCells(*m_list);
+    layOutLineList(*m_list,
+                   {QString(), "SLNO", "CODE", "TOUR DT", "OTHER CHARGE", "RATE", "NOS", "AMOUNT", "CREATED BY - ON"},
+                   {120, 800, 1000, 1200, 2500, 1500, 1000, 1500, 4500}, {"", "", "", "", "0.00", "0", "0.00", ""});
 }
 
 void frm_BQ_AddOthrCharges::Load_GridOthrCost()
@@ -327,24 +265,15 @@ void frm_BQ_AddOthrCharges::Load_GridOthrCost()
         BusyCursor busy;
         lines = listOtherChargeLines(m_context.db, docNo());
     }
-    int position = 1;
-    for (const OtherChargeListRow &line : lines) {
-        const QStringList cells{QString::number(position), line.lineNo, line.tourDate, line.head,
-                                line.rate, line.count, line.total, line.createdByOn};
-        for (int c = 0; c < cells.size(); ++c)
-            if (!(position == 1 && cells[c].isEmpty()))
-                m_list->setTextMatrix(position, c + 1, cells[c]);
-        m_list->addRow();
-        ++position;
-    }
-    alignLineGridCells(*m_list);
+    QList<QStringList> rows;
+    for (const OtherChargeListRow &line : lines)
+        rows << QStringList{QString::number(rows.size() + 1), line.lineNo, line.tourDate, line.head,
+                            line.rate, line.count, line.total, line.createdByOn};
+    fillLineList(*m_list, rows);
 }
 
 void frm_BQ_AddOthrCharges::pickLine(int row)
 {
-    const QString number = m_list->textMatrix(row, 2).trimmed();
-    if (number.isEmpty())
-        return;
-    m_lineNo->setText(" " + number);
-    Show_Record();
+    if (takePickedLine(*m_list, row, m_lineNo))
+        Show_Record();
 }

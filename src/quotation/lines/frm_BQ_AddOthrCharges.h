@@ -1,5 +1,6 @@
 #pragma once
 #include "app/app_context.h"
+#include "quotation/lines/line_dialog_flow.h"
 #include "quotation/lines/quotation_host.h"
 #include <QDialog>
 
@@ -40,11 +41,7 @@ private:
     QuotationHost &m_host;
     QuotationIdentity m_identity;
     FormToolbar *m_toolbar = nullptr;
-    QLabel *m_docCode = nullptr;
-    QLabel *m_docDate = nullptr;
-    QLabel *m_docNo = nullptr;
-    QLabel *m_leadNo = nullptr;
-    QLabel *m_itineraryNo = nullptr;
+    quotation_lines::QuotationLabels m_quotation;
     QLabel *m_lineNo = nullptr;
     QDateEdit *m_date = nullptr;
     QComboBox *m_head = nullptr;

@@ -5,12 +5,10 @@
 #include "app/key_filters.h"
 #include "app/message_service.h"
 #include "app/vb_grid.h"
-#include "masters/master_common.h"
 #include "masters/master_form_parts.h"
 #include "quotation/lines/line_itinerary_grid.h"
 #include "quotation/lines/quotation_line_rows.h"
 #include "quotation/lines/vehicle_line.h"
-#include <QAction>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
@@ -18,7 +16,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QSignalBlocker>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -26,8 +23,6 @@
 using namespace quotation_lines;
 
 namespace {
-
-QString valueText(const QString &value) { return " " + value.trimmed(); }
 
 QDateEdit *makeDatePicker(QWidget *parent, const QString &name)
 {
@@ -61,14 +56,8 @@ frm_BQ_AddVehicle::~frm_BQ_AddVehicle() { delete m_toolbar; }
 
 void frm_BQ_AddVehicle::buildControls()
 {
-    m_toolbar = new FormToolbar(this, {{"Close { ESC }", "", QKeySequence(Qt::Key_Escape)},
-                                       {"New Record { F2 }", "", QKeySequence(Qt::Key_F2)},
-                                       {"Save Record { F3 }", "", QKeySequence(Qt::Key_F3)},
-                                       {"Delete Record { F4 }", "", QKeySequence(Qt::Key_F4)}});
-    connect(m_toolbar->action(1), &QAction::triggered, this, &QWidget::close);
-    connect(m_toolbar->action(2), &QAction::triggered, this, [this] { Load_Init(true); });
-    connect(m_toolbar->action(3), &QAction::triggered, this, &frm_BQ_AddVehicle::Save_Record);
-    connect(m_toolbar->action(4), &QAction::triggered, this, &frm_BQ_AddVehicle::Delete_Record);
+    m_toolbar = makeLineToolbar(this, [this] { Load_Init(true); }, [this] { Save_Record(); },
+                                [this] { Delete_Record(); });
 
     auto *frame = new QGroupBox(this);
     auto *fields = new QGridLayout;
@@ -82,11 +71,11 @@ void frm_BQ_AddVehicle::buildControls()
             fields->addWidget(beside, row, 2);
         ++row;
     };
-    m_docCode = makeValueLabel(frame, "lbl_DocCode");
-    m_docDate = makeValueLabel(frame, "lbl_DocDate");
-    m_docNo = makeValueLabel(frame, "lbl_DocNO");
-    m_leadNo = makeValueLabel(frame, "lbl_LeadNO");
-    m_itineraryNo = makeValueLabel(frame, "lbl_ItineraryNO");
+    m_quotation.docCode = makeValueLabel(frame, "lbl_DocCode");
+    m_quotation.docDate = makeValueLabel(frame, "lbl_DocDate");
+    m_quotation.docNo = makeValueLabel(frame, "lbl_DocNO");
+    m_quotation.leadNo = makeValueLabel(frame, "lbl_LeadNO");
+    m_quotation.itineraryNo = makeValueLabel(frame, "lbl_ItineraryNO");
     m_lineNo = makeValueLabel(frame, "lbl_QOVCode");
     m_start = makeDatePicker(frame, "txt_TourDt");
     m_end = makeDatePicker(frame, "txt_EndDate");
@@ -104,11 +93,11 @@ void frm_BQ_AddVehicle::buildControls()
     m_remarks->setObjectName("txt_Remarks");
     m_remarks->setMaxLength(500);
 
-    place("DOCUMENT CODE", m_docCode);
-    place("DOCUMENT DATE", m_docDate);
-    place("DOCUMENT NO", m_docNo);
-    place("LEAD NUMBER", m_leadNo);
-    place("ITINERARY NO", m_itineraryNo);
+    place("DOCUMENT CODE", m_quotation.docCode);
+    place("DOCUMENT DATE", m_quotation.docDate);
+    place("DOCUMENT NO", m_quotation.docNo);
+    place("LEAD NUMBER", m_quotation.leadNo);
+    place("ITINERARY NO", m_quotation.itineraryNo);
     place("QOV CODE", m_lineNo);
     place("STRT TOUR &DT", m_start);
     place("END TOUR &DT", m_end);
@@ -143,16 +132,7 @@ void frm_BQ_AddVehicle::buildControls()
     }
     installKeyFilter(m_remarks, KeyFilterKind::UpperCase);
     installSelectAllOnFocus(m_remarks);
-    connect(m_count, &QLineEdit::editingFinished, this, [this] {
-        if (m_count->text().trimmed().isEmpty())
-            m_count->setText("0");
-    });
-    connect(m_rate, &QLineEdit::editingFinished, this, [this] {
-        if (m_rate->text().trimmed().isEmpty())
-            m_rate->setText("0");
-        if (const auto rate = numberFrom(m_rate->text()))
-            m_rate->setText(amountText(*rate));
-    });
+    fillFiguresOnLeave(m_count, m_rate);
     connect(m_start, &QDateEdit::dateChanged, this, &frm_BQ_AddVehicle::Calc_Total);
     connect(m_end, &QDateEdit::dateChanged, this, &frm_BQ_AddVehicle::Calc_Total);
     connect(m_brand, &QComboBox::currentTextChanged, this, &frm_BQ_AddVehicle::Show_VehicleCode);
@@ -167,8 +147,8 @@ void frm_BQ_AddVehicle::buildControls()
     installEnterMovesOn(this);
 }
 
-qint64 frm_BQ_AddVehicle::docNo() const { return codeFromLabel(m_docNo->text()); }
-qint64 frm_BQ_AddVehicle::lineNo() const { return codeFromLabel(m_lineNo->text()); }
+qint64 frm_BQ_AddVehicle::docNo() const { return labelNumber(m_quotation.docNo); }
+qint64 frm_BQ_AddVehicle::lineNo() const { return labelNumber(m_lineNo); }
 
 void frm_BQ_AddVehicle::setDatesQuietly(const QDate &start, const QDate &end)
 {
@@ -185,11 +165,7 @@ void frm_BQ_AddVehicle::Load_Init(bool isNew)
     if (isNew)
         m_lineNo->setText(" 0");
     m_identity = m_host.identity();
-    m_docCode->setText(valueText(m_identity.docCode));
-    m_docDate->setText(valueText(QLocale::system().toString(m_identity.docDate, QLocale::ShortFormat)));
-    m_docNo->setText(valueText(m_identity.docNo));
-    m_leadNo->setText(valueText(m_identity.leadNo));
-    m_itineraryNo->setText(valueText(m_identity.itineraryNo));
+    showQuotation(m_quotation, m_identity);
 
     QDate proposed = m_identity.journeyStart;
     {
@@ -233,55 +209,35 @@ void frm_BQ_AddVehicle::Calc_Total()
         m_end->setDate(m_start->date().addDays(1));
     }
     m_days->setText(" " + QString::number(vehicleDays(m_start->date(), m_end->date())));
-    const auto count = numberFrom(m_count->text());
-    const auto rate = numberFrom(m_rate->text());
-    if (count && rate)
-        m_total->setText(" " + amountText(*count * *rate));
+    if (const auto total = countTimesRate(m_count->text(), m_rate->text()))
+        m_total->setText(" " + amountText(*total));
 }
 
 void frm_BQ_AddVehicle::Save_Record()
 {
     Calc_Total();
-    VehicleFigures figures;
-    if (const auto refusal = checkVehicleEntry(codeFromLabel(m_brandCode->text()), m_count->text(), m_rate->text(),
-                                               &figures)) {
-        m_context.messages->info(this, refusal->message);
-        if (auto *field = findChild<QWidget *>(refusal->focus))
-            field->setFocus();
+    LineFigures figures;
+    if (const auto refusal = checkVehicleEntry(labelNumber(m_brandCode), m_count->text(), m_rate->text(), &figures)) {
+        refuseSave(m_context, this, *refusal);
         return;
     }
     if (!m_context.messages->confirm(this, vehicleSaveQuestion(m_start->date(), m_brand->currentText(),
                                                                m_count->text(), figures.rate, figures.total)))
         return;
 
-    QuotationLine line;
-    line.kind = LineKind::Vehicle;
-    line.docNo = docNo();
-    line.lineNo = lineNo();
-    line.docDate = m_identity.docDate;
-    line.leadNo = codeFromLabel(m_leadNo->text());
-    line.itineraryNo = codeFromLabel(m_itineraryNo->text());
+    QuotationLine line = quotationLine(LineKind::Vehicle, m_quotation, m_lineNo, m_identity.docDate);
     line.tourDate = m_start->date();
     line.checkOutDate = m_end->date();
-    line.vehicleBrandId = codeFromLabel(m_brandCode->text());
+    line.vehicleBrandId = labelNumber(m_brandCode);
     line.vehicleCount = figures.count;
     line.vehicleRate = figures.rate;
     line.vehicleCost = figures.total;
     line.totalAmount = figures.total;
     line.remarks = m_remarks->text().trimmed();
 
-    LineSave saved;
-    {
-        BusyCursor busy;
-        saved = saveLine(m_context.db, line, consecutiveDates(line.tourDate, vehicleDays(line.tourDate, line.checkOutDate)),
-                         m_context.login->User_FullName);
-    }
-    if (saved.lineNo != 0)
-        m_lineNo->setText(" " + QString::number(saved.lineNo));
-    if (!saved.outcome) {
-        m_context.messages->info(this, saved.outcome.error);
+    if (!storeLine(m_context, this, m_lineNo, line,
+                   consecutiveDates(line.tourDate, vehicleDays(line.tourDate, line.checkOutDate))))
         return;
-    }
     // Show what was stored: the amount follows the count and rate saved.
     m_total->setText(" " + amountText(figures.total));
     m_context.messages->info(this, "VEHICLE COST SUCCESSFULLY UPDATED ...");
@@ -317,46 +273,33 @@ void frm_BQ_AddVehicle::Delete_Record()
         m_context.messages->info(this, "CANNOT PROCEED, PLEASE SELECT RECORD PROPERLY FOR DELETION .....");
         return;
     }
-    const double rate = numberFrom(m_rate->text()).value_or(0);
-    const double total = numberFrom(m_total->text()).value_or(0);
+    const double rate = decimalNumber(m_rate->text()).value_or(0);
+    const double total = decimalNumber(m_total->text()).value_or(0);
     if (!m_context.messages->confirm(
             this, vehicleDeleteQuestion(m_start->date(), m_brand->currentText(), m_count->text(), rate, total)))
         return;
-    LineDelete deleted;
-    {
-        BusyCursor busy;
-        deleted = deleteLine(m_context.db, LineKind::Vehicle, docNo(), lineNo());
+    switch (removeLine(m_context, this, LineKind::Vehicle, docNo(), lineNo(),
+                       {"NOTHING DELETED, THIS VEHICLE COST IS NO LONGER IN THE QUOTATION ...",
+                        "VEHICLE COST DELETED SUCCESSFULLY ..."})) {
+    case LineRemoval::Failed: break;
+    case LineRemoval::AlreadyGone: Load_GridVeh(); break;
+    case LineRemoval::Deleted: afterChange(); break;
     }
-    if (!deleted.outcome) {
-        m_context.messages->info(this, deleted.outcome.error);
-        return;
-    }
-    if (deleted.nothingDeleted()) {
-        m_context.messages->info(this, "NOTHING DELETED, THIS VEHICLE COST IS NO LONGER IN THE QUOTATION ...");
-        Load_GridVeh();
-        return;
-    }
-    m_context.messages->info(this, "VEHICLE COST DELETED SUCCESSFULLY ...");
-    afterChange();
 }
 
 void frm_BQ_AddVehicle::afterChange()
 {
     Load_GridVeh();
-    m_host.Load_GridVeh();
-    m_host.Load_GridSummary();
-    m_host.Save_Transaction();
+    tellQuotation(m_host, LineKind::Vehicle);
 }
 
 void frm_BQ_AddVehicle::Load_EmptyGridVeh()
 {
-    m_list->setLayout({QString(), "SLNO", "QOV", "STRT DT", "END DT", "VEHICLE BRAND", "VEH RATE", "VEH NOS",
-                       "TOTAL AMOUNT", "REMARKS", "CREATED BY - ON"},
-                      {120, 800, 1000, 1200, 1200, 2500, 1800, 1000, 2000, 3500, 4500}, 1);
-    const QStringList emptyRow{"", "", "", "", "", "0.00", "0", "0.00", "", ""};
-    for (int c = 0; c < emptyRow.size(); ++c)
-        m_list->setTextMatrix(1, c + 1, emptyRow[c]);
-    alignLineGridCells(*m_list);
+    layOutLineList(*m_list,
+                   {QString(), "SLNO", "QOV", "STRT DT", "END DT", "VEHICLE BRAND", "VEH RATE", "VEH NOS",
+                    "TOTAL AMOUNT", "REMARKS", "CREATED BY - ON"},
+                   {120, 800, 1000, 1200, 1200, 2500, 1800, 1000, 2000, 3500, 4500},
+                   {"", "", "", "", "", "0.00", "0", "0.00", "", ""});
 }
 
 void frm_BQ_AddVehicle::Load_GridVeh()
@@ -367,30 +310,21 @@ void frm_BQ_AddVehicle::Load_GridVeh()
         BusyCursor busy;
         lines = listVehicleLines(m_context.db, docNo());
     }
-    int position = 1;
-    for (const VehicleListRow &line : lines) {
-        const QStringList cells{QString::number(position), line.lineNo, line.startDate, line.endDate, line.brand,
-                                line.rate, line.count, line.total, line.remarks, line.createdByOn};
-        for (int c = 0; c < cells.size(); ++c)
-            if (!(position == 1 && cells[c].isEmpty()))
-                m_list->setTextMatrix(position, c + 1, cells[c]);
-        m_list->addRow();
-        ++position;
-    }
-    alignLineGridCells(*m_list);
+    QList<QStringList> rows;
+    for (const VehicleListRow &line : lines)
+        rows << QStringList{QString::number(rows.size() + 1), line.lineNo, line.startDate, line.endDate, line.brand,
+                            line.rate, line.count, line.total, line.remarks, line.createdByOn};
+    fillLineList(*m_list, rows);
 }
 
 void frm_BQ_AddVehicle::Load_GridVehItn()
 {
-    fillItineraryGrid(*m_itinerary, m_context.db, m_itineraryNo->text(), m_docNo->text(),
+    fillItineraryGrid(*m_itinerary, m_context.db, m_quotation.itineraryNo->text(), m_quotation.docNo->text(),
                       m_host.identity().journeyStart);
 }
 
 void frm_BQ_AddVehicle::pickLine(int row)
 {
-    const QString number = m_list->textMatrix(row, 2).trimmed();
-    if (number.isEmpty())
-        return;
-    m_lineNo->setText(" " + number);
-    Show_Record();
+    if (takePickedLine(*m_list, row, m_lineNo))
+        Show_Record();
 }

@@ -10,45 +10,12 @@
 #include "registration/itinerary_day_grid.h"
 #include <QAction>
 #include <QCheckBox>
-#include <QEvent>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QToolBar>
 #include <QVBoxLayout>
-
-namespace {
-
-constexpr int kDescriptionLimit = 5000;
-
-QLineEdit *makeBox(QWidget *parent, const QString &objectName, int maxLength, bool selectOnEntry)
-{
-    auto *box = new QLineEdit(parent);
-    box->setObjectName(objectName);
-    if (maxLength > 0)
-        box->setMaxLength(maxLength);
-    if (selectOnEntry)
-        installSelectAllOnFocus(box);
-    return box;
-}
-
-// A column without a value leaves the box as it was cleared.
-void showValue(QLineEdit *box, const QVariant &value)
-{
-    if (!value.isNull())
-        box->setText(value.toString().trimmed());
-}
-
-// "N" unticks; "Y" and anything else leave the box ticked.
-void showFlag(QCheckBox *flag, const QVariant &value)
-{
-    if (value.toString().trimmed() == "N")
-        flag->setChecked(false);
-}
-
-} // namespace
 
 frm_BusinessLead_ModItinerary::frm_BusinessLead_ModItinerary(AppContext &context, QuotationHost &host,
                                                              QWidget *parent)
@@ -75,58 +42,10 @@ frm_BusinessLead_ModItinerary::~frm_BusinessLead_ModItinerary() { delete m_toolb
 void frm_BusinessLead_ModItinerary::buildFields()
 {
     auto *fields = new QWidget(this);
-    m_slno = makeBox(fields, "txt_SlNO", 0, true);
-    installKeyFilter(m_slno, KeyFilterKind::DigitsMinus);
-    m_slno->installEventFilter(this);
-    connect(m_slno, &QLineEdit::textChanged, this, &frm_BusinessLead_ModItinerary::applySerialRule);
-    m_day = makeBox(fields, "txt_Day", 10, false);
     m_itnCode = makeValueLabel(fields, "lbl_ItnCode");
     m_quotNo = makeValueLabel(fields, "lbl_QuotNO");
-    m_place = makeBox(fields, "txt_Place", 1000, true);
-    m_place->setToolTip("Max 1000 Characters");
-    m_dist = makeBox(fields, "txt_Dist", 50, true);
-    installKeyFilter(m_dist, KeyFilterKind::DecimalOnly);
-    m_time = makeBox(fields, "txt_Time", 50, true);
-    installKeyFilter(m_time, KeyFilterKind::DecimalOnly);
-    m_showDist = new QCheckBox("SHOW DIST", fields);
-    m_showDist->setObjectName("Chk_Dist");
-    m_showHours = new QCheckBox("SHOW HOURS", fields);
-    m_showHours->setObjectName("Chk_Hours");
-    m_desc = new QPlainTextEdit(fields);
-    m_desc->setObjectName("txt_Desc");
-    m_desc->setToolTip("Max 5000 Characters");
-    m_desc->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    installSelectAllOnFocus(m_desc);
-    connect(m_desc, &QPlainTextEdit::textChanged, this, [this] {
-        const QString text = m_desc->toPlainText();
-        if (text.size() > kDescriptionLimit)
-            m_desc->setPlainText(text.left(kDescriptionLimit));
-    });
-
-    auto *grid = new QGridLayout(fields);
-    auto caption = [fields](const QString &text, QWidget *buddy) {
-        auto *label = new QLabel(text, fields);
-        label->setBuddy(buddy);
-        return label;
-    };
-    grid->addWidget(caption("ITN SL&NO", m_slno), 0, 0);
-    grid->addWidget(m_slno, 0, 1);
-    grid->addWidget(caption("DA&Y", m_day), 0, 2);
-    grid->addWidget(m_day, 0, 3);
-    grid->addWidget(new QLabel("ITN CODE", fields), 0, 4);
-    grid->addWidget(m_itnCode, 0, 5);
-    grid->addWidget(new QLabel("QUOTE NO", fields), 0, 6);
-    grid->addWidget(m_quotNo, 0, 7);
-    grid->addWidget(caption("P&LACES VISIT", m_place), 1, 0);
-    grid->addWidget(m_place, 1, 1, 1, 7);
-    grid->addWidget(caption("D&ISTANCE (KM)", m_dist), 2, 0);
-    grid->addWidget(m_dist, 2, 1);
-    grid->addWidget(caption("TIME ( &HRS )", m_time), 2, 2);
-    grid->addWidget(m_time, 2, 3);
-    grid->addWidget(m_showDist, 2, 4);
-    grid->addWidget(m_showHours, 2, 5);
-    grid->addWidget(caption("D&ESCRIPTION", m_desc), 3, 0);
-    grid->addWidget(m_desc, 3, 1, 1, 7);
+    m_fields = makeItineraryDayFields(fields, {{"ITN CODE", m_itnCode}, {"QUOTE NO", m_quotNo}});
+    connect(m_fields.slno, &QLineEdit::textChanged, this, &frm_BusinessLead_ModItinerary::applySerialRule);
 
     m_grid = new VbGrid(this);
     m_grid->setObjectName("Grid1");
@@ -134,7 +53,8 @@ void frm_BusinessLead_ModItinerary::buildFields()
     connect(m_grid, &VbGrid::rowPicked, this, &frm_BusinessLead_ModItinerary::pickRow);
     QGroupBox *list = makeListFrame(this, "&Detailed List", m_grid);
 
-    const QList<QWidget *> order = {m_slno, m_day, m_place, m_dist, m_time, m_showDist, m_showHours, m_desc, m_grid};
+    const QList<QWidget *> order = {m_fields.slno,     m_fields.day,       m_fields.place, m_fields.dist, m_fields.time,
+                                    m_fields.showDist, m_fields.showHours, m_fields.desc,  m_grid};
     for (int i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
 
@@ -144,17 +64,9 @@ void frm_BusinessLead_ModItinerary::buildFields()
     layout->addWidget(list, 1);
 }
 
-bool frm_BusinessLead_ModItinerary::eventFilter(QObject *watched, QEvent *event)
-{
-    // Leaving the serial blank puts "0" back; leaving is never refused.
-    if (watched == m_slno && event->type() == QEvent::FocusOut && m_slno->text().trimmed().isEmpty())
-        m_slno->setText("0");
-    return QDialog::eventFilter(watched, event);
-}
-
 void frm_BusinessLead_ModItinerary::applySerialRule()
 {
-    m_toolbar->setEnabled(3, serialAllowsSave(m_slno->text(), m_serials));
+    m_toolbar->setEnabled(3, serialAllowsSave(m_fields.slno->text(), m_serials));
 }
 
 void frm_BusinessLead_ModItinerary::Load_Init()
@@ -165,14 +77,7 @@ void frm_BusinessLead_ModItinerary::Load_Init()
         m_itnCode->setText(" " + id.itineraryNo.trimmed());
         m_quotNo->setText(" " + id.docNo.trimmed());
     }
-    m_slno->setText("0");
-    m_dist->setText("0");
-    m_time->setText("0");
-    m_day->clear();
-    m_place->clear();
-    m_desc->clear();
-    m_showDist->setChecked(true);
-    m_showHours->setChecked(true);
+    m_fields.clear();
     m_recalled.reset();
 }
 
@@ -197,7 +102,7 @@ void frm_BusinessLead_ModItinerary::pickRow(int row)
     if (slno.isEmpty())
         return;
     m_grid->setCurrentCell(row, kDayGridSlnoColumn);
-    m_slno->setText(slno);
+    m_fields.slno->setText(slno);
     Show_Record();
 }
 
@@ -217,35 +122,13 @@ void frm_BusinessLead_ModItinerary::Show_Record()
     }
     if (!line)
         return;
-    showValue(m_slno, line->slno);
-    showValue(m_day, line->day);
-    showValue(m_place, line->place);
-    showValue(m_dist, line->dist);
-    showValue(m_time, line->hours);
-    if (!line->description.isNull())
-        m_desc->setPlainText(line->description.toString().trimmed());
-    showFlag(m_showDist, line->showDist);
-    showFlag(m_showHours, line->showHours);
+    m_fields.show(*line);
     m_recalled = *serial;
-}
-
-ItineraryLine frm_BusinessLead_ModItinerary::fieldsLine() const
-{
-    ItineraryLine line;
-    line.slno = m_slno->text().trimmed();
-    line.day = m_day->text().trimmed();
-    line.place = m_place->text().trimmed();
-    line.dist = m_dist->text().trimmed();
-    line.hours = m_time->text().trimmed();
-    line.description = m_desc->toPlainText().trimmed();
-    line.showDist = m_showDist->isChecked();
-    line.showHours = m_showHours->isChecked();
-    return line;
 }
 
 void frm_BusinessLead_ModItinerary::Save_Record()
 {
-    const ItineraryLine line = fieldsLine();
+    const ItineraryLine line = m_fields.line();
     FieldCheck check = Check_QuoteDayLine(line, m_serials, m_recalled);
     const auto key = quoteItineraryKey(m_itnCode->text(), m_quotNo->text());
     if (check.ok() && !key)

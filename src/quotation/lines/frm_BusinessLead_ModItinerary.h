@@ -1,18 +1,15 @@
 #pragma once
 #include "app/app_context.h"
 #include "quotation/lines/quotation_host.h"
+#include "registration/itinerary_day_fields.h"
 #include <QDialog>
 #include <QList>
 #include <QPointer>
 #include <optional>
 
 class FormToolbar;
-class QCheckBox;
 class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
 class VbGrid;
-struct ItineraryLine;
 
 // MODIFY ITINERARY DETAILS: rewrites one day line of the quotation's own copy
 // of its itinerary, then has the quotation form reload its itinerary grid.
@@ -32,23 +29,14 @@ private:
     void buildFields();
     void pickRow(int row);
     void applySerialRule();
-    ItineraryLine fieldsLine() const;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
     AppContext &m_context;
     QuotationHost &m_host;
     QPointer<QWidget> m_hostWidget;  // the host is called back only while it stands
     FormToolbar *m_toolbar = nullptr;
-    QLineEdit *m_slno = nullptr;
-    QLineEdit *m_day = nullptr;
     QLabel *m_itnCode = nullptr;
     QLabel *m_quotNo = nullptr;
-    QLineEdit *m_place = nullptr;
-    QLineEdit *m_dist = nullptr;
-    QLineEdit *m_time = nullptr;
-    QCheckBox *m_showDist = nullptr;
-    QCheckBox *m_showHours = nullptr;
-    QPlainTextEdit *m_desc = nullptr;
+    ItineraryDayFields m_fields;
     VbGrid *m_grid = nullptr;
     QList<qint64> m_serials;             // serials listed by the last Load_Grid1
     std::optional<qint64> m_recalled;    // the line picked from the grid, if any

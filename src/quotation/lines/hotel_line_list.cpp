@@ -1,6 +1,5 @@
 #include "quotation/lines/hotel_line_list.h"
 #include "app/number_text.h"
-#include "db/dialect.h"
 #include "db/sql.h"
 #include <QLocale>
 #include <QSqlQuery>
@@ -16,47 +15,11 @@ const QString kSelect =
     "INNER JOIN M_TBL_MEALPLAN M ON M.MEALPLAN_CODE = Q.MEALPLAN_CODE "
     "WHERE Q.DOC_CODE = 'QGBL02' AND Q.DOC_NO = ? AND Q.ACCOUNT_DESC = 'HOTEL'";
 
-HotelGroup groupFrom(const QSqlQuery &query, const char *count, const char *rate, const char *nights,
-                     const char *total)
-{
-    return {query.value(count).toLongLong(), query.value(rate).toDouble(), query.value(nights).toLongLong(),
-            query.value(total).toDouble()};
-}
-
 QString textOf(const QSqlQuery &query, const char *name) { return query.value(name).toString().trimmed(); }
 
 HotelListLine lineFrom(const QSqlQuery &query)
 {
-    HotelListLine row;
-    QuotationLine &line = row.line;
-    line.kind = LineKind::Hotel;
-    line.docNo = query.value("DOC_NO").toLongLong();
-    line.lineNo = query.value("ACC_CODE").toLongLong();
-    line.docDate = dialect::dateFrom(query.value("DOC_DATE"));
-    line.leadNo = query.value("LEAD_NO").toLongLong();
-    line.itineraryNo = query.value("ITINERARY_NO").toLongLong();
-    line.tourDate = dialect::dateFrom(query.value("TOUR_DATE"));
-    line.checkOutDate = dialect::dateFrom(query.value("CHKOT_DT"));
-    line.totalAmount = query.value("TOTAL_AMOUNT").toDouble();
-    line.remarks = query.value("REMARKS").toString();
-    line.hotelCode = query.value("HOTEL_CODE").toLongLong();
-    line.hotelName = textOf(query, "HOTEL_NAME");
-    line.hotelPlace = textOf(query, "HOTEL_PLACE");
-    line.roomTypeCode = query.value("ROOMTYPE_CODE").toLongLong();
-    line.roomType2 = textOf(query, "ROOM_TYPE");
-    line.mealPlanCode = query.value("MEALPLAN_CODE").toLongLong();
-    line.rooms = groupFrom(query, "NOOF_ROOM", "ROOM_RATE", "DAYS_ROOM", "TOTL_ROOMCOST");
-    line.singleRooms = groupFrom(query, "NOOF_ROOMSNGL", "SNGLROOM_RATE", "DAYS_ROOMSNGL", "TOTL_SNGLROOMCOST");
-    line.extraBeds = groupFrom(query, "NOOF_EXTBED", "EXTRBED_RATE", "DAYS_EXTBED", "TOTL_EXTRABEDCOST");
-    line.cwb = groupFrom(query, "NOOF_CWB", "CWB_RATE", "DAYS_CWB", "TOTL_CWBCOST");
-    line.cnb = groupFrom(query, "NOOF_CNB", "CNB_RATE", "DAYS_CNB", "TOTL_CNBCOST");
-    line.createdBy = textOf(query, "CREATED_BY");
-    line.createdOn = dialect::dateTimeFrom(query.value("CREATED_ON"));
-    line.updateBy = textOf(query, "UPDATE_BY");
-    line.updateOn = dialect::dateTimeFrom(query.value("UPDATE_ON"));
-    row.roomTypeName = textOf(query, "ROOM_TYPE2");
-    row.mealPlanName = textOf(query, "MEAL_PLAN_NAME");
-    return row;
+    return {lineFromRow(query, LineKind::Hotel), textOf(query, "ROOM_TYPE2"), textOf(query, "MEAL_PLAN_NAME")};
 }
 
 void addGroupCells(QStringList &cells, const HotelGroup &group)

@@ -4,23 +4,10 @@
 #include "db/sql.h"
 #include "quotation/lines/quotation_line_rows.h"
 #include <QSqlQuery>
-#include <cmath>
 
 namespace quotation_lines {
 
 namespace {
-
-QStringList namesOf(const QSqlDatabase &db, const QString &statement)
-{
-    QStringList names;
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    if (!sql::run(query, statement))
-        return names;
-    while (query.next())
-        names << query.value(0).toString().trimmed();
-    return names;
-}
 
 qint64 codeOf(const QSqlDatabase &db, const QString &statement, const QString &name)
 {
@@ -29,20 +16,6 @@ qint64 codeOf(const QSqlDatabase &db, const QString &statement, const QString &n
 }
 
 } // namespace
-
-std::optional<qint64> countFrom(const QString &text) { return wholeNumber(text); }
-
-std::optional<double> figureFrom(const QString &text)
-{
-    const QString trimmed = text.trimmed();
-    if (trimmed.isEmpty())
-        return std::nullopt;
-    bool ok = false;
-    const double value = trimmed.toDouble(&ok);
-    if (!ok || !std::isfinite(value))
-        return std::nullopt;
-    return value;
-}
 
 qint64 nightsBetween(const QDate &checkIn, const QDate &checkOut)
 {
@@ -60,12 +33,12 @@ QDate checkOutAfter(const QDate &checkIn, const QDate &checkOut)
 
 std::optional<double> groupTotal(const QString &count, const QString &rate, const QString &nights)
 {
-    const std::optional<qint64> units = countFrom(count);
-    const std::optional<double> price = figureFrom(rate);
-    const std::optional<double> days = figureFrom(nights);
+    const std::optional<qint64> units = wholeNumber(count);
+    const std::optional<double> price = decimalNumber(rate);
+    const std::optional<double> days = decimalNumber(nights);
     if (!units || !price || !days)
         return std::nullopt;
-    return roundAmount(double(*units) * *price * *days);
+    return roundHalfAway(double(*units) * *price * *days);
 }
 
 double hotelLineTotal(const QList<double> &groupTotals)
@@ -73,20 +46,7 @@ double hotelLineTotal(const QList<double> &groupTotals)
     double sum = 0;
     for (double total : groupTotals)
         sum += total;
-    return roundAmount(sum);
-}
-
-QString countOnLeave(const QString &text)
-{
-    return text.trimmed().isEmpty() ? QString("0") : text;
-}
-
-QString rateOnLeave(const QString &text)
-{
-    if (text.trimmed().isEmpty())
-        return "0.00";
-    const std::optional<double> value = figureFrom(text);
-    return value ? amountText(*value) : text;
+    return roundHalfAway(sum);
 }
 
 std::optional<QDate> latestHotelCheckOut(const QSqlDatabase &db, const QString &docNo)
@@ -106,12 +66,12 @@ std::optional<QDate> latestHotelCheckOut(const QSqlDatabase &db, const QString &
 
 QStringList roomTypeNames(const QSqlDatabase &db)
 {
-    return namesOf(db, "SELECT ROOM_TYPE FROM M_TBL_HOTELROOMTYPE ORDER BY ROOM_TYPE");
+    return listedNames(db, "SELECT ROOM_TYPE FROM M_TBL_HOTELROOMTYPE ORDER BY ROOM_TYPE");
 }
 
 QStringList mealPlanNames(const QSqlDatabase &db)
 {
-    return namesOf(db, "SELECT MEAL_PLAN FROM M_TBL_MEALPLAN ORDER BY MEAL_PLAN");
+    return listedNames(db, "SELECT MEAL_PLAN FROM M_TBL_MEALPLAN ORDER BY MEAL_PLAN");
 }
 
 qint64 roomTypeCode(const QSqlDatabase &db, const QString &name)

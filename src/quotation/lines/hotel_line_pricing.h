@@ -1,4 +1,5 @@
 #pragma once
+#include "quotation/lines/line_entry.h"
 #include <QDate>
 #include <QList>
 #include <QSqlDatabase>
@@ -12,11 +13,8 @@
 // of the rounded group totals.
 namespace quotation_lines {
 
-// A count as typed: a whole number (a leading minus allowed), or nothing.
-std::optional<qint64> countFrom(const QString &text);
-// A rate, amount or nights figure as shown: a number, or nothing for blank
-// text, a lone "-" or anything else.
-std::optional<double> figureFrom(const QString &text);
+// Counts are read with wholeNumber(), rates, nights and amounts with
+// decimalNumber() (app/number_text.h).
 
 // Nights from check-in to check-out: the number of calendar-day boundaries.
 qint64 nightsBetween(const QDate &checkIn, const QDate &checkOut);
@@ -33,11 +31,8 @@ std::optional<double> groupTotal(const QString &count, const QString &rate, cons
 // The line total: the sum of the group totals as shown, rounded to two decimals.
 double hotelLineTotal(const QList<double> &groupTotals);
 
-// What a count or rate field holds once the focus leaves it: a blank count
-// becomes "0"; a blank rate "0.00", a numeric rate two decimals, any other
-// text stays as typed.
-QString countOnLeave(const QString &text);
-QString rateOnLeave(const QString &text);
+// A count or rate field once the focus leaves it: countOnLeave() and
+// rateOnLeave() (line_entry.h).
 
 // The latest check-out among the quotation's hotel lines: the proposed
 // check-in of a new line. Nothing when the quotation has none or the read fails.

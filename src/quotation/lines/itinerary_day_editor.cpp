@@ -8,18 +8,11 @@
 
 namespace {
 
-QString yesNo(bool flag) { return flag ? "Y" : "N"; }
-
-QString stampOf(const QVariant &by, const QVariant &on) { return by.toString().trimmed() + " - " + dateTimeText(on); }
+const QString kCopyTable = "M_TBL_ITINERARY_DETAILS_QUOTE";
 
 qint64 highestSerial(const QList<qint64> &serials)
 {
     return serials.isEmpty() ? 0 : *std::max_element(serials.begin(), serials.end());
-}
-
-QStringList describedLines(qint64 itineraryNo, const ItineraryLine &line)
-{
-    return lineDescribed(itineraryNo, line);
 }
 
 } // namespace
@@ -50,49 +43,13 @@ std::optional<QuoteItineraryKey> quoteItineraryKey(const QString &itineraryNo, c
 
 QList<ItineraryLineRow> Quote_ItineraryLines(QSqlDatabase db, const QuoteItineraryKey &key)
 {
-    QList<ItineraryLineRow> rows;
-    QSqlQuery query(db);
-    if (!sql::run(query,
-                  "SELECT ITN_SLNO, ITN_DAY, ITN_PLACE, ITN_DESC, ITN_DIST, ITN_HOURS, CREATED_BY, CREATED_ON, "
-                  "UPDATE_BY, UPDATE_ON FROM M_TBL_ITINERARY_DETAILS_QUOTE WHERE ITN_DOCNO = ? AND QUOT_NO = ? "
-                  "ORDER BY ITN_SLNO",
-                  {key.itineraryNo, key.quotationNo}))
-        return rows;
-    while (query.next()) {
-        ItineraryLineRow row;
-        row.slno = query.value(0).toString().trimmed();
-        row.day = query.value(1).toString().trimmed();
-        row.place = query.value(2).toString().trimmed();
-        row.description = query.value(3).toString().trimmed();
-        row.descriptionNull = query.value(3).isNull();
-        row.dist = query.value(4).toString().trimmed();
-        row.hours = query.value(5).toString().trimmed();
-        row.createdByOn = stampOf(query.value(6), query.value(7));
-        row.updateByOn = stampOf(query.value(8), query.value(9));
-        rows.append(row);
-    }
-    return rows;
+    return readItineraryLineRows(db, kCopyTable, "ITN_DOCNO = ? AND QUOT_NO = ?", {key.itineraryNo, key.quotationNo});
 }
 
 std::optional<StoredLine> Quote_ItineraryLine(QSqlDatabase db, const QuoteItineraryKey &key, qint64 slno)
 {
-    QSqlQuery query(db);
-    if (!sql::run(query,
-                  "SELECT ITN_SLNO, ITN_DAY, ITN_PLACE, ITN_DIST, ITN_HOURS, ITN_DESC, SHOW_DIST, SHOW_HOURS "
-                  "FROM M_TBL_ITINERARY_DETAILS_QUOTE WHERE ITN_DOCNO = ? AND QUOT_NO = ? AND ITN_SLNO = ?",
-                  {key.itineraryNo, key.quotationNo, slno}) ||
-        !query.next())
-        return std::nullopt;
-    StoredLine line;
-    line.slno = query.value(0);
-    line.day = query.value(1);
-    line.place = query.value(2);
-    line.dist = query.value(3);
-    line.hours = query.value(4);
-    line.description = query.value(5);
-    line.showDist = query.value(6);
-    line.showHours = query.value(7);
-    return line;
+    return readStoredLine(db, kCopyTable, "ITN_DOCNO = ? AND QUOT_NO = ? AND ITN_SLNO = ?",
+                          {key.itineraryNo, key.quotationNo, slno});
 }
 
 QList<qint64> listedSerials(const QList<ItineraryLineRow> &lines)
@@ -131,30 +88,17 @@ FieldCheck Check_QuoteDayLine(const ItineraryLine &line, const QList<qint64> &se
         return {"THE DETAILS SHOWN ARE OF SERIAL NO " + QString::number(*recalled) + ", KINDLY SELECT SERIAL NO " +
                     QString::number(*serial) + " FROM THE GRID ....",
                 "txt_SlNO"};
-    if (line.day.trimmed().isEmpty())
-        return {"ENTER DAY NO PROPERLY, IT CANNOT BE BLANK ...", "txt_Day"};
-    if (line.place.trimmed().isEmpty())
-        return {"PLEASE ENTER PLACES TO BE COVERED ....", "txt_Place"};
-    if (line.showDist && line.dist.trimmed().isEmpty())
-        return {"DISTANCE CANNOT BLANK....", "txt_Dist"};
-    if (line.showHours && line.hours.trimmed().isEmpty())
-        return {"TIME CANNOT BLANK....", "txt_Time"};
-    if (line.description.trimmed().isEmpty())
-        return {"DESCRIPTION CANNOT BE BLANK...", "txt_Desc"};
-    return {};
+    return checkLineTexts(line);
 }
 
 QString dayLineConfirmText(qint64 itineraryNo, const ItineraryLine &line)
 {
-    return (QStringList{"YOU ARE ABOUT TO MODIFY ITINERARY DETAILS ...."} + describedLines(itineraryNo, line) +
-            QStringList{" ARE YOU SURE WANT TO PROCEED (Y/N) ?"})
-        .join("\r\n");
+    return lineQuestion("YOU ARE ABOUT TO MODIFY ITINERARY DETAILS ....", itineraryNo, line);
 }
 
 QString dayLineSavedText(qint64 itineraryNo, const ItineraryLine &line)
 {
-    return (QStringList{"UPDATION OF ITINERARY DETAILS SUCCESSFULLY DONE ...."} + describedLines(itineraryNo, line))
-        .join("\r\n");
+    return lineSavedNotice(itineraryNo, line);
 }
 
 Outcome Save_QuoteDayLine(QSqlDatabase db, const QuoteItineraryKey &key, qint64 slno, const ItineraryLine &line,
@@ -166,7 +110,7 @@ Outcome Save_QuoteDayLine(QSqlDatabase db, const QuoteItineraryKey &key, qint64 
         "UPDATE M_TBL_ITINERARY_DETAILS_QUOTE SET ITN_DAY = ?, ITN_PLACE = ?, ITN_DIST = ?, SHOW_DIST = ?, "
         "SHOW_HOURS = ?, ITN_HOURS = ?, ITN_DESC = ?, UPDATE_BY = ?, UPDATE_ON = ? "
         "WHERE ITN_DOCNO = ? AND QUOT_NO = ? AND ITN_SLNO = ?",
-        {line.day.trimmed(), line.place.trimmed(), line.dist.trimmed(), yesNo(line.showDist), yesNo(line.showHours),
+        {line.day.trimmed(), line.place.trimmed(), line.dist.trimmed(), lineFlag(line.showDist), lineFlag(line.showHours),
          line.hours.trimmed(), line.description.trimmed(), user, workstationNow(), key.itineraryNo, key.quotationNo,
          slno});
     if (!outcome)

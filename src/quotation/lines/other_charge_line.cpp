@@ -4,21 +4,11 @@
 #include "db/sql.h"
 #include "masters/master_common.h"
 #include "quotation/lines/line_itinerary_grid.h"
-#include <QLocale>
 #include <QSqlQuery>
 
 namespace quotation_lines {
 
 namespace {
-
-QString shortDate(const QDate &date)
-{
-    return date.isValid() ? QLocale::system().toString(date, QLocale::ShortFormat) : QString();
-}
-
-QString cell(const QVariant &value) { return value.isNull() ? QString() : value.toString().trimmed(); }
-
-QString amountCell(const QVariant &value) { return value.isNull() ? QString() : amountText(value.toDouble()); }
 
 // The line joined to its head; LEFT so that a line whose head was removed
 // is still found.
@@ -31,14 +21,9 @@ const QString kLineWithHead =
 
 QStringList otherChargeHeadNames(QSqlDatabase db)
 {
-    QStringList names;
-    QSqlQuery query(db);
-    if (!sql::run(query, "SELECT ACCOUNT_DESC FROM M_TBL_DOCUMENTACCOUNT_COMB WHERE DOC_CODE = ? ORDER BY ACCOUNT_DESC",
-                  {QString(kOtherChargeHeads)}))
-        return names;
-    while (query.next())
-        names << query.value(0).toString().trimmed();
-    return names;
+    return listedNames(db,
+                       "SELECT ACCOUNT_DESC FROM M_TBL_DOCUMENTACCOUNT_COMB WHERE DOC_CODE = ? ORDER BY ACCOUNT_DESC",
+                       {QString(kOtherChargeHeads)});
 }
 
 QString otherChargeHeadCode(QSqlDatabase db, const QString &name)
@@ -50,51 +35,35 @@ QString otherChargeHeadCode(QSqlDatabase db, const QString &name)
 }
 
 std::optional<LineRefusal> checkOtherChargeEntry(const QString &headCode, const QString &countText,
-                                                 const QString &rateText, OtherChargeFigures *figures)
+                                                 const QString &rateText, LineFigures *figures)
 {
     const QString code = headCode.trimmed();
     if (code.isEmpty() || code == "0")
         return LineRefusal{"CANNOT PROCEED, PLEASE SELECT OTHER CHARGE FROM THE LIST ...", "Cmb_OthrCharge"};
-    // The stored amount is always quantity times charge: a box that is not a
-    // number stops the save rather than keep whatever amount was shown.
-    const auto count = wholeNumber(countText);
-    if (!count)
-        return LineRefusal{"PLEASE ENTER NO OF QTY. PROPERLY ....", "txt_NoOfQty"};
-    const auto rate = numberFrom(rateText);
-    if (!rate)
-        return LineRefusal{"PLEASE ENTER CHRG COST PROPERLY ....", "txt_OthrCharge"};
-    if (figures) {
-        figures->count = *count;
-        figures->rate = roundAmount(*rate);
-        figures->total = roundAmount(double(*count) * figures->rate);
-    }
-    return std::nullopt;
+    return readLineFigures(countText, rateText, {"PLEASE ENTER NO OF QTY. PROPERLY ....", "txt_NoOfQty"},
+                           {"PLEASE ENTER CHRG COST PROPERLY ....", "txt_OthrCharge"}, figures);
 }
 
 QString otherChargeSaveQuestion(const QDate &date, const QString &head, const QString &count, double rate,
                                 double total)
 {
-    return QStringList{" YOU ARE ABOUT TO ADD OTHER COSTING .... ",
-                       " TOUR DT : " + shortDate(date),
-                       " OTHER CHARGE : " + head.trimmed(),
-                       " NOOF QTY : " + count.trimmed(),
-                       " OTHER CHARGE : " + amountText(rate),
-                       " TOTAL AMOUNT : " + amountText(total),
-                       " ARE YOU SURE WANT TO PROCEED (Y/N) ?"}
-        .join("\r\n");
+    return proceedQuestion({" YOU ARE ABOUT TO ADD OTHER COSTING .... ",
+                            " TOUR DT : " + shortDateText(date),
+                            " OTHER CHARGE : " + head.trimmed(),
+                            " NOOF QTY : " + count.trimmed(),
+                            " OTHER CHARGE : " + amountText(rate),
+                            " TOTAL AMOUNT : " + amountText(total)});
 }
 
 QString otherChargeDeleteQuestion(const QDate &date, const QString &head, const QString &count, double rate,
                                   double total)
 {
-    return QStringList{" YOU ARE ABOUT TO DELETE OTHER CHARGES ... ",
-                       " TOUR DATE : " + shortDate(date),
-                       " OTHER CHARGES : " + head.trimmed(),
-                       " NO. OF QTY : " + count.trimmed(),
-                       " RATE : " + amountText(rate),
-                       " TOTAL AMOUNT : " + amountText(total),
-                       " ARE YOU SURE WANT TO PROCEED (Y/N) ?"}
-        .join("\r\n");
+    return proceedQuestion({" YOU ARE ABOUT TO DELETE OTHER CHARGES ... ",
+                            " TOUR DATE : " + shortDateText(date),
+                            " OTHER CHARGES : " + head.trimmed(),
+                            " NO. OF QTY : " + count.trimmed(),
+                            " RATE : " + amountText(rate),
+                            " TOTAL AMOUNT : " + amountText(total)});
 }
 
 QString missingHeadText(const QString &code) { return code.trimmed() + " (HEAD NO LONGER LISTED)"; }
@@ -111,12 +80,12 @@ QList<OtherChargeListRow> listOtherChargeLines(QSqlDatabase db, qint64 docNo)
         return rows;
     while (query.next()) {
         OtherChargeListRow row;
-        row.lineNo = cell(query.value(0));
+        row.lineNo = listCellText(query.value(0));
         row.tourDate = lineDateText(query.value(1));
-        row.head = query.value(2).isNull() ? missingHeadText(query.value(3).toString()) : cell(query.value(2));
-        row.rate = amountCell(query.value(4));
-        row.count = cell(query.value(5));
-        row.total = amountCell(query.value(6));
+        row.head = query.value(2).isNull() ? missingHeadText(query.value(3).toString()) : listCellText(query.value(2));
+        row.rate = listAmountText(query.value(4));
+        row.count = listCellText(query.value(5));
+        row.total = listAmountText(query.value(6));
         row.createdByOn = stampText(query.value(7), query.value(8));
         rows << row;
     }
@@ -136,12 +105,12 @@ std::optional<OtherChargeRecall> recallOtherChargeLine(QSqlDatabase db, qint64 d
         return std::nullopt;
     OtherChargeRecall line;
     line.tourDate = dialect::dateFrom(query.value(0));
-    line.count = cell(query.value(1));
+    line.count = listCellText(query.value(1));
     line.rate = query.value(2).toDouble();
     line.total = query.value(3).toDouble();
-    line.headCode = cell(query.value(4));
-    line.headName = cell(query.value(5));
-    line.remarks = cell(query.value(6));
+    line.headCode = listCellText(query.value(4));
+    line.headName = listCellText(query.value(5));
+    line.remarks = listCellText(query.value(6));
     return line;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
+#include "quotation/lines/line_entry.h"
 #include "quotation/lines/quotation_line_rows.h"
-#include "quotation/lines/vehicle_line.h"
 #include <QDate>
 #include <QList>
 #include <QSqlDatabase>
@@ -19,16 +19,10 @@ QStringList otherChargeHeadNames(QSqlDatabase db);
 // ACC_CODE of the head of that exact (trimmed) name; empty when there is none.
 QString otherChargeHeadCode(QSqlDatabase db, const QString &name);
 
-struct OtherChargeFigures {
-    qint64 count = 0;
-    double rate = 0;   // rounded to two decimals
-    double total = 0;  // count x rate, rounded
-};
-
 // The checks of a save: a head chosen, a whole quantity and a charge that are
 // numbers. On success `figures` holds what is stored.
 std::optional<LineRefusal> checkOtherChargeEntry(const QString &headCode, const QString &countText,
-                                                 const QString &rateText, OtherChargeFigures *figures);
+                                                 const QString &rateText, LineFigures *figures);
 
 QString otherChargeSaveQuestion(const QDate &date, const QString &head, const QString &count, double rate,
                                 double total);

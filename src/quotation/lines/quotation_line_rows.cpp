@@ -5,7 +5,6 @@
 #include "db/transaction.h"
 #include <QSqlQuery>
 #include <QSqlRecord>
-#include <cmath>
 
 namespace quotation_lines {
 
@@ -20,7 +19,7 @@ QVariant dateValue(const QDate &date)
     return date.isValid() ? QVariant(dialect::toStored(date)) : QVariant(QMetaType(QMetaType::QString));
 }
 
-QVariant amountValue(double value) { return roundAmount(value); }
+QVariant amountValue(double value) { return roundHalfAway(value); }
 
 void addGroup(Values &values, const HotelGroup &group, const QString &count, const QString &rate,
               const QString &nights, const QString &total)
@@ -164,24 +163,6 @@ QString kindText(LineKind kind)
     return {};
 }
 
-double roundAmount(double value)
-{
-    // Scaled values carry binary noise (1.005 is 1.00499...): nudge by a tiny
-    // relative amount before rounding so that a typed half rounds away from zero.
-    const double scaled = value * 100.0;
-    const double nudged = scaled + std::copysign(std::abs(scaled) * 1e-12 + 1e-9, scaled);
-    return std::trunc(nudged + std::copysign(0.5, scaled)) / 100.0;
-}
-
-QString amountText(double value)
-{
-    const double rounded = roundAmount(value);
-    QString text = QString::number(rounded, 'f', 2);
-    if (text == "-0.00")
-        text = "0.00";
-    return text;
-}
-
 QList<QDate> consecutiveDates(const QDate &first, qint64 count)
 {
     QList<QDate> dates;
@@ -258,11 +239,15 @@ std::optional<QuotationLine> readLine(QSqlDatabase db, LineKind kind, qint64 doc
         *outcome = ran;
     if (!ran || !query.next())
         return std::nullopt;
+    return lineFromRow(query, kind);
+}
 
+QuotationLine lineFromRow(const QSqlQuery &query, LineKind kind)
+{
     QuotationLine line;
     line.kind = kind;
-    line.docNo = docNo;
-    line.lineNo = lineNo;
+    line.docNo = query.value("DOC_NO").toLongLong();
+    line.lineNo = query.value("ACC_CODE").toLongLong();
     line.docDate = dialect::dateFrom(query.value("DOC_DATE"));
     line.leadNo = query.value("LEAD_NO").toLongLong();
     line.itineraryNo = query.value("ITINERARY_NO").toLongLong();

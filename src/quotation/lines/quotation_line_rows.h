@@ -1,4 +1,5 @@
 #pragma once
+#include "app/number_text.h"
 #include "db/outcome.h"
 #include "db/schema.h"
 #include <QDate>
@@ -7,6 +8,8 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <optional>
+
+class QSqlQuery;
 
 // The cost lines of a quotation: one QGBL02 row of M_TBL_QUOTATION per line
 // and, for hotel and vehicle lines, one QGBL03 row per night or day carrying
@@ -23,11 +26,8 @@ inline constexpr const char *kLineDocCode = "QGBL02";
 inline constexpr const char *kPerDayDocCode = "QGBL03";
 inline constexpr const char *kHeaderDocCode = "QGBL01";
 
-// An amount as stored: rounded half away from zero to two decimals.
-double roundAmount(double value);
-// An amount as shown: two decimals, digit before the point, minus sign when
-// negative, no thousands separator ("1500.00", "0.50", "-3.25").
-QString amountText(double value);
+// Amounts are stored rounded with roundHalfAway() and shown with amountText()
+// (app/number_text.h).
 
 // One priced group of a hotel line (rooms, single rooms, extra beds, CWB, CNB).
 struct HotelGroup {
@@ -124,6 +124,10 @@ LineDelete deleteLine(QSqlDatabase db, LineKind kind, qint64 docNo, qint64 lineN
 // read failed: then `outcome` says why).
 std::optional<QuotationLine> readLine(QSqlDatabase db, LineKind kind, qint64 docNo, qint64 lineNo,
                                       Outcome *outcome = nullptr);
+
+// A row selected with every M_TBL_QUOTATION column (SELECT * or Q.*) as a line
+// of `kind`, texts trimmed (the remarks as stored).
+QuotationLine lineFromRow(const QSqlQuery &query, LineKind kind);
 
 // The QGBL03 dates of one line, ascending.
 QList<QDate> readPerDayDates(QSqlDatabase db, LineKind kind, qint64 docNo, qint64 lineNo);

@@ -4,38 +4,15 @@
 #include "db/sql.h"
 #include "masters/master_common.h"
 #include "quotation/lines/line_itinerary_grid.h"
-#include <QLocale>
 #include <QSqlQuery>
 
 namespace quotation_lines {
-
-namespace {
-
-QString shortDate(const QDate &date)
-{
-    return date.isValid() ? QLocale::system().toString(date, QLocale::ShortFormat) : QString();
-}
-
-QString cell(const QVariant &value) { return value.isNull() ? QString() : value.toString().trimmed(); }
-
-QString amountCell(const QVariant &value) { return value.isNull() ? QString() : amountText(value.toDouble()); }
-
-} // namespace
 
 qint64 vehicleDays(const QDate &start, const QDate &end)
 {
     if (!start.isValid() || !end.isValid())
         return 0;
     return start.daysTo(end) + 1;
-}
-
-std::optional<double> numberFrom(const QString &text)
-{
-    bool ok = false;
-    const double value = text.trimmed().toDouble(&ok);
-    if (!ok)
-        return std::nullopt;
-    return value;
 }
 
 std::optional<QDate> latestVehicleEndDate(QSqlDatabase db, qint64 docNo)
@@ -54,13 +31,7 @@ std::optional<QDate> latestVehicleEndDate(QSqlDatabase db, qint64 docNo)
 
 QStringList vehicleBrandNames(QSqlDatabase db)
 {
-    QStringList names;
-    QSqlQuery query(db);
-    if (!sql::run(query, "SELECT VEH_BRAND FROM MST_VEHICLEBRANDTYPE ORDER BY VEH_BRAND"))
-        return names;
-    while (query.next())
-        names << query.value(0).toString().trimmed();
-    return names;
+    return listedNames(db, "SELECT VEH_BRAND FROM MST_VEHICLEBRANDTYPE ORDER BY VEH_BRAND");
 }
 
 qint64 vehicleBrandCode(QSqlDatabase db, const QString &name)
@@ -71,50 +42,34 @@ qint64 vehicleBrandCode(QSqlDatabase db, const QString &name)
 }
 
 std::optional<LineRefusal> checkVehicleEntry(qint64 brandCode, const QString &countText, const QString &rateText,
-                                             VehicleFigures *figures)
+                                             LineFigures *figures)
 {
     if (brandCode == 0)
         return LineRefusal{"PLEASE SELECT VEHICLE BRAND PROPERLY FROM THE LIST ....", "Cmb_VehBrand"};
-    // The stored amount must be what the stored count and rate give, so a box
-    // that does not read as a number stops the save instead of keeping an old amount.
-    const auto count = wholeNumber(countText);
-    if (!count)
-        return LineRefusal{"PLEASE ENTER NOS OF VEHICLES PROPERLY ....", "txt_NoOfVeh"};
-    const auto rate = numberFrom(rateText);
-    if (!rate)
-        return LineRefusal{"PLEASE ENTER VEHICLE RATE PROPERLY ....", "txt_VehRate"};
-    if (figures) {
-        figures->count = *count;
-        figures->rate = roundAmount(*rate);
-        figures->total = roundAmount(double(*count) * figures->rate);
-    }
-    return std::nullopt;
+    return readLineFigures(countText, rateText, {"PLEASE ENTER NOS OF VEHICLES PROPERLY ....", "txt_NoOfVeh"},
+                           {"PLEASE ENTER VEHICLE RATE PROPERLY ....", "txt_VehRate"}, figures);
 }
 
 QString vehicleSaveQuestion(const QDate &start, const QString &brand, const QString &count, double rate,
                             double total)
 {
-    return QStringList{" YOU ARE TO ABOUT ADD VEHICLE CHARGE TO QUOTATION ...",
-                       " TOUR DT : " + shortDate(start),
-                       " VEHICLE BRAND : " + brand.trimmed(),
-                       " TOTL NOS : " + count.trimmed(),
-                       " VEHICLE RATE : " + amountText(rate),
-                       " TOTAL AMT : " + amountText(total),
-                       " ARE YOU SURE WANT TO PROCEED (Y/N) ?"}
-        .join("\r\n");
+    return proceedQuestion({" YOU ARE TO ABOUT ADD VEHICLE CHARGE TO QUOTATION ...",
+                            " TOUR DT : " + shortDateText(start),
+                            " VEHICLE BRAND : " + brand.trimmed(),
+                            " TOTL NOS : " + count.trimmed(),
+                            " VEHICLE RATE : " + amountText(rate),
+                            " TOTAL AMT : " + amountText(total)});
 }
 
 QString vehicleDeleteQuestion(const QDate &start, const QString &brand, const QString &count, double rate,
                               double total)
 {
-    return QStringList{" YOU ARE ABOUT TO DELETE VEHICLE COST ... ",
-                       " TOUR DT : " + shortDate(start),
-                       " VEHICLE BRAND : " + brand.trimmed(),
-                       " NO OF VEH. : " + count.trimmed(),
-                       " VEHICLE RATE : " + amountText(rate),
-                       " TOTAL AMOUNT : " + amountText(total),
-                       " ARE YOU SURE WANT TO PROCEED (Y/N) ?"}
-        .join("\r\n");
+    return proceedQuestion({" YOU ARE ABOUT TO DELETE VEHICLE COST ... ",
+                            " TOUR DT : " + shortDateText(start),
+                            " VEHICLE BRAND : " + brand.trimmed(),
+                            " NO OF VEH. : " + count.trimmed(),
+                            " VEHICLE RATE : " + amountText(rate),
+                            " TOTAL AMOUNT : " + amountText(total)});
 }
 
 QList<VehicleListRow> listVehicleLines(QSqlDatabase db, qint64 docNo)
@@ -131,14 +86,14 @@ QList<VehicleListRow> listVehicleLines(QSqlDatabase db, qint64 docNo)
         return rows;
     while (query.next()) {
         VehicleListRow row;
-        row.lineNo = cell(query.value(0));
+        row.lineNo = listCellText(query.value(0));
         row.startDate = lineDateText(query.value(1));
         row.endDate = lineDateText(query.value(2));
-        row.brand = cell(query.value(3));
-        row.rate = amountCell(query.value(4));
-        row.count = cell(query.value(5));
-        row.total = amountCell(query.value(6));
-        row.remarks = cell(query.value(7));
+        row.brand = listCellText(query.value(3));
+        row.rate = listAmountText(query.value(4));
+        row.count = listCellText(query.value(5));
+        row.total = listAmountText(query.value(6));
+        row.remarks = listCellText(query.value(7));
         row.createdByOn = stampText(query.value(8), query.value(9));
         rows << row;
     }
@@ -160,10 +115,10 @@ std::optional<VehicleRecall> recallVehicleLine(QSqlDatabase db, qint64 docNo, qi
     VehicleRecall line;
     line.start = dialect::dateFrom(query.value(0));
     line.end = dialect::dateFrom(query.value(1));
-    line.brand = cell(query.value(2));
-    line.count = cell(query.value(3));
+    line.brand = listCellText(query.value(2));
+    line.count = listCellText(query.value(3));
     line.rate = query.value(4).toDouble();
-    line.remarks = cell(query.value(5));
+    line.remarks = listCellText(query.value(5));
     return line;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "quotation/lines/line_entry.h"
 #include "quotation/lines/quotation_line_rows.h"
 #include <QDate>
 #include <QList>
@@ -15,9 +16,6 @@ namespace quotation_lines {
 // Days of a hire: first and last day both count.
 qint64 vehicleDays(const QDate &start, const QDate &end);
 
-// A typed amount or count read as a number; nothing when blank or not a number.
-std::optional<double> numberFrom(const QString &text);
-
 // The last day of the quotation's vehicle lines: where a new line starts.
 std::optional<QDate> latestVehicleEndDate(QSqlDatabase db, qint64 docNo);
 
@@ -26,23 +24,10 @@ QStringList vehicleBrandNames(QSqlDatabase db);
 // VEH_BRANDID of the brand of that exact (trimmed) name; 0 when there is none.
 qint64 vehicleBrandCode(QSqlDatabase db, const QString &name);
 
-// The count, rate and amount a save stores, read from the dialog's boxes.
-struct VehicleFigures {
-    qint64 count = 0;
-    double rate = 0;   // rounded to two decimals
-    double total = 0;  // count x rate, rounded
-};
-
-// Why a save is refused: the message and the control to focus.
-struct LineRefusal {
-    QString message;
-    QString focus;  // objectName of the control
-};
-
 // The checks of a save: a brand from the master, a whole count and a rate
 // that are numbers. On success `figures` holds what is stored.
 std::optional<LineRefusal> checkVehicleEntry(qint64 brandCode, const QString &countText, const QString &rateText,
-                                             VehicleFigures *figures);
+                                             LineFigures *figures);
 
 // The two questions of the dialog, lines joined by CR LF.
 QString vehicleSaveQuestion(const QDate &start, const QString &brand, const QString &count, double rate,

@@ -1,0 +1,60 @@
+#pragma once
+#include <QDate>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <optional>
+
+// What the line dialogs share in their logic: the figures a save stores, the
+// boxes' texts when the focus leaves them, the questions' closing line and
+// the cells of their lists, the names of their list boxes.
+namespace quotation_lines {
+
+// Why a save is refused: the message and the control to focus.
+struct LineRefusal {
+    QString message;
+    QString focus;  // objectName of the control
+};
+
+// The count, rate and amount a vehicle or other-charge save stores.
+struct LineFigures {
+    qint64 count = 0;
+    double rate = 0;   // rounded to two decimals
+    double total = 0;  // count x rate, rounded
+};
+
+// A whole count and a rate that is a number, read for a save. The stored
+// amount must be what the stored count and rate give, so a box that does not
+// read as a number stops the save (with the caller's refusal) instead of
+// keeping whatever amount was shown. On success `figures` holds what is stored.
+std::optional<LineRefusal> readLineFigures(const QString &countText, const QString &rateText,
+                                           const LineRefusal &badCount, const LineRefusal &badRate,
+                                           LineFigures *figures);
+
+// count x rate as typed, both read as numbers; nothing when either is not one.
+std::optional<double> countTimesRate(const QString &countText, const QString &rateText);
+
+// What a count or rate box holds once the focus leaves it: a blank count
+// becomes "0"; a blank rate "0.00", a numeric rate two decimals, any other
+// text stays as typed.
+QString countOnLeave(const QString &text);
+QString rateOnLeave(const QString &text);
+
+// A question of the vehicle and other-charge dialogs: its lines followed by
+// " ARE YOU SURE WANT TO PROCEED (Y/N) ?", joined by CR LF.
+QString proceedQuestion(const QStringList &lines);
+
+// A date in the workstation's short form; empty for no date.
+QString shortDateText(const QDate &date);
+
+// A stored value as a list cell: trimmed text, or amount form; empty for null.
+QString listCellText(const QVariant &value);
+QString listAmountText(const QVariant &value);
+
+// The first column of every row the statement selects, trimmed, in the
+// statement's order: the names a dialog's list box offers. Empty when the
+// read fails.
+QStringList listedNames(const QSqlDatabase &db, const QString &statement, const QVariantList &values = {});
+
+} // namespace quotation_lines
