@@ -1,4 +1,5 @@
 #include "app/mdi_vanteo.h"
+#include "app/caption_buddies.h"
 #include "app/menu_catalogue.h"
 #include "app/menu_rights.h"
 #include "app/vb_colour.h"
@@ -80,6 +81,7 @@ QWidget *MDI_VANTEO::openEntry(const QString &entryName)
     QWidget *form = factory.create(m_context, entry->mode == OpenMode::Modal ? this : nullptr);
     if (!form)
         return nullptr;
+    attachCaptionBuddies(form);
     form->setAttribute(Qt::WA_DeleteOnClose);
     m_open.insert(entry->form, form);
     if (entry->mode == OpenMode::Modal)

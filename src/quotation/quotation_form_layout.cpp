@@ -224,6 +224,7 @@ QWidget *frm_BusinessLeads_Quotation::buildSummaryTab()
     fields.add("UPDATE BY - ON", valueLabel("lbl_DUpdateByOn", true));
     fields.add("QUOTATION LOCK", valueLabel("lbl_LckQuot", true));
     fields.add("LCK UPDATE BY - ON", valueLabel("lbl_LckUpdByOn", true));
+    grid->setRowStretch(grid->rowCount(), 1);  // the fields keep their height; the space stays below
     row->addLayout(grid, 2);
 
     m_gridSummary = new VbGrid(page);
