@@ -1,4 +1,5 @@
 #include "masters/gst_master.h"
+#include "app/number_text.h"
 #include "db/sql.h"
 #include "db/transaction.h"
 #include "masters/master_common.h"
@@ -29,16 +30,6 @@ GstRecord fromQuery(const QSqlQuery &query)
     r.updateBy = query.value(7);
     r.updateOn = query.value(8);
     return r;
-}
-
-// A rate bound as a number; a text that is not one is refused before it reaches the table.
-std::optional<double> rateValue(const QString &text)
-{
-    bool ok = false;
-    const double value = text.trimmed().toDouble(&ok);
-    if (!ok)
-        return std::nullopt;
-    return value;
 }
 
 } // namespace
@@ -86,7 +77,7 @@ Outcome Gst_Save(QSqlDatabase db, const GstRecord &record, const QString &userFu
     const QList<QPair<QString, QString>> rates = {{"CGST (%)", record.cgst}, {"SGST (%)", record.sgst}, {"IGST (%)", record.igst}};
     QVariantList values;
     for (const auto &[caption, text] : rates) {
-        const auto value = rateValue(text);
+        const auto value = decimalNumber(text);
         if (!value)
             return Outcome::failed(caption + " : '" + text.trimmed() + "' IS NOT A NUMBER ....");
         values << *value;
