@@ -31,10 +31,7 @@ frm_DocCode_Acc_Combination::frm_DocCode_Acc_Combination(AppContext &context, QW
 void frm_DocCode_Acc_Combination::buildControls()
 {
     auto *layout = new QVBoxLayout(this);
-    m_toolbar = new FormToolbar(this, {{"Close { ESC }", {}, Qt::Key_Escape},
-                                       {"New Record { F2 }", {}, Qt::Key_F2},
-                                       {"Save Record { F3 }", {}, Qt::Key_F3},
-                                       {"Delete Record { F4 }", {}, Qt::Key_F4}});
+    m_toolbar = new FormToolbar(this, recordButtons(4));
     layout->addWidget(m_toolbar->bar());
 
     auto *entry = new QGridLayout;

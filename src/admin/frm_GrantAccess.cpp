@@ -43,10 +43,7 @@ frm_GrantAccess::frm_GrantAccess(AppContext &context, QWidget *parent) : QWidget
 void frm_GrantAccess::buildControls()
 {
     auto *layout = new QVBoxLayout(this);
-    m_toolbar = new FormToolbar(this, {{"Close { ESC }", {}, Qt::Key_Escape},
-                                       {"New Record { F2 }", {}, Qt::Key_F2},
-                                       {"Save Record { F3 }", {}, Qt::Key_F3},
-                                       {"Delete Record { F4 }", {}, Qt::Key_F4}});
+    m_toolbar = new FormToolbar(this, recordButtons(4));
     layout->addWidget(m_toolbar->bar());
 
     auto *head = new QGridLayout;

@@ -18,6 +18,15 @@ FormToolbar::FormToolbar(QWidget *form, const QList<ToolButtonDef> &buttons) : m
     }
 }
 
+QList<ToolButtonDef> recordButtons(int count)
+{
+    const QList<ToolButtonDef> all = {{"Close { ESC }", "", QKeySequence(Qt::Key_Escape)},
+                                      {"New Record { F2 }", "", QKeySequence(Qt::Key_F2)},
+                                      {"Save Record { F3 }", "", QKeySequence(Qt::Key_F3)},
+                                      {"Delete Record { F4 }", "", QKeySequence(Qt::Key_F4)}};
+    return all.mid(0, count);
+}
+
 QAction *FormToolbar::action(int number) const
 {
     return number >= 1 && number <= m_actions.size() ? m_actions[number - 1] : nullptr;

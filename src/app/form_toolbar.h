@@ -16,6 +16,11 @@ struct ToolButtonDef {
     QKeySequence key = {};    // the function key that presses it, if any
 };
 
+// The first buttons of most entry forms, each pressed by its key: "Close { ESC }",
+// "New Record { F2 }", "Save Record { F3 }" and, when four are asked for,
+// "Delete Record { F4 }". Forms append their own further buttons.
+QList<ToolButtonDef> recordButtons(int count);
+
 class FormToolbar {
 public:
     // Builds `Toolbar1` on the form; button n is action(n), named "Toolbar1_n".

@@ -65,10 +65,8 @@ frm_BusinessLead_Add::~frm_BusinessLead_Add() { delete m_toolbar; }
 
 void frm_BusinessLead_Add::buildControls()
 {
-    m_toolbar = new FormToolbar(this, {{"Close { ESC }", "", QKeySequence(Qt::Key_Escape)},
-                                       {"New Record { F2 }", "", QKeySequence(Qt::Key_F2)},
-                                       {"Save Record { F3 }", "", QKeySequence(Qt::Key_F3)},
-                                       {"Search Lead { F4 }", "", QKeySequence(Qt::Key_F4)}});
+    m_toolbar = new FormToolbar(
+        this, recordButtons(3) + QList<ToolButtonDef>{{"Search Lead { F4 }", "", QKeySequence(Qt::Key_F4)}});
     connect(m_toolbar->action(1), &QAction::triggered, this, &QWidget::close);
     connect(m_toolbar->action(2), &QAction::triggered, this, [this] {
         Load_Init(true);

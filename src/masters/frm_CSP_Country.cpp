@@ -17,9 +17,7 @@ frm_CSP_Country::frm_CSP_Country(AppContext &context, QWidget *parent) : QDialog
 {
     setObjectName("frm_CSP_Country");
     setWindowTitle("COUNTRY MAINTENANCE");
-    m_toolbar = new FormToolbar(this, {{"Close { ESC }", "", QKeySequence(Qt::Key_Escape)},
-                                       {"New Record { F2 }", "", QKeySequence(Qt::Key_F2)},
-                                       {"Save Record { F3 }", "", QKeySequence(Qt::Key_F3)}});
+    m_toolbar = new FormToolbar(this, recordButtons(3));
     connect(m_toolbar->action(1), &QAction::triggered, this, &QDialog::close);
     connect(m_toolbar->action(2), &QAction::triggered, this, [this] { Load_Init(true); });
     connect(m_toolbar->action(3), &QAction::triggered, this, &frm_CSP_Country::Save_Record);

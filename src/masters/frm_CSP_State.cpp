@@ -21,9 +21,7 @@ frm_CSP_State::frm_CSP_State(AppContext &context, QWidget *parent) : QDialog(par
 {
     setObjectName("frm_CSP_State");
     setWindowTitle("STATE MAINTNE");
-    m_toolbar = new FormToolbar(this, {{"Close { ESC }", "", QKeySequence(Qt::Key_Escape)},
-                                       {"New Record { F2 }", "", QKeySequence(Qt::Key_F2)},
-                                       {"Save Record { F3 }", "", QKeySequence(Qt::Key_F3)}});
+    m_toolbar = new FormToolbar(this, recordButtons(3));
     connect(m_toolbar->action(1), &QAction::triggered, this, &QDialog::close);
     connect(m_toolbar->action(2), &QAction::triggered, this, [this] { Load_Init(true); });
     connect(m_toolbar->action(3), &QAction::triggered, this, &frm_CSP_State::Save_Record);

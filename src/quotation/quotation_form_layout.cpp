@@ -100,12 +100,10 @@ void frm_BusinessLeads_Quotation::buildForm()
     setFont(QFont("Arial", 9));
 
     auto *outer = new QVBoxLayout(this);
-    m_toolbar = new FormToolbar(this, {{"Close { ESC }", "", QKeySequence(Qt::Key_Escape)},
-                                       {"New Record { F2 }", "", QKeySequence(Qt::Key_F2)},
-                                       {"Save Record { F3 }", "", QKeySequence(Qt::Key_F3)},
-                                       {"Search Record { F4 }", "", QKeySequence(Qt::Key_F4)},
-                                       // Its tooltip names F5, but no key presses it.
-                                       {"Preview Itinerary/ Quotation { F5 }", "", {}}});
+    m_toolbar = new FormToolbar(this, recordButtons(3) + QList<ToolButtonDef>{
+                                          {"Search Record { F4 }", "", QKeySequence(Qt::Key_F4)},
+                                          // Its tooltip names F5, but no key presses it.
+                                          {"Preview Itinerary/ Quotation { F5 }", "", {}}});
     outer->addWidget(m_toolbar->bar());
 
     m_tab1 = new QTabWidget(this);

@@ -48,9 +48,7 @@ ConsultantRegisterForm::~ConsultantRegisterForm() { delete m_toolbar; }
 
 void ConsultantRegisterForm::buildControls(const ConsultantFormText &text)
 {
-    m_toolbar = new FormToolbar(this, {{"Close { ESC }", "", QKeySequence(Qt::Key_Escape)},
-                                       {"New Record { F2 }", "", QKeySequence(Qt::Key_F2)},
-                                       {"Save Record { F3 }", "", QKeySequence(Qt::Key_F3)}});
+    m_toolbar = new FormToolbar(this, recordButtons(3));
     connect(m_toolbar->action(1), &QAction::triggered, this, &QWidget::close);
     connect(m_toolbar->action(2), &QAction::triggered, this, [this] { Load_Init(true); });
     connect(m_toolbar->action(3), &QAction::triggered, this, &ConsultantRegisterForm::Save_Record);

@@ -29,10 +29,7 @@ frm_Itinerary_Details::frm_Itinerary_Details(AppContext &context, frm_Itinerary_
 {
     setObjectName("frm_Itinerary_Details");
     setWindowTitle("ADD ITINERARY DETAILS");
-    m_toolbar = new FormToolbar(this, {{"Close { ESC }", "", QKeySequence(Qt::Key_Escape)},
-                                       {"New Record { F2 }", "", QKeySequence(Qt::Key_F2)},
-                                       {"Save Record { F3 }", "", QKeySequence(Qt::Key_F3)},
-                                       {"Delete Record { F4 }", "", QKeySequence(Qt::Key_F4)}});
+    m_toolbar = new FormToolbar(this, recordButtons(4));
     connect(m_toolbar->action(1), &QAction::triggered, this, &QDialog::close);
     connect(m_toolbar->action(2), &QAction::triggered, this, &frm_Itinerary_Details::Load_Init);
     connect(m_toolbar->action(3), &QAction::triggered, this, &frm_Itinerary_Details::Save_Record);

@@ -56,12 +56,10 @@ frm_Itinerary_Header::frm_Itinerary_Header(AppContext &context, QWidget *parent)
 {
     setObjectName("frm_Itinerary_Header");
     setWindowTitle("ITINERARY HEADER");
-    m_toolbar = new FormToolbar(this, {{"Close { ESC }", "", QKeySequence(Qt::Key_Escape)},
-                                       {"New Record { F2 }", "", QKeySequence(Qt::Key_F2)},
-                                       {"Save Record { F3 }", "", QKeySequence(Qt::Key_F3)},
-                                       {"Search Record { F4 }", "", QKeySequence(Qt::Key_F4)},
-                                       {"Add Itinerary Details { F5 }", "", QKeySequence(Qt::Key_F5)},
-                                       {"Import Itinerary { F6 }", "", QKeySequence(Qt::Key_F6)}});
+    m_toolbar = new FormToolbar(this, recordButtons(3) + QList<ToolButtonDef>{
+                                          {"Search Record { F4 }", "", QKeySequence(Qt::Key_F4)},
+                                          {"Add Itinerary Details { F5 }", "", QKeySequence(Qt::Key_F5)},
+                                          {"Import Itinerary { F6 }", "", QKeySequence(Qt::Key_F6)}});
     connect(m_toolbar->action(1), &QAction::triggered, this, &QWidget::close);
     connect(m_toolbar->action(2), &QAction::triggered, this, [this] { Load_Init(true); });
     connect(m_toolbar->action(3), &QAction::triggered, this, &frm_Itinerary_Header::Save_Record);

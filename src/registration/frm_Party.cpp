@@ -63,11 +63,9 @@ frm_Party::frm_Party(AppContext &context, QWidget *parent) : QDialog(parent), m_
     setObjectName("frm_Party");
     setWindowTitle("PARTY MAINTENANCE");
     setWindowFlags(windowFlags() & ~(Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint));
-    m_toolbar = new FormToolbar(this, {{"Close { ESC }", "", QKeySequence(Qt::Key_Escape)},
-                                       {"New Record { F2 }", "", QKeySequence(Qt::Key_F2)},
-                                       {"Save Record { F3 }", "", QKeySequence(Qt::Key_F3)},
-                                       {"Search Record { F4 }", "", QKeySequence(Qt::Key_F4)},
-                                       {"Set Password { F5 }", "", QKeySequence(Qt::Key_F5)}});
+    m_toolbar = new FormToolbar(this, recordButtons(3) + QList<ToolButtonDef>{
+                                          {"Search Record { F4 }", "", QKeySequence(Qt::Key_F4)},
+                                          {"Set Password { F5 }", "", QKeySequence(Qt::Key_F5)}});
     connect(m_toolbar->action(1), &QAction::triggered, this, &QDialog::close);
     connect(m_toolbar->action(2), &QAction::triggered, this, [this] { Load_Init(true); });
     connect(m_toolbar->action(3), &QAction::triggered, this, &frm_Party::Save_Record);

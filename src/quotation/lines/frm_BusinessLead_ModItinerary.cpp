@@ -23,9 +23,7 @@ frm_BusinessLead_ModItinerary::frm_BusinessLead_ModItinerary(AppContext &context
 {
     setObjectName("frm_BusinessLead_ModItinerary");
     setWindowTitle("MODIFY ITINERARY DETAILS");
-    m_toolbar = new FormToolbar(this, {{"Close { ESC }", "", QKeySequence(Qt::Key_Escape)},
-                                       {"New Record { F2 }", "", QKeySequence(Qt::Key_F2)},
-                                       {"Save Record { F3 }", "", QKeySequence(Qt::Key_F3)}});
+    m_toolbar = new FormToolbar(this, recordButtons(3));
     connect(m_toolbar->action(1), &QAction::triggered, this, &QDialog::close);
     connect(m_toolbar->action(2), &QAction::triggered, this, &frm_BusinessLead_ModItinerary::Load_Init);
     connect(m_toolbar->action(3), &QAction::triggered, this, &frm_BusinessLead_ModItinerary::Save_Record);

@@ -29,10 +29,7 @@ void putOnLeave(QLineEdit *box, const QString &left)
 FormToolbar *makeLineToolbar(QDialog *dialog, const std::function<void()> &newRecord,
                              const std::function<void()> &saveRecord, const std::function<void()> &deleteRecord)
 {
-    auto *toolbar = new FormToolbar(dialog, {{"Close { ESC }", "", QKeySequence(Qt::Key_Escape)},
-                                             {"New Record { F2 }", "", QKeySequence(Qt::Key_F2)},
-                                             {"Save Record { F3 }", "", QKeySequence(Qt::Key_F3)},
-                                             {"Delete Record { F4 }", "", QKeySequence(Qt::Key_F4)}});
+    auto *toolbar = new FormToolbar(dialog, recordButtons(4));
     QObject::connect(toolbar->action(1), &QAction::triggered, dialog, &QWidget::close);
     QObject::connect(toolbar->action(2), &QAction::triggered, dialog, newRecord);
     QObject::connect(toolbar->action(3), &QAction::triggered, dialog, saveRecord);
