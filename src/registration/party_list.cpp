@@ -7,14 +7,6 @@
 
 namespace {
 
-const char *const kJoined =
-    " FROM M_TBL_PARTY a "
-    "INNER JOIN M_TBL_PARTYTYPE b ON b.PARTYTYPE_CODE = a.PARTYTYPE_CODE "
-    "INNER JOIN M_TBL_CSP_COUNTRY c ON c.COUNTRY_CODE = a.COUNTRY_CODE "
-    "INNER JOIN M_TBL_CSP_STATE d ON d.COUNTRY_CODE = a.COUNTRY_CODE AND d.STATE_CODE = a.STATE_CODE "
-    "INNER JOIN M_TBL_CSP_PLACE e ON e.COUNTRY_CODE = a.COUNTRY_CODE AND e.STATE_CODE = a.STATE_CODE "
-    "AND e.PLACE_CODE = a.PLACE_CODE ";
-
 // The WHERE clause of both grids and its values, in order.
 QString whereOf(const PartyListFilter &filter, QVariantList &values)
 {
@@ -69,21 +61,12 @@ QList<PartyListRow> PartyList_Rows(QSqlDatabase db, const PartyListFilter &filte
     if (!sql::run(query,
                   "SELECT a.PARTY_CODE, a.PARTY_NAME, a.PERSON_NAME, a.MOBILE_NOS, a.EMAIL_ADD, a.CREATED_BY, "
                   "a.CREATED_ON, a.UPDATE_BY, a.UPDATE_ON, b.PARTY_TYPE, c.COUNTRY_NAME, d.STATE_NAME, e.PLACE_NAME" +
-                      QString(kJoined) + where +
+                      QString(kPartyWithMasters) + where +
                       " ORDER BY b.PARTY_TYPE, c.COUNTRY_NAME, d.STATE_NAME, e.PLACE_NAME",
                   values))
         return rows;
     while (query.next()) {
-        PartyListRow row;
-        row.code = query.value("PARTY_CODE").toString().trimmed();
-        row.partyType = query.value("PARTY_TYPE").toString().trimmed();
-        row.name = query.value("PARTY_NAME").toString().trimmed();
-        row.contactPerson = query.value("PERSON_NAME").toString().trimmed();
-        row.mobileNos = query.value("MOBILE_NOS").toString().trimmed();
-        row.email = query.value("EMAIL_ADD").toString().trimmed();
-        row.place = query.value("PLACE_NAME").toString().trimmed();
-        row.state = query.value("STATE_NAME").toString().trimmed();
-        row.country = query.value("COUNTRY_NAME").toString().trimmed();
+        PartyListRow row = partyRowFrom(query);
         row.createdByOn = byOn(query, "CREATED_BY", "CREATED_ON");
         row.updateByOn = byOn(query, "UPDATE_BY", "UPDATE_ON");
         rows.append(row);
@@ -98,7 +81,7 @@ QList<PartyTypeCount> PartyList_Counts(QSqlDatabase db, const PartyListFilter &f
     const QString where = whereOf(filter, values);
     QSqlQuery query(db);
     if (!sql::run(query,
-                  "SELECT b.PARTY_TYPE, COUNT(*) AS TOTL_NOS" + QString(kJoined) + where +
+                  "SELECT b.PARTY_TYPE, COUNT(*) AS TOTL_NOS" + QString(kPartyWithMasters) + where +
                       " GROUP BY b.PARTY_TYPE ORDER BY b.PARTY_TYPE",
                   values))
         return counts;

@@ -1,4 +1,5 @@
 #pragma once
+#include "registration/party_rows.h"
 #include <QDate>
 #include <QList>
 #include <QSqlDatabase>
@@ -17,9 +18,7 @@ struct PartyListFilter {
     QString country, state, place;  // by Place: LIKE patterns, normally the picked names
 };
 
-struct PartyListRow {
-    QString code, partyType, name, contactPerson, mobileNos, email, place, state, country, createdByOn, updateByOn;
-};
+using PartyListRow = PartyRow;
 
 struct PartyTypeCount {
     QString partyType;

@@ -45,26 +45,12 @@ QList<PartySearchRow> Party_Search(QSqlDatabase db, PartySearchBy by, const QStr
     }
     QSqlQuery query(db);
     const QString statement =
-        "SELECT a.*, b.PARTY_TYPE, c.COUNTRY_NAME, d.STATE_NAME, e.PLACE_NAME "
-        "FROM M_TBL_PARTY a "
-        "INNER JOIN M_TBL_PARTYTYPE b ON b.PARTYTYPE_CODE = a.PARTYTYPE_CODE "
-        "INNER JOIN M_TBL_CSP_COUNTRY c ON c.COUNTRY_CODE = a.COUNTRY_CODE "
-        "INNER JOIN M_TBL_CSP_STATE d ON d.COUNTRY_CODE = a.COUNTRY_CODE AND d.STATE_CODE = a.STATE_CODE "
-        "INNER JOIN M_TBL_CSP_PLACE e ON e.COUNTRY_CODE = a.COUNTRY_CODE AND e.STATE_CODE = a.STATE_CODE "
-        "AND e.PLACE_CODE = a.PLACE_CODE "
+        "SELECT a.*, b.PARTY_TYPE, c.COUNTRY_NAME, d.STATE_NAME, e.PLACE_NAME" + QString(kPartyWithMasters) +
         "WHERE " + filterOf(db, by) + " ORDER BY a.PARTY_NAME";
     if (!sql::run(query, statement, {value}))
         return rows;
     while (query.next()) {
-        PartySearchRow row;
-        row.code = query.value("PARTY_CODE").toString().trimmed();
-        row.name = query.value("PARTY_NAME").toString().trimmed();
-        row.contactPerson = query.value("PERSON_NAME").toString().trimmed();
-        row.mobileNos = query.value("MOBILE_NOS").toString().trimmed();
-        row.email = query.value("EMAIL_ADD").toString().trimmed();
-        row.place = query.value("PLACE_NAME").toString().trimmed();
-        row.state = query.value("STATE_NAME").toString().trimmed();
-        row.country = query.value("COUNTRY_NAME").toString().trimmed();
+        PartySearchRow row = partyRowFrom(query);
         row.createdByOn = joined(query, "CREATED_BY", "CREATED_ON");
         row.updateByOn = joined(query, "UPDATE_BY", "UPDATE_ON");
         rows.append(row);

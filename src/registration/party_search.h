@@ -1,4 +1,5 @@
 #pragma once
+#include "registration/party_rows.h"
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
@@ -7,9 +8,7 @@
 // and place rows all exist and agree are found; rows come in name order.
 enum class PartySearchBy { Name, ContactPerson, MobileNos, Email, Code, TypeAndPlace };
 
-struct PartySearchRow {
-    QString code, name, contactPerson, mobileNos, email, place, state, country, createdByOn, updateByOn;
-};
+using PartySearchRow = PartyRow;
 
 // `text` is the whole LIKE pattern: nothing is added to it, so an exact match
 // unless the user types "%" or "_". By code, text that is no whole number
