@@ -1,14 +1,7 @@
 #pragma once
-#include "app/app_context.h"
-#include "support/scripted_messages.h"
-#include "support/test_database.h"
-#include <QAction>
-#include <QApplication>
+#include "support/form_fixture.h"
 #include <QComboBox>
 #include <QLabel>
-#include <QLineEdit>
-#include <QTest>
-#include <gtest/gtest.h>
 
 // A fresh database with the masters a lead points to:
 // parties 10 SUNRISE TRAVELS (B2B) and 11 RAHUL MENON (B2C) of type AGENT, 12 LOST
@@ -16,12 +9,16 @@
 // PACKAGE (1), HOTEL ONLY (2); statuses OPEN (1), FOLLOW UP (2) and BOOKED (3,
 // the locking one); consultants 7 ASHA and 8 BINU (OPERATOR), 9 CHIEF (ADMIN),
 // 5 LOWER ("operator"), 6 NOROLE (no role).
-class LeadsFixture : public ::testing::Test {
+class LeadsFixture : public FormFixture {
 public:
+    // Table-driven cases reach the fixture through a pointer.
+    using FormFixture::context;
+    using FormFixture::login;
+    using FormFixture::messages;
+    using FormFixture::t;
+
     LeadsFixture()
     {
-        login.User_FullName = "ANITA";
-        context = {t.db(), &login, &messages, &files, &settings};
         t.exec("INSERT INTO M_TBL_PARTYTYPE (PARTYTYPE_CODE, PARTY_TYPE) VALUES (1, 'AGENT')");
         t.exec("INSERT INTO M_TBL_PARTY (PARTY_CODE, PARTY_NAME, BUSINESS_RELTYPE, PARTYTYPE_CODE) VALUES "
                "(10, 'SUNRISE TRAVELS', 'B2B', 1), (11, 'RAHUL MENON', 'B2C', 1), (12, 'LOST TYPE', 'B2B', 99)");
@@ -52,39 +49,9 @@ public:
                         {number});
     }
 
-    template <typename T>
-    static T *child(QWidget *form, const char *name)
-    {
-        T *found = form->findChild<T *>(name);
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
     static QAction *tool(QWidget *form, int number)
     {
         return form->findChild<QAction *>(QString("Toolbar1_%1").arg(number));
     }
-    static void typeInto(QLineEdit *box, const QString &text)
-    {
-        box->setFocus();
-        box->selectAll();
-        QTest::keyClick(box, Qt::Key_Delete);
-        QTest::keyClicks(box, text);
-    }
     static QString label(QWidget *form, const char *name) { return child<QLabel>(form, name)->text(); }
-    template <typename T>
-    static T *topLevel(const QString &name)
-    {
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (w->objectName() == name && w->isVisible())
-                if (auto *found = qobject_cast<T *>(w))
-                    return found;
-        return nullptr;
-    }
-
-    TestDatabase t;
-    AppSettings settings{"/nonexistent/vanteo-test.ini"};
-    LoginValues login;
-    ScriptedMessages messages;
-    ScriptedFiles files;
-    AppContext context;
 };
