@@ -3,6 +3,7 @@
 #include "db/sql.h"
 #include "db/transaction.h"
 #include "quotation/quotation_header.h"
+#include "registration/itinerary_lines.h"
 
 namespace {
 
@@ -32,24 +33,17 @@ Outcome copyDays(QSqlDatabase db, qint64 itineraryNo, qint64 quotationNo, const 
         !looked || present)
         return looked;
 
-    QSqlQuery master(db);
-    if (const Outcome read = sql::run(master,
-                                      "SELECT ITN_DOCNO, ITN_SLNO, ITN_DAY, ITN_PLACE, ITN_DIST, SHOW_DIST, "
-                                      "ITN_HOURS, SHOW_HOURS, ITN_DESC FROM M_TBL_ITINERARY_DETAILS "
-                                      "WHERE ITN_DOCNO = ? ORDER BY ITN_SLNO",
-                                      {itineraryNo});
-        !read)
+    QList<CopiedLine> lines;
+    if (const Outcome read = Itinerary_CopiedLines(db, itineraryNo, &lines); !read)
         return read;
-    while (master.next()) {
+    for (const CopiedLine &line : std::as_const(lines)) {
         const Outcome added = sql::run(
             db,
             "INSERT INTO M_TBL_ITINERARY_DETAILS_QUOTE (ITN_DOCNO, QUOT_NO, ITN_SLNO, ITN_DAY, ITN_PLACE, ITN_DIST, "
             "SHOW_DIST, ITN_HOURS, SHOW_HOURS, ITN_DESC, CREATED_BY, CREATED_ON, UPDATE_BY, UPDATE_ON) "
             "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-            {master.value("ITN_DOCNO").toLongLong(), quotationNo, master.value("ITN_SLNO").toLongLong(),
-             trimmed(master, "ITN_DAY"), trimmed(master, "ITN_PLACE"), trimmed(master, "ITN_DIST"),
-             trimmed(master, "SHOW_DIST"), trimmed(master, "ITN_HOURS"), trimmed(master, "SHOW_HOURS"),
-             trimmed(master, "ITN_DESC"), user, now, user, now});
+            {itineraryNo, quotationNo, line.slno.toLongLong(), line.day, line.place, line.dist, line.showDist,
+             line.hours, line.showHours, line.description, user, now, user, now});
         if (!added)
             return added;
     }

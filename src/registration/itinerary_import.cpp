@@ -2,6 +2,7 @@
 #include "db/sql.h"
 #include "db/transaction.h"
 #include "masters/master_common.h"
+#include "registration/itinerary_lines.h"
 #include <QSqlQuery>
 
 namespace {
@@ -13,11 +14,6 @@ void tell(const ImportProgress &progress, const QString &text)
     if (progress)
         progress(text);
 }
-
-struct CopiedLine {
-    QVariant slno;
-    QString day, place, dist, showDist, hours, showHours, description;
-};
 
 } // namespace
 
@@ -51,21 +47,8 @@ Outcome Import_Lines(QSqlDatabase db, qint64 source, qint64 target, const QStrin
     tell(progress, " PREPARING FOR IMPORT, PLS WAIT .....");
 
     QList<CopiedLine> lines;
-    {
-        QSqlQuery query(db);
-        if (const Outcome read = sql::run(query,
-                                          "SELECT ITN_SLNO, ITN_DAY, ITN_PLACE, ITN_DIST, SHOW_DIST, ITN_HOURS, "
-                                          "SHOW_HOURS, ITN_DESC FROM M_TBL_ITINERARY_DETAILS WHERE ITN_DOCNO = ? "
-                                          "ORDER BY ITN_SLNO",
-                                          {source});
-            !read)
-            return read;
-        while (query.next())
-            lines.append({query.value(0), query.value(1).toString().trimmed(), query.value(2).toString().trimmed(),
-                          query.value(3).toString().trimmed(), query.value(4).toString().trimmed(),
-                          query.value(5).toString().trimmed(), query.value(6).toString().trimmed(),
-                          query.value(7).toString().trimmed()});
-    }
+    if (const Outcome read = Itinerary_CopiedLines(db, source, &lines); !read)
+        return read;
     for (const CopiedLine &line : std::as_const(lines)) {
         tell(progress, " DAY : " + line.day + "\r\n PLACE : " + line.place);
         const QString now = workstationNow();

@@ -166,3 +166,19 @@ Outcome Delete_ItineraryLine(QSqlDatabase db, qint64 docNo, qint64 slno, int *de
         *deleted = outcome ? qMax(0, query.numRowsAffected()) : 0;
     return outcome;
 }
+
+Outcome Itinerary_CopiedLines(QSqlDatabase db, qint64 docNo, QList<CopiedLine> *lines)
+{
+    QSqlQuery query(db);
+    if (const Outcome read = sql::run(query,
+                                      "SELECT ITN_SLNO, ITN_DAY, ITN_PLACE, ITN_DIST, SHOW_DIST, ITN_HOURS, "
+                                      "SHOW_HOURS, ITN_DESC FROM M_TBL_ITINERARY_DETAILS WHERE ITN_DOCNO = ? "
+                                      "ORDER BY ITN_SLNO",
+                                      {docNo});
+        !read)
+        return read;
+    const auto text = [&query](int column) { return query.value(column).toString().trimmed(); };
+    while (query.next())
+        lines->append({query.value(0), text(1), text(2), text(3), text(4), text(5), text(6), text(7)});
+    return Outcome::done();
+}

@@ -39,6 +39,16 @@ std::optional<StoredLine> Itinerary_Line(QSqlDatabase db, qint64 docNo, qint64 s
 std::optional<StoredLine> readStoredLine(QSqlDatabase db, const QString &table, const QString &where,
                                          const QVariantList &values);
 
+// A day line as it is copied to another itinerary or to a quotation: the
+// serial as stored, every text trimmed.
+struct CopiedLine {
+    QVariant slno;
+    QString day, place, dist, showDist, hours, showHours, description;
+};
+// The lines of `docNo` in ascending serial order, read on the caller's
+// connection (inside its transaction).
+Outcome Itinerary_CopiedLines(QSqlDatabase db, qint64 docNo, QList<CopiedLine> *lines);
+
 // A serial number is a whole number other than zero (a minus sign is allowed).
 std::optional<qint64> lineSerial(const QString &text);
 
