@@ -1,5 +1,4 @@
 #include "app/amount_words.h"
-#include <cmath>
 #include <limits>
 
 namespace {
@@ -31,18 +30,21 @@ QString group(qint64 x, qint64 size, const char *name, qint64 limit, Head head, 
 }
 
 // Half to even; false when the result does not fit 32 bits.
-bool wholeRupees(double amount, qint64 *whole)
+bool wholeRupees(const Money &amount, qint64 *whole)
 {
-    if (!std::isfinite(amount))
+    const qint64 rupees = amount.wholeRupees().units() / Money::kScale;
+    if (rupees > std::numeric_limits<qint32>::max() || rupees < std::numeric_limits<qint32>::min())
         return false;
-    double f = std::floor(amount);
-    const double diff = amount - f;
-    if (diff > 0.5 || (diff == 0.5 && std::fmod(f, 2.0) != 0.0))
-        f += 1.0;
-    if (f > double(std::numeric_limits<qint32>::max()) || f < double(std::numeric_limits<qint32>::min()))
-        return false;
-    *whole = static_cast<qint64>(f);
+    *whole = rupees;
     return true;
+}
+
+// A double that is no amount at all (infinite, beyond the range) overflows too.
+Money moneyOrOverflow(double amount, bool *fits)
+{
+    const std::optional<Money> money = Money::fromDouble(amount);
+    *fits = money.has_value();
+    return money.value_or(Money());
 }
 
 } // namespace
@@ -101,7 +103,7 @@ QString Words_Lakh(qint64 x)
     return group(x, 100000, " Lakh", 999, Words_Thousand, Words_Thousand);
 }
 
-QString Amount_InWords(double amount, bool *ok)
+QString Amount_InWords(const Money &amount, bool *ok)
 {
     qint64 whole = 0;
     const bool fits = wholeRupees(amount, &whole);
@@ -112,7 +114,7 @@ QString Amount_InWords(double amount, bool *ok)
     return group(whole, 10000000, " Crore", 99, Words_Lakh, Words_Lakh);
 }
 
-QString AmountWords_Stored(double amount, bool *ok)
+QString AmountWords_Stored(const Money &amount, bool *ok)
 {
     bool fits = false;
     const QString words = Amount_InWords(amount, &fits);
@@ -121,4 +123,28 @@ QString AmountWords_Stored(double amount, bool *ok)
     if (!fits)
         return QString();
     return (words + QStringLiteral(" Rupees Only /-")).trimmed();
+}
+
+QString Amount_InWords(double amount, bool *ok)
+{
+    bool fits = false;
+    const Money money = moneyOrOverflow(amount, &fits);
+    if (!fits) {
+        if (ok)
+            *ok = false;
+        return QString();
+    }
+    return Amount_InWords(money, ok);
+}
+
+QString AmountWords_Stored(double amount, bool *ok)
+{
+    bool fits = false;
+    const Money money = moneyOrOverflow(amount, &fits);
+    if (!fits) {
+        if (ok)
+            *ok = false;
+        return QString();
+    }
+    return AmountWords_Stored(money, ok);
 }

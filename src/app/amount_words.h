@@ -1,4 +1,5 @@
 #pragma once
+#include "app/money.h"
 #include <QString>
 #include <QtGlobal>
 
@@ -9,11 +10,14 @@
 // neighbour (2.5 → Two, 3.5 → Four). When that whole number does not fit a
 // signed 32-bit number the result is empty and *ok is false: a saving form
 // then stops and shows "Overflow", a typing form leaves its label as it was.
+QString Amount_InWords(const Money &amount, bool *ok = nullptr);
+// The same for an amount held as a double (read through Money::fromDouble).
 QString Amount_InWords(double amount, bool *ok = nullptr);
 
 // What the saving forms store in AMT_INWORDS: the words + " Rupees Only /-",
 // without blanks at either end ("Rupees Only /-" for 0). Empty, *ok false, on
 // overflow.
+QString AmountWords_Stored(const Money &amount, bool *ok = nullptr);
 QString AmountWords_Stored(double amount, bool *ok = nullptr);
 
 // The word routines of each group; Amount_InWords is the one entry point, these

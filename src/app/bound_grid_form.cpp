@@ -137,8 +137,32 @@ QVariant BoundGridModel::headerData(int section, Qt::Orientation orientation, in
     return QSqlTableModel::headerData(section, orientation, role);
 }
 
+bool BoundGridModel::refusesValues(const QSqlRecord &values)
+{
+    for (const BoundGridColumn &column : m_config.columns) {
+        const int c = values.indexOf(column.field);
+        if (!column.refusal || c < 0 || !values.isGenerated(c))
+            continue;
+        const QString refused = column.refusal(values.value(c));
+        if (!refused.isEmpty()) {
+            setLastError(QSqlError(refused, {}, QSqlError::StatementError));
+            return true;
+        }
+    }
+    return false;
+}
+
+bool BoundGridModel::insertRowIntoTable(const QSqlRecord &values)
+{
+    if (refusesValues(values))
+        return false;
+    return QSqlTableModel::insertRowIntoTable(values);
+}
+
 bool BoundGridModel::updateRowInTable(int row, const QSqlRecord &values)
 {
+    if (refusesValues(values))
+        return false;
     // The grid refuses these edits already; this guards every other path.
     const QStringList locked = lockedOf(row);
     const QSqlRecord stored = storedRecord(row);

@@ -18,6 +18,9 @@ struct BoundGridColumn {
     int widthTwips = 1500;  // 15 twips to a pixel, as the other grids
     bool readOnly = false;
     std::optional<KeyFilterKind> keyFilter;  // what typed characters pass in its cells
+    // Why a value may not be written into the column (a figure beyond what
+    // the column holds, say); empty when it may. Unset: every value may.
+    std::function<QString(const QVariant &value)> refusal = {};
 };
 
 // What makes one bound-grid form: the table, the columns shown and the rows
@@ -57,10 +60,14 @@ public:
 
 protected:
     bool updateRowInTable(int row, const QSqlRecord &values) override;
+    bool insertRowIntoTable(const QSqlRecord &values) override;
     bool deleteRowFromTable(int row) override;
 
 private:
     QStringList lockedOf(int row) const;
+    // True, with the column's message as the last error, when a value about
+    // to be written is refused by its column.
+    bool refusesValues(const QSqlRecord &values);
     const BoundGridConfig &m_config;
 };
 

@@ -3,6 +3,8 @@
 #include <optional>
 
 // Numbers typed into boxes or shown in labels, and the forms they are shown in.
+// Amounts, rates and totals are computed with Money (app/money.h), which
+// applies the same two rounding rules exactly; these take doubles.
 
 // A code or count typed as text: a whole number, or nothing when the text is
 // empty, a lone "-" or holds anything else.

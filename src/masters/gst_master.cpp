@@ -1,5 +1,5 @@
 #include "masters/gst_master.h"
-#include "app/number_text.h"
+#include "app/money.h"
 #include "db/sql.h"
 #include "db/transaction.h"
 #include "masters/master_common.h"
@@ -14,7 +14,8 @@ QString rateText(const QVariant &value)
 {
     if (value.isNull())
         return {};
-    return Gst_FormatRate(value.toString());
+    const std::optional<Money> rate = Money::fromValue(value);
+    return rate ? rate->amountText() : value.toString().trimmed();
 }
 
 GstRecord fromQuery(const QSqlQuery &query)
@@ -36,12 +37,10 @@ GstRecord fromQuery(const QSqlQuery &query)
 
 QString Gst_FormatRate(const QString &text)
 {
-    const QString trimmed = text.trimmed().isEmpty() ? QString("0") : text.trimmed();
-    bool ok = false;
-    const double value = trimmed.toDouble(&ok);
-    if (!ok)
-        return text;
-    return QString::number(value, 'f', 2);
+    if (text.trimmed().isEmpty())
+        return Money().amountText();
+    const std::optional<Money> rate = Money::fromText(text);
+    return rate ? rate->amountText() : text;
 }
 
 QList<GstRecord> Gst_List(QSqlDatabase db, Outcome *outcome)
@@ -77,10 +76,12 @@ Outcome Gst_Save(QSqlDatabase db, const GstRecord &record, const QString &userFu
     const QList<QPair<QString, QString>> rates = {{"CGST (%)", record.cgst}, {"SGST (%)", record.sgst}, {"IGST (%)", record.igst}};
     QVariantList values;
     for (const auto &[caption, text] : rates) {
-        const auto value = decimalNumber(text);
-        if (!value)
+        const MoneyParse rate = Money::parse(text);
+        if (rate.error == MoneyError::TooLarge)
+            return Outcome::failed(Money::tooLargeMessage(caption));
+        if (!rate)
             return Outcome::failed(caption + " : '" + text.trimmed() + "' IS NOT A NUMBER ....");
-        values << *value;
+        values << rate.value->amount().toValue();
     }
     const QString key = record.gstFor.trimmed();
     const QString now = workstationNow();

@@ -28,7 +28,8 @@ BoundGridForm *makeLookupMasterForm(AppContext &context, const LookupMaster &mas
     config.table = master.table;
     config.orderBy = master.orderBy;
     for (const LookupColumn &column : master.columns)
-        config.columns << BoundGridColumn{column.field, column.caption, column.widthTwips, false, filterFor(column.kind)};
+        config.columns << BoundGridColumn{column.field, column.caption, column.widthTwips, false, filterFor(column.kind),
+                                          [column](const QVariant &value) { return lookupValueRefusal(column, value); }};
     const QString table = master.table;
     config.lockedFields = [table](const QSqlRecord &row) { return lockedLookupFields(table, row); };
     config.primeInsert = [master](QSqlDatabase db, QSqlRecord &row) {

@@ -1,4 +1,5 @@
 #include "masters/lookup_masters.h"
+#include "app/money.h"
 #include "db/sql.h"
 
 namespace {
@@ -74,4 +75,22 @@ qint64 nextLookupCode(QSqlDatabase db, const LookupMaster &master)
     // Table and column come from the fixed list above, never from input.
     const QVariant highest = sql::scalar(db, "SELECT MAX(" + master.codeField + ") FROM " + master.table);
     return (highest.isNull() ? 0 : highest.toLongLong()) + 1;
+}
+
+QString lookupValueRefusal(const LookupColumn &column, const QVariant &value)
+{
+    if (column.kind != LookupColumnKind::Percent || value.isNull())
+        return {};
+    // A value read back from the table (a double on some engines) is already stored.
+    if (value.typeId() != QMetaType::QString)
+        return {};
+    const QString text = value.toString();
+    const MoneyParse parsed = Money::parse(text);
+    switch (parsed.error) {
+    case MoneyError::None:
+    case MoneyError::Blank: return {};
+    case MoneyError::TooLarge: return Money::tooLargeMessage(column.caption);
+    case MoneyError::NotANumber: break;
+    }
+    return column.caption + " : '" + text.trimmed() + "' IS NOT A NUMBER ....";
 }

@@ -4,6 +4,7 @@
 #include <QSqlRecord>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 // The ten small code lists edited in a grid bound to their table. Each is one
 // entry of this table; one form class shows any of them.
@@ -35,6 +36,10 @@ const LookupMaster *lookupMaster(const QString &formName);
 // row (the "." bank with id 0, "CASH COUNTER", the "CASH" mode, tax code 1). A
 // row with any locked field may not be deleted either.
 QStringList lockedLookupFields(const QString &table, const QSqlRecord &row);
+
+// Why a value typed into the column may not be written; empty when it may.
+// A percent must be a number no larger than what its amount column holds.
+QString lookupValueRefusal(const LookupColumn &column, const QVariant &value);
 
 // The code offered for a new row: one above the highest in use (1 on an empty table).
 qint64 nextLookupCode(QSqlDatabase db, const LookupMaster &master);

@@ -82,7 +82,7 @@ void frm_BusinessLeads_Quotation::Load_HotelGrid()
     if (rows.isEmpty())
         return;
     fill(m_gridHotel, rows);
-    if (const std::optional<double> sum = quotation_grids::linesTotal(m_context.db, *docNo, quotation_grids::kHotel))
+    if (const std::optional<Money> sum = quotation_grids::linesTotal(m_context.db, *docNo, quotation_grids::kHotel))
         setLabel("lbl_HotelSumm", pricing::labelAmountText(*sum));
 }
 
@@ -97,7 +97,7 @@ void frm_BusinessLeads_Quotation::Load_GridVeh()
     if (rows.isEmpty())
         return;
     fill(m_gridVeh, rows);
-    if (const std::optional<double> sum = quotation_grids::linesTotal(m_context.db, *docNo, quotation_grids::kVehicle))
+    if (const std::optional<Money> sum = quotation_grids::linesTotal(m_context.db, *docNo, quotation_grids::kVehicle))
         setLabel("lbl_VehSumm", pricing::labelAmountText(*sum));
 }
 
@@ -113,7 +113,7 @@ void frm_BusinessLeads_Quotation::Load_GridOthrCost()
         return;
     fill(m_gridOthr, rows);
     alignLeftBottom(m_gridOthr, 0);
-    if (const std::optional<double> sum =
+    if (const std::optional<Money> sum =
             quotation_grids::linesTotal(m_context.db, *docNo, quotation_grids::kOtherCharge))
         setLabel("lbl_OthrChrgSumm", pricing::labelAmountText(*sum));
 }
@@ -124,7 +124,7 @@ void frm_BusinessLeads_Quotation::Load_GridSummary()
     setLabel("lbl_TotlAmount", " 0.00");
     const std::optional<qint64> docNo = wholeNumber(labelText("lbl_DocNO"));
     GridRows rows;
-    std::optional<double> total = 0.0;
+    std::optional<Money> total = Money();
     if (docNo) {
         BusyCursor busy;
         rows = quotation_grids::summaryRows(m_context.db, *docNo);

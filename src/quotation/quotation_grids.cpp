@@ -55,11 +55,8 @@ QString amountCell(const QVariant &value)
 {
     if (value.isNull())
         return {};
-    bool ok = false;
-    const double number = value.toString().trimmed().toDouble(&ok);
-    if (!ok)
-        return {};
-    return amountText(number);
+    const std::optional<Money> amount = Money::fromValue(value);
+    return amount ? amount->amountText() : QString();
 }
 
 QString plainCell(const QVariant &value)
@@ -237,9 +234,10 @@ GridRows otherChargeLines(const QSqlDatabase &db, qint64 docNo)
     });
 }
 
-std::optional<double> linesTotal(const QSqlDatabase &db, qint64 docNo, const QString &kind)
+std::optional<Money> linesTotal(const QSqlDatabase &db, qint64 docNo, const QString &kind)
 {
-    QString statement = "SELECT SUM(TOTAL_AMOUNT) FROM M_TBL_QUOTATION WHERE DOC_CODE = 'QGBL02' AND DOC_NO = ?";
+    QString statement = "SELECT " + Money::roundedSumSql("TOTAL_AMOUNT") +
+                        " FROM M_TBL_QUOTATION WHERE DOC_CODE = 'QGBL02' AND DOC_NO = ?";
     QVariantList values = {docNo};
     if (!kind.isEmpty()) {
         statement += " AND ACCOUNT_DESC = ?";
@@ -249,18 +247,18 @@ std::optional<double> linesTotal(const QSqlDatabase &db, qint64 docNo, const QSt
     const QVariant sum = sql::scalar(db, statement, values, &outcome);
     if (!outcome)
         return std::nullopt;
-    return sum.isNull() ? 0.0 : sum.toString().toDouble();
+    return Money::fromValue(sum);
 }
 
 GridRows summaryRows(const QSqlDatabase &db, qint64 docNo)
 {
     static const QString statement =
-        "SELECT ACCOUNT_DESC, SUM(TOTAL_AMOUNT) AS KIND_TOTAL FROM M_TBL_QUOTATION "
+        "SELECT ACCOUNT_DESC, " + Money::roundedSumSql("TOTAL_AMOUNT") + " AS KIND_TOTAL FROM M_TBL_QUOTATION "
         "WHERE DOC_CODE = 'QGBL02' AND DOC_NO = ? GROUP BY ACCOUNT_DESC ORDER BY ACCOUNT_DESC";
     return readRows(db, statement, {docNo}, [](const QSqlQuery &q, int number) {
         const QVariant sum = q.value("KIND_TOTAL");
         return QStringList{QString(""), QString::number(number), at(q, "ACCOUNT_DESC", plainCell),
-                           sum.isNull() ? amountText(0) : amountCell(sum)};
+                           sum.isNull() ? Money().amountText() : amountCell(sum)};
     });
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "app/money.h"
 #include <QSqlDatabase>
 #include <QStringList>
 #include <QVariant>
@@ -41,8 +42,9 @@ GridRows vehicleLines(const QSqlDatabase &db, qint64 docNo);
 GridRows otherChargeLines(const QSqlDatabase &db, qint64 docNo);
 
 // Sum of TOTAL_AMOUNT of the quotation's lines of `kind` ("" = all kinds),
-// without any join; 0 when there are none; nothing when the read fails.
-std::optional<double> linesTotal(const QSqlDatabase &db, qint64 docNo, const QString &kind = {});
+// rounded to two decimals in the statement, without any join; 0 when there
+// are none; nothing when the read fails or gives no amount.
+std::optional<Money> linesTotal(const QSqlDatabase &db, qint64 docNo, const QString &kind = {});
 
 // One row per kind of line (HOTEL, OTHRCHRG, VEHICLE) with its sum.
 GridRows summaryRows(const QSqlDatabase &db, qint64 docNo);

@@ -18,24 +18,16 @@ QString plainNumber(const QVariant &value)
 {
     if (value.isNull() || value.toString().trimmed().isEmpty())
         return {};
-    bool ok = false;
-    const double number = value.toString().trimmed().toDouble(&ok);
-    if (!ok)
-        return value.toString().trimmed();
-    QString text = QString::number(number, 'f', 6);
-    while (text.endsWith('0'))
-        text.chop(1);
-    if (text.endsWith('.'))
-        text.chop(1);
-    return text == "-0" ? "0" : text;
+    const std::optional<Money> number = Money::fromValue(value);
+    return number ? number->plainText() : value.toString().trimmed();
 }
 
 QString twoDecimals(const QVariant &value)
 {
     if (value.isNull() || value.toString().trimmed().isEmpty())
         return {};
-    const auto number = decimalNumber(value.toString());
-    return number ? amountText(*number) : value.toString().trimmed();
+    const std::optional<Money> number = Money::fromValue(value);
+    return number ? number->amountText() : value.toString().trimmed();
 }
 
 QuotationHeader headerFrom(const QSqlQuery &q)

@@ -1,23 +1,24 @@
 #include "quotation/quotation_pricing.h"
 
-#include <cmath>
 #include <limits>
 
 namespace pricing {
 
-QString labelAmountText(double value)
+namespace {
+
+// A field's figure; nothing when it is blank, no number or too large.
+std::optional<Money> figure(const QString &text) { return Money::fromText(text); }
+
+} // namespace
+
+QString labelAmountText(const Money &value)
 {
-    return QLatin1Char(' ') + amountText(value);
+    return QLatin1Char(' ') + value.amountText();
 }
 
-QString percentText(double value)
+QString percentText(const Money &value)
 {
-    QString text = roundedText(value, 2, HalfRounding::Even);
-    while (text.endsWith(QLatin1Char('0')))
-        text.chop(1);
-    if (text.endsWith(QLatin1Char('.')))
-        text.chop(1);
-    return text;
+    return value.rounded(2, HalfRounding::Even).plainText();
 }
 
 MarkupKind markupKindFrom(const QString &text)
@@ -34,45 +35,49 @@ PricingResult price(const PricingInput &in)
 {
     PricingResult out{in.commPercent, in.commAmount, in.totalAfterMarkup,
                       in.taxable,     in.taxAmount,  in.grandTotal};
-    const std::optional<double> total = decimalNumber(in.total);
+    const std::optional<Money> total = figure(in.total);
 
     // 1. Markup: the percent gives the amount in whole rupees, or the amount
     // gives the percent. A percent of a total of 0 cannot be derived.
     switch (markupKindFrom(in.markupKind)) {
     case MarkupKind::Percent:
-        if (const auto percent = decimalNumber(in.commPercent); percent && total)
-            out.commAmount = amountText(roundHalfEven(*percent * *total * 0.01));
+        if (const auto percent = figure(in.commPercent); percent && total)
+            if (const auto amount = total->percent(*percent, 0, HalfRounding::Even))
+                out.commAmount = amount->amountText();
         break;
     case MarkupKind::Amount:
-        if (const auto amount = decimalNumber(in.commAmount); amount && total && *total != 0.0)
-            out.commPercent = percentText(roundHalfEven(*amount / *total * 100.0, 2));
+        if (const auto amount = figure(in.commAmount); amount && total)
+            if (const auto hundredfold = amount->times(100))
+                if (const auto percent = hundredfold->dividedBy(*total, 2, HalfRounding::Even))
+                    out.commPercent = percentText(*percent);
         break;
     case MarkupKind::None:
         break;
     }
 
     // 2. Total after markup.
-    if (const auto markup = decimalNumber(out.commAmount); markup && total)
-        out.totalAfterMarkup = labelAmountText(*total + *markup);
+    if (const auto markup = figure(out.commAmount); markup && total)
+        if (const auto afterMarkup = total->plus(*markup))
+            out.totalAfterMarkup = labelAmountText(*afterMarkup);
 
     // 3. Taxable amount: follows the total after markup unless the user has
     // typed a non-zero amount of his own.
     if (!in.taxableOwn || !isOwnTaxable(in.taxable)) {
-        if (const auto afterMarkup = decimalNumber(out.totalAfterMarkup))
-            out.taxable = amountText(*afterMarkup);
+        if (const auto afterMarkup = figure(out.totalAfterMarkup))
+            out.taxable = afterMarkup->amountText();
     }
 
-    // 4. Tax on the taxable amount.
-    if (const auto taxPercent = decimalNumber(in.taxPercent)) {
-        if (const auto taxable = decimalNumber(out.taxable))
-            out.taxAmount = labelAmountText(*taxPercent * *taxable * 0.01);
-    }
+    // 4. Tax on the taxable amount, shown to two decimals.
+    if (const auto taxPercent = figure(in.taxPercent))
+        if (const auto taxable = figure(out.taxable))
+            if (const auto tax = taxable->percent(*taxPercent, 2, HalfRounding::AwayFromZero))
+                out.taxAmount = labelAmountText(*tax);
 
     // 5. Grand total in whole rupees, from the figures as shown.
-    if (const auto afterMarkup = decimalNumber(out.totalAfterMarkup)) {
-        if (const auto tax = decimalNumber(out.taxAmount))
-            out.grandTotal = labelAmountText(roundHalfEven(*afterMarkup + *tax));
-    }
+    if (const auto afterMarkup = figure(out.totalAfterMarkup))
+        if (const auto tax = figure(out.taxAmount))
+            if (const auto grand = afterMarkup->plus(*tax))
+                out.grandTotal = labelAmountText(grand->wholeRupees());
     return out;
 }
 
@@ -85,20 +90,20 @@ QString validatedAmountText(const QString &text)
 {
     if (text.trimmed().isEmpty())
         return QStringLiteral("0.00");
-    if (const auto value = decimalNumber(text))
-        return amountText(*value);
+    if (const auto value = figure(text))
+        return value->amountText();
     return text;
 }
 
 bool isOwnTaxable(const QString &text)
 {
-    const auto value = decimalNumber(text);
+    const auto value = figure(text);
     if (!value)
         return false;
-    const double whole = roundHalfEven(*value);
+    const qint64 whole = value->wholeRupees().units() / Money::kScale;
     if (whole > std::numeric_limits<qint32>::max() || whole < std::numeric_limits<qint32>::min())
         return false;
-    return whole != 0.0;
+    return whole != 0;
 }
 
 bool storedTaxableIsOwn(double storedTaxable, double storedTotalAfterMarkup)

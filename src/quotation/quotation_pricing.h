@@ -1,4 +1,5 @@
 #pragma once
+#include "app/money.h"
 #include "app/number_text.h"
 #include <QString>
 #include <optional>
@@ -62,14 +63,16 @@ namespace pricing {
 
 // ---- numbers and their texts ---------------------------------------------
 //
-// Fields are read with decimalNumber(); the computation rounds with
-// roundHalfEven() and shows amounts with amountText() (app/number_text.h).
+// Fields are read with Money::fromText() (a blank text, no number or a figure
+// beyond the largest one does not read); the computation works on Money,
+// rounds whole rupees with Money::wholeRupees() and shows amounts with
+// Money::amountText() (app/money.h).
 
 // A value label's text: one blank followed by the amount form (" 13579.00").
-QString labelAmountText(double value);
+QString labelAmountText(const Money &value);
 // A percent the computation writes: rounded half-to-even to two decimals,
 // plain text without trailing zeros ("4.17", "12.5", "10", "-4.17").
-QString percentText(double value);
+QString percentText(const Money &value);
 
 // ---- the computation ---------------------------------------------------------
 

@@ -1,5 +1,6 @@
 #include "quotation/quotation_save.h"
 #include "app/amount_words.h"
+#include "app/money.h"
 #include "app/number_text.h"
 #include "db/counters.h"
 #include "db/dialect.h"
@@ -16,22 +17,23 @@ namespace {
 constexpr int kDescriptionLength = 2000;
 
 // The header's texts turned into the values the columns take. A text that is
-// no number stops the save with a message naming the field, before any write.
+// no number, or a figure beyond what the amount columns hold, stops the save
+// with a message naming the field, before any write.
 struct Figures {
     qint64 leadNo = 0;
     qint64 itineraryNo = 0;
     qint64 adults = 0;
     qint64 children = 0;
-    double total = 0;
-    double commPer = 0;
-    double commAmountShown = 0;  // as typed: the booking takes it so
-    double commAmount = 0;       // two decimals: the header takes it so
-    double total2 = 0;
-    double taxable = 0;
+    Money total;
+    Money commPer;
+    Money commAmountShown;  // as typed: the booking takes it so
+    Money commAmount;       // two decimals: the header takes it so
+    Money total2;
+    Money taxable;
     qint64 taxCode = 0;
-    double taxPer = 0;
-    double taxAmount = 0;
-    double grandTotal = 0;
+    Money taxPer;
+    Money taxAmount;
+    Money grandTotal;
 };
 
 class Reader {
@@ -45,30 +47,31 @@ public:
             return 0;
         if (const auto n = wholeNumber(t))
             return *n;
-        fail(t, what);
+        fail(QString("%1 \"%2\" IS NOT A NUMBER ....").arg(what, t));
         return 0;
     }
-    double amount(const QString &text, const char *what)
+    Money amount(const QString &text, const char *what)
     {
-        const QString t = text.trimmed();
-        if (t.isEmpty())
-            return 0;
-        if (const auto n = decimalNumber(t))
-            return *n;
-        fail(t, what);
-        return 0;
+        const MoneyParse parsed = Money::parse(text);
+        switch (parsed.error) {
+        case MoneyError::None: return *parsed.value;
+        case MoneyError::Blank: break;
+        case MoneyError::NotANumber: fail(QString("%1 \"%2\" IS NOT A NUMBER ....").arg(what, text.trimmed())); break;
+        case MoneyError::TooLarge: fail(Money::tooLargeMessage(what)); break;
+        }
+        return Money();
     }
     // Stored "in two decimals": rounded for display, half away from zero.
-    double twoDecimals(const QString &text, const char *what)
+    Money twoDecimals(const QString &text, const char *what)
     {
-        return roundHalfAway(amount(text, what), 2);
+        return amount(text, what).amount();
     }
 
 private:
-    void fail(const QString &text, const char *what)
+    void fail(const QString &message)
     {
         if (error.isEmpty())
-            error = QString("%1 \"%2\" IS NOT A NUMBER ....").arg(what, text);
+            error = message;
     }
 };
 
@@ -83,7 +86,7 @@ Outcome figuresOf(const QuotationHeader &h, Figures &f)
     f.commPer = r.amount(h.commPer, "COMMISSION %");
     f.commAmountShown = r.amount(h.commAmount, "COMMISSION AMOUNT");
     f.commAmount = r.twoDecimals(h.commAmount, "COMMISSION AMOUNT");
-    f.total2 = r.twoDecimals(h.totalAmount2, "TOTAL AMOUNT");
+    f.total2 = r.twoDecimals(h.totalAmount2, "TOTAL AMOUNT -2");
     f.taxable = r.twoDecimals(h.taxableAmount, "TAXABLE AMOUNT");
     f.taxCode = r.whole(h.taxCode, "TAX CODE");
     f.taxPer = r.amount(h.taxPer, "TAX %");
@@ -131,8 +134,9 @@ Outcome writeHeader(QSqlDatabase db, const QuotationHeader &h, const Figures &f,
                     {quotation_db::kLeadCode, dateValue(h.docDate), f.leadNo, f.itineraryNo, h.bookedBy.trimmed(),
                      h.touristName.trimmed(), h.touristMobNo.trimmed(), h.touristEmail.trimmed(), f.adults,
                      f.children, dateValue(h.journeyStart), dateValue(h.journeyEnd), h.childrenAges.trimmed(),
-                     f.total, h.markupOn.trimmed(), f.commPer, f.commAmount, f.total2, f.taxable, f.taxCode,
-                     f.taxPer, f.taxAmount, f.grandTotal, quotation_db::kSavedStatus, user, now, code, h.docNo});
+                     f.total.toValue(), h.markupOn.trimmed(), f.commPer.toValue(), f.commAmount.toValue(),
+                     f.total2.toValue(), f.taxable.toValue(), f.taxCode, f.taxPer.toValue(), f.taxAmount.toValue(),
+                     f.grandTotal.toValue(), quotation_db::kSavedStatus, user, now, code, h.docNo});
 }
 
 bool lockedFlag(const QVariant &value)
@@ -178,8 +182,9 @@ Outcome repriceBooking(QSqlDatabase db, const QuotationSaveInput &in, const Figu
                     "UPDATE_ON = ? WHERE ROW_ID = ?",
                     {description, dateValue(h.journeyStart), dateValue(h.journeyEnd), h.bookedBy.trimmed(),
                      h.touristName.trimmed(), h.touristMobNo.trimmed(), h.touristEmail.trimmed(),
-                     in.itineraryDuration.trimmed(), f.adults, f.children, f.total, h.markupOn.trimmed(), f.commPer,
-                     f.commAmountShown, f.taxPer, f.taxAmount, f.grandTotal, f.grandTotal, words, user, now, rowId});
+                     in.itineraryDuration.trimmed(), f.adults, f.children, f.total.toValue(), h.markupOn.trimmed(),
+                     f.commPer.toValue(), f.commAmountShown.toValue(), f.taxPer.toValue(), f.taxAmount.toValue(),
+                     f.grandTotal.toValue(), f.grandTotal.toValue(), words, user, now, rowId});
 }
 
 // The lead takes the traveller data and the journey; its own stamps stay.
@@ -282,7 +287,7 @@ Outcome Quotation_SaveSilent(QSqlDatabase db, const QuotationSaveInput &input, c
 
 QString Quotation_BookingDescription(const QString &grandTotal, qint64 bookingNo, const QDateTime &bookingDate)
 {
-    const QString amount = amountText(decimalNumber(grandTotal).value_or(0));
+    const QString amount = Money::fromText(grandTotal).value_or(Money()).amountText();
     QString date;
     if (bookingDate.isValid())
         date = bookingDate.time() == QTime(0, 0) ? QLocale().toString(bookingDate.date(), QLocale::ShortFormat)

@@ -1,5 +1,6 @@
 #include "quotation/tour_days_regeneration.h"
 
+#include "app/money.h"
 #include "db/dialect.h"
 #include "db/sql.h"
 #include "db/transaction.h"
@@ -62,12 +63,12 @@ QVariant copiedAmount(const QVariant &value, bool *ok)
     *ok = true;
     if (value.isNull() || value.toString().trimmed().isEmpty())
         return value;
-    const auto number = decimalNumber(value.toString());
+    const std::optional<Money> number = Money::fromValue(value);
     if (!number) {
         *ok = false;
         return {};
     }
-    return roundHalfAway(*number, 2);
+    return number->amount().toValue();
 }
 
 QString insertStatement()

@@ -1,4 +1,5 @@
 #include "masters/frm_GSTMaintenance.h"
+#include "app/money.h"
 #include "masters/gst_master.h"
 #include "masters_fixture.h"
 
@@ -45,6 +46,24 @@ TEST_F(GstRates, SaveAddsThenUpdatesKeepingCreation)
     EXPECT_FALSE(bad.ok);
     EXPECT_EQ(count("SELECT COUNT(*) FROM M_TBL_GSTMAINTENANCE"), 1);
     EXPECT_EQ(Gst_Check("   "), "PLEASE ENTER GST FOR ....");
+}
+
+TEST_F(GstRates, RatesBeyondTheColumnAreRefusedNamingTheRate)
+{
+    GstRecord r;
+    r.gstFor = "HOTEL";
+    r.igst = QString(20, '9');
+    EXPECT_EQ(Gst_FormatRate(r.igst), r.igst) << "left as typed for the user to mend";
+    const Outcome refused = Gst_Save(t.db(), r, "FIRST");
+    EXPECT_FALSE(refused.ok);
+    EXPECT_EQ(refused.error, Money::tooLargeMessage("IGST (%)"));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM M_TBL_GSTMAINTENANCE"), 0);
+
+    // A rate is stored as shown, to two decimals, on every engine.
+    r.igst = "12.345";
+    ASSERT_TRUE(Gst_Save(t.db(), r, "FIRST").ok);
+    EXPECT_EQ(Gst_Read(t.db(), "HOTEL")->igst, "12.35");
+    EXPECT_EQ(Money::fromValue(t.scalar("SELECT IGST_PER FROM M_TBL_GSTMAINTENANCE"))->plainText(), "12.35");
 }
 
 TEST_F(GstRates, FormSavesShowsAndClears)

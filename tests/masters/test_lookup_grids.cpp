@@ -1,4 +1,5 @@
 #include "app/bound_grid_form.h"
+#include "app/money.h"
 #include "masters/lookup_master_form.h"
 #include "masters/lookup_masters.h"
 #include "masters_fixture.h"
@@ -175,6 +176,25 @@ TEST_F(LookupGrids, SeedRowsSurviveTheGrid)
     typeInCell(tax.get(), one, column(tax.get(), "TAX_PER"), "5.5");
     tax->close();
     EXPECT_DOUBLE_EQ(t.scalar("SELECT TAX_PER FROM M_TBL_TAX WHERE TAX_CODE = 1").toDouble(), 5.5);
+}
+
+TEST_F(LookupGrids, APercentBeyondItsColumnIsRefusedOnEveryEngine)
+{
+    auto tax = open("frm_TaxMaintenance");
+    const int one = rowOf(tax.get(), "TAX_CODE", "1");
+    typeInCell(tax.get(), one, column(tax.get(), "TAX_PER"), QString(20, '9'));
+    EXPECT_FALSE(tax->submitPending());
+    EXPECT_EQ(messages.last(), Money::tooLargeMessage("TAX PER (%)"));
+    EXPECT_TRUE(tax->model()->isDirty()) << "kept for the user to mend";
+    EXPECT_EQ(Money::fromValue(t.scalar("SELECT TAX_PER FROM M_TBL_TAX WHERE TAX_CODE = 1"))->plainText(), "0");
+
+    tax->model()->setData(tax->model()->index(one, column(tax.get(), "TAX_PER")), QString("1e3"));
+    EXPECT_FALSE(tax->submitPending());
+    EXPECT_EQ(messages.last(), "TAX PER (%) : '1e3' IS NOT A NUMBER ....");
+
+    typeInCell(tax.get(), one, column(tax.get(), "TAX_PER"), "18");
+    EXPECT_TRUE(tax->submitPending());
+    EXPECT_EQ(Money::fromValue(t.scalar("SELECT TAX_PER FROM M_TBL_TAX WHERE TAX_CODE = 1"))->plainText(), "18");
 }
 
 TEST_F(LookupGrids, EveryMemberOpensOnItsTable)

@@ -1,3 +1,4 @@
+#include "app/money.h"
 #include "quotation_form_fixture.h"
 #include <QAction>
 #include <QApplication>
@@ -282,6 +283,37 @@ TEST_F(QuotationFormTest, TaxableAmountFollowsTheTotalWhileTheMarkupIsTyped)
     typeInto(box("txt_CommAmt"), "-500");
     EXPECT_EQ(box("txt_CommPer")->text(), "-4.05");
     EXPECT_EQ(label("lbl_TotlAmount2"), " 11845.00");
+}
+
+// A markup of 1e308 once overflowed the total after markup and was stored as
+// a grand total of 0.00, reported saved.
+TEST_F(QuotationFormTest, AMarkupBeyondTheAmountColumnsIsRefusedAndNothingChanges)
+{
+    open();
+    chooseLeadAndItinerary();
+    const qint64 number = saveNew();
+    addLine(number, 1, "HOTEL", "2024-03-10", 12000);
+    form->Load_GridSummary();
+    child<QComboBox>(form.get(), "Cmb_MrkOn")->setCurrentText("A");
+    typeInto(box("txt_CommAmt"), "500");
+    messages.answers = {MsgAnswer::Yes};
+    press(form.get(), 3);
+    const QVariant grandTotal = t.scalar("SELECT GRAND_TOTAL FROM M_TBL_QUOTATION WHERE DOC_CODE = 'QGBL01' AND DOC_NO = ?",
+                                         {number});
+    EXPECT_EQ(Money::fromValue(grandTotal)->amountText(), "12500.00");
+
+    typeInto(box("txt_CommAmt"), "1" + QString(308, '0'));
+    // Typed key by key: the pricing stops at the last figure that still read.
+    EXPECT_EQ(label("lbl_TotlAmount2"), " 1000000012000.00");
+    messages.shown.clear();
+    messages.answers = {MsgAnswer::Yes};
+    press(form.get(), 3);
+    EXPECT_EQ(messages.texts().last(), Money::tooLargeMessage("COMMISSION AMOUNT"));
+    EXPECT_EQ(t.scalar("SELECT GRAND_TOTAL FROM M_TBL_QUOTATION WHERE DOC_CODE = 'QGBL01' AND DOC_NO = ?", {number}),
+              grandTotal);
+    EXPECT_EQ(t.scalar("SELECT COMM_AMOUNT FROM M_TBL_QUOTATION WHERE DOC_CODE = 'QGBL01' AND DOC_NO = ?", {number})
+                  .toDouble(),
+              500);
 }
 
 TEST_F(QuotationFormTest, ShowRecordRestoresTheStateAndHonoursTheLock)

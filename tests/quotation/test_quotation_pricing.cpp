@@ -46,7 +46,7 @@ TEST(QuotationPricing, RoundingAndAmountTexts)
     EXPECT_EQ(amountText(-500), "-500.00");
     EXPECT_EQ(amountText(-0.001), "0.00");
     EXPECT_EQ(amountText(1e9 + 0.005), "1000000000.01");
-    EXPECT_EQ(labelAmountText(1234.5), " 1234.50");
+    EXPECT_EQ(labelAmountText(*Money::fromText("1234.5")), " 1234.50");
 
     EXPECT_EQ(roundHalfEven(1234.5), 1234);
     EXPECT_EQ(roundHalfEven(1235.5), 1236);
@@ -58,11 +58,13 @@ TEST(QuotationPricing, RoundingAndAmountTexts)
     EXPECT_EQ(roundHalfEven(0.4), 0);
     EXPECT_EQ(roundHalfEven(99.99), 100);
 
-    EXPECT_EQ(percentText(500.0 / 12000 * 100), "4.17");
-    EXPECT_EQ(percentText(12.5), "12.5");
-    EXPECT_EQ(percentText(10), "10");
-    EXPECT_EQ(percentText(-500.0 / 12000 * 100), "-4.17");
-    EXPECT_EQ(percentText(0.001), "0");
+    const auto percent = [](const char *text) { return percentText(*Money::fromText(text)); };
+    EXPECT_EQ(percent("4.1667"), "4.17");
+    EXPECT_EQ(percent("12.5"), "12.5");
+    EXPECT_EQ(percent("10"), "10");
+    EXPECT_EQ(percent("-4.1667"), "-4.17");
+    EXPECT_EQ(percent("0.001"), "0");
+    EXPECT_EQ(percent("0.125"), "0.12");  // half to even
 
     EXPECT_EQ(decimalNumber(" 12.5 "), 12.5);
     EXPECT_FALSE(decimalNumber("  ").has_value());

@@ -1,5 +1,6 @@
 #include "quotation_save_fixture.h"
 #include "quotation/quotation_header.h"
+#include "app/money.h"
 
 using Save = QuotationSaveFixture;
 
@@ -232,6 +233,32 @@ TEST_F(Save, TextThatIsNoNumberIsRefusedBeforeAnyWrite)
     EXPECT_EQ(in.header.docNo, 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM MST_COUNTER WHERE CODE = 'QGBL01'"), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM M_TBL_QUOTATION"), 0);
+}
+
+TEST_F(Save, FiguresBeyondTheAmountColumnsAreRefusedBeforeAnyWrite)
+{
+    const QString huge = "1" + QString(308, '0');
+    const struct {
+        void (*set)(QuotationHeader &, const QString &huge);
+        QString message;
+    } cases[] = {
+        {[](QuotationHeader &h, const QString &v) { h.commAmount = v; }, Money::tooLargeMessage("COMMISSION AMOUNT")},
+        {[](QuotationHeader &h, const QString &) { h.totalAmount2 = " 19999999999999.98"; },
+         Money::tooLargeMessage("TOTAL AMOUNT -2")},
+        {[](QuotationHeader &h, const QString &v) { h.taxPer = v; }, Money::tooLargeMessage("TAX %")},
+        {[](QuotationHeader &h, const QString &) { h.grandTotal = " 2e308"; }, "GRAND TOTAL \"2e308\" IS NOT A NUMBER ...."},
+    };
+    for (const auto &c : cases) {
+        QuotationSaveInput in = input();
+        c.set(in.header, huge);
+        const Outcome saved = Quotation_Save(t.db(), in, user, now);
+        EXPECT_FALSE(saved.ok);
+        EXPECT_EQ(saved.error, c.message);
+        EXPECT_EQ(in.header.docNo, 0);
+    }
+    EXPECT_EQ(count("SELECT COUNT(*) FROM MST_COUNTER WHERE CODE = 'QGBL01'"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM M_TBL_QUOTATION"), 0);
+    EXPECT_EQ(lead("TOURIST_NAME").toString(), "");
 }
 
 TEST_F(Save, HeaderWhoseTaxHasNoRowIsStillRead)

@@ -66,10 +66,11 @@ QLabel *frm_BQ_AddHotel::valueLabel(const QString &name)
     return label;
 }
 
-void frm_BQ_AddHotel::addGroupRow(QGridLayout *grid, int row, const QString &caption, const QString &countName,
-                                  const QString &rateName, const QString &nightsName, const QString &totalName)
+void frm_BQ_AddHotel::addGroupRow(QGridLayout *grid, int row, const QString &name, const QString &caption,
+                                  const QString &countName, const QString &rateName, const QString &nightsName,
+                                  const QString &totalName)
 {
-    Group group{new QLineEdit(this), new QLineEdit(this), valueLabel(nightsName), valueLabel(totalName)};
+    Group group{new QLineEdit(this), new QLineEdit(this), valueLabel(nightsName), valueLabel(totalName), name};
     group.count->setObjectName(countName);
     group.rate->setObjectName(rateName);
     grid->addWidget(new QLabel(caption, this), row, 0);
@@ -170,13 +171,14 @@ void frm_BQ_AddHotel::buildForm()
     fields->addWidget(Cmb_MealType, row, 1);
     fields->addWidget(lbl_MealTypeCode, row, 2);
     ++row;
-    addGroupRow(fields, row++, "&NO OF ROOMS", "txt_NoOfRooms", "txt_RoomRate", "lbl_Day_Room", "lbl_RoomTotal");
-    addGroupRow(fields, row++, "&NO OF ROOM SNGL", "txt_NoOfRooms_Sngl", "txt_SnglRoomRate", "lbl_Day_RoomSngl",
-                "lbl_SnglRoomTotal");
-    addGroupRow(fields, row++, "NO OF E&XTRA BED", "txt_NoOfExtrBed", "txt_ExtBedRate", "lbl_Day_Ext",
+    addGroupRow(fields, row++, "ROOM", "&NO OF ROOMS", "txt_NoOfRooms", "txt_RoomRate", "lbl_Day_Room",
+                "lbl_RoomTotal");
+    addGroupRow(fields, row++, "SINGLE ROOM", "&NO OF ROOM SNGL", "txt_NoOfRooms_Sngl", "txt_SnglRoomRate",
+                "lbl_Day_RoomSngl", "lbl_SnglRoomTotal");
+    addGroupRow(fields, row++, "EXTRA BED", "NO OF E&XTRA BED", "txt_NoOfExtrBed", "txt_ExtBedRate", "lbl_Day_Ext",
                 "lbl_ExtraBedTotal");
-    addGroupRow(fields, row++, "&NO OF C&WB", "txt_NoOfCWB", "txt_CWBRate", "lbl_Day_CWB", "lbl_CWBTotal");
-    addGroupRow(fields, row++, "&NO OF C&NB", "txt_NoOfCNB", "txt_CNBRate", "lbl_Day_CNB", "lbl_CNBTotal");
+    addGroupRow(fields, row++, "CWB", "&NO OF C&WB", "txt_NoOfCWB", "txt_CWBRate", "lbl_Day_CWB", "lbl_CWBTotal");
+    addGroupRow(fields, row++, "CNB", "&NO OF C&NB", "txt_NoOfCNB", "txt_CNBRate", "lbl_Day_CNB", "lbl_CNBTotal");
     fields->addWidget(new QLabel("TOTAL AMOUNT", this), row, 0);
     fields->addWidget(lbl_TotalAmt, row, 6);
     ++row;
@@ -406,14 +408,15 @@ void frm_BQ_AddHotel::Calc_Total()
     const QString nights = shown(QString::number(nightsBetween(checkIn, txt_ChkOtDt->date())));
     lbl_Days->setText(nights);
 
-    QList<double> totals;
+    QList<Money> totals;
     for (const Group &group : m_groups) {
         group.nights->setText(nights);
-        if (const std::optional<double> total = groupTotal(group.count->text(), group.rate->text(), nights))
-            group.total->setText(shown(amountText(*total)));
-        totals << decimalNumber(group.total->text()).value_or(0);
+        if (const std::optional<Money> total = groupTotal(group.count->text(), group.rate->text(), nights))
+            group.total->setText(shown(total->amountText()));
+        totals << Money::fromText(group.total->text()).value_or(Money());
     }
-    lbl_TotalAmt->setText(shown(amountText(hotelLineTotal(totals))));
+    if (const std::optional<Money> total = hotelLineTotal(totals))
+        lbl_TotalAmt->setText(shown(total->amountText()));
 }
 
 void frm_BQ_AddHotel::LoadEmptyGridHotel()
@@ -466,11 +469,11 @@ void frm_BQ_AddHotel::Show_Record()
     const HotelGroup *stored[] = {&line.rooms, &line.singleRooms, &line.extraBeds, &line.cwb, &line.cnb};
     for (int g = 0; g < m_groups.size(); ++g) {
         m_groups[g].count->setText(QString::number(stored[g]->count));
-        m_groups[g].rate->setText(amountText(stored[g]->rate));
+        m_groups[g].rate->setText(stored[g]->rate.amountText());
         m_groups[g].nights->setText(shown(QString::number(stored[g]->nights)));
-        m_groups[g].total->setText(shown(amountText(stored[g]->total)));
+        m_groups[g].total->setText(shown(stored[g]->total.amountText()));
     }
-    lbl_TotalAmt->setText(shown(amountText(line.totalAmount)));
+    lbl_TotalAmt->setText(shown(line.totalAmount.amountText()));
     txt_Remarks->setPlainText(line.remarks);
     Cmb_RoomType->setCurrentText(found->roomTypeName);
     Cmb_MealType->setCurrentText(found->mealPlanName);
@@ -506,26 +509,25 @@ bool frm_BQ_AddHotel::checkBeforeSave()
     return true;
 }
 
-// A count or rate that does not read as a number would leave its group's
-// total stale; refuse it so that the stored total always follows the figures.
-bool frm_BQ_AddHotel::checkFigures()
+// The figures are read again for the save rather than taken from the total
+// labels: a count or rate that is no number would leave its group's total
+// stale, and every total stored must follow from the stored count and rate.
+bool frm_BQ_AddHotel::readFigures(HotelFigures *figures)
 {
-    for (const Group &group : m_groups) {
-        QLineEdit *bad = nullptr;
-        if (!wholeNumber(group.count->text()))
-            bad = group.count;
-        else if (!decimalNumber(group.rate->text()))
-            bad = group.rate;
-        if (bad) {
-            m_context.messages->info(this, "CANNOT PROCEED, PLEASE ENTER A VALID NUMBER ....");
-            bad->setFocus();
-            return false;
-        }
-    }
-    return true;
+    QList<HotelGroupEntry> entries;
+    for (const Group &group : m_groups)
+        entries << HotelGroupEntry{group.count->text(), group.rate->text(), group.name, group.count->objectName(),
+                                   group.rate->objectName()};
+    const std::optional<LineRefusal> refusal = readHotelFigures(entries, labelNumber(lbl_Days), figures);
+    if (!refusal)
+        return true;
+    m_context.messages->info(this, refusal->message);
+    if (auto *focus = findChild<QWidget *>(refusal->focus))
+        focus->setFocus();
+    return false;
 }
 
-QuotationLine frm_BQ_AddHotel::lineFromFields() const
+QuotationLine frm_BQ_AddHotel::lineFromFields(const HotelFigures &figures) const
 {
     QuotationLine line = quotationLine(LineKind::Hotel, quotationLabels(), lbl_QOH, m_identity.docDate);
     line.tourDate = txt_TourDt->date();
@@ -537,13 +539,9 @@ QuotationLine frm_BQ_AddHotel::lineFromFields() const
     line.roomType2 = txt_RoomType2->text().trimmed();
     line.mealPlanCode = numberOf(valueOf(lbl_MealTypeCode));
     HotelGroup *groups[] = {&line.rooms, &line.singleRooms, &line.extraBeds, &line.cwb, &line.cnb};
-    for (int g = 0; g < m_groups.size(); ++g) {
-        groups[g]->count = wholeNumber(m_groups[g].count->text()).value_or(0);
-        groups[g]->rate = decimalNumber(m_groups[g].rate->text()).value_or(0);
-        groups[g]->nights = numberOf(valueOf(m_groups[g].nights));
-        groups[g]->total = decimalNumber(m_groups[g].total->text()).value_or(0);
-    }
-    line.totalAmount = decimalNumber(lbl_TotalAmt->text()).value_or(0);
+    for (int g = 0; g < figures.groups.size() && g < 5; ++g)
+        *groups[g] = figures.groups[g];
+    line.totalAmount = figures.total;
     line.remarks = txt_Remarks->toPlainText().trimmed();
     return line;
 }
@@ -554,11 +552,14 @@ void frm_BQ_AddHotel::Save_Record()
     // place: look it up now so that code, name and place always agree.
     if (txt_HotelCode->text().trimmed() != m_hotelShownFor)
         Show_HotelName();
-    if (!checkBeforeSave() || !checkFigures())
+    if (!checkBeforeSave())
         return;
     Calc_Total();
+    HotelFigures figures;
+    if (!readFigures(&figures))
+        return;
 
-    const QString total = amountText(decimalNumber(lbl_TotalAmt->text()).value_or(0));
+    const QString total = figures.total.amountText();
     const QStringList question{" YOU ARE ABOUT UPDATE HOTEL DETAILS ... ",
                                " CHK-IN  DT : " + shortDateText(txt_TourDt->date()),
                                " CHK-OT  DT : " + shortDateText(txt_ChkOtDt->date()),
@@ -572,7 +573,7 @@ void frm_BQ_AddHotel::Save_Record()
     if (!m_context.messages->confirm(this, question.join(kCrLf)))
         return;
 
-    const QuotationLine line = lineFromFields();
+    const QuotationLine line = lineFromFields(figures);
     if (!storeLine(m_context, this, lbl_QOH, line, consecutiveDates(line.tourDate, labelNumber(lbl_Days))))
         return;
     const QStringList done{" UPDATION OF HOTEL DETAILS SUCCESSFULLY DONE ... ",
@@ -598,7 +599,7 @@ void frm_BQ_AddHotel::Delete_Record()
                                " TOUR DT : " + shortDateText(txt_TourDt->date()),
                                " HOTEL : " + valueOf(lbl_HotelName),
                                " PLACE : " + valueOf(lbl_Destination),
-                               " TOTAL AMOUNT : " + amountText(decimalNumber(lbl_TotalAmt->text()).value_or(0)),
+                               " TOTAL AMOUNT : " + Money::fromText(lbl_TotalAmt->text()).value_or(Money()).amountText(),
                                " ARE YOU SURE WANT TO DELETE (Y/N) ?"};
     if (!m_context.messages->confirm(this, question.join(kCrLf)))
         return;

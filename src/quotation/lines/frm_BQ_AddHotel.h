@@ -1,5 +1,6 @@
 #pragma once
 #include "app/app_context.h"
+#include "quotation/lines/hotel_line_pricing.h"
 #include "quotation/lines/line_dialog_flow.h"
 #include "quotation/lines/quotation_host.h"
 #include "quotation/lines/quotation_line_rows.h"
@@ -44,19 +45,21 @@ private:
         QLineEdit *rate;
         QLabel *nights;
         QLabel *total;
+        QString name;  // names its figures in a refusal
     };
 
     void buildForm();
     QLabel *valueLabel(const QString &name);
-    void addGroupRow(class QGridLayout *grid, int row, const QString &caption, const QString &countName,
-                     const QString &rateName, const QString &nightsName, const QString &totalName);
+    void addGroupRow(class QGridLayout *grid, int row, const QString &name, const QString &caption,
+                     const QString &countName, const QString &rateName, const QString &nightsName,
+                     const QString &totalName);
     void wireFields();
     void runToolButton(int number);
     void pickHotel();
     void pickRow(int row);
     bool checkBeforeSave();
-    bool checkFigures();
-    quotation_lines::QuotationLine lineFromFields() const;
+    bool readFigures(quotation_lines::HotelFigures *figures);
+    quotation_lines::QuotationLine lineFromFields(const quotation_lines::HotelFigures &figures) const;
     quotation_lines::QuotationLabels quotationLabels() const;
     void refreshAfterChange();
 

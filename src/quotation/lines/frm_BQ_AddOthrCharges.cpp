@@ -165,7 +165,7 @@ void frm_BQ_AddOthrCharges::Show_OthrChrgCode()
 void frm_BQ_AddOthrCharges::Calc_Total()
 {
     if (const auto total = countTimesRate(m_count->text(), m_rate->text()))
-        m_total->setText(" " + amountText(*total));
+        m_total->setText(" " + total->amountText());
 }
 
 void frm_BQ_AddOthrCharges::Save_Record()
@@ -177,7 +177,7 @@ void frm_BQ_AddOthrCharges::Save_Record()
     }
     // The line is stored with the amount its quantity and charge give, so the
     // question shows that amount, not a recalled one that may differ.
-    m_total->setText(" " + amountText(figures.total));
+    m_total->setText(" " + figures.total.amountText());
     if (!m_context.messages->confirm(this, otherChargeSaveQuestion(m_date->date(), m_head->currentText(),
                                                                    m_count->text(), figures.rate, figures.total)))
         return;
@@ -209,8 +209,8 @@ void frm_BQ_AddOthrCharges::Show_Record()
         return;
     m_date->setDate(line->tourDate);
     m_count->setText(line->count);
-    m_rate->setText(amountText(line->rate));
-    m_total->setText(" " + amountText(line->total));
+    m_rate->setText(line->rate.amountText());
+    m_total->setText(" " + line->total.amountText());
     const int listed = line->headName.isEmpty() ? -1 : m_head->findText(line->headName);
     if (listed >= 0) {
         m_head->setCurrentIndex(listed);
@@ -230,8 +230,8 @@ void frm_BQ_AddOthrCharges::Delete_Record()
         m_context.messages->info(this, "PLEASE SELECT RECORD PROPERLY FOR DELETION ....");
         return;
     }
-    const double rate = decimalNumber(m_rate->text()).value_or(0);
-    const double total = decimalNumber(m_total->text()).value_or(0);
+    const Money rate = Money::fromText(m_rate->text()).value_or(Money());
+    const Money total = Money::fromText(m_total->text()).value_or(Money());
     if (!m_context.messages->confirm(this, otherChargeDeleteQuestion(m_date->date(), m_head->currentText(),
                                                                      m_count->text(), rate, total)))
         return;

@@ -210,7 +210,7 @@ void frm_BQ_AddVehicle::Calc_Total()
     }
     m_days->setText(" " + QString::number(vehicleDays(m_start->date(), m_end->date())));
     if (const auto total = countTimesRate(m_count->text(), m_rate->text()))
-        m_total->setText(" " + amountText(*total));
+        m_total->setText(" " + total->amountText());
 }
 
 void frm_BQ_AddVehicle::Save_Record()
@@ -239,7 +239,7 @@ void frm_BQ_AddVehicle::Save_Record()
                    consecutiveDates(line.tourDate, vehicleDays(line.tourDate, line.checkOutDate))))
         return;
     // Show what was stored: the amount follows the count and rate saved.
-    m_total->setText(" " + amountText(figures.total));
+    m_total->setText(" " + figures.total.amountText());
     m_context.messages->info(this, "VEHICLE COST SUCCESSFULLY UPDATED ...");
     afterChange();
 }
@@ -261,7 +261,7 @@ void frm_BQ_AddVehicle::Show_Record()
         m_brand->addItem(line->brand);
     m_brand->setCurrentIndex(m_brand->findText(line->brand));
     m_count->setText(line->count);
-    m_rate->setText(amountText(line->rate));
+    m_rate->setText(line->rate.amountText());
     m_remarks->setText(line->remarks);
     Show_VehicleCode();
     Calc_Total();
@@ -273,8 +273,8 @@ void frm_BQ_AddVehicle::Delete_Record()
         m_context.messages->info(this, "CANNOT PROCEED, PLEASE SELECT RECORD PROPERLY FOR DELETION .....");
         return;
     }
-    const double rate = decimalNumber(m_rate->text()).value_or(0);
-    const double total = decimalNumber(m_total->text()).value_or(0);
+    const Money rate = Money::fromText(m_rate->text()).value_or(Money());
+    const Money total = Money::fromText(m_total->text()).value_or(Money());
     if (!m_context.messages->confirm(
             this, vehicleDeleteQuestion(m_start->date(), m_brand->currentText(), m_count->text(), rate, total)))
         return;

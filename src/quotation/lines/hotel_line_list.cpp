@@ -24,8 +24,8 @@ HotelListLine lineFrom(const QSqlQuery &query)
 
 void addGroupCells(QStringList &cells, const HotelGroup &group)
 {
-    cells << amountText(group.rate) << QString::number(group.count) << QString::number(group.nights)
-          << amountText(group.total);
+    cells << group.rate.amountText() << QString::number(group.count) << QString::number(group.nights)
+          << group.total.amountText();
 }
 
 QString byOn(const QString &who, const QDateTime &when) { return who + " - " + dateTimeText(when); }
@@ -103,7 +103,7 @@ QStringList hotelListCells(const HotelListLine &row, int position)
     addGroupCells(cells, line.extraBeds);
     addGroupCells(cells, line.cwb);
     addGroupCells(cells, line.cnb);
-    cells << amountText(line.totalAmount) << byOn(line.createdBy, line.createdOn) << byOn(line.updateBy, line.updateOn);
+    cells << line.totalAmount.amountText() << byOn(line.createdBy, line.createdOn) << byOn(line.updateBy, line.updateOn);
     return cells;
 }
 

@@ -31,22 +31,64 @@ QDate checkOutAfter(const QDate &checkIn, const QDate &checkOut)
     return checkOut;
 }
 
-std::optional<double> groupTotal(const QString &count, const QString &rate, const QString &nights)
+std::optional<Money> stayCost(const Money &rate, qint64 count, qint64 nights)
 {
-    const std::optional<qint64> units = wholeNumber(count);
-    const std::optional<double> price = decimalNumber(rate);
-    const std::optional<double> days = decimalNumber(nights);
-    if (!units || !price || !days)
+    const std::optional<Money> perNight = rate.times(count);
+    if (!perNight)
         return std::nullopt;
-    return roundHalfAway(double(*units) * *price * *days);
+    return perNight->times(nights);
 }
 
-double hotelLineTotal(const QList<double> &groupTotals)
+std::optional<Money> groupTotal(const QString &count, const QString &rate, const QString &nights)
 {
-    double sum = 0;
-    for (double total : groupTotals)
-        sum += total;
-    return roundHalfAway(sum);
+    const std::optional<qint64> units = wholeNumber(count);
+    const std::optional<Money> price = storedRate(rate);
+    const std::optional<qint64> days = wholeNumber(nights);
+    if (!units || !price || !days)
+        return std::nullopt;
+    return stayCost(*price, *units, *days);
+}
+
+std::optional<Money> hotelLineTotal(const QList<Money> &groupTotals)
+{
+    std::optional<Money> sum = Money();
+    for (const Money &total : groupTotals) {
+        if (sum)
+            sum = sum->plus(total);
+    }
+    return sum;
+}
+
+std::optional<LineRefusal> readHotelFigures(const QList<HotelGroupEntry> &entries, qint64 nights,
+                                            HotelFigures *figures)
+{
+    const QString notANumber = "CANNOT PROCEED, PLEASE ENTER A VALID NUMBER ....";
+    HotelFigures read;
+    for (const HotelGroupEntry &entry : entries) {
+        const std::optional<qint64> count = wholeNumber(entry.count);
+        if (!count)
+            return LineRefusal{notANumber, entry.countField};
+        const MoneyParse rate = Money::parse(entry.rate);
+        if (rate.error == MoneyError::TooLarge)
+            return LineRefusal{Money::tooLargeMessage(entry.name + " RATE"), entry.rateField};
+        if (!rate)
+            return LineRefusal{notANumber, entry.rateField};
+        const Money stored = rate.value->amount();
+        const std::optional<Money> total = stayCost(stored, *count, nights);
+        if (!total || !total->isStorable())
+            return LineRefusal{Money::tooLargeMessage(entry.name + " TOTAL"), entry.countField};
+        read.groups << HotelGroup{*count, stored, nights, *total};
+    }
+    QList<Money> totals;
+    for (const HotelGroup &group : read.groups)
+        totals << group.total;
+    const std::optional<Money> total = hotelLineTotal(totals);
+    if (!total || !total->isStorable())
+        return LineRefusal{Money::tooLargeMessage("TOTAL AMOUNT"), entries.isEmpty() ? QString() : entries[0].countField};
+    read.total = *total;
+    if (figures)
+        *figures = read;
+    return std::nullopt;
 }
 
 std::optional<QDate> latestHotelCheckOut(const QSqlDatabase &db, const QString &docNo)

@@ -1,5 +1,6 @@
 #pragma once
 #include "quotation/lines/line_entry.h"
+#include "quotation/lines/quotation_line_rows.h"
 #include <QDate>
 #include <QList>
 #include <QSqlDatabase>
@@ -9,12 +10,13 @@
 
 // Pricing of one hotel stay and the reads the hotel line form makes of the
 // masters: five priced groups (rooms, single rooms, extra beds, CWB, CNB),
-// each count x rate x nights rounded to two decimals, the line total the sum
-// of the rounded group totals.
+// each count x rate x nights, the line total the sum of the group totals.
+// A rate is reckoned as its column stores it, to two decimals, so that a
+// stored line's totals always follow from its stored figures.
 namespace quotation_lines {
 
-// Counts are read with wholeNumber(), rates, nights and amounts with
-// decimalNumber() (app/number_text.h).
+// Counts and nights are read with wholeNumber() (app/number_text.h), rates
+// with storedRate() (line_entry.h).
 
 // Nights from check-in to check-out: the number of calendar-day boundaries.
 qint64 nightsBetween(const QDate &checkIn, const QDate &checkOut);
@@ -23,13 +25,36 @@ qint64 nightsBetween(const QDate &checkIn, const QDate &checkOut);
 // otherwise the day after the check-in.
 QDate checkOutAfter(const QDate &checkIn, const QDate &checkOut);
 
-// count x rate x nights, rounded half away from zero to two decimals; nothing
-// when any of the three texts does not read as a number (the group then keeps
-// the total it showed).
-std::optional<double> groupTotal(const QString &count, const QString &rate, const QString &nights);
+// rate x count x nights, exact; nothing when it overflows.
+std::optional<Money> stayCost(const Money &rate, qint64 count, qint64 nights);
 
-// The line total: the sum of the group totals as shown, rounded to two decimals.
-double hotelLineTotal(const QList<double> &groupTotals);
+// count x rate x nights, the rate rounded to two decimals first; nothing when
+// any of the three texts does not read as a number or the product overflows
+// (the group then keeps the total it showed).
+std::optional<Money> groupTotal(const QString &count, const QString &rate, const QString &nights);
+
+// The line total: the sum of the group totals; nothing when it overflows.
+std::optional<Money> hotelLineTotal(const QList<Money> &groupTotals);
+
+// One group as the form holds it, for a save.
+struct HotelGroupEntry {
+    QString count;
+    QString rate;
+    QString name;       // "ROOM", "EXTRA BED" ...: names the figure in a refusal
+    QString countField; // objectName of the count box
+    QString rateField;  // objectName of the rate box
+};
+
+// The groups and the line total a save stores, every total reckoned from the
+// count, the rate as stored and the stay's nights. Refused, with the box to
+// focus, when a count or rate is no number or a figure is beyond what the
+// amount columns hold.
+struct HotelFigures {
+    QList<HotelGroup> groups;
+    Money total;
+};
+std::optional<LineRefusal> readHotelFigures(const QList<HotelGroupEntry> &entries, qint64 nights,
+                                            HotelFigures *figures);
 
 // A count or rate field once the focus leaves it: countOnLeave() and
 // rateOnLeave() (line_entry.h).

@@ -6,31 +6,41 @@
 
 namespace quotation_lines {
 
+std::optional<Money> storedRate(const QString &rateText)
+{
+    const std::optional<Money> rate = Money::fromText(rateText);
+    if (!rate)
+        return std::nullopt;
+    return rate->amount();
+}
+
 std::optional<LineRefusal> readLineFigures(const QString &countText, const QString &rateText,
-                                           const LineRefusal &badCount, const LineRefusal &badRate,
-                                           LineFigures *figures)
+                                           const LineFigureRefusals &refusals, LineFigures *figures)
 {
     const auto count = wholeNumber(countText);
     if (!count)
-        return badCount;
-    const auto rate = decimalNumber(rateText);
+        return refusals.badCount;
+    const MoneyParse rate = Money::parse(rateText);
+    if (rate.error == MoneyError::TooLarge)
+        return LineRefusal{Money::tooLargeMessage(refusals.rateName), refusals.badRate.focus};
     if (!rate)
-        return badRate;
-    if (figures) {
-        figures->count = *count;
-        figures->rate = roundHalfAway(*rate);
-        figures->total = roundHalfAway(double(*count) * figures->rate);
-    }
+        return refusals.badRate;
+    const Money stored = rate.value->amount();
+    const std::optional<Money> total = stored.times(*count);
+    if (!total || !total->isStorable())
+        return LineRefusal{Money::tooLargeMessage("TOTAL AMOUNT"), refusals.badCount.focus};
+    if (figures)
+        *figures = {*count, stored, *total};
     return std::nullopt;
 }
 
-std::optional<double> countTimesRate(const QString &countText, const QString &rateText)
+std::optional<Money> countTimesRate(const QString &countText, const QString &rateText)
 {
-    const auto count = decimalNumber(countText);
-    const auto rate = decimalNumber(rateText);
+    const auto count = Money::fromText(countText);
+    const auto rate = storedRate(rateText);
     if (!count || !rate)
         return std::nullopt;
-    return *count * *rate;
+    return count->times(*rate, 2, HalfRounding::AwayFromZero);
 }
 
 QString countOnLeave(const QString &text)
@@ -42,8 +52,8 @@ QString rateOnLeave(const QString &text)
 {
     if (text.trimmed().isEmpty())
         return "0.00";
-    const std::optional<double> value = decimalNumber(text);
-    return value ? amountText(*value) : text;
+    const std::optional<Money> value = Money::fromText(text);
+    return value ? value->amountText() : text;
 }
 
 QString proceedQuestion(const QStringList &lines)
@@ -58,7 +68,13 @@ QString shortDateText(const QDate &date)
 
 QString listCellText(const QVariant &value) { return value.isNull() ? QString() : value.toString().trimmed(); }
 
-QString listAmountText(const QVariant &value) { return value.isNull() ? QString() : amountText(value.toDouble()); }
+QString listAmountText(const QVariant &value)
+{
+    if (value.isNull())
+        return QString();
+    const std::optional<Money> amount = Money::fromValue(value);
+    return amount ? amount->amountText() : value.toString().trimmed();
+}
 
 QStringList listedNames(const QSqlDatabase &db, const QString &statement, const QVariantList &values)
 {

@@ -1,4 +1,5 @@
 #pragma once
+#include "app/money.h"
 #include <QDate>
 #include <QSqlDatabase>
 #include <QString>
@@ -20,20 +21,32 @@ struct LineRefusal {
 // The count, rate and amount a vehicle or other-charge save stores.
 struct LineFigures {
     qint64 count = 0;
-    double rate = 0;   // rounded to two decimals
-    double total = 0;  // count x rate, rounded
+    Money rate;   // rounded to two decimals, as its column keeps it
+    Money total;  // count x the rate as stored
+};
+
+// A rate as its column stores it: two decimals, an exact half away from
+// zero. Nothing when the text is no number or beyond the largest figure.
+std::optional<Money> storedRate(const QString &rateText);
+
+// How a save refuses figures it cannot store.
+struct LineFigureRefusals {
+    LineRefusal badCount;  // the count is no whole number
+    LineRefusal badRate;   // the rate is no number
+    QString rateName;      // the rate's name in the message for a figure too large
 };
 
 // A whole count and a rate that is a number, read for a save. The stored
 // amount must be what the stored count and rate give, so a box that does not
 // read as a number stops the save (with the caller's refusal) instead of
-// keeping whatever amount was shown. On success `figures` holds what is stored.
+// keeping whatever amount was shown; so does a rate or an amount beyond what
+// the amount columns hold. On success `figures` holds what is stored.
 std::optional<LineRefusal> readLineFigures(const QString &countText, const QString &rateText,
-                                           const LineRefusal &badCount, const LineRefusal &badRate,
-                                           LineFigures *figures);
+                                           const LineFigureRefusals &refusals, LineFigures *figures);
 
-// count x rate as typed, both read as numbers; nothing when either is not one.
-std::optional<double> countTimesRate(const QString &countText, const QString &rateText);
+// count x rate while typing: the count read as a number, the rate as it will
+// be stored; nothing when either is not a number or the product overflows.
+std::optional<Money> countTimesRate(const QString &countText, const QString &rateText);
 
 // What a count or rate box holds once the focus leaves it: a blank count
 // becomes "0"; a blank rate "0.00", a numeric rate two decimals, any other

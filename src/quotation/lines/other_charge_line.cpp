@@ -40,30 +40,33 @@ std::optional<LineRefusal> checkOtherChargeEntry(const QString &headCode, const 
     const QString code = headCode.trimmed();
     if (code.isEmpty() || code == "0")
         return LineRefusal{"CANNOT PROCEED, PLEASE SELECT OTHER CHARGE FROM THE LIST ...", "Cmb_OthrCharge"};
-    return readLineFigures(countText, rateText, {"PLEASE ENTER NO OF QTY. PROPERLY ....", "txt_NoOfQty"},
-                           {"PLEASE ENTER CHRG COST PROPERLY ....", "txt_OthrCharge"}, figures);
+    return readLineFigures(countText, rateText,
+                           {{"PLEASE ENTER NO OF QTY. PROPERLY ....", "txt_NoOfQty"},
+                            {"PLEASE ENTER CHRG COST PROPERLY ....", "txt_OthrCharge"},
+                            "OTHER CHARGE"},
+                           figures);
 }
 
-QString otherChargeSaveQuestion(const QDate &date, const QString &head, const QString &count, double rate,
-                                double total)
+QString otherChargeSaveQuestion(const QDate &date, const QString &head, const QString &count, const Money &rate,
+                                const Money &total)
 {
     return proceedQuestion({" YOU ARE ABOUT TO ADD OTHER COSTING .... ",
                             " TOUR DT : " + shortDateText(date),
                             " OTHER CHARGE : " + head.trimmed(),
                             " NOOF QTY : " + count.trimmed(),
-                            " OTHER CHARGE : " + amountText(rate),
-                            " TOTAL AMOUNT : " + amountText(total)});
+                            " OTHER CHARGE : " + rate.amountText(),
+                            " TOTAL AMOUNT : " + total.amountText()});
 }
 
-QString otherChargeDeleteQuestion(const QDate &date, const QString &head, const QString &count, double rate,
-                                  double total)
+QString otherChargeDeleteQuestion(const QDate &date, const QString &head, const QString &count, const Money &rate,
+                                  const Money &total)
 {
     return proceedQuestion({" YOU ARE ABOUT TO DELETE OTHER CHARGES ... ",
                             " TOUR DATE : " + shortDateText(date),
                             " OTHER CHARGES : " + head.trimmed(),
                             " NO. OF QTY : " + count.trimmed(),
-                            " RATE : " + amountText(rate),
-                            " TOTAL AMOUNT : " + amountText(total)});
+                            " RATE : " + rate.amountText(),
+                            " TOTAL AMOUNT : " + total.amountText()});
 }
 
 QString missingHeadText(const QString &code) { return code.trimmed() + " (HEAD NO LONGER LISTED)"; }
@@ -106,8 +109,12 @@ std::optional<OtherChargeRecall> recallOtherChargeLine(QSqlDatabase db, qint64 d
     OtherChargeRecall line;
     line.tourDate = dialect::dateFrom(query.value(0));
     line.count = listCellText(query.value(1));
-    line.rate = query.value(2).toDouble();
-    line.total = query.value(3).toDouble();
+    const std::optional<Money> rate = Money::fromValue(query.value(2));
+    const std::optional<Money> total = Money::fromValue(query.value(3));
+    if (!rate || !total)
+        return std::nullopt;
+    line.rate = *rate;
+    line.total = *total;
     line.headCode = listCellText(query.value(4));
     line.headName = listCellText(query.value(5));
     line.remarks = listCellText(query.value(6));

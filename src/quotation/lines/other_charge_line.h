@@ -24,10 +24,10 @@ QString otherChargeHeadCode(QSqlDatabase db, const QString &name);
 std::optional<LineRefusal> checkOtherChargeEntry(const QString &headCode, const QString &countText,
                                                  const QString &rateText, LineFigures *figures);
 
-QString otherChargeSaveQuestion(const QDate &date, const QString &head, const QString &count, double rate,
-                                double total);
-QString otherChargeDeleteQuestion(const QDate &date, const QString &head, const QString &count, double rate,
-                                  double total);
+QString otherChargeSaveQuestion(const QDate &date, const QString &head, const QString &count, const Money &rate,
+                                const Money &total);
+QString otherChargeDeleteQuestion(const QDate &date, const QString &head, const QString &count, const Money &rate,
+                                  const Money &total);
 
 // One row of the dialog's list, as its cells show it.
 struct OtherChargeListRow {
@@ -52,8 +52,8 @@ QList<OtherChargeListRow> listOtherChargeLines(QSqlDatabase db, qint64 docNo);
 struct OtherChargeRecall {
     QDate tourDate;
     QString count;
-    double rate = 0;
-    double total = 0;
+    Money rate;
+    Money total;
     QString headCode;
     QString headName;
     QString remarks;

@@ -19,7 +19,11 @@ QVariant dateValue(const QDate &date)
     return date.isValid() ? QVariant(dialect::toStored(date)) : QVariant(QMetaType(QMetaType::QString));
 }
 
-QVariant amountValue(double value) { return roundHalfAway(value); }
+QVariant amountValue(const Money &value) { return value.amount().toValue(); }
+
+// An amount column as read; a value that is no amount (written by hand into
+// an SQLite file) reads as 0 rather than stopping the list.
+Money amountOf(const QVariant &value) { return Money::fromValue(value).value_or(Money()); }
 
 void addGroup(Values &values, const HotelGroup &group, const QString &count, const QString &rate,
               const QString &nights, const QString &total)
@@ -145,8 +149,8 @@ Outcome rewritePerDayRows(QSqlDatabase db, const QuotationLine &line, qint64 lin
 HotelGroup groupFrom(const QSqlQuery &query, const QString &count, const QString &rate, const QString &nights,
                      const QString &total)
 {
-    return {query.value(count).toLongLong(), query.value(rate).toDouble(), query.value(nights).toLongLong(),
-            query.value(total).toDouble()};
+    return {query.value(count).toLongLong(), amountOf(query.value(rate)), query.value(nights).toLongLong(),
+            amountOf(query.value(total))};
 }
 
 QString textOf(const QSqlQuery &query, const QString &name) { return query.value(name).toString().trimmed(); }
@@ -253,7 +257,7 @@ QuotationLine lineFromRow(const QSqlQuery &query, LineKind kind)
     line.itineraryNo = query.value("ITINERARY_NO").toLongLong();
     line.tourDate = dialect::dateFrom(query.value("TOUR_DATE"));
     line.checkOutDate = dialect::dateFrom(query.value("CHKOT_DT"));
-    line.totalAmount = query.value("TOTAL_AMOUNT").toDouble();
+    line.totalAmount = amountOf(query.value("TOTAL_AMOUNT"));
     line.remarks = query.value("REMARKS").toString();
 
     line.hotelCode = query.value("HOTEL_CODE").toLongLong();
@@ -270,13 +274,13 @@ QuotationLine lineFromRow(const QSqlQuery &query, LineKind kind)
 
     line.vehicleBrandId = query.value("VEH_BRANDID").toLongLong();
     line.vehicleCount = query.value("NOOF_VEH").toLongLong();
-    line.vehicleRate = query.value("VEH_RATE").toDouble();
-    line.vehicleCost = query.value("TOTL_VEHCOST").toDouble();
+    line.vehicleRate = amountOf(query.value("VEH_RATE"));
+    line.vehicleCost = amountOf(query.value("TOTL_VEHCOST"));
 
     line.otherChargeCode = textOf(query, "OTHRCHRG_CODE");
     line.otherChargeCount = query.value("NOOF_OTHRCHRG").toLongLong();
-    line.otherChargeRate = query.value("OTHRCHRG_RATE").toDouble();
-    line.otherChargeCost = query.value("TOTL_OTHRCHRG").toDouble();
+    line.otherChargeRate = amountOf(query.value("OTHRCHRG_RATE"));
+    line.otherChargeCost = amountOf(query.value("TOTL_OTHRCHRG"));
 
     line.createdBy = textOf(query, "CREATED_BY");
     line.createdOn = dialect::dateTimeFrom(query.value("CREATED_ON"));

@@ -1,4 +1,5 @@
 #pragma once
+#include "app/money.h"
 #include "app/number_text.h"
 #include "db/outcome.h"
 #include "db/schema.h"
@@ -26,15 +27,15 @@ inline constexpr const char *kLineDocCode = "QGBL02";
 inline constexpr const char *kPerDayDocCode = "QGBL03";
 inline constexpr const char *kHeaderDocCode = "QGBL01";
 
-// Amounts are stored rounded with roundHalfAway() and shown with amountText()
-// (app/number_text.h).
+// Amounts are stored rounded to two decimals (Money::amount()) and shown with
+// Money::amountText() (app/money.h).
 
 // One priced group of a hotel line (rooms, single rooms, extra beds, CWB, CNB).
 struct HotelGroup {
     qint64 count = 0;   // NOOF_...
-    double rate = 0;    // ..._RATE
+    Money rate;         // ..._RATE
     qint64 nights = 0;  // DAYS_...
-    double total = 0;   // TOTL_...COST
+    Money total;        // TOTL_...COST
 };
 
 // Every column that the line dialogs write, plus the stamps read back.
@@ -50,7 +51,7 @@ struct QuotationLine {
     qint64 itineraryNo = 0;  // ITINERARY_NO
     QDate tourDate;          // TOUR_DATE: check-in, first day, or date of the charge
     QDate checkOutDate;      // CHKOT_DT: hotel check-out, vehicle last day (unused for other charges)
-    double totalAmount = 0;  // TOTAL_AMOUNT
+    Money totalAmount;       // TOTAL_AMOUNT
     QString remarks;         // REMARKS
 
     // Hotel.
@@ -69,14 +70,14 @@ struct QuotationLine {
     // Vehicle.
     qint64 vehicleBrandId = 0;  // VEH_BRANDID
     qint64 vehicleCount = 0;    // NOOF_VEH
-    double vehicleRate = 0;     // VEH_RATE
-    double vehicleCost = 0;     // TOTL_VEHCOST (same figure as TOTAL_AMOUNT)
+    Money vehicleRate;          // VEH_RATE
+    Money vehicleCost;          // TOTL_VEHCOST (same figure as TOTAL_AMOUNT)
 
     // Other charge.
     QString otherChargeCode;      // OTHRCHRG_CODE (ACC_CODE of a QFOC01 head)
     qint64 otherChargeCount = 0;  // NOOF_OTHRCHRG
-    double otherChargeRate = 0;   // OTHRCHRG_RATE
-    double otherChargeCost = 0;   // TOTL_OTHRCHRG (same figure as TOTAL_AMOUNT)
+    Money otherChargeRate;        // OTHRCHRG_RATE
+    Money otherChargeCost;        // TOTL_OTHRCHRG (same figure as TOTAL_AMOUNT)
 
     // Filled by readLine; a save sets them itself.
     QString createdBy;

@@ -46,30 +46,33 @@ std::optional<LineRefusal> checkVehicleEntry(qint64 brandCode, const QString &co
 {
     if (brandCode == 0)
         return LineRefusal{"PLEASE SELECT VEHICLE BRAND PROPERLY FROM THE LIST ....", "Cmb_VehBrand"};
-    return readLineFigures(countText, rateText, {"PLEASE ENTER NOS OF VEHICLES PROPERLY ....", "txt_NoOfVeh"},
-                           {"PLEASE ENTER VEHICLE RATE PROPERLY ....", "txt_VehRate"}, figures);
+    return readLineFigures(countText, rateText,
+                           {{"PLEASE ENTER NOS OF VEHICLES PROPERLY ....", "txt_NoOfVeh"},
+                            {"PLEASE ENTER VEHICLE RATE PROPERLY ....", "txt_VehRate"},
+                            "VEHICLE RATE"},
+                           figures);
 }
 
-QString vehicleSaveQuestion(const QDate &start, const QString &brand, const QString &count, double rate,
-                            double total)
+QString vehicleSaveQuestion(const QDate &start, const QString &brand, const QString &count, const Money &rate,
+                            const Money &total)
 {
     return proceedQuestion({" YOU ARE TO ABOUT ADD VEHICLE CHARGE TO QUOTATION ...",
                             " TOUR DT : " + shortDateText(start),
                             " VEHICLE BRAND : " + brand.trimmed(),
                             " TOTL NOS : " + count.trimmed(),
-                            " VEHICLE RATE : " + amountText(rate),
-                            " TOTAL AMT : " + amountText(total)});
+                            " VEHICLE RATE : " + rate.amountText(),
+                            " TOTAL AMT : " + total.amountText()});
 }
 
-QString vehicleDeleteQuestion(const QDate &start, const QString &brand, const QString &count, double rate,
-                              double total)
+QString vehicleDeleteQuestion(const QDate &start, const QString &brand, const QString &count, const Money &rate,
+                              const Money &total)
 {
     return proceedQuestion({" YOU ARE ABOUT TO DELETE VEHICLE COST ... ",
                             " TOUR DT : " + shortDateText(start),
                             " VEHICLE BRAND : " + brand.trimmed(),
                             " NO OF VEH. : " + count.trimmed(),
-                            " VEHICLE RATE : " + amountText(rate),
-                            " TOTAL AMOUNT : " + amountText(total)});
+                            " VEHICLE RATE : " + rate.amountText(),
+                            " TOTAL AMOUNT : " + total.amountText()});
 }
 
 QList<VehicleListRow> listVehicleLines(QSqlDatabase db, qint64 docNo)
@@ -117,7 +120,10 @@ std::optional<VehicleRecall> recallVehicleLine(QSqlDatabase db, qint64 docNo, qi
     line.end = dialect::dateFrom(query.value(1));
     line.brand = listCellText(query.value(2));
     line.count = listCellText(query.value(3));
-    line.rate = query.value(4).toDouble();
+    const std::optional<Money> rate = Money::fromValue(query.value(4));
+    if (!rate)
+        return std::nullopt;
+    line.rate = *rate;
     line.remarks = listCellText(query.value(5));
     return line;
 }

@@ -30,10 +30,10 @@ std::optional<LineRefusal> checkVehicleEntry(qint64 brandCode, const QString &co
                                              LineFigures *figures);
 
 // The two questions of the dialog, lines joined by CR LF.
-QString vehicleSaveQuestion(const QDate &start, const QString &brand, const QString &count, double rate,
-                            double total);
-QString vehicleDeleteQuestion(const QDate &start, const QString &brand, const QString &count, double rate,
-                              double total);
+QString vehicleSaveQuestion(const QDate &start, const QString &brand, const QString &count, const Money &rate,
+                            const Money &total);
+QString vehicleDeleteQuestion(const QDate &start, const QString &brand, const QString &count, const Money &rate,
+                              const Money &total);
 
 // One row of the dialog's list of saved lines, as its cells show it.
 struct VehicleListRow {
@@ -58,7 +58,7 @@ struct VehicleRecall {
     QDate end;
     QString brand;
     QString count;
-    double rate = 0;
+    Money rate;
     QString remarks;
 };
 

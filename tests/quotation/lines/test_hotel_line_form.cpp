@@ -1,3 +1,4 @@
+#include "app/money.h"
 #include "app/vb_grid.h"
 #include "quotation/lines/frm_BQ_AddHotel.h"
 #include "recording_host.h"
@@ -6,6 +7,7 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QSqlQuery>
 #include <memory>
 
 namespace {
@@ -237,6 +239,76 @@ TEST_F(HotelLineForm, ChecksRefuseInOrderAndWriteNothing)
     EXPECT_EQ(rows(), 0);
     EXPECT_TRUE(host.calls.isEmpty());
     EXPECT_EQ(t.scalar("SELECT COUNT(*) FROM MST_COUNTER2").toLongLong(), 0);
+}
+
+// A rate typed with more than two decimals is stored rounded; the totals are
+// reckoned from the rate as stored, so the stored figures always add up.
+TEST_F(HotelLineForm, StoredTotalsFollowTheStoredFigures)
+{
+    auto form = open();
+    picker(form.get(), "txt_ChkOtDt")->setDate(QDate(2027, 1, 12));
+    fillLine(form.get());
+    typeInto(box(form.get(), "txt_NoOfRooms"), "3");
+    typeInto(box(form.get(), "txt_RoomRate"), "1500.555");
+    typeInto(box(form.get(), "txt_NoOfCWB"), "1");
+    typeInto(box(form.get(), "txt_CWBRate"), "333.3349");
+    EXPECT_EQ(text(form.get(), "lbl_RoomTotal"), " 9003.36") << "1500.56 x 3 x 2, not 9003.33";
+    EXPECT_EQ(text(form.get(), "lbl_CWBTotal"), " 666.66");
+    press(form.get(), 3);
+    ASSERT_EQ(text(form.get(), "lbl_QOH"), " 1") << messages.texts().join(" | ").toStdString();
+
+    QSqlQuery query(t.db());
+    ASSERT_TRUE(query.exec("SELECT DOC_CODE, NOOF_ROOM, ROOM_RATE, DAYS_ROOM, TOTL_ROOMCOST, NOOF_EXTBED, "
+                           "EXTRBED_RATE, DAYS_EXTBED, TOTL_EXTRABEDCOST, NOOF_CWB, CWB_RATE, DAYS_CWB, TOTL_CWBCOST, "
+                           "TOTAL_AMOUNT FROM M_TBL_QUOTATION WHERE DOC_NO = 7"));
+    int rowsRead = 0;
+    while (query.next()) {
+        ++rowsRead;
+        const auto money = [&query](int column) { return Money::fromValue(query.value(column)).value(); };
+        SCOPED_TRACE(query.value(0).toString().toStdString());
+        EXPECT_EQ(money(2).plainText(), "1500.56");
+        EXPECT_EQ(money(10).plainText(), "333.33");
+        Money sum;
+        for (int group : {1, 5, 9}) {
+            const Money total = money(group + 3);
+            EXPECT_EQ(money(group + 1).times(query.value(group).toLongLong())->times(query.value(group + 2).toLongLong()),
+                      total)
+                << "count x stored rate x nights";
+            sum = *sum.plus(total);
+        }
+        EXPECT_EQ(money(13), sum);
+        EXPECT_EQ(money(13).plainText(), "11070.02");
+    }
+    EXPECT_EQ(rowsRead, 3) << "the line and its two nights";
+}
+
+// Figures beyond what the amount columns hold are refused, naming the
+// figure, before any number is drawn or anything written.
+TEST_F(HotelLineForm, FiguresTooLargeToStoreAreRefused)
+{
+    auto form = open();
+    fillLine(form.get());
+    const struct {
+        const char *count;
+        QString rate;
+        QString message;
+    } cases[] = {
+        {"2", "1" + QString(308, '0'), Money::tooLargeMessage("ROOM RATE")},
+        {"2", QString(20, '9'), Money::tooLargeMessage("ROOM RATE")},
+        {"99999999", "999999999", Money::tooLargeMessage("ROOM TOTAL")},
+        {"9223372036854775807", "2", Money::tooLargeMessage("ROOM TOTAL")},
+        {"1", "9999999999999", Money::tooLargeMessage("TOTAL AMOUNT")},  // with the extra bed's 700
+    };
+    for (const auto &c : cases) {
+        typeInto(box(form.get(), "txt_NoOfRooms"), c.count);
+        typeInto(box(form.get(), "txt_RoomRate"), c.rate);
+        messages.shown.clear();
+        press(form.get(), 3);
+        EXPECT_EQ(messages.texts(), QStringList{c.message}) << c.count << " x " << c.rate.toStdString();
+    }
+    EXPECT_EQ(rows(), 0);
+    EXPECT_EQ(t.scalar("SELECT COUNT(*) FROM MST_COUNTER2").toLongLong(), 0);
+    EXPECT_TRUE(host.calls.isEmpty());
 }
 
 TEST_F(HotelLineForm, AnsweringNoDrawsNoNumberAndWritesNothing)

@@ -1,3 +1,4 @@
+#include "app/money.h"
 #include "app/vb_grid.h"
 #include "line_form_fixture.h"
 #include "quotation/lines/frm_BQ_AddOthrCharges.h"
@@ -119,6 +120,10 @@ TEST_F(OtherChargeFormTest, RefusesWithoutAHeadOrWithFiguresThatAreNotNumbers)
     EXPECT_EQ(box(form.get(), "txt_OthrCharge")->text(), "-");  // a lone minus is left as typed
     save(form.get());
     EXPECT_EQ(messages.last(), "PLEASE ENTER CHRG COST PROPERLY ....");
+    typeInto(box(form.get(), "txt_NoOfQty"), "2");
+    typeInto(box(form.get(), "txt_OthrCharge"), "1" + QString(308, '0'));
+    save(form.get());
+    EXPECT_EQ(messages.last(), Money::tooLargeMessage("OTHER CHARGE"));
 
     form.reset();
     t.exec("DELETE FROM M_TBL_DOCUMENTACCOUNT_COMB");

@@ -24,9 +24,10 @@ QuotationLine hotelLine(qint64 docNo, const QDate &in, const QDate &out)
     line.roomType2 = "SEA FACING";
     line.mealPlanCode = 2;
     const qint64 nights = in.daysTo(out);
-    line.rooms = {2, 1500.0, nights, 3000.0 * nights};
+    const Money perNight = *Money::fromText("3000");
+    line.rooms = {2, *Money::fromText("1500"), nights, *perNight.times(nights)};
     line.singleRooms.nights = line.extraBeds.nights = line.cwb.nights = line.cnb.nights = nights;
-    line.totalAmount = 3000.0 * nights;
+    line.totalAmount = *perNight.times(nights);
     return line;
 }
 
@@ -39,8 +40,8 @@ QuotationLine vehicleLine(qint64 docNo, const QDate &first, const QDate &last)
     line.checkOutDate = last;
     line.vehicleBrandId = 4;
     line.vehicleCount = 1;
-    line.vehicleRate = 2500;
-    line.vehicleCost = line.totalAmount = 2500;
+    line.vehicleRate = *Money::fromText("2500");
+    line.vehicleCost = line.totalAmount = *Money::fromText("2500");
     return line;
 }
 
@@ -52,8 +53,8 @@ QuotationLine otherCharge(qint64 docNo)
     line.tourDate = QDate(2027, 1, 10);
     line.otherChargeCode = "701";
     line.otherChargeCount = 2;
-    line.otherChargeRate = 150;
-    line.otherChargeCost = line.totalAmount = 300;
+    line.otherChargeRate = *Money::fromText("150");
+    line.otherChargeCost = line.totalAmount = *Money::fromText("300");
     return line;
 }
 
@@ -131,7 +132,7 @@ TEST_F(QuotationLineRows, HotelStayGetsOneRowPerNightWithTheFullTotals)
     EXPECT_EQ(line->checkOutDate, QDate(2027, 3, 13));
     EXPECT_EQ(line->hotelName, "SEA VIEW");
     EXPECT_EQ(line->rooms.count, 2);
-    EXPECT_DOUBLE_EQ(line->rooms.total, 9000);
+    EXPECT_EQ(line->rooms.total.amountText(), "9000.00");
     EXPECT_EQ(line->cnb.nights, 3);
     EXPECT_EQ(line->createdBy, "ANITA");
     EXPECT_FALSE(readLine(t.db(), LineKind::Vehicle, 7, saved.lineNo)) << "the kind is part of the key";
@@ -179,8 +180,8 @@ TEST_F(QuotationLineRows, ResavingRewritesInPlaceAndRebuildsThePerNightRows)
 TEST_F(QuotationLineRows, AmountsAreStoredRoundedToTwoDecimals)
 {
     QuotationLine line = otherCharge(7);
-    line.otherChargeRate = 150.456;
-    line.otherChargeCost = line.totalAmount = 300.912;
+    line.otherChargeRate = *Money::fromText("150.456");
+    line.otherChargeCost = line.totalAmount = *Money::fromText("300.912");
     const LineSave saved = save(line);
     EXPECT_DOUBLE_EQ(value("OTHRCHRG_RATE", "QGBL02", 7, saved.lineNo).toDouble(), 150.46);
     EXPECT_DOUBLE_EQ(value("TOTAL_AMOUNT", "QGBL02", 7, saved.lineNo).toDouble(), 300.91);

@@ -1,3 +1,4 @@
+#include "app/money.h"
 #include "app/vb_grid.h"
 #include "line_form_fixture.h"
 #include "quotation/lines/frm_BQ_AddVehicle.h"
@@ -165,18 +166,26 @@ TEST_F(VehicleFormTest, RefusesABrandNotInTheMasterAndCountsOrRatesThatAreNotNum
 
     struct Case {
         const char *count;
-        const char *rate;
+        QString rate;
         QString message;
     };
+    // A rate of 1e308 for two vehicles once overflowed to a stored total of 0.00.
     const QList<Case> cases{{"2-", "700", "PLEASE ENTER NOS OF VEHICLES PROPERLY ...."},
                             {"-", "700", "PLEASE ENTER NOS OF VEHICLES PROPERLY ...."},
-                            {"2", "7-00", "PLEASE ENTER VEHICLE RATE PROPERLY ...."}};
+                            {"2", "7-00", "PLEASE ENTER VEHICLE RATE PROPERLY ...."},
+                            {"2", "1" + QString(308, '0'), Money::tooLargeMessage("VEHICLE RATE")},
+                            {"2", "9999999999999", Money::tooLargeMessage("TOTAL AMOUNT")},
+                            {"9223372036854775807", "700", Money::tooLargeMessage("TOTAL AMOUNT")}};
     for (const Case &c : cases) {
         typeInto(box(form.get(), "txt_NoOfVeh"), c.count);
         typeInto(box(form.get(), "txt_VehRate"), c.rate);
         save(form.get());
-        EXPECT_EQ(messages.last(), c.message) << c.count << " " << c.rate;
+        EXPECT_EQ(messages.last(), c.message) << c.count << " " << c.rate.toStdString();
     }
+    // Pasted, not typed: the box's filter never sees it.
+    box(form.get(), "txt_VehRate")->setText("1e308");
+    save(form.get());
+    EXPECT_EQ(messages.last(), "PLEASE ENTER VEHICLE RATE PROPERLY ....");
 
     typeInto(box(form.get(), "txt_NoOfVeh"), "2");
     typeInto(box(form.get(), "txt_VehRate"), "700");

@@ -1,0 +1,262 @@
+#include "app/money.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Products and quotients of two 64-bit amounts are worked out in 128 bits
+// (GCC and Clang's built-in type), so that nothing is lost before the one
+// rounding each operation makes.
+using Wide = __int128;
+
+constexpr Wide power10(int exponent)
+{
+    Wide value = 1;
+    for (int i = 0; i < exponent; ++i)
+        value *= 10;
+    return value;
+}
+
+// numerator / denominator to a whole number, an exact half as told.
+Wide roundedQuotient(Wide numerator, Wide denominator, HalfRounding halves)
+{
+    const bool negative = (numerator < 0) != (denominator < 0);
+    const Wide n = numerator < 0 ? -numerator : numerator;
+    const Wide d = denominator < 0 ? -denominator : denominator;
+    Wide quotient = n / d;
+    const Wide twiceRest = (n % d) * 2;
+    if (twiceRest > d || (twiceRest == d && (halves == HalfRounding::AwayFromZero || quotient % 2 == 1)))
+        ++quotient;
+    return negative ? -quotient : quotient;
+}
+
+bool inRange(Wide units) { return units <= Money::kMaxUnits && units >= -Money::kMaxUnits; }
+
+// `value` counts units of 10^-scale (scale 4 or more); the answer counts
+// units of 10^-4, rounded once to `decimals` places (0 to 4).
+std::optional<Money> moneyFrom(Wide value, int scale, int decimals, HalfRounding halves)
+{
+    decimals = std::clamp(decimals, 0, Money::kDecimals);
+    const Wide atDecimals = roundedQuotient(value, power10(scale - decimals), halves);
+    const Wide units = atDecimals * power10(Money::kDecimals - decimals);
+    if (!inRange(units))
+        return std::nullopt;
+    return Money::fromUnits(static_cast<qint64>(units));
+}
+
+bool isDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+
+// A plain decimal text to units of 10^-4 (beyond the fourth decimal rounded
+// half away from zero); `limit` bounds the magnitude.
+MoneyParse parseWithin(const QString &typed, qint64 limit)
+{
+    const QString text = typed.trimmed();
+    if (text.isEmpty())
+        return {std::nullopt, MoneyError::Blank};
+
+    int i = 0;
+    bool negative = false;
+    if (text[0] == QLatin1Char('-') || text[0] == QLatin1Char('+')) {
+        negative = text[0] == QLatin1Char('-');
+        ++i;
+    }
+    Wide whole = 0;
+    int wholeDigits = 0;
+    bool tooLarge = false;
+    for (; i < text.size() && isDigit(text[i]); ++i, ++wholeDigits) {
+        if (whole > Wide(limit))  // stop growing; the text is still read to its end
+            tooLarge = true;
+        else
+            whole = whole * 10 + text[i].digitValue();
+    }
+    Wide fraction = 0;
+    int fractionDigits = 0;
+    bool roundUp = false;
+    if (i < text.size() && text[i] == QLatin1Char('.')) {
+        for (++i; i < text.size() && isDigit(text[i]); ++i, ++fractionDigits) {
+            if (fractionDigits < Money::kDecimals)
+                fraction = fraction * 10 + text[i].digitValue();
+            else if (fractionDigits == Money::kDecimals)
+                roundUp = text[i].digitValue() >= 5;
+        }
+    }
+    if (i != text.size() || wholeDigits + fractionDigits == 0)
+        return {std::nullopt, MoneyError::NotANumber};
+    if (tooLarge)
+        return {std::nullopt, MoneyError::TooLarge};
+
+    const int padded = std::min(fractionDigits, Money::kDecimals);
+    Wide units = whole * Money::kScale + fraction * power10(Money::kDecimals - padded) + (roundUp ? 1 : 0);
+    if (units > Wide(limit))
+        return {std::nullopt, MoneyError::TooLarge};
+    if (negative)
+        units = -units;
+    return {Money::fromUnits(static_cast<qint64>(units)), MoneyError::None};
+}
+
+} // namespace
+
+std::optional<Money> Money::fromUnits(qint64 units)
+{
+    if (!inRange(units))
+        return std::nullopt;
+    return Money(units);
+}
+
+std::optional<Money> Money::fromWhole(qint64 whole)
+{
+    const Wide units = Wide(whole) * kScale;
+    if (!inRange(units))
+        return std::nullopt;
+    return Money(static_cast<qint64>(units));
+}
+
+std::optional<Money> Money::fromDouble(double value)
+{
+    if (!std::isfinite(value))
+        return std::nullopt;
+    // d.dddddddddddddde+XX: fifteen significant digits and an exponent.
+    const QString scientific = QString::number(value, 'e', 14);
+    const int ePos = scientific.indexOf(QLatin1Char('e'));
+    const int exponent = scientific.mid(ePos + 1).toInt();
+    if (exponent > 15)
+        return std::nullopt;
+    QString digits = scientific.left(ePos);
+    const bool negative = digits.startsWith(QLatin1Char('-'));
+    digits.remove(QLatin1Char('-')).remove(QLatin1Char('.'));
+    const Wide mantissa = digits.toLongLong();
+    // mantissa x 10^(exponent - 14) counted in units of 10^-4.
+    const int shift = exponent - 14 + kDecimals;
+    Wide units = 0;
+    if (shift >= 0)
+        units = mantissa * power10(shift);
+    else if (shift > -30)
+        units = roundedQuotient(mantissa, power10(-shift), HalfRounding::Even);
+    if (!inRange(units))
+        return std::nullopt;
+    return Money(static_cast<qint64>(negative ? -units : units));
+}
+
+MoneyParse Money::parse(const QString &text) { return parseWithin(text, kLargestFigureUnits); }
+
+std::optional<Money> Money::fromText(const QString &text) { return parse(text).value; }
+
+std::optional<Money> Money::fromValue(const QVariant &value)
+{
+    if (value.isNull() || !value.isValid())
+        return Money();
+    switch (value.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return fromDouble(value.toDouble());
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::Short:
+    case QMetaType::Long:
+        return fromWhole(value.toLongLong());
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+    case QMetaType::UShort:
+    case QMetaType::ULong: {
+        const qulonglong whole = value.toULongLong();
+        if (whole > qulonglong(kMaxUnits / kScale))
+            return std::nullopt;
+        return fromWhole(qint64(whole));
+    }
+    default:
+        break;
+    }
+    const QString text = value.toString().trimmed();
+    if (text.isEmpty())
+        return Money();
+    if (const MoneyParse exact = parseWithin(text, kMaxUnits))
+        return exact.value;
+    // A driver may write a double in exponent form ("1.5e+06").
+    bool ok = false;
+    const double number = text.toDouble(&ok);
+    return ok ? fromDouble(number) : std::nullopt;
+}
+
+QVariant Money::toValue() const { return text(kDecimals); }
+
+bool Money::isStorable() const { return m_units <= kLargestFigureUnits && m_units >= -kLargestFigureUnits; }
+
+std::optional<Money> Money::plus(Money other) const
+{
+    const Wide sum = Wide(m_units) + other.m_units;
+    if (!inRange(sum))
+        return std::nullopt;
+    return Money(static_cast<qint64>(sum));
+}
+
+std::optional<Money> Money::minus(Money other) const { return plus(other.negated()); }
+
+std::optional<Money> Money::times(qint64 count) const
+{
+    const Wide product = Wide(m_units) * count;
+    if (!inRange(product))
+        return std::nullopt;
+    return Money(static_cast<qint64>(product));
+}
+
+std::optional<Money> Money::times(Money factor, int decimals, HalfRounding halves) const
+{
+    return moneyFrom(Wide(m_units) * factor.m_units, 2 * kDecimals, decimals, halves);
+}
+
+std::optional<Money> Money::percent(Money percent, int decimals, HalfRounding halves) const
+{
+    // x 0.01 adds two decimals to the exact product.
+    return moneyFrom(Wide(m_units) * percent.m_units, 2 * kDecimals + 2, decimals, halves);
+}
+
+std::optional<Money> Money::dividedBy(Money divisor, int decimals, HalfRounding halves) const
+{
+    if (divisor.m_units == 0)
+        return std::nullopt;
+    // (a / 10^4) / (b / 10^4) = a / b: the quotient is taken at `decimals`
+    // places at once, so it is rounded only once.
+    decimals = std::clamp(decimals, 0, kDecimals);
+    const Wide quotient = roundedQuotient(Wide(m_units) * power10(decimals), divisor.m_units, halves);
+    return moneyFrom(quotient, decimals, decimals, halves);
+}
+
+Money Money::rounded(int decimals, HalfRounding halves) const
+{
+    // Within the range the result stays within it: the range's ends are whole.
+    return moneyFrom(m_units, kDecimals, decimals, halves).value_or(*this);
+}
+
+QString Money::text(int decimals, HalfRounding halves) const
+{
+    decimals = std::clamp(decimals, 0, kDecimals);
+    const qint64 units = rounded(decimals, halves).m_units;
+    const qint64 magnitude = units < 0 ? -units : units;
+    QString digits = QString::number(magnitude / static_cast<qint64>(power10(kDecimals - decimals)));
+    if (digits.size() < decimals + 1)
+        digits.prepend(QString(decimals + 1 - digits.size(), QLatin1Char('0')));
+    if (decimals > 0)
+        digits.insert(digits.size() - decimals, QLatin1Char('.'));
+    return units < 0 ? QLatin1Char('-') + digits : digits;
+}
+
+QString Money::plainText() const
+{
+    QString written = text(kDecimals);
+    while (written.endsWith(QLatin1Char('0')))
+        written.chop(1);
+    if (written.endsWith(QLatin1Char('.')))
+        written.chop(1);
+    return written;
+}
+
+QString Money::roundedSumSql(const QString &column) { return QStringLiteral("ROUND(SUM(%1), 2)").arg(column); }
+
+QString Money::largestFigureText() { return Money(kLargestFigureUnits).amountText(); }
+
+QString Money::tooLargeMessage(const QString &field)
+{
+    return QStringLiteral("%1 IS TOO LARGE, THE LARGEST FIGURE ALLOWED IS %2 ....")
+        .arg(field.trimmed(), largestFigureText());
+}
