@@ -60,6 +60,9 @@ public:
         in.partyCode = " 10";
         in.itineraryName = " KERALA";
         in.itineraryDuration = " 4 N / 5 D";
+        in.typedLeadNo = "501";
+        in.typedItineraryNo = "31";
+        in.access.role = ConsultantRole::Admin;
         return in;
     }
 
