@@ -6,6 +6,7 @@
 #include "app/vb_colour.h"
 #include "app/vb_grid.h"
 #include "leads/frm_SearchLead.h"
+#include "leads/lead_role.h"
 #include "quotation/itinerary_copy.h"
 #include "quotation/lines/line_dialogs.h"
 #include "quotation/quotation_grids.h"
@@ -14,6 +15,7 @@
 #include "quotation/quotation_lead_lookup.h"
 #include "quotation/quotation_pricing.h"
 #include "quotation/quotation_save.h"
+#include "quotation/quotation_schema.h"
 #include "registration/frm_SearchItinerary.h"
 #include <QAction>
 #include <QApplication>
@@ -39,6 +41,8 @@ const QString kWindowBack = "";  // the system's window colour: no style of our 
 frm_BusinessLeads_Quotation::frm_BusinessLeads_Quotation(AppContext &context, QWidget *parent)
     : QWidget(parent), m_context(context)
 {
+    // The lead forms' role rule, read once as they read it.
+    m_access = Lead_Access(m_context.db, m_context.login ? m_context.login->User_ConsultantCode : 0);
     buildForm();
     wireEvents();
     wirePricing();
@@ -57,6 +61,8 @@ frm_BusinessLeads_Quotation::frm_BusinessLeads_Quotation(AppContext &context, QW
     Load_EmptyOthrQuotation();
     Chk_MrkUp();
 }
+
+frm_BusinessLeads_Quotation::~frm_BusinessLeads_Quotation() = default;
 
 // The booking forms cannot stay open beside the quotation form: they are
 // closed without a question.
@@ -93,38 +99,35 @@ void frm_BusinessLeads_Quotation::wireEvents()
     });
     connect(m_srcItinerary, &QPushButton::clicked, this, [this] {
         frm_SearchItinerary::open(m_context, this, 2, [this](const QString &itineraryNumber) {
-            m_itineraryNo->setText(itineraryNumber.trimmed());
+            m_itineraryCode->setText(itineraryNumber.trimmed());
             Show_ItineraryName();
         });
     });
     new EnterWatcher(m_leadCode, [this] { Show_LeadDetails(); });
-    new EnterWatcher(m_itineraryNo, [this] { Show_ItineraryName(); });
-    for (const char *name : {"txt_Adult", "txt_Children"}) {
-        auto *count = findChild<QLineEdit *>(name);
+    new EnterWatcher(m_itineraryCode, [this] { Show_ItineraryName(); });
+    for (QLineEdit *count : {m_adult, m_children}) {
         new LeaveWatcher(count, [count] {
             if (count->text().trimmed().isEmpty())
                 count->setText("0");
         });
     }
 
-    connect(findChild<QPushButton *>("Cmd_AddHotel"), &QPushButton::clicked, this,
-            &frm_BusinessLeads_Quotation::Add_Hotel);
-    connect(findChild<QPushButton *>("Cmd_AddVehicle"), &QPushButton::clicked, this,
+    connect(m_addHotel, &QPushButton::clicked, this, &frm_BusinessLeads_Quotation::Add_Hotel);
+    connect(m_addVehicle, &QPushButton::clicked, this,
             [this] { openLineDialog(&quotation_lines::openVehicleLine); });
-    connect(findChild<QPushButton *>("Cmd_AddOthrCosting"), &QPushButton::clicked, this,
+    connect(m_addOther, &QPushButton::clicked, this,
             [this] { openLineDialog(&quotation_lines::openOtherChargeLine); });
     connect(m_modItn, &QPushButton::clicked, this,
             [this] { openLineDialog(&quotation_lines::openItineraryDayEditor); });
-    const QList<std::pair<const char *, QString>> notes = {
-        {"Cmd_ModInclusion", "ITN_INCL"}, {"Cmd_ModExclusion", "ITN_EXCL"}, {"Cmd_ModHotelUse", "ITN_HOTELTOUSE"}};
-    for (const auto &[name, code] : notes)
-        connect(findChild<QPushButton *>(name), &QPushButton::clicked, this,
+    const QList<std::pair<QPushButton *, QString>> notes = {
+        {m_modInclusion, "ITN_INCL"}, {m_modExclusion, "ITN_EXCL"}, {m_modHotelUse, "ITN_HOTELTOUSE"}};
+    for (const auto &[noteButton, code] : notes)
+        connect(noteButton, &QPushButton::clicked, this,
                 [this, code = code] { quotation_lines::openNotesEditor(m_context, *this, code); });
-    connect(findChild<QPushButton *>("Cmd_DelItn"), &QPushButton::clicked, this,
-            &frm_BusinessLeads_Quotation::Delete_ItnQuote);
+    connect(m_delItn, &QPushButton::clicked, this, &frm_BusinessLeads_Quotation::Delete_ItnQuote);
 
     // The hotel voucher, documents and mail come with later work.
-    m_notYetAvailable << findChild<QPushButton *>("Cmd_PrintHotelVoucher");
+    m_notYetAvailable << m_hotelVoucher;
     for (QObject *later : m_notYetAvailable)
         if (auto *w = qobject_cast<QWidget *>(later))
             w->setEnabled(false);
@@ -137,7 +140,8 @@ void frm_BusinessLeads_Quotation::openLineDialog(bool (*open)(AppContext &, Quot
 
 void frm_BusinessLeads_Quotation::Add_Hotel()
 {
-    if (trimmedLabel("lbl_TouristName").size() < 5) {
+    // The lead's own tourist name counts, not the header box.
+    if (!m_lead || m_lead->touristName.size() < 5) {
         m_context.messages->info(this, "CANNOT PROCEED AS TOURIST NAME IS COMPULSORY .... \r\n KINDLY MENTION "
                                        "TOURIST NAME AND THEN PROCEED.....");
         return;
@@ -147,28 +151,12 @@ void frm_BusinessLeads_Quotation::Add_Hotel()
 
 QuotationIdentity frm_BusinessLeads_Quotation::identity() const
 {
-    return {trimmedLabel("lbl_DocCode"), trimmedLabel("lbl_DocNO"), m_docDate->date(),
-            m_leadCode->text().trimmed(), m_itineraryNo->text().trimmed(), m_startDate->date()};
+    const auto number = [](qint64 value) { return value > 0 ? QString::number(value) : QString(); };
+    return {quotation_db::kHeaderCode, QString::number(m_docNo), m_docDate->date(),
+            number(m_leadNo),         number(m_itineraryNo),     m_startDate->date()};
 }
 
 // ---- small helpers ---------------------------------------------------------
-
-void frm_BusinessLeads_Quotation::setLabel(const char *name, const QString &text)
-{
-    if (auto *label = findChild<QLabel *>(name))
-        label->setText(text);
-}
-
-QString frm_BusinessLeads_Quotation::labelText(const char *name) const
-{
-    auto *label = findChild<QLabel *>(name);
-    return label ? label->text() : QString();
-}
-
-QString frm_BusinessLeads_Quotation::trimmedLabel(const char *name) const
-{
-    return labelText(name).trimmed();
-}
 
 void frm_BusinessLeads_Quotation::setEnabledIfAvailable(QWidget *widget, bool enabled)
 {
@@ -183,47 +171,72 @@ void frm_BusinessLeads_Quotation::setLocked(QLineEdit *field, bool locked)
                                 : kWindowBack);
 }
 
+// The field a failed check names (by its objectName) for the focus.
+QWidget *frm_BusinessLeads_Quotation::checkedField(const QString &name) const
+{
+    const QList<QWidget *> fields = {m_leadCode, m_itineraryCode, m_bookBy, m_tourist, m_touristMob,
+                                     m_touristEmail, m_adult, m_children, m_endDate};
+    for (QWidget *field : fields)
+        if (field->objectName() == name)
+            return field;
+    return nullptr;
+}
+
+void frm_BusinessLeads_Quotation::showDocNo()
+{
+    m_docNoLabel->setText(" " + QString::number(m_docNo));
+}
+
 // ---- clearing and the document state -------------------------------------------
 
 void frm_BusinessLeads_Quotation::Load_Init(bool newRecord)
 {
     if (newRecord)
-        setLabel("lbl_DocNO", " 0");
-    setLabel("lbl_DocCode", " QGBL01");
+        m_docNo = 0;
+    showDocNo();
+    m_docCodeLabel->setText(QString(" ") + quotation_db::kHeaderCode);
     m_docDate->setDate(QDate::currentDate());
 
+    m_leadNo = 0;
+    m_itineraryNo = 0;
+    m_lead.reset();
+    m_itinerary.reset();
     m_leadCode->clear();
-    m_itineraryNo->clear();
-    setLabel("lbl_ItineraryDuration", "");
-    setLabel("lbl_ItineraryName", "");
-    findChild<QLineEdit *>("txt_Adult")->setText("0");
-    findChild<QLineEdit *>("txt_Children")->setText("0");
-    for (const char *name : {"txt_Ages", "txt_BookBy", "txt_TouristName", "txt_TouristMobNO", "txt_TouristEmail"})
-        findChild<QLineEdit *>(name)->clear();
+    m_itineraryCode->clear();
+    m_itineraryDuration->clear();
+    m_itineraryName->clear();
+    m_adult->setText("0");
+    m_children->setText("0");
+    for (QLineEdit *field : {m_ages, m_bookBy, m_tourist, m_touristMob, m_touristEmail})
+        field->clear();
     m_startDate->setDate(QDate::currentDate());
     m_endDate->setDate(QDate::currentDate());
 
     clearLeadDetails();
 
-    setLabel("lbl_LckQuot", "N");
-    for (const char *name : {"lbl_LckUpdByOn", "lbl_Status", "lbl_DCreatedByOn", "lbl_DUpdateByOn"})
-        setLabel(name, "");
+    m_lock = "N";
+    m_status.clear();
+    m_lockLabel->setText(m_lock);
+    for (QLabel *label : {m_lockByOn, m_statusLabel, m_createdByOn, m_updateByOn})
+        label->clear();
 
     // A new quotation's taxable amount follows the total again.
     m_taxableOwn = false;
-    for (const char *name : {"lbl_HotelSumm", "lbl_VehSumm", "lbl_OthrChrgSumm", "lbl_TotlAmount"})
-        setLabel(name, " 0.00");
+    m_taxableTyped = false;
+    for (QLabel *label : {m_hotelSum, m_vehSum, m_othrSum, m_totalAmount})
+        label->setText(" 0.00");
     m_taxable->setText("0.00");
     m_taxPercent->setText("0");
-    for (const char *name : {"lbl_TaxAmount", "lbl_GrandTotal", "lbl_TotlAmount2"})
-        setLabel(name, " 0.00");
+    for (QLabel *label : {m_taxAmount, m_grandTotal, m_totalAmount2})
+        label->setText(" 0.00");
     m_commPer->setText("0");
     m_commAmt->setText("0.00");
 
-    for (const char *name : {"txt_Email", "txt_Subject", "txt_Email2", "txt_Subject2"})
-        findChild<QLineEdit *>(name)->clear();
-    findChild<QCheckBox *>("Check1")->setChecked(false);
-    findChild<QCheckBox *>("Check4")->setChecked(false);
+    for (int pane : {0, 1}) {
+        m_previews[pane].email->clear();
+        m_previews[pane].subject->clear();
+        m_previews[pane].asReply->setChecked(false);
+    }
 
     const QDir folder(QCoreApplication::applicationDirPath());
     Confirm_HtmlPath = folder.filePath("confirmation.html");
@@ -234,9 +247,9 @@ void frm_BusinessLeads_Quotation::Load_Init(bool newRecord)
     m_modItn->setEnabled(false);
     m_modInclusion->setEnabled(false);
     m_modExclusion->setEnabled(false);
-    for (int pane = 1; pane <= 4; ++pane)
-        if (auto *browser = findChild<QTextBrowser *>(QString("WebBrowser%1").arg(pane)))
-            browser->clear();
+    for (const PreviewPane &pane : m_previews)
+        pane.browser->clear();
+    m_costSheet->clear();
 
     Chk_DocStatus();
     Load_EmptyItinerary();
@@ -249,34 +262,28 @@ void frm_BusinessLeads_Quotation::Load_Init(bool newRecord)
 
 void frm_BusinessLeads_Quotation::Chk_DocStatus()
 {
-    const QString lock = trimmedLabel("lbl_LckQuot");
-    const QString status = trimmedLabel("lbl_Status");
-    if (lock == "Y") {
+    const QuotationState state = Quotation_State(m_lock, m_status);
+    if (state == QuotationState::Locked) {
         m_tab1->setEnabled(false);
         m_toolbar->setEnabled(3, false);
         return;
     }
-    if (lock != "N")
+    if (m_lock.trimmed() != "N")
         return;
     m_tab1->setEnabled(true);
     m_toolbar->setEnabled(3, true);
-
-    bool saved;
-    if (status.isEmpty())
-        saved = false;
-    else if (status == "QOFE")
-        saved = true;
-    else
+    if (state == QuotationState::Unchanged)
         return;
+    const bool saved = state == QuotationState::Saved;
 
     m_docDate->setEnabled(true);
     setLocked(m_leadCode, saved);
-    setLocked(m_itineraryNo, false);
+    setLocked(m_itineraryCode, false);
     m_srcLead->setEnabled(!saved);
     m_srcItinerary->setEnabled(true);
-    for (const char *name : {"Cmd_AddHotel", "Cmd_PrintHotelVoucher", "Cmd_AddVehicle", "Cmd_AddOthrCosting",
-                             "Cmd_DelItn", "Cmd_ModHotelUse", "CmdSendEmail", "Cmd_SavetoDoc"})
-        setEnabledIfAvailable(findChild<QPushButton *>(name), saved);
+    for (QPushButton *b : {m_addHotel, m_hotelVoucher, m_addVehicle, m_addOther, m_delItn, m_modHotelUse,
+                           m_previews[0].send, m_previews[0].save})
+        setEnabledIfAvailable(b, saved);
     m_tab2->setEnabled(saved);
     // Toolbar button 5 (the previews) stays off until the documents exist.
 }
@@ -285,154 +292,167 @@ void frm_BusinessLeads_Quotation::Chk_DocStatus()
 
 void frm_BusinessLeads_Quotation::clearLeadDetails()
 {
-    for (const char *name :
-         {"lbl_FileNO", "lbl_PartyCode", "lbl_PartyName", "lbl_PartyType", "lbl_EmailAdd", "lbl_MobileNO",
-          "lbl_TouristName", "lbl_TouristEmail", "lbl_TouristMobNO", "lbl_LeadDate", "lbl_LeadStatus", "lbl_LeadType",
-          "lbl_Desc", "lbl_ChildAges", "lbl_StartDt", "lbl_EndDate", "lbl_ActionTaken", "lbl_ConsName",
-          "lbl_ConsCode", "lbl_CreatedByOn", "lbl_UpdateByOn"})
-        setLabel(name, "");
-    for (const char *name : {"lbl_NoOfPax", "lbl_NoOfChild", "lbl_TourDays"})
-        setLabel(name, " 0");
+    const LeadLabels &l = m_leadLabels;
+    for (QLabel *label :
+         {l.fileNo, l.partyCode, l.partyName, l.partyType, l.partyEmail, l.partyMobile, l.touristName,
+          l.touristEmail, l.touristMobile, l.leadDate, l.leadStatus, l.leadType, l.description, l.childAges,
+          l.startDate, l.endDate, l.actionTaken, l.consultantName, l.consultantCode, l.createdByOn, l.updateByOn})
+        label->clear();
+    for (QLabel *label : {l.noOfPax, l.noOfChild, l.tourDays})
+        label->setText(" 0");
 }
 
 void frm_BusinessLeads_Quotation::Show_LeadDetails()
 {
-    auto *adult = findChild<QLineEdit *>("txt_Adult");
-    auto *children = findChild<QLineEdit *>("txt_Children");
-    auto *ages = findChild<QLineEdit *>("txt_Ages");
-    auto *bookBy = findChild<QLineEdit *>("txt_BookBy");
-    auto *tourist = findChild<QLineEdit *>("txt_TouristName");
-    auto *mobile = findChild<QLineEdit *>("txt_TouristMobNO");
-    auto *email = findChild<QLineEdit *>("txt_TouristEmail");
-
-    adult->setText("0");
-    children->setText("0");
-    ages->clear();
+    m_adult->setText("0");
+    m_children->setText("0");
+    m_ages->clear();
     m_startDate->setDate(QDate::currentDate());
     m_endDate->setDate(QDate::currentDate());
-    for (QLineEdit *field : {bookBy, tourist, mobile, email})
+    for (QLineEdit *field : {m_bookBy, m_tourist, m_touristMob, m_touristEmail})
         field->clear();
     clearLeadDetails();
+    // A saved quotation keeps its lead; a new one has none until one is found.
+    m_lead.reset();
+    if (m_docNo == 0)
+        m_leadNo = 0;
 
     std::optional<QuotationLead> lead;
     {
         BusyCursor busy;
-        lead = readQuotationLead(m_context.db, m_leadCode->text());
+        lead = readQuotationLead(m_context.db, m_leadCode->text(), m_access);
     }
     if (!lead) {
         // A lead not found leaves no address of an earlier lead to mail to.
-        findChild<QLineEdit *>("txt_Email")->clear();
-        findChild<QLineEdit *>("txt_Email2")->clear();
+        m_previews[0].email->clear();
+        m_previews[1].email->clear();
         return;
     }
+    m_lead = ShownLead{lead->number, lead->partyCode.trimmed(), lead->touristName.trimmed()};
+    m_leadNo = lead->number;
+    showLead(*lead);
+}
 
-    setLabel("lbl_FileNO", lead->fileNo);
-    setLabel("lbl_LeadDate", lead->leadDate);
-    setLabel("lbl_PartyCode", lead->partyCode);
-    setLabel("lbl_PartyType", lead->partyType);
-    setLabel("lbl_PartyName", lead->partyName);
-    setLabel("lbl_EmailAdd", lead->partyEmail);
-    setLabel("lbl_MobileNO", lead->partyMobile);
-    setLabel("lbl_TouristName", lead->touristName);
-    setLabel("lbl_TouristEmail", lead->touristEmail);
-    setLabel("lbl_TouristMobNO", lead->touristMobile);
-    setLabel("lbl_LeadType", lead->leadType);
-    setLabel("lbl_Desc", lead->description);
-    setLabel("lbl_NoOfPax", lead->noOfPax);
-    setLabel("lbl_NoOfChild", lead->noOfChild);
-    setLabel("lbl_ChildAges", lead->childAges);
-    setLabel("lbl_StartDt", lead->startDate);
-    setLabel("lbl_TourDays", lead->tourDays);
-    setLabel("lbl_EndDate", lead->endDate);
-    setLabel("lbl_ActionTaken", lead->actionTaken);
-    setLabel("lbl_ConsName", lead->consultantName);
-    setLabel("lbl_ConsCode", lead->consultantCode);
-    setLabel("lbl_LeadStatus", lead->leadStatus);
-    setLabel("lbl_CreatedByOn", lead->createdByOn);
-    setLabel("lbl_UpdateByOn", lead->updateByOn);
-    findChild<QLineEdit *>("txt_Email")->setText(lead->partyEmailAddress);
-    findChild<QLineEdit *>("txt_Email2")->setText(lead->partyEmailAddress);
+void frm_BusinessLeads_Quotation::showLead(const QuotationLead &lead)
+{
+    const LeadLabels &l = m_leadLabels;
+    l.fileNo->setText(lead.fileNo);
+    l.leadDate->setText(lead.leadDate);
+    l.partyCode->setText(lead.partyCode);
+    l.partyType->setText(lead.partyType);
+    l.partyName->setText(lead.partyName);
+    l.partyEmail->setText(lead.partyEmail);
+    l.partyMobile->setText(lead.partyMobile);
+    l.touristName->setText(lead.touristName);
+    l.touristEmail->setText(lead.touristEmail);
+    l.touristMobile->setText(lead.touristMobile);
+    l.leadType->setText(lead.leadType);
+    l.description->setText(lead.description);
+    l.noOfPax->setText(lead.noOfPax);
+    l.noOfChild->setText(lead.noOfChild);
+    l.childAges->setText(lead.childAges);
+    l.startDate->setText(lead.startDate);
+    l.tourDays->setText(lead.tourDays);
+    l.endDate->setText(lead.endDate);
+    l.actionTaken->setText(lead.actionTaken);
+    l.consultantName->setText(lead.consultantName);
+    l.consultantCode->setText(lead.consultantCode);
+    l.leadStatus->setText(lead.leadStatus);
+    l.createdByOn->setText(lead.createdByOn);
+    l.updateByOn->setText(lead.updateByOn);
+    m_previews[0].email->setText(lead.partyEmailAddress);
+    m_previews[1].email->setText(lead.partyEmailAddress);
 
     const auto put = [](QLineEdit *field, const std::optional<QString> &value) {
         if (value)
             field->setText(*value);
     };
-    put(adult, lead->adults);
-    put(children, lead->children);
-    put(ages, lead->ages);
-    put(bookBy, lead->bookedBy);
-    put(tourist, lead->tourist);
-    put(mobile, lead->touristMob);
-    put(email, lead->touristMail);
-    if (lead->start)
-        m_startDate->setDate(*lead->start);
-    if (lead->end)
-        m_endDate->setDate(*lead->end);
+    put(m_adult, lead.adults);
+    put(m_children, lead.children);
+    put(m_ages, lead.ages);
+    put(m_bookBy, lead.bookedBy);
+    put(m_tourist, lead.tourist);
+    put(m_touristMob, lead.touristMob);
+    put(m_touristEmail, lead.touristMail);
+    if (lead.start)
+        m_startDate->setDate(*lead.start);
+    if (lead.end)
+        m_endDate->setDate(*lead.end);
 }
 
 void frm_BusinessLeads_Quotation::Show_ItineraryName()
 {
-    setLabel("lbl_ItineraryName", "");
-    setLabel("lbl_ItineraryDuration", "");
+    m_itineraryName->clear();
+    m_itineraryDuration->clear();
+    m_itinerary.reset();
+    if (m_docNo == 0)
+        m_itineraryNo = 0;
     Load_EmptyItinerary();
     std::optional<QuotationItinerary> itinerary;
+    const std::optional<qint64> number = wholeNumber(m_itineraryCode->text());
     {
         BusyCursor busy;
-        itinerary = readQuotationItinerary(m_context.db, m_itineraryNo->text());
+        itinerary = readQuotationItinerary(m_context.db, m_itineraryCode->text());
     }
-    if (!itinerary)
+    if (!itinerary || !number)
         return;
-    setLabel("lbl_ItineraryName", itinerary->name);
-    setLabel("lbl_ItineraryDuration", itinerary->duration);
+    m_itinerary = ShownItinerary{*number, itinerary->name.trimmed(), itinerary->duration.trimmed()};
+    m_itineraryNo = *number;
+    m_itineraryName->setText(itinerary->name);
+    m_itineraryDuration->setText(itinerary->duration);
     Load_Itinerary();
 }
 
 // ---- showing and saving -----------------------------------------------------------
 
-void frm_BusinessLeads_Quotation::Show_Record()
+void frm_BusinessLeads_Quotation::Show_Record(qint64 docNo)
 {
+    m_docNo = docNo;
     Load_Init(false);
     std::optional<QuotationHeader> header;
     {
         BusyCursor busy;
-        const std::optional<qint64> number = wholeNumber(labelText("lbl_DocNO"));
-        if (number)
-            header = Quotation_Read(m_context.db, trimmedLabel("lbl_DocCode"), *number);
+        header = Quotation_Read(m_context.db, quotation_db::kHeaderCode, m_docNo);
     }
     if (!header)
         return;
 
-    setLabel("lbl_DocCode", " QGBL01");
+    // The record's own keys and state, kept whatever the look-ups below find.
+    m_leadNo = wholeNumber(header->leadNo).value_or(0);
+    m_itineraryNo = wholeNumber(header->itineraryNo).value_or(0);
+    m_status = header->docStatus.trimmed();
+    m_lock = header->lockQuot.trimmed();
+
     if (header->docDate.isValid())
         m_docDate->setDate(header->docDate);
     m_leadCode->setText(header->leadNo.trimmed());
-    m_itineraryNo->setText(header->itineraryNo.trimmed());
-    findChild<QLineEdit *>("txt_Adult")->setText(header->adults.trimmed());
-    findChild<QLineEdit *>("txt_Children")->setText(header->children.trimmed());
-    findChild<QLineEdit *>("txt_Ages")->setText(header->childrenAges.trimmed());
+    m_itineraryCode->setText(header->itineraryNo.trimmed());
+    m_adult->setText(header->adults.trimmed());
+    m_children->setText(header->children.trimmed());
+    m_ages->setText(header->childrenAges.trimmed());
     if (header->journeyStart.isValid())
         m_startDate->setDate(header->journeyStart);
     if (header->journeyEnd.isValid())
         m_endDate->setDate(header->journeyEnd);
-    findChild<QLineEdit *>("txt_BookBy")->setText(header->bookedBy.trimmed());
-    findChild<QLineEdit *>("txt_TouristName")->setText(header->touristName.trimmed());
-    findChild<QLineEdit *>("txt_TouristMobNO")->setText(header->touristMobNo.trimmed());
-    findChild<QLineEdit *>("txt_TouristEmail")->setText(header->touristEmail.trimmed());
-    setLabel("lbl_Status", " " + header->docStatus.trimmed());
-    setLabel("lbl_DCreatedByOn", " " + Quotation_StampText(header->createdBy, header->createdOn));
-    setLabel("lbl_DUpdateByOn", " " + Quotation_StampText(header->updateBy, header->updateOn));
-    setLabel("lbl_LckQuot", " " + header->lockQuot.trimmed());
-    setLabel("lbl_LckUpdByOn", " " + Quotation_StampText(header->lockUpdateBy, header->lockUpdateOn));
+    m_bookBy->setText(header->bookedBy.trimmed());
+    m_tourist->setText(header->touristName.trimmed());
+    m_touristMob->setText(header->touristMobNo.trimmed());
+    m_touristEmail->setText(header->touristEmail.trimmed());
+    m_statusLabel->setText(" " + m_status);
+    m_createdByOn->setText(" " + Quotation_StampText(header->createdBy, header->createdOn));
+    m_updateByOn->setText(" " + Quotation_StampText(header->updateBy, header->updateOn));
+    m_lockLabel->setText(" " + m_lock);
+    m_lockByOn->setText(" " + Quotation_StampText(header->lockUpdateBy, header->lockUpdateOn));
 
     // Whether the stored taxable amount was the user's own or followed the total.
     const auto stored = [](const QString &text) { return decimalNumber(text).value_or(0.0); };
     m_taxableOwn = pricing::storedTaxableIsOwn(stored(header->taxableAmount), stored(header->totalAmount2));
 
-    setLabel("lbl_TotlAmount", header->totalAmount.trimmed());
+    m_totalAmount->setText(header->totalAmount.trimmed());
     m_markupOn->setCurrentText(header->markupOn.trimmed());
     m_commPer->setText(header->commPer.trimmed());
     m_commAmt->setText(header->commAmount.trimmed());
-    setLabel("lbl_TotlAmount2", header->totalAmount2.trimmed());
+    m_totalAmount2->setText(header->totalAmount2.trimmed());
     m_taxable->setText(header->taxableAmount.trimmed());
     // A tax whose row is gone shows no name (and so no code) rather than another tax's.
     const int tax = m_taxName->findText(header->taxName.trimmed());
@@ -441,8 +461,8 @@ void frm_BusinessLeads_Quotation::Show_Record()
     else
         m_taxName->setCurrentIndex(tax);
     m_taxPercent->setText(header->taxPer.trimmed());
-    setLabel("lbl_TaxAmount", header->taxAmount.trimmed());
-    setLabel("lbl_GrandTotal", header->grandTotal.trimmed());
+    m_taxAmount->setText(header->taxAmount.trimmed());
+    m_grandTotal->setText(header->grandTotal.trimmed());
 
     Chk_DocStatus();
     Show_ItineraryName();
@@ -459,34 +479,40 @@ QuotationSaveInput frm_BusinessLeads_Quotation::saveInput() const
 {
     QuotationSaveInput input;
     QuotationHeader &h = input.header;
-    h.docCode = trimmedLabel("lbl_DocCode");
-    h.docNo = wholeNumber(labelText("lbl_DocNO")).value_or(0);
+    h.docCode = quotation_db::kHeaderCode;
+    h.docNo = m_docNo;
     h.docDate = m_docDate->date();
-    h.leadNo = m_leadCode->text().trimmed();
-    h.itineraryNo = m_itineraryNo->text().trimmed();
-    const auto text = [this](const char *name) { return findChild<QLineEdit *>(name)->text().trimmed(); };
-    h.bookedBy = text("txt_BookBy");
-    h.touristName = text("txt_TouristName");
-    h.touristMobNo = text("txt_TouristMobNO");
-    h.touristEmail = text("txt_TouristEmail");
-    h.adults = text("txt_Adult");
-    h.children = text("txt_Children");
-    h.childrenAges = text("txt_Ages");
+    h.leadNo = m_leadNo > 0 ? QString::number(m_leadNo) : QString();
+    h.itineraryNo = m_itineraryNo > 0 ? QString::number(m_itineraryNo) : QString();
+    h.bookedBy = m_bookBy->text().trimmed();
+    h.touristName = m_tourist->text().trimmed();
+    h.touristMobNo = m_touristMob->text().trimmed();
+    h.touristEmail = m_touristEmail->text().trimmed();
+    h.adults = m_adult->text().trimmed();
+    h.children = m_children->text().trimmed();
+    h.childrenAges = m_ages->text().trimmed();
     h.journeyStart = m_startDate->date();
     h.journeyEnd = m_endDate->date();
-    h.totalAmount = trimmedLabel("lbl_TotlAmount");
+    // The figures as the pricing tab shows them.
+    h.totalAmount = m_totalAmount->text().trimmed();
     h.markupOn = m_markupOn->currentText().trimmed();
     h.commPer = m_commPer->text().trimmed();
     h.commAmount = m_commAmt->text().trimmed();
-    h.totalAmount2 = trimmedLabel("lbl_TotlAmount2");
+    h.totalAmount2 = m_totalAmount2->text().trimmed();
     h.taxableAmount = m_taxable->text().trimmed();
-    h.taxCode = trimmedLabel("lbl_TaxCode");
+    h.taxCode = QString::number(m_taxCode);
     h.taxPer = m_taxPercent->text().trimmed();
-    h.taxAmount = trimmedLabel("lbl_TaxAmount");
-    h.grandTotal = trimmedLabel("lbl_GrandTotal");
-    input.partyCode = trimmedLabel("lbl_PartyCode");
-    input.itineraryName = trimmedLabel("lbl_ItineraryName");
-    input.itineraryDuration = trimmedLabel("lbl_ItineraryDuration");
+    h.taxAmount = m_taxAmount->text().trimmed();
+    h.grandTotal = m_grandTotal->text().trimmed();
+    if (m_lead)
+        input.partyCode = m_lead->partyCode;
+    if (m_itinerary) {
+        input.itineraryName = m_itinerary->name;
+        input.itineraryDuration = m_itinerary->duration;
+    }
+    input.typedLeadNo = m_leadCode->text();
+    input.typedItineraryNo = m_itineraryCode->text();
+    input.access = m_access;
     return input;
 }
 
@@ -496,7 +522,7 @@ void frm_BusinessLeads_Quotation::Save_Record()
     const QuotationCheck check = Quotation_Check(input);
     if (!check.ok()) {
         m_context.messages->info(this, check.message);
-        if (auto *field = findChild<QWidget *>(check.focus))
+        if (QWidget *field = checkedField(check.focus))
             field->setFocus();
         return;
     }
@@ -509,14 +535,16 @@ void frm_BusinessLeads_Quotation::Save_Record()
         saved = Quotation_Save(m_context.db, input, m_context.login->User_FullName);
     }
     // A number drawn stays with the form, so the next save writes under it.
-    if (input.header.docNo != 0)
-        setLabel("lbl_DocNO", " " + QString::number(input.header.docNo));
+    if (input.header.docNo != 0) {
+        m_docNo = input.header.docNo;
+        showDocNo();
+    }
     if (!saved) {
         m_context.messages->info(this, saved.error);
         return;
     }
-    m_context.messages->info(this, Quotation_SavedText(input.header.docNo));
-    Show_Record();
+    m_context.messages->info(this, Quotation_SavedText(m_docNo));
+    Show_Record(m_docNo);
 }
 
 void frm_BusinessLeads_Quotation::Save_Transaction()
@@ -549,14 +577,12 @@ void frm_BusinessLeads_Quotation::Load_EmptyItinerary()
 void frm_BusinessLeads_Quotation::Load_Itinerary()
 {
     Load_EmptyItinerary();
-    const std::optional<qint64> itinerary = wholeNumber(m_itineraryNo->text());
-    const std::optional<qint64> quotation = wholeNumber(labelText("lbl_DocNO"));
-    if (!itinerary || !quotation)
+    if (!m_itinerary)
         return;
     QList<ItineraryCopyDay> days;
     {
         BusyCursor busy;
-        days = ItineraryCopy_Days(m_context.db, *itinerary, *quotation);
+        days = ItineraryCopy_Days(m_context.db, m_itinerary->number, m_docNo);
     }
     if (days.isEmpty())
         return;
@@ -585,18 +611,15 @@ void frm_BusinessLeads_Quotation::Load_Itinerary()
 
 void frm_BusinessLeads_Quotation::Delete_ItnQuote()
 {
-    const QString itinerary = m_itineraryNo->text().trimmed();
-    const QString quotation = trimmedLabel("lbl_DocNO");
-    if (!m_context.messages->confirm(this, ItineraryCopy_DeleteQuestion(itinerary, quotation)))
+    const QString itinerary = m_itineraryNo > 0 ? QString::number(m_itineraryNo) : QString();
+    if (!m_context.messages->confirm(this, ItineraryCopy_DeleteQuestion(itinerary, QString::number(m_docNo))))
         return;
     Outcome deleted;
     {
         BusyCursor busy;
-        const std::optional<qint64> itn = wholeNumber(itinerary);
-        const std::optional<qint64> quot = wholeNumber(quotation);
         // No number means no copy can exist: nothing to delete.
-        if (itn && quot)
-            deleted = ItineraryCopy_Delete(m_context.db, *itn, *quot);
+        if (m_itineraryNo > 0 && m_docNo > 0)
+            deleted = ItineraryCopy_Delete(m_context.db, m_itineraryNo, m_docNo);
     }
     if (!deleted) {
         m_context.messages->info(this, deleted.error);

@@ -1,8 +1,12 @@
 #pragma once
 #include "app/app_context.h"
+#include "leads/lead_role.h"
 #include "quotation/lines/quotation_host.h"
 #include <QSet>
 #include <QWidget>
+#include <array>
+#include <memory>
+#include <optional>
 
 class FormToolbar;
 class QCheckBox;
@@ -15,16 +19,22 @@ class QTabWidget;
 class QTextBrowser;
 class VbGrid;
 struct GridLayout;
+struct QuotationLead;
 struct QuotationSaveInput;
 
 // GENERATE QUOTATION AGAINST BUSINESS LEADS ( QGBL01 ): one quotation for a
 // business lead at a time: its lead and itinerary, tourist data, the copy of
 // the itinerary, the hotel, vehicle and other-charge lines, and the pricing.
 // The line dialogs read its identity and call its loaders back.
+//
+// The record on the form (its number, lock and status, the lead and the
+// itinerary looked up, the tax code) lives in typed members; the labels only
+// show it.
 class frm_BusinessLeads_Quotation : public QWidget, public QuotationHost {
     Q_OBJECT
 public:
     explicit frm_BusinessLeads_Quotation(AppContext &context, QWidget *parent = nullptr);
+    ~frm_BusinessLeads_Quotation() override;
 
     // What the line and editor dialogs use.
     QuotationIdentity identity() const override;
@@ -39,7 +49,8 @@ public:
     // Procedures the searches and the save call.
     void Show_LeadDetails();
     void Show_ItineraryName();
-    void Show_Record();
+    // Shows the stored quotation `docNo` (the form stays on that number).
+    void Show_Record(qint64 docNo);
     void Save_Record();
 
     void Load_Init(bool newRecord);
@@ -64,30 +75,65 @@ public:
     QString Quot_HtmlPath, Confirm_HtmlPath, QuotVeh_HtmlPath, CostSheet_HtmlPath;
 
 private:
+    // The lead and itinerary that a look-up found and the form shows.
+    struct ShownLead {
+        qint64 number = 0;
+        QString partyCode;
+        QString touristName;  // the lead's own, not the header box's
+    };
+    struct ShownItinerary {
+        qint64 number = 0;
+        QString name;
+        QString duration;
+    };
+
+    // The labels of the tab "&LEAD DETAILS" and the file number.
+    struct LeadLabels {
+        QLabel *fileNo = nullptr, *partyCode = nullptr, *partyName = nullptr, *partyType = nullptr,
+               *partyEmail = nullptr, *partyMobile = nullptr, *touristName = nullptr, *touristEmail = nullptr,
+               *touristMobile = nullptr, *leadDate = nullptr, *leadStatus = nullptr, *leadType = nullptr,
+               *description = nullptr, *noOfPax = nullptr, *noOfChild = nullptr, *childAges = nullptr,
+               *startDate = nullptr, *tourDays = nullptr, *endDate = nullptr, *actionTaken = nullptr,
+               *consultantName = nullptr, *consultantCode = nullptr, *createdByOn = nullptr,
+               *updateByOn = nullptr;
+    };
+
+    // One of the three preview tabs with its mail fields.
+    struct PreviewPane {
+        QTextBrowser *browser = nullptr;
+        QCheckBox *dateWise = nullptr;
+        QLineEdit *email = nullptr;
+        QLineEdit *subject = nullptr;
+        QCheckBox *asReply = nullptr;
+        QPushButton *send = nullptr;
+        QPushButton *save = nullptr;
+    };
+
     // Layout, built once.
     void buildForm();
     QWidget *buildQuotationTab();
     QWidget *buildSummaryTab();
-    QWidget *buildLinesTab(const char *gridName, const char *sumName, const QString &sumCaption,
-                           QList<QPushButton *> buttons);
+    QWidget *buildLinesTab(VbGrid *&grid, const char *gridName, QLabel *&sum, const char *sumName,
+                           const QString &sumCaption, QList<QPushButton *> buttons);
     QWidget *buildLeadTab();
     QWidget *buildItineraryTab();
     QWidget *buildOtherQuotationTab();
-    QWidget *buildPreviewTab(int pane, const char *check, const char *email, const char *subject,
-                             const char *reply, const char *send, const char *save);
+    QWidget *buildPreviewTab(PreviewPane &pane, int number, const char *check, const char *email,
+                             const char *subject, const char *reply, const char *send, const char *save);
     QWidget *buildCostSheetTab();
     QLabel *valueLabel(const char *name, bool tinted = false);
     QLineEdit *box(const char *name);
     QPushButton *button(const char *name, const QString &caption);
     void wireEvents();
     void wirePricing();
+    void leaveTaxable();
     void closeBookingForms();
 
     // Pieces of the procedures.
     void clearLeadDetails();
-    void setLabel(const char *name, const QString &text);
-    QString labelText(const char *name) const;
-    QString trimmedLabel(const char *name) const;
+    void showLead(const QuotationLead &lead);
+    void showDocNo();
+    QWidget *checkedField(const QString &name) const;
     void setEnabledIfAvailable(QWidget *widget, bool enabled);
     void layOut(VbGrid *grid, const GridLayout &layout);
     void fill(VbGrid *grid, const QList<QStringList> &rows);
@@ -97,24 +143,55 @@ private:
     void Add_Hotel();
 
     AppContext &m_context;
-    FormToolbar *m_toolbar = nullptr;
+    LeadAccess m_access;  // the user's right on leads, read when the form opens
+
+    // The record on the form.
+    qint64 m_docNo = 0;         // 0 until the first save draws a number
+    QString m_lock = "N";       // LCK_QUOT as loaded
+    QString m_status;           // DOC_STATUS as loaded; empty for a new quotation
+    qint64 m_leadNo = 0;        // the quotation's lead: stored, or the one shown
+    qint64 m_itineraryNo = 0;   // the quotation's itinerary: stored, or the one shown
+    std::optional<ShownLead> m_lead;
+    std::optional<ShownItinerary> m_itinerary;
+    qint64 m_taxCode = 0;       // of the tax named in Cmb_TaxName; 0 when it has none
+
+    std::unique_ptr<FormToolbar> m_toolbar;
     QTabWidget *m_tab1 = nullptr;
     QTabWidget *m_tab2 = nullptr;
 
-    QLabel *m_docCode = nullptr, *m_docNo = nullptr;
+    // Tab "&QUOTATION".
+    QLabel *m_docCodeLabel = nullptr, *m_docNoLabel = nullptr;
     QDateEdit *m_docDate = nullptr, *m_startDate = nullptr, *m_endDate = nullptr;
-    QLineEdit *m_leadCode = nullptr, *m_itineraryNo = nullptr;
+    QLineEdit *m_leadCode = nullptr, *m_itineraryCode = nullptr;
     QPushButton *m_srcLead = nullptr, *m_srcItinerary = nullptr;
+    QLabel *m_itineraryName = nullptr, *m_itineraryDuration = nullptr;
+    QLineEdit *m_adult = nullptr, *m_children = nullptr, *m_ages = nullptr, *m_bookBy = nullptr,
+              *m_tourist = nullptr, *m_touristMob = nullptr, *m_touristEmail = nullptr;
 
+    // Tab "SUMMARY": the pricing, status and stamps.
+    QLabel *m_totalAmount = nullptr, *m_totalAmount2 = nullptr, *m_taxCodeLabel = nullptr,
+           *m_taxAmount = nullptr, *m_grandTotal = nullptr;
     QComboBox *m_markupOn = nullptr, *m_taxName = nullptr;
     QLineEdit *m_commPer = nullptr, *m_commAmt = nullptr, *m_taxable = nullptr, *m_taxPercent = nullptr;
-    bool m_taxableOwn = false;  // the user typed a taxable amount of his own
-    bool m_pricing = false;     // Calc_GrandTotal is writing its results
+    QLabel *m_statusLabel = nullptr, *m_createdByOn = nullptr, *m_updateByOn = nullptr, *m_lockLabel = nullptr,
+           *m_lockByOn = nullptr;
+    bool m_taxableOwn = false;    // the taxable amount is the user's own and stays while the total moves
+    bool m_taxableTyped = false;  // the user typed in the taxable box since he last left it
+    bool m_pricing = false;       // Calc_GrandTotal is writing its results
 
+    // The tabs of lines and the summary grid.
     VbGrid *m_gridHotel = nullptr, *m_gridVeh = nullptr, *m_gridOthr = nullptr, *m_gridSummary = nullptr;
+    QLabel *m_hotelSum = nullptr, *m_vehSum = nullptr, *m_othrSum = nullptr;
+    QPushButton *m_addHotel = nullptr, *m_hotelVoucher = nullptr, *m_addVehicle = nullptr, *m_addOther = nullptr;
+
+    // The other tabs.
+    LeadLabels m_leadLabels;
     VbGrid *m_gridItinerary = nullptr, *m_gridOthrQuotation = nullptr;
     QLabel *m_itnDesc = nullptr;
-    QPushButton *m_modItn = nullptr, *m_modInclusion = nullptr, *m_modExclusion = nullptr;
+    QPushButton *m_modItn = nullptr, *m_modInclusion = nullptr, *m_modExclusion = nullptr, *m_modHotelUse = nullptr,
+                *m_delItn = nullptr;
+    std::array<PreviewPane, 3> m_previews;
+    QTextBrowser *m_costSheet = nullptr;
 
     // Buttons whose work (documents, mail, the voucher, the quotation search)
     // is not part of the program yet: present, never enabled.

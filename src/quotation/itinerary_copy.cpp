@@ -4,6 +4,7 @@
 #include "db/transaction.h"
 #include "quotation/quotation_header.h"
 #include "registration/itinerary_lines.h"
+#include "registration/registration_common.h"
 
 namespace {
 
@@ -70,7 +71,8 @@ Outcome copyNote(QSqlDatabase db, qint64 itineraryNo, qint64 quotationNo, const 
     if (!master.next())
         return Outcome::done();
     const QVariantList values = {master.value("ITN_DOCNO").toLongLong(), quotationNo,
-                                 trimmed(master, "ITN_NOTE_CODE"), trimmed(master, "ITN_NOTE")};
+                                 trimmed(master, "ITN_NOTE_CODE"),
+                                 trimSpaces(master.value("ITN_NOTE").toString())};
     master.finish();
     return sql::run(db,
                     "INSERT INTO M_TBL_ITINERARY_NOTES_QUOTE (ITN_DOCNO, QUOT_NO, ITN_NOTE_CODE, ITN_NOTE) "

@@ -5,6 +5,7 @@
 #include "quotation/frm_BusinessLeads_Quotation.h"
 #include "quotation/quotation_grids.h"
 #include "quotation/quotation_pricing.h"
+#include "quotation/quotation_schema.h"
 #include <QLabel>
 #include <QLineEdit>
 
@@ -44,19 +45,19 @@ void frm_BusinessLeads_Quotation::fill(VbGrid *grid, const GridRows &rows)
 
 void frm_BusinessLeads_Quotation::LoadEmptyGridHotel()
 {
-    setLabel("lbl_HotelSumm", " 0.00");
+    m_hotelSum->setText(" 0.00");
     layOut(m_gridHotel, quotation_grids::hotelLayout());
 }
 
 void frm_BusinessLeads_Quotation::Load_EmptyGridVeh()
 {
-    setLabel("lbl_VehSumm", " 0.00");
+    m_vehSum->setText(" 0.00");
     layOut(m_gridVeh, quotation_grids::vehicleLayout());
 }
 
 void frm_BusinessLeads_Quotation::Load_EmptyOthrCost()
 {
-    setLabel("lbl_OthrChrgSumm", " 0.00");
+    m_othrSum->setText(" 0.00");
     layOut(m_gridOthr, quotation_grids::otherChargeLayout());
     alignLeftBottom(m_gridOthr, 0);
 }
@@ -74,67 +75,63 @@ void frm_BusinessLeads_Quotation::Load_EmptyOthrQuotation()
 void frm_BusinessLeads_Quotation::Load_HotelGrid()
 {
     LoadEmptyGridHotel();
-    const std::optional<qint64> docNo = wholeNumber(labelText("lbl_DocNO"));
-    if (!docNo)
+    if (m_docNo <= 0)
         return;
     BusyCursor busy;
-    const GridRows rows = quotation_grids::hotelLines(m_context.db, *docNo);
+    const GridRows rows = quotation_grids::hotelLines(m_context.db, m_docNo);
     if (rows.isEmpty())
         return;
     fill(m_gridHotel, rows);
-    if (const std::optional<Money> sum = quotation_grids::linesTotal(m_context.db, *docNo, quotation_grids::kHotel))
-        setLabel("lbl_HotelSumm", pricing::labelAmountText(*sum));
+    if (const std::optional<Money> sum = quotation_grids::linesTotal(m_context.db, m_docNo, quotation_grids::kHotel))
+        m_hotelSum->setText(pricing::labelAmountText(*sum));
 }
 
 void frm_BusinessLeads_Quotation::Load_GridVeh()
 {
     Load_EmptyGridVeh();
-    const std::optional<qint64> docNo = wholeNumber(labelText("lbl_DocNO"));
-    if (!docNo)
+    if (m_docNo <= 0)
         return;
     BusyCursor busy;
-    const GridRows rows = quotation_grids::vehicleLines(m_context.db, *docNo);
+    const GridRows rows = quotation_grids::vehicleLines(m_context.db, m_docNo);
     if (rows.isEmpty())
         return;
     fill(m_gridVeh, rows);
-    if (const std::optional<Money> sum = quotation_grids::linesTotal(m_context.db, *docNo, quotation_grids::kVehicle))
-        setLabel("lbl_VehSumm", pricing::labelAmountText(*sum));
+    if (const std::optional<Money> sum = quotation_grids::linesTotal(m_context.db, m_docNo, quotation_grids::kVehicle))
+        m_vehSum->setText(pricing::labelAmountText(*sum));
 }
 
 void frm_BusinessLeads_Quotation::Load_GridOthrCost()
 {
     Load_EmptyOthrCost();
-    const std::optional<qint64> docNo = wholeNumber(labelText("lbl_DocNO"));
-    if (!docNo)
+    if (m_docNo <= 0)
         return;
     BusyCursor busy;
-    const GridRows rows = quotation_grids::otherChargeLines(m_context.db, *docNo);
+    const GridRows rows = quotation_grids::otherChargeLines(m_context.db, m_docNo);
     if (rows.isEmpty())
         return;
     fill(m_gridOthr, rows);
     alignLeftBottom(m_gridOthr, 0);
     if (const std::optional<Money> sum =
-            quotation_grids::linesTotal(m_context.db, *docNo, quotation_grids::kOtherCharge))
-        setLabel("lbl_OthrChrgSumm", pricing::labelAmountText(*sum));
+            quotation_grids::linesTotal(m_context.db, m_docNo, quotation_grids::kOtherCharge))
+        m_othrSum->setText(pricing::labelAmountText(*sum));
 }
 
 void frm_BusinessLeads_Quotation::Load_GridSummary()
 {
     Load_EmptyGridSummary();
-    setLabel("lbl_TotlAmount", " 0.00");
-    const std::optional<qint64> docNo = wholeNumber(labelText("lbl_DocNO"));
+    m_totalAmount->setText(" 0.00");
     GridRows rows;
     std::optional<Money> total = Money();
-    if (docNo) {
+    if (m_docNo > 0) {
         BusyCursor busy;
-        rows = quotation_grids::summaryRows(m_context.db, *docNo);
+        rows = quotation_grids::summaryRows(m_context.db, m_docNo);
         if (!rows.isEmpty())
-            total = quotation_grids::linesTotal(m_context.db, *docNo);
+            total = quotation_grids::linesTotal(m_context.db, m_docNo);
     }
     if (!total)
         return;
     fill(m_gridSummary, rows);
-    setLabel("lbl_TotlAmount", pricing::labelAmountText(*total));
+    m_totalAmount->setText(pricing::labelAmountText(*total));
     // Priced also when the last line went, so a stale grand total is never
     // stored by the silent save that follows a deletion.
     Calc_GrandTotal();
@@ -143,10 +140,8 @@ void frm_BusinessLeads_Quotation::Load_GridSummary()
 void frm_BusinessLeads_Quotation::Load_OthrQuotation()
 {
     Load_EmptyOthrQuotation();
-    const std::optional<qint64> leadNo = wholeNumber(m_leadCode->text());
-    if (!leadNo)
+    if (m_leadNo <= 0)
         return;
     BusyCursor busy;
-    fill(m_gridOthrQuotation,
-         quotation_grids::otherQuotations(m_context.db, trimmedLabel("lbl_DocCode"), *leadNo));
+    fill(m_gridOthrQuotation, quotation_grids::otherQuotations(m_context.db, quotation_db::kHeaderCode, m_leadNo));
 }

@@ -15,6 +15,7 @@
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QVBoxLayout>
+#include <tuple>
 
 namespace {
 
@@ -100,7 +101,7 @@ void frm_BusinessLeads_Quotation::buildForm()
     setFont(QFont("Arial", 9));
 
     auto *outer = new QVBoxLayout(this);
-    m_toolbar = new FormToolbar(this, recordButtons(3) + QList<ToolButtonDef>{
+    m_toolbar = std::make_unique<FormToolbar>(this, recordButtons(3) + QList<ToolButtonDef>{
                                           {"Search Record { F4 }", "", QKeySequence(Qt::Key_F4)},
                                           // Its tooltip names F5, but no key presses it.
                                           {"Preview Itinerary/ Quotation { F5 }", "", {}}});
@@ -112,13 +113,14 @@ void frm_BusinessLeads_Quotation::buildForm()
     m_tab1->addTab(buildLeadTab(), "&LEAD DETAILS");
     m_tab1->addTab(buildItineraryTab(), "&ITINERARY DETAILS");
     m_tab1->addTab(buildOtherQuotationTab(), "OT&HER QUOTATION");
-    m_tab1->addTab(buildPreviewTab(1, "Check2", "txt_Email", "txt_Subject", "Check1", "CmdSendEmail", "Cmd_SavetoDoc"),
+    m_tab1->addTab(buildPreviewTab(m_previews[0], 1, "Check2", "txt_Email", "txt_Subject", "Check1", "CmdSendEmail",
+                                   "Cmd_SavetoDoc"),
                    "PRE&VIEW QUOTATION");
-    m_tab1->addTab(buildPreviewTab(2, "Check3", "txt_Email2", "txt_Subject2", "Check4", "Cmd_EmailConfirm",
-                                   "Cmd_SaveConfirm"),
+    m_tab1->addTab(buildPreviewTab(m_previews[1], 2, "Check3", "txt_Email2", "txt_Subject2", "Check4",
+                                   "Cmd_EmailConfirm", "Cmd_SaveConfirm"),
                    "PREVIEW CON&FIRMATION");
-    m_tab1->addTab(buildPreviewTab(3, "Check5", "txt_Email3", "txt_Subject3", "Check6", "Cmd_EmailVehicle",
-                                   "Cmd_SaveVehicle"),
+    m_tab1->addTab(buildPreviewTab(m_previews[2], 3, "Check5", "txt_Email3", "txt_Subject3", "Check6",
+                                   "Cmd_EmailVehicle", "Cmd_SaveVehicle"),
                    "&VEHICLE QUOTATION");
     m_tab1->addTab(buildCostSheetTab(), "&GENERATE COST SHEET");
     outer->addWidget(m_tab1, 1);
@@ -131,57 +133,66 @@ QWidget *frm_BusinessLeads_Quotation::buildQuotationTab()
     auto *grid = new QGridLayout;
     FieldGrid fields(grid, 3);
 
-    m_docCode = valueLabel("lbl_DocCode", true);
-    m_docNo = valueLabel("lbl_DocNO", true);
+    m_docCodeLabel = valueLabel("lbl_DocCode", true);
+    m_docNoLabel = valueLabel("lbl_DocNO", true);
     m_docDate = datePicker("txt_DocDate", this);
     m_leadCode = box("txt_LeadCode");
     installKeyFilter(m_leadCode, KeyFilterKind::DigitsMinus);
     m_srcLead = button("Cmd_Src", ":::");
-    m_itineraryNo = box("txt_ItineraryNO");
-    installKeyFilter(m_itineraryNo, KeyFilterKind::DigitsMinus);
+    m_itineraryCode = box("txt_ItineraryNO");
+    installKeyFilter(m_itineraryCode, KeyFilterKind::DigitsMinus);
     m_srcItinerary = button("Cmd_SrcItinerary", ":::");
     m_startDate = datePicker("txt_JStartDt", this);
     m_endDate = datePicker("txt_JEndDt", this);
 
-    fields.add("DOCUMENT CODE", m_docCode);
-    fields.add("DOCUMENT NO", m_docNo);
+    m_leadLabels.fileNo = valueLabel("lbl_FileNO", true);
+    m_itineraryName = valueLabel("lbl_ItineraryName", true);
+    m_itineraryDuration = valueLabel("lbl_ItineraryDuration", true);
+    m_adult = box("txt_Adult");
+    m_children = box("txt_Children");
+    m_ages = box("txt_Ages");
+    m_bookBy = box("txt_BookBy");
+    m_tourist = box("txt_TouristName");
+    m_touristMob = box("txt_TouristMobNO");
+    m_touristEmail = box("txt_TouristEmail");
+    installKeyFilter(m_adult, KeyFilterKind::DigitsMinus);
+    installKeyFilter(m_children, KeyFilterKind::DigitsMinus);
+    installKeyFilter(m_bookBy, KeyFilterKind::UpperCase);
+    installKeyFilter(m_tourist, KeyFilterKind::UpperCase);
+
+    fields.add("DOCUMENT CODE", m_docCodeLabel);
+    fields.add("DOCUMENT NO", m_docNoLabel);
     fields.add("DOCUMENT &DATE", m_docDate);
     fields.add("LEAD &NUMBER", m_leadCode, m_srcLead);
-    fields.add("ITINE&RARY NO", m_itineraryNo, m_srcItinerary);
-    fields.add("FILE NO", valueLabel("lbl_FileNO", true));
-    fields.add("ITINERARY DETAILS", valueLabel("lbl_ItineraryName", true));
-    fields.add("ITN DURATION", valueLabel("lbl_ItineraryDuration", true));
-    QLineEdit *adult = box("txt_Adult");
-    QLineEdit *children = box("txt_Children");
-    installKeyFilter(adult, KeyFilterKind::DigitsMinus);
-    installKeyFilter(children, KeyFilterKind::DigitsMinus);
-    fields.add("NO. OF AD&ULT", adult);
-    fields.add("NO. OF C&HILDREN", children);
-    fields.add("CHILDREN A&GES ", box("txt_Ages"));
+    fields.add("ITINE&RARY NO", m_itineraryCode, m_srcItinerary);
+    fields.add("FILE NO", m_leadLabels.fileNo);
+    fields.add("ITINERARY DETAILS", m_itineraryName);
+    fields.add("ITN DURATION", m_itineraryDuration);
+    fields.add("NO. OF AD&ULT", m_adult);
+    fields.add("NO. OF C&HILDREN", m_children);
+    fields.add("CHILDREN A&GES ", m_ages);
     fields.add("JOURNEY &START DT", m_startDate);
     fields.add("&END DT", m_endDate);
-    QLineEdit *bookBy = box("txt_BookBy");
-    QLineEdit *tourist = box("txt_TouristName");
-    installKeyFilter(bookBy, KeyFilterKind::UpperCase);
-    installKeyFilter(tourist, KeyFilterKind::UpperCase);
-    fields.add("BOO&KED BY ", bookBy);
-    fields.add("TOU&RIST NAME", tourist);
-    fields.add("TOURIST MO&BILE", box("txt_TouristMobNO"));
-    fields.add("&E-MAIL ADDRESS", box("txt_TouristEmail"));
+    fields.add("BOO&KED BY ", m_bookBy);
+    fields.add("TOU&RIST NAME", m_tourist);
+    fields.add("TOURIST MO&BILE", m_touristMob);
+    fields.add("&E-MAIL ADDRESS", m_touristEmail);
     column->addLayout(grid);
 
+    m_addHotel = button("Cmd_AddHotel", "Add &Hotel");
+    m_hotelVoucher = button("Cmd_PrintHotelVoucher", "Print Hotel Voucher");
+    m_addVehicle = button("Cmd_AddVehicle", "Add &Vehicle");
+    m_addOther = button("Cmd_AddOthrCosting", "Add &Other Charges");
     m_tab2 = new QTabWidget(page);
     m_tab2->setObjectName("SSTab2");
     m_tab2->addTab(buildSummaryTab(), "SUMMARY");
-    m_tab2->addTab(buildLinesTab("GridHotel", "lbl_HotelSumm", "HOTEL SUMMARY :",
-                                 {button("Cmd_AddHotel", "Add &Hotel"),
-                                  button("Cmd_PrintHotelVoucher", "Print Hotel Voucher")}),
+    m_tab2->addTab(buildLinesTab(m_gridHotel, "GridHotel", m_hotelSum, "lbl_HotelSumm", "HOTEL SUMMARY :",
+                                 {m_addHotel, m_hotelVoucher}),
                    "HOTELS");
-    m_tab2->addTab(buildLinesTab("GridVeh", "lbl_VehSumm", "VEHICLE SUMMARY :",
-                                 {button("Cmd_AddVehicle", "Add &Vehicle")}),
+    m_tab2->addTab(buildLinesTab(m_gridVeh, "GridVeh", m_vehSum, "lbl_VehSumm", "VEHICLE SUMMARY :", {m_addVehicle}),
                    "VEHICLE");
-    m_tab2->addTab(buildLinesTab("GridOthrChrg", "lbl_OthrChrgSumm", "OTHER CHARGE :",
-                                 {button("Cmd_AddOthrCosting", "Add &Other Charges")}),
+    m_tab2->addTab(buildLinesTab(m_gridOthr, "GridOthrChrg", m_othrSum, "lbl_OthrChrgSumm", "OTHER CHARGE :",
+                                 {m_addOther}),
                    "&OTHER COSTING");
     column->addWidget(m_tab2, 1);
     return page;
@@ -207,21 +218,32 @@ QWidget *frm_BusinessLeads_Quotation::buildSummaryTab()
     installKeyFilter(m_taxable, KeyFilterKind::DigitsMinus);
     installKeyFilter(m_taxPercent, KeyFilterKind::DecimalOnly);
 
-    fields.add("TOTAL AMOUNT /-", valueLabel("lbl_TotlAmount", true));
+    m_totalAmount = valueLabel("lbl_TotlAmount", true);
+    m_totalAmount2 = valueLabel("lbl_TotlAmount2", true);
+    m_taxCodeLabel = valueLabel("lbl_TaxCode", true);
+    m_taxAmount = valueLabel("lbl_TaxAmount", true);
+    m_grandTotal = valueLabel("lbl_GrandTotal", true);
+    m_statusLabel = valueLabel("lbl_Status", true);
+    m_createdByOn = valueLabel("lbl_DCreatedByOn", true);
+    m_updateByOn = valueLabel("lbl_DUpdateByOn", true);
+    m_lockLabel = valueLabel("lbl_LckQuot", true);
+    m_lockByOn = valueLabel("lbl_LckUpdByOn", true);
+
+    fields.add("TOTAL AMOUNT /-", m_totalAmount);
     fields.add("MAR&K UP ON", m_markupOn);
     fields.add("COMMISSION (%)", m_commPer);
     fields.add("COMM. AMOUNT", m_commAmt);
-    fields.add("TOTAL AMOUNT -2 ", valueLabel("lbl_TotlAmount2", true));
+    fields.add("TOTAL AMOUNT -2 ", m_totalAmount2);
     fields.add("TAXIBLE AMOUNT", m_taxable);
-    fields.add("TA&X NAME", m_taxName, valueLabel("lbl_TaxCode", true));
+    fields.add("TA&X NAME", m_taxName, m_taxCodeLabel);
     fields.add("TAX PERCENT", m_taxPercent);
-    fields.add("TAX AMOUNT", valueLabel("lbl_TaxAmount", true));
-    fields.add("GRAND TOTAL  /-", valueLabel("lbl_GrandTotal", true));
-    fields.add("DOCUMNT STATUS", valueLabel("lbl_Status", true));
-    fields.add("CREATED BY - ON", valueLabel("lbl_DCreatedByOn", true));
-    fields.add("UPDATE BY - ON", valueLabel("lbl_DUpdateByOn", true));
-    fields.add("QUOTATION LOCK", valueLabel("lbl_LckQuot", true));
-    fields.add("LCK UPDATE BY - ON", valueLabel("lbl_LckUpdByOn", true));
+    fields.add("TAX AMOUNT", m_taxAmount);
+    fields.add("GRAND TOTAL  /-", m_grandTotal);
+    fields.add("DOCUMNT STATUS", m_statusLabel);
+    fields.add("CREATED BY - ON", m_createdByOn);
+    fields.add("UPDATE BY - ON", m_updateByOn);
+    fields.add("QUOTATION LOCK", m_lockLabel);
+    fields.add("LCK UPDATE BY - ON", m_lockByOn);
     grid->setRowStretch(grid->rowCount(), 1);  // the fields keep their height; the space stays below
     row->addLayout(grid, 2);
 
@@ -231,32 +253,25 @@ QWidget *frm_BusinessLeads_Quotation::buildSummaryTab()
     return page;
 }
 
-QWidget *frm_BusinessLeads_Quotation::buildLinesTab(const char *gridName, const char *sumName,
-                                                    const QString &sumCaption, QList<QPushButton *> buttons)
+QWidget *frm_BusinessLeads_Quotation::buildLinesTab(VbGrid *&grid, const char *gridName, QLabel *&sum,
+                                                    const char *sumName, const QString &sumCaption,
+                                                    QList<QPushButton *> buttons)
 {
     auto *page = new QWidget(this);
     auto *column = new QVBoxLayout(page);
-    auto *grid = new VbGrid(page);
+    grid = new VbGrid(page);
     grid->setObjectName(gridName);
     grid->setStyleSheet(QString("QTableWidget { background-color: %1; }").arg(vbColour(kApprovedColour).name()));
     column->addWidget(grid, 1);
     auto *foot = new QHBoxLayout;
     foot->addWidget(caption(sumCaption, page));
-    QLabel *sum = valueLabel(sumName, true);
+    sum = valueLabel(sumName, true);
     sum->setText(" 0.00");
     foot->addWidget(sum);
     foot->addStretch(1);
     for (QPushButton *b : buttons)
         foot->addWidget(b);
     column->addLayout(foot);
-
-    const QString name = gridName;
-    if (name == "GridHotel")
-        m_gridHotel = grid;
-    else if (name == "GridVeh")
-        m_gridVeh = grid;
-    else
-        m_gridOthr = grid;
     return page;
 }
 
@@ -265,23 +280,35 @@ QWidget *frm_BusinessLeads_Quotation::buildLeadTab()
     auto *page = new QWidget(this);
     auto *grid = new QGridLayout(page);
     FieldGrid fields(grid, 2);
-    const QList<std::pair<QString, const char *>> labels = {
-        {"PARTY CODE", "lbl_PartyCode"},       {"PARTY NAME", "lbl_PartyName"},
-        {"PARTY TYPE", "lbl_PartyType"},       {"EMAIL ADDRESS", "lbl_EmailAdd"},
-        {"MOBILE NO", "lbl_MobileNO"},         {"TOURIST NAME", "lbl_TouristName"},
-        {"EMAIL ADDRESS", "lbl_TouristEmail"}, {"MOBILE NO", "lbl_TouristMobNO"},
-        {"LEAD DATE", "lbl_LeadDate"},         {" LEAD STATUS", "lbl_LeadStatus"},
-        {"LEAD TYPE", "lbl_LeadType"},         {"DESCRIPTION", "lbl_Desc"},
-        {"NO. OF PAX", "lbl_NoOfPax"},         {"NO. OF CHILD", "lbl_NoOfChild"},
-        {"CHILD AGES", "lbl_ChildAges"},       {"START DT", "lbl_StartDt"},
-        {"NO OF DAYS", "lbl_TourDays"},        {"END DATE", "lbl_EndDate"},
-        {"ACTION TAKEN", "lbl_ActionTaken"},   {"CONSLTNT NAME", "lbl_ConsName"},
-        {"CONSLTNT CODE", "lbl_ConsCode"},     {"CREATED BY-ON", "lbl_CreatedByOn"},
-        {"UPDATE BY-ON", "lbl_UpdateByOn"}};
-    for (const auto &[text, name] : labels) {
-        QLabel *value = valueLabel(name);
-        value->setParent(page);
-        fields.add(text, value);
+    LeadLabels &l = m_leadLabels;
+    const QList<std::tuple<QString, const char *, QLabel **>> labels = {
+        {"PARTY CODE", "lbl_PartyCode", &l.partyCode},
+        {"PARTY NAME", "lbl_PartyName", &l.partyName},
+        {"PARTY TYPE", "lbl_PartyType", &l.partyType},
+        {"EMAIL ADDRESS", "lbl_EmailAdd", &l.partyEmail},
+        {"MOBILE NO", "lbl_MobileNO", &l.partyMobile},
+        {"TOURIST NAME", "lbl_TouristName", &l.touristName},
+        {"EMAIL ADDRESS", "lbl_TouristEmail", &l.touristEmail},
+        {"MOBILE NO", "lbl_TouristMobNO", &l.touristMobile},
+        {"LEAD DATE", "lbl_LeadDate", &l.leadDate},
+        {" LEAD STATUS", "lbl_LeadStatus", &l.leadStatus},
+        {"LEAD TYPE", "lbl_LeadType", &l.leadType},
+        {"DESCRIPTION", "lbl_Desc", &l.description},
+        {"NO. OF PAX", "lbl_NoOfPax", &l.noOfPax},
+        {"NO. OF CHILD", "lbl_NoOfChild", &l.noOfChild},
+        {"CHILD AGES", "lbl_ChildAges", &l.childAges},
+        {"START DT", "lbl_StartDt", &l.startDate},
+        {"NO OF DAYS", "lbl_TourDays", &l.tourDays},
+        {"END DATE", "lbl_EndDate", &l.endDate},
+        {"ACTION TAKEN", "lbl_ActionTaken", &l.actionTaken},
+        {"CONSLTNT NAME", "lbl_ConsName", &l.consultantName},
+        {"CONSLTNT CODE", "lbl_ConsCode", &l.consultantCode},
+        {"CREATED BY-ON", "lbl_CreatedByOn", &l.createdByOn},
+        {"UPDATE BY-ON", "lbl_UpdateByOn", &l.updateByOn}};
+    for (const auto &[text, name, member] : labels) {
+        *member = valueLabel(name);
+        (*member)->setParent(page);
+        fields.add(text, *member);
     }
     grid->setRowStretch(grid->rowCount(), 1);
     return page;
@@ -303,8 +330,9 @@ QWidget *frm_BusinessLeads_Quotation::buildItineraryTab()
     m_modItn = button("Cmd_Mod_Itn", "&Modify Itinerary");
     m_modInclusion = button("Cmd_ModInclusion", "Modify Inclusion");
     m_modExclusion = button("Cmd_ModExclusion", "Modify E&xclusion");
-    for (QPushButton *b : {m_modItn, m_modInclusion, m_modExclusion, button("Cmd_ModHotelUse", "Modify Hotel List"),
-                           button("Cmd_DelItn", "&Delete Itinerary")})
+    m_modHotelUse = button("Cmd_ModHotelUse", "Modify Hotel List");
+    m_delItn = button("Cmd_DelItn", "&Delete Itinerary");
+    for (QPushButton *b : {m_modItn, m_modInclusion, m_modExclusion, m_modHotelUse, m_delItn})
         buttons->addWidget(b);
     buttons->addStretch(1);
     column->addLayout(buttons);
@@ -321,33 +349,35 @@ QWidget *frm_BusinessLeads_Quotation::buildOtherQuotationTab()
     return page;
 }
 
-QWidget *frm_BusinessLeads_Quotation::buildPreviewTab(int pane, const char *check, const char *email,
-                                                      const char *subject, const char *reply, const char *send,
-                                                      const char *save)
+QWidget *frm_BusinessLeads_Quotation::buildPreviewTab(PreviewPane &pane, int number, const char *check,
+                                                      const char *email, const char *subject, const char *reply,
+                                                      const char *send, const char *save)
 {
     auto *page = new QWidget(this);
     auto *column = new QVBoxLayout(page);
-    auto *browser = new QTextBrowser(page);
-    browser->setObjectName(QString("WebBrowser%1").arg(pane));
-    column->addWidget(browser, 1);
+    pane.browser = new QTextBrowser(page);
+    pane.browser->setObjectName(QString("WebBrowser%1").arg(number));
+    column->addWidget(pane.browser, 1);
 
-    auto *dateWise = new QCheckBox("&GENERATE DATE WISE ITINERARY", page);
-    dateWise->setObjectName(check);
-    column->addWidget(dateWise);
+    pane.dateWise = new QCheckBox("&GENERATE DATE WISE ITINERARY", page);
+    pane.dateWise->setObjectName(check);
+    column->addWidget(pane.dateWise);
+    pane.email = box(email);
+    pane.subject = box(subject);
     auto *mail = new QGridLayout;
     mail->addWidget(caption("E&MAIL ADDRESS", page), 0, 0);
-    mail->addWidget(box(email), 0, 1);
+    mail->addWidget(pane.email, 0, 1);
     mail->addWidget(caption("SUB&JECT", page), 1, 0);
-    mail->addWidget(box(subject), 1, 1);
-    auto *asReply = new QCheckBox("SEND AS REPLY MESSAGE", page);
-    asReply->setObjectName(reply);
-    mail->addWidget(asReply, 2, 1);
-    QPushButton *sendButton = button(send, "Send &Email");
-    QPushButton *saveButton = button(save, "Save to Doc");
-    mail->addWidget(sendButton, 0, 2);
-    mail->addWidget(saveButton, 1, 2);
+    mail->addWidget(pane.subject, 1, 1);
+    pane.asReply = new QCheckBox("SEND AS REPLY MESSAGE", page);
+    pane.asReply->setObjectName(reply);
+    mail->addWidget(pane.asReply, 2, 1);
+    pane.send = button(send, "Send &Email");
+    pane.save = button(save, "Save to Doc");
+    mail->addWidget(pane.send, 0, 2);
+    mail->addWidget(pane.save, 1, 2);
     column->addLayout(mail);
-    m_notYetAvailable << sendButton << saveButton;
+    m_notYetAvailable << pane.send << pane.save;
     return page;
 }
 
@@ -355,9 +385,9 @@ QWidget *frm_BusinessLeads_Quotation::buildCostSheetTab()
 {
     auto *page = new QWidget(this);
     auto *column = new QVBoxLayout(page);
-    auto *browser = new QTextBrowser(page);
-    browser->setObjectName("WebBrowser4");
-    column->addWidget(browser, 1);
+    m_costSheet = new QTextBrowser(page);
+    m_costSheet->setObjectName("WebBrowser4");
+    column->addWidget(m_costSheet, 1);
     auto *buttons = new QHBoxLayout;
     QPushButton *generate = button("Cmd_GenCostSht", "&Generate Cost Sheet");
     QPushButton *save = button("Cmd_SavetoDoc2", "&Save To Doc");

@@ -6,6 +6,7 @@
 #include "quotation/frm_BusinessLeads_Quotation.h"
 #include "quotation/quotation_form_watchers.h"
 #include "quotation/quotation_pricing.h"
+#include "quotation/taxable_entry.h"
 #include <QComboBox>
 #include <QEvent>
 #include <QLabel>
@@ -50,36 +51,44 @@ void frm_BusinessLeads_Quotation::wirePricing()
     connect(m_commPer, &QLineEdit::textChanged, this, recompute);
     connect(m_commAmt, &QLineEdit::textChanged, this, recompute);
     connect(m_taxPercent, &QLineEdit::textChanged, this, recompute);
-    // Typing a taxable amount recomputes nothing until the box is left.
+    // Typing a taxable amount recomputes nothing until the box is left; only
+    // typing (never the program's own writes) makes the amount a candidate
+    // for the user's own.
+    connect(m_taxable, &QLineEdit::textEdited, this, [this] { m_taxableTyped = true; });
 
     new LeaveWatcher(m_commPer, [this] { m_commPer->setText(pricing::validatedPercentText(m_commPer->text())); });
     new LeaveWatcher(m_taxPercent,
                      [this] { m_taxPercent->setText(pricing::validatedPercentText(m_taxPercent->text())); });
     new LeaveWatcher(m_commAmt, [this] { m_commAmt->setText(pricing::validatedAmountText(m_commAmt->text())); });
-    new LeaveWatcher(m_taxable, [this] {
-        m_taxableOwn = pricing::isOwnTaxable(m_taxable->text());
-        m_taxable->setText(pricing::validatedAmountText(m_taxable->text()));
-        Calc_GrandTotal();
-    });
+    new LeaveWatcher(m_taxable, [this] { leaveTaxable(); });
+}
+
+// Leaving the taxable box. Passing through it (Tab, another tab, a message box
+// taking the focus) must not freeze the amount the pricing filled in: only an
+// amount typed since the box was last left can become the user's own.
+void frm_BusinessLeads_Quotation::leaveTaxable()
+{
+    if (m_taxableTyped) {
+        m_taxableOwn = Taxable_TypedIsOwn(m_taxable->text(), m_totalAmount2->text());
+        m_taxableTyped = false;
+    }
+    m_taxable->setText(pricing::validatedAmountText(m_taxable->text()));
+    Calc_GrandTotal();
 }
 
 void frm_BusinessLeads_Quotation::Calc_GrandTotal()
 {
-    auto *totalAfterMarkup = findChild<QLabel *>("lbl_TotlAmount2");
-    auto *taxAmount = findChild<QLabel *>("lbl_TaxAmount");
-    auto *grandTotal = findChild<QLabel *>("lbl_GrandTotal");
-
     pricing::PricingInput input;
-    input.total = labelText("lbl_TotlAmount");
+    input.total = m_totalAmount->text();
     input.markupKind = m_markupOn->currentText();
     input.commPercent = m_commPer->text();
     input.commAmount = m_commAmt->text();
-    input.totalAfterMarkup = totalAfterMarkup->text();
+    input.totalAfterMarkup = m_totalAmount2->text();
     input.taxable = m_taxable->text();
     input.taxableOwn = m_taxableOwn;
     input.taxPercent = m_taxPercent->text();
-    input.taxAmount = taxAmount->text();
-    input.grandTotal = grandTotal->text();
+    input.taxAmount = m_taxAmount->text();
+    input.grandTotal = m_grandTotal->text();
     const pricing::PricingResult result = pricing::price(input);
 
     // The writes below would run the pricing again through the boxes'
@@ -88,10 +97,10 @@ void frm_BusinessLeads_Quotation::Calc_GrandTotal()
     m_pricing = true;
     setIfChanged(m_commPer, result.commPercent);
     setIfChanged(m_commAmt, result.commAmount);
-    setIfChanged(totalAfterMarkup, result.totalAfterMarkup);
+    setIfChanged(m_totalAmount2, result.totalAfterMarkup);
     setIfChanged(m_taxable, result.taxable);
-    setIfChanged(taxAmount, result.taxAmount);
-    setIfChanged(grandTotal, result.grandTotal);
+    setIfChanged(m_taxAmount, result.taxAmount);
+    setIfChanged(m_grandTotal, result.grandTotal);
     if (outer)
         m_pricing = false;
 }
@@ -149,7 +158,8 @@ void frm_BusinessLeads_Quotation::Load_Tax()
 
 void frm_BusinessLeads_Quotation::Load_TaxCode()
 {
-    setLabel("lbl_TaxCode", " 0");
+    m_taxCode = 0;
+    m_taxCodeLabel->setText(" 0");
     const QString name = m_taxName->currentText().trimmed();
     QVariant code;
     {
@@ -161,6 +171,7 @@ void frm_BusinessLeads_Quotation::Load_TaxCode()
     }
     if (!code.isValid())
         return;
-    setLabel("lbl_TaxCode", " " + code.toString().trimmed());
+    m_taxCode = code.toLongLong();
+    m_taxCodeLabel->setText(" " + code.toString().trimmed());
     Calc_GrandTotal();
 }

@@ -1,5 +1,6 @@
 #include "quotation/quotation_grids.h"
 #include "db/sql.h"
+#include "quotation/lines/other_charge_line.h"
 #include "quotation/quotation_pricing.h"
 #include "registration/registration_common.h"
 #include <QSqlQuery>
@@ -217,16 +218,20 @@ GridRows vehicleLines(const QSqlDatabase &db, qint64 docNo)
 GridRows otherChargeLines(const QSqlDatabase &db, qint64 docNo)
 {
     static const QString statement =
-        "SELECT Q.ACC_CODE, Q.TOUR_DATE, H.ACCOUNT_DESC AS HEAD_NAME, Q.OTHRCHRG_RATE, Q.NOOF_OTHRCHRG, "
-        "Q.TOTL_OTHRCHRG, Q.CREATED_BY, Q.CREATED_ON FROM M_TBL_QUOTATION Q "
-        "INNER JOIN M_TBL_DOCUMENTACCOUNT_COMB H ON H.DOC_CODE = 'QFOC01' AND H.ACC_CODE = Q.OTHRCHRG_CODE "
+        "SELECT Q.ACC_CODE, Q.TOUR_DATE, H.ACCOUNT_DESC AS HEAD_NAME, Q.OTHRCHRG_CODE, Q.OTHRCHRG_RATE, "
+        "Q.NOOF_OTHRCHRG, Q.TOTL_OTHRCHRG, Q.CREATED_BY, Q.CREATED_ON FROM M_TBL_QUOTATION Q "
+        "LEFT JOIN M_TBL_DOCUMENTACCOUNT_COMB H ON H.DOC_CODE = 'QFOC01' AND H.ACC_CODE = Q.OTHRCHRG_CODE "
         "WHERE Q.DOC_CODE = 'QGBL02' AND Q.DOC_NO = ? AND Q.ACCOUNT_DESC = 'OTHRCHRG'";
     return readRows(db, statement, {docNo}, [](const QSqlQuery &q, int number) {
+        // A line whose head was deleted still counts in the total, so it is
+        // listed too, under its code.
+        const QString head = q.value("HEAD_NAME").isNull() ? quotation_lines::missingHeadText(q.value("OTHRCHRG_CODE").toString())
+                                                            : at(q, "HEAD_NAME", plainCell);
         return QStringList{QString(""),
                            QString::number(number),
                            at(q, "ACC_CODE", numberCell),
                            at(q, "TOUR_DATE", dateCell),
-                           at(q, "HEAD_NAME", plainCell),
+                           head,
                            at(q, "OTHRCHRG_RATE", amountCell),
                            at(q, "NOOF_OTHRCHRG", numberCell),
                            at(q, "TOTL_OTHRCHRG", amountCell),

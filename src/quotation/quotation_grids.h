@@ -35,8 +35,9 @@ GridLayout summaryLayout();
 GridLayout otherQuotationLayout();
 
 // Lines of one kind, joined to their masters (a line whose room type, meal
-// plan, brand or charge head has no master row is left out), numbered 1, 2, 3
-// in column 1. Hotel and vehicle lines come latest date first.
+// plan or brand has no master row is left out; one whose charge head is gone
+// is listed under its code, marked as no longer listed), numbered 1, 2, 3 in
+// column 1. Hotel and vehicle lines come latest date first.
 GridRows hotelLines(const QSqlDatabase &db, qint64 docNo);
 GridRows vehicleLines(const QSqlDatabase &db, qint64 docNo);
 GridRows otherChargeLines(const QSqlDatabase &db, qint64 docNo);

@@ -42,7 +42,8 @@ std::optional<QDate> headerDate(const QVariant &value)
 
 } // namespace
 
-std::optional<QuotationLead> readQuotationLead(const QSqlDatabase &db, const QString &leadNumber)
+std::optional<QuotationLead> readQuotationLead(const QSqlDatabase &db, const QString &leadNumber,
+                                               const LeadAccess &access)
 {
     const std::optional<qint64> number = wholeNumber(leadNumber);
     if (!number)
@@ -66,8 +67,14 @@ std::optional<QuotationLead> readQuotationLead(const QSqlDatabase &db, const QSt
         {*number});
     if (!read || !q.next())
         return std::nullopt;
+    // The lead forms' role rule: another consultant's lead is not shown.
+    const qint64 consultant = q.value("CONSULTANT_CODE").toLongLong();
+    if (!access.mayWorkOn(consultant))
+        return std::nullopt;
 
     QuotationLead lead;
+    lead.number = *number;
+    lead.consultant = consultant;
     lead.fileNo = label(q.value("FILENO"));
     lead.leadDate = dateLabel(q.value("DOC_DATE"));
     lead.partyCode = label(q.value("PARTY_CODE"));

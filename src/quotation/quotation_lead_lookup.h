@@ -1,4 +1,5 @@
 #pragma once
+#include "leads/lead_role.h"
 #include <QDate>
 #include <QSqlDatabase>
 #include <QString>
@@ -12,6 +13,9 @@
 // blank (" " alone for a null column); the header values are nothing for a
 // null column, so the form keeps the cleared value there.
 struct QuotationLead {
+    // Its key and owner, as stored.
+    qint64 number = 0;
+    qint64 consultant = 0;
     // The tab "&LEAD DETAILS" and the header's file number.
     QString fileNo, leadDate, partyCode, partyType, partyName, partyEmail, partyMobile, touristName,
         touristEmail, touristMobile, leadType, description, noOfPax, noOfChild, childAges, startDate,
@@ -25,8 +29,10 @@ struct QuotationLead {
 
 // The lead `leadNumber` (the text of the lead number box) with its party,
 // party type, request type, lead type, status and consultant; a lead missing
-// any of these masters is not found.
-std::optional<QuotationLead> readQuotationLead(const QSqlDatabase &db, const QString &leadNumber);
+// any of these masters is not found, and so is a lead that `access` does not
+// let the user work on (an operator's look-up finds his own leads only).
+std::optional<QuotationLead> readQuotationLead(const QSqlDatabase &db, const QString &leadNumber,
+                                               const LeadAccess &access);
 
 struct QuotationItinerary {
     QString name;      // " " + trimmed ITN_NAME

@@ -200,6 +200,38 @@ Outcome writeBackLead(QSqlDatabase db, const QuotationHeader &h, const Figures &
                      QString::number(Quotation_TourDays(h.journeyStart, h.journeyEnd)), quotation_db::kLeadCode, f.leadNo});
 }
 
+// The lead forms' role rule holds on the write-back as well: a lead that
+// exists is rewritten only for a user who may work on it. A failed read refuses.
+Outcome checkLeadRight(QSqlDatabase db, const LeadAccess &access, qint64 leadNo)
+{
+    Outcome read;
+    const QVariant owner = sql::scalar(db, "SELECT CONSULTANT_CODE FROM M_TBL_TRANSACTION WHERE DOC_CODE = ? AND DOC_NO = ?",
+                                       {QString(quotation_db::kLeadCode), leadNo}, &read);
+    if (!read)
+        return read;
+    if (!owner.isValid() || access.mayWorkOn(owner.toLongLong()))
+        return Outcome::done();
+    return Outcome::failed(access.maySave() ? "YOU CAN UPDATE YOUR OWN BUSINESS LEADS ONLY ...."
+                                            : "YOU ARE NOT ALLOWED TO SAVE BUSINESS LEADS ....");
+}
+
+// What both saves refuse before they write: numbers that are no numbers,
+// traveller figures the lead would refuse, a lead the user may not touch.
+Outcome checkBeforeWriting(QSqlDatabase db, const QuotationSaveInput &in, Figures &figures)
+{
+    if (const Outcome read = figuresOf(in.header, figures); !read)
+        return read;
+    if (const QuotationCheck travellers = Quotation_CheckTravellers(in.header); !travellers.ok())
+        return Outcome::failed(travellers.message);
+    return checkLeadRight(db, in.access, figures.leadNo);
+}
+
+bool sameNumber(const QString &typed, const QString &shown)
+{
+    const std::optional<qint64> number = wholeNumber(typed.trimmed());
+    return number && number == wholeNumber(shown.trimmed());
+}
+
 Outcome writeAll(QSqlDatabase db, const QuotationSaveInput &in, const Figures &f, const QString &user,
                  const QString &now)
 {
@@ -216,13 +248,17 @@ Outcome writeAll(QSqlDatabase db, const QuotationSaveInput &in, const Figures &f
 QuotationCheck Quotation_Check(const QuotationSaveInput &input)
 {
     const QuotationHeader &h = input.header;
+    // The save acts on the lead and itinerary shown: a box typed over since
+    // counts as no choice.
+    if (input.partyCode.trimmed().isEmpty() || !sameNumber(input.typedLeadNo, h.leadNo))
+        return {"CANNOT PROCEED, PLEASE ENTER CORRECT LEAD NO ...", "txt_LeadCode"};
+    if (input.itineraryName.trimmed().isEmpty() || !sameNumber(input.typedItineraryNo, h.itineraryNo))
+        return {"CANNOT PROCEED, PLEASE ENTER CORRECT ITINERARY NO ...", "txt_ItineraryNO"};
     const struct {
         const QString &value;
         const char *message;
         const char *focus;
     } checks[] = {
-        {input.partyCode, "CANNOT PROCEED, PLEASE ENTER CORRECT LEAD NO ...", "txt_LeadCode"},
-        {input.itineraryName, "CANNOT PROCEED, PLEASE ENTER CORRECT ITINERARY NO ...", "txt_ItineraryNO"},
         {h.bookedBy, "PLEASE MENTION BOOKED BY, ITS COMPULSORY ......", "txt_BookBy"},
         {h.touristName, "PLEASE MENTION TOURIST NAME, ITS COMPULSORY ......", "txt_TouristName"},
         {h.touristMobNo, "PLEASE MENTION TOURIST MOBILE NO, ITS COMPULSORY ......", "txt_TouristMobNO"},
@@ -231,6 +267,19 @@ QuotationCheck Quotation_Check(const QuotationSaveInput &input)
     for (const auto &check : checks)
         if (check.value.trimmed().isEmpty())
             return {check.message, check.focus};
+    return Quotation_CheckTravellers(h);
+}
+
+QuotationCheck Quotation_CheckTravellers(const QuotationHeader &h)
+{
+    const std::optional<qint64> adults = wholeNumber(h.adults.trimmed());
+    if (!adults || *adults <= 0)
+        return {"PLEASE ENTER NO OF PAX ....", "txt_Adult"};
+    const std::optional<qint64> children = wholeNumber(h.children.trimmed());
+    if (!children || *children < 0)
+        return {"PLEASE ENTER NO OF CHILD PROPERLY ....", "txt_Children"};
+    if (Quotation_TourDays(h.journeyStart, h.journeyEnd) < 1)
+        return {"JOURNEY END DATE CANNOT BE BEFORE THE START DATE ....", "txt_JEndDt"};
     return {};
 }
 
@@ -249,8 +298,8 @@ QString Quotation_SavedText(qint64 docNo)
 Outcome Quotation_Save(QSqlDatabase db, QuotationSaveInput &input, const QString &user, const QDateTime &now)
 {
     Figures figures;
-    if (const Outcome read = figuresOf(input.header, figures); !read)
-        return read;
+    if (const Outcome checked = checkBeforeWriting(db, input, figures); !checked)
+        return checked;
     if (input.header.docNo == 0) {
         const CounterDraw draw = Draw_Counter(db, headerCode(input.header));
         if (!draw.outcome)
@@ -275,8 +324,8 @@ Outcome Quotation_SaveSilent(QSqlDatabase db, const QuotationSaveInput &input, c
     if (input.header.docNo <= 0)
         return Outcome::done();
     Figures figures;
-    if (const Outcome read = figuresOf(input.header, figures); !read)
-        return read;
+    if (const Outcome checked = checkBeforeWriting(db, input, figures); !checked)
+        return checked;
     Transaction transaction(db);
     if (!transaction.started())
         return Outcome::failed(transaction.error());

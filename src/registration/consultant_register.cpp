@@ -12,6 +12,19 @@ QString spaced(const QVariant &by, const QVariant &on)
     return by.toString().trimmed() + " " + dateTimeText(on);
 }
 
+// Points the login at the consultant, and every other login that still points
+// at him back at none (0): a login left linked would go on acting as him.
+Outcome relink(QSqlDatabase db, const ConsultantKind &kind, qint64 code, qint64 loginId)
+{
+    const QString column = kind.loginColumn;
+    if (const Outcome cleared = sql::run(db, "UPDATE MST_LOGINDETAILS SET " + column + " = 0 WHERE " + column +
+                                                 " = ? AND LOGIN_ID <> ?",
+                                         {code, loginId});
+        !cleared)
+        return cleared;
+    return sql::run(db, "UPDATE MST_LOGINDETAILS SET " + column + " = ? WHERE LOGIN_ID = ?", {code, loginId});
+}
+
 } // namespace
 
 QString Consultant_LoginName(QSqlDatabase db, const QString &loginCode)
@@ -100,9 +113,7 @@ Outcome Consultant_Save(QSqlDatabase db, MasterKey &key, const ConsultantRecord 
                            values + QVariantList{key.code, user, now});
     if (!written)
         return written;
-    if (const Outcome linked = sql::run(db, "UPDATE MST_LOGINDETAILS SET " + QString(kind.loginColumn) + " = ? WHERE LOGIN_ID = ?",
-                                        {key.code, record.loginId});
-        !linked)
+    if (const Outcome linked = relink(db, kind, key.code, record.loginId); !linked)
         return linked;
     if (const Outcome committed = transaction.commit(); !committed)
         return committed;

@@ -48,7 +48,8 @@ std::optional<StoredConsultant> Consultant_Read(QSqlDatabase db, qint64 code,
                                                const ConsultantKind &kind = kTourConsultants);
 
 // Draws the code from the twin's counter when the consultant has none, then
-// writes his row and his login's link in one transaction.
+// writes his row and his login's link in one transaction; a login that was
+// linked to him before loses the link in the same transaction.
 Outcome Consultant_Save(QSqlDatabase db, MasterKey &key, const ConsultantRecord &record, const QString &user,
                         const ConsultantKind &kind = kTourConsultants);
 

@@ -251,7 +251,7 @@ void frm_Itinerary_Header::Show_Record()
     m_toolbar->setEnabled(6, true);
     const QList<ItineraryNoteDef> &defs = itineraryNotes();
     for (int i = 0; i < defs.size(); ++i)
-        m_notes[i]->setPlainText(trimmedText(stored->notes.value(defs[i].code)));
+        m_notes[i]->setPlainText(trimSpaces(stored->notes.value(defs[i].code).toString()));
     Load_Grid1();
 }
 

@@ -19,6 +19,13 @@
 #include <QStackedLayout>
 #include <QVBoxLayout>
 
+namespace {
+
+const QString kNothingChosen =
+    "NOTHING IMPORTED AS NEITHER ITINERARY DETAILS NOR NOTES / POLICY IS TICKED ....";
+
+} // namespace
+
 frm_Itinerary_Import::frm_Itinerary_Import(AppContext &context, frm_Itinerary_Header *header, QWidget *parent)
     : QDialog(parent), m_context(context), m_header(header)
 {
@@ -196,6 +203,12 @@ void frm_Itinerary_Import::Import_Details()
     }
     if (lineCount == 0) {
         m_context.messages->info(this, "CANNOT PROCEED AS ITINERARY NOT PRESENT ...");
+        return;
+    }
+    // With neither kind chosen there is nothing to copy: say so rather than report an import.
+    if (!m_lines->isChecked() && !m_notes->isChecked()) {
+        m_context.messages->info(this, kNothingChosen);
+        m_lines->setFocus();
         return;
     }
     const QStringList question = {" YOU ARE ABOUT TO IMPORT ITINERARY DETAILS FROM ...",

@@ -1,4 +1,5 @@
 #include "registration/itinerary_day_fields.h"
+#include "registration/registration_common.h"
 #include "app/key_filters.h"
 #include <QCheckBox>
 #include <QEvent>
@@ -126,7 +127,7 @@ void ItineraryDayFields::show(const StoredLine &line)
     showValue(dist, line.dist);
     showValue(time, line.hours);
     if (!line.description.isNull())
-        desc->setPlainText(line.description.toString().trimmed());
+        desc->setPlainText(trimSpaces(line.description.toString()));
     showDist->setChecked(line.showDist.toString().trimmed() != "N");
     showHours->setChecked(line.showHours.toString().trimmed() != "N");
 }
@@ -139,7 +140,7 @@ ItineraryLine ItineraryDayFields::line() const
     typed.place = place->text().trimmed();
     typed.dist = dist->text().trimmed();
     typed.hours = time->text().trimmed();
-    typed.description = desc->toPlainText().trimmed();
+    typed.description = trimSpaces(desc->toPlainText());
     typed.showDist = showDist->isChecked();
     typed.showHours = showHours->isChecked();
     return typed;

@@ -28,7 +28,7 @@ struct ItineraryDayFields {
     // Shows a stored line over cleared boxes: a null column leaves its box as
     // it is, and a flag unticks only when stored as "N".
     void show(const StoredLine &line);
-    // The line as typed, every text trimmed.
+    // The line as typed, every text trimmed (the description of its spaces only).
     ItineraryLine line() const;
 };
 

@@ -126,7 +126,7 @@ Outcome Save_Itinerary(QSqlDatabase db, qint64 docNo, const ItineraryHeader &hea
         return written;
     const QList<ItineraryNoteDef> &defs = itineraryNotes();
     for (int i = 0; i < defs.size(); ++i) {
-        const QString text = i < header.notes.size() ? header.notes[i].trimmed() : QString();
+        const QString text = i < header.notes.size() ? trimSpaces(header.notes[i]) : QString();
         if (const Outcome written = writeNote(db, docNo, defs[i].code, text); !written)
             return written;
     }

@@ -37,7 +37,8 @@ QString itinerarySavedText(qint64 docNo, const ItineraryHeader &header);
 
 // Writes the header and all eleven notes of itinerary `docNo` (already drawn)
 // in one transaction: either all of them are stored or none. A new row takes
-// the creation stamps; an existing one keeps them.
+// the creation stamps; an existing one keeps them. Notes lose their leading
+// and trailing spaces only: tabs and line breaks at either end stay.
 Outcome Save_Itinerary(QSqlDatabase db, qint64 docNo, const ItineraryHeader &header, const QString &user);
 
 struct StoredItinerary {

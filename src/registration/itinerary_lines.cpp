@@ -143,7 +143,7 @@ Outcome Save_ItineraryLine(QSqlDatabase db, qint64 docNo, const ItineraryLine &l
     const QString now = workstationNow();
     const QVariantList data = {line.day.trimmed(),   line.place.trimmed(), line.dist.trimmed(),
                                lineFlag(line.showDist), line.hours.trimmed(), lineFlag(line.showHours),
-                               line.description.trimmed(), user, now};
+                               trimSpaces(line.description), user, now};
     if (exists)
         return sql::run(db,
                         "UPDATE M_TBL_ITINERARY_DETAILS SET ITN_DAY = ?, ITN_PLACE = ?, ITN_DIST = ?, SHOW_DIST = ?, "
@@ -179,6 +179,7 @@ Outcome Itinerary_CopiedLines(QSqlDatabase db, qint64 docNo, QList<CopiedLine> *
         return read;
     const auto text = [&query](int column) { return query.value(column).toString().trimmed(); };
     while (query.next())
-        lines->append({query.value(0), text(1), text(2), text(3), text(4), text(5), text(6), text(7)});
+        lines->append({query.value(0), text(1), text(2), text(3), text(4), text(5), text(6),
+                       trimSpaces(query.value(7).toString())});
     return Outcome::done();
 }

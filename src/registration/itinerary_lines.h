@@ -40,7 +40,7 @@ std::optional<StoredLine> readStoredLine(QSqlDatabase db, const QString &table, 
                                          const QVariantList &values);
 
 // A day line as it is copied to another itinerary or to a quotation: the
-// serial as stored, every text trimmed.
+// serial as stored, every text trimmed (the description of its spaces only).
 struct CopiedLine {
     QVariant slno;
     QString day, place, dist, showDist, hours, showHours, description;

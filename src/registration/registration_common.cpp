@@ -20,3 +20,14 @@ QString byOnText(const QVariant &by, const QVariant &on)
 {
     return " " + by.toString().trimmed() + " - " + dateTimeText(on);
 }
+
+QString trimSpaces(const QString &text)
+{
+    qsizetype first = 0;
+    qsizetype last = text.size();
+    while (first < last && text.at(first) == QLatin1Char(' '))
+        ++first;
+    while (last > first && text.at(last - 1) == QLatin1Char(' '))
+        --last;
+    return text.mid(first, last - first);
+}

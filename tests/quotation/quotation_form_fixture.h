@@ -11,7 +11,9 @@
 #include <memory>
 
 // The masters a quotation points to: lead 100 of party 10 (SUNRISE TRAVELS,
-// B2B) with tourist RAVI KUMAR; lead 101 whose consultant row is missing;
+// B2B) with tourist RAVI KUMAR, owned by consultant 7 (ASHA, an admin, as whom
+// the user works; consultant 8 BIJU is an operator); lead 101 whose consultant
+// row is missing;
 // itinerary 5 "KERALA DELIGHT" with two day lines and three notes; taxes GST
 // (code 1, seeded) and VAT (code 2); room type 1 DELUXE, meal plan 1 MAP,
 // vehicle brand 1 INNOVA, other-charge head 1 GUIDE under QFOC01.
@@ -26,7 +28,10 @@ protected:
         t.exec("INSERT INTO M_TBL_LEADNATURE (LEADREQ_CODE, LEADREQ_TYPE) VALUES (1, 'PACKAGE')");
         t.exec("INSERT INTO M_TBL_LEADSTATUS (LEADSTATUS_CODE, LEAD_STATUS, LEAD_SLNO, LEAD_LOCK) "
                "VALUES (1, 'OPEN', 1, 'N')");
-        t.exec("INSERT INTO M_TBL_CONSULTANT (CONSULTANT_CODE, CONSULTANT_NAME) VALUES (7, 'ASHA')");
+        // The user works as ASHA, who may work on every lead; BIJU sees his own only.
+        t.exec("INSERT INTO M_TBL_CONSULTANT (CONSULTANT_CODE, CONSULTANT_NAME, TC_ROLE) VALUES (7, 'ASHA', 'ADMIN'), "
+               "(8, 'BIJU', 'OPERATOR')");
+        login.User_ConsultantCode = 7;
         addLead(100, 7, "RAVI KUMAR");
         addLead(101, 99, "LOST ONE");
 
@@ -68,6 +73,15 @@ protected:
                "'TWIN', ?, ?, 2, 1, ?, ?, 2, ?, ?, ?, 1, ?, ?, ?, 'APPRV', 'ANITA', '2024-03-01 14:05:00')",
                {docNo, lineNo, kind, date + " 00:00:00", date + " 00:00:00", master, master, amount / 2, amount,
                 master, amount / 2, amount, master, amount, amount, amount});
+    }
+
+    // An approved booking made from quotation `docNo` of lead 100.
+    void addBooking(qint64 number, qint64 docNo)
+    {
+        t.exec("INSERT INTO M_TBL_TRANSACTION (DOC_CODE, DOC_NO, DOC_DATE, PARTY_CODE, LEAD_NO, QUOTATION_NO, "
+               "DOC_STATUS, GRAND_TOTAL, DB_AMT, CR_AMT, LCK_CBPT, CREATED_BY, CREATED_ON) VALUES ('CBPT01', ?, "
+               "'2024-03-05 00:00:00', 10, 100, ?, 'APPRV', 100, 100, 0, 'N', 'BOOKER', '2024-03-05 10:00:00')",
+               {number, docNo});
     }
 
     frm_BusinessLeads_Quotation *open()

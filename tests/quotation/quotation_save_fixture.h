@@ -23,8 +23,9 @@ public:
                "ITN_HOURS, SHOW_HOURS, ITN_DESC) VALUES (31, 2, ' 2 ', ' MUNNAR ', '120', 'Y', '4', 'N', ' TEA HILLS '), "
                "(31, 1, '1', 'COCHIN', '0', 'N', '0', 'N', 'ARRIVAL')");
         t.exec("INSERT INTO M_TBL_ITINERARY_NOTES (ITN_DOCNO, ITN_NOTE_CODE, ITN_NOTE) VALUES "
-               "(31, 'ITN_EXCL', ' AIR FARE '), (31, 'ITN_INCL', ''), (31, 'ITN_HOTELTOUSE', 'TEA COUNTY'), "
-               "(31, 'ITN_DOCS', 'PASSPORT')");
+               "(31, 'ITN_EXCL', ' AIR FARE '), (31, 'ITN_INCL', ''), (31, 'ITN_HOTELTOUSE', ?), "
+               "(31, 'ITN_DOCS', 'PASSPORT')",
+               {QString("\tTEA COUNTY\n ")});
     }
     ~QuotationSaveFixture() override { QLocale::setDefault(QLocale::c()); }
 
@@ -59,6 +60,9 @@ public:
         in.partyCode = " 10";
         in.itineraryName = " KERALA";
         in.itineraryDuration = " 4 N / 5 D";
+        in.typedLeadNo = "501";
+        in.typedItineraryNo = "31";
+        in.access.role = ConsultantRole::Admin;
         return in;
     }
 

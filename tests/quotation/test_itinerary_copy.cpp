@@ -32,6 +32,7 @@ TEST_F(Copy, SaveCopiesDaysTrimmedAndTheThreeNotes)
 
     EXPECT_EQ(count("SELECT COUNT(*) FROM M_TBL_ITINERARY_NOTES_QUOTE WHERE QUOT_NO = ?", {q}), 3);
     EXPECT_EQ(note(t, 31, q, "ITN_EXCL"), "AIR FARE");
+    EXPECT_EQ(note(t, 31, q, "ITN_HOTELTOUSE"), "\tTEA COUNTY\n") << "only blanks are trimmed";
     EXPECT_EQ(count("SELECT COUNT(*) FROM M_TBL_ITINERARY_NOTES_QUOTE WHERE ITN_NOTE_CODE = 'ITN_INCL'"), 1);
     EXPECT_EQ(note(t, 31, q, "ITN_INCL"), "");
     EXPECT_EQ(count("SELECT COUNT(*) FROM M_TBL_ITINERARY_NOTES_QUOTE WHERE ITN_NOTE_CODE = 'ITN_DOCS'"), 0);

@@ -1,7 +1,10 @@
 #include "app/money.h"
 #include "quotation_form_fixture.h"
+#include "app/number_text.h"
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
+#include <functional>
 
 namespace {
 
@@ -325,8 +328,7 @@ TEST_F(QuotationFormTest, ShowRecordRestoresTheStateAndHonoursTheLock)
     t.exec("UPDATE M_TBL_QUOTATION SET TAX_CODE = 99, LCK_QUOT = 'Y', LCK_UPDATEBY = 'BOSS' WHERE DOC_NO = ?",
            {number});
     press(form.get(), 2);
-    form->findChild<QLabel *>("lbl_DocNO")->setText(" " + QString::number(number));
-    form->Show_Record();
+    form->Show_Record(number);
 
     EXPECT_EQ(box("txt_LeadCode")->text(), "100");
     EXPECT_EQ(label("lbl_LckQuot"), " Y");
@@ -389,6 +391,179 @@ TEST_F(QuotationFormTest, SilentSaveReportsAFailure)
     t.exec("DROP TABLE M_TBL_QUOTATION");
     form->Save_Transaction();
     EXPECT_EQ(messages.shown.size(), 1);
+}
+
+} // namespace
+
+namespace {
+
+// Passing through the taxable box (Tab, a tab switch, a message box taking the
+// focus) leaves it following the total: each later line change re-prices the
+// tax and the grand total, stores them and carries them to the booking.
+TEST_F(QuotationFormTest, PassingThroughTheTaxableBoxKeepsItFollowingTheTotal)
+{
+    open();
+    chooseLeadAndItinerary();
+    const qint64 number = saveNew();
+    addBooking(12, number);
+    addLine(number, 1, "HOTEL", "2024-03-10", 10000);
+    form->Load_GridSummary();
+    typeInto(box("txt_TaxPercent"), "10");
+    QLineEdit *taxable = box("txt_TaxibleAmt");
+    double total = 10000;
+    auto *lineTabs = child<QTabWidget>(form.get(), "SSTab2");
+
+    const std::pair<const char *, std::function<void()>> passes[] = {
+        {"Tab", [&] { QTest::keyClick(taxable, Qt::Key_Tab); }},
+        {"another tab", [&] { lineTabs->setCurrentIndex(1); }},
+        {"a message box",
+         [&] {
+             QDialog question;
+             showActive(&question);
+             EXPECT_FALSE(taxable->hasFocus());
+             question.close();
+             showActive(form.get());
+         }},
+        // Typing the amount it follows hands it back to the total as well.
+        {"the followed amount typed",
+         [&] {
+             typeInto(taxable, QString::number(qRound64(total)));  // the box takes digits only
+             box("txt_Ages")->setFocus();
+         }},
+    };
+    qint64 line = 1;
+    for (const auto &[how, pass] : passes) {
+        SCOPED_TRACE(how);
+        lineTabs->setCurrentIndex(0);
+        taxable->setFocus();
+        ASSERT_TRUE(taxable->hasFocus());
+        pass();
+        // A line change, as the line dialogs make it.
+        addLine(number, ++line, "HOTEL", "2024-03-11", 1000);
+        total += 1000;
+        form->Load_HotelGrid();
+        form->Load_GridSummary();
+        form->Save_Transaction();
+
+        const double tax = total / 10;
+        EXPECT_EQ(taxable->text(), amountText(total));
+        EXPECT_EQ(label("lbl_TaxAmount"), " " + amountText(tax));
+        EXPECT_EQ(label("lbl_GrandTotal"), " " + amountText(total + tax));
+        const auto stored = [&](const char *column) {
+            return t.scalar(QString("SELECT %1 FROM M_TBL_QUOTATION WHERE DOC_CODE = 'QGBL01' AND DOC_NO = ?")
+                                .arg(column),
+                            {number})
+                .toDouble();
+        };
+        EXPECT_DOUBLE_EQ(stored("TAXIBLE_AMT"), total);
+        EXPECT_DOUBLE_EQ(stored("TAX_AMOUNT"), tax);
+        EXPECT_DOUBLE_EQ(stored("GRAND_TOTAL"), total + tax);
+        const auto booked = [&](const char *column) {
+            return t.scalar(QString("SELECT %1 FROM M_TBL_TRANSACTION WHERE DOC_CODE = 'CBPT01' AND DOC_NO = 12")
+                                .arg(column))
+                .toDouble();
+        };
+        EXPECT_DOUBLE_EQ(booked("TAX_AMT"), tax);
+        EXPECT_DOUBLE_EQ(booked("GRAND_TOTAL"), total + tax);
+        EXPECT_DOUBLE_EQ(booked("DB_AMT"), total + tax);
+    }
+}
+
+// The save stands on the lead and itinerary looked up and shown: a number
+// typed over without Enter is refused, and the typed lead is left untouched.
+TEST_F(QuotationFormTest, ANumberTypedOverWithoutEnterIsRefused)
+{
+    addLead(102, 7, "OTHER TOURIST");
+    open();
+    chooseLeadAndItinerary();
+    typeInto(box("txt_LeadCode"), "102");
+    messages.answers = {MsgAnswer::Yes};
+    press(form.get(), 3);
+    EXPECT_EQ(messages.last(), "CANNOT PROCEED, PLEASE ENTER CORRECT LEAD NO ...");
+    EXPECT_TRUE(box("txt_LeadCode")->hasFocus());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM M_TBL_QUOTATION"), 0);
+    EXPECT_FALSE(counter("QGBL01").isValid());
+    const auto leadColumn = [this](qint64 lead, const char *column) {
+        return t.scalar(QString("SELECT %1 FROM M_TBL_TRANSACTION WHERE DOC_CODE = 'BLFC01' AND DOC_NO = ?").arg(column),
+                        {lead})
+            .toString();
+    };
+    EXPECT_EQ(leadColumn(102, "TOURIST_NAME"), "OTHER TOURIST");
+
+    // The same for the itinerary; once both are shown the save stands on them.
+    QTest::keyClick(box("txt_LeadCode"), Qt::Key_Return);
+    typeInto(box("txt_ItineraryNO"), "6");
+    press(form.get(), 3);
+    EXPECT_EQ(messages.last(), "CANNOT PROCEED, PLEASE ENTER CORRECT ITINERARY NO ...");
+    EXPECT_TRUE(box("txt_ItineraryNO")->hasFocus());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM M_TBL_QUOTATION"), 0);
+
+    typeInto(box("txt_ItineraryNO"), "5");
+    const qint64 number = saveNew();
+    ASSERT_GT(number, 0);
+    EXPECT_EQ(t.scalar("SELECT LEAD_NO FROM M_TBL_QUOTATION WHERE DOC_CODE = 'QGBL01' AND DOC_NO = ?", {number})
+                  .toLongLong(),
+              102);
+    EXPECT_EQ(leadColumn(102, "TOURIST_NAME"), "OTHER TOURIST");
+    EXPECT_EQ(leadColumn(100, "TOURIST_NAME"), "RAVI KUMAR");
+}
+
+// An operator's look-up finds his own leads only, as in the lead forms.
+TEST_F(QuotationFormTest, AnOperatorIsRefusedAnotherConsultantsLead)
+{
+    login.User_ConsultantCode = 8;  // BIJU, an operator
+    addLead(103, 8, "OWN TOURIST");
+    open();
+    chooseLeadAndItinerary("100");
+    EXPECT_EQ(label("lbl_PartyCode"), "");
+    EXPECT_EQ(label("lbl_ConsName"), "");
+    EXPECT_EQ(box("txt_TouristName")->text(), "");
+    for (const char *name : {"txt_BookBy", "txt_TouristName", "txt_TouristMobNO", "txt_TouristEmail"})
+        box(name)->setText("TYPED");
+    box("txt_Adult")->setText("9");
+    messages.answers = {MsgAnswer::Yes};
+    press(form.get(), 3);
+    EXPECT_EQ(messages.last(), "CANNOT PROCEED, PLEASE ENTER CORRECT LEAD NO ...");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM M_TBL_QUOTATION"), 0);
+    EXPECT_EQ(t.scalar("SELECT NOOF_PAX FROM M_TBL_TRANSACTION WHERE DOC_CODE = 'BLFC01' AND DOC_NO = 100")
+                  .toLongLong(),
+              2);
+
+    chooseLeadAndItinerary("103");
+    EXPECT_EQ(label("lbl_ConsName"), " BIJU");
+    EXPECT_GT(saveNew(), 0);
+}
+
+// Traveller figures the lead form would refuse never reach the lead.
+TEST_F(QuotationFormTest, TravellerFiguresTheLeadRefusesAreRefused)
+{
+    open();
+    chooseLeadAndItinerary();
+    typeInto(box("txt_Children"), "-1");
+    press(form.get(), 3);
+    EXPECT_EQ(messages.last(), "PLEASE ENTER NO OF CHILD PROPERLY ....");
+    EXPECT_TRUE(box("txt_Children")->hasFocus());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM M_TBL_QUOTATION"), 0);
+    EXPECT_EQ(t.scalar("SELECT NOOF_CHILD FROM M_TBL_TRANSACTION WHERE DOC_CODE = 'BLFC01' AND DOC_NO = 100")
+                  .toLongLong(),
+              1);
+}
+
+// A line whose charge head was deleted still counts, so the grid lists it.
+TEST_F(QuotationFormTest, AnOtherChargeWhoseHeadWasDeletedStaysInTheGrid)
+{
+    open();
+    chooseLeadAndItinerary();
+    const qint64 number = saveNew();
+    addLine(number, 1, "OTHRCHRG", "2024-03-10", 300);
+    addLine(number, 2, "OTHRCHRG", "2024-03-11", 200, 9);  // head 9 is no head of QFOC01
+    form->Load_GridOthrCost();
+    VbGrid *others = grid("GridOthrChrg");
+    ASSERT_EQ(others->rowCount(), 4);
+    const QStringList heads = {others->textMatrix(1, 4), others->textMatrix(2, 4)};
+    EXPECT_TRUE(heads.contains("GUIDE")) << heads.join(" | ").toStdString();
+    EXPECT_TRUE(heads.contains("9 (HEAD NO LONGER LISTED)")) << heads.join(" | ").toStdString();
+    EXPECT_EQ(label("lbl_OthrChrgSumm"), " 500.00");
 }
 
 } // namespace

@@ -23,21 +23,43 @@ TEST(QuotationChecks, FirstEmptyFieldStopsWithItsMessageAndFocus)
          "PLEASE MENTION TOURIST MOBILE NO, ITS COMPULSORY ......", "txt_TouristMobNO"},
         {[](QuotationSaveInput &in) { in.header.touristEmail = ""; },
          "PLEASE MENTION TOURIST E-MAIL ADDRESS, ITS COMPULSORY ......", "txt_TouristEmail"},
+        // A number box typed over without Enter no longer names what is shown.
+        {[](QuotationSaveInput &in) { in.typedLeadNo = "101"; }, "CANNOT PROCEED, PLEASE ENTER CORRECT LEAD NO ...",
+         "txt_LeadCode"},
+        {[](QuotationSaveInput &in) { in.typedLeadNo = ""; }, "CANNOT PROCEED, PLEASE ENTER CORRECT LEAD NO ...",
+         "txt_LeadCode"},
+        {[](QuotationSaveInput &in) { in.typedItineraryNo = "32"; },
+         "CANNOT PROCEED, PLEASE ENTER CORRECT ITINERARY NO ...", "txt_ItineraryNO"},
+        // What the lead takes back is checked as the lead form checks it.
+        {[](QuotationSaveInput &in) { in.header.adults = "-2"; }, "PLEASE ENTER NO OF PAX ....", "txt_Adult"},
+        {[](QuotationSaveInput &in) { in.header.adults = "0"; }, "PLEASE ENTER NO OF PAX ....", "txt_Adult"},
+        {[](QuotationSaveInput &in) { in.header.children = "-1"; }, "PLEASE ENTER NO OF CHILD PROPERLY ....",
+         "txt_Children"},
+        {[](QuotationSaveInput &in) { in.header.journeyEnd = QDate(2024, 3, 9); },
+         "JOURNEY END DATE CANNOT BE BEFORE THE START DATE ....", "txt_JEndDt"},
     };
     QuotationSaveInput full;
     full.partyCode = "10";
     full.itineraryName = "KERALA";
+    full.header.leadNo = "100";
+    full.typedLeadNo = " 100 ";
+    full.header.itineraryNo = "31";
+    full.typedItineraryNo = "31";
     full.header.bookedBy = "RAVI";
     full.header.touristName = "MEERA";
     full.header.touristMobNo = "98";
     full.header.touristEmail = "m@x.in";
-    EXPECT_TRUE(Quotation_Check(full).ok());
+    full.header.adults = "2";
+    full.header.children = "0";
+    full.header.journeyStart = QDate(2024, 3, 10);
+    full.header.journeyEnd = QDate(2024, 3, 10);  // a one-day journey
+    EXPECT_TRUE(Quotation_Check(full).ok()) << Quotation_Check(full).message.toStdString();
     for (const auto &c : cases) {
         QuotationSaveInput in = full;
         c.blank(in);
         const QuotationCheck check = Quotation_Check(in);
         EXPECT_EQ(check.message, c.message);
-        EXPECT_EQ(check.focus, c.focus);
+        EXPECT_EQ(check.focus, c.focus) << c.message;
     }
     // The order: the lead is named before the tourist.
     QuotationSaveInput both = full;
@@ -259,6 +281,65 @@ TEST_F(Save, FiguresBeyondTheAmountColumnsAreRefusedBeforeAnyWrite)
     EXPECT_EQ(count("SELECT COUNT(*) FROM MST_COUNTER WHERE CODE = 'QGBL01'"), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM M_TBL_QUOTATION"), 0);
     EXPECT_EQ(lead("TOURIST_NAME").toString(), "");
+}
+
+// Both saves hold the lead form's checks on what the lead takes back, and its
+// role rule on whose lead it is: refused before anything is written.
+TEST_F(Save, TravellerFiguresAndLeadRightsTheLeadFormRefusesAreRefusedByBothSaves)
+{
+    QuotationSaveInput stored = input();
+    ASSERT_TRUE(Quotation_Save(t.db(), stored, user, now).ok);
+    t.exec("UPDATE M_TBL_TRANSACTION SET CONSULTANT_CODE = 7 WHERE DOC_CODE = 'BLFC01' AND DOC_NO = 501");
+    LeadAccess operatorOfAnother;
+    operatorOfAnother.role = ConsultantRole::Operator;
+    operatorOfAnother.ownCode = 8;
+    LeadAccess noRole;
+    noRole.role = ConsultantRole::Blank;
+
+    const struct {
+        void (*change)(QuotationSaveInput &);
+        LeadAccess access;
+        const char *message;
+    } cases[] = {
+        {[](QuotationSaveInput &in) { in.header.adults = "-2"; }, {}, "PLEASE ENTER NO OF PAX ...."},
+        {[](QuotationSaveInput &in) { in.header.children = "-1"; }, {}, "PLEASE ENTER NO OF CHILD PROPERLY ...."},
+        {[](QuotationSaveInput &in) { in.header.journeyEnd = QDate(2024, 3, 1); }, {},
+         "JOURNEY END DATE CANNOT BE BEFORE THE START DATE ...."},
+        {nullptr, operatorOfAnother, "YOU CAN UPDATE YOUR OWN BUSINESS LEADS ONLY ...."},
+        {nullptr, noRole, "YOU ARE NOT ALLOWED TO SAVE BUSINESS LEADS ...."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.message);
+        for (const bool silent : {false, true}) {
+            QuotationSaveInput in = stored;
+            in.header.touristName = "CHANGED";
+            if (c.change)
+                c.change(in);
+            else
+                in.access = c.access;
+            const Outcome saved =
+                silent ? Quotation_SaveSilent(t.db(), in, user, now) : Quotation_Save(t.db(), in, user, now);
+            EXPECT_FALSE(saved.ok);
+            EXPECT_EQ(saved.error, c.message);
+            EXPECT_EQ(lead("NOOF_PAX").toLongLong(), 2);
+            EXPECT_EQ(lead("TOUR_DAYS").toLongLong(), 5);
+            EXPECT_EQ(header(stored.header.docNo, "TOURIST_NAME").toString(), "MEERA");
+        }
+    }
+
+    // The owner himself may; a new quotation of another's lead draws no number.
+    QuotationSaveInput own = stored;
+    own.access = operatorOfAnother;
+    own.access.ownCode = 7;
+    own.header.adults = "3";
+    ASSERT_TRUE(Quotation_SaveSilent(t.db(), own, user, now).ok);
+    EXPECT_EQ(lead("NOOF_PAX").toLongLong(), 3);
+    QuotationSaveInput fresh = input();
+    fresh.access = operatorOfAnother;
+    const qint64 counter = count("SELECT COUNTER FROM MST_COUNTER WHERE CODE = 'QGBL01'");
+    EXPECT_FALSE(Quotation_Save(t.db(), fresh, user, now).ok);
+    EXPECT_EQ(fresh.header.docNo, 0);
+    EXPECT_EQ(count("SELECT COUNTER FROM MST_COUNTER WHERE CODE = 'QGBL01'"), counter);
 }
 
 TEST_F(Save, HeaderWhoseTaxHasNoRowIsStillRead)

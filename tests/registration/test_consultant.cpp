@@ -1,3 +1,7 @@
+#include "app/encrypt_text.h"
+#include "app/logon_logic.h"
+#include "leads/lead_role.h"
+#include "leads/lead_search.h"
 #include "registration/frm_RegdConsultant.h"
 #include "registration_fixture.h"
 #include <QLabel>
@@ -63,7 +67,7 @@ TEST_F(ConsultantTest, SavingANewConsultantWritesHisRowAndHisLoginLink)
     auto *grid = child<QTableWidget>(form.get(), "Grid1");
     EXPECT_EQ(grid->item(1, 3)->text(), "PRIYA");
 
-    // Saved again under another login: the same row, no second number; the old login keeps its link.
+    // Saved again under another login: the same row, no second number; the old login loses its link.
     t.exec("UPDATE M_TBL_CONSULTANT SET CREATED_BY = 'FIRST' WHERE CONSULTANT_CODE = 12");
     box("txt_Login")->setText("6");
     messages.answers = {MsgAnswer::Yes};
@@ -72,7 +76,7 @@ TEST_F(ConsultantTest, SavingANewConsultantWritesHisRowAndHisLoginLink)
     EXPECT_EQ(counter("CONSULTANT").toLongLong(), 12);
     EXPECT_EQ(t.scalar("SELECT CREATED_BY FROM M_TBL_CONSULTANT WHERE CONSULTANT_CODE = 12").toString(), "FIRST");
     EXPECT_EQ(linkOf(6), 12);
-    EXPECT_EQ(linkOf(5), 12);
+    EXPECT_EQ(linkOf(5), 0);
 }
 
 TEST_F(ConsultantTest, ALoginCodeThatNamesNoLoginIsRefusedBeforeANumberIsDrawn)
@@ -163,4 +167,39 @@ TEST_F(ConsultantTest, TheRowAndTheLoginLinkAreWrittenTogetherOrNotAtAll)
     EXPECT_EQ(count("SELECT COUNT(*) FROM M_TBL_CONSULTANT WHERE CONSULTANT_CODE = 1"), 1);
     EXPECT_EQ(linkOf(5), 1);
     EXPECT_EQ(counter("CONSULTANT").toLongLong(), 1);
+}
+
+// A consultant moved to another login: the old login no longer acts as him,
+// so on logging on it sees none of his leads, while the new login does.
+TEST_F(ConsultantTest, AMovedConsultantsOldLoginSeesNoneOfHisLeads)
+{
+    t.exec("UPDATE MST_LOGINDETAILS SET USER_PASSWORD = ?", {Encrypt_Text("SECRET", settings.scrambleKey)});
+    addParty(10, "SUNRISE TRAVELS", 2, 1, 10, 100);
+    t.exec("INSERT INTO M_TBL_LEADTYPE (LEADTYPE_CODE, LEAD_TYPE) VALUES (1, 'FIT')");
+    t.exec("INSERT INTO M_TBL_LEADNATURE (LEADREQ_CODE, LEADREQ_TYPE) VALUES (1, 'PACKAGE')");
+    t.exec("INSERT INTO M_TBL_LEADSTATUS (LEADSTATUS_CODE, LEAD_STATUS, LEAD_SLNO, LEAD_LOCK) VALUES (1, 'OPEN', 1, 'N')");
+    setCounter("CONSULTANT", 11);
+    makeForm();
+    enter("PRIYA", "5");  // an operator
+    messages.answers = {MsgAnswer::Yes};
+    press(form.get(), 3);
+    ASSERT_EQ(messages.last(), "UPDATION OF CONSULTANT SUCCESSFULLY DONE ....");
+    t.exec("INSERT INTO M_TBL_TRANSACTION (DOC_CODE, DOC_NO, DOC_DATE, PARTY_CODE, CONSULTANT_CODE, LEADTYPE_CODE, "
+           "LEADREQ_CODE, LEADSTATUS_CODE, DOC_DESC, NOOF_PAX) VALUES ('BLFC01', 100, ?, 10, 12, 1, 1, 1, 'TOUR', 2)",
+           {QDate::currentDate().toString("yyyy-MM-dd") + " 00:00:00"});
+
+    box("txt_Login")->setText("6");
+    messages.answers = {MsgAnswer::Yes};
+    press(form.get(), 3);
+    ASSERT_EQ(messages.last(), "UPDATION OF CONSULTANT SUCCESSFULLY DONE ....");
+
+    const auto leadsSeenBy = [this](const QString &user) {
+        LoginValues values;
+        EXPECT_TRUE(logon::login(t.db(), user, "SECRET", settings.scrambleKey, values, QDateTime::currentDateTime()));
+        LeadSearchFilter filter;
+        filter.from = filter.to = QDate::currentDate();
+        return Lead_Search(t.db(), Lead_Access(t.db(), values.User_ConsultantCode), filter).size();
+    };
+    EXPECT_EQ(leadsSeenBy("ASHA"), 0);
+    EXPECT_EQ(leadsSeenBy("VINOD"), 1);
 }

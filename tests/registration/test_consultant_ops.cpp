@@ -78,8 +78,10 @@ TEST_F(OpsConsultantTest, SavingANewConsultantDrawsHisCodeAndLinksHisLogin)
     EXPECT_EQ(grid->item(1, 2)->text(), "8");
     EXPECT_EQ(grid->item(1, 3)->text(), "MEERA");
 
-    // Saved again under another login: the same row and code; the old login keeps its link.
+    // Saved again under another login: the same row and code; the old login
+    // loses its link, and only in the operations team's column.
     t.exec("UPDATE M_TBL_CONSULTANT_OP SET CREATED_BY = 'FIRST', UPDATE_BY = 'EARLIER' WHERE CONSULTANT_CODE = 8");
+    t.exec("UPDATE MST_LOGINDETAILS SET CONSULTANT_CODE = 8 WHERE LOGIN_ID = 5");
     box("txt_Login")->setText("6");
     save();
     EXPECT_EQ(count("SELECT COUNT(*) FROM M_TBL_CONSULTANT_OP"), 1);
@@ -87,7 +89,8 @@ TEST_F(OpsConsultantTest, SavingANewConsultantDrawsHisCodeAndLinksHisLogin)
     EXPECT_EQ(column("CREATED_BY", 8), "FIRST");
     EXPECT_EQ(column("UPDATE_BY", 8), "ANITA");
     EXPECT_EQ(opsLinkOf(6), 8);
-    EXPECT_EQ(opsLinkOf(5), 8);
+    EXPECT_EQ(opsLinkOf(5), 0);
+    EXPECT_EQ(count("SELECT CONSULTANT_CODE FROM MST_LOGINDETAILS WHERE LOGIN_ID = 5"), 8);
 
     // F2: a new consultant on the same login; the login then names the one saved last.
     press(form.get(), 2);

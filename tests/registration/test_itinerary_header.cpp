@@ -116,6 +116,7 @@ TEST_F(ItineraryHeaderTest, AConfirmedSaveDrawsANumberAndStoresTheHeaderAndEleve
     form.show();
     fill(&form, "3");
     child<QPlainTextEdit>(&form, "txt_Exclude")->setPlainText("  FLIGHTS\nVISA  ");
+    child<QPlainTextEdit>(&form, "txt_Include")->setPlainText(" \tMEALS\n ");
 
     messages.answers = {MsgAnswer::Yes};
     press(&form, 3);
@@ -139,11 +140,16 @@ TEST_F(ItineraryHeaderTest, AConfirmedSaveDrawsANumberAndStoresTheHeaderAndEleve
     EXPECT_EQ(t.scalar("SELECT ACTIVE FROM M_TBL_ITINERARY_HEADER WHERE ITN_DOCNO = 41").toString(), "Y");
     EXPECT_EQ(t.scalar("SELECT CREATED_BY FROM M_TBL_ITINERARY_HEADER WHERE ITN_DOCNO = 41").toString(), "ANITA");
     EXPECT_EQ(count("SELECT COUNT(*) FROM M_TBL_ITINERARY_NOTES WHERE ITN_DOCNO = 41"), 11);
-    EXPECT_EQ(count("SELECT COUNT(*) FROM M_TBL_ITINERARY_NOTES WHERE ITN_DOCNO = 41 AND ITN_NOTE = ''"), 10);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM M_TBL_ITINERARY_NOTES WHERE ITN_DOCNO = 41 AND ITN_NOTE = ''"), 9);
     EXPECT_EQ(t.scalar("SELECT ITN_NOTE FROM M_TBL_ITINERARY_NOTES WHERE ITN_DOCNO = 41 AND ITN_NOTE_CODE = "
                        "'ITN_EXCL'")
                   .toString(),
               "FLIGHTS\nVISA");
+    // Only blanks are trimmed: a leading tab and a trailing line break stay.
+    EXPECT_EQ(t.scalar("SELECT ITN_NOTE FROM M_TBL_ITINERARY_NOTES WHERE ITN_DOCNO = 41 AND ITN_NOTE_CODE = "
+                       "'ITN_INCL'")
+                  .toString(),
+              "\tMEALS\n");
 
     // The form shows what was stored.
     EXPECT_EQ(label(&form, "lbl_ItnCode"), " 41");
@@ -151,6 +157,7 @@ TEST_F(ItineraryHeaderTest, AConfirmedSaveDrawsANumberAndStoresTheHeaderAndEleve
     EXPECT_TRUE(enabled(&form, 6));
     EXPECT_TRUE(label(&form, "lbl_CreatedByOn").startsWith(" ANITA - "));
     EXPECT_EQ(child<QPlainTextEdit>(&form, "txt_Exclude")->toPlainText(), "FLIGHTS\nVISA");
+    EXPECT_EQ(child<QPlainTextEdit>(&form, "txt_Include")->toPlainText(), "\tMEALS\n");
 
     // New clears every field and disables the day-line and import buttons.
     press(&form, 2);

@@ -18,7 +18,7 @@ protected:
         addItinerary(1, "SOURCE");
         addLine(1, 1, " 1 ", " KOCHI ", "  FORT  ");
         addLine(1, 3, "3", "MUNNAR", "TEA", "N");
-        addLine(1, 7, "7", "THEKKADY", "SPICES");
+        addLine(1, 7, "7", "THEKKADY", " \tSPICES\n ");
         addNote(1, "ITN_EXCL", " FLIGHTS ");
         addNote(1, "ITN_INCL", "MEALS");
         addItinerary(2, "TARGET");
@@ -63,6 +63,11 @@ TEST_F(ItineraryImportTest, LinesAndNotesReplaceTheTargetsOwn)
               "KOCHI");
     EXPECT_EQ(t.scalar("SELECT SHOW_DIST FROM M_TBL_ITINERARY_DETAILS WHERE ITN_DOCNO = 2 AND ITN_SLNO = 3").toString(),
               "N");
+    // A description loses its blanks at either end, never its tab or line break.
+    EXPECT_EQ(t.scalar("SELECT ITN_DESC FROM M_TBL_ITINERARY_DETAILS WHERE ITN_DOCNO = 2 AND ITN_SLNO = 1").toString(),
+              "FORT");
+    EXPECT_EQ(t.scalar("SELECT ITN_DESC FROM M_TBL_ITINERARY_DETAILS WHERE ITN_DOCNO = 2 AND ITN_SLNO = 7").toString(),
+              "\tSPICES\n");
     EXPECT_EQ(count("SELECT COUNT(*) FROM M_TBL_ITINERARY_DETAILS WHERE ITN_DOCNO = 2 AND CREATED_BY = 'ANITA'"), 3);
     EXPECT_EQ(targetNotes().size(), 3) << "the notes were not asked for";
 
@@ -128,6 +133,18 @@ TEST_F(ItineraryImportTest, ChecksRefuseTheSameItineraryAnUnknownOneAndOneWithou
         importFrom(screen.import, c.source);
         EXPECT_EQ(messages.last(), c.message);
     }
+    // Neither kind ticked: said so, nothing asked, nothing written.
+    child<QCheckBox>(screen.import, "Check1")->setChecked(false);
+    child<QCheckBox>(screen.import, "Check2")->setChecked(false);
+    messages.shown.clear();
+    messages.answers = {MsgAnswer::Yes};
+    importFrom(screen.import, "1");
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_EQ(messages.last(), "NOTHING IMPORTED AS NEITHER ITINERARY DETAILS NOR NOTES / POLICY IS TICKED ....");
+    EXPECT_TRUE(screen.import->isVisible());
+    child<QCheckBox>(screen.import, "Check1")->setChecked(true);
+    child<QCheckBox>(screen.import, "Check2")->setChecked(true);
+
     messages.answers = {MsgAnswer::No};
     importFrom(screen.import, "1");
     EXPECT_TRUE(screen.import->isVisible());

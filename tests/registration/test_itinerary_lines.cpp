@@ -80,7 +80,7 @@ TEST_F(ItineraryLinesTest, AddingALineStoresItAndReloadsBothGrids)
     ASSERT_NE(details, nullptr);
     EXPECT_EQ(child<QLabel>(details, "lbl_ItnCode")->text(), " 8");
     EXPECT_EQ(grid()->rowCount(), 4);
-    enterLine("-1", "0", "  ARRIVAL ", "PICK UP\nHOTEL");
+    enterLine("-1", "0", "  ARRIVAL ", "  \tPICK UP\nHOTEL\n ");
     child<QCheckBox>(details, "Chk_Hours")->setChecked(false);
     box("txt_Time")->clear();
 
@@ -93,7 +93,7 @@ TEST_F(ItineraryLinesTest, AddingALineStoresItAndReloadsBothGrids)
     EXPECT_TRUE(messages.shown[1].text.startsWith("UPDATION OF ITINERARY DETAILS SUCCESSFULLY DONE ....\r\n"
                                                   " ITINERARY CODE : 8"));
     EXPECT_EQ(stored("ITN_PLACE", -1), "ARRIVAL");
-    EXPECT_EQ(stored("ITN_DESC", -1), "PICK UP\nHOTEL");
+    EXPECT_EQ(stored("ITN_DESC", -1), "\tPICK UP\nHOTEL\n") << "only blanks are trimmed";
     EXPECT_EQ(stored("SHOW_DIST", -1), "Y");
     EXPECT_EQ(stored("SHOW_HOURS", -1), "N");
     EXPECT_EQ(stored("ITN_HOURS", -1), "");
@@ -108,9 +108,12 @@ TEST_F(ItineraryLinesTest, AddingALineStoresItAndReloadsBothGrids)
 
 TEST_F(ItineraryLinesTest, PickingALineLoadsItAndSavingReplacesItKeepingItsCreation)
 {
+    t.exec("UPDATE M_TBL_ITINERARY_DETAILS SET ITN_DESC = ? WHERE ITN_DOCNO = 8 AND ITN_SLNO = 2",
+           {QString(" \tTEA GARDENS\n")});
     grid()->setCurrentCell(2, 1);
     emit grid()->cellDoubleClicked(2, 1);
     EXPECT_EQ(box("txt_SlNO")->text(), "2");
+    EXPECT_EQ(child<QPlainTextEdit>(details, "txt_Desc")->toPlainText(), "\tTEA GARDENS\n");
     EXPECT_EQ(box("txt_Place")->text(), "MUNNAR");
     EXPECT_EQ(box("txt_Dist")->text(), "12.5");
     EXPECT_TRUE(child<QCheckBox>(details, "Chk_Dist")->isChecked()) << "a flag stored as X loads ticked";
@@ -121,6 +124,7 @@ TEST_F(ItineraryLinesTest, PickingALineLoadsItAndSavingReplacesItKeepingItsCreat
     press(details, 3);
     EXPECT_EQ(count("SELECT COUNT(*) FROM M_TBL_ITINERARY_DETAILS WHERE ITN_DOCNO = 8"), 2);
     EXPECT_EQ(stored("ITN_PLACE", 2), "MUNNAR AND TOP STATION");
+    EXPECT_EQ(stored("ITN_DESC", 2), "\tTEA GARDENS\n") << "an untouched description is saved whole";
     EXPECT_EQ(stored("SHOW_DIST", 2), "N");
     EXPECT_EQ(stored("CREATED_BY", 2), "OLD");
     EXPECT_EQ(stored("UPDATE_BY", 2), "ANITA");

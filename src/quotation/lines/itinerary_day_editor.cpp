@@ -111,7 +111,7 @@ Outcome Save_QuoteDayLine(QSqlDatabase db, const QuoteItineraryKey &key, qint64 
         "SHOW_HOURS = ?, ITN_HOURS = ?, ITN_DESC = ?, UPDATE_BY = ?, UPDATE_ON = ? "
         "WHERE ITN_DOCNO = ? AND QUOT_NO = ? AND ITN_SLNO = ?",
         {line.day.trimmed(), line.place.trimmed(), line.dist.trimmed(), lineFlag(line.showDist), lineFlag(line.showHours),
-         line.hours.trimmed(), line.description.trimmed(), user, workstationNow(), key.itineraryNo, key.quotationNo,
+         line.hours.trimmed(), trimSpaces(line.description), user, workstationNow(), key.itineraryNo, key.quotationNo,
          slno});
     if (!outcome)
         return outcome;

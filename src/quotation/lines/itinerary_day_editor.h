@@ -49,7 +49,7 @@ QString dayLineConfirmText(qint64 itineraryNo, const ItineraryLine &line);
 QString dayLineSavedText(qint64 itineraryNo, const ItineraryLine &line);
 
 // Rewrites the existing day line `slno` of the copy with the line's trimmed
-// texts, its flags ("Y"/"N") and the update stamp; the creation stamps stay.
+// texts (the description of its spaces only), its flags ("Y"/"N") and the update stamp; the creation stamps stay.
 // Fails, writing nothing, when the line is no longer there.
 Outcome Save_QuoteDayLine(QSqlDatabase db, const QuoteItineraryKey &key, qint64 slno, const ItineraryLine &line,
                           const QString &user);

@@ -4,14 +4,14 @@
 
 class QWidget;
 
-// What a line or editor dialog reads of the open quotation when it opens.
-// Numbers are the trimmed texts of the quotation form's boxes and labels.
+// What a line or editor dialog reads of the open quotation when it opens:
+// the numbers of the record the quotation form holds, as plain texts.
 struct QuotationIdentity {
-    QString docCode;      // lbl_DocCode, "QGBL01"
-    QString docNo;        // lbl_DocNO, "0" until the first save
+    QString docCode;      // "QGBL01"
+    QString docNo;        // "0" until the first save
     QDate docDate;        // txt_DocDate
-    QString leadNo;       // txt_LeadCode
-    QString itineraryNo;  // txt_ItineraryNO
+    QString leadNo;       // the quotation's lead; empty when it has none
+    QString itineraryNo;  // the quotation's itinerary; empty when it has none
     QDate journeyStart;   // txt_JStartDt
 };
 

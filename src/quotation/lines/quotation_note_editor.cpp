@@ -25,17 +25,6 @@ std::optional<QString> Read_QuoteNote(QSqlDatabase db, const QuoteNoteKey &key)
     return trimSpaces(query.value(0).toString());
 }
 
-QString trimSpaces(const QString &text)
-{
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text.at(first) == QLatin1Char(' '))
-        ++first;
-    while (last > first && text.at(last - 1) == QLatin1Char(' '))
-        --last;
-    return text.mid(first, last - first);
-}
-
 QString Check_QuoteNote(const QString &trimmed)
 {
     if (trimmed.isEmpty())

@@ -1,5 +1,6 @@
 #pragma once
 #include "db/outcome.h"
+#include "registration/registration_common.h"
 #include <QSqlDatabase>
 #include <QString>
 #include <optional>
@@ -21,9 +22,6 @@ inline constexpr int kQuoteNoteLimit = 5000;
 // The stored note without leading and trailing spaces; empty for a null note. Nothing when the quotation
 // has no such row or the read fails.
 std::optional<QString> Read_QuoteNote(QSqlDatabase db, const QuoteNoteKey &key);
-
-// The text with leading and trailing spaces removed; line breaks and tabs stay.
-QString trimSpaces(const QString &text);
 
 // The refusal of a trimmed note (blank, or over the limit); empty when it may be saved.
 QString Check_QuoteNote(const QString &trimmed);
