@@ -1,5 +1,6 @@
 // Documents saved per second through the ledger API against the same rows
 // written by plain statements, on the embedded database; prints the ratio.
+#include "app/registry_kinds.h"
 #include "app/registry_schema.h"
 #include "db/connection.h"
 #include "db/counters.h"
@@ -30,12 +31,11 @@ QSqlDatabase freshDatabase(const QString &prefix, QTemporaryDir &dir)
 ledger::Document twoRowDocument(double amount)
 {
     ledger::Document doc;
-    doc.counterCode = "FRDB01";
     const FieldValues common = {{"DOC_DATE", dialect::toStored(QDate(2026, 12, 1))}, {"PARTY_CODE", 7},
                                 {"IN_DOCCODE", QString("CBPT01")}, {"IN_DOCNO", 3}};
-    ledger::Row debit{"FRDB01", common, {}};
+    ledger::Row debit{"FRDB01", common};
     debit.fields += FieldValues{{"DB_AMT", amount}, {"CR_AMT", 0}};
-    ledger::Row credit{"FRCR01", common, {}};
+    ledger::Row credit{"FRCR01", common};
     credit.fields += FieldValues{{"DB_AMT", 0}, {"CR_AMT", amount}};
     doc.rows = {debit, credit};
     return doc;
@@ -97,6 +97,7 @@ BENCHMARK(BM_PlainInsert)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    registerDocumentKinds();
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -34,7 +34,9 @@ QString Quotation_SavedText(qint64 docNo);
 // this lead and quotation (unless the booking's lock flags forbid it), writes
 // the traveller data back into the lead, and makes the quotation's copy of its
 // itinerary where missing. On failure nothing of it is stored and the outcome
-// carries the database's message.
+// carries the database's message. A new quotation always adds its header: a
+// number that another quotation already holds is refused ("... IS ALREADY IN
+// USE ...") and input.header.docNo goes back to 0.
 Outcome Quotation_Save(QSqlDatabase db, QuotationSaveInput &input, const QString &user,
                        const QDateTime &now = QDateTime::currentDateTime());
 
