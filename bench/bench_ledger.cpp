@@ -53,6 +53,35 @@ void BM_LedgerSave(benchmark::State &state)
     state.SetItemsProcessed(state.iterations());
 }
 
+// The same save through ODBC on PostgreSQL, where every statement is a round
+// trip; runs when VANTEO_TEST_PG names the data source (scripts/with-postgres).
+void BM_LedgerSaveOdbc(benchmark::State &state)
+{
+    const QString source = qEnvironmentVariable("VANTEO_TEST_PG");
+    if (source.isEmpty()) {
+        state.SkipWithError("VANTEO_TEST_PG names no data source");
+        return;
+    }
+    static int runs = 0;
+    const QString name = QString("bench_odbc%1").arg(++runs);
+    QSqlDatabase db = QSqlDatabase::addDatabase("QODBC", name);
+    db.setDatabaseName(source);
+    if (!db.open()) {
+        state.SkipWithError("the data source does not open");
+        return;
+    }
+    sql::run(db, "DROP SCHEMA IF EXISTS " + name + " CASCADE");
+    sql::run(db, "CREATE SCHEMA " + name);
+    sql::run(db, "SET search_path TO " + name);
+    ensureSchema(db, buildSchema());
+    for (auto _ : state) {
+        ledger::Document doc = twoRowDocument(100);
+        if (!ledger::save(db, doc, "BENCH").ok)
+            state.SkipWithError("save failed");
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
 void BM_PlainInsert(benchmark::State &state)
 {
     QTemporaryDir dir;
@@ -93,6 +122,7 @@ public:
 
 BENCHMARK(BM_LedgerSave)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 BENCHMARK(BM_PlainInsert)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+BENCHMARK(BM_LedgerSaveOdbc)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 
 int main(int argc, char **argv)
 {

@@ -2,8 +2,7 @@
 
 namespace sql {
 
-const char *const kBusyText = "THE DATABASE IS BUSY WITH ANOTHER WORKSTATION, NOTHING WAS SAVED. "
-                              "PLEASE TRY AGAIN IN A MOMENT ....";
+const char *const kBusyText = "THE DATABASE IS BUSY WITH ANOTHER WORKSTATION. PLEASE TRY AGAIN IN A MOMENT ....";
 
 namespace {
 
