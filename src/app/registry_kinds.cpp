@@ -1,7 +1,7 @@
 #include "app/registry_kinds.h"
 #include "db/document_kinds.h"
 #include "db/pending_kinds.h"
-#include "leads/leads_registry.h"
+#include "leads/lead_kind.h"
 #include "quotation/quotation_schema.h"
 #include <QtGlobal>
 

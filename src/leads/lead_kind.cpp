@@ -23,3 +23,5 @@ const ledger::DocumentKind &leadKind()
     }();
     return kind;
 }
+
+void addLeadsKinds(ledger::KindRegistry &registry) { registry.add(leadKind()); }

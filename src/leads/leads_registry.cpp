@@ -2,12 +2,9 @@
 #include "leads/frm_BusinessLeads.h"
 #include "leads/frm_LstBLFC01.h"
 #include "leads/frm_SearchLead.h"
-#include "leads/lead_kind.h"
 #include "leads/lead_record.h"
 
 void addLeadsSchema(Schema &schema) { addLeadColumns(schema); }
-
-void addLeadsKinds(ledger::KindRegistry &registry) { registry.add(leadKind()); }
 
 void addLeadsForms(FormTable &forms)
 {
