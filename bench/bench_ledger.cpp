@@ -1,5 +1,6 @@
 // Documents saved per second through the ledger API against the same rows
 // written by plain statements, on the embedded database; prints the ratio.
+#include "app/registry_kinds.h"
 #include "app/registry_schema.h"
 #include "db/connection.h"
 #include "db/counters.h"
@@ -30,12 +31,11 @@ QSqlDatabase freshDatabase(const QString &prefix, QTemporaryDir &dir)
 ledger::Document twoRowDocument(double amount)
 {
     ledger::Document doc;
-    doc.counterCode = "FRDB01";
     const FieldValues common = {{"DOC_DATE", dialect::toStored(QDate(2026, 12, 1))}, {"PARTY_CODE", 7},
                                 {"IN_DOCCODE", QString("CBPT01")}, {"IN_DOCNO", 3}};
-    ledger::Row debit{"FRDB01", common, {}};
+    ledger::Row debit{"FRDB01", common};
     debit.fields += FieldValues{{"DB_AMT", amount}, {"CR_AMT", 0}};
-    ledger::Row credit{"FRCR01", common, {}};
+    ledger::Row credit{"FRCR01", common};
     credit.fields += FieldValues{{"DB_AMT", 0}, {"CR_AMT", amount}};
     doc.rows = {debit, credit};
     return doc;
@@ -45,6 +45,35 @@ void BM_LedgerSave(benchmark::State &state)
 {
     QTemporaryDir dir;
     QSqlDatabase db = freshDatabase("bench_ledger", dir);
+    for (auto _ : state) {
+        ledger::Document doc = twoRowDocument(100);
+        if (!ledger::save(db, doc, "BENCH").ok)
+            state.SkipWithError("save failed");
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+// The same save through ODBC on PostgreSQL, where every statement is a round
+// trip; runs when VANTEO_TEST_PG names the data source (scripts/with-postgres).
+void BM_LedgerSaveOdbc(benchmark::State &state)
+{
+    const QString source = qEnvironmentVariable("VANTEO_TEST_PG");
+    if (source.isEmpty()) {
+        state.SkipWithError("VANTEO_TEST_PG names no data source");
+        return;
+    }
+    static int runs = 0;
+    const QString name = QString("bench_odbc%1").arg(++runs);
+    QSqlDatabase db = QSqlDatabase::addDatabase("QODBC", name);
+    db.setDatabaseName(source);
+    if (!db.open()) {
+        state.SkipWithError("the data source does not open");
+        return;
+    }
+    sql::run(db, "DROP SCHEMA IF EXISTS " + name + " CASCADE");
+    sql::run(db, "CREATE SCHEMA " + name);
+    sql::run(db, "SET search_path TO " + name);
+    ensureSchema(db, buildSchema());
     for (auto _ : state) {
         ledger::Document doc = twoRowDocument(100);
         if (!ledger::save(db, doc, "BENCH").ok)
@@ -93,10 +122,12 @@ public:
 
 BENCHMARK(BM_LedgerSave)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 BENCHMARK(BM_PlainInsert)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+BENCHMARK(BM_LedgerSaveOdbc)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    registerDocumentKinds();
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

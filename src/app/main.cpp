@@ -1,5 +1,6 @@
 #include "app/app_start.h"
 #include "app/registry_forms.h"
+#include "app/registry_kinds.h"
 #include "app/registry_schema.h"
 #include <QApplication>
 
@@ -9,5 +10,6 @@ int main(int argc, char **argv)
     QApplication::setOrganizationName("vanteo");
     QApplication::setApplicationName("vanteo");
     QApplication::setApplicationVersion(VANTEO_VERSION);
+    registerDocumentKinds();
     return runProgram(app, buildSchema(), formTable());
 }

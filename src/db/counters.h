@@ -11,9 +11,9 @@ struct CounterDraw {
 };
 
 // Raises the counter of `code` by one and returns the new number in one atomic
-// statement, creating a missing row first; two workstations never get the same
-// number. Must run outside any open transaction, so the number stays used even
-// if the document's own save then fails.
+// statement; a missing row is created (without a race) only when that finds
+// none. Two workstations never get the same number. Must run outside any open
+// transaction, so the number stays used even if the document's own save then fails.
 CounterDraw Draw_Counter(QSqlDatabase db, const QString &code);
 CounterDraw Draw_Counter2(QSqlDatabase db, const QString &code);
 

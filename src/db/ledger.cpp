@@ -1,32 +1,21 @@
 #include "db/ledger.h"
 #include "db/counters.h"
 #include "db/dialect.h"
-#include "db/sql.h"
+#include "db/ledger_columns.h"
+#include "db/statement_cache.h"
 #include "db/transaction.h"
-#include <QSqlQuery>
+#include <QHash>
 
 namespace ledger {
 
 namespace {
 
-int descriptionLimit(const QString &docCode)
+QString marks(qsizetype count)
 {
-    static const QStringList uncut = {"BLFC01", "FAAN01", "ANCP08", "ANDP08", "INV002", "INV007"};
-    if (uncut.contains(docCode))
-        return -1;
-    if (docCode == "BTCR01" || docCode == "BTDB01")
-        return 1000;
-    if (docCode == "BDAP01")
-        return 500;
-    return 2000;
-}
-
-QVariant fieldValue(const FieldValues &fields, const QString &name)
-{
-    for (const auto &field : fields)
-        if (field.first.compare(name, Qt::CaseInsensitive) == 0)
-            return field.second;
-    return {};
+    QStringList list;
+    for (qsizetype i = 0; i < count; ++i)
+        list << "?";
+    return list.join(", ");
 }
 
 bool hasField(const FieldValues &fields, const QString &name)
@@ -37,23 +26,81 @@ bool hasField(const FieldValues &fields, const QString &name)
     return false;
 }
 
-// The columns that one write sets, stamps included.
-FieldValues rowValues(const Row &row, const Document &doc, const QString &user, const QString &stamp)
+QVariant fieldValue(const FieldValues &fields, const QString &name)
 {
-    FieldValues values;
-    values.append({"DOC_CODE", row.docCode});
-    values.append({"DOC_NO", doc.number});
-    for (const auto &field : row.fields) {
-        if (field.first.compare("DOC_DESC", Qt::CaseInsensitive) == 0)
-            values.append({field.first, cutDescription(row.docCode, field.second.toString())});
+    for (const auto &field : fields)
+        if (field.first.compare(name, Qt::CaseInsensitive) == 0)
+            return field.second;
+    return {};
+}
+
+// Everything a save needs besides the document itself.
+struct SaveContext {
+    const DocumentKind &kind;
+    DocumentColumns columns;
+    QString user;
+    QString stamp;
+    bool isNew = false;
+};
+
+// The fields that the link of the kind sets on a row, unless the form set them.
+FieldValues linkFields(const DocumentKind &kind, const QString &rowCode, qint64 number)
+{
+    if (kind.link == Link::EachOther)
+        return {{"IN_DOCCODE", rowCode == kind.code ? kind.pairedCode : kind.code}, {"IN_DOCNO", number}};
+    if (kind.link == Link::Lines && rowCode == kind.pairedCode)
+        return {{"IN_DOCCODE", kind.code}, {"IN_DOCNO", number}};
+    return {};
+}
+
+// The row's own columns with the description cut, the link, the status and
+// the update stamps added; keys apart.
+FieldValues rowFields(const SaveContext &save, const Row &row, qint64 number)
+{
+    FieldValues fields;
+    for (const auto &[name, value] : row.fields) {
+        if (name.compare("DOC_DESC", Qt::CaseInsensitive) == 0 && !value.isNull())
+            fields.append({name, cutDescription(row.docCode, value.toString())});
         else
-            values.append(field);
+            fields.append({name, value});
     }
-    if (doc.approve && !hasField(row.fields, "DOC_STATUS"))
-        values.append({"DOC_STATUS", QString(kApproved)});
-    values.append({"UPDATE_BY", user});
-    values.append({"UPDATE_ON", stamp});
-    return values;
+    for (const auto &link : linkFields(save.kind, row.docCode, number))
+        if (!hasField(fields, link.first))
+            fields.append(link);
+    if (save.kind.carriesStatus && !hasField(fields, "DOC_STATUS"))
+        fields.append({"DOC_STATUS", QString(kApproved)});
+    fields.append({"UPDATE_BY", save.user});
+    fields.append({"UPDATE_ON", save.stamp});
+    return save.columns.ordered(fields, nullptr);
+}
+
+Outcome insertRow(QSqlDatabase db, const SaveContext &save, const Row &row, qint64 number, qint64 slno)
+{
+    FieldValues values = {{"DOC_CODE", row.docCode}, {"DOC_NO", number}, {"DOC_SLNO", slno}};
+    values += rowFields(save, row, number);
+    values += FieldValues{{"CREATED_BY", save.user}, {"CREATED_ON", save.stamp}};
+    QStringList names;
+    QVariantList bound;
+    for (const auto &[name, value] : values) {
+        names << name;
+        bound << value;
+    }
+    CachedStatement insert(db, QString("INSERT INTO %1 (%2) VALUES (%3)")
+                                   .arg(save.kind.table, names.join(", "), marks(names.size())));
+    return insert.exec(bound);
+}
+
+Outcome updateRow(QSqlDatabase db, const SaveContext &save, const Row &row, qint64 number, const QVariant &rowId)
+{
+    QStringList sets;
+    QVariantList bound;
+    for (const auto &[name, value] : rowFields(save, row, number)) {
+        sets << name + " = ?";
+        bound << value;
+    }
+    bound << rowId;
+    CachedStatement update(db, QString("UPDATE %1 SET %2 WHERE ROW_ID = ?").arg(save.kind.table, sets.join(", ")));
+    return update.exec(bound);
 }
 
 struct Found {
@@ -62,116 +109,139 @@ struct Found {
     Outcome outcome;
 };
 
-Found findRow(QSqlDatabase db, const Row &row, qint64 number)
+Found findRow(QSqlDatabase db, const SaveContext &save, const Row &row, qint64 number, qint64 slno)
 {
-    QString where = "DOC_CODE = ? AND DOC_NO = ?";
-    QVariantList keys{row.docCode, number};
-    for (const QString &column : row.lookupColumns) {
+    QString where = "DOC_CODE = ? AND DOC_NO = ? AND DOC_SLNO = ?";
+    QVariantList keys{row.docCode, number, slno};
+    for (const QString &column : save.kind.lookupColumns) {
         where += " AND " + column + " = ?";
         keys << fieldValue(row.fields, column);
     }
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
+    CachedStatement select(db, QString("SELECT ROW_ID, DOC_STATUS FROM %1 WHERE %2").arg(save.kind.table, where));
     Found found;
-    found.outcome = sql::run(query, QString("SELECT ROW_ID, DOC_STATUS FROM %1 WHERE %2").arg(kTable, where), keys);
-    if (found.outcome && query.next()) {
-        found.rowId = query.value(0);
-        found.status = query.value(1).toString().trimmed();
+    found.outcome = select.exec(keys);
+    if (found.outcome && select.query().next()) {
+        found.rowId = select.query().value(0);
+        found.status = select.query().value(1).toString().trimmed();
     }
     return found;
 }
 
-Outcome insertRow(QSqlDatabase db, FieldValues values, const QString &user, const QString &stamp)
+// A stored document: the row found is edited (never a cancelled one), a row
+// not found is added, unless the form may only edit.
+Outcome editOrAddRow(QSqlDatabase db, const SaveContext &save, const Row &row, Write write, qint64 number,
+                     qint64 slno)
 {
-    values.append({"CREATED_BY", user});
-    values.append({"CREATED_ON", stamp});
-    QStringList names, marks;
-    QVariantList bound;
-    for (const auto &value : values) {
-        names << value.first;
-        marks << "?";
-        bound << value.second;
-    }
-    return sql::run(db, QString("INSERT INTO %1 (%2) VALUES (%3)").arg(kTable, names.join(", "), marks.join(", ")), bound);
-}
-
-Outcome updateRow(QSqlDatabase db, const FieldValues &values, const QVariant &rowId)
-{
-    QStringList sets;
-    QVariantList bound;
-    for (const auto &value : values) {
-        sets << value.first + " = ?";
-        bound << value.second;
-    }
-    bound << rowId;
-    return sql::run(db, QString("UPDATE %1 SET %2 WHERE ROW_ID = ?").arg(kTable, sets.join(", ")), bound);
-}
-
-Outcome writeRow(QSqlDatabase db, const Row &row, const Document &doc, const QString &user, const QString &stamp)
-{
-    const FieldValues values = rowValues(row, doc, user, stamp);
-    if (doc.write == Write::AddOnly)
-        return insertRow(db, values, user, stamp);
-    const Found found = findRow(db, row, doc.number);
+    const Found found = findRow(db, save, row, number, slno);
     if (!found.outcome)
         return found.outcome;
     if (found.rowId.isValid()) {
         if (found.status == kCancelled)
             return Outcome::failed(QString("DOCUMENT %1 NO %2 IS CANCELLED AND CANNOT BE SAVED AGAIN ....")
-                                       .arg(row.docCode).arg(doc.number));
-        return updateRow(db, values, found.rowId);
+                                       .arg(row.docCode).arg(number));
+        return updateRow(db, save, row, number, found.rowId);
     }
-    if (doc.write == Write::EditOnly)
-        return Outcome::failed(QString("DOCUMENT %1 NO %2 WAS NOT FOUND ....").arg(row.docCode).arg(doc.number));
-    return insertRow(db, values, user, stamp);
+    if (write == Write::EditOnly)
+        return Outcome::failed(QString("DOCUMENT %1 NO %2 WAS NOT FOUND ....").arg(row.docCode).arg(number));
+    return insertRow(db, save, row, number, slno);
+}
+
+bool isLine(const DocumentKind &kind, const QString &rowCode)
+{
+    return kind.link == Link::Lines && rowCode == kind.pairedCode;
+}
+
+Outcome writeRows(QSqlDatabase db, const SaveContext &save, const Document &doc)
+{
+    // A stored invoice's lines are removed and added again from the grid.
+    if (!save.isNew && save.kind.link == Link::Lines) {
+        CachedStatement remove(db, QString("DELETE FROM %1 WHERE DOC_CODE = ? AND DOC_NO = ?").arg(save.kind.table));
+        if (Outcome removed = remove.exec({save.kind.pairedCode, doc.number}); !removed)
+            return removed;
+    }
+    QHash<QString, qint64> nextSlno;
+    for (const Row &row : doc.rows) {
+        const qint64 slno = nextSlno[row.docCode]++;
+        const bool add = save.isNew || doc.write == Write::AddOnly || isLine(save.kind, row.docCode);
+        const Outcome written = add ? insertRow(db, save, row, doc.number, slno)
+                                    : editOrAddRow(db, save, row, doc.write, doc.number, slno);
+        if (!written)
+            return written;
+    }
+    return Outcome::done();
+}
+
+// A programming fault caught before anything is drawn or written.
+Outcome checkDocument(const Document &doc, const DocumentKind *kind, const DocumentColumns &columns)
+{
+    const QString code = doc.rows.first().docCode;
+    if (!kind || kind->table != kTable)
+        return Outcome::failed(QString("THE DOCUMENT CODE %1 IS NO LEDGER DOCUMENT ....").arg(code));
+    if (doc.number == 0 && doc.write == Write::EditOnly)
+        return Outcome::failed(QString("DOCUMENT %1 NO %2 WAS NOT FOUND ....").arg(code).arg(doc.number));
+    if (doc.number == 0 && kind->counter.isEmpty())
+        return Outcome::failed(QString("THE DOCUMENT %1 HAS NO COUNTER OF ITS OWN ....").arg(code));
+    for (const Row &row : doc.rows) {
+        if (!kind->rowCodes().contains(row.docCode))
+            return Outcome::failed(QString("A %1 ROW IS NO PART OF A DOCUMENT %2 ....").arg(row.docCode, kind->code));
+        QString unknown;
+        columns.ordered(row.fields, &unknown);
+        if (!unknown.isEmpty())
+            return Outcome::failed(QString("%1 IS NO COLUMN OF DOCUMENT %2 ....").arg(unknown, kind->code));
+    }
+    return Outcome::done();
 }
 
 } // namespace
 
 QString cutDescription(const QString &docCode, const QString &description)
 {
-    const int limit = descriptionLimit(docCode);
-    return limit < 0 ? description : description.left(limit);
+    const DocumentKind *kind = kinds().find(docCode);
+    const int limit = kind ? kind->limitFor(docCode.trimmed()) : kDescriptionLimit;
+    return limit == kUncut ? description : description.left(limit);
+}
+
+QString inUseText(const QString &docCode, qint64 number)
+{
+    const DocumentKind *kind = kinds().find(docCode);
+    const QString counter = kind ? kind->counter : QString();
+    QString text = QString("DOCUMENT %1 NO %2 IS ALREADY IN USE").arg(docCode.trimmed()).arg(number);
+    if (!counter.isEmpty())
+        text += QString(": THE COUNTER %1 STANDS BELOW THE NUMBERS IN USE").arg(counter);
+    return text + ". NOTHING WAS SAVED ....";
 }
 
 Outcome save(QSqlDatabase db, Document &doc, const QString &user, const QDateTime &now)
 {
     if (doc.rows.isEmpty())
         return Outcome::failed("There is nothing to save.");
-    if (doc.number == 0) {
-        const CounterDraw drawn = Draw_Counter(db, doc.counterCode);
+    const DocumentKind *kind = kinds().find(doc.rows.first().docCode);
+    const DocumentColumns columns(kind ? *kind : DocumentKind{});
+    if (Outcome checked = checkDocument(doc, kind, columns); !checked)
+        return checked;
+
+    const SaveContext context{*kind, columns, user, dialect::toStored(now), doc.number == 0};
+    if (context.isNew) {
+        const CounterDraw drawn = Draw_Counter(db, kind->counter);
         if (!drawn.outcome)
             return drawn.outcome;
         doc.number = drawn.number;
     }
-    const QString stamp = dialect::toStored(now);
-    Transaction transaction(db);
-    if (!transaction.started())
-        return Outcome::failed(transaction.error());
-    for (const QString &code : doc.replaceCodes) {
-        Outcome removed = sql::run(db, QString("DELETE FROM %1 WHERE DOC_CODE = ? AND DOC_NO = ?").arg(kTable),
-                                   {code, doc.number});
-        if (!removed)
-            return removed;
+    const Outcome written = inWriteTransaction(db, [&] { return writeRows(db, context, doc); });
+    if (written.duplicateKey()) {
+        const qint64 taken = doc.number;
+        // The number is another document's: the form lets go of it.
+        if (context.isNew)
+            doc.number = 0;
+        return Outcome::failed(inUseText(kind->code, taken), Outcome::Fault::DuplicateKey);
     }
-    for (const Row &row : doc.rows)
-        if (Outcome written = writeRow(db, row, doc, user, stamp); !written)
-            return written;
-    return transaction.commit();
+    return written;
 }
 
 QStringList cancelCodes(const QString &docCode)
 {
-    static const QList<QStringList> pairs = {
-        {"FRDB01", "FRCR01"}, {"FTCR01", "FTDB01"}, {"FTREF01", "FTREF02"}, {"APCM01", "APCM02"},
-        {"FRDM01", "FRDM02"}, {"BTCR01", "BTDB01"}, {"INV001", "INV002"},
-    };
-    if (docCode == "FTCB01")
-        return {"BTCR01", "BTDB01"};
-    for (const QStringList &pair : pairs)
-        if (pair.first() == docCode)
-            return pair;
-    return {docCode};
+    const DocumentKind *kind = kinds().find(docCode);
+    return kind ? kind->cancelMarks : QStringList();
 }
 
 Outcome cancel(QSqlDatabase db, const QString &docCode, qint64 number, const QString &reason, const QString &user)
@@ -179,58 +249,54 @@ Outcome cancel(QSqlDatabase db, const QString &docCode, qint64 number, const QSt
     const QString why = reason.trimmed();
     if (why.isEmpty())
         return Outcome::failed("MENTION REASON FOR CANCELLATION...");
-    const QStringList codes = cancelCodes(docCode);
-    QStringList marks;
+    const DocumentKind *kind = kinds().find(docCode);
+    if (!kind || kind->table != kTable || kind->cancelMarks.isEmpty())
+        return Outcome::failed(QString("DOCUMENT %1 CANNOT BE CANCELLED ....").arg(docCode.trimmed()));
     QVariantList bound{user, why};
-    for (const QString &code : codes) {
-        marks << "?";
+    for (const QString &code : kind->cancelMarks)
         bound << code;
-    }
     bound << number;
     const QString set = QString("UPDATE %1 SET DOC_STATUS = '%2', CNCL_ON = %3, CNCL_BY = ?, REASON_CNCL = ? WHERE ")
-                            .arg(kTable, kCancelled, dialect::serverNow(db));
-    Transaction transaction(db);
-    if (!transaction.started())
-        return Outcome::failed(transaction.error());
-    Outcome marked = sql::run(db, set + "DOC_CODE IN (" + marks.join(", ") + ") AND DOC_NO = ?", bound);
-    if (!marked)
+                            .arg(kind->table, kCancelled, dialect::serverNow(db));
+    return inWriteTransaction(db, [&] {
+        CachedStatement own(db, set + "DOC_CODE IN (" + marks(kind->cancelMarks.size()) + ") AND DOC_NO = ?");
+        Outcome marked = own.exec(bound);
+        if (marked && kind->cancelMarksPointing) {
+            CachedStatement pointing(db, set + "IN_DOCCODE = ? AND IN_DOCNO = ?");
+            marked = pointing.exec({user, why, kind->code, number});
+        }
         return marked;
-    if (docCode == "ANCP08" || docCode == "ANDP08") {
-        marked = sql::run(db, set + "IN_DOCCODE = ? AND IN_DOCNO = ?", {user, why, docCode, number});
-        if (!marked)
-            return marked;
-    }
-    return transaction.commit();
+    });
 }
 
 QString status(QSqlDatabase db, const QString &docCode, qint64 number, bool *found)
 {
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    const bool ran = sql::run(query, QString("SELECT DOC_STATUS FROM %1 WHERE DOC_CODE = ? AND DOC_NO = ? ORDER BY ROW_ID").arg(kTable),
-                              {docCode, number}).ok;
-    const bool any = ran && query.next();
+    CachedStatement select(db, QString("SELECT DOC_STATUS FROM %1 WHERE DOC_CODE = ? AND DOC_NO = ? ORDER BY ROW_ID").arg(kTable));
+    const bool any = select.exec({docCode, number}).ok && select.query().next();
     if (found)
         *found = any;
-    return any ? query.value(0).toString().trimmed() : QString();
+    return any ? select.query().value(0).toString().trimmed() : QString();
 }
 
-void addCommonColumns(Schema &schema)
+DocumentRows read(QSqlDatabase db, const QString &docCode, qint64 number)
 {
-    schema.addTable({kTable,
-                     {col::serial("ROW_ID"), col::text("DOC_CODE", 10), col::bigint("DOC_NO"), col::date("DOC_DATE"),
-                      col::text("DOC_DESC"), col::bigint("PARTY_CODE"), col::text("IN_DOCCODE", 10),
-                      col::bigint("IN_DOCNO"), col::date("IN_DOCDATE"), col::text("TO_ACC", 20),
-                      col::bigint("TO_BANKID"), col::bigint("BANK_ID"), col::bigint("PAY_MODEID"),
-                      col::text("INSTR_NO", 50), col::date("INSTR_DATE"), col::amount("TOTAL_AMOUNT"),
-                      col::amount("GRAND_TOTAL"), col::amount("DB_AMT", "0"), col::amount("CR_AMT", "0"),
-                      col::text("AMT_INWORDS", 500), col::text("REMARKS"), col::text("DOC_STATUS", 10),
-                      col::text("CREATED_BY", 50), col::dateTime("CREATED_ON"), col::text("UPDATE_BY", 50),
-                      col::dateTime("UPDATE_ON"), col::text("CNCL_BY", 50), col::dateTime("CNCL_ON"),
-                      col::text("REASON_CNCL", 500)},
-                     {}});
-    schema.addIndex({"IX_TRAN_DOC", kTable, {"DOC_CODE", "DOC_NO"}, false});
-    schema.addIndex({"IX_TRAN_INDOC", kTable, {"IN_DOCCODE", "IN_DOCNO"}, false});
+    DocumentRows result;
+    const DocumentKind *kind = kinds().find(docCode);
+    if (!kind || kind->table != kTable) {
+        result.outcome = Outcome::failed(QString("THE DOCUMENT CODE %1 IS NO LEDGER DOCUMENT ....").arg(docCode.trimmed()));
+        return result;
+    }
+    const QStringList codes = kind->rowCodes();
+    CachedStatement select(db, QString("SELECT %1 FROM %2 WHERE DOC_CODE IN (%3) AND DOC_NO = ? ORDER BY ROW_ID")
+                                   .arg(DocumentColumns(*kind).names().join(", "), kind->table, marks(codes.size())));
+    QVariantList bound;
+    for (const QString &code : codes)
+        bound << code;
+    bound << number;
+    result.outcome = select.exec(bound);
+    while (result.outcome && select.query().next())
+        result.rows << select.query().record();
+    return result;
 }
 
 } // namespace ledger

@@ -1,46 +1,54 @@
 #pragma once
+#include "db/document_kinds.h"
 #include "db/outcome.h"
 #include "db/schema.h"
 #include <QDateTime>
 #include <QSqlDatabase>
+#include <QSqlRecord>
 #include <QStringList>
 
 // The document ledger M_TBL_TRANSACTION: every document but the quotation is one
 // row, a pair of rows, or a header with its lines, found by DOC_CODE + DOC_NO.
+// What each code is (its counter, partner, limit, cancellation) comes from the
+// kinds the areas register (document_kinds.h).
+//
+// A row is told apart from the other rows of its code under one number by
+// DOC_SLNO (0 for the first); DOC_CODE + DOC_NO + DOC_SLNO is unique.
 namespace ledger {
 
-inline constexpr const char *kTable = "M_TBL_TRANSACTION";
 inline constexpr const char *kApproved = "APPRV";
 inline constexpr const char *kCancelled = "CNCL";
 
 struct Row {
     QString docCode;
-    FieldValues fields;        // the document's columns; DOC_CODE, DOC_NO and stamps are added
-    QStringList lookupColumns; // further columns (present in fields) that identify the row
+    FieldValues fields;  // the document's columns; DOC_CODE, DOC_NO, DOC_SLNO and stamps are added
 };
 
 enum class Write {
-    FindOrAdd,  // edit the row found by code, number (and lookup columns), else add it
+    FindOrAdd,  // edit the row found by code, number (and the kind's lookup columns), else add it
     AddOnly,    // add without looking (vouchers, bulk postings)
     EditOnly,   // modification forms: the row must exist
 };
 
 struct Document {
-    QString counterCode;       // drawn when number is 0
-    qint64 number = 0;         // the form's number label; set to the number used
-    QList<Row> rows;
+    qint64 number = 0;  // the form's number: 0 for a new document; set to the number used
+    QList<Row> rows;    // the first row's code names the document's kind
     Write write = Write::FindOrAdd;
-    QStringList replaceCodes;  // rows of these codes under the number are removed first (invoice lines)
-    bool approve = true;       // false for rows that carry no status (leads, vehicle booking sheets)
 };
 
-// Saves the document: draws its number if needed (committed on its own), then
-// writes every row in one transaction. A cancelled document is never written
-// back. `user` stamps CREATED_BY / UPDATE_BY.
+// Saves the document. A new one (number 0) draws its number from its kind's
+// counter (committed on its own) and ADDS every row: it never edits a stored
+// row, and a number already in use is refused with "... IS ALREADY IN USE ...",
+// the stored document left whole and the number handed back as 0 so that the
+// next save draws afresh. A document with a number edits its rows as `write`
+// says; the lines of a header-and-lines kind are replaced whole. Every row is
+// written in one transaction; a cancelled document is never written back.
+// `user` stamps CREATED_BY / UPDATE_BY.
 Outcome save(QSqlDatabase db, Document &doc, const QString &user,
              const QDateTime &now = QDateTime::currentDateTime());
 
-// The codes that one cancellation marks for a document code (both codes of a pair).
+// The codes that one cancellation marks for a document code (both codes of a
+// pair); empty for a code that is never cancelled or not registered.
 QStringList cancelCodes(const QString &docCode);
 
 // Marks every row of the document cancelled in one transaction, with the server's
@@ -51,10 +59,23 @@ Outcome cancel(QSqlDatabase db, const QString &docCode, qint64 number, const QSt
 // DOC_STATUS of the document's first row, empty when it has none or no row.
 QString status(QSqlDatabase db, const QString &docCode, qint64 number, bool *found = nullptr);
 
+// Every row of a document (its own code and its partner's or lines'), with the
+// ledger's common columns and its kind's own, in the order they were added.
+struct DocumentRows {
+    Outcome outcome;          // failed: the database's message; the rows are then empty
+    QList<QSqlRecord> rows;   // empty when there is no such document
+    bool found() const { return outcome.ok && !rows.isEmpty(); }
+};
+DocumentRows read(QSqlDatabase db, const QString &docCode, qint64 number);
+
 // Description cut to the length its code allows (unchanged for uncut codes).
 QString cutDescription(const QString &docCode, const QString &description);
 
-// The common columns of the ledger; each document adds its own.
+// The refusal of a document whose number another document already holds.
+QString inUseText(const QString &docCode, qint64 number);
+
+// The common columns of the ledger and its unique key; each document adds its own.
+const QList<Column> &commonColumns();
 void addCommonColumns(Schema &schema);
 
 } // namespace ledger

@@ -1,6 +1,7 @@
 #pragma once
 #include "db/outcome.h"
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QVariantList>
 
@@ -17,5 +18,14 @@ QVariant scalar(const QSqlDatabase &db, const QString &statement, const QVariant
 
 // The database's message for a failed query, never empty.
 QString errorText(const QSqlQuery &query);
+
+// What the user reads when another workstation kept the database locked
+// longer than the wait: never the engine's own words for a lock.
+extern const char *const kBusyText;
+
+// The outcome of a failed statement: a lock in the program's words, a unique
+// key marked so that the caller can name what is already in use, anything
+// else with the database's message.
+Outcome failure(const QSqlError &error);
 
 } // namespace sql

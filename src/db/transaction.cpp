@@ -1,28 +1,81 @@
 #include "db/transaction.h"
-#include <QSqlError>
+#include "db/dialect.h"
+#include "db/sql.h"
+#include <QDeadlineTimer>
+#include <QSqlQuery>
+#include <QThread>
 
-Transaction::Transaction(QSqlDatabase db) : m_db(db)
+namespace {
+
+Outcome runPlain(const QSqlDatabase &db, const char *statement)
 {
+    QSqlQuery query(db);
+    return query.exec(statement) ? Outcome::done() : sql::failure(query.lastError());
+}
+
+Outcome driverFailure(const QSqlDatabase &db, const char *fallback)
+{
+    Outcome failed = sql::failure(db.lastError());
+    if (failed.error.isEmpty())
+        failed.error = fallback;
+    return failed;
+}
+
+} // namespace
+
+Transaction::Transaction(QSqlDatabase db) : m_db(db), m_sqlite(dialect::engineOf(db) == Engine::SQLite)
+{
+    if (m_sqlite) {
+        m_failure = runPlain(m_db, "BEGIN IMMEDIATE");
+        m_started = m_failure.ok;
+        return;
+    }
     m_started = m_db.transaction();
     if (!m_started)
-        m_error = m_db.lastError().text();
+        m_failure = driverFailure(m_db, "The transaction could not be started.");
 }
 
 Transaction::~Transaction()
 {
     if (m_started && !m_finished)
+        rollback();
+}
+
+void Transaction::rollback()
+{
+    if (m_sqlite)
+        runPlain(m_db, "ROLLBACK");
+    else
         m_db.rollback();
 }
 
 Outcome Transaction::commit()
 {
     if (!m_started)
-        return Outcome::failed(m_error.isEmpty() ? "The transaction could not be started." : m_error);
+        return m_failure.ok ? Outcome::failed("The transaction could not be started.") : m_failure;
     m_finished = true;
-    if (!m_db.commit()) {
-        const QString text = m_db.lastError().text();
-        m_db.rollback();
-        return Outcome::failed(text);
+    Outcome committed = m_sqlite ? runPlain(m_db, "COMMIT") : Outcome::done();
+    if (!m_sqlite && !m_db.commit())
+        committed = driverFailure(m_db, "The transaction could not be committed.");
+    if (!committed)
+        rollback();
+    return committed;
+}
+
+Outcome inWriteTransaction(QSqlDatabase db, const std::function<Outcome()> &work, int waitMs)
+{
+    const QDeadlineTimer deadline(waitMs);
+    for (int attempt = 1;; ++attempt) {
+        Outcome result;
+        {
+            Transaction transaction(db);
+            result = transaction.started() ? work() : transaction.failure();
+            if (result)
+                result = transaction.commit();
+        }
+        if (result || !result.locked() || deadline.hasExpired())
+            return result;
+        // A short, growing pause lets the other workstation finish its save.
+        QThread::msleep(std::min(10 * attempt, 200));
     }
-    return Outcome::done();
 }

@@ -1,9 +1,15 @@
 #pragma once
 #include "db/outcome.h"
 #include <QSqlDatabase>
+#include <functional>
 
-// A database transaction that rolls back unless told to commit: a document is
+// A write transaction that rolls back unless told to commit: a document is
 // stored whole or not at all.
+//
+// On SQLite it starts IMMEDIATE: it takes the write lock at once, waiting for
+// another workstation's save up to the connection's busy timeout. A deferred
+// start would read first and then fail at its first write, without waiting,
+// whenever another save had committed in between.
 class Transaction {
 public:
     explicit Transaction(QSqlDatabase db);
@@ -12,12 +18,27 @@ public:
     Transaction &operator=(const Transaction &) = delete;
 
     bool started() const { return m_started; }
-    QString error() const { return m_error; }
+    // Why the start failed; a lock is told in the program's words.
+    QString error() const { return m_failure.error; }
+    Outcome failure() const { return m_failure; }
     Outcome commit();
 
 private:
+    void rollback();
+
     QSqlDatabase m_db;
+    bool m_sqlite = false;
     bool m_started = false;
     bool m_finished = false;
-    QString m_error;
+    Outcome m_failure;
 };
+
+// How long a write waits for another workstation's lock, in all.
+inline constexpr int kLockWaitMs = 15000;
+
+// Runs `work` inside one write transaction and commits it. When the database
+// answers with a lock (another workstation, or a deadlock the server broke),
+// the whole unit is rolled back and run again until `waitMs` have passed; the
+// user never reads the engine's words for a lock. `work` must be safe to run
+// again: it sees nothing of a try that was rolled back.
+Outcome inWriteTransaction(QSqlDatabase db, const std::function<Outcome()> &work, int waitMs = kLockWaitMs);

@@ -3,6 +3,7 @@
 #include "db/dialect.h"
 #include "db/ledger.h"
 #include "db/sql.h"
+#include "leads/lead_kind.h"
 #include "leads/lead_lookups.h"
 #include "registration/registration_common.h"
 #include <QLocale>
@@ -48,14 +49,7 @@ LeadCheck checkConsultant(QSqlDatabase db, const LeadEntry &entry, const LeadAcc
 
 void addLeadColumns(Schema &schema)
 {
-    schema.addColumns(ledger::kTable,
-                      {col::bigint("CONSULTANT_CODE"), col::bigint("LEADTYPE_CODE"), col::bigint("LEADREQ_CODE"),
-                       col::bigint("LEADSTATUS_CODE"), col::integer("NOOF_PAX"), col::integer("NOOF_CHILD"),
-                       col::text("CHILD_AGES", 50), col::date("START_DT"), col::text("TOUR_DAYS", 50),
-                       col::date("END_DT"), col::text("TOURIST_NAME", 50), col::text("TOURIST_MOBNO", 50),
-                       col::text("TOURIST_EMAIL", 50), col::text("BOOKED_BY", 50), col::text("FILENO", 50),
-                       col::text("CONSUTLTANT_RESPONSETXT", 100), col::text("LCK_LEAD", 1),
-                       col::text("LCK_UPDATEBY", 50), col::dateTime("LCK_UPDATEON")});
+    ledger::addKindColumns(schema, leadKind());
     schema.addIndex({"IX_TRAN_LEAD_CONSULTANT", ledger::kTable, {"DOC_CODE", "CONSULTANT_CODE"}, false});
 }
 
@@ -127,9 +121,7 @@ Outcome Lead_Save(QSqlDatabase db, LeadEntry &e, const QString &user, const QDat
 {
     const QDate end = Lead_EndDate(e.startDate, e.days);
     ledger::Document doc;
-    doc.counterCode = kLeadCode;
     doc.number = e.number;
-    doc.approve = false;
     doc.rows.append({kLeadCode,
                      {{"DOC_DATE", dialect::toStored(e.docDate)},
                       {"LEADTYPE_CODE", e.leadTypeCode},
@@ -146,8 +138,7 @@ Outcome Lead_Save(QSqlDatabase db, LeadEntry &e, const QString &user, const QDat
                       {"TOURIST_MOBNO", e.touristMobile.trimmed()},
                       {"TOURIST_EMAIL", e.touristEmail.trimmed()},
                       {"CONSULTANT_CODE", wholeNumber(e.consultantCode.trimmed()).value_or(0)},
-                      {"LEADSTATUS_CODE", e.statusCode}},
-                     {}});
+                      {"LEADSTATUS_CODE", e.statusCode}}});
     const Outcome saved = ledger::save(db, doc, user, now);
     e.number = doc.number;
     return saved;
@@ -247,13 +238,11 @@ Outcome Lead_SaveAction(QSqlDatabase db, qint64 number, const QString &fileNo, c
 {
     ledger::Document doc;
     doc.number = number;
-    doc.approve = false;
     doc.write = ledger::Write::EditOnly;
     doc.rows.append({kLeadCode,
                      {{"FILENO", fileNo.trimmed()},
                       {"CONSUTLTANT_RESPONSETXT", response.trimmed()},
-                      {"LEADSTATUS_CODE", statusCode}},
-                     {}});
+                      {"LEADSTATUS_CODE", statusCode}}});
     return ledger::save(db, doc, user, now);
 }
 

@@ -52,7 +52,8 @@ LeadCheck Lead_Check(QSqlDatabase db, const LeadEntry &entry, const LeadAccess &
 QString Lead_Confirmation(const LeadEntry &entry, const QString &statusName);
 
 // Writes the lead; a new lead draws its number first (kept in entry.number even
-// when the write then fails, so the next save adds the row under it).
+// when the write then fails, so the next save adds the row under it). A number
+// that another lead already holds is refused and handed back as 0.
 Outcome Lead_Save(QSqlDatabase db, LeadEntry &entry, const QString &user,
                   const QDateTime &now = QDateTime::currentDateTime());
 

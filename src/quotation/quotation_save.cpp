@@ -106,23 +106,35 @@ QString headerCode(const QuotationHeader &h)
     return code.isEmpty() ? QString(quotation_db::kHeaderCode) : code;
 }
 
-// Finds the header by code and number, adds it when missing, then rewrites it.
-Outcome writeHeader(QSqlDatabase db, const QuotationHeader &h, const Figures &f, const QString &user,
+// Adds the header row. Its line columns, which only tell one row of the
+// quotation from another, are stored empty rather than NULL, so that the
+// table's unique key refuses a second header under one number.
+Outcome addHeader(QSqlDatabase db, const QString &code, qint64 docNo, const QString &user, const QString &now)
+{
+    return sql::run(db,
+                    "INSERT INTO M_TBL_QUOTATION (DOC_CODE, DOC_NO, ACC_CODE, ACCOUNT_DESC, CONS_TOURDT, CREATED_BY, "
+                    "CREATED_ON, LCK_QUOT, CBPT_NO) VALUES (?, ?, 0, '', '', ?, ?, 'N', 0)",
+                    {code, docNo, user, now});
+}
+
+// A new quotation adds its header; a numbered one finds it by code and number
+// (adding it when missing). Then the header is rewritten.
+Outcome writeHeader(QSqlDatabase db, const QuotationHeader &h, const Figures &f, bool isNew, const QString &user,
                     const QString &now)
 {
     const QString code = headerCode(h);
-    Outcome found;
-    const QVariant rowId = sql::scalar(db, "SELECT ROW_ID FROM M_TBL_QUOTATION WHERE DOC_CODE = ? AND DOC_NO = ?",
-                                       {code, h.docNo}, &found);
-    if (!found)
-        return found;
-    if (!rowId.isValid()) {
-        const Outcome added = sql::run(db,
-                                       "INSERT INTO M_TBL_QUOTATION (DOC_CODE, DOC_NO, CREATED_BY, CREATED_ON, "
-                                       "LCK_QUOT, CBPT_NO) VALUES (?, ?, ?, ?, 'N', 0)",
-                                       {code, h.docNo, user, now});
-        if (!added)
+    if (isNew) {
+        if (const Outcome added = addHeader(db, code, h.docNo, user, now); !added)
             return added;
+    } else {
+        Outcome found;
+        const QVariant rowId = sql::scalar(db, "SELECT ROW_ID FROM M_TBL_QUOTATION WHERE DOC_CODE = ? AND DOC_NO = ?",
+                                           {code, h.docNo}, &found);
+        if (!found)
+            return found;
+        if (!rowId.isValid())
+            if (const Outcome added = addHeader(db, code, h.docNo, user, now); !added)
+                return added;
     }
     return sql::run(db,
                     "UPDATE M_TBL_QUOTATION SET IN_DOCCODE = ?, DOC_DATE = ?, LEAD_NO = ?, ITINERARY_NO = ?, "
@@ -232,10 +244,10 @@ bool sameNumber(const QString &typed, const QString &shown)
     return number && number == wholeNumber(shown.trimmed());
 }
 
-Outcome writeAll(QSqlDatabase db, const QuotationSaveInput &in, const Figures &f, const QString &user,
+Outcome writeAll(QSqlDatabase db, const QuotationSaveInput &in, const Figures &f, bool isNew, const QString &user,
                  const QString &now)
 {
-    Outcome step = writeHeader(db, in.header, f, user, now);
+    Outcome step = writeHeader(db, in.header, f, isNew, user, now);
     if (step)
         step = repriceBooking(db, in, f, user, now);
     if (step)
@@ -300,7 +312,8 @@ Outcome Quotation_Save(QSqlDatabase db, QuotationSaveInput &input, const QString
     Figures figures;
     if (const Outcome checked = checkBeforeWriting(db, input, figures); !checked)
         return checked;
-    if (input.header.docNo == 0) {
+    const bool isNew = input.header.docNo == 0;
+    if (isNew) {
         const CounterDraw draw = Draw_Counter(db, headerCode(input.header));
         if (!draw.outcome)
             return draw.outcome;
@@ -309,8 +322,15 @@ Outcome Quotation_Save(QSqlDatabase db, QuotationSaveInput &input, const QString
     const QString stamp = dialect::toStored(now);
     Transaction transaction(db);
     if (!transaction.started())
-        return Outcome::failed(transaction.error());
-    Outcome step = writeAll(db, input, figures, user, stamp);
+        return transaction.failure();
+    Outcome step = writeAll(db, input, figures, isNew, user, stamp);
+    if (step.duplicateKey()) {
+        // The number is another quotation's: it stays whole and the form lets go of the number.
+        const qint64 taken = input.header.docNo;
+        if (isNew)
+            input.header.docNo = 0;
+        return Outcome::failed(ledger::inUseText(headerCode(input.header), taken), Outcome::Fault::DuplicateKey);
+    }
     if (step)
         step = ItineraryCopy_Make(db, figures.itineraryNo, input.header.docNo, user, now);
     if (!step)
@@ -328,8 +348,8 @@ Outcome Quotation_SaveSilent(QSqlDatabase db, const QuotationSaveInput &input, c
         return checked;
     Transaction transaction(db);
     if (!transaction.started())
-        return Outcome::failed(transaction.error());
-    if (const Outcome step = writeAll(db, input, figures, user, dialect::toStored(now)); !step)
+        return transaction.failure();
+    if (const Outcome step = writeAll(db, input, figures, false, user, dialect::toStored(now)); !step)
         return step;
     return transaction.commit();
 }

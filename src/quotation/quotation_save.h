@@ -50,6 +50,9 @@ QString Quotation_SavedText(qint64 docNo);
 // carries the database's message. Refused before any write: traveller figures
 // that Quotation_CheckTravellers refuses, and a lead that exists but is
 // another consultant's for a user limited to his own leads (input.access).
+// A new quotation always adds its header: a number that another quotation
+// already holds is refused ("... IS ALREADY IN USE ...") and
+// input.header.docNo goes back to 0.
 Outcome Quotation_Save(QSqlDatabase db, QuotationSaveInput &input, const QString &user,
                        const QDateTime &now = QDateTime::currentDateTime());
 

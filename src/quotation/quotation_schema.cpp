@@ -54,7 +54,11 @@ void addQuotationTable(Schema &schema)
           << col::bigint("HOTELSTATUS_CODE", "0") << col::dateTime("HOTL_STATUPDON") << col::text("HOTL_STATUPDBY", 50);
 
     schema.addTable({quotation_db::kTable, common + header + lines + stamps(), {}});
-    schema.addIndex({"IX_QUOT_DOC", quotation_db::kTable, {"DOC_CODE", "DOC_NO"}, false});
+    // One header per number, one line per number and line, one per-day row per
+    // line and day: a counter set back is refused instead of overwriting a row.
+    // Every writer stores these columns (0 or empty where a row has none), never NULL.
+    schema.addIndex({"UX_QUOT_ROW", quotation_db::kTable, {"DOC_CODE", "DOC_NO", "ACC_CODE", "ACCOUNT_DESC", "CONS_TOURDT"},
+                     true});
     schema.addIndex({"IX_QUOT_LEAD", quotation_db::kTable, {"DOC_CODE", "LEAD_NO"}, false});
     schema.addIndex({"IX_QUOT_LINE", quotation_db::kTable, {"DOC_NO", "ACC_CODE", "ACCOUNT_DESC"}, false});
 }
@@ -89,6 +93,24 @@ void addBookingColumns(Schema &schema)
 }
 
 } // namespace
+
+void addQuotationKinds(ledger::KindRegistry &registry)
+{
+    // The header, numbered by its own counter; its cost lines point at it and
+    // are numbered per quotation (MST_COUNTER2, code = the quotation number).
+    ledger::DocumentKind header;
+    header.code = quotation_db::kHeaderCode;
+    header.counter = quotation_db::kHeaderCode;
+    header.table = quotation_db::kTable;
+    header.pairedCode = quotation_db::kLineCode;
+    header.link = ledger::Link::Lines;
+    registry.add(header);
+    // Per-day rows, made from their line and numbered with it.
+    ledger::DocumentKind perDay;
+    perDay.code = quotation_db::kDayRowCode;
+    perDay.table = quotation_db::kTable;
+    registry.add(perDay);
+}
 
 void addQuotationTables(Schema &schema)
 {

@@ -1,4 +1,5 @@
 #pragma once
+#include "db/document_kinds.h"
 #include "db/schema.h"
 
 // The quotation table M_TBL_QUOTATION (header QGBL01, cost lines QGBL02,
@@ -18,3 +19,5 @@ inline constexpr const char *kLineStatus = "APPRV";
 } // namespace quotation_db
 
 void addQuotationTables(Schema &schema);
+// The quotation's document kinds: header QGBL01 with its lines QGBL02, per-day rows QGBL03.
+void addQuotationKinds(ledger::KindRegistry &registry);

@@ -286,11 +286,12 @@ void frm_Itinerary_Header::Save_Record()
 
     Outcome saved;
     qint64 docNo = codeFromLabel(m_code->text());
+    const bool isNew = docNo == 0;
     {
         BusyCursor busy;
         // The number is drawn only now, after the Yes, and stays with the form
         // even when the save then fails, so that the next save stores it.
-        if (docNo == 0) {
+        if (isNew) {
             const CounterDraw draw = Draw_Counter(m_context.db, kItineraryCounter);
             saved = draw.outcome;
             if (saved) {
@@ -299,8 +300,11 @@ void frm_Itinerary_Header::Save_Record()
             }
         }
         if (saved)
-            saved = Save_Itinerary(m_context.db, docNo, header, m_context.login->User_FullName);
+            saved = Save_Itinerary(m_context.db, docNo, isNew, header, m_context.login->User_FullName);
     }
+    // A number another itinerary holds is not this form's: the next save draws afresh.
+    if (isNew && saved.duplicateKey())
+        m_code->setText(codeLabel(0));
     if (!saved) {
         m_context.messages->info(this, saved.error);
         return;

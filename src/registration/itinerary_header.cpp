@@ -49,14 +49,24 @@ QStringList describedLines(const ItineraryHeader &header)
             " DURATION : " + durationText(header)};
 }
 
-Outcome writeHeader(QSqlDatabase db, qint64 docNo, const ItineraryHeader &header, const QString &user)
+// Whether a row of `table` matches; a new itinerary never looks, it adds.
+Outcome rowExists(QSqlDatabase db, bool isNew, const QString &select, const QVariantList &key, bool *exists)
 {
+    *exists = false;
+    if (isNew)
+        return Outcome::done();
     Outcome outcome;
-    const bool exists =
-        sql::scalar(db, "SELECT COUNT(*) FROM M_TBL_ITINERARY_HEADER WHERE ITN_DOCNO = ?", {docNo}, &outcome)
-            .toLongLong() > 0;
-    if (!outcome)
-        return outcome;
+    *exists = sql::scalar(db, select, key, &outcome).toLongLong() > 0;
+    return outcome;
+}
+
+Outcome writeHeader(QSqlDatabase db, qint64 docNo, bool isNew, const ItineraryHeader &header, const QString &user)
+{
+    bool exists = false;
+    if (const Outcome read = rowExists(db, isNew, "SELECT COUNT(*) FROM M_TBL_ITINERARY_HEADER WHERE ITN_DOCNO = ?",
+                                       {docNo}, &exists);
+        !read)
+        return read;
     const qint64 nights = wholeNumber(header.nights).value_or(0);
     const auto duration = durationOfNights(header.nights);
     const QString now = workstationNow();
@@ -83,15 +93,14 @@ Outcome writeHeader(QSqlDatabase db, qint64 docNo, const ItineraryHeader &header
                     data + QVariantList{docNo, user, now});
 }
 
-Outcome writeNote(QSqlDatabase db, qint64 docNo, const QString &code, const QString &text)
+Outcome writeNote(QSqlDatabase db, qint64 docNo, bool isNew, const QString &code, const QString &text)
 {
-    Outcome outcome;
-    const bool exists = sql::scalar(db, "SELECT COUNT(*) FROM M_TBL_ITINERARY_NOTES WHERE ITN_DOCNO = ? AND "
-                                        "ITN_NOTE_CODE = ?",
-                                    {docNo, code}, &outcome)
-                            .toLongLong() > 0;
-    if (!outcome)
-        return outcome;
+    bool exists = false;
+    if (const Outcome read = rowExists(db, isNew,
+                                       "SELECT COUNT(*) FROM M_TBL_ITINERARY_NOTES WHERE ITN_DOCNO = ? AND ITN_NOTE_CODE = ?",
+                                       {docNo, code}, &exists);
+        !read)
+        return read;
     if (exists)
         return sql::run(db, "UPDATE M_TBL_ITINERARY_NOTES SET ITN_NOTE = ? WHERE ITN_DOCNO = ? AND ITN_NOTE_CODE = ?",
                         {text, docNo, code});
@@ -100,6 +109,14 @@ Outcome writeNote(QSqlDatabase db, qint64 docNo, const QString &code, const QStr
 }
 
 } // namespace
+
+QString itineraryInUseText(qint64 docNo)
+{
+    return QString("ITINERARY NO %1 IS ALREADY IN USE: THE COUNTER %2 STANDS BELOW THE NUMBERS IN USE. "
+                   "NOTHING WAS SAVED ....")
+        .arg(docNo)
+        .arg(kItineraryCounter);
+}
 
 QString itineraryConfirmText(const ItineraryHeader &header)
 {
@@ -115,19 +132,20 @@ QString itinerarySavedText(qint64 docNo, const ItineraryHeader &header)
         .join("\r\n");
 }
 
-Outcome Save_Itinerary(QSqlDatabase db, qint64 docNo, const ItineraryHeader &header, const QString &user)
+Outcome Save_Itinerary(QSqlDatabase db, qint64 docNo, bool isNew, const ItineraryHeader &header,
+                       const QString &user)
 {
     if (docNo <= 0)
         return Outcome::failed("The itinerary has no number.");
     Transaction transaction(db);
     if (!transaction.started())
-        return Outcome::failed(transaction.error());
-    if (const Outcome written = writeHeader(db, docNo, header, user); !written)
-        return written;
+        return transaction.failure();
+    if (const Outcome written = writeHeader(db, docNo, isNew, header, user); !written)
+        return written.duplicateKey() ? Outcome::failed(itineraryInUseText(docNo), written.fault) : written;
     const QList<ItineraryNoteDef> &defs = itineraryNotes();
     for (int i = 0; i < defs.size(); ++i) {
         const QString text = i < header.notes.size() ? trimSpaces(header.notes[i]) : QString();
-        if (const Outcome written = writeNote(db, docNo, defs[i].code, text); !written)
+        if (const Outcome written = writeNote(db, docNo, isNew, defs[i].code, text); !written)
             return written;
     }
     return transaction.commit();

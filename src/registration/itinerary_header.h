@@ -37,9 +37,14 @@ QString itinerarySavedText(qint64 docNo, const ItineraryHeader &header);
 
 // Writes the header and all eleven notes of itinerary `docNo` (already drawn)
 // in one transaction: either all of them are stored or none. A new row takes
-// the creation stamps; an existing one keeps them. Notes lose their leading
-// and trailing spaces only: tabs and line breaks at either end stay.
-Outcome Save_Itinerary(QSqlDatabase db, qint64 docNo, const ItineraryHeader &header, const QString &user);
+// the creation stamps; an existing one keeps them. `isNew`: the number was drawn
+// for this save, so the rows are added, never found; a number that another
+// itinerary already holds is refused with itineraryInUseText and nothing is written.
+// Notes lose their leading and trailing spaces only: tabs and line breaks at
+// either end stay.
+Outcome Save_Itinerary(QSqlDatabase db, qint64 docNo, bool isNew, const ItineraryHeader &header,
+                       const QString &user);
+QString itineraryInUseText(qint64 docNo);
 
 struct StoredItinerary {
     QVariant name, states, description, places, nights, days, duration, active;

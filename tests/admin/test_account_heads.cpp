@@ -25,11 +25,13 @@ protected:
         t.exec("INSERT INTO M_TBL_DOCUMENTACCOUNT_COMB (DOC_CODE, ACC_CODE, ACCOUNT_DESC) VALUES (?, ?, ?)",
                {doc, acc, desc});
     }
+    // Each posting is a document of its own number: code and number are unique.
     void posted(const QString &doc, const QString &acc, const QString &status)
     {
-        t.exec("INSERT INTO M_TBL_TRANSACTION (DOC_CODE, DOC_NO, TO_ACC, DOC_STATUS) VALUES (?, 1, ?, ?)",
-               {doc, acc, status});
+        t.exec("INSERT INTO M_TBL_TRANSACTION (DOC_CODE, DOC_NO, TO_ACC, DOC_STATUS) VALUES (?, ?, ?, ?)",
+               {doc, ++postings, acc, status});
     }
+    qint64 postings = 0;
 
     std::unique_ptr<frm_DocCode_Acc_Combination> form;
 };

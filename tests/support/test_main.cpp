@@ -1,3 +1,4 @@
+#include "app/registry_kinds.h"
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setOrganizationName("vanteo-tests");
     QApplication::setApplicationName("vanteo-tests");
+    registerDocumentKinds();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -97,19 +97,35 @@ Values keyValues(const QString &docCode, const QuotationLine &line, qint64 lineN
             {"ACCOUNT_DESC", kindText(line.kind)}};
 }
 
-// Updates the line row in place, or adds it with the creation stamp.
-Outcome writeLineRow(QSqlDatabase db, const QuotationLine &line, qint64 lineNo, const QString &user,
+// A line that is not a per-day row has no CONS_TOURDT; it is stored empty,
+// not NULL, so that the unique key of the table holds for every row.
+const QString kNoDay = "";
+
+Outcome addLineRow(QSqlDatabase db, const QuotationLine &line, qint64 lineNo, const Values &values,
+                   const QString &user, const QString &now)
+{
+    Values row = keyValues(kLineDocCode, line, lineNo) + values;
+    row << qMakePair(QString("CONS_TOURDT"), QVariant(kNoDay)) << qMakePair(QString("CREATED_BY"), QVariant(user))
+        << qMakePair(QString("CREATED_ON"), QVariant(now));
+    return insertRow(db, row);
+}
+
+// A line just numbered is added; a line with its number is updated in place,
+// or added with the creation stamp when it is not there.
+Outcome writeLineRow(QSqlDatabase db, const QuotationLine &line, qint64 lineNo, bool isNew, const QString &user,
                      const QString &now)
 {
+    Values values = lineValues(line);
+    values << qMakePair(QString("UPDATE_BY"), QVariant(user)) << qMakePair(QString("UPDATE_ON"), QVariant(now));
+    if (isNew)
+        return addLineRow(db, line, lineNo, values, user, now);
+
     const QVariantList key{QString(kLineDocCode), line.docNo, lineNo, kindText(line.kind)};
     const QString where = " WHERE DOC_CODE = ? AND DOC_NO = ? AND ACC_CODE = ? AND ACCOUNT_DESC = ?";
     Outcome outcome;
     const QVariant existing = sql::scalar(db, "SELECT COUNT(*) FROM " + kTable + where, key, &outcome);
     if (!outcome)
         return outcome;
-
-    Values values = lineValues(line);
-    values << qMakePair(QString("UPDATE_BY"), QVariant(user)) << qMakePair(QString("UPDATE_ON"), QVariant(now));
     if (existing.toLongLong() > 0) {
         QStringList sets;
         QVariantList bound;
@@ -119,9 +135,7 @@ Outcome writeLineRow(QSqlDatabase db, const QuotationLine &line, qint64 lineNo, 
         }
         return sql::run(db, "UPDATE " + kTable + " SET " + sets.join(", ") + where, bound + key);
     }
-    Values row = keyValues(kLineDocCode, line, lineNo) + values;
-    row << qMakePair(QString("CREATED_BY"), QVariant(user)) << qMakePair(QString("CREATED_ON"), QVariant(now));
-    return insertRow(db, row);
+    return addLineRow(db, line, lineNo, values, user, now);
 }
 
 Outcome rewritePerDayRows(QSqlDatabase db, const QuotationLine &line, qint64 lineNo,
@@ -197,18 +211,34 @@ LineSave saveLine(QSqlDatabase db, const QuotationLine &line, const QList<QDate>
         result.lineNo = drawn.number;
     }
 
+    const bool isNew = line.lineNo <= 0;
     const QString now = dialect::toStored(QDateTime::currentDateTime());
     Transaction transaction(db);
     if (!transaction.started()) {
-        result.outcome = Outcome::failed(transaction.error());
+        result.outcome = transaction.failure();
         return result;
     }
-    result.outcome = writeLineRow(db, line, result.lineNo, user, now);
+    result.outcome = writeLineRow(db, line, result.lineNo, isNew, user, now);
+    if (result.outcome.duplicateKey()) {
+        // The number is another line's: nothing is written and the dialog lets go of it.
+        result.outcome = Outcome::failed(lineInUseText(line.docNo, result.lineNo), Outcome::Fault::DuplicateKey);
+        if (isNew)
+            result.lineNo = 0;
+        return result;
+    }
     if (result.outcome && line.kind != LineKind::OtherCharge)
         result.outcome = rewritePerDayRows(db, line, result.lineNo, perDayDates, user, now);
     if (result.outcome)
         result.outcome = transaction.commit();
     return result;
+}
+
+QString lineInUseText(qint64 docNo, qint64 lineNo)
+{
+    return QString("LINE %1 OF QUOTATION %2 IS ALREADY IN USE: THE LINE COUNTER %2 STANDS BELOW THE LINES IN USE. "
+                   "NOTHING WAS SAVED ....")
+        .arg(lineNo)
+        .arg(docNo);
 }
 
 LineDelete deleteLine(QSqlDatabase db, LineKind kind, qint64 docNo, qint64 lineNo)

@@ -100,17 +100,20 @@ struct LineNumberDraw {
 LineNumberDraw drawLineNumber(QSqlDatabase db, qint64 docNo);
 
 // Writes the line: draws a number first when line.lineNo is 0, then in ONE
-// transaction updates the QGBL02 row in place (or adds it with the creation
-// stamp), deletes the line's QGBL03 rows and adds one per date of
-// `perDayDates` (give none for an other charge). Amounts are stored rounded.
+// transaction adds the QGBL02 row of a line just numbered (or updates the row
+// of a numbered line in place, adding it with the creation stamp when missing),
+// deletes the line's QGBL03 rows and adds one per date of `perDayDates` (give
+// none for an other charge). Amounts are stored rounded.
 // `lineNo` is the number the line has afterwards: once drawn it is reported
-// even when the write failed, so the dialog keeps showing it.
+// even when the write failed, so the dialog keeps showing it; only a number
+// that another line already holds is refused (lineInUseText) and handed back as 0.
 struct LineSave {
     qint64 lineNo = 0;
     Outcome outcome;
 };
 LineSave saveLine(QSqlDatabase db, const QuotationLine &line, const QList<QDate> &perDayDates,
                   const QString &user);
+QString lineInUseText(qint64 docNo, qint64 lineNo);
 
 // Deletes the line with its per-night or per-day rows in one statement.
 // `deletedRows` is 0 when the line was already gone.

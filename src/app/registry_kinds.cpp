@@ -1,0 +1,30 @@
+#include "app/registry_kinds.h"
+#include "db/document_kinds.h"
+#include "db/pending_kinds.h"
+#include "leads/lead_kind.h"
+#include "quotation/quotation_schema.h"
+#include <QtGlobal>
+
+namespace {
+
+void registerAll()
+{
+    ledger::KindRegistry &registry = ledger::kinds();
+    addPendingKinds(registry);
+    addLeadsKinds(registry);
+    addQuotationKinds(registry);
+    // Two areas claiming one code differently is a fault of the build: stop at once.
+    if (!registry.problems().isEmpty())
+        qFatal("%s", qPrintable(registry.problems().join('\n')));
+}
+
+} // namespace
+
+void registerDocumentKinds()
+{
+    static bool registered = false;
+    if (registered)
+        return;
+    registered = true;
+    registerAll();
+}

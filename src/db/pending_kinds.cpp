@@ -1,0 +1,100 @@
+#include "db/pending_kinds.h"
+
+using namespace ledger;
+
+namespace {
+
+// A document of one row, numbered and cancelled under its own code.
+DocumentKind single(const QString &code, int descriptionLimit = kDescriptionLimit)
+{
+    DocumentKind kind;
+    kind.code = code;
+    kind.counter = code;
+    kind.descriptionLimit = descriptionLimit;
+    kind.cancelMarks = {code};
+    return kind;
+}
+
+// Two rows under one number, numbered under the first code; one cancellation marks both.
+DocumentKind pair(const QString &code, const QString &partner, Link link = Link::SameNumber,
+                  int descriptionLimit = kDescriptionLimit)
+{
+    DocumentKind kind = single(code, descriptionLimit);
+    kind.pairedCode = partner;
+    kind.link = link;
+    kind.pairedDescriptionLimit = descriptionLimit;
+    kind.cancelMarks = {code, partner};
+    return kind;
+}
+
+// A header and its lines; the lines' text is kept whole.
+DocumentKind invoice(const QString &code, const QString &lines, bool cancelled)
+{
+    DocumentKind kind = pair(code, lines, Link::Lines);
+    kind.pairedDescriptionLimit = kUncut;
+    if (!cancelled)
+        kind.cancelMarks.clear();
+    return kind;
+}
+
+// A miscellaneous advice note: also one half of a single window service, whose
+// other half has a number of its own and points at it.
+DocumentKind miscNote(const QString &code, const QString &otherHalf)
+{
+    DocumentKind kind = single(code, kUncut);
+    kind.pairedCode = otherHalf;
+    kind.link = Link::OwnNumbers;
+    kind.pairedDescriptionLimit = kUncut;
+    kind.cancelMarksPointing = true;
+    return kind;
+}
+
+// Money received and the fund adjustment find a stored row by its booking too.
+DocumentKind withBooking(DocumentKind kind)
+{
+    kind.lookupColumns = {"IN_DOCCODE", "IN_DOCNO"};
+    return kind;
+}
+
+DocumentKind transfer()
+{
+    DocumentKind kind = pair("BTCR01", "BTDB01", Link::EachOther, 1000);
+    kind.shownAs = "FTCB01";
+    return kind;
+}
+
+DocumentKind vehicleBookingSheet()
+{
+    DocumentKind kind = single("VBS001");
+    kind.carriesStatus = false;
+    kind.cancelMarks.clear();
+    return kind;
+}
+
+} // namespace
+
+void addPendingKinds(KindRegistry &registry)
+{
+    const QList<DocumentKind> pending = {
+        single("CBPT01"),
+        single("ANCP01"),
+        single("ANCP02"),
+        single("ANCP03"),
+        withBooking(pair("FRDB01", "FRCR01")),
+        pair("FTCR01", "FTDB01"),
+        pair("FTREF01", "FTREF02"),
+        withBooking(single("FAAN01", kUncut)),
+        pair("APCM01", "APCM02"),
+        pair("FRDM01", "FRDM02"),
+        single("BCAP01"),
+        single("BDAP01", 500),
+        transfer(),
+        miscNote("ANCP08", "ANDP08"),
+        miscNote("ANDP08", "ANCP08"),
+        invoice("INV001", "INV002", true),
+        invoice("INV006", "INV007", false),
+        vehicleBookingSheet(),
+    };
+    for (const DocumentKind &kind : pending)
+        registry.add(kind);
+}

@@ -1,0 +1,93 @@
+#include "db/statement_cache.h"
+#include "db/sql.h"
+#include <QObject>
+#include <QSqlDriver>
+#include <map>
+
+namespace {
+
+// Enough for every statement of the save path; beyond it a statement is
+// simply prepared afresh, as before.
+constexpr std::size_t kMostStatements = 200;
+
+struct Entry {
+    std::unique_ptr<QSqlQuery> query;
+    bool inUse = false;
+};
+
+// Lives as a child of the connection's driver, so it goes when the
+// connection goes; the driver has closed every statement by then.
+class StatementCache : public QObject {
+public:
+    explicit StatementCache(QObject *driver) : QObject(driver) { setObjectName(kName); }
+    static constexpr const char *kName = "vanteo_statement_cache";
+    std::map<QString, Entry> entries;  // a node map: an entry never moves
+};
+
+StatementCache *cacheOf(const QSqlDatabase &db)
+{
+    QSqlDriver *driver = db.driver();
+    if (!driver)
+        return nullptr;
+    // Only the cache carries this name among the driver's children.
+    QObject *found = driver->findChild<QObject *>(StatementCache::kName, Qt::FindDirectChildrenOnly);
+    return found ? static_cast<StatementCache *>(found) : new StatementCache(driver);
+}
+
+Outcome prepare(QSqlQuery &query, const QString &statement)
+{
+    query.setForwardOnly(true);
+    return query.prepare(statement) ? Outcome::done() : sql::failure(query.lastError());
+}
+
+} // namespace
+
+CachedStatement::CachedStatement(const QSqlDatabase &db, const QString &statement)
+{
+    StatementCache *cache = cacheOf(db);
+    if (cache) {
+        auto found = cache->entries.find(statement);
+        if (found != cache->entries.end() && !found->second.inUse) {
+            m_query = found->second.query.get();
+            m_inUse = &found->second.inUse;
+            *m_inUse = true;
+            return;
+        }
+        if (found == cache->entries.end() && cache->entries.size() < kMostStatements) {
+            auto query = std::make_unique<QSqlQuery>(db);
+            m_prepared = prepare(*query, statement);
+            if (!m_prepared) {
+                m_own = std::move(query);
+                m_query = m_own.get();
+                return;
+            }
+            Entry &entry = cache->entries[statement];
+            entry.query = std::move(query);
+            entry.inUse = true;
+            m_query = entry.query.get();
+            m_inUse = &entry.inUse;
+            return;
+        }
+    }
+    m_own = std::make_unique<QSqlQuery>(db);
+    m_query = m_own.get();
+    m_prepared = prepare(*m_query, statement);
+}
+
+CachedStatement::~CachedStatement()
+{
+    m_query->finish();
+    if (m_inUse)
+        *m_inUse = false;
+}
+
+Outcome CachedStatement::exec(const QVariantList &values)
+{
+    if (!m_prepared)
+        return m_prepared;
+    for (int i = 0; i < values.size(); ++i)
+        m_query->bindValue(i, values[i]);
+    if (!m_query->exec())
+        return sql::failure(m_query->lastError());
+    return Outcome::done();
+}
