@@ -78,6 +78,17 @@ ReadResult<Rows> findEntries(QSqlDatabase db, const AddressBookFind &request, Wi
 
 } // namespace
 
+AddressBookCheck AddressBook_CheckFind(const AddressBookFind &request)
+{
+    if (!holdsControlCharacter(request.pattern, false))
+        return {};
+    if (request.by == AddressBookFindBy::Description)
+        return {"PLEASE REMOVE CONTROL CHARACTERS FROM THE DESCRIPTION ....", "txt_Desc"};
+    if (request.by == AddressBookFindBy::ContactNo)
+        return {"PLEASE REMOVE CONTROL CHARACTERS FROM THE CONTACT NO ....", "txt_ContNO"};
+    return {};
+}
+
 void addPickerConditions(const PickerFilter &pickers, QStringList &where, QVariantList &bound)
 {
     const QList<QPair<QString, QString>> named = {{"b.PARTY_TYPE", pickers.type},

@@ -1,5 +1,6 @@
 #pragma once
 #include "db/read_result.h"
+#include "registration/address_book_record.h"
 #include "registration/address_book_rows.h"
 #include <QList>
 #include <QSqlDatabase>
@@ -25,6 +26,10 @@ struct AddressBookFind {
     PickerFilter pickers;  // business type
     QString groupCode;     // group: the code as typed; no whole number finds nothing
 };
+
+// A typed pattern holding a control character finds nothing the user could
+// have meant: refused, with the box to focus.
+AddressBookCheck AddressBook_CheckFind(const AddressBookFind &request);
 
 // The search: entries with their type, country, state and place. Its
 // description is "COUNTRY STATE PLACE BUSINESS-NAME TYPE".

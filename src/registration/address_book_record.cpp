@@ -28,17 +28,6 @@ const QList<TextField> &textFields()
     return fields;
 }
 
-bool holdsControlCharacter(const QString &text, bool lineBreaksAllowed)
-{
-    for (const QChar c : text) {
-        if (lineBreaksAllowed && (c == QLatin1Char('\n') || c == QLatin1Char('\r')))
-            continue;
-        if (c.category() == QChar::Other_Control)
-            return true;
-    }
-    return false;
-}
-
 AddressBookCheck checkText(const AddressBookRecord &record)
 {
     for (const TextField &field : textFields()) {
@@ -53,6 +42,17 @@ AddressBookCheck checkText(const AddressBookRecord &record)
 }
 
 } // namespace
+
+bool holdsControlCharacter(const QString &text, bool lineBreaksAllowed)
+{
+    for (const QChar c : text) {
+        if (lineBreaksAllowed && (c == QLatin1Char('\n') || c == QLatin1Char('\r')))
+            continue;
+        if (c.category() == QChar::Other_Control)
+            return true;
+    }
+    return false;
+}
 
 AddressBookRecord AddressBook_Trimmed(const AddressBookRecord &record)
 {

@@ -41,5 +41,8 @@ struct AddressBookCheck {
 // in the remarks) or longer than their column are refused too.
 AddressBookCheck AddressBook_Check(const AddressBookRecord &record, bool groupFound);
 
+// True when the text holds a control character; line breaks pass when allowed.
+bool holdsControlCharacter(const QString &text, bool lineBreaksAllowed);
+
 // The question asked before every save.
 QString AddressBook_Confirmation();

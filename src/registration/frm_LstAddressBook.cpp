@@ -168,6 +168,13 @@ void frm_LstAddressBook::Load_Grid1()
         find.by = AddressBookFindBy::Group;
         find.groupCode = m_groupCode->text();
     }
+    const AddressBookCheck check = AddressBook_CheckFind(find);
+    if (!check.ok()) {
+        m_context.messages->info(this, check.message);
+        if (auto *box = findChild<QWidget *>(check.field))
+            box->setFocus();
+        return;
+    }
     ReadResult<QList<AddressBookRow>> found = ReadResult<QList<AddressBookRow>>::notFound();
     {
         BusyCursor busy;

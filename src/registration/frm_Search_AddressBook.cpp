@@ -133,6 +133,13 @@ void frm_Search_AddressBook::Load_Grid1()
         find.by = AddressBookFindBy::Description;
         find.pattern = m_description->text();
     }
+    const AddressBookCheck check = AddressBook_CheckFind(find);
+    if (!check.ok()) {
+        m_context.messages->info(this, check.message);
+        if (auto *box = findChild<QWidget *>(check.field))
+            box->setFocus();
+        return;
+    }
     ReadResult<QList<AddressBookRow>> found = ReadResult<QList<AddressBookRow>>::notFound();
     {
         BusyCursor busy;

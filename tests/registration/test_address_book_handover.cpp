@@ -82,6 +82,18 @@ TEST_F(AddressBookHandOverTest, ASearchPickDoesWhatItsCallerNumberSays)
     }
 }
 
+TEST_F(AddressBookHandOverTest, APastedControlCharacterInAPatternIsRefusedWithAMessage)
+{
+    frm_Search_AddressBook found(context, link);
+    showActive(&found);
+    QLineEdit *contact = child<QLineEdit>(&found, "txt_ContNO");
+    contact->setText("98470\t11111");
+    QTest::keyClick(contact, Qt::Key_Return);
+    EXPECT_EQ(messages.texts(), QStringList({"PLEASE REMOVE CONTROL CHARACTERS FROM THE CONTACT NO ...."}));
+    EXPECT_EQ(QApplication::focusWidget(), contact);
+    EXPECT_EQ(codes(child<QTableWidget>(&found, "Grid1")), QStringList());
+}
+
 TEST_F(AddressBookHandOverTest, AListPickReadiesTheEntryFormWhileTheCallerIsOne)
 {
     QWidget mainWindow;
