@@ -14,8 +14,8 @@ const QString kOwnColumns = "GROUP_CODE, COUNTRY_CODE, STATE_CODE, PLACE_CODE, B
 
 QVariantList ownValues(const AddressBookRecord &r)
 {
-    return {r.groupCode,    r.countryCode, r.stateCode,  r.placeCode, r.businessName, r.typeCode, r.address,
-            r.personName,   r.contactNos,  r.email,      r.website,   r.facebook,     r.remarks};
+    return {r.groupCode,  r.countryCode, r.stateCode, r.placeCode, r.businessName, r.typeCode, r.address,
+            r.personName, r.contactNos,  r.email,     r.website,   r.facebook,     r.remarks};
 }
 
 // The message of the first chosen reference that no longer exists, or empty.
