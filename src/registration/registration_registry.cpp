@@ -1,4 +1,5 @@
 #include "registration/registration_registry.h"
+#include "registration/address_book_registry.h"
 #include "registration/frm_Party.h"
 #include "registration/frm_RegdConsultant.h"
 #include "registration/frm_Search_Party.h"
@@ -39,6 +40,7 @@ void addRegistrationSchema(Schema &schema)
     schema.addIndex({"IX_CONSULTANT_NAME", "M_TBL_CONSULTANT", {"CONSULTANT_NAME"}, false});
     addItinerarySchema(schema);
     addRegistrationExtrasSchema(schema);
+    addAddressBookSchema(schema);
 }
 
 void addRegistrationForms(FormTable &forms)
@@ -51,4 +53,5 @@ void addRegistrationForms(FormTable &forms)
                  {[](AppContext &c, QWidget *p) -> QWidget * { return new frm_RegdConsultant(c, p); }, false});
     addItineraryForms(forms);
     addRegistrationExtrasForms(forms);
+    addAddressBookForms(forms);
 }
