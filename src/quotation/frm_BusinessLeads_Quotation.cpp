@@ -21,9 +21,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QDateEdit>
-#include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -39,7 +37,7 @@ const QString kWindowBack = "";  // the system's window colour: no style of our 
 } // namespace
 
 frm_BusinessLeads_Quotation::frm_BusinessLeads_Quotation(AppContext &context, QWidget *parent)
-    : QWidget(parent), m_context(context)
+    : QWidget(parent), m_context(context), m_documentFolder(defaultDocumentFolder())
 {
     // The lead forms' role rule, read once as they read it.
     m_access = Lead_Access(m_context.db, m_context.login ? m_context.login->User_ConsultantCode : 0);
@@ -87,9 +85,10 @@ void frm_BusinessLeads_Quotation::wireEvents()
     connect(m_toolbar->action(1), &QAction::triggered, this, &QWidget::close);
     connect(m_toolbar->action(2), &QAction::triggered, this, [this] { Load_Init(true); });
     connect(m_toolbar->action(3), &QAction::triggered, this, &frm_BusinessLeads_Quotation::Save_Record);
-    // The quotation search and the previews come with later work.
+    // The quotation search comes with later work.
     m_toolbar->setEnabled(4, false);
-    m_toolbar->setEnabled(5, false);
+    connect(m_toolbar->action(5), &QAction::triggered, this, &frm_BusinessLeads_Quotation::Preview_Documents);
+    connect(m_genCostSheet, &QPushButton::clicked, this, &frm_BusinessLeads_Quotation::Generate_CostSheet);
 
     connect(m_srcLead, &QPushButton::clicked, this, [this] {
         frm_SearchLead::open(m_context, this, 1, [this](const QString &leadNumber) {
@@ -238,18 +237,15 @@ void frm_BusinessLeads_Quotation::Load_Init(bool newRecord)
         m_previews[pane].asReply->setChecked(false);
     }
 
-    const QDir folder(QCoreApplication::applicationDirPath());
-    Confirm_HtmlPath = folder.filePath("confirmation.html");
-    Quot_HtmlPath = folder.filePath("quotation.html");
-    QuotVeh_HtmlPath = folder.filePath("quotveh.html");
-    CostSheet_HtmlPath = folder.filePath("costsheet.html");
+    setDocumentPaths();
 
     m_modItn->setEnabled(false);
     m_modInclusion->setEnabled(false);
     m_modExclusion->setEnabled(false);
-    for (const PreviewPane &pane : m_previews)
-        pane.browser->clear();
-    m_costSheet->clear();
+    // No document of an earlier quotation shows or counts as this one's.
+    m_documentRuns.clear();
+    for (QTextBrowser *browser : {m_previews[0].browser, m_previews[1].browser, m_previews[2].browser, m_costSheet})
+        browser->clear();
 
     Chk_DocStatus();
     Load_EmptyItinerary();
@@ -262,6 +258,8 @@ void frm_BusinessLeads_Quotation::Load_Init(bool newRecord)
 
 void frm_BusinessLeads_Quotation::Chk_DocStatus()
 {
+    // The previews need a saved quotation; its lock does not stop them.
+    m_toolbar->setEnabled(5, m_status.trimmed() == quotation_db::kSavedStatus);
     const QuotationState state = Quotation_State(m_lock, m_status);
     if (state == QuotationState::Locked) {
         m_tab1->setEnabled(false);
@@ -285,7 +283,6 @@ void frm_BusinessLeads_Quotation::Chk_DocStatus()
                            m_previews[0].send, m_previews[0].save})
         setEnabledIfAvailable(b, saved);
     m_tab2->setEnabled(saved);
-    // Toolbar button 5 (the previews) stays off until the documents exist.
 }
 
 // ---- lead and itinerary ---------------------------------------------------------

@@ -1,6 +1,8 @@
 #pragma once
 #include "app/app_context.h"
 #include "leads/lead_role.h"
+#include "quotation/documents/document_kind.h"
+#include "quotation/documents/document_runs.h"
 #include "quotation/lines/quotation_host.h"
 #include <QSet>
 #include <QWidget>
@@ -18,6 +20,7 @@ class QPushButton;
 class QTabWidget;
 class QTextBrowser;
 class VbGrid;
+struct DocumentInput;
 struct GridLayout;
 struct QuotationLead;
 struct QuotationSaveInput;
@@ -71,8 +74,21 @@ public:
     void Load_Tax();
     void Load_TaxCode();
 
-    // The four document files, under the program's folder.
+    // The documents. The preview button re-saves the header (unless the
+    // quotation is locked) and writes the first three; the cost sheet has its
+    // own button. A document that fails shows its reason and nothing.
+    void Preview_Documents();
+    void Preview_Quotation();
+    void Preview_Confirmation();
+    void Preview_QuotVehicle();
+    void Generate_CostSheet();
+    // What the last runs made, for the mail and copy buttons to check.
+    const DocumentRuns &documentRuns() const { return m_documentRuns; }
+
+    // The four document files, in the user's data folder (the program's own
+    // may be read-only); tests point the form at a folder of their own.
     QString Quot_HtmlPath, Confirm_HtmlPath, QuotVeh_HtmlPath, CostSheet_HtmlPath;
+    void setDocumentFolder(const QString &folder);
 
 private:
     // The lead and itinerary that a look-up found and the form shows.
@@ -141,6 +157,11 @@ private:
     void setLocked(QLineEdit *field, bool locked);
     void openLineDialog(bool (*open)(AppContext &, QuotationHost &));
     void Add_Hotel();
+    void setDocumentPaths();
+    void resaveBeforePreview();
+    DocumentInput documentInput(bool dateWise) const;
+    void makeDocument(QuotationDocument document, const QString &path, bool dateWise);
+    void showDocument(QTextBrowser *browser, QuotationDocument document);
 
     AppContext &m_context;
     LeadAccess m_access;  // the user's right on leads, read when the form opens
@@ -192,6 +213,9 @@ private:
                 *m_delItn = nullptr;
     std::array<PreviewPane, 3> m_previews;
     QTextBrowser *m_costSheet = nullptr;
+    QPushButton *m_genCostSheet = nullptr;
+    QString m_documentFolder;
+    DocumentRuns m_documentRuns;
 
     // Buttons whose work (documents, mail, the voucher, the quotation search)
     // is not part of the program yet: present, never enabled.

@@ -389,12 +389,12 @@ QWidget *frm_BusinessLeads_Quotation::buildCostSheetTab()
     m_costSheet->setObjectName("WebBrowser4");
     column->addWidget(m_costSheet, 1);
     auto *buttons = new QHBoxLayout;
-    QPushButton *generate = button("Cmd_GenCostSht", "&Generate Cost Sheet");
+    m_genCostSheet = button("Cmd_GenCostSht", "&Generate Cost Sheet");
     QPushButton *save = button("Cmd_SavetoDoc2", "&Save To Doc");
-    buttons->addWidget(generate);
+    buttons->addWidget(m_genCostSheet);
     buttons->addWidget(save);
     buttons->addStretch(1);
     column->addLayout(buttons);
-    m_notYetAvailable << generate << save;
+    m_notYetAvailable << save;
     return page;
 }
