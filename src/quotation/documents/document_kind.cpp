@@ -16,3 +16,8 @@ QString defaultDocumentFolder()
 {
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
 }
+
+bool isMailed(QuotationDocument document)
+{
+    return document != QuotationDocument::CostSheet;
+}

@@ -11,3 +11,6 @@ QString documentFileName(QuotationDocument document);
 // The folder the documents are written to: the user's writable data folder
 // (the program's own folder may be read-only).
 QString defaultDocumentFolder();
+
+// Only the three customer documents are mailed; the cost sheet is copied only.
+bool isMailed(QuotationDocument document);

@@ -50,11 +50,14 @@ DocumentFileCheck DocumentRuns::fileFor(QuotationDocument document, qint64 quota
 {
     const std::optional<DocumentRun> run = lastRun(document);
     if (!run || run->quotationNo != quotationNo)
-        return {{}, notMadeMessage(document)};
+        return {{}, notMadeMessage(document), {}};
     QFile file(run->path);
-    if (!file.open(QIODevice::ReadOnly) || digestOf(file.readAll()) != run->digest)
-        return {{}, changedMessage(document)};
-    return {run->path, {}};
+    if (!file.open(QIODevice::ReadOnly))
+        return {{}, changedMessage(document), {}};
+    const QByteArray content = file.readAll();
+    if (digestOf(content) != run->digest)
+        return {{}, changedMessage(document), {}};
+    return {run->path, {}, content};
 }
 
 QString DocumentRuns::notMadeMessage(QuotationDocument document)

@@ -18,10 +18,12 @@ struct DocumentRun {
     QByteArray digest;  // SHA-256 of the bytes written
 };
 
-// What fileFor() answers: the path to send or copy, or the refusal to show.
+// What fileFor() answers: the path to send or copy with the bytes that were
+// checked (what goes out is what was verified), or the refusal to show.
 struct DocumentFileCheck {
     QString path;
     QString refusal;
+    QByteArray content;
     bool ok() const { return refusal.isEmpty(); }
 };
 

@@ -1,0 +1,115 @@
+#include "platform/mail_headers.h"
+#include <QByteArray>
+#include <QLocale>
+
+namespace mail_headers {
+
+namespace {
+
+bool isAscii(const QString &text)
+{
+    for (QChar c : text)
+        if (c.unicode() > 0x7e)
+            return false;
+    return true;
+}
+
+// One encoded word holds at most 75 characters, so the text is cut into
+// runs of whole characters of at most 45 bytes each.
+QStringList encodedWords(const QString &text)
+{
+    QStringList words;
+    QByteArray run;
+    auto flush = [&] {
+        if (!run.isEmpty())
+            words << "=?UTF-8?B?" + QString::fromLatin1(run.toBase64()) + "?=";
+        run.clear();
+    };
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        QString character(text.at(i));
+        if (text.at(i).isHighSurrogate() && i + 1 < text.size())
+            character += text.at(++i);
+        const QByteArray bytes = character.toUtf8();
+        if (run.size() + bytes.size() > 45)
+            flush();
+        run += bytes;
+    }
+    flush();
+    return words;
+}
+
+QString encodedPiece(const QString &piece)
+{
+    const qsizetype open = piece.lastIndexOf('<');
+    if (open <= 0 || isAscii(piece))
+        return piece;
+    QString name = piece.left(open).trimmed();
+    if (name.size() >= 2 && name.startsWith('"') && name.endsWith('"'))
+        name = name.mid(1, name.size() - 2);
+    return encodedText(name) + " " + piece.mid(open);
+}
+
+} // namespace
+
+bool hasLineBreak(const QString &value)
+{
+    return value.contains('\r') || value.contains('\n');
+}
+
+QStringList listPieces(const QString &list)
+{
+    QStringList pieces;
+    QString current;
+    bool quoted = false;
+    bool angled = false;
+    for (QChar c : list) {
+        if (c == '"' && !angled)
+            quoted = !quoted;
+        else if (c == '<' && !quoted)
+            angled = true;
+        else if (c == '>' && !quoted)
+            angled = false;
+        if ((c == ',' || c == ';') && !quoted && !angled) {
+            pieces << current.trimmed();
+            current.clear();
+        } else {
+            current += c;
+        }
+    }
+    pieces << current.trimmed();
+    pieces.removeAll(QString());
+    return pieces;
+}
+
+QString mailbox(const QString &piece)
+{
+    const qsizetype open = piece.lastIndexOf('<');
+    const qsizetype close = piece.lastIndexOf('>');
+    if (open >= 0 && close > open)
+        return piece.mid(open + 1, close - open - 1).trimmed();
+    return piece.trimmed();
+}
+
+QString addressHeader(const QString &list)
+{
+    QStringList pieces = listPieces(list);
+    for (QString &piece : pieces)
+        piece = encodedPiece(piece);
+    return pieces.join(", ");
+}
+
+QString encodedText(const QString &text)
+{
+    return isAscii(text) ? text : encodedWords(text).join(' ');
+}
+
+QString dateHeader(const QDateTime &when)
+{
+    const int offset = when.offsetFromUtc() / 60;
+    const QChar sign = offset < 0 ? '-' : '+';
+    const int minutes = qAbs(offset);
+    return QLocale::c().toString(when, "ddd, dd MMM yyyy hh:mm:ss ") + sign +
+           QString("%1%2").arg(minutes / 60, 2, 10, QChar('0')).arg(minutes % 60, 2, 10, QChar('0'));
+}
+
+} // namespace mail_headers

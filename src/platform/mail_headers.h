@@ -1,0 +1,31 @@
+#pragma once
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+// The header lines of an outgoing message, built from what users typed and
+// what the mail settings hold.
+namespace mail_headers {
+
+// A value holding a CR or LF would start a header line of its own.
+bool hasLineBreak(const QString &value);
+
+// The pieces of an address list such as `"Doe, Ann" <ann@x.in>; bo@y.in`,
+// split at commas and semicolons outside quotes and angle brackets; blank
+// pieces are dropped.
+QStringList listPieces(const QString &list);
+
+// The mailbox of one piece: what lies between angle brackets, else the piece.
+QString mailbox(const QString &piece);
+
+// The list as a header value: its pieces joined by ", ", a display name
+// outside ASCII as an encoded word.
+QString addressHeader(const QString &list);
+
+// Text outside ASCII as RFC 2047 encoded words; ASCII text is left as it is.
+QString encodedText(const QString &text);
+
+// The date as a Date header gives it: "Tue, 05 Mar 2024 10:15:00 +0530".
+QString dateHeader(const QDateTime &when);
+
+} // namespace mail_headers

@@ -1,0 +1,45 @@
+#include "platform/report_preview.h"
+#include <QAction>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QToolBar>
+#include <memory>
+
+namespace {
+
+void addSavePdf(QPrintPreviewDialog *dialog, std::shared_ptr<const ReportDocument> report,
+                const ReportPreviewServices &services)
+{
+    auto *toolbar = dialog->findChild<QToolBar *>();
+    if (!toolbar || !services.choosePdfPath)
+        return;
+    toolbar->addSeparator();
+    QAction *savePdf = toolbar->addAction("Save as &PDF");
+    savePdf->setObjectName("act_SavePdf");
+    savePdf->setToolTip("Save as PDF");
+    QObject::connect(savePdf, &QAction::triggered, dialog, [dialog, report, services] {
+        const QString path = services.choosePdfPath(dialog);
+        if (path.trimmed().isEmpty())
+            return;
+        if (const Outcome written = report->writePdf(path); !written && services.showFailure)
+            services.showFailure(dialog, written.error);
+    });
+}
+
+} // namespace
+
+QPrintPreviewDialog *showReportPreview(const ReportDocument &report, const ReportPreviewServices &services,
+                                       QWidget *parent)
+{
+    auto shared = std::make_shared<const ReportDocument>(report);
+    auto *dialog = new QPrintPreviewDialog(parent);
+    dialog->setObjectName("ReportPreview");
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowModality(Qt::NonModal);
+    dialog->setWindowTitle(report.title());
+    QObject::connect(dialog, &QPrintPreviewDialog::paintRequested, dialog,
+                     [shared](QPrinter *printer) { shared->print(printer); });
+    addSavePdf(dialog, shared, services);
+    dialog->show();
+    return dialog;
+}

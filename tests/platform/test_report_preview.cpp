@@ -1,0 +1,80 @@
+#include "platform/report_preview.h"
+#include "support/pdf_text.h"
+#include <QAction>
+#include <QApplication>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+class ReportPreviewTest : public ::testing::Test {
+protected:
+    ReportPreviewTest()
+    {
+        services.choosePdfPath = [this](QWidget *) { return pdfAnswer; };
+        services.showFailure = [this](QWidget *, const QString &text) { failures << text; };
+        opener.show();
+    }
+    ~ReportPreviewTest() override
+    {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->objectName() == "ReportPreview")
+                w->close();
+    }
+
+    static ReportDocument threeGroups()
+    {
+        return ReportDocument("HOTEL VOUCHER", {}, {"<p>ONE</p>", "<p>TWO</p>", "<p>THREE</p>"});
+    }
+
+    QWidget opener;
+    QTemporaryDir folder;
+    QString pdfAnswer;
+    QStringList failures;
+    ReportPreviewServices services;
+};
+
+} // namespace
+
+TEST_F(ReportPreviewTest, PreviewLeavesTheOpeningFormUsable)
+{
+    QPointer<QPrintPreviewDialog> dialog = showReportPreview(threeGroups(), services, &opener);
+    ASSERT_TRUE(dialog);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->windowTitle(), "HOTEL VOUCHER");
+    EXPECT_FALSE(dialog->isModal());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+
+    auto *preview = dialog->findChild<QPrintPreviewWidget *>();
+    ASSERT_NE(preview, nullptr);
+    preview->updatePreview();
+    EXPECT_EQ(preview->pageCount(), 3);
+
+    dialog->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(dialog.isNull()) << "the window goes when closed";
+}
+
+TEST_F(ReportPreviewTest, SaveAsPdfWritesTheReportOrTellsWhyNot)
+{
+    QPrintPreviewDialog *dialog = showReportPreview(threeGroups(), services, &opener);
+    auto *savePdf = dialog->findChild<QAction *>("act_SavePdf");
+    ASSERT_NE(savePdf, nullptr);
+
+    pdfAnswer = folder.filePath("voucher.pdf");
+    savePdf->trigger();
+    EXPECT_EQ(pdfPages(pdfAnswer).size(), 3);
+
+    pdfAnswer = " ";  // cancelled
+    savePdf->trigger();
+    EXPECT_TRUE(failures.isEmpty());
+
+    pdfAnswer = folder.filePath("missing/voucher.pdf");
+    savePdf->trigger();
+    ASSERT_EQ(failures.size(), 1);
+    EXPECT_TRUE(failures[0].startsWith("The PDF file could not be written: "));
+}
