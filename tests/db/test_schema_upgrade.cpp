@@ -87,6 +87,10 @@ TEST(SchemaUpgrade, ADatabaseOfTheUnversionedProgramKeepsEveryRowWhole)
     EXPECT_EQ(storedVersion(t), kSchemaVersion);
     EXPECT_EQ(snapshotEveryTable(t.db(), unversionedSchema()), before) << "no row lost, added or altered";
 
+    const SchemaCatalog catalog = catalogOf(t.db());
+    for (const char *index : {"IX_TRAN_DOC_DATE", "IX_TRAN_PARTY"})
+        EXPECT_TRUE(catalog.hasIndex(index)) << index;
+
     // A hotel's place is its state and place names joined: wider than the 200 once declared.
     const QString place = QString(100, 'S') + ", " + QString(100, 'P');
     t.exec("INSERT INTO M_TBL_QUOTATION (DOC_CODE, DOC_NO, HOTEL_PLACE) VALUES ('QGBL02', 9, ?)", {place});

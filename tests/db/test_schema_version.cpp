@@ -11,6 +11,7 @@ namespace {
 // new version.
 const QMap<int, QString> kFingerprints = {
     {1, "46085a906e39f9a0"},
+    {2, "267f300e3994afb6"},
 };
 
 } // namespace
