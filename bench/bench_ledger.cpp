@@ -6,6 +6,8 @@
 #include "db/counters.h"
 #include "db/dialect.h"
 #include "db/ledger.h"
+#include "db/schema_steps.h"
+#include "db/schema_version.h"
 #include "db/sql.h"
 #include <QCoreApplication>
 #include <QSqlQuery>
@@ -24,7 +26,7 @@ QSqlDatabase freshDatabase(const QString &prefix, QTemporaryDir &dir)
     settings.sqliteFile = dir.filePath(name + ".db");
     openConnection(settings, name);
     QSqlDatabase db = QSqlDatabase::database(name);
-    ensureSchema(db, buildSchema());
+    upgradeSchema(db, buildSchema(), kSchemaVersion, schemaSteps());
     return db;
 }
 

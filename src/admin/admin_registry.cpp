@@ -30,12 +30,9 @@ void addAdminSchema(Schema &schema)
                       col::text("EMAIL_SENDERADD", 50)},
                      {}});
 
-    // The party master owns the rest of this table; these are the columns the
-    // web password form needs.
-    schema.addTable({"M_TBL_PARTY",
-                     {col::bigint("PARTY_CODE"), col::text("PARTY_NAME", 100), col::text("WEB_ACCESS", 1),
-                      col::text("PARTY_PASSWORD", 50), col::text("PASSWD_UPDBY", 50), col::dateTime("PASSWD_UPDON")},
-                     {"PARTY_CODE"}});
+    // The party master owns this table; the web password form keeps its own columns in it.
+    schema.addColumns("M_TBL_PARTY",
+                      {col::text("PARTY_PASSWORD", 50), col::text("PASSWD_UPDBY", 50), col::dateTime("PASSWD_UPDON")});
 
     addAdminSetupRows(schema);
 }

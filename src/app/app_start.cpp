@@ -6,6 +6,8 @@
 #include "app/mdi_vanteo.h"
 #include "app/message_service.h"
 #include "db/connection.h"
+#include "db/schema_steps.h"
+#include "db/schema_version.h"
 #include "platform/single_instance.h"
 #include <QApplication>
 #include <QFileInfo>
@@ -77,9 +79,9 @@ int runProgram(QApplication &app, const Schema &schema, const FormTable &forms)
         return 1;
     }
     program.context.db = Db_Conn();
-    const Outcome made = ensureSchema(program.context.db, schema);
-    if (!made) {
-        program.messages.critical(nullptr, "The database tables could not be created:\r\n" + made.error);
+    const SchemaCheck made = upgradeSchema(program.context.db, schema, kSchemaVersion, schemaSteps());
+    if (!made.ok()) {
+        program.messages.critical(nullptr, schemaCheckMessage(made));
         return 1;
     }
     program.ownsLock = program.instance.tryLock();

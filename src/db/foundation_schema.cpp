@@ -7,6 +7,12 @@ void addFoundationSchema(Schema &schema)
     schema.addTable({"MST_COUNTER2", {col::text("CODE", 50), col::bigint("COUNTER", "0")}, {"CODE"}});
 
     ledger::addCommonColumns(schema);
+    // Listings read one kind of document over a window of dates, newest first.
+    // Ledgers and party filters read one party's documents of some kinds in
+    // date order; the status is not a key column: nearly every row is approved,
+    // and leads carry none, so it would only keep the dates from serving.
+    schema.addIndex({"IX_TRAN_DOC_DATE", ledger::kTable, {"DOC_CODE", "DOC_DATE", "DOC_NO"}, false});
+    schema.addIndex({"IX_TRAN_PARTY", ledger::kTable, {"PARTY_CODE", "DOC_CODE", "DOC_DATE", "DOC_NO"}, false});
 
     schema.addTable({"MST_LOGINDETAILS",
                      {col::bigint("LOGIN_ID"), col::text("USER_NAME", 10), col::text("USER_PASSWORD", 100),

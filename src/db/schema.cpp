@@ -1,9 +1,11 @@
 #include "db/schema.h"
 #include "db/dialect.h"
+#include "db/schema_apply.h"
+#include "db/schema_catalog.h"
 #include "db/sql.h"
 #include "db/transaction.h"
+#include <QCryptographicHash>
 #include <QSqlQuery>
-#include <QSqlRecord>
 
 namespace col {
 Column serial(const QString &name) { return {name, ColumnKind::Serial, 0, {}}; }
@@ -16,6 +18,33 @@ Column date(const QString &name) { return {name, ColumnKind::Date, 0, {}}; }
 Column dateTime(const QString &name) { return {name, ColumnKind::DateTime, 0, {}}; }
 } // namespace col
 
+bool operator==(const Column &a, const Column &b)
+{
+    return a.name.compare(b.name, Qt::CaseInsensitive) == 0 && a.kind == b.kind && a.size == b.size &&
+           a.defaultValue == b.defaultValue;
+}
+
+namespace {
+
+QString describe(const Column &column)
+{
+    static const char *kinds[] = {"serial", "integer", "bigint", "real", "amount", "text", "date", "dateTime"};
+    QString text = QString("%1 %2").arg(column.name, kinds[int(column.kind)]);
+    if (column.size > 0)
+        text += QString("(%1)").arg(column.size);
+    if (!column.defaultValue.isEmpty())
+        text += " default " + column.defaultValue;
+    return text;
+}
+
+bool sameIndex(const IndexDef &a, const IndexDef &b)
+{
+    return a.table.compare(b.table, Qt::CaseInsensitive) == 0 && a.unique == b.unique &&
+           a.columns.join(',').compare(b.columns.join(','), Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
 TableDef *Schema::find(const QString &table)
 {
     for (TableDef &def : m_tables)
@@ -24,15 +53,44 @@ TableDef *Schema::find(const QString &table)
     return nullptr;
 }
 
+void Schema::mergeColumns(TableDef &def, const QList<Column> &columns)
+{
+    for (const Column &column : columns) {
+        const Column *have = nullptr;
+        for (const Column &existing : def.columns)
+            if (existing.name.compare(column.name, Qt::CaseInsensitive) == 0)
+                have = &existing;
+        if (!have)
+            def.columns.append(column);
+        else if (!(*have == column))
+            m_problems << QString("%1: column declared twice differently: %2 and %3")
+                              .arg(def.name, describe(*have), describe(column));
+    }
+}
+
 void Schema::addTable(const TableDef &table)
 {
-    if (TableDef *existing = find(table.name)) {
-        addColumns(table.name, table.columns);
-        if (existing->primaryKey.isEmpty())
-            existing->primaryKey = table.primaryKey;
+    const QString key = table.name.toUpper();
+    if (m_owned.contains(key)) {
+        m_problems << table.name + ": table defined twice; the area that owns it defines it, others use addColumns";
         return;
     }
-    m_tables.append(table);
+    m_owned.insert(key);
+    QSet<QString> names;
+    for (const Column &column : table.columns) {
+        if (names.contains(column.name.toUpper()))
+            m_problems << table.name + ": column " + column.name + " listed twice in the table's definition";
+        names.insert(column.name.toUpper());
+    }
+    // Columns that other areas declared before the owner come after the owner's own.
+    TableDef owned{table.name, {}, table.primaryKey};
+    mergeColumns(owned, table.columns);
+    if (TableDef *early = find(table.name)) {
+        mergeColumns(owned, early->columns);
+        *early = owned;
+        return;
+    }
+    m_tables.append(owned);
 }
 
 void Schema::addColumns(const QString &table, const QList<Column> &columns)
@@ -42,17 +100,53 @@ void Schema::addColumns(const QString &table, const QList<Column> &columns)
         m_tables.append(TableDef{table, {}, {}});
         def = &m_tables.last();
     }
-    for (const Column &column : columns) {
-        bool known = false;
-        for (const Column &have : def->columns)
-            known = known || have.name.compare(column.name, Qt::CaseInsensitive) == 0;
-        if (!known)
-            def->columns.append(column);
-    }
+    mergeColumns(*def, columns);
 }
 
-void Schema::addIndex(const IndexDef &index) { m_indexes.append(index); }
+void Schema::addIndex(const IndexDef &index)
+{
+    for (const IndexDef &have : m_indexes) {
+        if (have.name.compare(index.name, Qt::CaseInsensitive) != 0)
+            continue;
+        if (!sameIndex(have, index))
+            m_problems << index.table + ": index " + index.name + " declared twice differently";
+        return;
+    }
+    m_indexes.append(index);
+}
+
 void Schema::addSeed(const SeedRow &row) { m_seeds.append(row); }
+
+QStringList Schema::problems() const
+{
+    QStringList found = m_problems;
+    for (const TableDef &table : m_tables)
+        if (!m_owned.contains(table.name.toUpper()))
+            found << table.name + ": columns added, but no area defines the table";
+    return found;
+}
+
+QString Schema::fingerprint() const
+{
+    QStringList lines;
+    for (const TableDef &table : m_tables) {
+        lines << "T " + table.name.toUpper() + " (" + table.primaryKey.join(',').toUpper() + ")";
+        for (const Column &column : table.columns)
+            lines << "  " + describe(column).toUpper();
+    }
+    for (const IndexDef &index : m_indexes)
+        lines << QString("I %1 %2 %3 (%4)")
+                     .arg(index.name.toUpper(), index.table.toUpper(), index.unique ? "UNIQUE" : "",
+                          index.columns.join(',').toUpper());
+    for (const SeedRow &row : m_seeds) {
+        QStringList values;
+        for (const auto &value : row.values)
+            values << value.first.toUpper() + "=" + value.second.toString();
+        lines << "S " + row.table.toUpper() + " [" + row.keyColumns.join(',').toUpper() + "] " + values.join(';');
+    }
+    const QByteArray hash = QCryptographicHash::hash(lines.join('\n').toUtf8(), QCryptographicHash::Sha256);
+    return QString::fromLatin1(hash.toHex().left(16));
+}
 
 QString columnType(const QSqlDatabase &db, const Column &column)
 {
@@ -81,119 +175,33 @@ QString columnType(const QSqlDatabase &db, const Column &column)
     return "TEXT";
 }
 
-static QString columnSql(const QSqlDatabase &db, const Column &column)
-{
-    QString text = column.name + " " + columnType(db, column);
-    if (!column.defaultValue.isEmpty())
-        text += " DEFAULT " + column.defaultValue;
-    return text;
-}
-
 bool tableExists(const QSqlDatabase &db, const QString &table)
 {
     QSqlQuery probe(db);
     return probe.exec("SELECT * FROM " + table + " WHERE 1 = 0");
 }
 
-static QStringList existingColumns(const QSqlDatabase &db, const QString &table)
+Outcome runDdl(QSqlDatabase db, const QString &statement)
 {
-    QSqlQuery probe(db);
-    QStringList names;
-    if (!probe.exec("SELECT * FROM " + table + " WHERE 1 = 0"))
-        return names;
-    const QSqlRecord record = probe.record();
-    for (int i = 0; i < record.count(); ++i)
-        names << record.fieldName(i).toUpper();
-    return names;
-}
-
-static Outcome createTable(QSqlDatabase db, const TableDef &table)
-{
-    QStringList parts;
-    for (const Column &column : table.columns)
-        parts << columnSql(db, column);
-    if (!table.primaryKey.isEmpty())
-        parts << "PRIMARY KEY (" + table.primaryKey.join(", ") + ")";
-    Outcome result = sql::run(db, "CREATE TABLE " + table.name + " (" + parts.join(", ") + ")");
-    if (!result)
-        result.error = table.name + ": " + result.error;
-    return result;
-}
-
-static Outcome addMissingColumns(QSqlDatabase db, const TableDef &table)
-{
-    const QStringList have = existingColumns(db, table.name);
-    for (const Column &column : table.columns) {
-        if (have.contains(column.name.toUpper()) || column.kind == ColumnKind::Serial)
-            continue;
-        Outcome result = sql::run(db, "ALTER TABLE " + table.name + " ADD " + columnSql(db, column));
-        if (!result)
-            return Outcome::failed(table.name + "." + column.name + ": " + result.error);
-    }
+    QSqlQuery query(db);
+    if (!query.exec(statement))
+        return Outcome::failed(sql::errorText(query));
     return Outcome::done();
-}
-
-static bool indexExists(const QSqlDatabase &db, const IndexDef &index)
-{
-    QString statement;
-    switch (dialect::engineOf(db)) {
-    case Engine::SQLite: statement = "SELECT 1 FROM sqlite_master WHERE type = 'index' AND lower(name) = lower(?)"; break;
-    case Engine::PostgreSQL: statement = "SELECT 1 FROM pg_indexes WHERE schemaname = current_schema() AND lower(indexname) = lower(?)"; break;
-    case Engine::SqlServer: statement = "SELECT 1 FROM sys.indexes WHERE name = ?"; break;
-    }
-    return sql::scalar(db, statement, {index.name}).isValid();
-}
-
-static Outcome createIndex(QSqlDatabase db, const IndexDef &index)
-{
-    if (indexExists(db, index))
-        return Outcome::done();
-    const QString statement = QString("CREATE %1INDEX %2 ON %3 (%4)")
-                                  .arg(index.unique ? "UNIQUE " : "", index.name, index.table,
-                                       index.columns.join(", "));
-    return sql::run(db, statement);
-}
-
-static Outcome insertSeed(QSqlDatabase db, const SeedRow &row)
-{
-    QStringList where;
-    QVariantList keys;
-    for (const QString &key : row.keyColumns) {
-        for (const auto &value : row.values)
-            if (value.first.compare(key, Qt::CaseInsensitive) == 0)
-                keys << value.second;
-        where << key + " = ?";
-    }
-    Outcome probe;
-    const QVariant found = sql::scalar(db, "SELECT 1 FROM " + row.table + " WHERE " + where.join(" AND "), keys, &probe);
-    if (!probe)
-        return probe;
-    if (found.isValid())
-        return Outcome::done();
-    QStringList names, marks;
-    QVariantList values;
-    for (const auto &value : row.values) {
-        names << value.first;
-        marks << "?";
-        values << value.second;
-    }
-    return sql::run(db, "INSERT INTO " + row.table + " (" + names.join(", ") + ") VALUES (" + marks.join(", ") + ")", values);
 }
 
 Outcome ensureSchema(QSqlDatabase db, const Schema &schema)
 {
-    for (const TableDef &table : schema.tables()) {
-        Outcome result = tableExists(db, table.name) ? addMissingColumns(db, table) : createTable(db, table);
-        if (!result)
-            return result;
-    }
-    for (const IndexDef &index : schema.indexes())
-        if (Outcome result = createIndex(db, index); !result)
-            return result;
-    // Seed rows go in together: one commit instead of one per row.
+    if (const QStringList problems = schema.problems(); !problems.isEmpty())
+        return Outcome::failed(problems.join('\n'));
     Transaction transaction(db);
-    for (const SeedRow &row : schema.seeds())
-        if (Outcome result = insertSeed(db, row); !result)
-            return result;
+    SchemaCatalog catalog;
+    if (Outcome read = readCatalog(db, catalog); !read)
+        return read;
+    if (Outcome made = createTablesAndColumns(db, schema, catalog); !made)
+        return made;
+    if (Outcome indexed = createIndexes(db, schema, catalog); !indexed)
+        return indexed;
+    if (Outcome seeded = insertSeeds(db, schema); !seeded)
+        return seeded;
     return transaction.commit();
 }

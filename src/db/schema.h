@@ -2,6 +2,7 @@
 #include "db/outcome.h"
 #include <QList>
 #include <QPair>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QStringList>
 #include <QVariant>
@@ -16,6 +17,8 @@ struct Column {
     int size = 0;          // text length; 0 for unbounded text
     QString defaultValue;  // SQL literal, or empty for none
 };
+
+bool operator==(const Column &a, const Column &b);
 
 namespace col {
 Column serial(const QString &name);
@@ -50,6 +53,12 @@ struct SeedRow {
     FieldValues values;
 };
 
+// The declaration of every table. Each table has one owner, the area that
+// calls addTable for it; another area that keeps columns of its own in that
+// table adds them with addColumns. A second definition of a table, a column
+// declared twice with different types, or an index name reused for another
+// index is recorded as a problem: ensureSchema refuses such a declaration, so
+// the tests stop on it instead of one definition silently winning.
 class Schema {
 public:
     void addTable(const TableDef &table);
@@ -62,18 +71,33 @@ public:
     const QList<IndexDef> &indexes() const { return m_indexes; }
     const QList<SeedRow> &seeds() const { return m_seeds; }
 
+    // Conflicting declarations, each naming the table; empty when sound.
+    QStringList problems() const;
+    // A short hash of everything declared, in declaration order.
+    QString fingerprint() const;
+
 private:
     TableDef *find(const QString &table);
+    void mergeColumns(TableDef &def, const QList<Column> &columns);
     QList<TableDef> m_tables;
     QList<IndexDef> m_indexes;
     QList<SeedRow> m_seeds;
+    QSet<QString> m_owned;  // upper-case names of tables that have their addTable
+    QStringList m_problems;
 };
 
 // SQL type of a column on the engine of db.
 QString columnType(const QSqlDatabase &db, const Column &column);
 
-// Creates what is missing. Stops at the first failure and returns its message.
+// Brings the database to the declaration in one transaction, without a
+// version or a lock: for a database that only one connection uses. The
+// program and the tests go through upgradeSchema (db/schema_upgrade.h).
 Outcome ensureSchema(QSqlDatabase db, const Schema &schema);
 
-// True when the table exists (a probe query succeeds).
+// True when the table exists (a probe query succeeds). Outside a transaction
+// only: on PostgreSQL a failed probe ends the transaction it runs in.
 bool tableExists(const QSqlDatabase &db, const QString &table);
+
+// Runs a statement that defines or changes tables. It is not prepared:
+// PostgreSQL refuses to prepare CREATE TABLE and ALTER TABLE.
+Outcome runDdl(QSqlDatabase db, const QString &statement);

@@ -1,13 +1,12 @@
 #include "quotation/quotation_registry.h"
 #include "quotation/frm_BusinessLeads_Quotation.h"
 #include "quotation/frm_GenerateTourDays.h"
-#include "quotation/lines/line_registry.h"
 #include "quotation/quotation_schema.h"
 
 void addQuotationSchema(Schema &schema)
 {
+    // The cost lines and per-day rows live in the quotation's own table.
     addQuotationTables(schema);
-    addQuotationLineSchema(schema);
 }
 
 void addQuotationForms(FormTable &forms)

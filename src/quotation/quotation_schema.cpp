@@ -37,7 +37,7 @@ void addQuotationTable(Schema &schema)
                            col::date("CONS_TOURDT"),
                            col::bigint("HOTEL_CODE"),
                            col::text("HOTEL_NAME", 200),
-                           col::text("HOTEL_PLACE", 200),
+                           col::text("HOTEL_PLACE", 250),
                            col::bigint("ROOMTYPE_CODE"),
                            col::text("ROOM_TYPE", 100),
                            col::bigint("MEALPLAN_CODE")};

@@ -1,5 +1,7 @@
 #include "support/test_database.h"
 #include "app/registry_schema.h"
+#include "db/schema_steps.h"
+#include "db/schema_version.h"
 #include "db/sql.h"
 #include <QCoreApplication>
 #include <QDir>
@@ -8,6 +10,26 @@
 #include <QTemporaryDir>
 #include <QUuid>
 #include <gtest/gtest.h>
+
+// Through the ODBC data source named by VANTEO_TEST_PG, or with
+// VANTEO_TEST_PG_DRIVER=QPSQL straight to the server (scripts/with-postgres
+// sets both up). Another user than the server's own may be given.
+QSqlDatabase addTestPostgres(const QString &name, const QString &user)
+{
+    const QString driver = qEnvironmentVariable("VANTEO_TEST_PG_DRIVER", "QODBC");
+    QSqlDatabase db = QSqlDatabase::addDatabase(driver, name);
+    if (driver == "QPSQL") {
+        db.setHostName(qEnvironmentVariable("VANTEO_TEST_PG_HOST", "127.0.0.1"));
+        db.setPort(qEnvironmentVariable("VANTEO_TEST_PG_PORT", "5432").toInt());
+        db.setDatabaseName(qEnvironmentVariable("VANTEO_TEST_PG_DB", "vanteo"));
+        db.setUserName(user.isEmpty() ? qEnvironmentVariable("VANTEO_TEST_PG_USER", "postgres") : user);
+    } else {
+        db.setDatabaseName(qEnvironmentVariable("VANTEO_TEST_PG"));
+        if (!user.isEmpty())
+            db.setUserName(user);
+    }
+    return db;
+}
 
 namespace {
 
@@ -21,23 +43,24 @@ bool usePostgres()
     return !qEnvironmentVariableIsEmpty("VANTEO_TEST_PG");
 }
 
-QSqlDatabase openPostgres(const QString &name, const QString &schema)
+QSqlDatabase openPostgres(const QString &name, const QString &schema, const QString &user)
 {
-    QSqlDatabase db = QSqlDatabase::addDatabase("QODBC", name);
-    db.setDatabaseName(qEnvironmentVariable("VANTEO_TEST_PG"));
+    QSqlDatabase db = addTestPostgres(name, user);
     if (!db.open())
         return db;
     QSqlQuery query(db);
     query.exec("SET search_path TO " + schema);
+    // The notices of DROP ... CASCADE would fill the test logs.
+    query.exec("SET client_min_messages TO warning");
     return db;
 }
 
 } // namespace
 
-QSqlDatabase openTestConnection(const QString &name, const QString &location, bool postgres)
+QSqlDatabase openTestConnection(const QString &name, const QString &location, bool postgres, const QString &user)
 {
     if (postgres)
-        return openPostgres(name, location);
+        return openPostgres(name, location, user);
     QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", name);
     db.setDatabaseName(location);
     db.setConnectOptions("QSQLITE_BUSY_TIMEOUT=15000");
@@ -51,10 +74,10 @@ TestDatabase::TestDatabase(bool createSchema)
     m_postgres = usePostgres();
     if (m_postgres) {
         m_location = "t_" + uniqueSuffix().toLower();
-        QSqlDatabase admin = QSqlDatabase::addDatabase("QODBC", m_name + "_setup");
-        admin.setDatabaseName(qEnvironmentVariable("VANTEO_TEST_PG"));
+        QSqlDatabase admin = addTestPostgres(m_name + "_setup");
         if (!admin.open())
             ADD_FAILURE() << "PostgreSQL data source: " << admin.lastError().text().toStdString();
+        QSqlQuery(admin).exec("SET client_min_messages TO warning");
         QSqlQuery(admin).exec("CREATE SCHEMA " + m_location);
         admin.close();
         admin = QSqlDatabase();
@@ -72,9 +95,9 @@ TestDatabase::TestDatabase(bool createSchema)
     if (!m_postgres)
         QSqlQuery(database).exec("PRAGMA journal_mode=WAL");
     if (createSchema) {
-        const Outcome made = ensureSchema(database, buildSchema());
-        if (!made)
-            ADD_FAILURE() << "schema: " << made.error.toStdString();
+        const SchemaCheck made = upgradeSchema(database, buildSchema(), kSchemaVersion, schemaSteps());
+        if (!made.ok())
+            ADD_FAILURE() << "schema: " << schemaCheckMessage(made).toStdString();
     }
 }
 
@@ -103,7 +126,8 @@ QSqlDatabase TestDatabase::openPeer(const QString &name) const
 
 void TestDatabase::exec(const QString &statement, const QVariantList &values) const
 {
-    const Outcome result = sql::run(db(), statement, values);
+    // A statement without values may define tables, which PostgreSQL refuses to prepare.
+    const Outcome result = values.isEmpty() ? runDdl(db(), statement) : sql::run(db(), statement, values);
     ASSERT_TRUE(result.ok) << statement.toStdString() << ": " << result.error.toStdString();
 }
 

@@ -3,9 +3,10 @@
 #include <QSqlDatabase>
 #include <QString>
 
-// A fresh database for one test: SQLite in memory by default; on PostgreSQL (an
-// ODBC data source named by VANTEO_TEST_PG) a schema of its own that is dropped
-// afterwards. The whole program's schema is created in it.
+// A fresh database for one test: a temporary SQLite file by default; on
+// PostgreSQL (when VANTEO_TEST_PG names it: an ODBC data source, or a database
+// reached through QPSQL, test_database.cpp) a schema of its own that is
+// dropped afterwards. The whole program's schema is created in it.
 class TestDatabase {
 public:
     explicit TestDatabase(bool createSchema = true);
@@ -32,5 +33,10 @@ private:
     QString m_tempDir;
 };
 
-// Opens a connection for a child process, from what TestDatabase::location gave.
-QSqlDatabase openTestConnection(const QString &name, const QString &location, bool postgres);
+// Opens a connection for a child process, from what TestDatabase::location gave;
+// on PostgreSQL as `user` when one is given.
+QSqlDatabase openTestConnection(const QString &name, const QString &location, bool postgres,
+                                const QString &user = {});
+
+// A connection to the PostgreSQL server of the tests, not yet opened.
+QSqlDatabase addTestPostgres(const QString &name, const QString &user = {});

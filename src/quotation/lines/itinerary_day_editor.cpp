@@ -17,21 +17,6 @@ qint64 highestSerial(const QList<qint64> &serials)
 
 } // namespace
 
-void addItineraryCopyColumns(Schema &schema)
-{
-    const QList<Column> stamps = {col::text("CREATED_BY", 50), col::dateTime("CREATED_ON"),
-                                  col::text("UPDATE_BY", 50), col::dateTime("UPDATE_ON")};
-    const QList<Column> days = {col::bigint("ITN_DOCNO"),     col::bigint("QUOT_NO"),     col::bigint("ITN_SLNO"),
-                                col::text("ITN_DAY", 10),     col::text("ITN_PLACE", 1000), col::text("ITN_DIST", 50),
-                                col::text("SHOW_DIST", 1),    col::text("ITN_HOURS", 50),  col::text("SHOW_HOURS", 1),
-                                col::text("ITN_DESC", 5000)};
-    schema.addTable({"M_TBL_ITINERARY_DETAILS_QUOTE", days + stamps, {"ITN_DOCNO", "QUOT_NO", "ITN_SLNO"}});
-    schema.addTable({"M_TBL_ITINERARY_NOTES_QUOTE",
-                     {col::bigint("ITN_DOCNO"), col::bigint("QUOT_NO"), col::text("ITN_NOTE_CODE", 20),
-                      col::text("ITN_NOTE", 5000)},
-                     {"ITN_DOCNO", "QUOT_NO", "ITN_NOTE_CODE"}});
-}
-
 std::optional<QuoteItineraryKey> quoteItineraryKey(const QString &itineraryNo, const QString &quotationNo)
 {
     const auto itinerary = wholeNumber(itineraryNo);

@@ -12,9 +12,6 @@
 // The quotation's own copy of its itinerary's day lines: the day editor lists
 // them, shows one and rewrites it. It never adds, deletes or renumbers a line.
 
-// The columns of the quotation's copies of its itinerary's days and notes that
-// the two editors read and write.
-void addItineraryCopyColumns(Schema &schema);
 
 // Which copy: the itinerary number and the quotation number, as whole numbers.
 struct QuoteItineraryKey {

@@ -110,11 +110,3 @@ void fillItineraryGrid(VbGrid &grid, const QSqlDatabase &db, const QString &itin
 }
 
 } // namespace quotation_lines
-
-void addLineItineraryGridColumns(Schema &schema)
-{
-    schema.addTable({"M_TBL_ITINERARY_DETAILS_QUOTE",
-                     {col::bigint("ITN_DOCNO"), col::bigint("QUOT_NO"), col::bigint("ITN_SLNO"),
-                      col::text("ITN_PLACE", 1000)},
-                     {"ITN_DOCNO", "QUOT_NO", "ITN_SLNO"}});
-}

@@ -56,6 +56,3 @@ void fillItineraryGrid(VbGrid &grid, const QSqlDatabase &db, const QString &itin
                        const QString &quotationNo, const QDate &journeyStart);
 
 } // namespace quotation_lines
-
-// Declares the itinerary-copy columns the grid reads.
-void addLineItineraryGridColumns(Schema &schema);

@@ -137,6 +137,3 @@ QuotationLine lineFromRow(const QSqlQuery &query, LineKind kind);
 QList<QDate> readPerDayDates(QSqlDatabase db, LineKind kind, qint64 docNo, qint64 lineNo);
 
 } // namespace quotation_lines
-
-// Declares the M_TBL_QUOTATION columns that the line rows use.
-void addQuotationLineRowColumns(Schema &schema);

@@ -1,0 +1,15 @@
+#pragma once
+#include "db/outcome.h"
+#include "db/schema.h"
+#include "db/schema_catalog.h"
+
+// The steps that bring a database to the declaration, given what it holds.
+// Each adds only what is missing and never changes or drops what exists.
+
+// Creates missing tables and adds missing columns (a serial column is never
+// added to an existing table).
+Outcome createTablesAndColumns(QSqlDatabase db, const Schema &schema, const SchemaCatalog &catalog);
+// Creates the declared indexes that are missing.
+Outcome createIndexes(QSqlDatabase db, const Schema &schema, const SchemaCatalog &catalog);
+// Inserts each seed row when no row matches its key columns.
+Outcome insertSeeds(QSqlDatabase db, const Schema &schema);

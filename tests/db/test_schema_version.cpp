@@ -1,0 +1,40 @@
+#include "app/registry_schema.h"
+#include "db/schema_steps.h"
+#include "db/schema_version.h"
+#include <QMap>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The fingerprint of the program's declaration at each schema version. A
+// version, once released, keeps its fingerprint: a changed declaration is a
+// new version.
+const QMap<int, QString> kFingerprints = {
+    {1, "46085a906e39f9a0"},
+    {2, "267f300e3994afb6"},
+    {3, "a723dcaf9524f907"},
+};
+
+} // namespace
+
+TEST(SchemaVersion, TheDeclarationChangesOnlyWithANewVersion)
+{
+    const QString now = buildSchema().fingerprint();
+    ASSERT_TRUE(kFingerprints.contains(kSchemaVersion))
+        << "record the fingerprint of version " << kSchemaVersion << " here: {" << kSchemaVersion << ", \""
+        << now.toStdString() << "\"}";
+    EXPECT_EQ(kFingerprints.value(kSchemaVersion).toStdString(), now.toStdString())
+        << "The declaration of the tables changed, but kSchemaVersion (db/schema_version.h) did not.\n"
+           "Raise kSchemaVersion by one, add a step to db/schema_steps.cpp if existing rows or column types\n"
+           "must change, and record {"
+        << kSchemaVersion + 1 << ", \"" << now.toStdString() << "\"} above.";
+}
+
+TEST(SchemaVersion, EveryStepLeadsToAKnownVersion)
+{
+    for (const UpgradeStep &step : schemaSteps()) {
+        EXPECT_GE(step.version, 1) << step.description.toStdString();
+        EXPECT_LE(step.version, kSchemaVersion) << "a step above the program's version never runs: "
+                                                << step.description.toStdString();
+    }
+}
