@@ -1,6 +1,4 @@
 #include "quotation/quotation_registry.h"
-#include "quotation/frm_BusinessLeads_Quotation.h"
-#include "quotation/frm_GenerateTourDays.h"
 #include "quotation/lines/line_registry.h"
 #include "quotation/quotation_schema.h"
 
@@ -8,12 +6,4 @@ void addQuotationSchema(Schema &schema)
 {
     addQuotationTables(schema);
     addQuotationLineSchema(schema);
-}
-
-void addQuotationForms(FormTable &forms)
-{
-    forms.insert("frm_GenerateTourDays",
-                 {[](AppContext &c, QWidget *p) -> QWidget * { return new frm_GenerateTourDays(c, p); }, false});
-    forms.insert("frm_BusinessLeads_Quotation",
-                 {[](AppContext &c, QWidget *p) -> QWidget * { return new frm_BusinessLeads_Quotation(c, p); }, false});
 }
