@@ -1,7 +1,5 @@
 #pragma once
-#include "app/form_factory.h"
 #include "db/schema.h"
 
-// The administration forms and the set-up tables they own.
+// The set-up tables that the administration forms own.
 void addAdminSchema(Schema &schema);
-void addAdminForms(FormTable &forms);

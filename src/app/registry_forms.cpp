@@ -1,10 +1,9 @@
 #include "app/registry_forms.h"
-#include "admin/admin_registry.h"
-#include "leads/leads_registry.h"
-#include "quotation/quotation_registry.h"
-#include "registration/registration_registry.h"
-#include "masters/status_registry.h"
-#include "masters/masters_registry.h"
+#include "admin/admin_form_registry.h"
+#include "leads/leads_form_registry.h"
+#include "masters/masters_form_registry.h"
+#include "quotation/quotation_form_registry.h"
+#include "registration/registration_form_registry.h"
 
 // Each subsystem adds the forms it builds through its own add...Forms function.
 const FormTable &formTable()

@@ -1,7 +1,5 @@
 #pragma once
-#include "app/form_factory.h"
 #include "db/schema.h"
 
-// The business leads' columns and forms.
+// The business leads' columns.
 void addLeadsSchema(Schema &schema);
-void addLeadsForms(FormTable &forms);

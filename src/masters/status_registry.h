@@ -1,7 +1,5 @@
 #pragma once
-#include "app/form_factory.h"
 #include "db/schema.h"
 
-// The status masters' tables and forms.
+// The status masters' tables.
 void addStatusSchema(Schema &schema);
-void addStatusForms(FormTable &forms);

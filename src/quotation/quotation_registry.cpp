@@ -1,18 +1,8 @@
 #include "quotation/quotation_registry.h"
-#include "quotation/frm_BusinessLeads_Quotation.h"
-#include "quotation/frm_GenerateTourDays.h"
 #include "quotation/quotation_schema.h"
 
 void addQuotationSchema(Schema &schema)
 {
     // The cost lines and per-day rows live in the quotation's own table.
     addQuotationTables(schema);
-}
-
-void addQuotationForms(FormTable &forms)
-{
-    forms.insert("frm_GenerateTourDays",
-                 {[](AppContext &c, QWidget *p) -> QWidget * { return new frm_GenerateTourDays(c, p); }, false});
-    forms.insert("frm_BusinessLeads_Quotation",
-                 {[](AppContext &c, QWidget *p) -> QWidget * { return new frm_BusinessLeads_Quotation(c, p); }, false});
 }

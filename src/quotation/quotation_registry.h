@@ -1,7 +1,5 @@
 #pragma once
-#include "app/form_factory.h"
 #include "db/schema.h"
 
-// The quotation's tables and forms.
+// The quotation's tables.
 void addQuotationSchema(Schema &schema);
-void addQuotationForms(FormTable &forms);

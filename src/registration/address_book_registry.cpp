@@ -1,9 +1,4 @@
 #include "registration/address_book_registry.h"
-#include "registration/address_book_link.h"
-#include "registration/frm_AddressBook.h"
-#include "registration/frm_LstAddressBook.h"
-#include "registration/frm_Search_AddressBook.h"
-#include <memory>
 
 void addAddressBookSchema(Schema &schema)
 {
@@ -20,28 +15,4 @@ void addAddressBookSchema(Schema &schema)
     schema.addIndex({"IX_ADDRESSBOOK_TYPE", "M_TBL_ADDRESSBOOK", {"BUSINESS_TYPECODE"}, false});
     schema.addIndex(
         {"IX_ADDRESSBOOK_PLACE", "M_TBL_ADDRESSBOOK", {"COUNTRY_CODE", "STATE_CODE", "PLACE_CODE"}, false});
-}
-
-void addAddressBookForms(FormTable &forms)
-{
-    // One link for the whole run: the search's caller number and the entry form
-    // that a pick fills.
-    auto link = std::make_shared<AddressBookLink>();
-    forms.insert("frm_AddressBook", {[link](AppContext &c, QWidget *p) -> QWidget * {
-                                         // An entry handed over by the list waits in a form made for it.
-                                         if (frm_AddressBook *readied = link->takeReadiedForm())
-                                             return readied;
-                                         return new frm_AddressBook(c, *link, p);
-                                     },
-                                     false});
-    forms.insert("frm_Search_AddressBook", {[link](AppContext &c, QWidget *p) -> QWidget * {
-                                                // From the menu a pick only shows entries.
-                                                link->SrcAddressBook_Caller = 0;
-                                                return new frm_Search_AddressBook(c, *link, p);
-                                            },
-                                            false});
-    forms.insert("frm_LstAddressBook", {[link](AppContext &c, QWidget *p) -> QWidget * {
-                                            return new frm_LstAddressBook(c, *link, p);
-                                        },
-                                        false});
 }

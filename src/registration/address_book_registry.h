@@ -1,7 +1,5 @@
 #pragma once
-#include "app/form_factory.h"
 #include "db/schema.h"
 
-// The address book: its table, its entry form, search and list.
+// The address book's table; its forms are added with the other registration forms.
 void addAddressBookSchema(Schema &schema);
-void addAddressBookForms(FormTable &forms);

@@ -1,7 +1,5 @@
 #pragma once
-#include "app/form_factory.h"
 #include "db/schema.h"
 
-// The itinerary tables and the itinerary forms that menu entries open.
+// The itinerary tables.
 void addItinerarySchema(Schema &schema);
-void addItineraryForms(FormTable &forms);

@@ -1,6 +1,4 @@
 #include "registration/registration_extras_registry.h"
-#include "registration/frm_LstPartyRegd.h"
-#include "registration/frm_Regd_Consultant_OP.h"
 
 void addRegistrationExtrasSchema(Schema &schema)
 {
@@ -13,12 +11,4 @@ void addRegistrationExtrasSchema(Schema &schema)
     schema.addIndex({"IX_CONSULTANT_OP_NAME", "M_TBL_CONSULTANT_OP", {"CONSULTANT_NAME"}, false});
     // The party list reads parties by their registration stamp.
     schema.addIndex({"IX_PARTY_CREATED_ON", "M_TBL_PARTY", {"CREATED_ON"}, false});
-}
-
-void addRegistrationExtrasForms(FormTable &forms)
-{
-    forms.insert("frm_Regd_Consultant_OP",
-                 {[](AppContext &c, QWidget *p) -> QWidget * { return new frm_Regd_Consultant_OP(c, p); }, false});
-    forms.insert("frm_LstPartyRegd",
-                 {[](AppContext &c, QWidget *p) -> QWidget * { return new frm_LstPartyRegd(c, p); }, false});
 }

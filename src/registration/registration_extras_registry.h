@@ -1,7 +1,5 @@
 #pragma once
-#include "app/form_factory.h"
 #include "db/schema.h"
 
-// The operation consultants and the party registration list.
+// The operation consultants' table and the party registration list's index.
 void addRegistrationExtrasSchema(Schema &schema);
-void addRegistrationExtrasForms(FormTable &forms);

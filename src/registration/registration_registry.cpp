@@ -1,8 +1,5 @@
 #include "registration/registration_registry.h"
 #include "registration/address_book_registry.h"
-#include "registration/frm_Party.h"
-#include "registration/frm_RegdConsultant.h"
-#include "registration/frm_Search_Party.h"
 #include "registration/itinerary_registry.h"
 #include "registration/registration_extras_registry.h"
 
@@ -41,17 +38,4 @@ void addRegistrationSchema(Schema &schema)
     addItinerarySchema(schema);
     addRegistrationExtrasSchema(schema);
     addAddressBookSchema(schema);
-}
-
-void addRegistrationForms(FormTable &forms)
-{
-    forms.insert("frm_Party", {[](AppContext &c, QWidget *p) -> QWidget * { return new frm_Party(c, p); }, false});
-    // From the menu the search only looks parties up (caller 0).
-    forms.insert("frm_Search_Party",
-                 {[](AppContext &c, QWidget *p) -> QWidget * { return new frm_Search_Party(c, 0, {}, p); }, false});
-    forms.insert("frm_RegdConsultant",
-                 {[](AppContext &c, QWidget *p) -> QWidget * { return new frm_RegdConsultant(c, p); }, false});
-    addItineraryForms(forms);
-    addRegistrationExtrasForms(forms);
-    addAddressBookForms(forms);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "logic/masters_rows.h"
 #include "support/form_fixture.h"
 #include <QComboBox>
 #include <QLabel>
@@ -6,20 +7,14 @@
 // A master form's fixture, with helpers that write a small geography.
 class MastersFixture : public FormFixture {
 protected:
-    void addCountry(qint64 code, const QString &name)
-    {
-        t.exec("INSERT INTO M_TBL_CSP_COUNTRY (COUNTRY_CODE, COUNTRY_NAME) VALUES (?, ?)", {code, name});
-    }
+    void addCountry(qint64 code, const QString &name) { insertCountry(t, code, name); }
     void addState(qint64 country, qint64 code, const QString &name, const QString &def = "N", const QString &code2 = "0")
     {
-        t.exec("INSERT INTO M_TBL_CSP_STATE (COUNTRY_CODE, STATE_CODE, STATE_NAME, STATE_CODE2, STATE_DEF) VALUES (?, ?, ?, ?, ?)",
-               {country, code, name, code2, def});
+        insertState(t, country, code, name, def, code2);
     }
     void addPlace(qint64 country, qint64 state, qint64 code, const QString &name)
     {
-        t.exec("INSERT INTO M_TBL_CSP_PLACE (COUNTRY_CODE, STATE_CODE, PLACE_CODE, PLACE_NAME, CREATED_BY) "
-               "VALUES (?, ?, ?, ?, 'OLD')",
-               {country, state, code, name});
+        insertPlace(t, country, state, code, name);
     }
 
 };

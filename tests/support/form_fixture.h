@@ -1,37 +1,14 @@
 #pragma once
-#include "app/app_context.h"
-#include "support/scripted_messages.h"
-#include "support/test_database.h"
+#include "support/database_fixture.h"
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
 #include <QTableWidget>
-#include <QTemporaryDir>
 #include <QTest>
-#include <gtest/gtest.h>
 
-// A fresh database and the services a form is handed (scripted messages and
-// file dialogs), with the small steps that form tests repeat.
-class FormFixture : public ::testing::Test {
+// The database fixture with the small steps that form tests repeat.
+class FormFixture : public DatabaseFixture {
 protected:
-    FormFixture()
-    {
-        settings.scrambleKey = "7";
-        login.User_FullName = "ANITA";
-        context = {t.db(), &login, &messages, &files, &settings};
-    }
-
-    qint64 count(const QString &statement, const QVariantList &values = {})
-    {
-        return t.scalar(statement, values).toLongLong();
-    }
-    QVariant counter(const QString &code) { return t.scalar("SELECT COUNTER FROM MST_COUNTER WHERE CODE = ?", {code}); }
-    void setCounter(const QString &code, qint64 number)
-    {
-        t.exec("DELETE FROM MST_COUNTER WHERE CODE = ?", {code});
-        t.exec("INSERT INTO MST_COUNTER (CODE, COUNTER) VALUES (?, ?)", {code, number});
-    }
-
     template <typename T>
     static T *child(QObject *form, const char *name)
     {
@@ -77,12 +54,4 @@ protected:
                     return found;
         return nullptr;
     }
-
-    TestDatabase t;
-    QTemporaryDir folder;
-    AppSettings settings{folder.filePath("vanteo.ini")};
-    LoginValues login;
-    ScriptedMessages messages;
-    ScriptedFiles files;
-    AppContext context;
 };

@@ -1,59 +1,10 @@
 #include "quotation/lines/line_itinerary_grid.h"
 #include "app/busy_cursor.h"
-#include "app/number_text.h"
 #include "app/vb_colour.h"
 #include "app/vb_grid.h"
-#include "db/dialect.h"
-#include "db/sql.h"
 #include <QFont>
-#include <QLocale>
-#include <QSqlQuery>
 
 namespace quotation_lines {
-
-QList<ItineraryGridDay> readItineraryGridDays(const QSqlDatabase &db, const QString &itineraryNo,
-                                              const QString &quotationNo, const QDate &journeyStart)
-{
-    QList<ItineraryGridDay> days;
-    const auto itinerary = wholeNumber(itineraryNo);
-    const auto quotation = wholeNumber(quotationNo);
-    if (!itinerary || !quotation)
-        return days;
-
-    QSqlQuery query(db);
-    if (!sql::run(query,
-                  "SELECT ITN_PLACE FROM M_TBL_ITINERARY_DETAILS_QUOTE"
-                  " WHERE ITN_DOCNO = ? AND QUOT_NO = ? ORDER BY ITN_SLNO",
-                  {*itinerary, *quotation}))
-        return days;
-    while (query.next()) {
-        ItineraryGridDay day;
-        day.day = int(days.size()) + 1;
-        day.date = journeyStart.isValid() ? journeyStart.addDays(day.day - 1) : QDate();
-        day.place = query.value(0).toString().trimmed();
-        days.append(day);
-    }
-    return days;
-}
-
-QString itineraryGridDateText(const QDate &date)
-{
-    if (!date.isValid())
-        return {};
-    return QLocale().toString(date, "dd/MM/yyyy - ddd");
-}
-
-QString lineDateText(const QVariant &stored)
-{
-    if (stored.isNull())
-        return {};
-    const QDateTime when = dialect::dateTimeFrom(stored);
-    if (!when.isValid())
-        return stored.toString().trimmed();
-    if (when.time() == QTime(0, 0))
-        return QLocale::system().toString(when.date(), QLocale::ShortFormat);
-    return QLocale::system().toString(when, QLocale::ShortFormat);
-}
 
 void applyLineGridLook(VbGrid &grid)
 {

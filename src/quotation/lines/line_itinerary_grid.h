@@ -1,10 +1,8 @@
 #pragma once
-#include "db/schema.h"
+#include "quotation/lines/line_itinerary_days.h"
 #include <QDate>
-#include <QList>
 #include <QSqlDatabase>
 #include <QString>
-#include <QVariant>
 
 class QWidget;
 class VbGrid;
@@ -15,21 +13,6 @@ class VbGrid;
 // stored day column, so gaps in the serials never show as gaps in dates.
 namespace quotation_lines {
 
-struct ItineraryGridDay {
-    int day = 0;      // 1, 2, 3 ... by position
-    QDate date;       // journey start + (day - 1)
-    QString place;    // ITN_PLACE trimmed; empty when null
-};
-
-// The day lines of M_TBL_ITINERARY_DETAILS_QUOTE for one itinerary number and
-// quotation number (trimmed texts), ordered by ITN_SLNO. A blank or
-// non-numeric number, or a failing read, gives an empty list.
-QList<ItineraryGridDay> readItineraryGridDays(const QSqlDatabase &db, const QString &itineraryNo,
-                                              const QString &quotationNo, const QDate &journeyStart);
-
-// "dd/MM/yyyy - ddd", the weekday abbreviated in the workstation's language.
-QString itineraryGridDateText(const QDate &date);
-
 // Makes the grid with objectName "GridHotelItn" and the line dialogs' look
 // (cells on &HFFFFC0, Arial 8.25 pt, read only).
 VbGrid *makeItineraryGrid(QWidget *parent);
@@ -37,10 +20,6 @@ VbGrid *makeItineraryGrid(QWidget *parent);
 // The look the grids of the three line dialogs share: cell background
 // &HFFFFC0, Arial 8.25 pt, no editing. Call once after making the grid.
 void applyLineGridLook(VbGrid &grid);
-
-// A stored date as the line dialogs' grids show it: the workstation's short
-// date, with the time of day after it when the value has one.
-QString lineDateText(const QVariant &stored);
 
 // Bottom-left alignment on columns 1.. of every row, as the line dialogs'
 // grids show their cells. Call after filling.

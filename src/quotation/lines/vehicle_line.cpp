@@ -3,7 +3,7 @@
 #include "db/dialect.h"
 #include "db/sql.h"
 #include "masters/master_common.h"
-#include "quotation/lines/line_itinerary_grid.h"
+#include "quotation/lines/line_itinerary_days.h"
 #include <QSqlQuery>
 
 namespace quotation_lines {

@@ -1,5 +1,6 @@
 #include "masters/country_master.h"
-#include "masters_fixture.h"
+#include "masters_rows.h"
+#include "support/database_fixture.h"
 #include "db/dialect.h"
 #include <QSqlQuery>
 #include "masters/place_master.h"
@@ -7,7 +8,7 @@
 
 namespace {
 
-class GeographyLogic : public MastersFixture {
+class GeographyLogic : public DatabaseFixture {
 protected:
     StateRecord state(qint64 country, const QString &name, const QString &def = "N", const QString &code2 = "0")
     {
@@ -58,9 +59,9 @@ TEST_F(GeographyLogic, CountryAddDrawsTheCounterAndRenameKeepsTheCode)
 // an existing row; the clash is reported and the next save draws again.
 TEST_F(GeographyLogic, ALoweredCounterNeverOverwritesAnExistingMaster)
 {
-    addCountry(1, "INDIA");
-    addState(1, 7, "KERALA");
-    addPlace(1, 7, 3, "KOCHI");
+    insertCountry(t, 1, "INDIA");
+    insertState(t, 1, 7, "KERALA");
+    insertPlace(t, 1, 7, 3, "KOCHI");
     setCounter("COUNTRY", 0);
     setCounter("STATE", 6);
     setCounter("PLACE", 2);
@@ -93,8 +94,8 @@ TEST_F(GeographyLogic, ALoweredCounterNeverOverwritesAnExistingMaster)
 // After any sequence of completed saves at most one state carries "Y".
 TEST_F(GeographyLogic, OnlyOneDefaultStateAfterAnySequenceOfSaves)
 {
-    addCountry(1, "INDIA");
-    addCountry(2, "NEPAL");
+    insertCountry(t, 1, "INDIA");
+    insertCountry(t, 2, "NEPAL");
     const qint64 a = saveState({}, state(1, "KERALA", "Y", "32"));
     const qint64 b = saveState({}, state(2, "BAGMATI", "Y", "3"));
     EXPECT_EQ(defaults(), "BAGMATI");
@@ -126,9 +127,9 @@ TEST_F(GeographyLogic, OnlyOneDefaultStateAfterAnySequenceOfSaves)
 // fails, the new mark is not left behind either.
 TEST_F(GeographyLogic, DefaultMarkAndClearingAreOneTransaction)
 {
-    addCountry(1, "INDIA");
-    addState(1, 1, "GOA", "Y");
-    addState(1, 2, "KERALA", "N");
+    insertCountry(t, 1, "INDIA");
+    insertState(t, 1, 1, "GOA", "Y");
+    insertState(t, 1, 2, "KERALA", "N");
     // A trigger makes the clearing of the old mark fail.
     if (t.onPostgres()) {
         t.exec("CREATE FUNCTION no_unmark() RETURNS trigger AS $$ BEGIN IF NEW.STATE_DEF = 'N' AND OLD.STATE_DEF = 'Y' "
@@ -148,7 +149,7 @@ TEST_F(GeographyLogic, DefaultMarkAndClearingAreOneTransaction)
 
 TEST_F(GeographyLogic, StateSaveStampsAndKeepsCreation)
 {
-    addCountry(1, "INDIA");
+    insertCountry(t, 1, "INDIA");
     const qint64 code = saveState({}, state(1, " kerala ", "N", " 32 "));
     EXPECT_EQ(t.scalar("SELECT STATE_NAME FROM M_TBL_CSP_STATE WHERE STATE_CODE = ?", {code}).toString(), "kerala");
     EXPECT_EQ(t.scalar("SELECT STATE_CODE2 FROM M_TBL_CSP_STATE WHERE STATE_CODE = ?", {code}).toString(), "32");
@@ -169,9 +170,9 @@ TEST_F(GeographyLogic, StateSaveStampsAndKeepsCreation)
 TEST_F(GeographyLogic, CompanyStateAndTaxStatesComparedAsNumbers)
 {
     EXPECT_FALSE(Company_State(t.db()));
-    addCountry(1, "INDIA");
-    addState(1, 10, "DELHI", "Y", " 07 ");
-    addState(1, 11, "KERALA", "N", "32");
+    insertCountry(t, 1, "INDIA");
+    insertState(t, 1, 10, "DELHI", "Y", " 07 ");
+    insertState(t, 1, 11, "KERALA", "N", "32");
     const auto company = Company_State(t.db());
     ASSERT_TRUE(company);
     EXPECT_EQ(company->name, "DELHI");
@@ -209,8 +210,8 @@ TEST_F(GeographyLogic, ChecksAndConfirmationsWordForWord)
 
 TEST_F(GeographyLogic, PlacesListInNameOrderAndSameNameGetsTwoCodes)
 {
-    addCountry(1, "INDIA");
-    addState(1, 7, "KERALA");
+    insertCountry(t, 1, "INDIA");
+    insertState(t, 1, 7, "KERALA");
     PlaceRecord p;
     p.countryCode = 1;
     p.stateCode = 7;

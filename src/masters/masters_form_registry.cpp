@@ -1,9 +1,13 @@
-#include "masters/masters_registry.h"
+#include "masters/masters_form_registry.h"
 #include "app/bound_grid_form.h"
+#include "masters/frm_CBPTSTATUS.h"
+#include "masters/frm_CBPTSTATUS_OPS.h"
 #include "masters/frm_CSP_Country.h"
 #include "masters/frm_CSP_Place.h"
 #include "masters/frm_CSP_State.h"
 #include "masters/frm_GSTMaintenance.h"
+#include "masters/frm_HotelStatus.h"
+#include "masters/frm_LeadStatus.h"
 #include "masters/frm_SearchGroupMeet.h"
 #include "masters/lookup_master_form.h"
 #include "masters/lookup_masters.h"
@@ -36,4 +40,13 @@ void addMastersForms(FormTable &forms)
                             },
                             false});
     }
+}
+
+void addStatusForms(FormTable &forms)
+{
+    forms.insert("frm_LeadStatus", {[](AppContext &c, QWidget *p) -> QWidget * { return new frm_LeadStatus(c, p); }});
+    forms.insert("frm_HotelStatus", {[](AppContext &c, QWidget *p) -> QWidget * { return new frm_HotelStatus(c, p); }});
+    forms.insert("frm_CBPTSTATUS", {[](AppContext &c, QWidget *p) -> QWidget * { return new frm_CBPTSTATUS(c, p); }});
+    forms.insert("frm_CBPTSTATUS_OPS",
+                 {[](AppContext &c, QWidget *p) -> QWidget * { return new frm_CBPTSTATUS_OPS(c, p); }});
 }

@@ -1,4 +1,4 @@
-#include "admin_fixture.h"
+#include "support/database_fixture.h"
 #include "db/code_lists.h"
 #include "db/sql.h"
 
@@ -12,7 +12,7 @@ TEST(CodeListShape, SixOrSevenLettersOrDigits)
     EXPECT_FALSE(isDocumentCodeShape("CBPT 01"));
 }
 
-class CodeListsTest : public AdminTest {};
+class CodeListsTest : public DatabaseFixture {};
 
 TEST_F(CodeListsTest, StoredListBecomesCheckedBoundCodes)
 {

@@ -1,0 +1,14 @@
+#include "app/registry_kinds.h"
+#include <QCoreApplication>
+#include <gtest/gtest.h>
+
+// The logic tests run without a window system: a core application only.
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setOrganizationName("vanteo-tests");
+    QCoreApplication::setApplicationName("vanteo-tests");
+    registerDocumentKinds();
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
