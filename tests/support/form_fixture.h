@@ -1,11 +1,11 @@
 #pragma once
 #include "app/app_context.h"
+#include "app/vb_grid.h"
 #include "support/scripted_messages.h"
 #include "support/test_database.h"
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
-#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -62,7 +62,7 @@ protected:
         QTest::keyClicks(box, text);
     }
     // Double-clicks a data row of a grid.
-    static void openRow(QTableWidget *grid, int row)
+    static void openRow(VbGrid *grid, int row)
     {
         grid->setCurrentCell(row, 1);
         emit grid->cellDoubleClicked(row, 1);
