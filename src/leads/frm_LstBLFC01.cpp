@@ -211,39 +211,44 @@ void frm_LstBLFC01::Load_EmptyGrid5()
     layOutSummary(grid(5), {"", "LEAD STATUS", "TOTL NOS"}, {120, 3000, 1500}, {"", "0"});
 }
 
-void frm_LstBLFC01::Load_Grid2()
+void frm_LstBLFC01::Load_Summaries()
+{
+    BusyCursor busy;
+    const LeadSummaries counts = Lead_Summaries(context().db, currentFilter());
+    Load_Grid2(counts.consultantStatus);
+    Load_Grid3(counts.leadType);
+    Load_Grid4(counts.relationRequest);
+    Load_Grid5(counts.status);
+}
+
+void frm_LstBLFC01::Load_Grid2(const QList<LeadSummaryRow> &rows)
 {
     Load_EmptyGrid2();
-    BusyCursor busy;
-    fillSummary(grid(2), Lead_Summary(context().db, LeadSummary::ConsultantStatus, currentFilter()));
+    fillSummary(grid(2), rows);
 }
 
-void frm_LstBLFC01::Load_Grid3()
+void frm_LstBLFC01::Load_Grid3(const QList<LeadSummaryRow> &rows)
 {
     Load_EmptyGrid3();
-    BusyCursor busy;
-    fillSummary(grid(3), Lead_Summary(context().db, LeadSummary::LeadType, currentFilter()));
+    fillSummary(grid(3), rows);
 }
 
-void frm_LstBLFC01::Load_Grid4()
+void frm_LstBLFC01::Load_Grid4(const QList<LeadSummaryRow> &rows)
 {
     Load_EmptyGrid4();
-    BusyCursor busy;
-    fillSummary(grid(4), Lead_Summary(context().db, LeadSummary::RelationRequest, currentFilter()));
+    fillSummary(grid(4), rows);
 }
 
-void frm_LstBLFC01::Load_Grid5()
+void frm_LstBLFC01::Load_Grid5(const QList<LeadSummaryRow> &rows)
 {
     Load_EmptyGrid5();
-    BusyCursor busy;
-    fillSummary(grid(5), Lead_Summary(context().db, LeadSummary::Status, currentFilter()));
+    fillSummary(grid(5), rows);
 }
 
 void frm_LstBLFC01::showRecords()
 {
     Load_Grid1();
-    Load_Grid2();
-    Load_Grid3();
-    Load_Grid4();
-    Load_Grid5();
+    // The list shows at once; its four counts follow.
+    grid(1)->viewport()->repaint();
+    Load_Summaries();
 }
