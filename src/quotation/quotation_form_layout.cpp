@@ -261,7 +261,7 @@ QWidget *frm_BusinessLeads_Quotation::buildLinesTab(VbGrid *&grid, const char *g
     auto *column = new QVBoxLayout(page);
     grid = new VbGrid(page);
     grid->setObjectName(gridName);
-    grid->setStyleSheet(QString("QTableWidget { background-color: %1; }").arg(vbColour(kApprovedColour).name()));
+    grid->setStyleSheet(QString("QTableView { background-color: %1; }").arg(vbColour(kApprovedColour).name()));
     column->addWidget(grid, 1);
     auto *foot = new QHBoxLayout;
     foot->addWidget(caption(sumCaption, page));

@@ -65,7 +65,7 @@ TEST_F(PartySearchTest, TheFormListsByTheOptionOfTheBoxEnteredAndTurnsNamesToCap
     search.show();
     EXPECT_EQ(search.windowTitle(), "SEARCH PARTY DETAILS");
     EXPECT_TRUE(child<QRadioButton>(&search, "Option1")->isChecked());
-    auto *grid = child<QTableWidget>(&search, "Grid1");
+    auto *grid = child<VbGrid>(&search, "Grid1");
     EXPECT_EQ(grid->rowCount(), 2);
     EXPECT_EQ(grid->columnCount(), 11);
 
@@ -102,7 +102,7 @@ TEST_F(PartySearchTest, APickIsHandedBackToThePartyMasterWhichShowsTheParty)
     typeInto(child<QLineEdit>(search, "txt_PartyName"), "ABC TRAVELS");
     QTest::keyClick(child<QLineEdit>(search, "txt_PartyName"), Qt::Key_Return);
 
-    auto *grid = child<QTableWidget>(search, "Grid1");
+    auto *grid = child<VbGrid>(search, "Grid1");
     openRow(grid, 2);  // the blank last row: nothing happens
     EXPECT_TRUE(search->isVisible());
     openRow(grid, 1);
@@ -129,7 +129,7 @@ TEST_F(PartySearchTest, WithoutACallerAPickDoesNothingAndAnUnknownCallerOnlyClos
         search.show();
         typeInto(child<QLineEdit>(&search, "txt_PartyName"), "ABC");
         search.Load_Grid1();
-        openRow(child<QTableWidget>(&search, "Grid1"), 1);
+        openRow(child<VbGrid>(&search, "Grid1"), 1);
         EXPECT_EQ(search.isVisible(), c.staysOpen);
         EXPECT_EQ(received, c.handedBack ? "1" : "");
     }
