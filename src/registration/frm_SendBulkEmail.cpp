@@ -106,7 +106,6 @@ QLayout *frm_SendBulkEmail::buildBody(QWidget *panel)
 {
     m_subject = new QLineEdit(panel);
     m_subject->setObjectName("txt_Subj");
-    m_subject->setMaxLength(32767);
     auto *subjectLabel = new QLabel("SUB&JECT", panel);
     subjectLabel->setObjectName("Label6");
     subjectLabel->setBuddy(m_subject);
