@@ -180,6 +180,26 @@ BookingCheck checkTypedTexts(const BookingSaveInput &in)
     return {};
 }
 
+// The tourist data go back into the quotation header, which the quotation
+// form never saves without them: the booking refuses the same blanks.
+BookingCheck checkTouristData(const BookingSaveInput &in)
+{
+    const struct {
+        const QString &value;
+        const char *message;
+        const char *focus;
+    } required[] = {
+        {in.bookedBy, "PLEASE MENTION BOOKED BY, ITS COMPULSORY ......", "txt_BookBy"},
+        {in.touristName, "PLEASE MENTION TOURIST NAME, ITS COMPULSORY ......", "txt_TouristName"},
+        {in.touristMobile, "PLEASE MENTION TOURIST MOBILE NO, ITS COMPULSORY ......", "txt_TouristMob"},
+        {in.touristEmail, "PLEASE MENTION TOURIST E-MAIL ADDRESS, ITS COMPULSORY ......", "txt_TouristEmail"},
+    };
+    for (const auto &r : required)
+        if (r.value.trimmed().isEmpty())
+            return {r.message, r.focus};
+    return checkTypedTexts(in);
+}
+
 } // namespace
 
 BookingCheck Booking_Check(const BookingSaveInput &in)
@@ -199,7 +219,7 @@ BookingCheck Booking_Check(const BookingSaveInput &in)
     AmountWords_Stored(grandTotalOf(in), &fits);
     if (!fits)
         return {"Overflow", {}};
-    return checkTypedTexts(in);
+    return checkTouristData(in);
 }
 
 QString Booking_ConfirmText(const BookingSaveInput &in)

@@ -30,6 +30,9 @@ struct BookingSaveInput {
 
 // The first failing check: the message and the objectName of the box to
 // focus (empty when none). Empty message when the booking may be saved.
+// Besides the party, lead, quotation and a grand total of at least one rupee,
+// the tourist data that go back into the quotation must not be blank, and no
+// typed text may be longer than its column or hold a control character.
 struct BookingCheck {
     QString message;
     QString focus;

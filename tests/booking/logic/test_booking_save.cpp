@@ -110,6 +110,12 @@ TEST_F(BookingSaveTest, TheSaveNeedsWhatTheLookUpsFoundAndTheBoxesStillHold)
     in.typedParty = "12";
     EXPECT_EQ(checkOf(in).focus, "txt_BillPartyCode");
 
+    // The quotation takes the tourist data back and never holds them blank.
+    in = shownInput();
+    in.touristMobile = "  ";
+    EXPECT_EQ(checkOf(in).message, "PLEASE MENTION TOURIST MOBILE NO, ITS COMPULSORY ......");
+    EXPECT_EQ(checkOf(in).focus, "txt_TouristMob");
+
     // Typed texts the columns cannot take.
     in = shownInput();
     in.touristAadhar = QString(21, '9');
