@@ -1,5 +1,6 @@
 #include "app/registry_forms.h"
 #include "admin/admin_form_registry.h"
+#include "booking/booking_form_registry.h"
 #include "leads/leads_form_registry.h"
 #include "masters/masters_form_registry.h"
 #include "quotation/quotation_form_registry.h"
@@ -16,6 +17,7 @@ const FormTable &formTable()
         addRegistrationForms(forms);
         addLeadsForms(forms);
         addQuotationForms(forms);
+        addBookingForms(forms);
         return forms;
     }();
     return table;

@@ -1,4 +1,5 @@
 #include "app/registry_kinds.h"
+#include "booking/booking_kind.h"
 #include "db/document_kinds.h"
 #include "db/pending_kinds.h"
 #include "leads/lead_kind.h"
@@ -13,6 +14,7 @@ void registerAll()
     addPendingKinds(registry);
     addLeadsKinds(registry);
     addQuotationKinds(registry);
+    addBookingKinds(registry);
     // Two areas claiming one code differently is a fault of the build: stop at once.
     if (!registry.problems().isEmpty())
         qFatal("%s", qPrintable(registry.problems().join('\n')));

@@ -1,5 +1,6 @@
 #include "app/registry_schema.h"
 #include "admin/admin_registry.h"
+#include "booking/booking_kind.h"
 #include "db/foundation_schema.h"
 #include "leads/leads_registry.h"
 #include "quotation/quotation_registry.h"
@@ -14,6 +15,7 @@ Schema buildSchema()
     addFoundationSchema(schema);
     addLeadsSchema(schema);
     addQuotationSchema(schema);
+    addBookingSchema(schema);
     addRegistrationSchema(schema);
     addAdminSchema(schema);
     addStatusSchema(schema);

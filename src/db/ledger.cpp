@@ -227,7 +227,17 @@ Outcome save(QSqlDatabase db, Document &doc, const QString &user, const QDateTim
             return drawn.outcome;
         doc.number = drawn.number;
     }
-    const Outcome written = inWriteTransaction(db, [&] { return writeRows(db, context, doc); });
+    if (doc.withNumber) {
+        doc.withNumber(doc.number, doc.rows);
+        if (Outcome checked = checkDocument(doc, kind, columns); !checked)
+            return checked;
+    }
+    const Outcome written = inWriteTransaction(db, [&] {
+        Outcome rows = writeRows(db, context, doc);
+        if (rows && doc.alsoWrite)
+            rows = doc.alsoWrite(doc.number);
+        return rows;
+    });
     if (written.duplicateKey()) {
         const qint64 taken = doc.number;
         // The number is another document's: the form lets go of it.

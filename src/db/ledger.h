@@ -6,6 +6,7 @@
 #include <QSqlDatabase>
 #include <QSqlRecord>
 #include <QStringList>
+#include <functional>
 
 // The document ledger M_TBL_TRANSACTION: every document but the quotation is one
 // row, a pair of rows, or a header with its lines, found by DOC_CODE + DOC_NO.
@@ -34,6 +35,14 @@ struct Document {
     qint64 number = 0;  // the form's number: 0 for a new document; set to the number used
     QList<Row> rows;    // the first row's code names the document's kind
     Write write = Write::FindOrAdd;
+    // Optional: completes the rows once the number is known (a description
+    // that names the number), before anything is written.
+    std::function<void(qint64 number, QList<Row> &rows)> withNumber;
+    // Optional: the save's further writes (write-backs to other documents and
+    // checks that must hold when it commits), run after the rows inside the
+    // same transaction; a failure stores nothing of the document. Run again
+    // when the transaction is retried after a lock.
+    std::function<Outcome(qint64 number)> alsoWrite;
 };
 
 // Saves the document. A new one (number 0) draws its number from its kind's

@@ -76,7 +76,6 @@ DocumentKind vehicleBookingSheet()
 void addPendingKinds(KindRegistry &registry)
 {
     const QList<DocumentKind> pending = {
-        single("CBPT01"),
         single("ANCP01"),
         single("ANCP02"),
         single("ANCP03"),
