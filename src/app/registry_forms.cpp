@@ -2,6 +2,7 @@
 #include "admin/admin_form_registry.h"
 #include "leads/leads_form_registry.h"
 #include "masters/masters_form_registry.h"
+#include "postings/misc_advice/misc_advice_form_registry.h"
 #include "quotation/quotation_form_registry.h"
 #include "registration/registration_form_registry.h"
 
@@ -16,6 +17,7 @@ const FormTable &formTable()
         addRegistrationForms(forms);
         addLeadsForms(forms);
         addQuotationForms(forms);
+        addMiscAdviceForms(forms);
         return forms;
     }();
     return table;
