@@ -163,8 +163,9 @@ void frm_MiscAdviceNote::Save_Record()
         showParty(check.party);
     if (!check.ok()) {
         m_context.messages->info(this, check.message);
-        if (auto *field = findChild<QWidget *>(check.field); field && !check.field.isEmpty())
-            field->setFocus();
+        if (!check.field.isEmpty())
+            if (auto *field = findChild<QWidget *>(check.field))
+                field->setFocus();
         return;
     }
     if (!m_context.messages->confirm(this, MiscNote_Confirmation(m_setup, check)))

@@ -18,7 +18,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -36,7 +35,7 @@ const char *const kByTourDate = "TOUR DT";
 
 QString dateText(const QDate &date)
 {
-    return date.isValid() ? QLocale::system().toString(date, QLocale::ShortFormat) : QString();
+    return date.isValid() ? date.toString("dd/MM/yyyy") : QString();
 }
 
 QLineEdit *codeBox(QWidget *parent, const QString &name)
@@ -143,7 +142,8 @@ void frm_Search_SWS_ANDPANCP08::buildControls()
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(filters);
     layout->addWidget(list, 1);
-    resize(1100, 640);
+    // Narrow enough to stand inside the main window; the grid scrolls.
+    resize(900, 600);
     installEscCloses(this);
 
     // Entering a code box chooses its option; choosing an option moves to its box.
@@ -174,6 +174,8 @@ void frm_Search_SWS_ANDPANCP08::Load_ServFor()
         m_servFor->addItems(*types);
         m_servFor->setCurrentIndex(0);
     }
+    if (types.isFailed())
+        m_context.messages->info(this, types.error());
 }
 
 void frm_Search_SWS_ANDPANCP08::Load_DocStatus()
@@ -237,8 +239,10 @@ void frm_Search_SWS_ANDPANCP08::Load_Grid1()
                                    row.vendorAmount.amountText(),
                                    row.status,
                                    row.createdByOn};
-        for (int col = 0; col < cells.size(); ++col)
+        for (int col = 0; col < cells.size(); ++col) {
             m_grid->setTextMatrix(i, col + 1, cells[col]);
+            m_grid->item(i, col + 1)->setTextAlignment(Qt::AlignLeft | Qt::AlignBottom);
+        }
         if (const QColor colour = statusColour(row.status); colour.isValid())
             m_grid->setRowColour(i, colour);
         m_grid->addRow();

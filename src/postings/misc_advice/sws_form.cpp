@@ -168,6 +168,9 @@ void SwsForm::Load_ANDP_Services()
             m_servType->setCurrentIndex(0);
         }
     }
+    // The list stays empty, so that no save passes the service check.
+    if (types.isFailed())
+        m_context.messages->info(this, types.error());
     Show_ServCode();
 }
 

@@ -62,6 +62,7 @@ TEST_F(SwsSearchFormTest, ShowListsTheServicesOfTheFiltersColouredByStatus)
     child<QPushButton>(&form, "Cmd_Show")->click();
     ASSERT_EQ(grid(&form)->rowCount(), 3) << "captions, one service, the blank line";
     EXPECT_EQ(cell(&form, 1, 1), "1");
+    EXPECT_EQ(cell(&form, 1, 2), QDate::currentDate().toString("dd/MM/yyyy"));
     EXPECT_EQ(cell(&form, 1, 3), "1");
     EXPECT_EQ(cell(&form, 1, 4), "1");
     EXPECT_EQ(cell(&form, 1, 7), "RAVI TRAVELS");
