@@ -78,6 +78,7 @@ const QList<MenuItemDef> &menuCatalogue()
         {"mnu_SrcLead", "SEARCH - &LEAD", "mnu_SearchRecord", false, "frm_SearchLead", OpenMode::Modal},
         {"mnu_SrcQuotation", "SEARCH - &QUOTATION", "mnu_SearchRecord", false, "frm_SearchQuotation", OpenMode::Modal},
         {"mnu_SrcCBPT01", "SEARCH -CUSTOMER BOOKED FOR PACKAGE TOUR ( CBPT01 )", "mnu_SearchRecord", false, "frm_SearchCBPT01", OpenMode::Modal},
+        {"mnu_Src_SWS_ANDPANCP08", "SEARCH - SINGLE WINDOW SERVICE ( ANDP08-ANCP08 )", "mnu_SearchRecord", false, "frm_Search_SWS_ANDPANCP08", OpenMode::Modal},
         {"mnu_Queries", "&QUERIES", "", true, {}, OpenMode::Modal},
         {"mnu_LstAddressBook", "LIST ADDRESS BOO&K", "mnu_Queries", false, "frm_LstAddressBook", OpenMode::Alongside},
         {"mnu_LstPartyRegd", "LIST OF PART&Y REGISTRATION", "mnu_Queries", false, "frm_LstPartyRegd", OpenMode::Alongside},

@@ -3,6 +3,7 @@
 #include "booking/booking_form_registry.h"
 #include "leads/leads_form_registry.h"
 #include "masters/masters_form_registry.h"
+#include "postings/misc_advice/misc_advice_form_registry.h"
 #include "quotation/quotation_form_registry.h"
 #include "registration/registration_form_registry.h"
 
@@ -18,6 +19,7 @@ const FormTable &formTable()
         addLeadsForms(forms);
         addQuotationForms(forms);
         addBookingForms(forms);
+        addMiscAdviceForms(forms);
         return forms;
     }();
     return table;

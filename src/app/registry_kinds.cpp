@@ -3,6 +3,7 @@
 #include "db/document_kinds.h"
 #include "db/pending_kinds.h"
 #include "leads/lead_kind.h"
+#include "postings/misc_advice/misc_advice_kinds.h"
 #include "quotation/quotation_schema.h"
 #include <QtGlobal>
 
@@ -15,6 +16,7 @@ void registerAll()
     addLeadsKinds(registry);
     addQuotationKinds(registry);
     addBookingKinds(registry);
+    addMiscAdviceKinds(registry);
     // Two areas claiming one code differently is a fault of the build: stop at once.
     if (!registry.problems().isEmpty())
         qFatal("%s", qPrintable(registry.problems().join('\n')));

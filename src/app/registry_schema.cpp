@@ -3,6 +3,7 @@
 #include "booking/booking_kind.h"
 #include "db/foundation_schema.h"
 #include "leads/leads_registry.h"
+#include "postings/misc_advice/misc_advice_kinds.h"
 #include "quotation/quotation_registry.h"
 #include "registration/registration_registry.h"
 #include "masters/status_registry.h"
@@ -20,5 +21,6 @@ Schema buildSchema()
     addAdminSchema(schema);
     addStatusSchema(schema);
     addMastersSchema(schema);
+    addMiscAdviceSchema(schema);
     return schema;
 }

@@ -56,6 +56,34 @@ struct Document {
 Outcome save(QSqlDatabase db, Document &doc, const QString &user,
              const QDateTime &now = QDateTime::currentDateTime());
 
+// Two documents with a number of their own each, written together and
+// pointing at each other (kinds linked OwnNumbers: the single window service's
+// debit on the customer and credit on the vendor). Each half holds one row of
+// its own code; the first half's code names the second half's partner code.
+struct LinkedPair {
+    Document first;
+    Document second;
+};
+
+// Draws a number for a new document of `docCode` from its kind's counter,
+// committed on its own, unless `number` already holds one (a save that failed
+// keeps the number it drew). Lets a caller name the number in the rows it then
+// saves.
+Outcome drawNumberIfNew(QSqlDatabase db, const QString &docCode, qint64 &number);
+
+// Saves both halves in one transaction; each row's IN_DOCCODE and IN_DOCNO
+// name the other half, whatever the rows say. The halves' `write` says how:
+// - AddOnly (a new pair): a half whose number is 0 draws it from its counter,
+//   the first half first, each draw committed on its own; a half keeps a
+//   number it already holds, so a save that failed is retried under the same
+//   numbers. Both rows are added: a number that another document holds is
+//   refused ("... IS ALREADY IN USE ..."), that half's number handed back as
+//   0, and nothing is written.
+// - EditOnly (a stored pair): both rows must exist, still point at each other
+//   and not be cancelled; they are rewritten in place, created stamps kept.
+Outcome saveLinked(QSqlDatabase db, LinkedPair &pair, const QString &user,
+                   const QDateTime &now = QDateTime::currentDateTime());
+
 // The codes that one cancellation marks for a document code (both codes of a
 // pair); empty for a code that is never cancelled or not registered.
 QStringList cancelCodes(const QString &docCode);

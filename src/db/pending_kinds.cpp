@@ -37,18 +37,6 @@ DocumentKind invoice(const QString &code, const QString &lines, bool cancelled)
     return kind;
 }
 
-// A miscellaneous advice note: also one half of a single window service, whose
-// other half has a number of its own and points at it.
-DocumentKind miscNote(const QString &code, const QString &otherHalf)
-{
-    DocumentKind kind = single(code, kUncut);
-    kind.pairedCode = otherHalf;
-    kind.link = Link::OwnNumbers;
-    kind.pairedDescriptionLimit = kUncut;
-    kind.cancelMarksPointing = true;
-    return kind;
-}
-
 // Money received and the fund adjustment find a stored row by its booking too.
 DocumentKind withBooking(DocumentKind kind)
 {
@@ -88,8 +76,6 @@ void addPendingKinds(KindRegistry &registry)
         single("BCAP01"),
         single("BDAP01", 500),
         transfer(),
-        miscNote("ANCP08", "ANDP08"),
-        miscNote("ANDP08", "ANCP08"),
         invoice("INV001", "INV002", true),
         invoice("INV006", "INV007", false),
         vehicleBookingSheet(),

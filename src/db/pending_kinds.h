@@ -3,6 +3,6 @@
 
 // The ledger's documents whose areas are not built yet (advice notes,
 // receipts, payments, refunds, adjustments, vouchers, bank postings,
-// miscellaneous notes, invoices, vehicle booking sheets). Each area takes its
+// invoices, vehicle booking sheets). Each area takes its
 // kinds over into its own registration when it is built.
 void addPendingKinds(ledger::KindRegistry &registry);
