@@ -25,6 +25,7 @@ class frm_BusinessLeads_Quotation : public QWidget, public QuotationHost {
     Q_OBJECT
 public:
     explicit frm_BusinessLeads_Quotation(AppContext &context, QWidget *parent = nullptr);
+    ~frm_BusinessLeads_Quotation() override;
 
     // What the line and editor dialogs use.
     QuotationIdentity identity() const override;
