@@ -1,4 +1,5 @@
 #include "app/encrypt_text.h"
+#include "app/frm_first_login.h"
 #include "app/frm_logon.h"
 #include "app/logon_logic.h"
 #include "db/dialect.h"
@@ -193,7 +194,25 @@ TEST_F(LogonTest, LoginNamesMatchWhateverTheirCaseAndTrailingBlanks)
 TEST_F(LogonTest, AFirstLoginTypedInSmallLettersLogsOn)
 {
     t.exec("DELETE FROM MST_LOGINDETAILS");
-    ASSERT_TRUE(logon::createFirstLogin(t.db(), {"admin", "office head", "start1", "start1"}, "7").ok);
+    frm_FirstLogin first(context);
+    first.show();
+    auto typeInto = [&first](const char *name, const QString &text) {
+        first.findChild<QLineEdit *>(name)->setText(text);
+    };
+    typeInto("txt_LoginName", "admin");
+    typeInto("txt_EmplName", "OFFICE HEAD");
+    // A password outside the code page is refused before anything is stored.
+    const QString cyrillic = QString::fromUtf16(u"\u043F\u0430\u0440\u043E\u043B\u044C");
+    typeInto("txt_Password", cyrillic);
+    typeInto("txt_PasswordAgain", cyrillic);
+    first.Save_Record();
+    EXPECT_TRUE(messages.last().contains("code page")) << messages.last().toStdString();
+    EXPECT_TRUE(logon::noLoginExists(t.db()));
+
+    typeInto("txt_Password", "start1");
+    typeInto("txt_PasswordAgain", "start1");
+    first.Save_Record();
+    EXPECT_EQ(messages.last(), "Successfully Saved Record ....");
     EXPECT_EQ(t.scalar("SELECT USER_NAME FROM MST_LOGINDETAILS").toString(), "admin") << "stored as typed";
 
     makeForm()->Load_Form();
