@@ -65,7 +65,8 @@ void frm_PartyWebAccess::Show_Record()
 
 void frm_PartyWebAccess::Save_Record()
 {
-    if (const QString problem = party_web_password::check(m_password->text(), m_context.settings->scrambleKey); !problem.isEmpty()) {
+    const QString problem = party_web_password::check(m_password->text(), m_context.settings->scrambleKey);
+    if (!problem.isEmpty()) {
         m_context.messages->info(this, problem);
         m_password->setFocus();
         return;

@@ -14,8 +14,7 @@ QString check(const QString &passwordBox, const QString &scrambleKey);
 QString lastChange(QSqlDatabase db, const QString &partyCode);
 
 // Stores the scrambled password as it is (a scramble may end in a blank) with
-// the user stamp and the server's time;
-// fails when the code is not a party's.
+// the user stamp and the server's time; fails when the code is not a party's.
 Outcome save(QSqlDatabase db, const QString &partyCode, const QString &scrambled, const QString &user);
 
 } // namespace party_web_password

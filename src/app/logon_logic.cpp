@@ -35,7 +35,8 @@ UserCheck checkUserName(QSqlDatabase db, const QString &userName)
     UserCheck check;
     QSqlQuery query(db);
     query.setForwardOnly(true);
-    if (sql::run(query, "SELECT FULL_NAME FROM MST_LOGINDETAILS WHERE " + kSameUserName, {userName.trimmed()}) && query.next()) {
+    if (sql::run(query, "SELECT FULL_NAME FROM MST_LOGINDETAILS WHERE " + kSameUserName, {userName.trimmed()}) &&
+        query.next()) {
         check.found = true;
         check.fullName = query.value(0).toString();
     }
