@@ -62,7 +62,13 @@ frm_BusinessLeads_Quotation::frm_BusinessLeads_Quotation(AppContext &context, QW
     Chk_MrkUp();
 }
 
-frm_BusinessLeads_Quotation::~frm_BusinessLeads_Quotation() = default;
+frm_BusinessLeads_Quotation::~frm_BusinessLeads_Quotation()
+{
+    // The base class takes the focus from the fields while it is destroyed,
+    // after this object's own part is gone: the leave handlers, which act on
+    // this form, must not run then.
+    qDeleteAll(findChildren<LeaveWatcher *>());
+}
 
 // The booking forms cannot stay open beside the quotation form: they are
 // closed without a question.
