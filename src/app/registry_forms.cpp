@@ -2,6 +2,8 @@
 #include "admin/admin_form_registry.h"
 #include "leads/leads_form_registry.h"
 #include "masters/masters_form_registry.h"
+#include "postings/bank/bank_form_registry.h"
+#include "postings/general/general_form_registry.h"
 #include "quotation/quotation_form_registry.h"
 #include "registration/registration_form_registry.h"
 
@@ -16,6 +18,8 @@ const FormTable &formTable()
         addRegistrationForms(forms);
         addLeadsForms(forms);
         addQuotationForms(forms);
+        addGeneralVoucherForms(forms);
+        addBankPostingForms(forms);
         return forms;
     }();
     return table;

@@ -2,6 +2,8 @@
 #include "db/document_kinds.h"
 #include "db/pending_kinds.h"
 #include "leads/lead_kind.h"
+#include "postings/bank/bank_posting_kinds.h"
+#include "postings/general/general_voucher_kinds.h"
 #include "quotation/quotation_schema.h"
 #include <QtGlobal>
 
@@ -13,6 +15,8 @@ void registerAll()
     addPendingKinds(registry);
     addLeadsKinds(registry);
     addQuotationKinds(registry);
+    addGeneralVoucherKinds(registry);
+    addBankPostingKinds(registry);
     // Two areas claiming one code differently is a fault of the build: stop at once.
     if (!registry.problems().isEmpty())
         qFatal("%s", qPrintable(registry.problems().join('\n')));

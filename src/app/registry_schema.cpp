@@ -2,6 +2,7 @@
 #include "admin/admin_registry.h"
 #include "db/foundation_schema.h"
 #include "leads/leads_registry.h"
+#include "postings/general/general_voucher_kinds.h"
 #include "quotation/quotation_registry.h"
 #include "registration/registration_registry.h"
 #include "masters/status_registry.h"
@@ -18,5 +19,6 @@ Schema buildSchema()
     addAdminSchema(schema);
     addStatusSchema(schema);
     addMastersSchema(schema);
+    addGeneralVoucherSchema(schema);
     return schema;
 }

@@ -56,13 +56,6 @@ DocumentKind withBooking(DocumentKind kind)
     return kind;
 }
 
-DocumentKind transfer()
-{
-    DocumentKind kind = pair("BTCR01", "BTDB01", Link::EachOther, 1000);
-    kind.shownAs = "FTCB01";
-    return kind;
-}
-
 DocumentKind vehicleBookingSheet()
 {
     DocumentKind kind = single("VBS001");
@@ -84,11 +77,6 @@ void addPendingKinds(KindRegistry &registry)
         pair("FTCR01", "FTDB01"),
         pair("FTREF01", "FTREF02"),
         withBooking(single("FAAN01", kUncut)),
-        pair("APCM01", "APCM02"),
-        pair("FRDM01", "FRDM02"),
-        single("BCAP01"),
-        single("BDAP01", 500),
-        transfer(),
         miscNote("ANCP08", "ANDP08"),
         miscNote("ANDP08", "ANCP08"),
         invoice("INV001", "INV002", true),
