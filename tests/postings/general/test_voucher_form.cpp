@@ -176,6 +176,10 @@ TEST_F(VoucherForm, ARefusalOrNoDrawsNothing)
     EXPECT_EQ(label("lbl_DocNO"), " 0");
     EXPECT_FALSE(counter("APCM01").isValid());
     EXPECT_EQ(rows(), 0);
+
+    QTest::keyClick(box("txt_Remarks"), Qt::Key_Escape);
+    EXPECT_FALSE(form->isVisible()) << "Esc closes without a question";
+    EXPECT_EQ(messages.shown.size(), 2);
 }
 
 TEST_F(VoucherForm, AWrittenVoucherLocksEvenWhenItsModeCannotBeShownAgain)
