@@ -1,4 +1,5 @@
 #pragma once
+#include "db/field_limits.h"
 #include "db/outcome.h"
 #include <QSqlDatabase>
 #include <QString>
@@ -9,8 +10,14 @@ namespace party_web_password {
 // " <who> - <when>" of the last change; empty when the party has no row.
 QString lastChange(QSqlDatabase db, const QString &partyCode);
 
+// The typed password (trimmed, as it is scrambled) and its scramble: no
+// control character, no longer than the column, and a scramble without a NUL,
+// which no engine stores.
+FieldCheck check(const QString &typed, const QString &scrambled);
+
 // Stores the scrambled password with the user stamp and the server's time;
-// fails when the code is not a party's.
+// fails when the code is not a party's, and refuses a scramble longer than the
+// column or holding a NUL.
 Outcome save(QSqlDatabase db, const QString &partyCode, const QString &scrambled, const QString &user);
 
 } // namespace party_web_password

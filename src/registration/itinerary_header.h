@@ -1,4 +1,5 @@
 #pragma once
+#include "db/field_limits.h"
 #include "db/outcome.h"
 #include <QMap>
 #include <QSqlDatabase>
@@ -11,13 +12,6 @@
 struct ItineraryHeader {
     QString name, states, description, places, nights, active;
     QStringList notes;  // in the order of itineraryNotes()
-};
-
-// A failed check: the message shown and the object name of the field to focus.
-struct FieldCheck {
-    QString message;
-    QString field;
-    bool ok() const { return message.isEmpty(); }
 };
 
 // Days and duration of a night count: " 4" and " 3 N / 4 D" for 3 nights (the
