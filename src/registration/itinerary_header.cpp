@@ -33,9 +33,8 @@ FieldCheck checkHeaderLimits(const ItineraryHeader &header)
         if (FieldCheck check = checkCount(*count, nights(), "NO OF NIGHTS", "txt_Nights"); !check.ok())
             return check;
         // The days are one more than the nights, in a column of their own.
-        if (*count < largestCount(nights()))
-            if (FieldCheck check = checkCount(*count + 1, days(), "NO OF DAYS", "txt_Nights"); !check.ok())
-                return check;
+        if (*count >= largestCount(days()))
+            return {tooLargeMessage("NO OF DAYS", days()), "txt_Nights"};
     }
     const QList<ItineraryNoteDef> &defs = itineraryNotes();
     for (int i = 0; i < defs.size() && i < header.notes.size(); ++i) {
