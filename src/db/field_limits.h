@@ -20,7 +20,10 @@
 // and in the form: box->setMaxLength(boxLength(party_columns::name()));
 // A multi-line box also has limitPlainText (app/box_limits.h).
 // A box whose text only feeds a search (a LIKE pattern) is checked with
-// checkPattern: no control character; its length refuses nothing.
+// checkPattern: no control character; its length refuses nothing. A grid cell
+// bound to a column (app/bound_grid_form.h) takes cellRefusal as its refusal.
+// ledger::save refuses any value past its column whatever path sent it, in
+// the column's name: a document's form checks first, in its own words.
 
 // A refusal: the message to show and the objectName of the control to focus.
 struct FieldCheck {
