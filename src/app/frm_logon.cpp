@@ -169,6 +169,12 @@ bool frm_logon::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+        // Enter on a focused button presses it, as it always did: only the
+        // boxes pass the focus on.
+        if (auto *button = qobject_cast<QPushButton *>(watched)) {
+            button->click();
+            return true;
+        }
         if (watched == m_userName)
             Validate_UsrName();
         if (m_nameAccepted || watched != m_userName)
