@@ -89,6 +89,27 @@ void BM_BookingSearchYear(benchmark::State &state)
     state.counters["bookings"] = double(rows);
 }
 
+// The same rows fetched without making them into grid text: what the search
+// costs beyond the database itself.
+void BM_BookingSearchYearRawFetch(benchmark::State &state)
+{
+    QSqlDatabase db = ledgerOf100k();
+    for (auto _ : state) {
+        QSqlQuery query(db);
+        query.setForwardOnly(true);
+        sql::run(query,
+                 "SELECT a.DOC_DATE, a.DOC_NO, a.FILENO, a.QUOTATION_NO, a.START_DT, b.PARTY_NAME, a.TOUR_DAYS, "
+                 "a.TOURIST_NAME, a.TOURIST_MOBNO, a.NOOF_PAX, a.NOOF_CHILD, a.GRAND_TOTAL, a.DOC_STATUS, a.CREATED_BY, "
+                 "a.CREATED_ON, a.UPDATE_BY, a.UPDATE_ON, a.CNCL_BY, a.CNCL_ON FROM M_TBL_TRANSACTION a "
+                 "INNER JOIN M_TBL_PARTY b ON a.PARTY_CODE = b.PARTY_CODE WHERE a.DOC_CODE = ? AND a.DOC_DATE >= ? "
+                 "AND a.DOC_DATE <= ? ORDER BY a.DOC_DATE DESC, a.DOC_NO DESC",
+                 {QString("CBPT01"), QString("2024-01-01 00:00:00"), QString("2024-12-31 23:59:59")});
+        while (query.next())
+            for (int c = 0; c < 19; ++c)
+                benchmark::DoNotOptimize(query.value(c));
+    }
+}
+
 void BM_BookingShown(benchmark::State &state)
 {
     QSqlDatabase db = ledgerOf100k();
@@ -111,6 +132,7 @@ void BM_BookingShown(benchmark::State &state)
 } // namespace
 
 BENCHMARK(BM_BookingSearchYear)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BookingSearchYearRawFetch)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BookingShown)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)

@@ -47,5 +47,9 @@ void addBookingSchema(Schema &schema)
     // The booking search by tour date and by quotation.
     schema.addIndex({"IX_TRAN_START", ledger::kTable, {"DOC_CODE", "START_DT"}, false});
     schema.addIndex({"IX_TRAN_CODE_QUOTATION", ledger::kTable, {"DOC_CODE", "QUOTATION_NO"}, false});
+    // The documents of one booking by code, newest first: the accounts view's
+    // lists, which would otherwise walk every document of the code by date.
+    schema.addIndex({"IX_TRAN_BOOKING_DOCS", ledger::kTable, {"IN_DOCCODE", "IN_DOCNO", "DOC_CODE", "DOC_DATE", "DOC_NO"},
+                     false});
     addBookingAccountsColumns(schema);
 }
