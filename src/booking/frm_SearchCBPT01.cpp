@@ -4,6 +4,7 @@
 #include "app/key_filters.h"
 #include "app/message_service.h"
 #include "app/modal_dialog.h"
+#include "app/vb_colour.h"
 #include "app/vb_grid.h"
 #include "booking/booking_search.h"
 #include "booking/framed_grid_view.h"
@@ -123,7 +124,10 @@ void frm_SearchCBPT01::buildControls()
 
     m_grid = new VbGrid(this);
     m_grid->setObjectName("Grid1");
-    m_grid->setStyleSheet("QTableView { background-color: #FFFFC0; }");
+    // Every cell on &HFFFFC0, whatever the booking's status.
+    QPalette palette = m_grid->palette();
+    palette.setColor(QPalette::Base, vbColour(kApprovedColour));
+    m_grid->setPalette(palette);
     QGroupBox *list = makeListFrame(this, "&Detailed List", m_grid);
     list->setObjectName("Frame2");
 
