@@ -443,7 +443,8 @@ QStringList cancelCodes(const QString &docCode)
     return kind ? kind->cancelMarks : QStringList();
 }
 
-Outcome cancel(QSqlDatabase db, const QString &docCode, qint64 number, const QString &reason, const QString &user)
+Outcome cancel(QSqlDatabase db, const QString &docCode, qint64 number, const QString &reason, const QString &user,
+              const std::function<Outcome()> &alsoWrite)
 {
     const QString why = reason.trimmed();
     if (why.isEmpty())
@@ -457,18 +458,31 @@ Outcome cancel(QSqlDatabase db, const QString &docCode, qint64 number, const QSt
     QVariantList bound{user, why};
     for (const QString &code : kind->cancelMarks)
         bound << code;
-    bound << number;
+    bound << number << QString(kCancelled);
+    // Rows already cancelled keep their stamps: a second cancellation marks nothing.
     const QString set = QString("UPDATE %1 SET DOC_STATUS = '%2', CNCL_ON = %3, CNCL_BY = ?, REASON_CNCL = ? WHERE ")
                             .arg(kind->table, kCancelled, dialect::serverNow(db));
+    const QString notYet = " AND (DOC_STATUS IS NULL OR DOC_STATUS <> ?)";
     return inWriteTransaction(db, [&] {
-        CachedStatement own(db, set + "DOC_CODE IN (" + marks(kind->cancelMarks.size()) + ") AND DOC_NO = ?");
+        CachedStatement own(db, set + "DOC_CODE IN (" + marks(kind->cancelMarks.size()) + ") AND DOC_NO = ?" + notYet);
         Outcome marked = own.exec(bound);
+        if (marked && own.query().numRowsAffected() == 0)
+            return Outcome::failed(notCancelledText(docCode, number));
         if (marked && kind->cancelMarksPointing) {
-            CachedStatement pointing(db, set + "IN_DOCCODE = ? AND IN_DOCNO = ?");
-            marked = pointing.exec({user, why, kind->code, number});
+            CachedStatement pointing(db, set + "IN_DOCCODE = ? AND IN_DOCNO = ?" + notYet);
+            marked = pointing.exec({user, why, kind->code, number, QString(kCancelled)});
         }
+        if (marked && alsoWrite)
+            marked = alsoWrite();
         return marked;
     });
+}
+
+QString notCancelledText(const QString &docCode, qint64 number)
+{
+    return QString("DOCUMENT %1 NO %2 IS ALREADY CANCELLED OR NOT FOUND, NOTHING WAS CANCELLED ....")
+        .arg(docCode.trimmed())
+        .arg(number);
 }
 
 QString status(QSqlDatabase db, const QString &docCode, qint64 number, bool *found)

@@ -92,8 +92,8 @@ TEST_F(BookingFormTest, KeysAndBoxes)
     QTest::keyClick(form.get(), Qt::Key_F3);
     EXPECT_EQ(messages.last(), "CANNOT PROCEED, PLEASE ENTER BILL TO PARTY CODE ....");
     EXPECT_TRUE(box("txt_BillPartyCode")->hasFocus());
-    // The searches still to come stay off.
-    EXPECT_FALSE(toolButton(4)->isEnabled());
+    // The booking search is offered; the quotation search still to come stays off.
+    EXPECT_TRUE(toolButton(4)->isEnabled());
     EXPECT_FALSE(button("Cmd_SrcQNO")->isEnabled());
     EXPECT_TRUE(button("Cmd_SrcBillPartyCode")->isEnabled());
     // Esc closes at once, entries not saved and all.
