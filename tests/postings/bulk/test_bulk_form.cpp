@@ -1,3 +1,4 @@
+#include "db/ledger.h"
 #include "postings/bulk/bulk_setup.h"
 #include "postings/bulk/frm_BulkPosting.h"
 #include "postings/bulk/frm_Search_BulkPosting.h"
@@ -154,4 +155,32 @@ TEST_F(BulkFormTest, TheSearchHandsAPickedNumberToTheFormWhichShowsTheWholeBatch
     EXPECT_EQ(label(&form, "lbl_Status"), " APPRV");
     EXPECT_EQ(column(child<VbGrid>(&form, "Grid1"), 2), (QStringList{"101", "102", ""}));
     EXPECT_EQ(label(&form, "lbl_Amount"), " 300.00");
+}
+
+TEST_F(BulkFormTest, ACancelledBatchOpensLockedWithItsCancellation)
+{
+    frm_BulkPosting form(context, bulkPaymentSetup());
+    showActive(&form);
+    enterInto(&form, "txt_PartyCode", "7");
+    addLine(form, "101", "100");
+    addLine(form, "102", "200");
+    press(&form, 3);
+    ASSERT_EQ(form.documentNumber(), 1);
+    ASSERT_TRUE(ledger::cancel(t.db(), "FTCR01", 1, "WRONG PARTY", "BOSS").ok);
+
+    press(&form, 2);
+    form.showBatch(1);
+    EXPECT_EQ(label(&form, "lbl_Status"), " CNCL");
+    EXPECT_TRUE(label(&form, "lbl_CNCLByOn").startsWith(" BOSS - "));
+    EXPECT_FALSE(child<QAction>(&form, "Toolbar1_3")->isEnabled());
+    EXPECT_TRUE(child<QLineEdit>(&form, "txt_PartyCode")->isReadOnly());
+    EXPECT_FALSE(child<QComboBox>(&form, "Cmb_DBBank")->isEnabled());
+    VbGrid *list = child<VbGrid>(&form, "Grid1");
+    list->setCurrentCell(1, 1);
+    QTest::keyClick(list, Qt::Key_Delete);
+    EXPECT_EQ(column(list, 2), (QStringList{"101", "102", ""}));
+    messages.shown.clear();
+    QTest::keyClick(&form, Qt::Key_F3);
+    EXPECT_TRUE(messages.shown.isEmpty());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM M_TBL_TRANSACTION WHERE DOC_CODE IN ('FTCR01', 'FTDB01')"), 4);
 }
