@@ -16,6 +16,7 @@ const QMap<int, QString> kFingerprints = {
     {4, "dbf5136a2bf08a15"},
     {5, "daceeed285aa02b0"},
     {6, "bb98d3f15736b2d5"},
+    {7, "9f469a71d204eb58"},
 };
 
 } // namespace
