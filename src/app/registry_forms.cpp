@@ -1,6 +1,7 @@
 #include "app/registry_forms.h"
 #include "admin/admin_form_registry.h"
 #include "booking/booking_form_registry.h"
+#include "invoice/invoice_form_registry.h"
 #include "leads/leads_form_registry.h"
 #include "masters/masters_form_registry.h"
 #include "postings/misc_advice/misc_advice_form_registry.h"
@@ -24,6 +25,7 @@ const FormTable &formTable()
         addMiscAdviceForms(forms);
         addGeneralVoucherForms(forms);
         addBankPostingForms(forms);
+    addInvoiceForms(forms);
         return forms;
     }();
     return table;

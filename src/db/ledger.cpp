@@ -416,7 +416,9 @@ Outcome cancel(QSqlDatabase db, const QString &docCode, qint64 number, const QSt
     for (const QString &code : kind->cancelMarks)
         bound << code;
     bound << number;
-    const QString set = QString("UPDATE %1 SET DOC_STATUS = '%2', CNCL_ON = %3, CNCL_BY = ?, REASON_CNCL = ? WHERE ")
+    // A row cancelled before keeps its stamp and reason: a second cancellation changes nothing.
+    const QString set = QString("UPDATE %1 SET DOC_STATUS = '%2', CNCL_ON = %3, CNCL_BY = ?, REASON_CNCL = ? WHERE "
+                                "(DOC_STATUS IS NULL OR DOC_STATUS <> '%2') AND ")
                             .arg(kind->table, kCancelled, dialect::serverNow(db));
     return inWriteTransaction(db, [&] {
         CachedStatement own(db, set + "DOC_CODE IN (" + marks(kind->cancelMarks.size()) + ") AND DOC_NO = ?");

@@ -91,7 +91,8 @@ Outcome saveLinked(QSqlDatabase db, LinkedPair &pair, const QString &user,
 QStringList cancelCodes(const QString &docCode);
 
 // Marks every row of the document cancelled in one transaction, with the server's
-// time; for ANCP08 and ANDP08 also the rows that point to it.
+// time; for ANCP08 and ANDP08 also the rows that point to it. Rows already
+// cancelled are left as they are (their stamp and reason stay).
 Outcome cancel(QSqlDatabase db, const QString &docCode, qint64 number, const QString &reason,
                const QString &user);
 
