@@ -317,7 +317,7 @@ void frm_Invoice::clearBooking()
 
 void frm_Invoice::Load_EmptyGrid1()
 {
-    m_grid->setLayout({"SLNO", "DESCRIPTION", "RATE", "QTY", "AMOUNT"}, {120, 800, 7000, 1500, 1000, 2000});
+    m_grid->setLayout({"", "SLNO", "DESCRIPTION", "RATE", "QTY", "AMOUNT"}, {120, 800, 7000, 1500, 1000, 2000});
     for (int col = 1; col <= 5; ++col)
         m_grid->setColumnAlignment(col, Qt::AlignLeft | Qt::AlignVCenter);
     m_grid->setTextMatrix(1, 3, "0.00");

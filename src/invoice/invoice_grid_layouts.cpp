@@ -41,7 +41,7 @@ QStringList amounts(const InvoiceListRow &r)
 
 void layoutSearchGrid(VbGrid *grid)
 {
-    grid->setLayout({"SLNO", "INVOICE DT", "INVOICE NO", "PARTY CODE", "PARTY NAME", "CBPT NO", "QUOT NO", "LEAD NO",
+    grid->setLayout({"", "SLNO", "INVOICE DT", "INVOICE NO", "PARTY CODE", "PARTY NAME", "CBPT NO", "QUOT NO", "LEAD NO",
                      "TOTAL AMOUNT", "DISC AMT", "TAXIBLE AMT", "CGST AMT", "SGST AMT", "IGST AMT", "GRAND TOTAL",
                      "STATUS", "CREATED BY - ON", "CNCL BY - ON"},
                     {120, 800, 1200, 1300, 1300, 3000, 1200, 1200, 1200, 1500, 1200, 1500, 1200, 1200, 1200, 1600, 1000,
@@ -59,13 +59,13 @@ void fillSearchGrid(VbGrid *grid, const QList<InvoiceListRow> &rows)
 
 void layoutListGrid(VbGrid *grid, InvoiceKind kind)
 {
-    QStringList captions = {"SLNO", "INVOICE DT", "INVOICE NO", "DOCMNT NO", "PARTY CODE", "PARTY NAME", "ALIAS NAME",
+    QStringList captions = {"", "SLNO", "INVOICE DT", "INVOICE NO", "DOCMNT NO", "PARTY CODE", "PARTY NAME", "ALIAS NAME",
                             "CBPT NO", "QUOT NO", "LEAD NO", "TOTAL AMOUNT", "DISC AMT", "TAXIBLE AMT", "CGST AMT",
                             "SGST AMT", "IGST AMT", "GRAND TOTAL", "STATUS", "CREATED BY - ON", "CNCL BY - ON"};
     QList<int> widths = {120, 800, 1200, 1300, 1300, 1300, 3000, 2500, 1200, 1200, 1200, 1500,
                          1200, 1500, 1200, 1200, 1200, 1600, 1000, 4500, 4500};
     if (kind == InvoiceKind::Proforma) {
-        captions.removeAt(6);
+        captions.removeAt(7);
         widths.removeAt(7);
     }
     grid->setLayout(captions, widths);
@@ -90,7 +90,7 @@ int listBookingColumn(InvoiceKind kind) { return kind == InvoiceKind::Tax ? 8 : 
 void layoutTotalsGrid(VbGrid *grid, InvoiceKind kind)
 {
     Q_UNUSED(kind);
-    grid->setLayout({"TOTAL AMOUNT", "DISC AMT", "TAXIBLE AMT", "CGST AMT", "SGST AMT", "IGST AMT", "TOTAL GST",
+    grid->setLayout({"", "TOTAL AMOUNT", "DISC AMT", "TAXIBLE AMT", "CGST AMT", "SGST AMT", "IGST AMT", "TOTAL GST",
                      "GRAND TOTAL"},
                     {120, 1800, 1800, 1800, 1800, 1800, 1800, 1800, 2500});
     leftAligned(grid);

@@ -73,6 +73,9 @@ TEST_F(InvoiceFormTest, OpensForANewInvoiceWithTheFirstGstKind)
     EXPECT_EQ(child<QComboBox>(form, "Cmb_GSTFor")->currentText(), "AIR TICKET");
     EXPECT_EQ(box("txt_SACCode")->text(), "998551");
     EXPECT_EQ(label("lbl_InvNO"), " 0");
+    EXPECT_EQ(grid()->columnCount(), 6);
+    EXPECT_EQ(grid()->textMatrix(0, 5), "AMOUNT");
+    EXPECT_EQ(grid()->textMatrix(1, 4), "0");
     EXPECT_EQ(label("lbl_AddCGST_PER"), " 0.00");
     EXPECT_EQ(label("lbl_DefStateCode"), " 07");
     EXPECT_EQ(child<QDateEdit>(form, "txt_DocDate")->date(), QDate::currentDate());

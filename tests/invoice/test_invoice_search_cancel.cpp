@@ -64,6 +64,8 @@ TEST_F(InvoiceSearchTest, ListsNewestFirstByStatusAndFilter)
     auto *status = child<QComboBox>(search, "Cmb_Status");
     EXPECT_EQ(status->count(), 2);
     EXPECT_EQ(status->currentText(), "APPRV");
+    EXPECT_EQ(child<VbGrid>(search, "Grid1")->textMatrix(0, 3), "INVOICE NO");
+    EXPECT_EQ(child<VbGrid>(search, "Grid1")->columnCount(), 19);
     child<QPushButton>(search, "Cmd_Show")->click();
     EXPECT_EQ(numbers(search), (QStringList{"3", "2", "1", ""})) << "party-less invoice 5 is not listed";
     EXPECT_EQ(child<VbGrid>(search, "Grid1")->textMatrix(1, 5), "COAST AGENCY");
