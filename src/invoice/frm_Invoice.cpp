@@ -84,7 +84,6 @@ void frm_Invoice::buildControls()
     layout->addWidget(buildHeader());
     layout->addWidget(buildDetail(), 1);
     resize(1000, 720);
-    installEscCloses(this);
 }
 
 QWidget *frm_Invoice::buildHeader()

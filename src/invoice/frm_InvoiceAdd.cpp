@@ -79,7 +79,6 @@ void frm_InvoiceAdd::buildControls()
     layout->setMenuBar(m_toolbar->bar());
     layout->addWidget(frame);
     resize(560, 220);
-    installEscCloses(this);
     installEnterMovesOn(this);
 }
 

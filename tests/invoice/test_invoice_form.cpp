@@ -164,6 +164,48 @@ TEST_F(InvoiceFormTest, PreparesSavesAndShowsTheInvoiceLocked)
     EXPECT_TRUE(label("lbl_InWords").isEmpty());
 }
 
+TEST_F(InvoiceFormTest, KeysPressTheirButtonsOnlyWhileEnabled)
+{
+    open();
+    loadBooking("7");
+    QTest::keyClick(form, Qt::Key_F6);
+    EXPECT_EQ(topLevel<QWidget>("ReportPreview"), nullptr) << "nothing to print yet";
+    QTest::keyClick(form, Qt::Key_F3);
+    EXPECT_EQ(messages.last(), "ENTER INVOICE NO, IS COMPULSORY....");
+    QTest::keyClick(form, Qt::Key_F2);
+    EXPECT_TRUE(label("lbl_PartyName").isEmpty());
+    QTest::keyClick(form, Qt::Key_Escape);
+    EXPECT_FALSE(form->isVisible());
+}
+
+TEST_F(InvoiceFormTest, ProformaChargesNoTaxAndRefusesAZeroBalance)
+{
+    invoice_test::addBooking(t, 9, 11, 40);  // a party in another state
+    open(InvoiceKind::Proforma);
+    EXPECT_EQ(form->objectName(), "frm_Invoice_P");
+    EXPECT_EQ(form->findChild<QComboBox *>("Cmb_GSTFor"), nullptr);
+    EXPECT_EQ(form->findChild<QLineEdit *>("txt_PartyAliasName"), nullptr);
+    EXPECT_EQ(box("txt_SACCode")->text(), "998551") << "the first GST kind by name";
+    EXPECT_FALSE(box("txt_SACCode")->isReadOnly());
+    EXPECT_FALSE(enabled(4)) << "no proforma search yet";
+    loadBooking("9");
+    EXPECT_EQ(label("lbl_AddCGST_PER"), " 0");
+    EXPECT_EQ(label("lbl_AddIGST_PER"), " 0.00");
+    typeInto(box("txt_InvoiceNO"), "P-1");
+    press(form, 3);
+    EXPECT_EQ(messages.last(), "CANNOT PROCEED AS THE AMOUNT IS ZERO .....");
+    addThroughDialog("PACKAGE", "100", "1");
+    addThroughDialog("GUIDE", "250", "1");
+    typeInto(box("txt_DiscAmt"), "50");
+    EXPECT_EQ(label("lbl_GrandTotal"), " 300.00");
+    messages.answers = {MsgAnswer::Yes};
+    press(form, 3);
+    EXPECT_EQ(messages.last(), "PROFORMA INVOICE SUCCESSFULLY GENERATED .....");
+    EXPECT_EQ(label("lbl_Status"), " APPRV");
+    EXPECT_EQ(label("lbl_GrandTotal"), " 300.00");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM M_TBL_TRANSACTION WHERE DOC_CODE = 'INV007' AND DOC_NO = 1"), 2);
+}
+
 TEST_F(InvoiceFormTest, TheLimitRefusesOneRupeeMore)
 {
     t.exec("UPDATE M_TBL_QUOTATION SET TAXIBLE_AMT = 1050.50");  // may be invoiced: 1050
