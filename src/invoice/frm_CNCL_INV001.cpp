@@ -4,6 +4,7 @@
 #include "app/key_filters.h"
 #include "app/message_service.h"
 #include "invoice/invoice_cancel.h"
+#include "invoice/invoice_record.h"
 #include "leads/lead_form_parts.h"
 #include "masters/master_form_parts.h"
 #include <QGridLayout>
@@ -61,6 +62,7 @@ void frm_CNCL_INV001::buildControls()
     }
     m_reason = new QLineEdit(this);
     m_reason->setObjectName("txt_ReasonCNCL");
+    m_reason->setMaxLength(500);  // REASON_CNCL
     grid->addWidget(new QLabel("CNCL REASON", this), row, 0);
     grid->addWidget(m_reason, row, 1);
     m_cancel = new QPushButton("&Cancel Invoice", this);
@@ -131,6 +133,11 @@ void frm_CNCL_INV001::CNCL_Record()
     }
     if (m_reason->text().trimmed().isEmpty()) {
         m_context.messages->info(this, "MENTION REASON FOR CANCELLATION...");
+        m_reason->setFocus();
+        return;
+    }
+    if (invoiceTextHoldsControl(m_reason->text())) {
+        m_context.messages->info(this, invoiceControlRefusal("CNCL REASON"));
         m_reason->setFocus();
         return;
     }

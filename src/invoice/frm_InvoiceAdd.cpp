@@ -5,6 +5,7 @@
 #include "app/message_service.h"
 #include "invoice/frm_Invoice.h"
 #include "invoice/invoice_kinds.h"
+#include "invoice/invoice_record.h"
 #include "invoice/invoice_totals.h"
 #include "leads/lead_form_parts.h"
 #include "masters/master_form_parts.h"
@@ -113,6 +114,11 @@ void frm_InvoiceAdd::Add_Details()
 {
     if (!m_invoice)
         return;
+    if (invoiceTextHoldsControl(m_desc->text())) {
+        m_context.messages->info(this, invoiceControlRefusal("DESCRIPTION"));
+        m_desc->setFocus();
+        return;
+    }
     // The line is added whole, as the boxes would read once left, or not at all.
     const std::optional<QString> rate = lineRateText(m_rate->text());
     const std::optional<QString> quantity = lineQuantityText(m_qty->text());

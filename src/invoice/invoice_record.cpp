@@ -7,6 +7,7 @@
 #include "invoice/invoice_booking.h"
 #include <QSqlQuery>
 #include <algorithm>
+#include <tuple>
 
 namespace {
 
@@ -245,6 +246,16 @@ InvoiceCheck Invoice_Check(const InvoiceRecord &record, qint64 loadedBooking, co
         return {"PLEASE ENTER CORRECT CBPT NO ....", "txt_CBPTNo"};
     if (record.gstInvoiceNo.trimmed().isEmpty())
         return {"ENTER INVOICE NO, IS COMPULSORY....", "txt_InvoiceNO"};
+    const QList<std::tuple<QString, QString, QString>> typed = {
+        {record.gstInvoiceNo, "INVOICE NO", "txt_InvoiceNO"},
+        {record.aliasName, "ALIAS NAME", "txt_PartyAliasName"},
+        {record.sacCode, "SAC CODE", "txt_SACCode"}};
+    for (const auto &[text, caption, field] : typed)
+        if (invoiceTextHoldsControl(text))
+            return {invoiceControlRefusal(caption), field};
+    for (const InvoiceLine &line : record.lines)
+        if (invoiceTextHoldsControl(line.description))
+            return {invoiceControlRefusal(QString("THE DESCRIPTION OF LINE %1").arg(line.serial)), {}};
     if (record.kind == InvoiceKind::Tax) {
         const std::optional<Money> balance = money(limit);
         const std::optional<Money> grand = money(record.grand);
@@ -252,6 +263,19 @@ InvoiceCheck Invoice_Check(const InvoiceRecord &record, qint64 loadedBooking, co
             return {invoiceLimitText(balance ? balance->amountText() : limit.trimmed()), {}};
     }
     return {};
+}
+
+bool invoiceTextHoldsControl(const QString &text)
+{
+    for (const QChar c : text)
+        if (c.category() == QChar::Other_Control)
+            return true;
+    return false;
+}
+
+QString invoiceControlRefusal(const QString &caption)
+{
+    return QString("PLEASE REMOVE CONTROL CHARACTERS FROM %1 ....").arg(caption);
 }
 
 QString invoiceConfirmation(InvoiceKind kind, qint64 booking)
