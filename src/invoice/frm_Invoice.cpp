@@ -650,12 +650,9 @@ void frm_Invoice::showStored(const StoredInvoice &stored)
     m_invoiceNo->setText(r.gstInvoiceNo);
     if (m_alias)
         m_alias->setText(r.aliasName);
-    if (m_gstFor) {
-        const int index = m_gstFor->findText(r.gstFor);
-        if (index < 0 && !r.gstFor.isEmpty())
-            m_gstFor->addItem(r.gstFor);
+    // A GST kind no longer on file leaves the list without a choice.
+    if (m_gstFor)
         m_gstFor->setCurrentIndex(m_gstFor->findText(r.gstFor));
-    }
     m_sacCode->setText(r.sacCode);
     putValue(m_bookBy, r.bookedBy);
     putValue(m_createdByOn, stored.createdByOn);
