@@ -1,4 +1,5 @@
 #include "db/ledger.h"
+#include "invoice/invoice_cancel.h"
 #include "invoice_logic_fixture.h"
 #include <latch>
 #include <thread>
@@ -179,7 +180,8 @@ TEST_F(InvoiceSaveTest, CancellationMarksHeaderAndLinesOnceAndFreesTheAmount)
     EXPECT_EQ(Invoice_BookingFigures(t.db(), 7)->invoiced.amountText(), "0.00");
 
     const QVariant stamp = t.scalar("SELECT CNCL_ON FROM M_TBL_TRANSACTION WHERE DOC_CODE = 'INV001'");
-    ASSERT_TRUE(ledger::cancel(t.db(), "INV001", r.number, "AGAIN", "OTHER").ok);
+    EXPECT_FALSE(Invoice_Cancel(t.db(), r.number, "AGAIN", "OTHER").ok) << "only an approved invoice is cancelled";
+    ledger::cancel(t.db(), "INV001", r.number, "AGAIN", "OTHER");
     EXPECT_EQ(count("SELECT COUNT(*) FROM M_TBL_TRANSACTION WHERE CNCL_BY = 'OTHER' OR REASON_CNCL = 'AGAIN'"), 0)
         << "a second cancellation changes nothing";
     EXPECT_EQ(t.scalar("SELECT CNCL_ON FROM M_TBL_TRANSACTION WHERE DOC_CODE = 'INV001'"), stamp);
