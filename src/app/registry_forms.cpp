@@ -1,6 +1,9 @@
 #include "app/registry_forms.h"
 #include "admin/admin_form_registry.h"
 #include "booking/booking_form_registry.h"
+#include "booking/frm_SearchCBPT01.h"
+#include "invoice/invoice_booking_search.h"
+#include "invoice/invoice_form_registry.h"
 #include "leads/leads_form_registry.h"
 #include "masters/masters_form_registry.h"
 #include "postings/misc_advice/misc_advice_form_registry.h"
@@ -10,6 +13,19 @@
 #include "postings/fund_adjustment/fund_adjustment_form_registry.h"
 #include "quotation/quotation_form_registry.h"
 #include "registration/registration_form_registry.h"
+
+namespace {
+
+// The invoice forms reach the booking search through a hook, as the booking
+// area is built apart from them; the table is made before any form opens.
+void joinBookingSearchToInvoices()
+{
+    invoiceBookingSearch() = [](AppContext &context, QWidget *asker, int caller, BookingPick pick) {
+        frm_SearchCBPT01::open(context, asker, caller, [pick](qint64 number) { pick(QString::number(number)); });
+    };
+}
+
+} // namespace
 
 // Each subsystem adds the forms it builds through its own add...Forms function.
 const FormTable &formTable()
@@ -28,6 +44,8 @@ const FormTable &formTable()
         addBankPostingForms(forms);
         addFundAdjustmentForms(forms);
         addBulkForms(forms);
+        addInvoiceForms(forms);
+        joinBookingSearchToInvoices();
         return forms;
     }();
     return table;

@@ -2,6 +2,7 @@
 #include "booking/booking_kind.h"
 #include "db/document_kinds.h"
 #include "db/pending_kinds.h"
+#include "invoice/invoice_kinds.h"
 #include "leads/lead_kind.h"
 #include "postings/misc_advice/misc_advice_kinds.h"
 #include "postings/bank/bank_posting_kinds.h"
@@ -23,6 +24,7 @@ void registerAll()
     addGeneralVoucherKinds(registry);
     addBankPostingKinds(registry);
     addFundAdjustmentKinds(registry);
+    addInvoiceKinds(registry);
     // Two areas claiming one code differently is a fault of the build: stop at once.
     if (!registry.problems().isEmpty())
         qFatal("%s", qPrintable(registry.problems().join('\n')));

@@ -2,6 +2,7 @@
 #include "admin/admin_registry.h"
 #include "booking/booking_kind.h"
 #include "db/foundation_schema.h"
+#include "invoice/invoice_kinds.h"
 #include "leads/leads_registry.h"
 #include "postings/misc_advice/misc_advice_kinds.h"
 #include "postings/general/general_voucher_kinds.h"
@@ -26,5 +27,6 @@ Schema buildSchema()
     addMiscAdviceSchema(schema);
     addGeneralVoucherSchema(schema);
     addFundAdjustmentSchema(schema);
+    addInvoiceSchema(schema);
     return schema;
 }

@@ -27,16 +27,6 @@ DocumentKind pair(const QString &code, const QString &partner, Link link = Link:
     return kind;
 }
 
-// A header and its lines; the lines' text is kept whole.
-DocumentKind invoice(const QString &code, const QString &lines, bool cancelled)
-{
-    DocumentKind kind = pair(code, lines, Link::Lines);
-    kind.pairedDescriptionLimit = kUncut;
-    if (!cancelled)
-        kind.cancelMarks.clear();
-    return kind;
-}
-
 // Money received finds a stored row by its booking too.
 DocumentKind withBooking(DocumentKind kind)
 {
@@ -63,8 +53,6 @@ void addPendingKinds(KindRegistry &registry)
         withBooking(pair("FRDB01", "FRCR01")),
         pair("FTCR01", "FTDB01"),
         pair("FTREF01", "FTREF02"),
-        invoice("INV001", "INV002", true),
-        invoice("INV006", "INV007", false),
         vehicleBookingSheet(),
     };
     for (const DocumentKind &kind : pending)

@@ -1,0 +1,39 @@
+#pragma once
+#include "app/app_context.h"
+#include "invoice/invoice_search_hook.h"
+#include <QDialog>
+
+class InvoiceFilterPanel;
+class QComboBox;
+class QDateEdit;
+class VbGrid;
+
+// The tax invoice search ("SEARCH INVOICE BETWEEN DATE"): the invoices
+// between two dates of one status, all, of one booking or of one party. A
+// pick on an invoice row acts on the caller: 0 does nothing and stays open,
+// 1 hands the number to `onPick` and closes, any other closes.
+class frm_Search_Invoice : public QDialog {
+    Q_OBJECT
+public:
+    frm_Search_Invoice(AppContext &context, int caller, InvoicePick onPick, QWidget *parent = nullptr);
+    // Shows the search modally over `asker` and returns at once.
+    static frm_Search_Invoice *open(AppContext &context, QWidget *asker, int caller, InvoicePick onPick);
+
+    void Load_Status();
+    void Load_EmptyGrid1();
+    void Load_Grid1();
+    void Show_PartyName();
+
+private:
+    void buildControls();
+    void pick(int row);
+
+    AppContext &m_context;
+    int m_caller;
+    InvoicePick m_onPick;
+    QDateEdit *m_from = nullptr;
+    QDateEdit *m_to = nullptr;
+    QComboBox *m_status = nullptr;
+    InvoiceFilterPanel *m_filter = nullptr;
+    VbGrid *m_grid = nullptr;
+};

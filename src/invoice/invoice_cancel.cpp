@@ -1,0 +1,81 @@
+#include "invoice/invoice_cancel.h"
+#include "app/money.h"
+#include "app/number_text.h"
+#include "db/ledger.h"
+#include "db/sql.h"
+#include "invoice/invoice_kinds.h"
+#include <QSqlQuery>
+
+namespace {
+
+QString text(const QSqlQuery &q, const char *column) { return q.value(column).toString().trimmed(); }
+
+QString amount(const QSqlQuery &q, const char *column)
+{
+    const std::optional<Money> value = Money::fromValue(q.value(column));
+    return value ? value->amountText() : text(q, column);
+}
+
+} // namespace
+
+ReadResult<InvoiceCancelView> Invoice_CancelView(QSqlDatabase db, const QString &numberText)
+{
+    using Result = ReadResult<InvoiceCancelView>;
+    const std::optional<qint64> number = wholeNumber(numberText.trimmed());
+    if (!number)
+        return Result::notFound();
+    QSqlQuery q(db);
+    const Outcome read = sql::run(
+        q,
+        "SELECT T.DOC_DATE, T.IN_DOCNO, T.IN_DOCDATE, P.PARTY_NAME, T.PARTY_CODE, T.QUOTATION_NO, T.LEAD_NO, "
+        "T.TOTAL_AMOUNT, T.DISC_AMT, T.TAXIBLE_AMT, T.CGST_AMT, T.SGST_AMT, T.IGST_AMT, T.GRAND_TOTAL, T.ADV_AMOUNT, "
+        "T.BALANCE_AMT, T.CREATED_BY, T.CREATED_ON, T.CNCL_BY, T.CNCL_ON, T.DOC_STATUS FROM M_TBL_TRANSACTION T "
+        "INNER JOIN M_TBL_PARTY P ON P.PARTY_CODE = T.PARTY_CODE WHERE T.DOC_CODE = ? AND T.DOC_NO = ?",
+        {QString(invoice_db::kTaxCode), *number});
+    if (!read)
+        return Result::failed(read);
+    if (!q.next())
+        return Result::notFound();
+    InvoiceCancelView v;
+    v.number = *number;
+    v.date = text(q, "DOC_DATE");
+    v.booking = text(q, "IN_DOCNO");
+    v.bookingDate = text(q, "IN_DOCDATE");
+    v.partyName = text(q, "PARTY_NAME");
+    v.partyCode = text(q, "PARTY_CODE");
+    v.quotation = text(q, "QUOTATION_NO");
+    v.lead = text(q, "LEAD_NO");
+    v.total = amount(q, "TOTAL_AMOUNT");
+    v.discount = amount(q, "DISC_AMT");
+    v.taxable = amount(q, "TAXIBLE_AMT");
+    v.cgst = amount(q, "CGST_AMT");
+    v.sgst = amount(q, "SGST_AMT");
+    v.igst = amount(q, "IGST_AMT");
+    v.grand = amount(q, "GRAND_TOTAL");
+    v.advance = amount(q, "ADV_AMOUNT");
+    v.balance = amount(q, "BALANCE_AMT");
+    v.createdByOn = text(q, "CREATED_BY") + " - " + text(q, "CREATED_ON");
+    v.cancelledByOn = text(q, "CNCL_BY") + " - " + text(q, "CNCL_ON");
+    v.status = text(q, "DOC_STATUS");
+    return Result::found(v);
+}
+
+QString invoiceCancelQuestion(const InvoiceCancelView &shown)
+{
+    return QStringList{" YOU ARE ABOUT TO CANCEL INVOICE ...",
+                       " INVOICE NO : " + QString::number(shown.number),
+                       " INVOICE DT : " + shown.date,
+                       " PARTY NAME : " + shown.partyName,
+                       " AMOUNT INR : " + shown.grand,
+                       " ARE YOU SURE WANT TO PROCEED WITH CANCELLATION (Y/N) ?"}
+        .join("\r\n");
+}
+
+Outcome Invoice_Cancel(QSqlDatabase db, qint64 number, const QString &reason, const QString &user)
+{
+    bool found = false;
+    const QString status = ledger::status(db, invoice_db::kTaxCode, number, &found);
+    if (!found || status != ledger::kApproved)
+        return Outcome::failed(QString("INVOICE NO %1 IS NOT APPROVED AND CANNOT BE CANCELLED ....").arg(number));
+    return ledger::cancel(db, invoice_db::kTaxCode, number, reason, user);
+}

@@ -1,0 +1,155 @@
+#include "invoice/invoice_list.h"
+#include "app/listing_query.h"
+#include "app/number_text.h"
+#include "db/date_text.h"
+#include "db/sql.h"
+#include "db/transaction.h"
+#include "invoice/invoice_booking.h"
+#include <QSqlQuery>
+
+namespace {
+
+QString text(const QSqlQuery &q, const char *column) { return q.value(column).toString().trimmed(); }
+
+QString amount(const QSqlQuery &q, const char *column)
+{
+    const std::optional<Money> value = Money::fromValue(q.value(column));
+    return value ? value->amountText() : text(q, column);
+}
+
+QString stamp(const QSqlQuery &q, const char *by, const char *on)
+{
+    return text(q, by) + " - " + DateText::workstation().dateTime(q.value(on));
+}
+
+InvoiceListRow rowFrom(const QSqlQuery &q)
+{
+    InvoiceListRow r;
+    r.date = DateText::workstation().dateTime(q.value("DOC_DATE"));
+    r.number = text(q, "DOC_NO");
+    r.gstInvoiceNo = text(q, "GST_INVNO");
+    r.partyCode = text(q, "PARTY_CODE");
+    r.partyName = text(q, "PARTY_NAME");
+    r.aliasName = text(q, "PARTY_ALIASNAME");
+    r.booking = text(q, "IN_DOCNO");
+    r.quotation = text(q, "QUOTATION_NO");
+    r.lead = text(q, "LEAD_NO");
+    r.total = amount(q, "TOTAL_AMOUNT");
+    r.discount = amount(q, "DISC_AMT");
+    r.taxable = amount(q, "TAXIBLE_AMT");
+    r.cgst = amount(q, "CGST_AMT");
+    r.sgst = amount(q, "SGST_AMT");
+    r.igst = amount(q, "IGST_AMT");
+    r.tax = amount(q, "TAX_AMT");
+    r.grand = amount(q, "GRAND_TOTAL");
+    r.status = text(q, "DOC_STATUS");
+    r.createdByOn = stamp(q, "CREATED_BY", "CREATED_ON");
+    r.cancelledByOn = stamp(q, "CNCL_BY", "CNCL_ON");
+    return r;
+}
+
+void add(Money &sum, const QString &value)
+{
+    if (const std::optional<Money> v = Money::fromText(value))
+        if (const std::optional<Money> s = sum.plus(*v))
+            sum = *s;
+}
+
+} // namespace
+
+ReadResult<QList<InvoiceListRow>> Invoice_List(QSqlDatabase db, const InvoiceListQuery &query)
+{
+    using Result = ReadResult<QList<InvoiceListRow>>;
+    const ListingRange range = listingRange(query.from, query.to);
+    QString statement =
+        "SELECT T.DOC_DATE, T.DOC_NO, T.GST_INVNO, T.PARTY_CODE, P.PARTY_NAME, T.PARTY_ALIASNAME, T.IN_DOCNO, "
+        "T.QUOTATION_NO, T.LEAD_NO, T.TOTAL_AMOUNT, T.DISC_AMT, T.TAXIBLE_AMT, T.CGST_AMT, T.SGST_AMT, T.IGST_AMT, "
+        "T.TAX_AMT, T.GRAND_TOTAL, T.DOC_STATUS, T.CREATED_BY, T.CREATED_ON, T.CNCL_BY, T.CNCL_ON "
+        "FROM M_TBL_TRANSACTION T INNER JOIN M_TBL_PARTY P ON P.PARTY_CODE = T.PARTY_CODE "
+        "WHERE T.DOC_CODE = ? AND T.DOC_STATUS = ? AND T.DOC_DATE BETWEEN ? AND ?";
+    QVariantList values{invoiceCodes(query.kind).header, query.status.trimmed(), range.from, range.to};
+    if (query.filter != InvoiceFilter::All) {
+        const std::optional<qint64> typed = wholeNumber(query.typed.trimmed());
+        if (!typed)
+            return Result::found({});
+        statement += query.filter == InvoiceFilter::Booking ? " AND T.IN_DOCNO = ?" : " AND T.PARTY_CODE = ?";
+        values << *typed;
+    }
+    statement += " ORDER BY T.DOC_DATE DESC, T.DOC_NO DESC";
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (const Outcome read = sql::run(q, statement, values); !read)
+        return Result::failed(read);
+    QList<InvoiceListRow> rows;
+    while (q.next())
+        rows.append(rowFrom(q));
+    return Result::found(rows);
+}
+
+InvoiceListTotals Invoice_ListTotals(const QList<InvoiceListRow> &rows)
+{
+    InvoiceListTotals t;
+    for (const InvoiceListRow &r : rows) {
+        add(t.total, r.total);
+        add(t.discount, r.discount);
+        add(t.taxable, r.taxable);
+        add(t.cgst, r.cgst);
+        add(t.sgst, r.sgst);
+        add(t.igst, r.igst);
+        add(t.tax, r.tax);
+        add(t.grand, r.grand);
+    }
+    return t;
+}
+
+ReadResult<QString> Invoice_PartyName(QSqlDatabase db, const QString &code)
+{
+    const std::optional<qint64> number = wholeNumber(code.trimmed());
+    if (!number)
+        return ReadResult<QString>::notFound();
+    QSqlQuery q(db);
+    if (const Outcome read = sql::run(q, "SELECT PARTY_NAME FROM M_TBL_PARTY WHERE PARTY_CODE = ?", {*number}); !read)
+        return ReadResult<QString>::failed(read);
+    if (!q.next())
+        return ReadResult<QString>::notFound();
+    return ReadResult<QString>::found(q.value(0).toString().trimmed());
+}
+
+ReadResult<RefreshedBalance> Invoice_RefreshBalance(QSqlDatabase db, qint64 number)
+{
+    using Result = ReadResult<RefreshedBalance>;
+    RefreshedBalance refreshed;
+    bool found = false;
+    const Outcome written = inWriteTransaction(db, [&] {
+        found = false;
+        QSqlQuery q(db);
+        if (Outcome read = sql::run(q,
+                                    "SELECT IN_DOCNO, GRAND_TOTAL, DOC_STATUS FROM M_TBL_TRANSACTION WHERE DOC_CODE = ? "
+                                    "AND DOC_NO = ?",
+                                    {QString(invoice_db::kTaxCode), number});
+            !read)
+            return read;
+        if (!q.next())
+            return Outcome::done();
+        found = true;
+        const qint64 booking = q.value(0).toLongLong();
+        const Money grand = Money::fromValue(q.value(1)).value_or(Money());
+        const bool approved = q.value(2).toString().trimmed() == "APPRV";
+        const ReadResult<Money> advance = Invoice_BookingAdvance(db, booking);
+        if (advance.isFailed())
+            return advance.outcome();
+        refreshed.advance = advance->amount();
+        refreshed.balance = grand.minus(refreshed.advance).value_or(Money()).amount();
+        // Only an approved invoice is brought up to date; a cancelled one keeps what it stored.
+        if (!approved)
+            return Outcome::done();
+        return sql::run(db,
+                        "UPDATE M_TBL_TRANSACTION SET ADV_AMOUNT = ?, BALANCE_AMT = ? WHERE DOC_CODE = ? AND "
+                        "DOC_NO = ? AND DOC_STATUS = ?",
+                        {refreshed.advance.toValue(), refreshed.balance.toValue(), QString(invoice_db::kTaxCode),
+                         number, QString("APPRV")});
+    });
+    if (!written)
+        return Result::failed(written);
+    return found ? Result::found(refreshed) : Result::notFound();
+}

@@ -1,0 +1,50 @@
+#pragma once
+#include "app/money.h"
+#include "db/read_result.h"
+#include "invoice/invoice_kinds.h"
+#include <QDate>
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+
+// The invoice headers between two dates of one status, for the invoice
+// searches and lists: all of them, those of one booking or of one party.
+enum class InvoiceFilter { All, Booking, Party };
+
+struct InvoiceListQuery {
+    InvoiceKind kind = InvoiceKind::Tax;
+    QDate from, to;
+    QString status;
+    InvoiceFilter filter = InvoiceFilter::All;
+    QString typed;  // the booking number or party code typed for the filter
+};
+
+// One invoice as the grids show it: texts trimmed, dates in the
+// workstation's general date form, amounts with two decimals.
+struct InvoiceListRow {
+    QString date, number, gstInvoiceNo, partyCode, partyName, aliasName, booking, quotation, lead;
+    QString total, discount, taxable, cgst, sgst, igst, tax, grand;
+    QString status, createdByOn, cancelledByOn;
+};
+
+// The column sums of the listed invoices.
+struct InvoiceListTotals {
+    Money total, discount, taxable, cgst, sgst, igst, tax, grand;
+};
+
+// Newest date first, then the highest number; an invoice whose party row is
+// missing is not listed. A booking or party filter whose box holds no whole
+// number lists nothing.
+ReadResult<QList<InvoiceListRow>> Invoice_List(QSqlDatabase db, const InvoiceListQuery &query);
+InvoiceListTotals Invoice_ListTotals(const QList<InvoiceListRow> &rows);
+
+// The name of the party typed as `code`; not found for a text that is no number.
+ReadResult<QString> Invoice_PartyName(QSqlDatabase db, const QString &code);
+
+// Brings the stored advance and balance of an approved tax invoice up to date
+// from the money received on its booking, and answers them. A cancelled
+// invoice keeps what it stored.
+struct RefreshedBalance {
+    Money advance, balance;
+};
+ReadResult<RefreshedBalance> Invoice_RefreshBalance(QSqlDatabase db, qint64 number);

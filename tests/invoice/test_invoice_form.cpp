@@ -1,0 +1,301 @@
+#include "app/vb_grid.h"
+#include "db/ledger.h"
+#include "invoice/frm_Invoice.h"
+#include "invoice/frm_InvoiceAdd.h"
+#include "invoice/invoice_test_data.h"
+#include "reports/invoice_report_command.h"
+#include "reports/invoice_report_layout.h"
+#include "support/form_fixture.h"
+#include "support/pdf_text.h"
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLocale>
+
+namespace {
+
+class InvoiceFormTest : public FormFixture {
+protected:
+    InvoiceFormTest()
+    {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+        invoice_test::seed(t);
+        invoice_test::addQuotation(t, 40, "50000", "0");
+        invoice_test::addBooking(t, 7, 10, 40);
+        invoice_test::addReceipt(t, 1, 7, "500");
+    }
+    ~InvoiceFormTest() override
+    {
+        delete form;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->objectName() == "ReportPreview")
+                w->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QLocale::setDefault(QLocale::c());
+    }
+
+    frm_Invoice *open(InvoiceKind kind = InvoiceKind::Tax)
+    {
+        form = new frm_Invoice(context, kind);
+        showActive(form);
+        return form;
+    }
+    QString label(const char *name) { return child<QLabel>(form, name)->text(); }
+    QLineEdit *box(const char *name) { return child<QLineEdit>(form, name); }
+    VbGrid *grid() { return child<VbGrid>(form, "Grid1"); }
+    bool enabled(int button)
+    {
+        return form->findChild<QAction *>(QString("Toolbar1_%1").arg(button))->isEnabled();
+    }
+    void loadBooking(const QString &number)
+    {
+        typeInto(box("txt_CBPTNo"), number);
+        QTest::keyClick(box("txt_CBPTNo"), Qt::Key_Return);
+    }
+    // Adds a line through the dialog as the user types it.
+    void addThroughDialog(const QString &description, const QString &rate, const QString &quantity)
+    {
+        auto *dialog = new frm_InvoiceAdd(context, form);
+        dialog->show();
+        typeInto(child<QLineEdit>(dialog, "txt_Desc"), description);
+        typeInto(child<QLineEdit>(dialog, "txt_Rate"), rate);
+        typeInto(child<QLineEdit>(dialog, "txt_Qty"), quantity);
+        press(dialog, 3);
+        delete dialog;
+    }
+
+    frm_Invoice *form = nullptr;
+};
+
+TEST_F(InvoiceFormTest, OpensForANewInvoiceWithTheFirstGstKind)
+{
+    open();
+    EXPECT_EQ(child<QComboBox>(form, "Cmb_GSTFor")->currentText(), "AIR TICKET");
+    EXPECT_EQ(box("txt_SACCode")->text(), "998551");
+    EXPECT_EQ(label("lbl_InvNO"), " 0");
+    EXPECT_EQ(grid()->columnCount(), 6);
+    EXPECT_EQ(grid()->textMatrix(0, 5), "AMOUNT");
+    EXPECT_EQ(grid()->textMatrix(1, 4), "0");
+    EXPECT_EQ(label("lbl_AddCGST_PER"), " 0.00");
+    EXPECT_EQ(label("lbl_DefStateCode"), " 07");
+    EXPECT_EQ(child<QDateEdit>(form, "txt_DocDate")->date(), QDate::currentDate());
+    EXPECT_TRUE(enabled(3));
+    EXPECT_TRUE(enabled(5));
+    EXPECT_FALSE(enabled(6));
+    EXPECT_FALSE(child<QPushButton>(form, "Cmd_SrcCBPT")->isEnabled()) << "off until the booking search is connected";
+}
+
+TEST_F(InvoiceFormTest, PreparesSavesAndShowsTheInvoiceLocked)
+{
+    open();
+    child<QComboBox>(form, "Cmb_GSTFor")->setCurrentText("TOUR PACKAGE");
+    loadBooking("7");
+    EXPECT_EQ(label("lbl_PartyName"), " SUNRISE TRAVELS");
+    EXPECT_EQ(box("txt_PartyAliasName")->text(), "SUNRISE TOURS");
+    EXPECT_EQ(label("lbl_AddCGST_PER"), " 2.50") << "state codes 7 and 07 are one state";
+    EXPECT_EQ(label("lbl_AddIGST_PER"), " 0");
+    EXPECT_EQ(label("lbl_AdvAmount"), " 500.00");
+    EXPECT_EQ(label("lbl_TotlQuotAmt"), " 50000.00");
+    EXPECT_EQ(label("lbl_TotlBalAmtInv"), " 50000.00");
+
+    addThroughDialog("HOTEL", "500", "1");
+    addThroughDialog("CAB", "150", "2");
+    addThroughDialog("GUIDE", "334", "1");
+    EXPECT_EQ(form->irow(), 4);
+    EXPECT_EQ(grid()->textMatrix(2, 3), "150.00");
+    EXPECT_EQ(grid()->textMatrix(2, 5), "300.00");
+    EXPECT_EQ(label("lbl_GrandTotal"), " 1191.00");
+    EXPECT_EQ(label("lbl_BalanceAmt"), " 691.00");
+
+    // Delete the second line: the third moves up and is numbered 2.
+    grid()->setCurrentCell(2, 1);
+    QTest::keyClick(grid(), Qt::Key_Delete);
+    EXPECT_EQ(grid()->textMatrix(2, 2), "GUIDE");
+    EXPECT_EQ(grid()->textMatrix(2, 1), "2");
+    EXPECT_EQ(form->irow(), 3);
+    EXPECT_EQ(label("lbl_TotlAmt"), " 834.00");
+    addThroughDialog("CAB", "150", "2");
+
+    // A number edited without Enter is not the booking shown.
+    typeInto(box("txt_InvoiceNO"), "gst/1");
+    EXPECT_EQ(box("txt_InvoiceNO")->text(), "GST/1");
+    typeInto(box("txt_CBPTNo"), "8");
+    press(form, 3);
+    EXPECT_EQ(messages.last(), "PLEASE ENTER CORRECT CBPT NO ....");
+    typeInto(box("txt_CBPTNo"), "7");
+
+    messages.answers = {MsgAnswer::No};
+    press(form, 3);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM M_TBL_TRANSACTION WHERE DOC_CODE = 'INV001'"), 0);
+    EXPECT_TRUE(counter("INV001").isNull()) << "No draws no number";
+
+    messages.answers = {MsgAnswer::Yes};
+    press(form, 3);
+    EXPECT_EQ(messages.last(), "INVOICE SUCCESSFULLY GENERATED .....");
+    EXPECT_EQ(label("lbl_InvNO"), " 1");
+    EXPECT_EQ(label("lbl_Status"), " APPRV");
+    EXPECT_EQ(label("lbl_GrandTotal"), " 1191.00");
+    EXPECT_EQ(label("lbl_TotlInvGenAmt"), " 1191.00") << "the booking's invoiced total includes it";
+    EXPECT_EQ(label("lbl_TotlBalAmtInv"), " 48809.00");
+    EXPECT_EQ(grid()->textMatrix(3, 2), "CAB");
+    EXPECT_FALSE(enabled(3));
+    EXPECT_FALSE(enabled(5));
+    EXPECT_TRUE(enabled(6));
+    EXPECT_TRUE(box("txt_CBPTNo")->isReadOnly());
+
+    // The grid of a saved invoice takes no keys; a saved invoice reloads no booking.
+    grid()->setCurrentCell(1, 1);
+    QTest::keyClick(grid(), Qt::Key_Delete);
+    EXPECT_EQ(grid()->textMatrix(1, 2), "HOTEL");
+    QTest::keyClick(box("txt_CBPTNo"), Qt::Key_Return);
+    EXPECT_EQ(label("lbl_Status"), " APPRV");
+
+    // Shown again, every figure is the stored one even after the GST rates changed.
+    t.exec("UPDATE M_TBL_GSTMAINTENANCE SET CGST_PER = 9 WHERE GST_FOR = 'TOUR PACKAGE'");
+    form->Show_InvoiceDetails(1);
+    EXPECT_EQ(label("lbl_AddCGST"), " 28.35");
+    EXPECT_EQ(child<QComboBox>(form, "Cmb_GSTFor")->currentText(), "TOUR PACKAGE");
+    EXPECT_EQ(box("txt_InvoiceNO")->text(), "GST/1");
+
+    press(form, 2);
+    EXPECT_EQ(label("lbl_InvNO"), " 0");
+    EXPECT_TRUE(box("txt_InvoiceNO")->text().isEmpty()) << "New Record empties the GST invoice number";
+    EXPECT_EQ(label("lbl_GrandTotal"), " 0.00");
+    EXPECT_TRUE(label("lbl_InWords").isEmpty());
+}
+
+TEST_F(InvoiceFormTest, KeysPressTheirButtonsOnlyWhileEnabled)
+{
+    open();
+    loadBooking("7");
+    QTest::keyClick(form, Qt::Key_F6);
+    EXPECT_EQ(topLevel<QWidget>("ReportPreview"), nullptr) << "nothing to print yet";
+    QTest::keyClick(form, Qt::Key_F3);
+    EXPECT_EQ(messages.last(), "ENTER INVOICE NO, IS COMPULSORY....");
+    QTest::keyClick(form, Qt::Key_F2);
+    EXPECT_TRUE(label("lbl_PartyName").isEmpty());
+    QTest::keyClick(form, Qt::Key_Escape);
+    EXPECT_FALSE(form->isVisible());
+}
+
+TEST_F(InvoiceFormTest, ProformaChargesNoTaxAndRefusesAZeroBalance)
+{
+    invoice_test::addBooking(t, 9, 11, 40);  // a party in another state
+    open(InvoiceKind::Proforma);
+    EXPECT_EQ(form->objectName(), "frm_Invoice_P");
+    EXPECT_EQ(form->findChild<QComboBox *>("Cmb_GSTFor"), nullptr);
+    EXPECT_EQ(form->findChild<QLineEdit *>("txt_PartyAliasName"), nullptr);
+    EXPECT_EQ(box("txt_SACCode")->text(), "998551") << "the first GST kind by name";
+    EXPECT_FALSE(box("txt_SACCode")->isReadOnly());
+    EXPECT_FALSE(enabled(4)) << "no proforma search yet";
+    loadBooking("9");
+    EXPECT_EQ(label("lbl_AddCGST_PER"), " 0");
+    EXPECT_EQ(label("lbl_AddIGST_PER"), " 0.00");
+    typeInto(box("txt_InvoiceNO"), "P-1");
+    press(form, 3);
+    EXPECT_EQ(messages.last(), "CANNOT PROCEED AS THE AMOUNT IS ZERO .....");
+    addThroughDialog("PACKAGE", "100", "1");
+    addThroughDialog("GUIDE", "250", "1");
+    typeInto(box("txt_DiscAmt"), "50");
+    EXPECT_EQ(label("lbl_GrandTotal"), " 300.00");
+    messages.answers = {MsgAnswer::Yes};
+    press(form, 3);
+    EXPECT_EQ(messages.last(), "PROFORMA INVOICE SUCCESSFULLY GENERATED .....");
+    EXPECT_EQ(label("lbl_Status"), " APPRV");
+    EXPECT_EQ(label("lbl_GrandTotal"), " 300.00");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM M_TBL_TRANSACTION WHERE DOC_CODE = 'INV007' AND DOC_NO = 1"), 2);
+}
+
+TEST_F(InvoiceFormTest, TheLimitRefusesOneRupeeMore)
+{
+    t.exec("UPDATE M_TBL_QUOTATION SET TAXIBLE_AMT = 1050.50");  // may be invoiced: 1050
+    open();
+    child<QComboBox>(form, "Cmb_GSTFor")->setCurrentText("TOUR PACKAGE");
+    loadBooking("7");
+    EXPECT_EQ(label("lbl_TotlBalAmtInv"), " 1050.00");
+    addThroughDialog("ROOM", "1001", "1");  // grand 1051
+    typeInto(box("txt_InvoiceNO"), "G1");
+    press(form, 3);
+    EXPECT_EQ(messages.last(),
+              "SORRY CANNOT PROCEED WITH INVOICE GENERATION ..... \r\n INVOICE CAN BE GENERATED UPTO : 1050.00");
+    // A discount of one rupee brings it within: 1000 taxable, grand 1050.
+    typeInto(box("txt_DiscAmt"), "1");
+    EXPECT_EQ(label("lbl_GrandTotal"), " 1050.00");
+    messages.answers = {MsgAnswer::Yes};
+    press(form, 3);
+    EXPECT_EQ(messages.last(), "INVOICE SUCCESSFULLY GENERATED .....");
+}
+
+TEST_F(InvoiceFormTest, LineDialogRefusesARateThatIsNoNumberAndWritesNoHalfRow)
+{
+    open();
+    auto *dialog = new frm_InvoiceAdd(context, form);
+    dialog->show();
+    typeInto(child<QLineEdit>(dialog, "txt_Desc"), "ROOM");
+    child<QLineEdit>(dialog, "txt_Rate")->setText("-");
+    press(dialog, 3);
+    EXPECT_EQ(messages.last(), "PLEASE ENTER THE RATE AS A NUMBER ....");
+    EXPECT_TRUE(grid()->textMatrix(1, 2).isEmpty());
+    EXPECT_EQ(form->irow(), 1);
+    // Pasted fractions and an emptied quantity are normalised before the add.
+    child<QLineEdit>(dialog, "txt_Rate")->setText("2.5");
+    child<QLineEdit>(dialog, "txt_Qty")->setText("");
+    press(dialog, 3);
+    EXPECT_EQ(grid()->textMatrix(1, 3), "2.50");
+    EXPECT_EQ(grid()->textMatrix(1, 4), "0");
+    EXPECT_EQ(grid()->textMatrix(1, 5), "0.00");
+    EXPECT_EQ(messages.last(), "DETAILS SUCCESSFULLY ADDED TO LIST .....");
+    delete dialog;
+}
+
+TEST_F(InvoiceFormTest, BothReportsPrintTheInvoiceAskedFor)
+{
+    open();
+    child<QComboBox>(form, "Cmb_GSTFor")->setCurrentText("TOUR PACKAGE");
+    loadBooking("7");
+    addThroughDialog("HOUSEBOAT <2 NIGHTS>", "1500", "3");
+    typeInto(box("txt_PartyAliasName"), "SUNRISE HOLIDAYS");
+    typeInto(box("txt_InvoiceNO"), "T-9");
+    messages.answers = {MsgAnswer::Yes};
+    press(form, 3);
+    ASSERT_EQ(label("lbl_Status"), " APPRV");
+    ledger::cancel(t.db(), "INV001", 1, "TEST", "BOSS");
+
+    const PrintedInvoiceRead read = readPrintedInvoice(t.db(), InvoicePrint::Tax, 1);
+    ASSERT_TRUE(read.outcome.ok);
+    ASSERT_EQ(read.invoices.size(), 1) << "a cancelled invoice prints as an approved one";
+    const QString pdf = folder.filePath("tax.pdf");
+    ASSERT_TRUE(invoiceReport(InvoicePrint::Tax, read.invoices, {}).writePdf(pdf).ok);
+    const QString page = pdfPages(pdf).join("\n");
+    for (const char *expected : {"TAX INVOICE", "SUNRISE HOLIDAYS", "MG ROAD, DELHI", "07ABCDE", "F-9", "T-9",
+                                 "RAVI KUMAR", "HOUSEBOAT <2 NIGHTS>", "1500.00", "4500.00", "4725.00",
+                                 "CGST : 2.50% | SGST : 2.50% | IGST : 0%", "QUORVELIN AMBRIX"})
+        EXPECT_TRUE(page.contains(expected)) << expected;
+    EXPECT_EQ(invoiceReportTitle(InvoicePrint::Tax), "DataReport1");
+
+    // The proforma prints the party master's alias and the grand total alone.
+    delete form;
+    form = nullptr;
+    open(InvoiceKind::Proforma);
+    loadBooking("7");
+    addThroughDialog("PACKAGE", "2000", "1");
+    typeInto(box("txt_InvoiceNO"), "P-1");
+    messages.answers = {MsgAnswer::Yes};
+    press(form, 3);
+    ASSERT_EQ(messages.last(), "PROFORMA INVOICE SUCCESSFULLY GENERATED .....");
+    const PrintedInvoiceRead proforma = readPrintedInvoice(t.db(), InvoicePrint::Proforma, 1);
+    ASSERT_EQ(proforma.invoices.size(), 1);
+    const QString proformaPdf = folder.filePath("proforma.pdf");
+    ASSERT_TRUE(invoiceReport(InvoicePrint::Proforma, proforma.invoices, {}).writePdf(proformaPdf).ok);
+    const QString proformaPage = pdfPages(proformaPdf).join("\n");
+    for (const char *expected : {"PROFORMA INVOICE", "SUNRISE TOURS", "P-1", "PACKAGE", "2000.00",
+                                 "inclusive of all applicable taxes"})
+        EXPECT_TRUE(proformaPage.contains(expected)) << expected;
+    EXPECT_FALSE(proformaPage.contains("TAXABLE AMOUNT"));
+    EXPECT_EQ(invoiceReportTitle(InvoicePrint::Proforma), "PROFORMA INVOICE");
+
+    // A number that is no invoice prints nothing.
+    EXPECT_TRUE(readPrintedInvoice(t.db(), InvoicePrint::Tax, 99).invoices.isEmpty());
+}
+
+} // namespace
