@@ -1,5 +1,6 @@
 #pragma once
 #include "db/outcome.h"
+#include "db/read_result.h"
 #include <QSqlDatabase>
 #include <QString>
 
@@ -7,10 +8,9 @@
 namespace company_profile {
 
 struct Profile {
-    bool found = false;
     QString name, city, state, photoPath;  // trimmed
 };
-Profile read(QSqlDatabase db);
+ReadResult<Profile> read(QSqlDatabase db);
 
 // Stores the trimmed picture address, adding a row when the table is empty;
 // no other column is written.

@@ -1,5 +1,5 @@
 #include "admin/menu_transfer.h"
-#include "db/sql.h"
+#include "db/sql_reads.h"
 #include "db/transaction.h"
 #include <QDir>
 #include <QFile>
@@ -69,7 +69,7 @@ Outcome readCatalogue(QSqlDatabase db, QList<Entry> &entries)
     while (query.next())
         entries << Entry{query.value(0).toLongLong(), query.value(1).toLongLong(), query.value(2).toString(),
                          query.value(3).toString(), query.value(4).toString()};
-    return Outcome::done();
+    return sql::fetchEnd(query);
 }
 
 // The file's values must be whole numbers where the catalogue keeps them.
@@ -89,7 +89,7 @@ Outcome readFileRows(QSqlDatabase file, QList<Entry> &entries)
         entries << Entry{menuId, groupId, query.value(2).toString(), query.value(3).toString(),
                          query.value(4).toString()};
     }
-    return Outcome::done();
+    return sql::fetchEnd(query);
 }
 
 QString entryText(const Entry &entry)
@@ -230,6 +230,8 @@ Imported importFrom(QSqlDatabase db, const QString &path, const Progress &progre
             return result;
         while (query.next())
             logins << query.value(0).toLongLong();
+        if (result.outcome = sql::fetchEnd(query); !result.outcome)
+            return result;
     }
     for (const qint64 login : logins) {
         if (progress)

@@ -346,7 +346,10 @@ void BoundGridForm::addRow()
         return reportError(m_model->lastError().text());
     if (m_config.primeInsert) {
         QSqlRecord primed = m_model->record();
-        m_config.primeInsert(m_context.db, primed);
+        if (const Outcome primedOk = m_config.primeInsert(m_context.db, primed); !primedOk) {
+            m_model->revertRow(row);
+            return reportError(primedOk.error);
+        }
         for (int c = 0; c < primed.count(); ++c) {
             if (!primed.isNull(c))
                 m_model->setData(m_model->index(row, c), primed.value(c));

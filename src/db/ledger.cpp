@@ -2,6 +2,7 @@
 #include "db/counters.h"
 #include "db/dialect.h"
 #include "db/ledger_columns.h"
+#include "db/sql_reads.h"
 #include "db/statement_cache.h"
 #include "db/transaction.h"
 #include <QHash>
@@ -123,6 +124,8 @@ Found findRow(QSqlDatabase db, const SaveContext &save, const Row &row, qint64 n
     if (found.outcome && select.query().next()) {
         found.rowId = select.query().value(0);
         found.status = select.query().value(1).toString().trimmed();
+    } else if (found.outcome) {
+        found.outcome = sql::fetchEnd(select.query());
     }
     return found;
 }
@@ -269,13 +272,17 @@ Outcome cancel(QSqlDatabase db, const QString &docCode, qint64 number, const QSt
     });
 }
 
-QString status(QSqlDatabase db, const QString &docCode, qint64 number, bool *found)
+ReadResult<QString> status(QSqlDatabase db, const QString &docCode, qint64 number)
 {
     CachedStatement select(db, QString("SELECT DOC_STATUS FROM %1 WHERE DOC_CODE = ? AND DOC_NO = ? ORDER BY ROW_ID").arg(kTable));
-    const bool any = select.exec({docCode, number}).ok && select.query().next();
-    if (found)
-        *found = any;
-    return any ? select.query().value(0).toString().trimmed() : QString();
+    if (const Outcome ran = select.exec({docCode, number}); !ran)
+        return ReadResult<QString>::failed(ran);
+    if (!select.query().next()) {
+        if (const Outcome ended = sql::fetchEnd(select.query()); !ended)
+            return ReadResult<QString>::failed(ended);
+        return ReadResult<QString>::notFound();
+    }
+    return ReadResult<QString>::found(select.query().value(0).toString().trimmed());
 }
 
 DocumentRows read(QSqlDatabase db, const QString &docCode, qint64 number)
@@ -296,6 +303,10 @@ DocumentRows read(QSqlDatabase db, const QString &docCode, qint64 number)
     result.outcome = select.exec(bound);
     while (result.outcome && select.query().next())
         result.rows << select.query().record();
+    if (result.outcome)
+        result.outcome = sql::fetchEnd(select.query());
+    if (!result.outcome)
+        result.rows.clear();
     return result;
 }
 

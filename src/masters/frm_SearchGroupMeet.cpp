@@ -1,6 +1,7 @@
 #include "masters/frm_SearchGroupMeet.h"
 #include "app/form_keys.h"
 #include "app/key_filters.h"
+#include "app/message_service.h"
 #include "app/vb_grid.h"
 #include "masters/group_search.h"
 #include "masters/master_form_parts.h"
@@ -50,10 +51,14 @@ void frm_SearchGroupMeet::Load_EmptyGrid1()
 
 void frm_SearchGroupMeet::Load_Grid1()
 {
-    BusyCursor busy;
     Load_EmptyGrid1();
+    const auto groups = whileBusy([&] { return Group_Search(m_context.db, m_text->text()); });
+    if (groups.isFailed()) {
+        m_context.messages->info(this, groups.error());
+        return;
+    }
     int row = 1;
-    for (const GroupRow &group : Group_Search(m_context.db, m_text->text())) {
+    for (const GroupRow &group : groups.value()) {
         fillGridRow(m_grid, row, {group.name, QString::number(group.code)});
         m_grid->addRow();
         ++row;

@@ -1,5 +1,6 @@
 #pragma once
 #include "db/outcome.h"
+#include "db/read_result.h"
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
@@ -22,8 +23,8 @@ struct GstRecord {
 QString Gst_FormatRate(const QString &text);
 
 // Every row in GST_FOR order; rates with two decimals.
-QList<GstRecord> Gst_List(QSqlDatabase db, Outcome *outcome = nullptr);
-std::optional<GstRecord> Gst_Read(QSqlDatabase db, const QString &gstFor);
+ReadResult<QList<GstRecord>> Gst_List(QSqlDatabase db);
+ReadResult<GstRecord> Gst_Read(QSqlDatabase db, const QString &gstFor);
 
 // The check's message, or empty when the save may go on.
 QString Gst_Check(const QString &gstFor);

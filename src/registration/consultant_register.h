@@ -1,5 +1,6 @@
 #pragma once
 #include "db/outcome.h"
+#include "db/read_result.h"
 #include "masters/master_common.h"
 #include <QList>
 #include <QSqlDatabase>
@@ -36,16 +37,16 @@ struct ConsultantListRow {
     QString code, name, mobile, role, loginCode, createdByOn, updateByOn;
 };
 
-// The login's trimmed user name; empty for text that is no whole number or a
-// login that does not exist.
-QString Consultant_LoginName(QSqlDatabase db, const QString &loginCode);
+// The login's trimmed user name; not found for text that is no whole number or
+// a login that does not exist.
+ReadResult<QString> Consultant_LoginName(QSqlDatabase db, const QString &loginCode);
 
 // At most 50 consultants whose name holds `text` (a LIKE pattern part), by name.
-QList<ConsultantListRow> Consultant_List(QSqlDatabase db, const QString &text,
-                                        const ConsultantKind &kind = kTourConsultants);
+ReadResult<QList<ConsultantListRow>> Consultant_List(QSqlDatabase db, const QString &text,
+                                                    const ConsultantKind &kind = kTourConsultants);
 
-std::optional<StoredConsultant> Consultant_Read(QSqlDatabase db, qint64 code,
-                                               const ConsultantKind &kind = kTourConsultants);
+ReadResult<StoredConsultant> Consultant_Read(QSqlDatabase db, qint64 code,
+                                            const ConsultantKind &kind = kTourConsultants);
 
 // Draws the code from the twin's counter when the consultant has none, then
 // writes his row and his login's link in one transaction; a login that was

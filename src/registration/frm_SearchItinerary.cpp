@@ -2,6 +2,7 @@
 #include "app/modal_dialog.h"
 #include "app/form_keys.h"
 #include "app/key_filters.h"
+#include "app/message_service.h"
 #include "app/search_criterion.h"
 #include "app/vb_colour.h"
 #include "app/vb_grid.h"
@@ -142,13 +143,17 @@ void frm_SearchItinerary::Load_EmptyGrid1()
 void frm_SearchItinerary::Load_Grid1()
 {
     Load_EmptyGrid1();
-    BusyCursor busy;
     const Criterion *on = &m_criteria[0];
     for (const Criterion &criterion : std::as_const(m_criteria))
         if (criterion.option->isChecked())
             on = &criterion;
-    const QList<ItinerarySearchRow> found =
-        Itinerary_Search(m_context.db, on->by, on->box->text(), m_active->currentText());
+    const auto read =
+        whileBusy([&] { return Itinerary_Search(m_context.db, on->by, on->box->text(), m_active->currentText()); });
+    if (read.isFailed()) {
+        m_context.messages->info(this, read.error());
+        return;
+    }
+    const QList<ItinerarySearchRow> &found = read.value();
     int row = 1;
     for (const ItinerarySearchRow &itinerary : found) {
         if (!itinerary.placesNull)

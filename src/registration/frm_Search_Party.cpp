@@ -2,6 +2,7 @@
 #include "app/modal_dialog.h"
 #include "app/form_keys.h"
 #include "app/key_filters.h"
+#include "app/message_service.h"
 #include "app/search_criterion.h"
 #include "app/vb_grid.h"
 #include "masters/master_form_parts.h"
@@ -101,13 +102,17 @@ void frm_Search_Party::Load_EmptyGrid1()
 void frm_Search_Party::Load_Grid1()
 {
     Load_EmptyGrid1();
-    BusyCursor busy;
     const Criterion *on = &m_criteria[0];
     for (const Criterion &criterion : std::as_const(m_criteria))
         if (criterion.option->isChecked())
             on = &criterion;
+    const auto parties = whileBusy([&] { return Party_Search(m_context.db, on->by, on->box->text()); });
+    if (parties.isFailed()) {
+        m_context.messages->info(this, parties.error());
+        return;
+    }
     int row = 1;
-    for (const PartySearchRow &party : Party_Search(m_context.db, on->by, on->box->text())) {
+    for (const PartySearchRow &party : parties.value()) {
         const QStringList cells = {party.code,  party.name,  party.contactPerson, party.mobileNos,   party.email,
                                    party.place, party.state, party.country,       party.createdByOn, party.updateByOn};
         for (int col = 0; col < cells.size(); ++col)
