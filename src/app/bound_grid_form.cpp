@@ -202,6 +202,14 @@ BoundGridForm::BoundGridForm(AppContext &context, BoundGridConfig config, QWidge
         reportError(m_model->lastError().text());
 }
 
+BoundGridForm::~BoundGridForm()
+{
+    // The dialog's base part hides the grid after this object's members are
+    // gone, and the hidden grid still asks the model for its captions, which
+    // the model reads from the configuration: the grid goes first.
+    delete m_grid;
+}
+
 void BoundGridForm::buildGrid()
 {
     m_grid = new QTableView(this);

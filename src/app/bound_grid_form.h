@@ -80,6 +80,7 @@ class BoundGridForm : public QDialog {
     Q_OBJECT
 public:
     BoundGridForm(AppContext &context, BoundGridConfig config, QWidget *parent = nullptr);
+    ~BoundGridForm() override;
 
     QTableView *grid() const { return m_grid; }
     BoundGridModel *model() const { return m_model; }

@@ -96,16 +96,14 @@ void frm_BusinessLead_Action::buildControls()
 
 void frm_BusinessLead_Action::Load_Status()
 {
-    m_status->clear();
     m_keptStatus.clear();
-    BusyCursor busy;
-    m_status->addItems(Lead_MasterNames(m_context.db, LeadMaster::LeadStatus, false));
+    fillMasterNames(m_context, m_status, LeadMaster::LeadStatus, false);
     Show_StatusCode();
 }
 
 void frm_BusinessLead_Action::Show_StatusCode()
 {
-    m_statusCode->setText(" " + QString::number(Lead_MasterCode(m_context.db, LeadMaster::LeadStatus, m_status->currentText())));
+    showMasterCode(m_context, m_statusCode, LeadMaster::LeadStatus, m_status->currentText());
 }
 
 void frm_BusinessLead_Action::clearShown()

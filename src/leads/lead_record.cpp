@@ -2,7 +2,7 @@
 #include "app/number_text.h"
 #include "db/dialect.h"
 #include "db/ledger.h"
-#include "db/sql.h"
+#include "db/sql_reads.h"
 #include "leads/lead_kind.h"
 #include "leads/lead_lookups.h"
 #include "registration/registration_common.h"
@@ -31,15 +31,21 @@ LeadCheck checkConsultant(QSqlDatabase db, const LeadEntry &entry, const LeadAcc
     const auto code = wholeNumber(entry.consultantCode.trimmed());
     if (!code)
         return fail("PLEASE ENTER CONSULTANT CODE ....", "txt_ConsCode");
-    if (!Lead_ConsultantExists(db, entry.consultantCode))
+    // A check that could not be made refuses the save with the database's text.
+    const ReadResult<bool> exists = Lead_ConsultantExists(db, entry.consultantCode);
+    if (exists.isFailed())
+        return fail(exists.error(), "txt_ConsCode");
+    if (!exists.value())
         return fail(QString("THERE IS NO TOUR CONSULTANT WITH CODE %1 ....").arg(*code), "txt_ConsCode");
     if (!access.maySave())
         return fail("YOU ARE NOT ALLOWED TO SAVE BUSINESS LEADS ....", "txt_ConsCode");
     if (!access.mayWorkOn(*code))
         return fail("YOU CAN UPDATE YOUR OWN BUSINESS LEADS ONLY ....", "txt_ConsCode");
     if (entry.number != 0) {
-        const auto owner = Lead_Owner(db, entry.number);
-        if (owner && !access.mayWorkOn(*owner))
+        const ReadResult<qint64> owner = Lead_Owner(db, entry.number);
+        if (owner.isFailed())
+            return fail(owner.error(), "txt_ConsCode");
+        if (owner.isFound() && !access.mayWorkOn(owner.value()))
             return fail("YOU CAN UPDATE YOUR OWN BUSINESS LEADS ONLY ....", "txt_ConsCode");
     }
     return {};
@@ -186,13 +192,10 @@ std::optional<StoredLead> Lead_Read(QSqlDatabase db, qint64 number)
     return s;
 }
 
-std::optional<qint64> Lead_Owner(QSqlDatabase db, qint64 number)
+ReadResult<qint64> Lead_Owner(QSqlDatabase db, qint64 number)
 {
-    const QVariant owner = sql::scalar(db, "SELECT CONSULTANT_CODE FROM M_TBL_TRANSACTION WHERE DOC_CODE = ? AND DOC_NO = ?",
-                                       {QString(kLeadCode), number});
-    if (!owner.isValid())
-        return std::nullopt;
-    return owner.toLongLong();
+    return sql::readOne(db, "SELECT CONSULTANT_CODE FROM M_TBL_TRANSACTION WHERE DOC_CODE = ? AND DOC_NO = ?",
+                        {QString(kLeadCode), number}, [](const QSqlQuery &query) { return query.value(0).toLongLong(); });
 }
 
 std::optional<LeadForAction> Lead_ReadForAction(QSqlDatabase db, qint64 number)

@@ -1,6 +1,7 @@
 #pragma once
 #include "db/outcome.h"
 #include "db/schema.h"
+#include "db/read_result.h"
 #include "leads/lead_role.h"
 #include <QDate>
 #include <QSqlDatabase>
@@ -70,8 +71,8 @@ struct StoredLead {
 };
 std::optional<StoredLead> Lead_Read(QSqlDatabase db, qint64 number);
 
-// The owner of a stored lead; nothing when there is no row.
-std::optional<qint64> Lead_Owner(QSqlDatabase db, qint64 number);
+// The owner of a stored lead; not found when there is no row.
+ReadResult<qint64> Lead_Owner(QSqlDatabase db, qint64 number);
 
 // A lead as the action form shows it (joined with its status only).
 struct LeadForAction {

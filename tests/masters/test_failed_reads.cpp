@@ -135,3 +135,24 @@ TEST_F(MasterFailedReads, AGstRateThatCouldNotBeShownLeavesTheFormEmpty)
     EXPECT_TRUE(toldAbout("M_TBL_GSTMAINTENANCE"));
     EXPECT_EQ(child<QLineEdit>(&gst, "txt_GSTFor")->text(), "");
 }
+
+// The GST save looks for the row inside its transaction. On PostgreSQL a
+// failed statement spoils the whole transaction; the form must still save
+// once the table can be read again.
+TEST_F(MasterFailedReads, ASaveWhoseLookUpFailedLeavesTheFormAbleToSaveAgain)
+{
+    frm_GSTMaintenance gst(context);
+    showActive(&gst);
+    typeInto(child<QLineEdit>(&gst, "txt_GSTFor"), "TRANSPORT");
+    typeInto(child<QLineEdit>(&gst, "txt_IGST"), "5");
+    t.hideTable("M_TBL_GSTMAINTENANCE");
+    messages.shown.clear();
+    press(&gst, 3);
+    EXPECT_TRUE(toldAbout("M_TBL_GSTMAINTENANCE"));
+    t.restoreTable("M_TBL_GSTMAINTENANCE");
+    EXPECT_EQ(t.scalar("SELECT COUNT(*) FROM M_TBL_GSTMAINTENANCE").toInt(), 1);
+
+    press(&gst, 3);
+    EXPECT_EQ(messages.last(), "UPDATION OF GST SUCCESSFULLY DONE ....");
+    EXPECT_EQ(t.scalar("SELECT COUNT(*) FROM M_TBL_GSTMAINTENANCE WHERE GST_FOR = 'TRANSPORT'").toInt(), 1);
+}
