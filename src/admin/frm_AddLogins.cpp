@@ -100,8 +100,8 @@ void frm_AddLogins::buildControls()
     connect(m_toolbar->action(5), &QAction::triggered, this, &frm_AddLogins::Del_Login);
     connect(m_toolbar->action(6), &QAction::triggered, this, &frm_AddLogins::Show_WebAccess);
     connect(m_password, &QLineEdit::textEdited, this, &frm_AddLogins::passwordEdited);
-    connect(m_grid, &QTableWidget::cellClicked, this, [this](int row, int) { pickRow(row); });
-    connect(m_grid, &QTableWidget::currentCellChanged, this, [this](int row, int, int previous, int) {
+    connect(m_grid, &VbGrid::cellClicked, this, [this](int row, int) { pickRow(row); });
+    connect(m_grid, &VbGrid::currentCellChanged, this, [this](int row, int, int previous, int) {
         if (row != previous)
             pickRow(row);
     });
@@ -209,7 +209,8 @@ logins::Entry frm_AddLogins::gatherEntry() const
 void frm_AddLogins::Save_Rec()
 {
     const logins::Entry entry = gatherEntry();
-    if (const logins::FieldProblem problem = logins::check(entry); !problem.message.isEmpty()) {
+    const logins::FieldProblem problem = logins::check(entry, m_context.settings->scrambleKey);
+    if (!problem.message.isEmpty()) {
         m_context.messages->info(this, problem.message);
         if (auto *field = findChild<QWidget *>(problem.field))
             field->setFocus();

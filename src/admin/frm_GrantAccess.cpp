@@ -197,12 +197,7 @@ void frm_GrantAccess::markRow(int row, const QString &show)
     if (value != "Y" && value != "N")
         return;
     m_grid->setRowColour(row, vbColour(value == "Y" ? kShownColour : kHiddenColour));
-    for (int c = 1; c < m_grid->columnCount(); ++c) {
-        QTableWidgetItem *cell = m_grid->item(row, c);
-        QFont font = cell->font();
-        font.setBold(true);
-        cell->setFont(font);
-    }
+    m_grid->setRowBold(row, true);
 }
 
 void frm_GrantAccess::setPermission(int row, const QString &show)

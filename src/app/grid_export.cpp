@@ -1,8 +1,8 @@
 #include "app/grid_export.h"
 #include "app/ansi_codepage.h"
 #include "app/message_service.h"
+#include "app/vb_grid.h"
 #include <QSaveFile>
-#include <QTableWidget>
 
 namespace {
 
@@ -11,67 +11,75 @@ Outcome writeFailed(const QString &path, const QString &reason)
     return Outcome::failed(QStringLiteral("Could not export to ") + path + QStringLiteral("\r\n") + reason);
 }
 
+QString gridLine(const QStringList &cells, const QString &separator, const QString &quote)
+{
+    QString line;
+    for (qsizetype column = 0; column < cells.size(); ++column) {
+        if (column > 0)
+            line += separator;
+        QString cell = cells.at(column);
+        if (!quote.isEmpty())
+            cell.replace(quote, quote + quote);
+        line += quote + cell + quote;
+    }
+    return line + QStringLiteral("\r\n");
+}
+
 } // namespace
 
 Outcome writeGridFile(const QList<QStringList> &rows, const QString &path, const QString &separator,
                       const QString &quote)
 {
-    QString text;
-    for (const QStringList &row : rows) {
-        for (qsizetype column = 0; column < row.size(); ++column) {
-            if (column > 0)
-                text += separator;
-            QString cell = row.at(column);
-            if (!quote.isEmpty())
-                cell.replace(quote, quote + quote);
-            text += quote + cell + quote;
-        }
-        text += QStringLiteral("\r\n");
-    }
+    return writeGridFile(int(rows.size()), [&rows](int row) { return rows.at(row); }, path, separator, quote);
+}
 
+Outcome writeGridFile(int rowCount, const GridRowReader &rowAt, const QString &path, const QString &separator,
+                      const QString &quote)
+{
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return writeFailed(path, file.errorString());
-    const QByteArray bytes = toAnsi(text);
-    if (file.write(bytes) != bytes.size()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return writeFailed(path, reason);
+    // Written a block of lines at a time, never the whole grid in memory.
+    constexpr int kLinesPerBlock = 1000;
+    QString text;
+    for (int row = 0; row < rowCount; ++row) {
+        text += gridLine(rowAt(row), separator, quote);
+        if ((row + 1) % kLinesPerBlock != 0 && row + 1 < rowCount)
+            continue;
+        const QByteArray bytes = toAnsi(text);
+        if (file.write(bytes) != bytes.size()) {
+            const QString reason = file.errorString();
+            file.cancelWriting();
+            return writeFailed(path, reason);
+        }
+        text.clear();
     }
     if (!file.commit())
         return writeFailed(path, file.errorString());
     return Outcome::done();
 }
 
-QList<QStringList> gridRows(const QTableWidget *grid)
+QStringList gridRow(const VbGrid *grid, int row)
 {
-    QList<QStringList> rows;
-    if (!grid)
-        return rows;
-    rows.reserve(grid->rowCount());
-    for (int r = 0; r < grid->rowCount(); ++r) {
-        QStringList row;
-        row.reserve(grid->columnCount());
-        for (int c = 0; c < grid->columnCount(); ++c) {
-            const QTableWidgetItem *item = grid->item(r, c);
-            row << (item ? item->text() : QString());
-        }
-        rows << row;
-    }
-    return rows;
+    QStringList cells;
+    cells.reserve(grid->columnCount());
+    for (int c = 0; c < grid->columnCount(); ++c)
+        cells << grid->textMatrix(row, c);
+    return cells;
 }
 
-void Export_Grid(QWidget *parent, const QTableWidget *grid, const QString &path, MessageService &messages,
+void Export_Grid(QWidget *parent, const VbGrid *grid, const QString &path, MessageService &messages,
                  const QString &separator, const QString &quote)
 {
-    const Outcome written = writeGridFile(gridRows(grid), path, separator, quote);
+    const Outcome written =
+        writeGridFile(grid->rowCount(), [grid](int row) { return gridRow(grid, row); }, path, separator, quote);
     if (written)
         messages.info(parent, QStringLiteral("Successfully Export to ") + path);
     else
         messages.info(parent, written.error);
 }
 
-void Exp_Xls(QWidget *parent, const QTableWidget *grid, FileDialogService &files, MessageService &messages)
+void Exp_Xls(QWidget *parent, const VbGrid *grid, FileDialogService &files, MessageService &messages)
 {
     const QString name =
         files.saveFile(parent, QStringLiteral("SELECT PATH TO SAVE SPREADSHEET"), QStringLiteral("EXCEL SHEET (*.xls)|*.xls"));

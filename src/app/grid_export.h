@@ -3,8 +3,9 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
-class QTableWidget;
+class VbGrid;
 class QWidget;
 class MessageService;
 class FileDialogService;
@@ -16,16 +17,20 @@ class FileDialogService;
 // failure is reported with the path, never silent.
 Outcome writeGridFile(const QList<QStringList> &rows, const QString &path, const QString &separator,
                       const QString &quote);
+// The same for `rowCount` rows read one at a time, so that a grid of many rows
+// is written without a copy of all its cells.
+using GridRowReader = std::function<QStringList(int row)>;
+Outcome writeGridFile(int rowCount, const GridRowReader &rowAt, const QString &path, const QString &separator,
+                      const QString &quote);
 
-// Every cell of the grid, row by row (row 0 holds the captions, column 0 is the
-// narrow fixed column); a cell without an item reads as "".
-QList<QStringList> gridRows(const QTableWidget *grid);
+// Every cell of one grid row (column 0, the narrow fixed column, included).
+QStringList gridRow(const VbGrid *grid, int row);
 
-// Writes the grid to `path`, then says "Successfully Export to <path>", or shows
-// why it failed.
-void Export_Grid(QWidget *parent, const QTableWidget *grid, const QString &path, MessageService &messages,
+// Writes every row of the grid to `path` (row 0 holds the captions), then says
+// "Successfully Export to <path>", or shows why it failed.
+void Export_Grid(QWidget *parent, const VbGrid *grid, const QString &path, MessageService &messages,
                  const QString &separator = QStringLiteral("\t"), const QString &quote = QStringLiteral("\""));
 
 // The list forms' export: asks for the file name, then Export_Grid with a tab
 // and a double quote. An empty or blank name does nothing.
-void Exp_Xls(QWidget *parent, const QTableWidget *grid, FileDialogService &files, MessageService &messages);
+void Exp_Xls(QWidget *parent, const VbGrid *grid, FileDialogService &files, MessageService &messages);

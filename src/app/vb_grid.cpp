@@ -1,20 +1,26 @@
 #include "app/vb_grid.h"
+#include "app/wrapped_text.h"
 #include <QHeaderView>
 #include <QKeyEvent>
 
-namespace {
-const QColor kFixedBack(224, 224, 224);
-}
-
-VbGrid::VbGrid(QWidget *parent) : QTableWidget(parent)
+VbGrid::VbGrid(QWidget *parent) : QTableView(parent), m_model(new VbGridModel(this))
 {
+    setModel(m_model);
     horizontalHeader()->hide();
     verticalHeader()->hide();
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     verticalHeader()->setDefaultSectionSize(20);
-    connect(this, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
+    connect(this, &QAbstractItemView::clicked, this,
+            [this](const QModelIndex &index) { emit cellClicked(index.row(), index.column()); });
+    connect(this, &QAbstractItemView::doubleClicked, this,
+            [this](const QModelIndex &index) { emit cellDoubleClicked(index.row(), index.column()); });
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex &now, const QModelIndex &before) {
+                emit currentCellChanged(now.row(), now.column(), before.row(), before.column());
+            });
+    connect(this, &VbGrid::cellDoubleClicked, this, [this](int row, int) {
         if (row > 0)
             emit rowPicked(row);
     });
@@ -22,15 +28,12 @@ VbGrid::VbGrid(QWidget *parent) : QTableWidget(parent)
 
 void VbGrid::setLayout(const QStringList &captions, const QList<int> &widthsTwips, int dataRows)
 {
-    clear();
-    setColumnCount(captions.size());
-    setRowCount(1 + dataRows);
+    m_model->clearTo(1 + dataRows, int(captions.size()));
     for (int c = 0; c < captions.size(); ++c) {
-        setTextMatrix(0, c, captions[c]);
+        m_model->setText(0, c, captions[c]);
         if (c < widthsTwips.size())
             setColWidthTwips(c, widthsTwips[c]);
     }
-    styleFixedCells();
 }
 
 void VbGrid::setTextMatrix(int row, int col, const QString &text)
@@ -39,36 +42,33 @@ void VbGrid::setTextMatrix(int row, int col, const QString &text)
         setRowCount(row + 1);
     if (col >= columnCount())
         setColumnCount(col + 1);
-    QTableWidgetItem *cell = item(row, col);
-    if (!cell) {
-        cell = new QTableWidgetItem;
-        setItem(row, col, cell);
-    }
-    cell->setText(text);
-    if (row == 0 || col == 0) {
-        cell->setBackground(kFixedBack);
-        cell->setFlags(Qt::ItemIsEnabled);
-    }
-    if (row == 0) {
-        QFont bold = cell->font();
-        bold.setBold(true);
-        cell->setFont(bold);
-    }
+    m_model->setText(row, col, text);
 }
 
 QString VbGrid::textMatrix(int row, int col) const
 {
-    const QTableWidgetItem *cell = item(row, col);
-    return cell ? cell->text() : QString();
+    return m_model->text(row, col);
 }
 
 void VbGrid::setRowColour(int row, const QColor &back)
 {
-    for (int c = 1; c < columnCount(); ++c) {
-        if (!item(row, c))
-            setTextMatrix(row, c, QString());
-        item(row, c)->setBackground(back);
-    }
+    if (row >= 0 && row < rowCount())
+        m_model->setRowColours(row, back, m_model->row(row).fore);
+}
+
+void VbGrid::setRowColours(int row, const QColor &back, const QColor &fore)
+{
+    m_model->setRowColours(row, back, fore);
+}
+
+void VbGrid::setRowBold(int row, bool bold)
+{
+    m_model->setRowBold(row, bold);
+}
+
+void VbGrid::setColumnAlignment(int col, Qt::Alignment alignment)
+{
+    m_model->setColumnAlignment(col, alignment);
 }
 
 void VbGrid::setColWidthTwips(int col, int twips)
@@ -80,8 +80,104 @@ int VbGrid::addRow()
 {
     const int row = rowCount();
     setRowCount(row + 1);
-    setTextMatrix(row, 0, QString());
     return row;
+}
+
+void VbGrid::setCurrentCell(int row, int col)
+{
+    setCurrentIndex(m_model->index(row, col));
+}
+
+std::optional<VbGridCell> VbGrid::item(int row, int col) const
+{
+    if (row < 0 || row >= rowCount() || col < 0 || col >= columnCount())
+        return std::nullopt;
+    const QModelIndex cell = m_model->index(row, col);
+    const QVariant font = cell.data(Qt::FontRole);
+    return VbGridCell(cell.data().toString(), cell.data(Qt::BackgroundRole).value<QBrush>(),
+                      cell.data(Qt::ForegroundRole).value<QBrush>(), font.isValid() ? font.value<QFont>() : QFont(),
+                      Qt::Alignment(cell.data(Qt::TextAlignmentRole).toInt()));
+}
+
+void VbGrid::setRowHeights(const VbRowHeights &rule)
+{
+    m_heights = rule;
+    verticalHeader()->setMinimumSectionSize(1);
+}
+
+void VbGrid::appendRows(std::vector<VbGridModel::Row> &&rows)
+{
+    const int first = rowCount();
+    const int standard = verticalHeader()->defaultSectionSize();
+    QList<std::pair<int, int>> heights;
+    if (m_heights.column >= 0) {
+        const OneLineTest oneLine(font(), columnWidth(m_heights.column));
+        for (size_t i = 0; i < rows.size(); ++i) {
+            const QStringView text = rows[i].view(m_heights.column);
+            int height = standard;
+            if (text.trimmed().isEmpty()) {
+                height = m_heights.blank > 0 ? m_heights.blank : standard;
+            } else if (m_heights.wrap && oneLine.fits(text)) {
+                height = oneLine.lineHeight() + m_heights.padding;
+            } else if (m_heights.wrap) {
+                height = oneLine.estimate(text) + m_heights.padding;
+                rows[i].heightPending = true;
+            }
+            if (height != standard)
+                heights.append({first + int(i), height});
+        }
+    }
+    m_model->appendRows(std::move(rows));
+    resizeRows(heights);
+    measureRowsInView();
+}
+
+void VbGrid::resizeRows(const QList<std::pair<int, int>> &heights)
+{
+    if (heights.isEmpty())
+        return;
+    QHeaderView *rows = verticalHeader();
+    const bool wasBlocked = rows->blockSignals(true);
+    rows->setUpdatesEnabled(false);
+    for (const auto &[row, height] : heights)
+        rows->resizeSection(row, height);
+    rows->setUpdatesEnabled(true);
+    rows->blockSignals(wasBlocked);
+    updateGeometries();
+    viewport()->update();
+}
+
+void VbGrid::measureRowsInView()
+{
+    if (!m_heights.wrap || m_heights.column < 0)
+        return;
+    // Measured rows may shrink and bring more rows into view: look again.
+    for (int pass = 0; pass < 8; ++pass) {
+        const int first = rowAt(0);
+        if (first < 0)
+            return;
+        int last = rowAt(viewport()->height() - 1);
+        if (last < 0)
+            last = rowCount() - 1;
+        QList<std::pair<int, int>> heights;
+        for (int row = first; row <= last; ++row) {
+            if (!m_model->row(row).heightPending)
+                continue;
+            m_model->setHeightPending(row, false);
+            const int text = wrappedTextHeight(font(), columnWidth(m_heights.column),
+                                               m_model->text(row, m_heights.column));
+            heights.append({row, text + m_heights.padding});
+        }
+        if (heights.isEmpty())
+            return;
+        resizeRows(heights);
+    }
+}
+
+void VbGrid::paintEvent(QPaintEvent *event)
+{
+    measureRowsInView();
+    QTableView::paintEvent(event);
 }
 
 void VbGrid::keyPressEvent(QKeyEvent *event)
@@ -90,13 +186,5 @@ void VbGrid::keyPressEvent(QKeyEvent *event)
         emit rowPicked(currentRow());
         return;
     }
-    QTableWidget::keyPressEvent(event);
-}
-
-void VbGrid::styleFixedCells()
-{
-    for (int r = 0; r < rowCount(); ++r)
-        setTextMatrix(r, 0, textMatrix(r, 0));
-    for (int c = 0; c < columnCount(); ++c)
-        setTextMatrix(0, c, textMatrix(0, c));
+    QTableView::keyPressEvent(event);
 }

@@ -120,6 +120,7 @@ void frm_BusinessLeads::buildControls()
     m_grid = new VbGrid(list);
     m_grid->setObjectName("Grid1");
     lead_grid::style(m_grid, true);
+    m_grid->setRowHeights(lead_grid::descriptionHeights(lead_grid::kDescriptionColumn, true));
     listLayout->addWidget(m_grid);
     // Kept for the list's measure of descriptions; never shown.
     m_desc = new QLabel(list);
@@ -136,7 +137,7 @@ void frm_BusinessLeads::buildControls()
 
     connect(m_show, &QPushButton::clicked, this, &frm_BusinessLeads::Load_Grid1);
     connect(m_srcCons, &QPushButton::clicked, this, &frm_BusinessLeads::searchConsultant);
-    connect(m_grid, &QTableWidget::cellClicked, this, [this](int row, int) { selectRow(row); });
+    connect(m_grid, &VbGrid::cellClicked, this, [this](int row, int) { selectRow(row); });
     tieOptionsToInputs({{m_options[0], m_status},
                         {m_options[1], m_consCode},
                         {m_options[2], m_partyCode},
@@ -198,7 +199,11 @@ void frm_BusinessLeads::Load_Grid1()
     filter.leadNo = m_leadNo->text();
     filter.mailAddress = m_mail->text();
     m_desc->setFixedWidth(m_grid->columnWidth(lead_grid::kDescriptionColumn));
-    lead_grid::fill(m_grid, Lead_List(m_context.db, m_access, filter));
+    lead_grid::Filler filler(m_grid);
+    Lead_List(m_context.db, m_access, filter, [&filler](const LeadListRow &lead) { filler.add(lead); });
+    // The last lead stays current, so Enter in the list picks it at once.
+    if (const int leads = filler.finish(); leads > 0)
+        m_grid->setCurrentCell(leads, 1);
 }
 
 void frm_BusinessLeads::Show_ConsultantName() { showConsultantName(m_consName, m_context.db, m_consCode->text()); }

@@ -24,23 +24,19 @@ constexpr int kConsultantCaller = 1;
 void layOutSummary(VbGrid *grid, const QStringList &captions, const QList<int> &widths, const QStringList &empty)
 {
     grid->setLayout(captions, widths, 1);
-    for (int c = 1; c < captions.size(); ++c)
+    for (int c = 1; c < captions.size(); ++c) {
+        grid->setColumnAlignment(c, Qt::AlignLeft | Qt::AlignBottom);
         grid->setTextMatrix(1, c, empty.value(c - 1));
+    }
 }
 
 void fillSummary(VbGrid *grid, const QList<LeadSummaryRow> &rows)
 {
     int n = 1;
     for (const LeadSummaryRow &group : rows) {
-        for (int i = 0; i < group.cells.size(); ++i) {
+        for (int i = 0; i < group.cells.size(); ++i)
             grid->setTextMatrix(n, i + 1, group.cells[i]);
-            QTableWidgetItem *cell = grid->item(n, i + 1);
-            cell->setTextAlignment(Qt::AlignLeft | Qt::AlignBottom);
-            if (group.back.isValid())
-                cell->setBackground(group.back);
-            if (group.fore.isValid())
-                cell->setForeground(group.fore);
-        }
+        grid->setRowColours(n, group.back, group.fore);
         grid->addRow();
         ++n;
     }
@@ -133,6 +129,7 @@ void frm_LstBLFC01::styleSummaryGrids()
 {
     // The five grids share the lead list's look.
     lead_grid::style(grid(1), true);
+    grid(1)->setRowHeights(lead_grid::descriptionHeights(lead_listing::kDescriptionColumn, true));
     for (int number = 2; number <= 5; ++number)
         lead_grid::style(grid(number), false);
 }
@@ -189,11 +186,9 @@ void frm_LstBLFC01::Load_Grid1()
                         &frm_LstBLFC01::Load_EmptyGrid5})
         (this->*layOut)();
     BusyCursor busy;
-    VbGrid *detail = grid(1);
-    const QFont font = detail->font();
-    lead_grid::fillRows(detail, Lead_Listing(context().db, currentFilter()), [detail, &font](const LeadListRow &lead) {
-        return lead_grid::rowHeight(font, detail->columnWidth(lead_listing::kDescriptionColumn), lead.description);
-    });
+    lead_grid::Filler filler(grid(1));
+    Lead_Listing(context().db, currentFilter(), [&filler](const LeadListRow &lead) { filler.add(lead); });
+    filler.finish();
 }
 
 void frm_LstBLFC01::Load_EmptyGrid2()
@@ -216,39 +211,44 @@ void frm_LstBLFC01::Load_EmptyGrid5()
     layOutSummary(grid(5), {"", "LEAD STATUS", "TOTL NOS"}, {120, 3000, 1500}, {"", "0"});
 }
 
-void frm_LstBLFC01::Load_Grid2()
+void frm_LstBLFC01::Load_Summaries()
+{
+    BusyCursor busy;
+    const LeadSummaries counts = Lead_Summaries(context().db, currentFilter());
+    Load_Grid2(counts.consultantStatus);
+    Load_Grid3(counts.leadType);
+    Load_Grid4(counts.relationRequest);
+    Load_Grid5(counts.status);
+}
+
+void frm_LstBLFC01::Load_Grid2(const QList<LeadSummaryRow> &rows)
 {
     Load_EmptyGrid2();
-    BusyCursor busy;
-    fillSummary(grid(2), Lead_Summary(context().db, LeadSummary::ConsultantStatus, currentFilter()));
+    fillSummary(grid(2), rows);
 }
 
-void frm_LstBLFC01::Load_Grid3()
+void frm_LstBLFC01::Load_Grid3(const QList<LeadSummaryRow> &rows)
 {
     Load_EmptyGrid3();
-    BusyCursor busy;
-    fillSummary(grid(3), Lead_Summary(context().db, LeadSummary::LeadType, currentFilter()));
+    fillSummary(grid(3), rows);
 }
 
-void frm_LstBLFC01::Load_Grid4()
+void frm_LstBLFC01::Load_Grid4(const QList<LeadSummaryRow> &rows)
 {
     Load_EmptyGrid4();
-    BusyCursor busy;
-    fillSummary(grid(4), Lead_Summary(context().db, LeadSummary::RelationRequest, currentFilter()));
+    fillSummary(grid(4), rows);
 }
 
-void frm_LstBLFC01::Load_Grid5()
+void frm_LstBLFC01::Load_Grid5(const QList<LeadSummaryRow> &rows)
 {
     Load_EmptyGrid5();
-    BusyCursor busy;
-    fillSummary(grid(5), Lead_Summary(context().db, LeadSummary::Status, currentFilter()));
+    fillSummary(grid(5), rows);
 }
 
 void frm_LstBLFC01::showRecords()
 {
     Load_Grid1();
-    Load_Grid2();
-    Load_Grid3();
-    Load_Grid4();
-    Load_Grid5();
+    // The list shows at once; its four counts follow.
+    grid(1)->viewport()->repaint();
+    Load_Summaries();
 }

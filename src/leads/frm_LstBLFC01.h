@@ -1,6 +1,7 @@
 #pragma once
 #include "app/listing_form.h"
 #include "leads/lead_listing.h"
+#include "leads/lead_listing_summary.h"
 
 class QComboBox;
 class QLabel;
@@ -24,10 +25,12 @@ public:
     void Load_EmptyGrid3();
     void Load_EmptyGrid4();
     void Load_EmptyGrid5();
-    void Load_Grid2();
-    void Load_Grid3();
-    void Load_Grid4();
-    void Load_Grid5();
+    // The four counts from one read of the leads, then each grid from its part.
+    void Load_Summaries();
+    void Load_Grid2(const QList<LeadSummaryRow> &rows);
+    void Load_Grid3(const QList<LeadSummaryRow> &rows);
+    void Load_Grid4(const QList<LeadSummaryRow> &rows);
+    void Load_Grid5(const QList<LeadSummaryRow> &rows);
 
 protected:
     void showRecords() override;

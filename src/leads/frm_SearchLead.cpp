@@ -23,9 +23,6 @@
 
 namespace {
 
-constexpr int kTwipsPerPixel = 15;
-constexpr int kBlankDescriptionTwips = 255;
-
 QRadioButton *makeOption(QWidget *parent, const QString &name, const QString &caption)
 {
     auto *option = new QRadioButton(caption, parent);
@@ -127,6 +124,8 @@ void frm_SearchLead::buildControls()
     m_grid = new VbGrid(this);
     m_grid->setObjectName("Grid1");
     lead_grid::style(m_grid, false);
+    // The search's rows keep one height: low for a blank description.
+    m_grid->setRowHeights(lead_grid::descriptionHeights(lead_search::kDescriptionColumn, false));
     QGroupBox *list = makeListFrame(this, "&Detailed List", m_grid);
     list->setObjectName("Frame2");
 
@@ -208,17 +207,11 @@ void frm_SearchLead::Load_Grid1()
     filter.consultantCode = m_consCode->text();
     filter.fileNo = m_fileNo->text();
     filter.leadNo = m_leadNo->text();
-    const QList<LeadListRow> rows = Lead_Search(m_context.db, m_access, filter);
-
-    // The search's rows keep one height: low for a blank description.
-    const int defaultHeight = m_grid->verticalHeader()->defaultSectionSize();
-    lead_grid::fillRows(m_grid, rows, [defaultHeight](const LeadListRow &lead) {
-        return lead.description.isEmpty() ? (kBlankDescriptionTwips + kTwipsPerPixel / 2) / kTwipsPerPixel
-                                          : defaultHeight;
-    });
+    lead_grid::Filler filler(m_grid);
+    Lead_Search(m_context.db, m_access, filter, [&filler](const LeadListRow &lead) { filler.add(lead); });
     // The last (oldest) lead stays current, so Enter in the list picks it at once.
-    if (!rows.isEmpty())
-        m_grid->setCurrentCell(rows.size(), 1);
+    if (const int leads = filler.finish(); leads > 0)
+        m_grid->setCurrentCell(leads, 1);
 }
 
 void frm_SearchLead::Show_ConsultantName() { showConsultantName(m_consName, m_context.db, m_consCode->text()); }

@@ -1,14 +1,15 @@
 #include "leads/lead_grid.h"
 #include "app/vb_colour.h"
-#include "app/vb_grid.h"
-#include <QFontMetrics>
+#include "app/wrapped_text.h"
 #include <QHeaderView>
 
 namespace lead_grid {
 
 namespace {
 constexpr int kTwipsPerPixel = 15;
-}
+
+int pixels(int twips) { return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel; }
+} // namespace
 
 QFont listFont()
 {
@@ -27,12 +28,17 @@ void style(VbGrid *grid, bool wrap)
     grid->verticalHeader()->setMinimumSectionSize(1);
 }
 
+VbRowHeights descriptionHeights(int column, bool wrap)
+{
+    return {column, wrap, pixels(50), pixels(255)};
+}
+
 void layOutBlank(VbGrid *grid, const QStringList &captions, const QList<int> &widths,
                  std::initializer_list<int> zeroColumns)
 {
     grid->setLayout(captions, widths, 1);
     for (int c = 1; c < grid->columnCount(); ++c)
-        grid->setTextMatrix(1, c, QString());
+        grid->setColumnAlignment(c, Qt::AlignLeft | Qt::AlignVCenter);
     for (int c : zeroColumns)
         grid->setTextMatrix(1, c, "0");
 }
@@ -45,49 +51,43 @@ void layOutEmpty(VbGrid *grid)
                      "CREATED BY - ON", "UPDATE BY - ON"},
                     {120, 700, 1200, 1200, 1200, 1200, 2000, 3000, 4000, 600, 1300, 2000, 2000, 900, 900, 2000, 1200,
                      900, 1200, 3000, 1500, 2000, 2500, 4500, 4500});
-    // Rows as low as an empty description's 255 twips.
-    grid->verticalHeader()->setMinimumSectionSize(1);
 }
 
 int rowHeight(const QFont &font, int widthPx, const QString &description)
 {
     if (description.trimmed().isEmpty())
-        return (255 + kTwipsPerPixel / 2) / kTwipsPerPixel;
-    const QFontMetrics metrics(font);
-    const int wrapped =
-        metrics.boundingRect(QRect(0, 0, qMax(1, widthPx), 1 << 20), Qt::TextWordWrap, description.trimmed()).height();
-    return wrapped + (50 + kTwipsPerPixel / 2) / kTwipsPerPixel;
+        return pixels(255);
+    return wrappedTextHeight(font, widthPx, description) + pixels(50);
 }
 
-void fillRows(VbGrid *grid, const QList<LeadListRow> &rows, const RowHeight &height)
+void Filler::add(const LeadListRow &lead)
 {
-    int n = 1;
-    for (const LeadListRow &lead : rows) {
-        grid->setTextMatrix(n, 1, QString::number(n));
-        for (int i = 0; i < lead.cells.size(); ++i)
-            grid->setTextMatrix(n, i + 2, lead.cells[i]);
-        for (int c = 1; c < grid->columnCount(); ++c) {
-            QTableWidgetItem *cell = grid->item(n, c);
-            cell->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-            if (lead.back.isValid())
-                cell->setBackground(lead.back);
-            if (lead.fore.isValid())
-                cell->setForeground(lead.fore);
-        }
-        grid->setRowHeight(n, height(lead));
-        grid->addRow();
-        ++n;
-    }
+    const QString number = QString::number(m_rows.size() + 1);
+    qsizetype characters = number.size();
+    for (const QString &cell : lead.cells)
+        characters += cell.size();
+    VbGridModel::Row row;
+    row.reserve(characters, 2 + int(lead.cells.size()));
+    row.append(QString()); // the fixed column
+    row.append(number);
+    for (const QString &cell : lead.cells)
+        row.append(cell);
+    row.back = lead.back;
+    row.fore = lead.fore;
+    m_rows.push_back(std::move(row));
 }
 
-void fill(VbGrid *grid, const QList<LeadListRow> &rows)
+int Filler::finish()
 {
-    const QFont font = grid->font();
-    fillRows(grid, rows, [grid, &font](const LeadListRow &lead) {
-        return rowHeight(font, grid->columnWidth(kDescriptionColumn), lead.description);
-    });
-    if (!rows.isEmpty())
-        grid->setCurrentCell(rows.size(), 1);
+    const int count = int(m_rows.size());
+    if (count == 0)
+        return 0;
+    // The leads take the place of the layout's blank row.
+    m_grid->setRowCount(1);
+    m_grid->appendRows(std::move(m_rows));
+    m_grid->addRow();
+    m_rows = {};
+    return count;
 }
 
 } // namespace lead_grid

@@ -1,10 +1,9 @@
 #pragma once
+#include "app/vb_grid.h"
 #include "leads/lead_list.h"
-#include <functional>
 #include <initializer_list>
+#include <vector>
 
-class QLabel;
-class VbGrid;
 class QFont;
 
 // The lead list's grid: 25 columns with the running number in column 1, each
@@ -19,8 +18,12 @@ QFont listFont();
 // The look of every lead grid: the list font on &HFFFFC0, rows as low as an
 // empty description's 255 twips; `wrap` wraps the cells' texts.
 void style(VbGrid *grid, bool wrap);
+// Heights of the leads' rows by their description in `column`: 255 twips when
+// blank; otherwise wrapped at the column's width plus 50 twips when `wrap`,
+// else the grid's default height.
+VbRowHeights descriptionHeights(int column, bool wrap);
 // Lays a grid out with its captions and widths and one blank row whose
-// `zeroColumns` read "0".
+// `zeroColumns` read "0"; the data columns are aligned left and centred.
 void layOutBlank(VbGrid *grid, const QStringList &captions, const QList<int> &widths,
                  std::initializer_list<int> zeroColumns = {});
 // Lays the grid out empty: captions, widths, one blank row.
@@ -28,13 +31,21 @@ void layOutEmpty(VbGrid *grid);
 // Row height in pixels for a description wrapped at `widthPx` in `font`: the
 // wrapped height plus 50 twips, or 255 twips for an empty description.
 int rowHeight(const QFont &font, int widthPx, const QString &description);
-// Writes the rows after the caption row, each with its running number in
-// column 1, its cells from column 2 on in its status colours, and as tall as
-// `height` says; ends with one blank row.
-using RowHeight = std::function<int(const LeadListRow &lead)>;
-void fillRows(VbGrid *grid, const QList<LeadListRow> &rows, const RowHeight &height);
-// fillRows with each row as tall as its description wrapped in its column;
-// the last lead stays current, so Enter in the list picks it at once.
-void fill(VbGrid *grid, const QList<LeadListRow> &rows);
+
+// Fills a laid-out lead grid in one pass: add() takes each lead as it is read;
+// finish() puts them after the caption row, each with its running number in
+// column 1 and its cells from column 2 on in its status colours, and ends with
+// one blank row. Without a lead the grid keeps its empty layout.
+class Filler {
+public:
+    explicit Filler(VbGrid *grid) : m_grid(grid) {}
+    void add(const LeadListRow &lead);
+    // The number of leads put in the grid.
+    int finish();
+
+private:
+    VbGrid *m_grid;
+    std::vector<VbGridModel::Row> m_rows;
+};
 
 } // namespace lead_grid

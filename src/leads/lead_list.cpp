@@ -28,7 +28,9 @@ std::optional<int> colourPart(const QVariant &value)
     if (value.isNull())
         return std::nullopt;
     bool ok = false;
-    const int part = value.toString().trimmed().toInt(&ok);
+    // Read as a number straight away; stored text may carry blanks around it.
+    const bool number = value.typeId() == QMetaType::Int || value.typeId() == QMetaType::LongLong;
+    const int part = number ? value.toInt(&ok) : value.toString().trimmed().toInt(&ok);
     if (!ok || part < 0 || part > 255)
         return std::nullopt;
     return part;
@@ -46,8 +48,15 @@ QColor leadColour(const QVariant &red, const QVariant &green, const QVariant &bl
 
 QList<LeadListRow> Lead_List(QSqlDatabase db, const LeadAccess &access, const LeadListFilter &filter)
 {
+    QList<LeadListRow> rows;
+    Lead_List(db, access, filter, [&rows](const LeadListRow &row) { rows << row; });
+    return rows;
+}
+
+void Lead_List(QSqlDatabase db, const LeadAccess &access, const LeadListFilter &filter, const LeadRowSink &sink)
+{
     if (!access.mayList())
-        return {};
+        return;
     QVariantList values;
     QString where = leadRoleWhere(db, access, filter.from, filter.to, filter.status, values);
     switch (filter.option) {
@@ -55,20 +64,20 @@ QList<LeadListRow> Lead_List(QSqlDatabase db, const LeadAccess &access, const Le
     case LeadListOption::Consultant:
         // An operator's consultant is already his own, whatever the box holds.
         if (access.seesAll() && !addNumberCondition(where, values, "T.CONSULTANT_CODE", filter.consultantCode))
-            return {};
+            return;
         break;
     case LeadListOption::Party:
         if (!addNumberCondition(where, values, "T.PARTY_CODE", filter.partyCode))
-            return {};
+            return;
         break;
     case LeadListOption::LeadNo:
         if (!addNumberCondition(where, values, "T.DOC_NO", filter.leadNo))
-            return {};
+            return;
         break;
     case LeadListOption::MailAddress:
         where += " AND " + dialect::likeNoCase(db, "T.TOURIST_EMAIL", "?");
         values << filter.mailAddress.trimmed();
         break;
     }
-    return Lead_ReadRows(db, listFields(), where, values);
+    Lead_ReadRows(db, listFields(), where, values, sink);
 }

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QSqlDatabase>
 #include <QStringList>
+#include <functional>
 
 // The browser's lead list: which leads match its filters and what each row shows.
 enum class LeadListOption { Status, Consultant, Party, LeadNo, MailAddress };
@@ -17,14 +18,17 @@ struct LeadListFilter {
 };
 
 struct LeadListRow {
-    QStringList cells;   // grid columns 2 to 24 (the running number is the grid's)
-    QString description; // trimmed DOC_DESC, to size the row
-    QColor back, fore;   // the status colours; invalid when the parts are missing
+    QStringList cells; // grid columns 2 on (the running number is the grid's)
+    QColor back, fore; // the status colours; invalid when the parts are missing
 };
+
+// Takes each row of a lead list as it is read.
+using LeadRowSink = std::function<void(const LeadListRow &row)>;
 
 // Leads newest first. An "ADMIN" sees every consultant's leads, a user limited
 // to his own leads only his, whatever the filter; anyone else sees none. A box
 // that holds no whole number where one is needed matches nothing.
+void Lead_List(QSqlDatabase db, const LeadAccess &access, const LeadListFilter &filter, const LeadRowSink &sink);
 QList<LeadListRow> Lead_List(QSqlDatabase db, const LeadAccess &access, const LeadListFilter &filter);
 
 // RGB colour of three stored parts; invalid unless each is a number 0..255.

@@ -44,9 +44,15 @@ std::optional<QString> leadListingWhere(QSqlDatabase db, const LeadListingFilter
 
 QList<LeadListRow> Lead_Listing(QSqlDatabase db, const LeadListingFilter &filter)
 {
+    QList<LeadListRow> rows;
+    Lead_Listing(db, filter, [&rows](const LeadListRow &row) { rows << row; });
+    return rows;
+}
+
+void Lead_Listing(QSqlDatabase db, const LeadListingFilter &filter, const LeadRowSink &sink)
+{
     QVariantList values;
     const auto where = leadListingWhere(db, filter, values);
-    if (!where)
-        return {};
-    return Lead_ReadRows(db, listingFields(), *where, values);
+    if (where)
+        Lead_ReadRows(db, listingFields(), *where, values, sink);
 }

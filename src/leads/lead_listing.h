@@ -29,4 +29,5 @@ inline constexpr int kDescriptionColumn = 13;
 std::optional<QString> leadListingWhere(QSqlDatabase db, const LeadListingFilter &filter, QVariantList &values);
 
 // The listed leads, newest first; each row's cells are grid columns 2 to 25.
+void Lead_Listing(QSqlDatabase db, const LeadListingFilter &filter, const LeadRowSink &sink);
 QList<LeadListRow> Lead_Listing(QSqlDatabase db, const LeadListingFilter &filter);

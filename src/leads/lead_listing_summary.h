@@ -6,18 +6,24 @@
 #include <QStringList>
 
 // The four counts beside the lead listing, over the same leads and filter.
-enum class LeadSummary {
-    ConsultantStatus, // per consultant and status name, in the status colours
-    LeadType,         // per lead type
-    RelationRequest,  // per party business relation and request type
-    Status,           // per status, in the status colours
-};
-
 struct LeadSummaryRow {
     QStringList cells; // the grid's columns from 1 on, the count last
     QColor back, fore; // the status colours; invalid when not coloured or not formed
 };
 
-// One row per group in the summary's order; none when the filter's code box
-// holds no whole number or the read fails.
-QList<LeadSummaryRow> Lead_Summary(QSqlDatabase db, LeadSummary summary, const LeadListingFilter &filter);
+struct LeadSummaries {
+    // Per consultant and status name, in the status colours; leads whose
+    // consultant has no row are left out.
+    QList<LeadSummaryRow> consultantStatus;
+    // Per lead type.
+    QList<LeadSummaryRow> leadType;
+    // Per party business relation and request type; leads whose party or
+    // request type has no row are left out.
+    QList<LeadSummaryRow> relationRequest;
+    // Per status, in the status colours.
+    QList<LeadSummaryRow> status;
+};
+
+// All four from one grouped read of the window, each in its order of names;
+// none when the filter's code box holds no whole number or the read fails.
+LeadSummaries Lead_Summaries(QSqlDatabase db, const LeadListingFilter &filter);

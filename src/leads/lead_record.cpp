@@ -6,7 +6,6 @@
 #include "leads/lead_kind.h"
 #include "leads/lead_lookups.h"
 #include "registration/registration_common.h"
-#include <QLocale>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -249,15 +248,16 @@ Outcome Lead_SaveAction(QSqlDatabase db, qint64 number, const QString &fileNo, c
     return ledger::save(db, doc, user, now);
 }
 
-QString leadDateText(const QVariant &v)
+QString leadDateText(const QVariant &v, const DateText &dates)
 {
-    if (v.isNull())
-        return {};
-    const QDate date = dialect::dateFrom(v);
-    return date.isValid() ? QLocale::system().toString(date, QLocale::ShortFormat) : v.toString().trimmed();
+    return dates.date(v);
 }
 
-QString leadStampText(const QVariant &by, const QVariant &on)
+QString leadStampText(const QVariant &by, const QVariant &on, const DateText &dates)
 {
-    return by.toString().trimmed() + " - " + dateTimeText(on);
+    const QString who = by.toString().trimmed();
+    const QString when = dates.dateTime(on);
+    QString text;
+    text.reserve(who.size() + 3 + when.size());
+    return text.append(who).append(QStringLiteral(" - ")).append(when);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "db/date_text.h"
 #include "db/outcome.h"
 #include "db/schema.h"
 #include "db/read_result.h"
@@ -89,6 +90,8 @@ Outcome Lead_SaveAction(QSqlDatabase db, qint64 number, const QString &fileNo, c
                         qint64 statusCode, const QString &user,
                         const QDateTime &now = QDateTime::currentDateTime());
 
-// Texts of stored values as the lead forms show them.
-QString leadDateText(const QVariant &value);
-QString leadStampText(const QVariant &by, const QVariant &on); // "BY - ON", untrimmed ends
+// Texts of stored values as the lead forms show them; a listing passes the one
+// DateText of all its rows.
+QString leadDateText(const QVariant &value, const DateText &dates = DateText::workstation());
+// "BY - ON", untrimmed ends.
+QString leadStampText(const QVariant &by, const QVariant &on, const DateText &dates = DateText::workstation());

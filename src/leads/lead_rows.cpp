@@ -1,15 +1,15 @@
 #include "leads/lead_rows.h"
 #include "app/number_text.h"
+#include "db/date_text.h"
 #include "db/dialect.h"
 #include "db/sql.h"
 #include "leads/lead_record.h"
-#include "registration/registration_common.h"
 #include <QSqlQuery>
 
 namespace {
 
-// After the shown fields: the description and the six colour parts.
-const char *kTail = ", T.DOC_DESC, S.L_RED, S.L_GREEN, S.L_BLUE, S.L_F_RED, S.L_F_GREEN, S.L_F_BLUE";
+// After the shown fields: the six colour parts.
+const char *kTail = ", S.L_RED, S.L_GREEN, S.L_BLUE, S.L_F_RED, S.L_F_GREEN, S.L_F_BLUE";
 
 QString selectList(const QList<LeadField> &fields)
 {
@@ -22,11 +22,11 @@ QString selectList(const QList<LeadField> &fields)
     return columns.join(", ") + kTail;
 }
 
-QString cellText(LeadCell kind, const QVariant &value)
+QString cellText(LeadCell kind, const QVariant &value, const DateText &dates)
 {
     switch (kind) {
-    case LeadCell::Date: return leadDateText(value);
-    case LeadCell::DateTime: return dateTimeText(value);
+    case LeadCell::Date: return leadDateText(value, dates);
+    case LeadCell::DateTime: return dates.dateTime(value);
     default: return value.toString().trimmed();
     }
 }
@@ -80,32 +80,31 @@ bool addNumberCondition(QString &where, QVariantList &values, const QString &col
     return true;
 }
 
-QList<LeadListRow> Lead_ReadRows(QSqlDatabase db, const QList<LeadField> &fields, const QString &where,
-                                 const QVariantList &values)
+void Lead_ReadRows(QSqlDatabase db, const QList<LeadField> &fields, const QString &where, const QVariantList &values,
+                   const LeadRowSink &sink)
 {
-    QList<LeadListRow> rows;
     QSqlQuery query(db);
     query.setForwardOnly(true);
     if (!sql::run(query,
                   "SELECT " + selectList(fields) + " FROM " + leadJoins() + " WHERE " + where +
                       " ORDER BY T.DOC_DATE DESC, T.DOC_NO DESC",
                   values))
-        return rows;
+        return;
+    const DateText dates;
+    LeadListRow row;
     while (query.next()) {
-        LeadListRow row;
+        row.cells.clear();
         int at = 0;
         for (const LeadField &field : fields) {
             if (field.kind == LeadCell::Stamp) {
-                row.cells << leadStampText(query.value(at), query.value(at + 1));
+                row.cells << leadStampText(query.value(at), query.value(at + 1), dates);
                 at += 2;
             } else {
-                row.cells << cellText(field.kind, query.value(at++));
+                row.cells << cellText(field.kind, query.value(at++), dates);
             }
         }
-        row.description = query.value(at).toString().trimmed();
-        row.back = leadColour(query.value(at + 1), query.value(at + 2), query.value(at + 3));
-        row.fore = leadColour(query.value(at + 4), query.value(at + 5), query.value(at + 6));
-        rows << row;
+        row.back = leadColour(query.value(at), query.value(at + 1), query.value(at + 2));
+        row.fore = leadColour(query.value(at + 3), query.value(at + 4), query.value(at + 5));
+        sink(row);
     }
-    return rows;
 }

@@ -42,6 +42,8 @@ QString leadRoleWhere(QSqlDatabase db, const LeadAccess &access, const QDate &fr
 bool addNumberCondition(QString &where, QVariantList &values, const QString &column, const QString &typed);
 
 // Reads the leads that `where` (on the aliases of leadJoins) selects, newest
-// first and, within a day, highest number first; a failed read gives none.
-QList<LeadListRow> Lead_ReadRows(QSqlDatabase db, const QList<LeadField> &fields, const QString &where,
-                                 const QVariantList &values);
+// first and, within a day, highest number first, handing each row to `sink` as
+// it is read, so that a listing of many leads holds no second copy of them; a
+// failed read gives none. One DateText writes the dates of all the rows.
+void Lead_ReadRows(QSqlDatabase db, const QList<LeadField> &fields, const QString &where, const QVariantList &values,
+                   const LeadRowSink &sink);

@@ -25,8 +25,15 @@ const QList<LeadField> &searchFields()
 
 QList<LeadListRow> Lead_Search(QSqlDatabase db, const LeadAccess &access, const LeadSearchFilter &filter)
 {
+    QList<LeadListRow> rows;
+    Lead_Search(db, access, filter, [&rows](const LeadListRow &row) { rows << row; });
+    return rows;
+}
+
+void Lead_Search(QSqlDatabase db, const LeadAccess &access, const LeadSearchFilter &filter, const LeadRowSink &sink)
+{
     if (!access.mayList())
-        return {};
+        return;
     QVariantList values;
     QString where = leadRoleWhere(db, access, filter.from, filter.to, filter.status, values);
     switch (filter.option) {
@@ -34,7 +41,7 @@ QList<LeadListRow> Lead_Search(QSqlDatabase db, const LeadAccess &access, const 
     case LeadSearchOption::Consultant:
         // An operator's consultant is already his own, whatever the box holds.
         if (access.seesAll() && !addNumberCondition(where, values, "T.CONSULTANT_CODE", filter.consultantCode))
-            return {};
+            return;
         break;
     case LeadSearchOption::FileNo:
         where += " AND " + dialect::likeNoCase(db, "T.FILENO", "?");
@@ -42,8 +49,8 @@ QList<LeadListRow> Lead_Search(QSqlDatabase db, const LeadAccess &access, const 
         break;
     case LeadSearchOption::LeadNo:
         if (!addNumberCondition(where, values, "T.DOC_NO", filter.leadNo))
-            return {};
+            return;
         break;
     }
-    return Lead_ReadRows(db, searchFields(), where, values);
+    Lead_ReadRows(db, searchFields(), where, values, sink);
 }

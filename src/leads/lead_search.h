@@ -20,6 +20,7 @@ struct LeadSearchFilter {
 namespace lead_search {
 inline constexpr int kColumns = 24;
 inline constexpr int kLeadCodeColumn = 3;
+inline constexpr int kDescriptionColumn = 11;
 } // namespace lead_search
 
 // Leads newest first. An "ADMIN" sees every consultant's leads; a user limited
@@ -27,4 +28,5 @@ inline constexpr int kLeadCodeColumn = 3;
 // none. The file number matches as a prefix (the typed text may hold its own
 // wildcards); a consultant code or lead number that is not a whole number
 // matches nothing.
+void Lead_Search(QSqlDatabase db, const LeadAccess &access, const LeadSearchFilter &filter, const LeadRowSink &sink);
 QList<LeadListRow> Lead_Search(QSqlDatabase db, const LeadAccess &access, const LeadSearchFilter &filter);

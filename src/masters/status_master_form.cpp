@@ -281,16 +281,10 @@ void StatusMasterForm::Load_Grid1()
         const QStringList cells = listCells(m_config, status);
         for (int c = 0; c < cells.size(); ++c) {
             Grid1->setTextMatrix(row, c + 1, cells[c]);
-            Grid1->item(row, c + 1)->setTextAlignment(Qt::AlignLeft | Qt::AlignBottom);
+            Grid1->setColumnAlignment(c + 1, Qt::AlignLeft | Qt::AlignBottom);
         }
-        const std::optional<QColor> back = listColour(status.back);
-        const std::optional<QColor> fore = listColour(status.fore);
-        for (int c = 1; c < Grid1->columnCount(); ++c) {
-            if (back)
-                Grid1->item(row, c)->setBackground(*back);
-            if (fore)
-                Grid1->item(row, c)->setForeground(*fore);
-        }
+        Grid1->setRowColours(row, listColour(status.back).value_or(QColor()),
+                             listColour(status.fore).value_or(QColor()));
         row = Grid1->addRow();
     }
 }

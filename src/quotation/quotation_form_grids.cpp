@@ -14,10 +14,8 @@ namespace {
 
 void alignLeftBottom(VbGrid *grid, int firstColumn)
 {
-    for (int row = 1; row < grid->rowCount(); ++row)
-        for (int col = firstColumn; col < grid->columnCount(); ++col)
-            if (QTableWidgetItem *cell = grid->item(row, col))
-                cell->setTextAlignment(Qt::AlignLeft | Qt::AlignBottom);
+    for (int col = firstColumn; col < grid->columnCount(); ++col)
+        grid->setColumnAlignment(col, Qt::AlignLeft | Qt::AlignBottom);
 }
 
 } // namespace

@@ -164,7 +164,7 @@ void frm_SearchItinerary::Load_Grid1()
                                    itinerary.updateByOn};
         for (int col = 0; col < cells.size(); ++col) {
             m_grid->setTextMatrix(row, col + 1, cells[col]);
-            m_grid->item(row, col + 1)->setTextAlignment(Qt::AlignLeft | Qt::AlignBottom);
+            m_grid->setColumnAlignment(col + 1, Qt::AlignLeft | Qt::AlignBottom);
         }
         if (const QColor colour = activeColour(itinerary); colour.isValid())
             m_grid->setRowColour(row, colour);

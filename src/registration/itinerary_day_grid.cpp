@@ -26,7 +26,7 @@ int wrappedRowTwips(const QFont &font, int widthTwips, const QString &text)
     return wrapped.height() * kTwipsPerPixel + kRowPaddingTwips;
 }
 
-void setRowHeightTwips(QTableWidget *grid, int row, int twips)
+void setRowHeightTwips(QTableView *grid, int row, int twips)
 {
     grid->setRowHeight(row, qMax(1, qRound(double(twips) / kTwipsPerPixel)));
 }
@@ -65,7 +65,7 @@ void Fill_DayGrid(VbGrid *grid, const QList<ItineraryLineRow> &lines)
                                    line.dist, line.hours, line.createdByOn, line.updateByOn};
         for (int col = 0; col < cells.size(); ++col) {
             grid->setTextMatrix(row, col + 1, cells[col]);
-            grid->item(row, col + 1)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+            grid->setColumnAlignment(col + 1, Qt::AlignLeft | Qt::AlignVCenter);
         }
         grid->addRow();
         ++row;

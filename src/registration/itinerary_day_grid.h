@@ -4,7 +4,7 @@
 #include <QString>
 
 class QFont;
-class QTableWidget;
+class QTableView;
 class VbGrid;
 
 // The toolkit side of the itinerary grids: the one day grid that the header
@@ -13,7 +13,7 @@ class VbGrid;
 // Height in twips of a row whose text wraps at `widthTwips` in `font`: the
 // wrapped text plus 50 twips, or 255 twips for a blank text.
 int wrappedRowTwips(const QFont &font, int widthTwips, const QString &text);
-void setRowHeightTwips(QTableWidget *grid, int row, int twips);
+void setRowHeightTwips(QTableView *grid, int row, int twips);
 
 // The look every itinerary grid shares: Arial 8.25, light cyan cells, wrapped text.
 void styleItineraryGrid(VbGrid *grid);

@@ -1,19 +1,10 @@
 #include "app/number_text.h"
 #include "registration/registration_common.h"
-#include "db/dialect.h"
-#include <QLocale>
+#include "db/date_text.h"
 
 QString dateTimeText(const QVariant &value)
 {
-    if (value.isNull())
-        return {};
-    const QDateTime stamp = dialect::dateTimeFrom(value);
-    if (!stamp.isValid())
-        return value.toString().trimmed();
-    const QLocale locale = QLocale::system();
-    if (stamp.time() == QTime(0, 0))
-        return locale.toString(stamp.date(), QLocale::ShortFormat);
-    return locale.toString(stamp, QLocale::ShortFormat);
+    return DateText::workstation().dateTime(value);
 }
 
 QString byOnText(const QVariant &by, const QVariant &on)

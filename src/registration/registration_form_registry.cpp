@@ -10,6 +10,7 @@
 #include "registration/frm_SearchItinerary.h"
 #include "registration/frm_Search_AddressBook.h"
 #include "registration/frm_Search_Party.h"
+#include "registration/frm_SendBulkEmail.h"
 #include <memory>
 
 namespace {
@@ -55,6 +56,8 @@ void addAddressBookForms(FormTable &forms)
                                             return new frm_LstAddressBook(c, *link, p);
                                         },
                                         false});
+    forms.insert("frm_SendBulkEmail",
+                 {[](AppContext &c, QWidget *p) -> QWidget * { return new frm_SendBulkEmail(c, p); }, false});
 }
 
 } // namespace

@@ -10,7 +10,7 @@
 void printHotelVoucher(AppContext &context, qint64 quotationNo, QWidget *parent)
 {
     HotelVoucherRead read;
-    ReadResult<ReportLetterhead> letterhead = ReadResult<ReportLetterhead>::notFound();
+    ReadResult<ReportLetterhead> letterhead = ReadResult<ReportLetterhead>::found({});
     {
         BusyCursor busy;
         read = readHotelVouchers(context.db, quotationNo);

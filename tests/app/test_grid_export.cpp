@@ -1,8 +1,8 @@
 #include "app/grid_export.h"
+#include "app/vb_grid.h"
 #include "support/scripted_messages.h"
 #include <QDir>
 #include <QFile>
-#include <QTableWidget>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -14,12 +14,13 @@ protected:
     // column 0 left empty.
     void fill(const QList<QStringList> &rows)
     {
-        grid.setRowCount(rows.size());
-        grid.setColumnCount(rows.isEmpty() ? 0 : rows.first().size());
+        grid.setRowCount(0);
+        grid.setRowCount(int(rows.size()));
+        grid.setColumnCount(rows.isEmpty() ? 0 : int(rows.first().size()));
         for (int r = 0; r < rows.size(); ++r)
             for (int c = 0; c < rows[r].size(); ++c)
                 if (!rows[r][c].isNull())
-                    grid.setItem(r, c, new QTableWidgetItem(rows[r][c]));
+                    grid.setTextMatrix(r, c, rows[r][c]);
     }
     QByteArray fileBytes(const QString &path) const
     {
@@ -29,7 +30,7 @@ protected:
     QString path(const QString &name) const { return dir.filePath(name); }
 
     QTemporaryDir dir;
-    QTableWidget grid;
+    VbGrid grid;
     ScriptedMessages messages;
     ScriptedFiles files;
 };
@@ -66,6 +67,25 @@ TEST_F(ExportGrid, QuotesInsideACellAreDoubled)
     fill({{"", "REMARK"}, {"", "12\" pizza \"large\""}});
     Export_Grid(nullptr, &grid, path("q.xls"), messages);
     EXPECT_EQ(fileBytes(path("q.xls")), QByteArray("\"\"\t\"REMARK\"\r\n\"\"\t\"12\"\" pizza \"\"large\"\"\"\r\n"));
+}
+
+TEST_F(ExportGrid, EveryRowOfALongListIsWritten)
+{
+    grid.setLayout({"", "NO", "NAME"}, {}, 0);
+    std::vector<VbGridModel::Row> rows;
+    for (int i = 1; i <= 2500; ++i)
+        rows.emplace_back(QStringList{"", QString::number(i), "NAME " + QString::number(i)});
+    grid.appendRows(std::move(rows));
+    grid.addRow();
+    Export_Grid(nullptr, &grid, path("long.xls"), messages);
+
+    const QList<QByteArray> lines = fileBytes(path("long.xls")).split('\n');
+    ASSERT_EQ(lines.size(), 2503); // captions, 2500 rows, the blank row, nothing after the last line end
+    EXPECT_EQ(lines[0], "\"\"\t\"NO\"\t\"NAME\"\r");
+    for (int i : {1, 999, 1000, 1001, 2000, 2500})
+        EXPECT_EQ(lines[i], "\"\"\t\"" + QByteArray::number(i) + "\"\t\"NAME " + QByteArray::number(i) + "\"\r") << i;
+    EXPECT_EQ(lines[2501], "\"\"\t\"\"\t\"\"\r");
+    EXPECT_EQ(lines[2502], "");
 }
 
 TEST_F(ExportGrid, OtherSeparatorAndQuote)

@@ -122,7 +122,7 @@ TEST_F(LeadSearchTest, ListShowsLeadsInStatusColoursWithTheLastCurrent)
     EXPECT_EQ(grid()->item(1, 1)->background().color(), QColor(255, 200, 200));
     EXPECT_EQ(grid()->item(1, 23)->foreground().color(), QColor(0, 0, 128));
     EXPECT_NE(grid()->item(1, 0)->background().color(), QColor(255, 200, 200));
-    const QTableWidgetItem *blank = grid()->item(6, 1);
+    const auto blank = grid()->item(6, 1);
     EXPECT_TRUE(!blank || blank->background().color() != QColor(255, 200, 200));
     // A blank description gives a low row; a description keeps the default height.
     EXPECT_EQ(grid()->rowHeight(2), 17);

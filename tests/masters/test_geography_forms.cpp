@@ -7,7 +7,7 @@ namespace {
 
 class GeographyForms : public MastersFixture {
 protected:
-    static QStringList column(QTableWidget *grid, int col)
+    static QStringList column(VbGrid *grid, int col)
     {
         QStringList cells;
         for (int r = 1; r < grid->rowCount(); ++r)
@@ -23,7 +23,7 @@ TEST_F(GeographyForms, CountryAddRenameAndBlankName)
     setCounter("COUNTRY", 0);
     frm_CSP_Country form(context);
     showActive(&form);
-    auto *grid = child<QTableWidget>(&form, "Grid1");
+    auto *grid = child<VbGrid>(&form, "Grid1");
     auto *name = child<QLineEdit>(&form, "txt_Name");
     auto *code = child<QLabel>(&form, "lbl_Code");
     EXPECT_EQ(form.windowTitle(), "COUNTRY MAINTENANCE");
@@ -70,7 +70,7 @@ TEST_F(GeographyForms, StateFollowsTheCountryAndSavesAfterConfirmation)
     showActive(&form);
     auto *country = child<QComboBox>(&form, "Cmb_Country");
     auto *countryCode = child<QLabel>(&form, "lbl_CountryCode");
-    auto *grid = child<QTableWidget>(&form, "Grid1");
+    auto *grid = child<VbGrid>(&form, "Grid1");
     auto *name = child<QLineEdit>(&form, "txt_Name");
     auto *taxCode = child<QLineEdit>(&form, "txt_StateCode");
     auto *def = child<QComboBox>(&form, "Cmb_Def");
@@ -142,7 +142,7 @@ TEST_F(GeographyForms, PlaceCascadesAndKeepsItsCodeUnderItsState)
     auto *state = child<QComboBox>(&form, "Cmb_State");
     auto *stateCode = child<QLabel>(&form, "lbl_StateCode");
     auto *placeCode = child<QLabel>(&form, "lbl_PlaceCode");
-    auto *grid = child<QTableWidget>(&form, "Grid1");
+    auto *grid = child<VbGrid>(&form, "Grid1");
     auto *name = child<QLineEdit>(&form, "txt_Name");
     EXPECT_EQ(form.windowTitle(), "PLACE MAINTENANCE ");
     EXPECT_EQ(country->currentText(), "BHUTAN");

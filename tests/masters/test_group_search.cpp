@@ -47,7 +47,7 @@ TEST_F(GroupSearch, PickHandsTheCodeToTheCallerAndMenuOnlyBrowses)
     QStringList handed;
     frm_SearchGroupMeet browse(context, 0, [&](const QString &code) { handed << code; });
     browse.show();
-    auto *grid = child<QTableWidget>(&browse, "Grid1");
+    auto *grid = child<VbGrid>(&browse, "Grid1");
     EXPECT_EQ(grid->rowCount(), 2);  // no search on opening
     QTest::keyClicks(child<QLineEdit>(&browse, "txt_GroupMeetName"), "ROTARY%");
     QTest::keyClick(child<QLineEdit>(&browse, "txt_GroupMeetName"), Qt::Key_Return);
@@ -61,7 +61,7 @@ TEST_F(GroupSearch, PickHandsTheCodeToTheCallerAndMenuOnlyBrowses)
     for (int caller : {1, 2}) {
         frm_SearchGroupMeet search(context, caller, [&](const QString &code) { handed << code; });
         search.show();
-        auto *g = child<QTableWidget>(&search, "Grid1");
+        auto *g = child<VbGrid>(&search, "Grid1");
         openRow(g, 1);  // not yet filled: nothing happens
         EXPECT_TRUE(search.isVisible());
         QTest::keyClicks(child<QLineEdit>(&search, "txt_GroupMeetName"), "%");
@@ -78,7 +78,7 @@ TEST_F(GroupSearch, PickHandsTheCodeToTheCallerAndMenuOnlyBrowses)
     other.show();
     QTest::keyClicks(child<QLineEdit>(&other, "txt_GroupMeetName"), "LIONS");
     QTest::mouseClick(child<QPushButton>(&other, "Cmd_Show"), Qt::LeftButton);
-    openRow(child<QTableWidget>(&other, "Grid1"), 1);
+    openRow(child<VbGrid>(&other, "Grid1"), 1);
     EXPECT_FALSE(other.isVisible());
     EXPECT_EQ(handed.size(), 2);
 }

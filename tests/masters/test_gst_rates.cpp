@@ -73,7 +73,7 @@ TEST_F(GstRates, FormSavesShowsAndClears)
     auto *gstFor = child<QLineEdit>(&form, "txt_GSTFor");
     auto *cgst = child<QLineEdit>(&form, "txt_CGST");
     auto *sgst = child<QLineEdit>(&form, "txt_SGST");
-    auto *grid = child<QTableWidget>(&form, "Grid1");
+    auto *grid = child<VbGrid>(&form, "Grid1");
     EXPECT_EQ(cgst->text(), "0.00");
     EXPECT_EQ(grid->rowCount(), 2);
 

@@ -39,7 +39,7 @@ protected:
         return texts;
     }
     // The CODE column of a result grid, the blank last row left out.
-    static QStringList codes(QTableWidget *grid, int column = 2)
+    static QStringList codes(VbGrid *grid, int column = 2)
     {
         QStringList found;
         for (int row = 1; row + 1 < grid->rowCount(); ++row)

@@ -210,7 +210,7 @@ TEST_F(AddressBookEntryTest, TheGroupSearchAnswersTheEntryForm)
     QLineEdit *name = child<QLineEdit>(search, "txt_GroupMeetName");
     typeInto(name, "TRAVEL%");
     QTest::keyClick(name, Qt::Key_Return);
-    openRow(child<QTableWidget>(search, "Grid1"), 1);
+    openRow(child<VbGrid>(search, "Grid1"), 1);
     EXPECT_EQ(box("txt_GroupCode")->text(), "2");
     EXPECT_EQ(label("lbl_GroupName"), " TRAVEL MEET");
 }

@@ -39,7 +39,7 @@ TEST_F(AddressBookHandOverTest, TheEntryFormsSearchHandsThePickedEntryBack)
     EXPECT_EQ(found->windowTitle(), "SEARCH ADDRESS BOOK");
     search(found, "txt_Desc", "%sea%");
     EXPECT_EQ(child<QLineEdit>(found, "txt_Desc")->text(), "%SEA%");
-    auto *grid = child<QTableWidget>(found, "Grid1");
+    auto *grid = child<VbGrid>(found, "Grid1");
     ASSERT_EQ(codes(grid), QStringList({"17"}));
     EXPECT_EQ(grid->item(1, 1)->text(), "1");
     EXPECT_EQ(grid->item(1, 4)->text(), "SEA VIEW");
@@ -74,7 +74,7 @@ TEST_F(AddressBookHandOverTest, ASearchPickDoesWhatItsCallerNumberSays)
         child<QRadioButton>(&found, "Option3")->click();
         pick(child<QComboBox>(&found, "Cmb_State"), "KERALA");
         found.Load_Grid1();
-        auto *grid = child<QTableWidget>(&found, "Grid1");
+        auto *grid = child<VbGrid>(&found, "Grid1");
         ASSERT_EQ(codes(grid), QStringList({"18"}));
         openRow(grid, 1);
         EXPECT_EQ(found.isVisible(), c.staysOpen);
@@ -91,7 +91,7 @@ TEST_F(AddressBookHandOverTest, APastedControlCharacterInAPatternIsRefusedWithAM
     QTest::keyClick(contact, Qt::Key_Return);
     EXPECT_EQ(messages.texts(), QStringList({"PLEASE REMOVE CONTROL CHARACTERS FROM THE CONTACT NO ...."}));
     EXPECT_EQ(QApplication::focusWidget(), contact);
-    EXPECT_EQ(codes(child<QTableWidget>(&found, "Grid1")), QStringList());
+    EXPECT_EQ(codes(child<VbGrid>(&found, "Grid1")), QStringList());
 }
 
 TEST_F(AddressBookHandOverTest, AListPickReadiesTheEntryFormWhileTheCallerIsOne)
@@ -102,7 +102,7 @@ TEST_F(AddressBookHandOverTest, AListPickReadiesTheEntryFormWhileTheCallerIsOne)
     list->show();
     EXPECT_EQ(list->windowTitle(), "LIST ADDRESS BOOK DETAILS");
     search(list, "txt_ContNO", "%11111");
-    auto *grid = child<QTableWidget>(list, "Grid1");
+    auto *grid = child<VbGrid>(list, "Grid1");
     ASSERT_EQ(codes(grid), QStringList({"17"}));
 
     // Caller 0: a pick closes the list and nothing else.
@@ -136,7 +136,7 @@ TEST_F(AddressBookHandOverTest, TheListLoadsByGroupAndShowsAPickedGroupsName)
 {
     frm_LstAddressBook list(context, link);
     showActive(&list);
-    auto *grid = child<QTableWidget>(&list, "Grid1");
+    auto *grid = child<VbGrid>(&list, "Grid1");
     EXPECT_EQ(grid->rowCount(), 2);
     EXPECT_EQ(grid->columnCount(), 15);
     EXPECT_TRUE(child<QRadioButton>(&list, "Option1")->isChecked());
@@ -161,7 +161,7 @@ TEST_F(AddressBookHandOverTest, TheListLoadsByGroupAndShowsAPickedGroupsName)
     auto *groups = topLevel<frm_SearchGroupMeet>("frm_SearchGroupMeet");
     ASSERT_NE(groups, nullptr);
     search(groups, "txt_GroupMeetName", "WEDDING%");
-    openRow(child<QTableWidget>(groups, "Grid1"), 1);
+    openRow(child<VbGrid>(groups, "Grid1"), 1);
     EXPECT_EQ(child<QLineEdit>(&list, "txt_GroupCode")->text(), "1");
     EXPECT_EQ(labelText(&list, "lbl_GroupName"), " WEDDING FAIR");
     EXPECT_EQ(codes(grid), QStringList({"18"}));
@@ -172,7 +172,7 @@ TEST_F(AddressBookHandOverTest, TheExportWritesEveryRowOfTheGridAsQuotedTabSepar
     frm_LstAddressBook list(context, link);
     child<QRadioButton>(&list, "Option3")->click();
     child<QPushButton>(&list, "Cmd_Show")->click();
-    ASSERT_EQ(codes(child<QTableWidget>(&list, "Grid1")), QStringList({"18", "17"}));
+    ASSERT_EQ(codes(child<VbGrid>(&list, "Grid1")), QStringList({"18", "17"}));
 
     files.saveAnswer = "";
     child<QPushButton>(&list, "Cmd_ExpXls")->click();
@@ -216,7 +216,7 @@ TEST_F(AddressBookHandOverTest, TheNextOpeningFromTheMenuShowsTheEntryTheListHan
     QWidget *list = window.openEntry("mnu_LstAddressBook");
     ASSERT_NE(list, nullptr);
     search(list, "txt_ContNO", "%22222");
-    openRow(child<QTableWidget>(list, "Grid1"), 1);
+    openRow(child<VbGrid>(list, "Grid1"), 1);
 
     QWidget *shown = window.openEntry("mnu_AddressBook");
     ASSERT_NE(shown, nullptr);
@@ -229,7 +229,7 @@ TEST_F(AddressBookHandOverTest, TheNextOpeningFromTheMenuShowsTheEntryTheListHan
     window.openEntry("mnu_Src_AddressBook")->close();
     list = window.openEntry("mnu_LstAddressBook");
     search(list, "txt_ContNO", "%22222");
-    openRow(child<QTableWidget>(list, "Grid1"), 1);
+    openRow(child<VbGrid>(list, "Grid1"), 1);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QWidget *fresh = window.openEntry("mnu_AddressBook");
     EXPECT_EQ(labelText(fresh, "lbl_Code"), " 0");

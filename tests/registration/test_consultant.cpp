@@ -64,7 +64,7 @@ TEST_F(ConsultantTest, SavingANewConsultantWritesHisRowAndHisLoginLink)
     EXPECT_EQ(t.scalar("SELECT LOGIN_CODE FROM M_TBL_CONSULTANT WHERE CONSULTANT_CODE = 12").toLongLong(), 5);
     EXPECT_EQ(linkOf(5), 12);
     EXPECT_EQ(linkOf(6), 0);
-    auto *grid = child<QTableWidget>(form.get(), "Grid1");
+    auto *grid = child<VbGrid>(form.get(), "Grid1");
     EXPECT_EQ(grid->item(1, 3)->text(), "PRIYA");
 
     // Saved again under another login: the same row, no second number; the old login loses its link.
@@ -109,7 +109,7 @@ TEST_F(ConsultantTest, AConsultantWhoseLoginVanishedKeepsHisValuesAndCannotBeSav
     t.exec("INSERT INTO M_TBL_CONSULTANT (CONSULTANT_CODE, CONSULTANT_NAME, MOBILE_NO, LOGIN_CODE, TC_ROLE, CREATED_BY) "
            "VALUES (3, 'SUNIL', '90000', 9, 'ADMIN', 'OLD')");
     makeForm();
-    auto *grid = child<QTableWidget>(form.get(), "Grid1");
+    auto *grid = child<VbGrid>(form.get(), "Grid1");
     ASSERT_EQ(grid->item(1, 3)->text(), "SUNIL");
     openRow(grid, 2);  // the blank last row
     EXPECT_EQ(label("lbl_Code")->text(), " 0");
@@ -136,7 +136,7 @@ TEST_F(ConsultantTest, TheListHoldsTheFirstFiftyMatchesByName)
     t.exec("INSERT INTO M_TBL_CONSULTANT (CONSULTANT_CODE, CONSULTANT_NAME, LOGIN_CODE, TC_ROLE) VALUES (99, 'MANOJ', 5, "
            "'ADMIN')");
     makeForm();
-    auto *grid = child<QTableWidget>(form.get(), "Grid1");
+    auto *grid = child<VbGrid>(form.get(), "Grid1");
     EXPECT_EQ(grid->rowCount(), 52);
     EXPECT_EQ(grid->item(1, 3)->text(), "AGENT 01");
     EXPECT_EQ(grid->item(50, 3)->text(), "AGENT 50");

@@ -73,7 +73,7 @@ TEST_F(OpsConsultantTest, SavingANewConsultantDrawsHisCodeAndLinksHisLogin)
     // The tour consultants' twin is left alone: its table and its login column.
     EXPECT_EQ(count("SELECT COUNT(*) FROM M_TBL_CONSULTANT"), 0);
     EXPECT_EQ(count("SELECT CONSULTANT_CODE FROM MST_LOGINDETAILS WHERE LOGIN_ID = 5"), 0);
-    auto *grid = child<QTableWidget>(form.get(), "Grid1");
+    auto *grid = child<VbGrid>(form.get(), "Grid1");
     ASSERT_EQ(grid->rowCount(), 3);
     EXPECT_EQ(grid->item(1, 2)->text(), "8");
     EXPECT_EQ(grid->item(1, 3)->text(), "MEERA");
@@ -129,7 +129,7 @@ TEST_F(OpsConsultantTest, APickedConsultantIsLoadedAndSavedUnderHisCode)
            "(4, 'ARUN', '91111', 5, 'OPERATOR', 'OLD', '2024-02-01 09:15:00')");
     typeInto(box("txt_SrcRecord"), "SUN");
     QTest::keyClick(box("txt_SrcRecord"), Qt::Key_Return);
-    auto *grid = child<QTableWidget>(form.get(), "Grid1");
+    auto *grid = child<VbGrid>(form.get(), "Grid1");
     ASSERT_EQ(grid->rowCount(), 3);
     openRow(grid, 2);  // the blank last row
     EXPECT_EQ(label("lbl_Code")->text(), " 0");

@@ -19,7 +19,7 @@ protected:
                    {i + 11, "OPS " + names[i]});
         }
     }
-    static QStringList listedNames(QTableWidget *grid)
+    static QStringList listedNames(VbGrid *grid)
     {
         QStringList names;
         for (int row = 1; row < grid->rowCount(); ++row)
@@ -41,7 +41,7 @@ TEST_F(ConsultantSearchTest, TheTypedTextIsTheWholePattern)
 {
     frm_SearchConsultant form(context, 1, [](const QString &) {});
     form.show();
-    auto *grid = child<QTableWidget>(&form, "Grid1");
+    auto *grid = child<VbGrid>(&form, "Grid1");
     EXPECT_EQ(grid->rowCount(), 2);  // header and one blank row before any search
     const struct {
         const char *typed;
@@ -90,7 +90,7 @@ TEST_F(ConsultantSearchTest, APickGoesOnlyToTheFormThatAsked)
         auto *form = frm_SearchConsultant::open(context, &asker, c.caller, [&](const QString &code) { picked << code; });
         QPointer<QDialog> alive(form);
         search(form, "RAVI%");
-        auto *grid = child<QTableWidget>(form, "Grid1");
+        auto *grid = child<VbGrid>(form, "Grid1");
         openRow(grid, grid->rowCount() - 1);  // the blank last row
         EXPECT_TRUE(alive && form->isVisible());
         openRow(grid, 3);
@@ -110,7 +110,7 @@ TEST_F(ConsultantSearchTest, TheOperationsTwinReadsItsOwnTableAndCallers)
     EXPECT_EQ(form->objectName(), "frm_SearchConsultant_OP");
     EXPECT_EQ(form->windowTitle(), "SEARCH CONSULTANT OPERATION");
     search(form, "OPS RAVI%");
-    auto *grid = child<QTableWidget>(form, "Grid1");
+    auto *grid = child<VbGrid>(form, "Grid1");
     EXPECT_EQ(listedNames(grid), (QStringList{"OPS RAVI", "OPS RAVI", "OPS RAVI KUMAR", ""}));
     openRow(grid, 3);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -123,7 +123,7 @@ TEST_F(ConsultantSearchTest, TheOperationsTwinReadsItsOwnTableAndCallers)
     auto *other = frm_SearchConsultant_OP::open(context, nullptr, 3, [&](const QString &code) { picked = code; });
     QPointer<QDialog> otherAlive(other);
     search(other, "OPS ANU");
-    openRow(child<QTableWidget>(other, "Grid1"), 1);
+    openRow(child<VbGrid>(other, "Grid1"), 1);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(picked.isEmpty());
     EXPECT_TRUE(!otherAlive || !otherAlive->isVisible());

@@ -93,7 +93,7 @@ TEST_F(ItineraryHeaderTest, AFreshFormIsANewItineraryWithTheIncludeTabInFront)
     auto *tabs = child<QTabWidget>(&form, "SSTab1");
     EXPECT_EQ(tabs->count(), 12);
     EXPECT_EQ(tabs->tabText(tabs->currentIndex()), "&INCLUDE");
-    EXPECT_EQ(child<QTableWidget>(&form, "Grid1")->rowCount(), 2);
+    EXPECT_EQ(child<VbGrid>(&form, "Grid1")->rowCount(), 2);
 
     // Emptying the nights box puts "0" back at once.
     QLineEdit *nights = box(&form, "txt_Nights");
@@ -261,7 +261,7 @@ TEST_F(ItineraryHeaderTest, ShowingDisplaysStoredTextsAndAMissingNumberLeavesThe
     EXPECT_EQ(label(&form, "lbl_CreatedByOn"), "  - ");
     EXPECT_EQ(child<QPlainTextEdit>(&form, "txt_Include")->toPlainText(), "");
     EXPECT_TRUE(enabled(&form, 5));
-    EXPECT_EQ(child<QTableWidget>(&form, "Grid1")->rowCount(), 2);
+    EXPECT_EQ(child<VbGrid>(&form, "Grid1")->rowCount(), 2);
 
     form.receiveItineraryCode("77");
     EXPECT_EQ(label(&form, "lbl_ItnCode"), " 77");
@@ -281,7 +281,7 @@ TEST_F(ItineraryHeaderTest, TheDayGridListsLinesBySerialWithRowsSizedToTheirDesc
     frm_Itinerary_Header form(context);
     form.show();
     form.receiveItineraryCode("3");
-    auto *grid = child<QTableWidget>(&form, "Grid1");
+    auto *grid = child<VbGrid>(&form, "Grid1");
     ASSERT_EQ(grid->rowCount(), 5);
     EXPECT_EQ(grid->columnCount(), 9);
     EXPECT_EQ(grid->item(0, 3)->text(), "PLACES TO VISIT");

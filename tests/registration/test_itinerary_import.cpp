@@ -169,7 +169,7 @@ TEST_F(ItineraryImportTest, AConfirmedImportCopiesAndShowsTheTargetAgain)
     EXPECT_EQ(targetNotes().size(), 3) << "notes were not ticked";
     EXPECT_FALSE(screen.import->isVisible());
     EXPECT_EQ(child<QLineEdit>(screen.header.get(), "txt_ItnName")->text(), "TARGET");
-    auto *grid = child<QTableWidget>(screen.header.get(), "Grid1");
+    auto *grid = child<VbGrid>(screen.header.get(), "Grid1");
     ASSERT_EQ(grid->rowCount(), 5);
     EXPECT_EQ(grid->item(3, 3)->text(), "THEKKADY");
 }
@@ -186,5 +186,5 @@ TEST_F(ItineraryImportTest, AFailingImportReportsTheErrorKeepsTheFormOpenAndTheT
     EXPECT_FALSE(child<QWidget>(screen.import, "Frame2")->isVisible());
     EXPECT_EQ(targetLines(), (QStringList{"1", "2"}));
     EXPECT_EQ(targetNotes().size(), 3) << "the notes step never ran";
-    EXPECT_EQ(child<QTableWidget>(screen.header.get(), "Grid1")->rowCount(), 4);
+    EXPECT_EQ(child<VbGrid>(screen.header.get(), "Grid1")->rowCount(), 4);
 }

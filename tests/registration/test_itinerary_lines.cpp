@@ -22,8 +22,8 @@ protected:
         details = header->findChild<frm_Itinerary_Details *>("frm_Itinerary_Details");
     }
     QLineEdit *box(const char *name) { return child<QLineEdit>(details, name); }
-    QTableWidget *grid() { return child<QTableWidget>(details, "Grid1"); }
-    QTableWidget *headerGrid() { return child<QTableWidget>(header.get(), "Grid1"); }
+    VbGrid *grid() { return child<VbGrid>(details, "Grid1"); }
+    VbGrid *headerGrid() { return child<VbGrid>(header.get(), "Grid1"); }
     void enterLine(const QString &slno, const QString &day, const QString &place, const QString &desc)
     {
         box("txt_SlNO")->setText(slno);

@@ -69,7 +69,7 @@ TEST_F(ItinerarySearchTest, TheListShowsColoursAndRowHeightsAndEndsOnTheLastRow)
     EXPECT_EQ(search.windowTitle(), "SEARCH ITINERARY");
     EXPECT_TRUE(child<QRadioButton>(&search, "Option1")->isChecked());
     EXPECT_EQ(child<QComboBox>(&search, "Cmb_Active")->currentText(), "Y");
-    auto *grid = child<QTableWidget>(&search, "Grid1");
+    auto *grid = child<VbGrid>(&search, "Grid1");
     EXPECT_EQ(grid->rowCount(), 2);
     EXPECT_EQ(grid->columnCount(), 11);
 
@@ -114,7 +114,7 @@ TEST_F(ItinerarySearchTest, APickFromTheHeaderShowsTheItineraryThereAndClosesThe
     name->setFocus();
     QTest::keyClicks(name, "KERALA DELIGHT");
     QTest::keyClick(name, Qt::Key_Return);
-    auto *grid = child<QTableWidget>(search, "Grid1");
+    auto *grid = child<VbGrid>(search, "Grid1");
 
     emit grid->cellDoubleClicked(2, 1);  // the blank row: nothing happens
     EXPECT_TRUE(search->isVisible());
@@ -133,7 +133,7 @@ TEST_F(ItinerarySearchTest, APickFromTheMenuClosesTheSearchAndHandsNothingBack)
     name->setFocus();
     QTest::keyClicks(name, "GOA");
     QTest::keyClick(name, Qt::Key_Return);
-    auto *grid = child<QTableWidget>(&search, "Grid1");
+    auto *grid = child<VbGrid>(&search, "Grid1");
     grid->setCurrentCell(1, 1);
     emit grid->cellDoubleClicked(1, 1);
     EXPECT_FALSE(search.isVisible());

@@ -33,7 +33,7 @@ protected:
                {dialect::toStored(on), code});
     }
     QComboBox *list(const char *name) { return child<QComboBox>(form.get(), name); }
-    QTableWidget *grid(const char *name) { return child<QTableWidget>(form.get(), name); }
+    VbGrid *grid(const char *name) { return child<VbGrid>(form.get(), name); }
     void show(int fromDaysBack, int toDaysBack, const char *option = "Option1")
     {
         const QDate today = QDate::currentDate();

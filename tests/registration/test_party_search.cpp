@@ -65,7 +65,7 @@ TEST_F(PartySearchTest, TheFormListsByTheOptionOfTheBoxEnteredAndTurnsNamesToCap
     search.show();
     EXPECT_EQ(search.windowTitle(), "SEARCH PARTY DETAILS");
     EXPECT_TRUE(child<QRadioButton>(&search, "Option1")->isChecked());
-    auto *grid = child<QTableWidget>(&search, "Grid1");
+    auto *grid = child<VbGrid>(&search, "Grid1");
     EXPECT_EQ(grid->rowCount(), 2);
     EXPECT_EQ(grid->columnCount(), 11);
 
@@ -102,7 +102,7 @@ TEST_F(PartySearchTest, APickIsHandedBackToThePartyMasterWhichShowsTheParty)
     typeInto(child<QLineEdit>(search, "txt_PartyName"), "ABC TRAVELS");
     QTest::keyClick(child<QLineEdit>(search, "txt_PartyName"), Qt::Key_Return);
 
-    auto *grid = child<QTableWidget>(search, "Grid1");
+    auto *grid = child<VbGrid>(search, "Grid1");
     openRow(grid, 2);  // the blank last row: nothing happens
     EXPECT_TRUE(search->isVisible());
     openRow(grid, 1);
@@ -122,14 +122,15 @@ TEST_F(PartySearchTest, WithoutACallerAPickDoesNothingAndAnUnknownCallerOnlyClos
         bool staysOpen;
         bool handedBack;
     };
-    for (const Case &c : {Case{0, true, false}, Case{48, false, true}, Case{49, false, false}, Case{-1, false, false}}) {
+    for (const Case &c : {Case{0, true, false}, Case{48, false, true}, Case{49, false, false}, Case{53, false, false},
+                         Case{54, false, true}, Case{55, false, true}, Case{56, false, false}, Case{-1, false, false}}) {
         SCOPED_TRACE(c.caller);
         QString received;
         frm_Search_Party search(context, c.caller, [&received](const QString &code) { received = code; });
         search.show();
         typeInto(child<QLineEdit>(&search, "txt_PartyName"), "ABC");
         search.Load_Grid1();
-        openRow(child<QTableWidget>(&search, "Grid1"), 1);
+        openRow(child<VbGrid>(&search, "Grid1"), 1);
         EXPECT_EQ(search.isVisible(), c.staysOpen);
         EXPECT_EQ(received, c.handedBack ? "1" : "");
     }

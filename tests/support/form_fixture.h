@@ -1,9 +1,9 @@
 #pragma once
+#include "app/vb_grid.h"
 #include "support/database_fixture.h"
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
-#include <QTableWidget>
 #include <QTest>
 
 // The database fixture with the small steps that form tests repeat.
@@ -39,7 +39,7 @@ protected:
         QTest::keyClicks(box, text);
     }
     // Double-clicks a data row of a grid.
-    static void openRow(QTableWidget *grid, int row)
+    static void openRow(VbGrid *grid, int row)
     {
         grid->setCurrentCell(row, 1);
         emit grid->cellDoubleClicked(row, 1);

@@ -12,10 +12,13 @@ import asyncio, email, email.policy, hashlib, json, os, ssl, subprocess, sys
 from aiosmtpd.smtp import SMTP, AuthResult, LoginPassword
 
 folder, user, password, tls = sys.argv[1], sys.argv[2].encode(), sys.argv[3].encode(), sys.argv[4] == 'tls'
+refused = sys.argv[5] if len(sys.argv) > 5 else ''
 
 class Keeper:
     count = 0
     async def handle_DATA(self, server, session, envelope):
+        if refused and refused in envelope.rcpt_tos:
+            return '554 5.7.1 Message refused by the test'
         Keeper.count += 1
         message = email.message_from_bytes(envelope.original_content or envelope.content,
                                            policy=email.policy.default)
@@ -118,7 +121,7 @@ MailTestServer::MailTestServer(const Options &options)
     m_process = std::make_unique<QProcess>();
     m_process->setProcessChannelMode(QProcess::SeparateChannels);
     m_process->start(testPython(), {script, m_folder.path(), options.user, options.password,
-                                    options.offerStartTls ? "tls" : "plain"});
+                                    options.offerStartTls ? "tls" : "plain", options.refuseRecipient});
     const QString line = firstLine(*m_process, 30000);
     if (!line.startsWith("READY ")) {
         m_error = "SMTP test server did not start: " + line + QString::fromUtf8(m_process->readAllStandardError());

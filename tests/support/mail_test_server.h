@@ -17,6 +17,9 @@ public:
         bool offerStartTls = true;
         QString user = "mailer";
         QString password = "Pa55-word";
+        // A message to this recipient is refused at its end of data, as a
+        // server's content filter would refuse it.
+        QString refuseRecipient;
     };
     explicit MailTestServer(const Options &options);
     MailTestServer() : MailTestServer(Options{}) {}

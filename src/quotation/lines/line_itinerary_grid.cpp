@@ -17,10 +17,8 @@ void applyLineGridLook(VbGrid &grid)
 
 void alignLineGridCells(VbGrid &grid)
 {
-    for (int r = 0; r < grid.rowCount(); ++r)
-        for (int c = 1; c < grid.columnCount(); ++c)
-            if (QTableWidgetItem *cell = grid.item(r, c))
-                cell->setTextAlignment(Qt::AlignLeft | Qt::AlignBottom);
+    for (int c = 1; c < grid.columnCount(); ++c)
+        grid.setColumnAlignment(c, Qt::AlignLeft | Qt::AlignBottom);
 }
 
 VbGrid *makeItineraryGrid(QWidget *parent)

@@ -126,7 +126,7 @@ TEST_F(DayEditorTest, ListsOnlyTheQuotationsDaysAndRewritesTheOnePicked)
     auto *form = open();
     EXPECT_EQ(child<QLabel>(form, "lbl_ItnCode")->text(), " 3");
     EXPECT_EQ(child<QLabel>(form, "lbl_QuotNO")->text(), " 7");
-    auto *grid = child<QTableWidget>(form, "Grid1");
+    auto *grid = child<VbGrid>(form, "Grid1");
     ASSERT_EQ(grid->rowCount(), 5);
     EXPECT_EQ(grid->item(3, 1)->text(), "5");
     EXPECT_EQ(grid->item(1, 7)->text().left(7), "RAVI - ");
@@ -176,7 +176,7 @@ TEST_F(DayEditorTest, APickedDaysTextIsNeverWrittenOntoAnotherDay)
     addDay(7, 1, "DAY 1");
     addDay(7, 2, "DAY 2");
     auto *form = open();
-    openRow(child<QTableWidget>(form, "Grid1"), 2);
+    openRow(child<VbGrid>(form, "Grid1"), 2);
     typeInto(box(form, "txt_SlNO"), "1");
     messages.answers = {MsgAnswer::Yes};
     press(form, 3);
@@ -245,7 +245,7 @@ TEST_F(DayEditorTest, ADayDeletedSinceTheListingIsReportedAndNothingIsAdded)
 {
     addDay(7, 1, "DAY 1");
     auto *form = open();
-    openRow(child<QTableWidget>(form, "Grid1"), 1);
+    openRow(child<VbGrid>(form, "Grid1"), 1);
     t.exec("DELETE FROM M_TBL_ITINERARY_DETAILS_QUOTE");
     messages.answers = {MsgAnswer::Yes};
     press(form, 3);
@@ -259,7 +259,7 @@ TEST_F(DayEditorTest, ADayDeletedSinceTheListingIsReportedAndNothingIsAdded)
 TEST_F(DayEditorTest, AQuotationWithoutDaysCannotSaveAnything)
 {
     auto *form = open();
-    auto *grid = child<QTableWidget>(form, "Grid1");
+    auto *grid = child<VbGrid>(form, "Grid1");
     EXPECT_EQ(grid->rowCount(), 2);
     openRow(grid, 1);  // the blank row does nothing
     EXPECT_EQ(box(form, "txt_SlNO")->text(), "0");

@@ -1,0 +1,216 @@
+#include "app/vb_grid_model.h"
+#include <QBrush>
+#include <QFont>
+#include <iterator>
+
+namespace {
+const QColor kFixedBack(224, 224, 224);
+
+bool isFixed(const QModelIndex &index) { return index.row() == 0 || index.column() == 0; }
+} // namespace
+
+VbGridModel::Row::Row(const QStringList &cells)
+{
+    qsizetype length = 0;
+    for (const QString &cell : cells)
+        length += cell.size();
+    reserve(length, int(cells.size()));
+    for (const QString &cell : cells)
+        append(cell);
+}
+
+void VbGridModel::Row::reserve(qsizetype characters, int cells)
+{
+    m_texts.reserve(characters);
+    m_ends.reserve(size_t(cells));
+}
+
+void VbGridModel::Row::append(QStringView text)
+{
+    m_texts += text;
+    m_ends.push_back(int(m_texts.size()));
+}
+
+QString VbGridModel::Row::text(int column) const
+{
+    return view(column).toString();
+}
+
+QStringView VbGridModel::Row::view(int column) const
+{
+    if (column < 0 || column >= cellCount())
+        return {};
+    const int start = startOf(column);
+    return QStringView(m_texts).mid(start, m_ends[size_t(column)] - start);
+}
+
+void VbGridModel::Row::setText(int column, const QString &text)
+{
+    while (cellCount() <= column)
+        append(QString());
+    const int start = startOf(column);
+    const int shift = int(text.size()) - (m_ends[size_t(column)] - start);
+    m_texts.replace(start, m_ends[size_t(column)] - start, text);
+    for (size_t c = size_t(column); c < m_ends.size(); ++c)
+        m_ends[c] += shift;
+}
+
+void VbGridModel::Row::truncate(int columns)
+{
+    if (columns >= cellCount())
+        return;
+    m_texts.truncate(startOf(columns));
+    m_ends.resize(size_t(columns));
+}
+
+VbGridModel::VbGridModel(QObject *parent) : QAbstractTableModel(parent) {}
+
+int VbGridModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_rows.size());
+}
+
+int VbGridModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : m_columns;
+}
+
+QVariant VbGridModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid())
+        return {};
+    const Row &cells = m_rows[size_t(index.row())];
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole: return cells.text(index.column());
+    case Qt::BackgroundRole:
+        if (isFixed(index))
+            return QBrush(kFixedBack);
+        return cells.back.isValid() ? QVariant(QBrush(cells.back)) : QVariant();
+    case Qt::ForegroundRole:
+        return !isFixed(index) && cells.fore.isValid() ? QVariant(QBrush(cells.fore)) : QVariant();
+    case Qt::FontRole:
+        if (index.row() == 0 || (cells.bold && index.column() > 0)) {
+            QFont bold;
+            bold.setBold(true);
+            return bold;
+        }
+        return {};
+    case Qt::TextAlignmentRole:
+        if (index.row() > 0 && m_alignments.contains(index.column()))
+            return int(m_alignments.value(index.column()));
+        return {};
+    default: return {};
+    }
+}
+
+Qt::ItemFlags VbGridModel::flags(const QModelIndex &index) const
+{
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    return isFixed(index) ? Qt::ItemIsEnabled : Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+}
+
+void VbGridModel::clearTo(int rows, int columns)
+{
+    setRowCount(0);
+    setColumnCount(columns);
+    setRowCount(rows);
+}
+
+void VbGridModel::setRowCount(int rows)
+{
+    rows = qMax(0, rows);
+    const int now = rowCount();
+    if (rows < now) {
+        beginRemoveRows({}, rows, now - 1);
+        m_rows.resize(size_t(rows));
+        endRemoveRows();
+    } else if (rows > now) {
+        beginInsertRows({}, now, rows - 1);
+        m_rows.resize(size_t(rows));
+        endInsertRows();
+    }
+}
+
+void VbGridModel::setColumnCount(int columns)
+{
+    columns = qMax(0, columns);
+    if (columns < m_columns) {
+        beginRemoveColumns({}, columns, m_columns - 1);
+        m_columns = columns;
+        for (Row &row : m_rows)
+            row.truncate(columns);
+        endRemoveColumns();
+    } else if (columns > m_columns) {
+        beginInsertColumns({}, m_columns, columns - 1);
+        m_columns = columns;
+        endInsertColumns();
+    }
+}
+
+QString VbGridModel::text(int row, int column) const
+{
+    if (row < 0 || row >= rowCount() || column < 0 || column >= m_columns)
+        return {};
+    return m_rows[size_t(row)].text(column);
+}
+
+void VbGridModel::setText(int row, int column, const QString &text)
+{
+    if (row < 0 || row >= rowCount() || column < 0 || column >= m_columns)
+        return;
+    m_rows[size_t(row)].setText(column, text);
+    const QModelIndex cell = index(row, column);
+    emit dataChanged(cell, cell, {Qt::DisplayRole});
+}
+
+void VbGridModel::setRowColours(int row, const QColor &back, const QColor &fore)
+{
+    if (row < 0 || row >= rowCount())
+        return;
+    m_rows[size_t(row)].back = back;
+    m_rows[size_t(row)].fore = fore;
+    rowChanged(row);
+}
+
+void VbGridModel::setRowBold(int row, bool bold)
+{
+    if (row < 0 || row >= rowCount())
+        return;
+    m_rows[size_t(row)].bold = bold;
+    rowChanged(row);
+}
+
+void VbGridModel::setColumnAlignment(int column, Qt::Alignment alignment)
+{
+    if (m_alignments.contains(column) && m_alignments.value(column) == alignment)
+        return;
+    m_alignments.insert(column, alignment);
+    if (rowCount() > 1 && column < m_columns)
+        emit dataChanged(index(1, column), index(rowCount() - 1, column), {Qt::TextAlignmentRole});
+}
+
+Qt::Alignment VbGridModel::columnAlignment(int column) const
+{
+    return m_alignments.value(column);
+}
+
+void VbGridModel::appendRows(std::vector<Row> &&rows)
+{
+    if (rows.empty())
+        return;
+    const int first = rowCount();
+    for (Row &row : rows)
+        row.truncate(m_columns);
+    beginInsertRows({}, first, first + int(rows.size()) - 1);
+    m_rows.insert(m_rows.end(), std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end()));
+    endInsertRows();
+    rows.clear();
+}
+
+void VbGridModel::rowChanged(int row)
+{
+    if (m_columns > 0)
+        emit dataChanged(index(row, 0), index(row, m_columns - 1));
+}

@@ -1,0 +1,79 @@
+#pragma once
+#include <QAbstractTableModel>
+#include <QColor>
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+// The cells of the shared grid. Each row keeps its texts in one string with the
+// ends of its cells, and its look once for all its data cells, so that a
+// listing of 100,000 rows takes tens of megabytes instead of an object per cell.
+// Row 0 holds the captions and column 0 is the narrow fixed column: both show
+// on the fixed colour and cannot be selected.
+class VbGridModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    // One row: its cells' texts from column 0 on, and the look of its data cells.
+    class Row {
+    public:
+        Row() = default;
+        // A row of these cells from column 0 on, kept in no more room than they need.
+        explicit Row(const QStringList &cells);
+        // Makes room for `cells` cells of `characters` characters in all.
+        void reserve(qsizetype characters, int cells);
+        // Adds the next cell at the end of the row.
+        void append(QStringView text);
+        QString text(int column) const;
+        // The text of a cell without a copy; valid while the row is unchanged.
+        QStringView view(int column) const;
+        void setText(int column, const QString &text);
+        int cellCount() const { return int(m_ends.size()); }
+        // Drops the cells from `columns` on.
+        void truncate(int columns);
+
+        QColor back, fore; // invalid: the grid's own colours
+        bool bold = false;
+        // Its height is still an estimate, measured once the row is shown.
+        bool heightPending = false;
+
+    private:
+        int startOf(int column) const { return column == 0 ? 0 : m_ends[size_t(column) - 1]; }
+
+        QString m_texts;
+        std::vector<int> m_ends;
+    };
+
+    explicit VbGridModel(QObject *parent = nullptr);
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+
+    // Drops every row, then gives the grid `columns` columns and `rows` blank rows.
+    void clearTo(int rows, int columns);
+    void setRowCount(int rows);
+    void setColumnCount(int columns);
+
+    QString text(int row, int column) const;
+    void setText(int row, int column, const QString &text);
+    const Row &row(int row) const { return m_rows[size_t(row)]; }
+    // The data cells' (column 1 on) colours; an invalid colour keeps the grid's own.
+    void setRowColours(int row, const QColor &back, const QColor &fore);
+    void setRowBold(int row, bool bold);
+    void setHeightPending(int row, bool pending) { m_rows[size_t(row)].heightPending = pending; }
+    // The alignment of the data cells of a column; the caption row keeps its own.
+    void setColumnAlignment(int column, Qt::Alignment alignment);
+    Qt::Alignment columnAlignment(int column) const;
+
+    // Adds many rows at the end at once: the view hears of them one time.
+    void appendRows(std::vector<Row> &&rows);
+
+private:
+    void rowChanged(int row);
+
+    std::vector<Row> m_rows;
+    int m_columns = 0;
+    QHash<int, Qt::Alignment> m_alignments;
+};

@@ -1,0 +1,260 @@
+#include "db/date_text.h"
+#include "db/dialect.h"
+#include <QDate>
+#include <QTime>
+
+namespace {
+
+int digitAt(QStringView text, int at)
+{
+    const char16_t c = text.at(at).unicode();
+    return (c >= u'0' && c <= u'9') ? c - u'0' : -1;
+}
+
+// The number of `count` digits from `at`; -1 when one of them is no digit.
+int numberAt(QStringView text, int at, int count)
+{
+    int value = 0;
+    for (int i = at; i < at + count; ++i) {
+        const int digit = digitAt(text, i);
+        if (digit < 0)
+            return -1;
+        value = value * 10 + digit;
+    }
+    return value;
+}
+
+void appendNumber(QString &out, int value, int digits)
+{
+    QChar text[4];
+    int length = 0;
+    do {
+        text[length++] = QChar(u'0' + value % 10);
+        value /= 10;
+    } while (value > 0 && length < 4);
+    for (int pad = length; pad < digits; ++pad)
+        out += QChar(u'0');
+    while (length > 0)
+        out += text[--length];
+}
+
+// The text quoted from `at` (a quote) on, as the locale reads it: two quotes
+// stand for one, inside quoted text or outside it. Moves `at` past the quotes.
+QString quotedAt(const QString &format, int &at)
+{
+    ++at;
+    if (at < format.size() && format.at(at) == u'\'') {
+        ++at;
+        return QStringLiteral("'");
+    }
+    QString text;
+    while (at < format.size()) {
+        if (format.at(at) != u'\'') {
+            text += format.at(at++);
+        } else if (at + 1 < format.size() && format.at(at + 1) == u'\'') {
+            text += u'\'';
+            at += 2;
+        } else {
+            ++at;
+            break;
+        }
+    }
+    return text;
+}
+
+// A form with AM/PM outside quoted text counts its hours to twelve.
+bool hasAmPm(const QString &format)
+{
+    int at = 0;
+    while (at < format.size()) {
+        if (format.at(at) == u'\'')
+            quotedAt(format, at);
+        else if (format.at(at++).toLower() == u'a')
+            return true;
+    }
+    return false;
+}
+
+int repeatAt(const QString &format, int at)
+{
+    int count = 1;
+    while (at + count < format.size() && format.at(at + count) == format.at(at))
+        ++count;
+    return count;
+}
+
+} // namespace
+
+DateText::DateText(const QLocale &locale) : m_locale(locale)
+{
+    // Numbers are written with Western digits only; other locales write their own.
+    if (m_locale.zeroDigit() != QStringLiteral("0"))
+        return;
+    m_dateForm = readForm(m_locale.dateFormat(QLocale::ShortFormat));
+    m_dateTimeForm = readForm(m_locale.dateTimeFormat(QLocale::ShortFormat));
+}
+
+const DateText &DateText::workstation()
+{
+    static const DateText shared;
+    return shared;
+}
+
+// The pieces of a locale's form; empty when a piece is one this class does not
+// write (fractions of a second, time zones, other letters), so the locale does.
+DateText::Form DateText::readForm(const QString &format) const
+{
+    Form form;
+    const bool twelveHours = hasAmPm(format);
+    auto addLiteral = [&form](const QString &text) {
+        if (form.isEmpty() || form.last().kind != Piece::Literal)
+            form.append(Piece{});
+        form.last().literal += text;
+    };
+    int at = 0;
+    while (at < format.size()) {
+        const QChar c = format.at(at);
+        if (c == u'\'') {
+            addLiteral(quotedAt(format, at));
+            continue;
+        }
+        if (!c.isLetter()) {
+            addLiteral(c);
+            ++at;
+            continue;
+        }
+        const int repeat = repeatAt(format, at);
+        Piece piece;
+        piece.digits = repeat;
+        switch (c.unicode()) {
+        case u'y':
+            if (repeat != 2 && repeat != 4)
+                return {};
+            piece.kind = Piece::Year;
+            break;
+        case u'M':
+        case u'd':
+            if (repeat > 4)
+                return {};
+            if (repeat <= 2) {
+                piece.kind = c == u'M' ? Piece::Month : Piece::Day;
+                break;
+            }
+            // Names come from the locale itself; 1 January 2001 was a Monday.
+            piece.kind = c == u'M' ? Piece::MonthName : Piece::DayName;
+            for (int i = 0; i < (c == u'M' ? 12 : 7); ++i) {
+                const QDate sample = c == u'M' ? QDate(2001, i + 1, 1) : QDate(2001, 1, 1 + i);
+                piece.names << m_locale.toString(sample, format.mid(at, repeat));
+            }
+            break;
+        case u'h':
+        case u'H':
+        case u'm':
+        case u's':
+            if (repeat > 2)
+                return {};
+            piece.kind = c == u'm'   ? Piece::Minute
+                         : c == u's' ? Piece::Second
+                         : (c == u'h' && twelveHours) ? Piece::Hour12
+                                                      : Piece::Hour24;
+            break;
+        case u'a':
+        case u'A': {
+            // "AP", "ap", "A" or "a": the locale writes its own morning and afternoon.
+            const bool pair = at + 1 < format.size() && format.at(at + 1).toLower() == u'p';
+            const QString token = format.mid(at, pair ? 2 : 1);
+            piece.kind = Piece::AmPm;
+            piece.names << m_locale.toString(QTime(1, 0), token) << m_locale.toString(QTime(13, 0), token);
+            at += token.size();
+            form.append(piece);
+            continue;
+        }
+        default: return {};
+        }
+        form.append(piece);
+        at += repeat;
+    }
+    return form;
+}
+
+QString DateText::write(const Form &form, const Stamp &s)
+{
+    QString out;
+    out.reserve(24);
+    for (const Piece &piece : form) {
+        switch (piece.kind) {
+        case Piece::Literal: out += piece.literal; break;
+        case Piece::Year: appendNumber(out, piece.digits == 2 ? s.year % 100 : s.year, piece.digits); break;
+        case Piece::Month: appendNumber(out, s.month, piece.digits); break;
+        case Piece::Day: appendNumber(out, s.day, piece.digits); break;
+        case Piece::Hour24: appendNumber(out, s.hour, piece.digits); break;
+        case Piece::Hour12: appendNumber(out, s.hour % 12 == 0 ? 12 : s.hour % 12, piece.digits); break;
+        case Piece::Minute: appendNumber(out, s.minute, piece.digits); break;
+        case Piece::Second: appendNumber(out, s.second, piece.digits); break;
+        case Piece::MonthName: out += piece.names.at(s.month - 1); break;
+        case Piece::DayName: out += piece.names.at(QDate(s.year, s.month, s.day).dayOfWeek() - 1); break;
+        case Piece::AmPm: out += piece.names.at(s.hour < 12 ? 0 : 1); break;
+        }
+    }
+    return out;
+}
+
+// 'YYYY-MM-DD' or 'YYYY-MM-DD HH:MM:SS' (anything after the seconds ignored, as
+// the stored form is read everywhere), holding a real day and time.
+bool DateText::parseStored(QStringView text, Stamp &s)
+{
+    if (text.size() != 10 && text.size() < 19)
+        return false;
+    if (text.at(4) != u'-' || text.at(7) != u'-')
+        return false;
+    s.year = numberAt(text, 0, 4);
+    s.month = numberAt(text, 5, 2);
+    s.day = numberAt(text, 8, 2);
+    if (!QDate::isValid(s.year, s.month, s.day))
+        return false;
+    if (text.size() == 10) {
+        s.hour = s.minute = s.second = 0;
+        return true;
+    }
+    if (text.at(10) != u' ' || text.at(13) != u':' || text.at(16) != u':')
+        return false;
+    s.hour = numberAt(text, 11, 2);
+    s.minute = numberAt(text, 14, 2);
+    s.second = numberAt(text, 17, 2);
+    return s.hour >= 0 && s.hour < 24 && s.minute >= 0 && s.minute < 60 && s.second >= 0 && s.second < 60;
+}
+
+// Any other value goes the long way, through a date-time in local time.
+QString DateText::fromDateTimeObject(const QVariant &stored, bool withTime) const
+{
+    const QDateTime stamp = dialect::dateTimeFrom(stored);
+    if (!stamp.isValid())
+        return stored.toString().trimmed();
+    if (!withTime || stamp.time() == QTime(0, 0))
+        return m_locale.toString(stamp.date(), QLocale::ShortFormat);
+    return m_locale.toString(stamp, QLocale::ShortFormat);
+}
+
+QString DateText::date(const QVariant &stored) const
+{
+    if (stored.isNull())
+        return {};
+    Stamp stamp;
+    const QString text = stored.typeId() == QMetaType::QString ? stored.toString() : QString();
+    if (text.isEmpty() || m_dateForm.isEmpty() || !parseStored(QStringView(text).trimmed(), stamp))
+        return fromDateTimeObject(stored, false);
+    return write(m_dateForm, stamp);
+}
+
+QString DateText::dateTime(const QVariant &stored) const
+{
+    if (stored.isNull())
+        return {};
+    Stamp stamp;
+    const QString text = stored.typeId() == QMetaType::QString ? stored.toString() : QString();
+    if (text.isEmpty() || m_dateForm.isEmpty() || m_dateTimeForm.isEmpty() ||
+        !parseStored(QStringView(text).trimmed(), stamp))
+        return fromDateTimeObject(stored, true);
+    const bool midnight = stamp.hour == 0 && stamp.minute == 0 && stamp.second == 0;
+    return write(midnight ? m_dateForm : m_dateTimeForm, stamp);
+}
