@@ -1,5 +1,6 @@
 #include "admin/company_profile.h"
 #include "db/sql_reads.h"
+#include "db/foundation_columns.h"
 #include <QSqlQuery>
 
 namespace company_profile {
@@ -13,8 +14,15 @@ ReadResult<Profile> read(QSqlDatabase db)
                         });
 }
 
+FieldCheck checkPhotoPath(const QString &photoPath)
+{
+    return checkText(photoPath.trimmed(), foundation_columns::photoPath(), "COMP IMG URL", "txt_ImgUrl");
+}
+
 Outcome savePhotoPath(QSqlDatabase db, const QString &photoPath)
 {
+    if (const FieldCheck refused = checkPhotoPath(photoPath); !refused.ok())
+        return Outcome::failed(refused.message);
     Outcome read;
     const QVariant any = sql::scalar(db, "SELECT 1 FROM MST_LOCATIONDETAILS", {}, &read);
     if (!read)

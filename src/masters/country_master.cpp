@@ -1,5 +1,7 @@
 #include "masters/country_master.h"
 #include "db/sql_reads.h"
+#include "db/field_limits.h"
+#include "masters/masters_columns.h"
 #include <QSqlQuery>
 
 ReadResult<QList<CountryRow>> Country_List(QSqlDatabase db)
@@ -22,15 +24,27 @@ ReadResult<qint64> Country_CodeByName(QSqlDatabase db, const QString &name)
                         [](const QSqlQuery &query) { return query.value(0).toLongLong(); });
 }
 
+namespace {
+
+// The name as stored, within its column.
+QString nameRefusal(const QString &name)
+{
+    return checkText(name.trimmed(), masters_columns::countryName(), "COUNTRY NAME", "txt_Name").message;
+}
+
+} // namespace
+
 QString Country_Check(const QString &name)
 {
     if (name.trimmed().isEmpty())
         return "COUNTRY NAME CANNOT BE BLANK ....";
-    return {};
+    return nameRefusal(name);
 }
 
 Outcome Country_Save(QSqlDatabase db, MasterKey &key, const QString &name)
 {
+    if (const QString refused = nameRefusal(name); !refused.isEmpty())
+        return Outcome::failed(refused);
     if (Outcome drawn = drawCodeIfNeeded(db, "COUNTRY", key); !drawn)
         return drawn;
     if (key.isNew) {

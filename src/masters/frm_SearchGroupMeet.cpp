@@ -3,6 +3,7 @@
 #include "app/key_filters.h"
 #include "app/message_service.h"
 #include "app/vb_grid.h"
+#include "db/field_limits.h"
 #include "masters/group_search.h"
 #include "masters/master_form_parts.h"
 #include <QGridLayout>
@@ -51,6 +52,11 @@ void frm_SearchGroupMeet::Load_EmptyGrid1()
 
 void frm_SearchGroupMeet::Load_Grid1()
 {
+    if (const FieldCheck refused = checkPattern(m_text->text(), "GROUP / MEET", "txt_GroupMeetName"); !refused.ok()) {
+        m_context.messages->info(this, refused.message);
+        m_text->setFocus();
+        return;
+    }
     Load_EmptyGrid1();
     const auto groups = whileBusy([&] { return Group_Search(m_context.db, m_text->text()); });
     if (groups.isFailed()) {

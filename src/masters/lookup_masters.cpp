@@ -1,6 +1,7 @@
 #include "masters/lookup_masters.h"
 #include "app/money.h"
 #include "db/sql_reads.h"
+#include "db/field_limits.h"
 
 namespace {
 
@@ -80,10 +81,23 @@ ReadResult<qint64> nextLookupCode(QSqlDatabase db, const LookupMaster &master)
     return ReadResult<qint64>::found((value.isNull() ? 0 : value.toLongLong()) + 1);
 }
 
+Column lookupColumnDeclaration(const LookupColumn &column)
+{
+    switch (column.kind) {
+    case LookupColumnKind::Code: return col::bigint(column.field);
+    case LookupColumnKind::Name: return col::text(column.field, 100);
+    case LookupColumnKind::Description: return col::text(column.field, 200);
+    case LookupColumnKind::Percent: break;
+    }
+    return col::amount(column.field, "0");
+}
+
 QString lookupValueRefusal(const LookupColumn &column, const QVariant &value)
 {
-    if (column.kind != LookupColumnKind::Percent || value.isNull())
+    if (value.isNull())
         return {};
+    if (column.kind != LookupColumnKind::Percent)
+        return cellRefusal(value, lookupColumnDeclaration(column), column.caption);
     // A value read back from the table (a double on some engines) is already stored.
     if (value.typeId() != QMetaType::QString)
         return {};
