@@ -122,13 +122,9 @@ void frm_BusinessLead_Action::Show_Record()
 {
     m_leadCode->setText(" " + QString::number(m_leadNumber));
     clearShown();
-    std::optional<LeadForAction> lead;
-    {
-        BusyCursor busy;
-        lead = Lead_ReadForAction(m_context.db, m_leadNumber);
-    }
-    if (!lead) {
-        m_context.messages->info(this, "UNABLE TO FETCH RECORD !!!! ");
+    const ReadResult<LeadForAction> lead = whileBusy([&] { return Lead_ReadForAction(m_context.db, m_leadNumber); });
+    if (!lead.isFound()) {
+        m_context.messages->info(this, lead.isFailed() ? lead.error() : "UNABLE TO FETCH RECORD !!!! ");
         m_toolbar->setEnabled(2, false);
         return;
     }

@@ -372,11 +372,16 @@ void frm_BusinessLead_Add::Show_Record()
     Load_Init(false);
     dropKeptStatus();
     const qint64 number = codeFromLabel(m_docNo->text());
-    std::optional<StoredLead> lead;
-    {
-        BusyCursor busy;
-        lead = Lead_Read(m_context.db, number);
+    const ReadResult<StoredLead> read = whileBusy([&] { return Lead_Read(m_context.db, number); });
+    if (read.isFailed()) {
+        // A lead that could not be shown is not kept: a save would write the blank form over it.
+        m_context.messages->info(this, read.error());
+        Load_Init(true);
+        return;
     }
+    std::optional<StoredLead> lead;
+    if (read.isFound())
+        lead = read.value();
     // A user limited to his own leads is not shown another consultant's lead.
     if (lead && !m_access.mayWorkOn(wholeNumber(lead->consultantCode).value_or(0)))
         lead.reset();

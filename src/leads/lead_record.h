@@ -74,7 +74,7 @@ struct StoredLead {
     QString touristName, touristMobile, touristEmail;
     QString createdByOn, updateByOn, lock, lockByOn;
 };
-std::optional<StoredLead> Lead_Read(QSqlDatabase db, qint64 number);
+ReadResult<StoredLead> Lead_Read(QSqlDatabase db, qint64 number);
 
 // The owner of a stored lead; not found when there is no row.
 ReadResult<qint64> Lead_Owner(QSqlDatabase db, qint64 number);
@@ -85,7 +85,7 @@ struct LeadForAction {
     QString fileNo, response, statusName, createdByOn, updateByOn;
     qint64 statusCode = 0;
 };
-std::optional<LeadForAction> Lead_ReadForAction(QSqlDatabase db, qint64 number);
+ReadResult<LeadForAction> Lead_ReadForAction(QSqlDatabase db, qint64 number);
 
 QString Lead_ActionConfirmation(qint64 number, const QString &description);
 

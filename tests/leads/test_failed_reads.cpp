@@ -1,8 +1,15 @@
+#include "app/vb_grid.h"
 #include "leads/frm_BusinessLead_Action.h"
 #include "leads/frm_BusinessLead_Add.h"
+#include "leads/frm_BusinessLeads.h"
+#include "leads/lead_grid.h"
+#include "leads/lead_list.h"
+#include "leads/lead_listing_summary.h"
 #include "leads/lead_record.h"
+#include "leads/lead_search.h"
 #include "leads_fixture.h"
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <functional>
 #include <memory>
 
@@ -112,4 +119,75 @@ TEST_F(LeadFailedReads, ListsAndTheRoleThatCannotBeReadAreShownAsErrors)
     t.hideTable("M_TBL_CONSULTANT");
     frm_BusinessLead_Add entry(context, nullptr, {});
     EXPECT_FALSE(tool(&entry, 3)->isEnabled());
+}
+
+// The lists once gave no rows when their read failed: "no leads" in the
+// window. Each now answers the database's text.
+TEST_F(LeadFailedReads, LeadListsThatCannotBeReadAnswerTheDatabasesText)
+{
+    addLead(5, 9, 1, QDate(2024, 3, 1));
+    LeadAccess chief;
+    chief.role = ConsultantRole::Admin;
+    chief.ownCode = 9;
+    LeadListFilter list;
+    LeadSearchFilter search;
+    LeadListingFilter listing;
+    list.from = search.from = listing.from = QDate(2024, 3, 1);
+    list.to = search.to = listing.to = QDate(2024, 3, 31);
+    list.status = search.status = listing.status = "%";
+    ASSERT_EQ(Lead_List(t.db(), chief, list).value().size(), 1);
+    ASSERT_EQ(Lead_Summaries(t.db(), listing).value().status.size(), 1);
+
+    const struct {
+        QString table;
+        std::function<QString()> read; // the error, empty when the read did not fail
+    } cases[] = {
+        {"M_TBL_TRANSACTION", [&] { return Lead_List(t.db(), chief, list).error(); }},
+        {"M_TBL_TRANSACTION", [&] { return Lead_Search(t.db(), chief, search).error(); }},
+        {"M_TBL_TRANSACTION", [&] { return Lead_Listing(t.db(), listing).error(); }},
+        {"M_TBL_TRANSACTION", [&] { return Lead_Summaries(t.db(), listing).error(); }},
+        {"M_TBL_LEADTYPE", [&] { return Lead_Summaries(t.db(), listing).error(); }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.table.toStdString());
+        t.hideTable(c.table);
+        const QString error = c.read();
+        EXPECT_TRUE(error.contains(c.table, Qt::CaseInsensitive)) << error.toStdString();
+        t.restoreTable(c.table);
+    }
+}
+
+TEST_F(LeadFailedReads, TheLeadBrowserShowsTheErrorAndNoList)
+{
+    addLead(5, 9, 1, QDate::currentDate());
+    login.User_ConsultantCode = 9;
+    frm_BusinessLeads browser(context);
+    browser.show();
+    t.hideTable("M_TBL_TRANSACTION");
+    messages.shown.clear();
+    child<QPushButton>(&browser, "Cmd_Show")->click();
+    EXPECT_TRUE(toldAbout("M_TBL_TRANSACTION")) << messages.texts().join(" | ").toStdString();
+    EXPECT_EQ(child<VbGrid>(&browser, "Grid1")->textMatrix(1, lead_grid::kLeadCodeColumn), "");
+    t.restoreTable("M_TBL_TRANSACTION");
+    child<QPushButton>(&browser, "Cmd_Show")->click();
+    EXPECT_EQ(child<VbGrid>(&browser, "Grid1")->textMatrix(1, lead_grid::kLeadCodeColumn), "5");
+}
+
+// A lead that could not be read was once left on the form as a blank lead
+// under its own number, which the next save wrote over the stored one.
+TEST_F(LeadFailedReads, ALeadThatCouldNotBeShownIsDroppedFromTheEntryForm)
+{
+    addLead(5, 9, 1, QDate(2024, 3, 1), "KERALA TOUR");
+    login.User_ConsultantCode = 9;
+    frm_BusinessLead_Add form(context, nullptr, {});
+    form.show();
+    t.hideTable("M_TBL_LEADTYPE");
+    messages.shown.clear();
+    form.showLead(5);
+    EXPECT_TRUE(toldAbout("M_TBL_LEADTYPE")) << messages.texts().join(" | ").toStdString();
+    EXPECT_EQ(label(&form, "lbl_DocNO"), " 0") << "the form holds a new lead, not lead 5";
+    t.restoreTable("M_TBL_LEADTYPE");
+
+    form.showLead(5);
+    EXPECT_EQ(child<QPlainTextEdit>(&form, "txt_Desc")->toPlainText(), "KERALA TOUR");
 }
