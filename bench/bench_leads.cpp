@@ -356,7 +356,7 @@ void BM_ListingSummaries(benchmark::State &state)
     for (auto _ : state) {
         QElapsedTimer timer;
         timer.start();
-        const LeadSummaries counts = Lead_Summaries(data.db(), filter);
+        const LeadSummaries counts = Lead_Summaries(data.db(), filter).value();
         groups = int(counts.consultantStatus.size());
         state.SetIterationTime(seconds(timer));
     }

@@ -1,5 +1,5 @@
 #include "admin/access_rights.h"
-#include "db/sql.h"
+#include "db/sql_reads.h"
 #include "db/transaction.h"
 #include <QSqlQuery>
 
@@ -7,58 +7,44 @@ namespace access_rights {
 
 namespace {
 
-QList<Right> readRights(QSqlQuery &query, bool allYes)
+Right rightFrom(const QSqlQuery &query)
 {
-    QList<Right> rows;
-    while (query.next())
-        rows << Right{query.value(0).toLongLong(), query.value(1).toString(), query.value(2).toString(),
-                      allYes ? QString("Y") : query.value(3).toString()};
-    return rows;
+    return Right{query.value(0).toLongLong(), query.value(1).toString(), query.value(2).toString(),
+                 query.value(3).toString()};
 }
 
 } // namespace
 
-LoginShown findLogin(QSqlDatabase db, const QString &typedId)
+ReadResult<LoginShown> findLogin(QSqlDatabase db, const QString &typedId)
 {
-    LoginShown shown;
     bool numeric = false;
     const qint64 id = typedId.trimmed().toLongLong(&numeric);
     if (!numeric)
-        return shown;
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
+        return ReadResult<LoginShown>::notFound();
     // The login form keeps the department in Module_For; USER_DEPARTMENT is
     // written by nothing, so the label shows Module_For.
-    if (!sql::run(query, "SELECT FULL_NAME, USER_DESIGNATION, Module_For FROM MST_LOGINDETAILS WHERE LOGIN_ID = ?",
-                  {id}) ||
-        !query.next())
-        return shown;
-    shown.found = true;
-    shown.fullName = query.value(0).toString().trimmed();
-    shown.designation = query.value(1).toString().trimmed();
-    shown.department = query.value(2).toString().trimmed();
-    return shown;
+    return sql::readOne(db, "SELECT FULL_NAME, USER_DESIGNATION, Module_For FROM MST_LOGINDETAILS WHERE LOGIN_ID = ?",
+                        {id}, [](const QSqlQuery &query) {
+                            return LoginShown{query.value(0).toString().trimmed(), query.value(1).toString().trimmed(),
+                                              query.value(2).toString().trimmed()};
+                        });
 }
 
-QList<Right> rightsOf(QSqlDatabase db, qint64 loginId)
+ReadResult<QList<Right>> rightsOf(QSqlDatabase db, qint64 loginId)
 {
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    if (!sql::run(query,
-                  "SELECT S.MENU_ID, D.GROUP_NAME, D.MENU_CAPTION, S.SHOW_MENU FROM M_TBL_MENUSHOW S "
-                  "INNER JOIN M_TBL_MENUDETAILS D ON S.MENU_ID = D.MENU_ID WHERE S.LOGIN_ID = ? ORDER BY D.GROUP_ID",
-                  {loginId}))
-        return {};
-    return readRights(query, false);
+    return sql::readList(db,
+                         "SELECT S.MENU_ID, D.GROUP_NAME, D.MENU_CAPTION, S.SHOW_MENU FROM M_TBL_MENUSHOW S "
+                         "INNER JOIN M_TBL_MENUDETAILS D ON S.MENU_ID = D.MENU_ID WHERE S.LOGIN_ID = ? ORDER BY D.GROUP_ID",
+                         {loginId}, rightFrom);
 }
 
-QList<Right> wholeCatalogue(QSqlDatabase db)
+ReadResult<QList<Right>> wholeCatalogue(QSqlDatabase db)
 {
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    if (!sql::run(query, "SELECT MENU_ID, GROUP_NAME, MENU_CAPTION FROM M_TBL_MENUDETAILS ORDER BY GROUP_ID, MENU_ID"))
-        return {};
-    return readRights(query, true);
+    return sql::readList(db, "SELECT MENU_ID, GROUP_NAME, MENU_CAPTION FROM M_TBL_MENUDETAILS ORDER BY GROUP_ID, MENU_ID",
+                         {}, [](const QSqlQuery &query) {
+                             return Right{query.value(0).toLongLong(), query.value(1).toString(),
+                                          query.value(2).toString(), QString("Y")};
+                         });
 }
 
 QString menuDisp(const QString &show)

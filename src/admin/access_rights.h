@@ -1,5 +1,6 @@
 #pragma once
 #include "db/outcome.h"
+#include "db/read_result.h"
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
@@ -8,11 +9,10 @@
 namespace access_rights {
 
 struct LoginShown {
-    bool found = false;
     QString fullName, designation, department;  // trimmed
 };
 // The login with the typed id; not found for an id that is not a whole number.
-LoginShown findLogin(QSqlDatabase db, const QString &typedId);
+ReadResult<LoginShown> findLogin(QSqlDatabase db, const QString &typedId);
 
 struct Right {
     qint64 menuId = 0;
@@ -22,9 +22,9 @@ struct Right {
 };
 
 // The login's rights rows that have a catalogue entry, ordered by GROUP_ID.
-QList<Right> rightsOf(QSqlDatabase db, qint64 loginId);
+ReadResult<QList<Right>> rightsOf(QSqlDatabase db, qint64 loginId);
 // The whole catalogue ordered by GROUP_ID, every entry "Y".
-QList<Right> wholeCatalogue(QSqlDatabase db);
+ReadResult<QList<Right>> wholeCatalogue(QSqlDatabase db);
 
 QString menuDisp(const QString &show);
 

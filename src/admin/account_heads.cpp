@@ -1,7 +1,7 @@
 #include "admin/account_heads.h"
 #include "admin/admin_columns.h"
 #include "db/schema.h"
-#include "db/sql.h"
+#include "db/sql_reads.h"
 #include <QSqlQuery>
 
 namespace account_heads {
@@ -16,39 +16,26 @@ bool isReadOnlyCode(const QString &docCode)
     return codes.contains(docCode.trimmed());
 }
 
-QStringList documentCodes(QSqlDatabase db)
+ReadResult<QStringList> documentCodes(QSqlDatabase db)
 {
-    QStringList codes;
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    if (!sql::run(query, "SELECT DOC_CODE FROM MST_DOCUMENTCODES ORDER BY DOC_CODE"))
-        return codes;
-    while (query.next())
-        codes << query.value(0).toString().trimmed();
-    return codes;
+    return sql::readTexts(db, "SELECT DOC_CODE FROM MST_DOCUMENTCODES ORDER BY DOC_CODE");
 }
 
-QString documentDescription(QSqlDatabase db, const QString &docCode)
+ReadResult<QString> documentDescription(QSqlDatabase db, const QString &docCode)
 {
-    return sql::scalar(db, "SELECT DOC_DESCRIPTION FROM MST_DOCUMENTCODES WHERE DOC_CODE = ?", {docCode.trimmed()})
-        .toString()
-        .trimmed();
+    return sql::readOne(db, "SELECT DOC_DESCRIPTION FROM MST_DOCUMENTCODES WHERE DOC_CODE = ?", {docCode.trimmed()},
+                        [](const QSqlQuery &query) { return query.value(0).toString().trimmed(); });
 }
 
-QList<Head> headsOf(QSqlDatabase db, const QString &docCode)
+ReadResult<QList<Head>> headsOf(QSqlDatabase db, const QString &docCode)
 {
-    QList<Head> heads;
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    if (!sql::run(query,
-                  "SELECT DOC_CODE, ACC_CODE, ACCOUNT_DESC FROM M_TBL_DOCUMENTACCOUNT_COMB WHERE DOC_CODE = ? "
-                  "ORDER BY ACC_CODE",
-                  {docCode.trimmed()}))
-        return heads;
-    while (query.next())
-        heads << Head{query.value(0).toString().trimmed(), query.value(1).toString().trimmed(),
-                      query.value(2).toString().trimmed()};
-    return heads;
+    return sql::readList(db,
+                         "SELECT DOC_CODE, ACC_CODE, ACCOUNT_DESC FROM M_TBL_DOCUMENTACCOUNT_COMB WHERE DOC_CODE = ? "
+                         "ORDER BY ACC_CODE",
+                         {docCode.trimmed()}, [](const QSqlQuery &query) {
+                             return Head{query.value(0).toString().trimmed(), query.value(1).toString().trimmed(),
+                                         query.value(2).toString().trimmed()};
+                         });
 }
 
 FieldCheck check(const Head &head)
@@ -81,26 +68,17 @@ Outcome save(QSqlDatabase db, const Head &head)
                     {key[0], key[1], head.description.trimmed()});
 }
 
-Usage usage(QSqlDatabase db, const QString &docCode, const QString &accCode)
+ReadResult<bool> usage(QSqlDatabase db, const QString &docCode, const QString &accCode)
 {
-    Usage result;
-    Outcome read;
-    const QVariant posted = sql::scalar(db,
-                                        "SELECT 1 FROM M_TBL_TRANSACTION WHERE DOC_CODE = ? AND TO_ACC = ? "
-                                        "AND DOC_STATUS IN ('APPRV', 'NC')",
-                                        {docCode.trimmed(), accCode.trimmed()}, &read);
-    if (!read)
-        return result;
-    result.inUse = posted.isValid();
-    if (!result.inUse && docCode.trimmed() == kQuotationCharges && tableExists(db, "M_TBL_QUOTATION")) {
-        const QVariant quoted = sql::scalar(db, "SELECT 1 FROM M_TBL_QUOTATION WHERE OTHRCHRG_CODE = ?",
-                                            {accCode.trimmed()}, &read);
-        if (!read)
-            return result;
-        result.inUse = quoted.isValid();
-    }
-    result.checked = true;
-    return result;
+    const ReadResult<bool> posted = sql::readExists(db,
+                                                    "SELECT 1 FROM M_TBL_TRANSACTION WHERE DOC_CODE = ? AND TO_ACC = ? "
+                                                    "AND DOC_STATUS IN ('APPRV', 'NC')",
+                                                    {docCode.trimmed(), accCode.trimmed()});
+    if (!posted.isFound() || posted.value())
+        return posted;
+    if (docCode.trimmed() == kQuotationCharges && tableExists(db, "M_TBL_QUOTATION"))
+        return sql::readExists(db, "SELECT 1 FROM M_TBL_QUOTATION WHERE OTHRCHRG_CODE = ?", {accCode.trimmed()});
+    return posted;
 }
 
 Outcome remove(QSqlDatabase db, const QString &docCode, const QString &accCode)

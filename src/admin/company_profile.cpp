@@ -1,23 +1,17 @@
 #include "admin/company_profile.h"
+#include "db/sql_reads.h"
 #include "db/foundation_columns.h"
-#include "db/sql.h"
 #include <QSqlQuery>
 
 namespace company_profile {
 
-Profile read(QSqlDatabase db)
+ReadResult<Profile> read(QSqlDatabase db)
 {
-    Profile profile;
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    if (!sql::run(query, "SELECT LOC_NAME, Add1, State, PHOTO_PATH FROM MST_LOCATIONDETAILS") || !query.next())
-        return profile;
-    profile.found = true;
-    profile.name = query.value(0).toString().trimmed();
-    profile.city = query.value(1).toString().trimmed();
-    profile.state = query.value(2).toString().trimmed();
-    profile.photoPath = query.value(3).toString().trimmed();
-    return profile;
+    return sql::readOne(db, "SELECT LOC_NAME, Add1, State, PHOTO_PATH FROM MST_LOCATIONDETAILS", {},
+                        [](const QSqlQuery &query) {
+                            return Profile{query.value(0).toString().trimmed(), query.value(1).toString().trimmed(),
+                                           query.value(2).toString().trimmed(), query.value(3).toString().trimmed()};
+                        });
 }
 
 FieldCheck checkPhotoPath(const QString &photoPath)

@@ -1,6 +1,7 @@
 #pragma once
 #include "db/field_limits.h"
 #include "db/outcome.h"
+#include "db/read_result.h"
 #include <QSqlDatabase>
 #include <QString>
 
@@ -8,10 +9,9 @@
 namespace company_profile {
 
 struct Profile {
-    bool found = false;
     QString name, city, state, photoPath;  // trimmed
 };
-Profile read(QSqlDatabase db);
+ReadResult<Profile> read(QSqlDatabase db);
 
 // The picture address as stored (trimmed): within its column, no control character.
 FieldCheck checkPhotoPath(const QString &photoPath);

@@ -59,13 +59,15 @@ void frm_CompanyProfile::Show_Record()
     for (QLabel *label : {m_compName, m_cityName, m_stateName})
         label->clear();
     m_imgUrl->clear();
-    const company_profile::Profile profile = company_profile::read(m_context.db);
-    if (!profile.found)
+    const auto profile = whileBusy([&] { return company_profile::read(m_context.db); });
+    if (profile.isFailed())
+        m_context.messages->info(this, profile.error());
+    if (!profile.isFound())
         return;
-    m_compName->setText(" " + profile.name);
-    m_cityName->setText(" " + profile.city);
-    m_stateName->setText(" " + profile.state);
-    m_imgUrl->setText(profile.photoPath);
+    m_compName->setText(" " + profile->name);
+    m_cityName->setText(" " + profile->city);
+    m_stateName->setText(" " + profile->state);
+    m_imgUrl->setText(profile->photoPath);
 }
 
 void frm_CompanyProfile::Save_Record()

@@ -93,20 +93,25 @@ void frm_DocCode_Acc_Combination::codeChosen()
 
 void frm_DocCode_Acc_Combination::Load_DocumentCode()
 {
-    BusyCursor busy;
+    const ReadResult<QStringList> codes = whileBusy([&] { return account_heads::documentCodes(m_context.db); });
     const QSignalBlocker block(m_docCode);
     m_docCode->clear();
-    m_docCode->addItems(account_heads::documentCodes(m_context.db));
+    if (codes.isFailed())
+        m_context.messages->info(this, codes.error());
+    else
+        m_docCode->addItems(codes.value());
     m_docCode->setCurrentIndex(m_docCode->count() > 0 ? 0 : -1);
 }
 
 void frm_DocCode_Acc_Combination::Show_DocumentDesc()
 {
     m_docDesc->clear();
-    BusyCursor busy;
-    const QString description = account_heads::documentDescription(m_context.db, m_docCode->currentText());
-    if (!description.isEmpty())
-        m_docDesc->setText(" " + description);
+    const ReadResult<QString> description =
+        whileBusy([&] { return account_heads::documentDescription(m_context.db, m_docCode->currentText()); });
+    if (description.isFailed())
+        m_context.messages->info(this, description.error());
+    else if (description.isFound() && !description.value().isEmpty())
+        m_docDesc->setText(" " + description.value());
 }
 
 void frm_DocCode_Acc_Combination::Load_EmptyGrid1()
@@ -117,13 +122,13 @@ void frm_DocCode_Acc_Combination::Load_EmptyGrid1()
 void frm_DocCode_Acc_Combination::Load_Grid1()
 {
     Load_EmptyGrid1();
-    QList<account_heads::Head> heads;
-    {
-        BusyCursor busy;
-        heads = account_heads::headsOf(m_context.db, m_docCode->currentText());
+    const auto heads = whileBusy([&] { return account_heads::headsOf(m_context.db, m_docCode->currentText()); });
+    if (heads.isFailed()) {
+        m_context.messages->info(this, heads.error());
+        return;
     }
     int row = 1;
-    for (const account_heads::Head &head : heads) {
+    for (const account_heads::Head &head : heads.value()) {
         m_grid->setTextMatrix(row, 1, QString::number(row));
         m_grid->setTextMatrix(row, 2, head.docCode);
         m_grid->setTextMatrix(row, 3, head.accCode);
@@ -203,12 +208,12 @@ void frm_DocCode_Acc_Combination::Delete_Record()
         m_context.messages->info(this, "PLEASE SELECT FROM LIST TO DELETE THE RECORD....");
         return;
     }
-    account_heads::Usage usage;
-    {
-        BusyCursor busy;
-        usage = account_heads::usage(m_context.db, docCode, accCode);
+    const ReadResult<bool> inUse = whileBusy([&] { return account_heads::usage(m_context.db, docCode, accCode); });
+    if (inUse.isFailed()) {
+        m_context.messages->info(this, inUse.error());
+        return;
     }
-    if (usage.inUse || !usage.checked) {
+    if (inUse.value()) {
         m_context.messages->info(this, "DOCUMENT CODE : " + docCode + "\n AND A/C CODE : " + accCode +
                                            "\n CANNOT BE DELETED AS THEY ARE BEING IN USE....");
         return;

@@ -118,48 +118,62 @@ void frm_GrantAccess::Load_EmptyGrid()
     m_grid->setColumnHidden(0, true);
 }
 
-void frm_GrantAccess::Show_EmpRec()
+bool frm_GrantAccess::Show_EmpRec()
 {
     m_emplName->clear();
     m_desig->clear();
     m_dept->clear();
-    access_rights::LoginShown login;
-    {
-        BusyCursor busy;
-        login = access_rights::findLogin(m_context.db, m_empId->text());
+    const auto login = whileBusy([&] { return access_rights::findLogin(m_context.db, m_empId->text()); });
+    if (login.isFailed()) {
+        m_context.messages->info(this, login.error());
+        return false;
     }
-    if (!login.found)
-        return;
-    m_emplName->setText(" " + login.fullName);
-    m_desig->setText(" " + login.designation);
-    m_dept->setText(" " + login.department);
+    if (login.isFound()) {
+        m_emplName->setText(" " + login->fullName);
+        m_desig->setText(" " + login->designation);
+        m_dept->setText(" " + login->department);
+    }
+    return true;
 }
 
 void frm_GrantAccess::Show_Record_ACL()
 {
-    // The labels always name the login whose rights the grid holds.
-    Show_EmpRec();
-    m_loadedLogin = wholeNumber(m_empId->text());
-    QList<access_rights::Right> rights;
-    if (m_loadedLogin) {
-        BusyCursor busy;
-        rights = access_rights::rightsOf(m_context.db, *m_loadedLogin);
-    }
-    if (rights.isEmpty()) {
-        Show_Record_ACL_NEW();
+    // The labels always name the login whose rights the grid holds. Rights
+    // that could not be read are never shown as the catalogue's defaults: a
+    // save would grant them all.
+    m_loadedLogin.reset();
+    if (!Show_EmpRec()) {
+        Load_EmptyGrid();
         return;
     }
-    fillGrid(rights);
+    const std::optional<qint64> login = wholeNumber(m_empId->text());
+    ReadResult<QList<access_rights::Right>> rights = ReadResult<QList<access_rights::Right>>::found({});
+    if (login)
+        rights = whileBusy([&] { return access_rights::rightsOf(m_context.db, *login); });
+    if (rights.isFailed()) {
+        m_context.messages->info(this, rights.error());
+        Load_EmptyGrid();
+        return;
+    }
+    if (!rights.value().isEmpty()) {
+        m_loadedLogin = login;
+        fillGrid(rights.value());
+        return;
+    }
+    if (Show_Record_ACL_NEW())
+        m_loadedLogin = login;
 }
 
-void frm_GrantAccess::Show_Record_ACL_NEW()
+bool frm_GrantAccess::Show_Record_ACL_NEW()
 {
-    QList<access_rights::Right> rights;
-    {
-        BusyCursor busy;
-        rights = access_rights::wholeCatalogue(m_context.db);
+    const auto rights = whileBusy([&] { return access_rights::wholeCatalogue(m_context.db); });
+    if (rights.isFailed()) {
+        m_context.messages->info(this, rights.error());
+        Load_EmptyGrid();
+        return false;
     }
-    fillGrid(rights);
+    fillGrid(rights.value());
+    return true;
 }
 
 void frm_GrantAccess::fillGrid(const QList<access_rights::Right> &rights)

@@ -17,13 +17,15 @@ public:
     explicit frm_GrantAccess(AppContext &context, QWidget *parent = nullptr);
 
     void Load_EmptyGrid();
-    void Show_EmpRec();
+    // Each answers false when its read failed (the error is shown).
+    bool Show_EmpRec();
     void Show_Record_ACL();
-    void Show_Record_ACL_NEW();
+    bool Show_Record_ACL_NEW();
     void Save_Record();
     void Delete_Record();
 
-    // The login whose rights the grid holds, if the code typed was a number.
+    // The login whose rights the grid holds, if the code typed was a number
+    // and its rights could be read.
     std::optional<qint64> loadedLogin() const { return m_loadedLogin; }
 
 protected:

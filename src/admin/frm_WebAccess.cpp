@@ -77,16 +77,14 @@ void frm_WebAccess::Show_LoginDetails()
     m_fullName->clear();
     m_webAccess->setCurrentIndex(0);
     m_shownLogin = 0;
-    web_access::Shown shown;
-    {
-        BusyCursor busy;
-        shown = web_access::find(m_context.db, m_loginId->text());
-    }
-    if (!shown.found)
+    const ReadResult<web_access::Shown> shown = whileBusy([&] { return web_access::find(m_context.db, m_loginId->text()); });
+    if (shown.isFailed())
+        m_context.messages->info(this, shown.error());
+    if (!shown.isFound())
         return;
-    m_shownLogin = shown.loginId;
-    m_fullName->setText(" " + shown.fullName);
-    const int index = m_webAccess->findText(shown.flag);
+    m_shownLogin = shown->loginId;
+    m_fullName->setText(" " + shown->fullName);
+    const int index = m_webAccess->findText(shown->flag);
     if (index >= 0)
         m_webAccess->setCurrentIndex(index);
 }

@@ -1,7 +1,7 @@
 #include "admin/menu_transfer.h"
+#include "db/sql_reads.h"
 #include "db/field_limits.h"
 #include "db/foundation_columns.h"
-#include "db/sql.h"
 #include "db/transaction.h"
 #include <QDir>
 #include <QFile>
@@ -71,7 +71,7 @@ Outcome readCatalogue(QSqlDatabase db, QList<Entry> &entries)
     while (query.next())
         entries << Entry{query.value(0).toLongLong(), query.value(1).toLongLong(), query.value(2).toString(),
                          query.value(3).toString(), query.value(4).toString()};
-    return Outcome::done();
+    return sql::fetchEnd(query);
 }
 
 // The entry's texts as they are stored (trimmed), within their columns.
@@ -107,7 +107,7 @@ Outcome readFileRows(QSqlDatabase file, QList<Entry> &entries)
         if (Outcome storable = checkTexts(entries.last()); !storable)
             return storable;
     }
-    return Outcome::done();
+    return sql::fetchEnd(query);
 }
 
 QString entryText(const Entry &entry)
@@ -248,6 +248,8 @@ Imported importFrom(QSqlDatabase db, const QString &path, const Progress &progre
             return result;
         while (query.next())
             logins << query.value(0).toLongLong();
+        if (result.outcome = sql::fetchEnd(query); !result.outcome)
+            return result;
     }
     for (const qint64 login : logins) {
         if (progress)

@@ -1,26 +1,19 @@
 #include "admin/web_access.h"
-#include "db/sql.h"
+#include "db/sql_reads.h"
 #include <QSqlQuery>
 
 namespace web_access {
 
-Shown find(QSqlDatabase db, const QString &typedId)
+ReadResult<Shown> find(QSqlDatabase db, const QString &typedId)
 {
-    Shown shown;
     bool numeric = false;
     const qint64 id = typedId.trimmed().toLongLong(&numeric);
     if (!numeric)
-        return shown;
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    if (!sql::run(query, "SELECT FULL_NAME, Web_Access FROM MST_LOGINDETAILS WHERE LOGIN_ID = ?", {id}) ||
-        !query.next())
-        return shown;
-    shown.found = true;
-    shown.loginId = id;
-    shown.fullName = query.value(0).toString().trimmed();
-    shown.flag = query.value(1).toString().trimmed();
-    return shown;
+        return ReadResult<Shown>::notFound();
+    return sql::readOne(db, "SELECT FULL_NAME, Web_Access FROM MST_LOGINDETAILS WHERE LOGIN_ID = ?", {id},
+                        [id](const QSqlQuery &query) {
+                            return Shown{id, query.value(0).toString().trimmed(), query.value(1).toString().trimmed()};
+                        });
 }
 
 Outcome save(QSqlDatabase db, qint64 loginId, const QString &flag)

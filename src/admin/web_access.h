@@ -1,5 +1,6 @@
 #pragma once
 #include "db/outcome.h"
+#include "db/read_result.h"
 #include <QSqlDatabase>
 #include <QString>
 
@@ -7,14 +8,13 @@
 namespace web_access {
 
 struct Shown {
-    bool found = false;
     qint64 loginId = 0;
     QString fullName;   // trimmed
     QString flag;       // trimmed; empty when never set
 };
 
 // The login whose id is `typedId`; not found for an empty or non-numeric id.
-Shown find(QSqlDatabase db, const QString &typedId);
+ReadResult<Shown> find(QSqlDatabase db, const QString &typedId);
 // Stores the flag of that login; fails when the login no longer exists.
 Outcome save(QSqlDatabase db, qint64 loginId, const QString &flag);
 

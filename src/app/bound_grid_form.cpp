@@ -206,6 +206,14 @@ BoundGridForm::BoundGridForm(AppContext &context, BoundGridConfig config, QWidge
         reportError(m_model->lastError().text());
 }
 
+BoundGridForm::~BoundGridForm()
+{
+    // The dialog's base part hides the grid after this object's members are
+    // gone, and the hidden grid still asks the model for its captions, which
+    // the model reads from the configuration: the grid goes first.
+    delete m_grid;
+}
+
 void BoundGridForm::buildGrid()
 {
     m_grid = new QTableView(this);
@@ -350,7 +358,10 @@ void BoundGridForm::addRow()
         return reportError(m_model->lastError().text());
     if (m_config.primeInsert) {
         QSqlRecord primed = m_model->record();
-        m_config.primeInsert(m_context.db, primed);
+        if (const Outcome primedOk = m_config.primeInsert(m_context.db, primed); !primedOk) {
+            m_model->revertRow(row);
+            return reportError(primedOk.error);
+        }
         for (int c = 0; c < primed.count(); ++c) {
             if (!primed.isNull(c))
                 m_model->setData(m_model->index(row, c), primed.value(c));

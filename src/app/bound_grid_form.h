@@ -1,6 +1,7 @@
 #pragma once
 #include "app/app_context.h"
 #include "app/key_filters.h"
+#include "db/outcome.h"
 #include <QDialog>
 #include <QSqlRecord>
 #include <QSqlTableModel>
@@ -38,8 +39,9 @@ struct BoundGridConfig {
     // Fields of `row` that may not be changed; a row with any locked field
     // cannot be deleted either (rows that other forms rely on).
     std::function<QStringList(const QSqlRecord &row)> lockedFields;
-    // Fills a new row before it is written (a code left blank, say).
-    std::function<void(QSqlDatabase db, QSqlRecord &row)> primeInsert;
+    // Fills a new row before it is written (a code left blank, say); a failure
+    // drops the new row and is shown.
+    std::function<Outcome(QSqlDatabase db, QSqlRecord &row)> primeInsert;
     int widthPixels = 0;  // 0: fit the columns
     int heightPixels = 420;
 };
@@ -81,6 +83,7 @@ class BoundGridForm : public QDialog {
     Q_OBJECT
 public:
     BoundGridForm(AppContext &context, BoundGridConfig config, QWidget *parent = nullptr);
+    ~BoundGridForm() override;
 
     QTableView *grid() const { return m_grid; }
     BoundGridModel *model() const { return m_model; }

@@ -8,3 +8,12 @@ struct BusyCursor {
     BusyCursor(const BusyCursor &) = delete;
     BusyCursor &operator=(const BusyCursor &) = delete;
 };
+
+// Runs `step` under the hourglass and hands back its answer, so that a message
+// about that answer is shown with the normal pointer.
+template <typename Step>
+auto whileBusy(Step step)
+{
+    BusyCursor busy;
+    return step();
+}

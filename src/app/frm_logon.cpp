@@ -122,7 +122,8 @@ void frm_logon::Validate_UsrName()
         m_nameAccepted = true;
         return;
     }
-    m_context.messages->critical(this, "Invalid Username .......");
+    // A lookup that failed says why instead of calling the name invalid.
+    m_context.messages->critical(this, check.readError.isEmpty() ? "Invalid Username ......." : check.readError);
     m_nameAccepted = false;
     m_userName->setFocus();
 }
@@ -140,13 +141,14 @@ void frm_logon::Validate_Passwd()
         return;
     }
     bool ok = false;
+    QString readError;
     {
         BusyCursor busy;
         ok = logon::login(m_context.db, m_userName->text(), m_password->text(), m_context.settings->scrambleKey,
-                          *m_context.login, QDateTime::currentDateTime());
+                          *m_context.login, QDateTime::currentDateTime(), &readError);
     }
     if (!ok) {
-        m_context.messages->critical(this, "Invalid Password .......");
+        m_context.messages->critical(this, readError.isEmpty() ? "Invalid Password ......." : readError);
         m_password->setFocus();
         return;
     }

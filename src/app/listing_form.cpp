@@ -1,6 +1,7 @@
 #include "app/listing_form.h"
 #include "app/form_keys.h"
 #include "app/grid_export.h"
+#include "app/message_service.h"
 #include "app/vb_grid.h"
 #include <QComboBox>
 #include <QDateEdit>
@@ -111,7 +112,12 @@ void ListingForm::loadStatus(const QString &docCode)
     if (!m_status)
         return;
     m_status->clear();
-    m_status->addItems(distinctDocStatus(m_context.db, docCode));
+    const ReadResult<QStringList> statuses = distinctDocStatus(m_context.db, docCode);
+    if (statuses.isFailed()) {
+        m_context.messages->info(this, statuses.error());
+        return;
+    }
+    m_status->addItems(statuses.value());
     if (m_status->count() > 0)
         m_status->setCurrentIndex(0);
 }

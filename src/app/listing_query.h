@@ -1,4 +1,5 @@
 #pragma once
+#include "db/read_result.h"
 #include <QDate>
 #include <QSqlDatabase>
 #include <QString>
@@ -15,6 +16,5 @@ struct ListingRange {
 };
 ListingRange listingRange(const QDate &from, const QDate &to);
 
-// The distinct DOC_STATUS values of one document code in the ledger, in order;
-// empty when none or when the read fails.
-QStringList distinctDocStatus(QSqlDatabase db, const QString &docCode);
+// The distinct DOC_STATUS values of one document code in the ledger, in order.
+ReadResult<QStringList> distinctDocStatus(QSqlDatabase db, const QString &docCode);

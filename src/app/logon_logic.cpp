@@ -4,7 +4,7 @@
 #include "db/dialect.h"
 #include "db/field_limits.h"
 #include "db/foundation_columns.h"
-#include "db/sql.h"
+#include "db/sql_reads.h"
 #include <QSqlQuery>
 
 namespace logon {
@@ -53,18 +53,19 @@ UserCheck checkUserName(QSqlDatabase db, const QString &userName)
     // No stored name holds a control character; PostgreSQL would refuse or cut one.
     if (holdsControlCharacter(userName))
         return check;
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    if (sql::run(query, "SELECT FULL_NAME FROM MST_LOGINDETAILS WHERE " + kSameUserName, {userName.trimmed()}) &&
-        query.next()) {
+    const ReadResult<QString> name =
+        sql::readOne(db, "SELECT FULL_NAME FROM MST_LOGINDETAILS WHERE " + kSameUserName, {userName.trimmed()},
+                     [](const QSqlQuery &query) { return query.value(0).toString(); });
+    check.readError = name.error();
+    if (name.isFound()) {
         check.found = true;
-        check.fullName = query.value(0).toString();
+        check.fullName = name.value();
     }
     return check;
 }
 
 bool login(QSqlDatabase db, const QString &userName, const QString &password, const QString &scrambleKey,
-           LoginValues &values, const QDateTime &now)
+           LoginValues &values, const QDateTime &now, QString *readError)
 {
     const QString scrambled = Encrypt_Text(password, scrambleKey);
     // A NUL would cut the compared text short on PostgreSQL: such a password matches nothing.
@@ -72,12 +73,15 @@ bool login(QSqlDatabase db, const QString &userName, const QString &password, co
         return false;
     QSqlQuery query(db);
     query.setForwardOnly(true);
-    const bool ran = sql::run(query,
-                              "SELECT LOGIN_ID, FULL_NAME, CONSULTANT_CODE FROM MST_LOGINDETAILS "
-                              "WHERE " + kSameUserName + " AND USER_PASSWORD = ?",
-                              {userName.trimmed(), scrambled}).ok;
-    if (!ran || !query.next())
+    const Outcome ran = sql::run(query,
+                                 "SELECT LOGIN_ID, FULL_NAME, CONSULTANT_CODE FROM MST_LOGINDETAILS "
+                                 "WHERE " + kSameUserName + " AND USER_PASSWORD = ?",
+                                 {userName.trimmed(), scrambled});
+    if (!ran || !query.next()) {
+        if (const Outcome failed = ran ? sql::fetchEnd(query) : ran; !failed && readError)
+            *readError = failed.error;
         return false;
+    }
     const QVariant loginId = query.value(0);
     values.User_LoginID = loginId.toDouble();
     values.User_FullName = query.value(1).toString();

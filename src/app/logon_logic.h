@@ -16,17 +16,17 @@ LocationRead readLocationName(QSqlDatabase db);
 struct UserCheck {
     bool found = false;
     QString fullName;      // FULL_NAME of the first row found
+    QString readError;     // the database's text when the lookup failed (not found then)
 };
-// Looks the user name up (trimmed, whatever its letter case); a failing lookup
-// counts as not found.
+// Looks the user name up (trimmed, whatever its letter case).
 UserCheck checkUserName(QSqlDatabase db, const QString &userName);
 
 // Scrambles the password as typed (not trimmed), finds the login with that
 // user name (whatever its letter case) and password, stamps LAST_LOGIN /
 // Last_LoginTime with `now` and fills the login values. False when no login
-// matches.
+// matches, or when the lookup failed: then `readError` gets the database's text.
 bool login(QSqlDatabase db, const QString &userName, const QString &password, const QString &scrambleKey,
-           LoginValues &values, const QDateTime &now);
+           LoginValues &values, const QDateTime &now, QString *readError = nullptr);
 
 // True when the database holds no login at all (first start).
 bool noLoginExists(QSqlDatabase db, bool *readFailed = nullptr);

@@ -2,6 +2,7 @@
 #include "app/caption_buddies.h"
 #include "app/menu_catalogue.h"
 #include "app/menu_rights.h"
+#include "app/message_service.h"
 #include "app/vb_colour.h"
 #include <QCloseEvent>
 #include <QDialog>
@@ -45,9 +46,18 @@ void MDI_VANTEO::Load_Form()
 {
     const LoginValues &login = *m_context.login;
     setWindowTitle("WELCOME " + login.User_FullName.trimmed() + " TO " + login.Location_Name.trimmed());
-    const QSet<QString> hidden = hiddenMenuItems(m_context.db, login.User_LoginID);
+    const ReadResult<QSet<QString>> hidden = hiddenMenuItems(m_context.db, login.User_LoginID);
+    if (hidden.isFailed()) {
+        // Rights that cannot be read grant nothing: every entry that opens a
+        // form is hidden, and the user is told why.
+        for (const MenuItemDef &item : menuCatalogue())
+            if (!item.isMenu)
+                m_items.value(item.name)->setVisible(false);
+        m_context.messages->info(this, hidden.error());
+        return;
+    }
     for (auto it = m_items.cbegin(); it != m_items.cend(); ++it)
-        if (hidden.contains(it.key()))
+        if (hidden.value().contains(it.key()))
             it.value()->setVisible(false);
 }
 

@@ -1,25 +1,34 @@
 #include "app/menu_rights.h"
-#include "db/sql.h"
-#include <QSqlQuery>
+#include "db/sql_reads.h"
 
-QSet<QString> hiddenMenuItems(QSqlDatabase db, double loginId)
+namespace {
+
+struct RightRow {
+    QString name;
+    bool shown = true;
+};
+
+} // namespace
+
+ReadResult<QSet<QString>> hiddenMenuItems(QSqlDatabase db, double loginId)
 {
+    const auto rows = sql::readList(db,
+                                    "SELECT D.Menu_Name, S.SHOW_MENU FROM M_TBL_MENUSHOW S INNER JOIN M_TBL_MENUDETAILS D "
+                                    "ON S.MENU_ID = D.MENU_ID WHERE S.LOGIN_ID = ? ORDER BY S.ROW_ID",
+                                    {loginId}, [](const QSqlQuery &query) {
+                                        return RightRow{query.value(0).toString().trimmed(),
+                                                        query.value(1).toString() != "N"};
+                                    });
+    if (rows.isFailed())
+        return ReadResult<QSet<QString>>::failed(rows.error());
     QSet<QString> hidden;
     QSet<QString> decided;
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    if (!sql::run(query,
-                  "SELECT D.Menu_Name, S.SHOW_MENU FROM M_TBL_MENUSHOW S INNER JOIN M_TBL_MENUDETAILS D "
-                  "ON S.MENU_ID = D.MENU_ID WHERE S.LOGIN_ID = ? ORDER BY S.ROW_ID",
-                  {loginId}))
-        return hidden;
-    while (query.next()) {
-        const QString name = query.value(0).toString().trimmed();
-        if (decided.contains(name))
+    for (const RightRow &row : rows.value()) {
+        if (decided.contains(row.name))
             continue;  // only the first row of an item (the oldest) counts
-        decided.insert(name);
-        if (query.value(1).toString() == "N")
-            hidden.insert(name);
+        decided.insert(row.name);
+        if (!row.shown)
+            hidden.insert(row.name);
     }
-    return hidden;
+    return ReadResult<QSet<QString>>::found(hidden);
 }

@@ -1,5 +1,5 @@
 #include "db/code_lists.h"
-#include "db/sql.h"
+#include "db/sql_reads.h"
 #include <QRegularExpression>
 #include <QSet>
 #include <QSqlQuery>
@@ -26,6 +26,7 @@ QSet<QString> documentCodes(QSqlDatabase db, Outcome &outcome)
         return codes;
     while (query.next())
         codes.insert(query.value(0).toString().trimmed());
+    outcome = sql::fetchEnd(query);
     return codes;
 }
 
@@ -87,7 +88,11 @@ CodeList readCodeList(QSqlDatabase db, const QString &key)
     query.setForwardOnly(true);
     CodeList list;
     list.outcome = sql::run(query, "SELECT CODE_LIST FROM M_TBL_CODES WHERE CODE = ?", {key});
-    if (!list.outcome || !query.next())
+    if (!list.outcome)
         return list;
+    if (!query.next()) {
+        list.outcome = sql::fetchEnd(query);
+        return list;
+    }
     return checkCodeList(db, query.value(0).toString().trimmed());
 }

@@ -1,6 +1,6 @@
 #include "db/counters.h"
 #include "db/dialect.h"
-#include "db/sql.h"
+#include "db/sql_reads.h"
 #include "db/statement_cache.h"
 
 namespace {
@@ -34,7 +34,7 @@ Outcome raise(QSqlDatabase db, const QString &table, const QString &code, qint64
     *found = ran && update.query().next();
     if (*found)
         *number = update.query().value(0).toLongLong();
-    return ran;
+    return ran && !*found ? sql::fetchEnd(update.query()) : ran;
 }
 
 // The row is created only when the raise found none, so a draw is one
@@ -62,7 +62,7 @@ Outcome readStored(QSqlDatabase db, const QString &table, const QString &code, q
     *found = ran && select.query().next();
     if (*found)
         *stored = select.query().value(0).toLongLong();
-    return ran;
+    return ran && !*found ? sql::fetchEnd(select.query()) : ran;
 }
 
 CounterDraw peek(QSqlDatabase db, const QString &table, const QString &rawCode)

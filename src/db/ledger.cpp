@@ -3,6 +3,7 @@
 #include "db/counters.h"
 #include "db/dialect.h"
 #include "db/ledger_columns.h"
+#include "db/sql_reads.h"
 #include "db/statement_cache.h"
 #include "db/transaction.h"
 #include <QHash>
@@ -142,6 +143,8 @@ Found findRow(QSqlDatabase db, const SaveContext &save, const Row &row, qint64 n
     if (found.outcome && select.query().next()) {
         found.rowId = select.query().value(0);
         found.status = select.query().value(1).toString().trimmed();
+    } else if (found.outcome) {
+        found.outcome = sql::fetchEnd(select.query());
     }
     return found;
 }
@@ -330,11 +333,12 @@ Outcome writeLinked(QSqlDatabase db, const SaveContext (&saves)[2], const Linked
     return Outcome::done();
 }
 
-bool numberInUse(QSqlDatabase db, const QString &docCode, qint64 number)
+ReadResult<bool> numberInUse(QSqlDatabase db, const QString &docCode, qint64 number)
 {
-    bool found = false;
-    status(db, docCode, number, &found);
-    return found;
+    const ReadResult<QString> held = status(db, docCode, number);
+    if (held.isFailed())
+        return ReadResult<bool>::failed(held.error());
+    return ReadResult<bool>::found(held.isFound());
 }
 
 } // namespace
@@ -428,7 +432,11 @@ Outcome saveLinked(QSqlDatabase db, LinkedPair &pair, const QString &user, const
     // that the next save draws afresh.
     QString refusal;
     for (const LinkedHalf &half : halves) {
-        if (!numberInUse(db, half.kind->code, half.doc.number))
+        // Which number clashed could not be told: say why, and keep both.
+        const ReadResult<bool> inUse = numberInUse(db, half.kind->code, half.doc.number);
+        if (inUse.isFailed())
+            return Outcome::failed(inUse.error());
+        if (!inUse.value())
             continue;
         if (refusal.isEmpty())
             refusal = inUseText(half.kind->code, half.doc.number);
@@ -485,13 +493,17 @@ QString notCancelledText(const QString &docCode, qint64 number)
         .arg(number);
 }
 
-QString status(QSqlDatabase db, const QString &docCode, qint64 number, bool *found)
+ReadResult<QString> status(QSqlDatabase db, const QString &docCode, qint64 number)
 {
     CachedStatement select(db, QString("SELECT DOC_STATUS FROM %1 WHERE DOC_CODE = ? AND DOC_NO = ? ORDER BY ROW_ID").arg(kTable));
-    const bool any = select.exec({docCode, number}).ok && select.query().next();
-    if (found)
-        *found = any;
-    return any ? select.query().value(0).toString().trimmed() : QString();
+    if (const Outcome ran = select.exec({docCode, number}); !ran)
+        return ReadResult<QString>::failed(ran);
+    if (!select.query().next()) {
+        if (const Outcome ended = sql::fetchEnd(select.query()); !ended)
+            return ReadResult<QString>::failed(ended);
+        return ReadResult<QString>::notFound();
+    }
+    return ReadResult<QString>::found(select.query().value(0).toString().trimmed());
 }
 
 DocumentRows read(QSqlDatabase db, const QString &docCode, qint64 number)
@@ -512,6 +524,10 @@ DocumentRows read(QSqlDatabase db, const QString &docCode, qint64 number)
     result.outcome = select.exec(bound);
     while (result.outcome && select.query().next())
         result.rows << select.query().record();
+    if (result.outcome)
+        result.outcome = sql::fetchEnd(select.query());
+    if (!result.outcome)
+        result.rows.clear();
     return result;
 }
 

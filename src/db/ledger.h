@@ -1,6 +1,7 @@
 #pragma once
 #include "db/document_kinds.h"
 #include "db/outcome.h"
+#include "db/read_result.h"
 #include "db/schema.h"
 #include <QDateTime>
 #include <QSqlDatabase>
@@ -101,8 +102,9 @@ Outcome cancel(QSqlDatabase db, const QString &docCode, qint64 number, const QSt
                const QString &user, const std::function<Outcome()> &alsoWrite = {});
 QString notCancelledText(const QString &docCode, qint64 number);
 
-// DOC_STATUS of the document's first row, empty when it has none or no row.
-QString status(QSqlDatabase db, const QString &docCode, qint64 number, bool *found = nullptr);
+// DOC_STATUS of the document's first row (empty when that row has none); not
+// found when the document has no row.
+ReadResult<QString> status(QSqlDatabase db, const QString &docCode, qint64 number);
 
 // Every row of a document (its own code and its partner's or lines'), with the
 // ledger's common columns and its kind's own, in the order they were added.

@@ -23,9 +23,11 @@ public:
     bool isNotFound() const { return m_state == State::NotFound; }
     bool isFailed() const { return m_state == State::Failed; }
 
-    // Only meaningful when found.
-    const T &value() const { return *m_value; }
-    T &value() { return *m_value; }
+    // Only meaningful when found. A read held by no name hands its value over
+    // whole, so that `for (x : read().value())` does not outlive it.
+    const T &value() const & { return *m_value; }
+    T &value() & { return *m_value; }
+    T value() && { return std::move(*m_value); }
     const T *operator->() const { return &*m_value; }
     const T &operator*() const { return *m_value; }
 

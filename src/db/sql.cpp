@@ -67,11 +67,13 @@ QVariant scalar(const QSqlDatabase &db, const QString &statement, const QVariant
     QSqlQuery query(db);
     query.setForwardOnly(true);
     Outcome result = run(query, statement, values);
+    const bool row = result && query.next();
+    // A fetch that failed is a failure, not an empty answer.
+    if (result && !row && query.lastError().type() != QSqlError::NoError)
+        result = failure(query.lastError());
     if (outcome)
         *outcome = result;
-    if (!result || !query.next())
-        return {};
-    return query.value(0);
+    return row ? query.value(0) : QVariant();
 }
 
 } // namespace sql

@@ -277,23 +277,24 @@ void frm_Invoice::Load_Init(bool newRecord)
     m_defStateCode->clear();
     {
         BusyCursor busy;
-        if (const std::optional<CompanyState> company = Company_State(m_context.db)) {
+        const ReadResult<CompanyState> company = Company_State(m_context.db);
+        if (company.isFound()) {
             putValue(m_defStateName, company->name);
             putValue(m_defStateCode, company->taxCode);
+        } else if (company.isFailed()) {
+            m_context.messages->info(this, company.error());
         }
     }
     m_rates = GstRates{};
     QString sac;
     if (isTax()) {
-        if (const std::optional<GstRecord> gst = Gst_Read(m_context.db, m_gstFor->currentText().trimmed())) {
-            sac = gst->sacCode;
-            m_rates = {Money::fromText(gst->cgst).value_or(Money()), Money::fromText(gst->sgst).value_or(Money()),
-                       Money::fromText(gst->igst).value_or(Money())};
-        }
+        sac = readGstRates();
     } else {
-        const QList<GstRecord> kinds = Gst_List(m_context.db);
-        if (!kinds.isEmpty())
-            sac = kinds.first().sacCode;
+        const ReadResult<QList<GstRecord>> kinds = Gst_List(m_context.db);
+        if (kinds.isFailed())
+            m_context.messages->info(this, kinds.error());
+        else if (kinds.isFound() && !kinds->isEmpty())
+            sac = kinds->first().sacCode;
     }
     m_sacCode->setText(sac.trimmed());
     m_gstDesc.clear();
@@ -329,12 +330,13 @@ void frm_Invoice::Load_GSTFor()
 {
     m_filling = true;
     m_gstFor->clear();
-    Outcome outcome;
-    for (const GstRecord &gst : Gst_List(m_context.db, &outcome))
-        m_gstFor->addItem(gst.gstFor.trimmed());
+    const ReadResult<QList<GstRecord>> kinds = Gst_List(m_context.db);
+    if (kinds.isFound())
+        for (const GstRecord &gst : kinds.value())
+            m_gstFor->addItem(gst.gstFor.trimmed());
     m_filling = false;
-    if (!outcome)
-        m_context.messages->info(this, outcome.error);
+    if (kinds.isFailed())
+        m_context.messages->info(this, kinds.error());
 }
 
 void frm_Invoice::Show_GSTDetails()
@@ -345,15 +347,25 @@ void frm_Invoice::Show_GSTDetails()
     QString sac;
     {
         BusyCursor busy;
-        if (const std::optional<GstRecord> gst = Gst_Read(m_context.db, m_gstFor->currentText().trimmed())) {
-            sac = gst->sacCode;
-            m_rates = {Money::fromText(gst->cgst).value_or(Money()), Money::fromText(gst->sgst).value_or(Money()),
-                       Money::fromText(gst->igst).value_or(Money())};
-        }
+        sac = readGstRates();
     }
     m_sacCode->setText(sac.trimmed());
     applyGstSplit();
     Calc_Total();
+}
+
+// The rates of the chosen GST kind into m_rates; its SAC code. A failed read
+// is shown and leaves the rates at 0.
+QString frm_Invoice::readGstRates()
+{
+    const ReadResult<GstRecord> gst = Gst_Read(m_context.db, m_gstFor->currentText().trimmed());
+    if (gst.isFailed())
+        m_context.messages->info(this, gst.error());
+    if (!gst.isFound())
+        return {};
+    m_rates = {Money::fromText(gst->cgst).value_or(Money()), Money::fromText(gst->sgst).value_or(Money()),
+               Money::fromText(gst->igst).value_or(Money())};
+    return gst->sacCode;
 }
 
 void frm_Invoice::applyGstSplit()

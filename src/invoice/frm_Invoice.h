@@ -52,6 +52,7 @@ private:
     QWidget *buildDetail();
     void clearBooking();
     void showBooking(const InvoiceBooking &booking);
+    QString readGstRates();
     void applyGstSplit();
     void showBookingFigures(qint64 booking);
     void gridKey(int key);

@@ -92,7 +92,11 @@ void frm_Search_Invoice::Load_Status()
 {
     m_status->clear();
     BusyCursor busy;
-    m_status->addItems(distinctDocStatus(m_context.db, invoiceCodes(InvoiceKind::Tax).header));
+    const ReadResult<QStringList> statuses = distinctDocStatus(m_context.db, invoiceCodes(InvoiceKind::Tax).header);
+    if (statuses.isFailed())
+        m_context.messages->info(this, statuses.error());
+    else if (statuses.isFound())
+        m_status->addItems(statuses.value());
     if (m_status->count() > 0)
         m_status->setCurrentIndex(0);
 }

@@ -73,9 +73,10 @@ QString invoiceCancelQuestion(const InvoiceCancelView &shown)
 
 Outcome Invoice_Cancel(QSqlDatabase db, qint64 number, const QString &reason, const QString &user)
 {
-    bool found = false;
-    const QString status = ledger::status(db, invoice_db::kTaxCode, number, &found);
-    if (!found || status != ledger::kApproved)
+    const ReadResult<QString> status = ledger::status(db, invoice_db::kTaxCode, number);
+    if (status.isFailed())
+        return status.outcome();
+    if (!status.isFound() || status.value() != ledger::kApproved)
         return Outcome::failed(QString("INVOICE NO %1 IS NOT APPROVED AND CANNOT BE CANCELLED ....").arg(number));
     return ledger::cancel(db, invoice_db::kTaxCode, number, reason, user);
 }

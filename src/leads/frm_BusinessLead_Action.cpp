@@ -98,16 +98,14 @@ void frm_BusinessLead_Action::buildControls()
 
 void frm_BusinessLead_Action::Load_Status()
 {
-    m_status->clear();
     m_keptStatus.clear();
-    BusyCursor busy;
-    m_status->addItems(Lead_MasterNames(m_context.db, LeadMaster::LeadStatus, false));
+    fillMasterNames(m_context, m_status, LeadMaster::LeadStatus, false);
     Show_StatusCode();
 }
 
 void frm_BusinessLead_Action::Show_StatusCode()
 {
-    m_statusCode->setText(" " + QString::number(Lead_MasterCode(m_context.db, LeadMaster::LeadStatus, m_status->currentText())));
+    showMasterCode(m_context, m_statusCode, LeadMaster::LeadStatus, m_status->currentText());
 }
 
 void frm_BusinessLead_Action::clearShown()
@@ -124,13 +122,9 @@ void frm_BusinessLead_Action::Show_Record()
 {
     m_leadCode->setText(" " + QString::number(m_leadNumber));
     clearShown();
-    std::optional<LeadForAction> lead;
-    {
-        BusyCursor busy;
-        lead = Lead_ReadForAction(m_context.db, m_leadNumber);
-    }
-    if (!lead) {
-        m_context.messages->info(this, "UNABLE TO FETCH RECORD !!!! ");
+    const ReadResult<LeadForAction> lead = whileBusy([&] { return Lead_ReadForAction(m_context.db, m_leadNumber); });
+    if (!lead.isFound()) {
+        m_context.messages->info(this, lead.isFailed() ? lead.error() : "UNABLE TO FETCH RECORD !!!! ");
         m_toolbar->setEnabled(2, false);
         return;
     }

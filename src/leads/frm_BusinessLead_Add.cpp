@@ -251,8 +251,10 @@ void frm_BusinessLead_Add::Load_Init(bool newLead)
 
 void frm_BusinessLead_Add::Chk_TCRole()
 {
-    BusyCursor busy;
-    m_access = Lead_Access(m_context.db, m_context.login ? m_context.login->User_ConsultantCode : 0);
+    m_access = whileBusy(
+        [&] { return Lead_Access(m_context.db, m_context.login ? m_context.login->User_ConsultantCode : 0); });
+    if (!m_access.readError.isEmpty())
+        m_context.messages->info(this, m_access.readError);
     switch (m_access.role) {
     case ConsultantRole::NoConsultant: break;
     case ConsultantRole::Blank: Lock_Cntrl(true); break;
@@ -280,56 +282,58 @@ void frm_BusinessLead_Add::updateSave()
 
 void frm_BusinessLead_Add::Load_LeadType()
 {
-    m_leadType->clear();
-    BusyCursor busy;
-    m_leadType->addItems(Lead_MasterNames(m_context.db, LeadMaster::LeadType));
+    fillMasterNames(m_context, m_leadType, LeadMaster::LeadType);
     Show_LeadTypeCode();
 }
 
 void frm_BusinessLead_Add::Lead_Request()
 {
-    m_leadFor->clear();
-    BusyCursor busy;
-    m_leadFor->addItems(Lead_MasterNames(m_context.db, LeadMaster::LeadRequest));
+    fillMasterNames(m_context, m_leadFor, LeadMaster::LeadRequest);
     Show_LeadForCode();
 }
 
 void frm_BusinessLead_Add::Load_LeadStatus()
 {
-    m_status->clear();
     m_keptStatus.clear();
-    BusyCursor busy;
-    m_status->addItems(Lead_MasterNames(m_context.db, LeadMaster::LeadStatus, false));
+    fillMasterNames(m_context, m_status, LeadMaster::LeadStatus, false);
     Show_LeadStatusCode();
 }
 
 void frm_BusinessLead_Add::Show_LeadTypeCode()
 {
-    m_leadTypeCode->setText(" " + QString::number(Lead_MasterCode(m_context.db, LeadMaster::LeadType, m_leadType->currentText())));
+    showMasterCode(m_context, m_leadTypeCode, LeadMaster::LeadType, m_leadType->currentText());
 }
 
 void frm_BusinessLead_Add::Show_LeadForCode()
 {
-    m_leadForCode->setText(" " + QString::number(Lead_MasterCode(m_context.db, LeadMaster::LeadRequest, m_leadFor->currentText())));
+    showMasterCode(m_context, m_leadForCode, LeadMaster::LeadRequest, m_leadFor->currentText());
 }
 
 void frm_BusinessLead_Add::Show_LeadStatusCode()
 {
-    m_statusCode->setText(" " + QString::number(Lead_MasterCode(m_context.db, LeadMaster::LeadStatus, m_status->currentText())));
+    showMasterCode(m_context, m_statusCode, LeadMaster::LeadStatus, m_status->currentText());
 }
 
-void frm_BusinessLead_Add::Show_ConsName() { showConsultantName(m_consName, m_context.db, m_consCode->text()); }
+void frm_BusinessLead_Add::Show_ConsName()
+{
+    if (const Outcome shown = showConsultantName(m_consName, m_context.db, m_consCode->text()); !shown)
+        m_context.messages->info(this, shown.error);
+}
 
-void frm_BusinessLead_Add::Show_PartyDetails()
+bool frm_BusinessLead_Add::Show_PartyDetails()
 {
     m_partyName->clear();
     m_partyType->clear();
-    BusyCursor busy;
-    const LeadParty party = Lead_PartyDetails(m_context.db, m_partyCode->text());
-    if (party.name.isEmpty())
-        return;
-    m_partyName->setText(" " + party.name);
-    m_partyType->setText(" " + party.relationType);
+    const ReadResult<LeadParty> party = whileBusy([&] { return Lead_PartyDetails(m_context.db, m_partyCode->text()); });
+    if (party.isFailed()) {
+        m_context.messages->info(this, party.error());
+        return false;
+    }
+    if (party.isFound() && !party->name.isEmpty()) {
+        m_partyName->setText(" " + party->name);
+        m_partyType->setText(" " + party->relationType);
+    }
+    return true;
 }
 
 void frm_BusinessLead_Add::Calc_EndDate()
@@ -368,11 +372,16 @@ void frm_BusinessLead_Add::Show_Record()
     Load_Init(false);
     dropKeptStatus();
     const qint64 number = codeFromLabel(m_docNo->text());
-    std::optional<StoredLead> lead;
-    {
-        BusyCursor busy;
-        lead = Lead_Read(m_context.db, number);
+    const ReadResult<StoredLead> read = whileBusy([&] { return Lead_Read(m_context.db, number); });
+    if (read.isFailed()) {
+        // A lead that could not be shown is not kept: a save would write the blank form over it.
+        m_context.messages->info(this, read.error());
+        Load_Init(true);
+        return;
     }
+    std::optional<StoredLead> lead;
+    if (read.isFound())
+        lead = read.value();
     // A user limited to his own leads is not shown another consultant's lead.
     if (lead && !m_access.mayWorkOn(wholeNumber(lead->consultantCode).value_or(0)))
         lead.reset();
@@ -430,7 +439,8 @@ void frm_BusinessLead_Add::Save_Record()
 {
     if (!m_toolbar->action(3)->isEnabled())
         return;
-    Show_PartyDetails();
+    if (!Show_PartyDetails())
+        return;
     LeadEntry entry;
     entry.number = codeFromLabel(m_docNo->text());
     entry.docDate = m_docDate->date();

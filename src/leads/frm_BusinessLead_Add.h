@@ -30,7 +30,8 @@ public:
     void Show_LeadForCode();
     void Show_LeadStatusCode();
     void Show_ConsName();
-    void Show_PartyDetails();
+    // False when the party could not be read (the error is shown).
+    bool Show_PartyDetails();
     void Calc_EndDate();
     void Save_Record();
     void Show_Record();

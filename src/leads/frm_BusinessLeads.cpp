@@ -159,8 +159,10 @@ bool frm_BusinessLeads::eventFilter(QObject *watched, QEvent *event)
 
 void frm_BusinessLeads::applyRole()
 {
-    BusyCursor busy;
-    m_access = Lead_Access(m_context.db, m_context.login ? m_context.login->User_ConsultantCode : 0);
+    m_access = whileBusy(
+        [&] { return Lead_Access(m_context.db, m_context.login ? m_context.login->User_ConsultantCode : 0); });
+    if (!m_access.readError.isEmpty())
+        m_context.messages->info(this, m_access.readError);
     if (m_access.role == ConsultantRole::NoConsultant) {
         m_toolbar->setEnabled(2, false);
         Lock_Cntrl(true);
@@ -179,7 +181,11 @@ void frm_BusinessLeads::Lock_Cntrl(bool lock)
         setLockedLook(field, lock);
 }
 
-void frm_BusinessLeads::Load_LeadStatus() { fillLeadStatusFilter(m_status, m_context.db); }
+void frm_BusinessLeads::Load_LeadStatus()
+{
+    if (const Outcome filled = fillLeadStatusFilter(m_status, m_context.db); !filled)
+        m_context.messages->info(this, filled.error);
+}
 
 void frm_BusinessLeads::Load_EmptyGrid1() { lead_grid::layOutEmpty(m_grid); }
 
@@ -193,7 +199,6 @@ void frm_BusinessLeads::Load_Grid1()
             return;
         }
     Load_EmptyGrid1();
-    BusyCursor busy;
     LeadListFilter filter;
     filter.from = m_from->date();
     filter.to = m_to->date();
@@ -209,13 +214,23 @@ void frm_BusinessLeads::Load_Grid1()
     filter.mailAddress = m_mail->text();
     m_desc->setFixedWidth(m_grid->columnWidth(lead_grid::kDescriptionColumn));
     lead_grid::Filler filler(m_grid);
-    Lead_List(m_context.db, m_access, filter, [&filler](const LeadListRow &lead) { filler.add(lead); });
+    const Outcome read =
+        whileBusy([&] { return Lead_List(m_context.db, m_access, filter, [&filler](const LeadListRow &lead) { filler.add(lead); }); });
+    // A list cut short by a failure is not shown as if it were whole.
+    if (!read) {
+        m_context.messages->info(this, read.error);
+        return;
+    }
     // The last lead stays current, so Enter in the list picks it at once.
     if (const int leads = filler.finish(); leads > 0)
         m_grid->setCurrentCell(leads, 1);
 }
 
-void frm_BusinessLeads::Show_ConsultantName() { showConsultantName(m_consName, m_context.db, m_consCode->text()); }
+void frm_BusinessLeads::Show_ConsultantName()
+{
+    if (const Outcome shown = showConsultantName(m_consName, m_context.db, m_consCode->text()); !shown)
+        m_context.messages->info(this, shown.error);
+}
 
 void frm_BusinessLeads::selectRow(int row)
 {

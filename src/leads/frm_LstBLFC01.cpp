@@ -1,5 +1,6 @@
 #include "leads/frm_LstBLFC01.h"
 #include "app/busy_cursor.h"
+#include "app/message_service.h"
 #include "app/key_filters.h"
 #include "app/vb_grid.h"
 #include "leads/lead_form_parts.h"
@@ -143,9 +144,17 @@ bool frm_LstBLFC01::eventFilter(QObject *watched, QEvent *event)
     return ListingForm::eventFilter(watched, event);
 }
 
-void frm_LstBLFC01::Load_LeadStatus() { fillLeadStatusFilter(m_status, context().db); }
+void frm_LstBLFC01::Load_LeadStatus()
+{
+    if (const Outcome filled = fillLeadStatusFilter(m_status, context().db); !filled)
+        context().messages->info(this, filled.error);
+}
 
-void frm_LstBLFC01::Show_ConsultantName() { showConsultantName(m_consName, context().db, m_consCode->text()); }
+void frm_LstBLFC01::Show_ConsultantName()
+{
+    if (const Outcome shown = showConsultantName(m_consName, context().db, m_consCode->text()); !shown)
+        context().messages->info(this, shown.error);
+}
 
 void frm_LstBLFC01::searchConsultant()
 {
@@ -185,9 +194,14 @@ void frm_LstBLFC01::Load_Grid1()
                         &frm_LstBLFC01::Load_EmptyGrid3, &frm_LstBLFC01::Load_EmptyGrid4,
                         &frm_LstBLFC01::Load_EmptyGrid5})
         (this->*layOut)();
-    BusyCursor busy;
     lead_grid::Filler filler(grid(1));
-    Lead_Listing(context().db, currentFilter(), [&filler](const LeadListRow &lead) { filler.add(lead); });
+    const Outcome read = whileBusy(
+        [&] { return Lead_Listing(context().db, currentFilter(), [&filler](const LeadListRow &lead) { filler.add(lead); }); });
+    // A listing cut short by a failure is not shown as if it were whole.
+    if (!read) {
+        context().messages->info(this, read.error);
+        return;
+    }
     filler.finish();
 }
 
@@ -213,8 +227,10 @@ void frm_LstBLFC01::Load_EmptyGrid5()
 
 void frm_LstBLFC01::Load_Summaries()
 {
-    BusyCursor busy;
-    const LeadSummaries counts = Lead_Summaries(context().db, currentFilter());
+    const ReadResult<LeadSummaries> read = whileBusy([&] { return Lead_Summaries(context().db, currentFilter()); });
+    if (read.isFailed())
+        context().messages->info(this, read.error());
+    const LeadSummaries counts = read.isFound() ? read.value() : LeadSummaries{};
     Load_Grid2(counts.consultantStatus);
     Load_Grid3(counts.leadType);
     Load_Grid4(counts.relationRequest);

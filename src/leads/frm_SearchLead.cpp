@@ -161,6 +161,8 @@ bool frm_SearchLead::eventFilter(QObject *watched, QEvent *event)
 void frm_SearchLead::applyRole()
 {
     m_access = Lead_Access(m_context.db, m_context.login ? m_context.login->User_ConsultantCode : 0);
+    if (!m_access.readError.isEmpty())
+        m_context.messages->info(this, m_access.readError);
     if (m_access.role == ConsultantRole::NoConsultant) {
         m_show->setEnabled(false);
         Lock_Cntrl(true);
@@ -178,7 +180,11 @@ void frm_SearchLead::Lock_Cntrl(bool lock)
         setLockedLook(field, lock);
 }
 
-void frm_SearchLead::Load_LeadStatus() { fillLeadStatusFilter(m_status, m_context.db); }
+void frm_SearchLead::Load_LeadStatus()
+{
+    if (const Outcome filled = fillLeadStatusFilter(m_status, m_context.db); !filled)
+        m_context.messages->info(this, filled.error);
+}
 
 void frm_SearchLead::Load_EmptyGrid1()
 {
@@ -201,7 +207,6 @@ void frm_SearchLead::Load_Grid1()
             return;
         }
     Load_EmptyGrid1();
-    BusyCursor busy;
     LeadSearchFilter filter;
     filter.from = m_fromDate->date();
     filter.to = m_toDate->date();
@@ -216,13 +221,23 @@ void frm_SearchLead::Load_Grid1()
     filter.fileNo = m_fileNo->text();
     filter.leadNo = m_leadNo->text();
     lead_grid::Filler filler(m_grid);
-    Lead_Search(m_context.db, m_access, filter, [&filler](const LeadListRow &lead) { filler.add(lead); });
+    const Outcome read =
+        whileBusy([&] { return Lead_Search(m_context.db, m_access, filter, [&filler](const LeadListRow &lead) { filler.add(lead); }); });
+    // A list cut short by a failure is not shown as if it were whole.
+    if (!read) {
+        m_context.messages->info(this, read.error);
+        return;
+    }
     // The last (oldest) lead stays current, so Enter in the list picks it at once.
     if (const int leads = filler.finish(); leads > 0)
         m_grid->setCurrentCell(leads, 1);
 }
 
-void frm_SearchLead::Show_ConsultantName() { showConsultantName(m_consName, m_context.db, m_consCode->text()); }
+void frm_SearchLead::Show_ConsultantName()
+{
+    if (const Outcome shown = showConsultantName(m_consName, m_context.db, m_consCode->text()); !shown)
+        m_context.messages->info(this, shown.error);
+}
 
 void frm_SearchLead::searchConsultant()
 {

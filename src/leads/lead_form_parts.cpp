@@ -3,6 +3,7 @@
 #include "app/busy_cursor.h"
 #include "app/modal_dialog.h"
 #include "app/key_filters.h"
+#include "app/message_service.h"
 #include "app/vb_colour.h"
 #include "leads/lead_lookups.h"
 #include "registration/frm_SearchConsultant.h"
@@ -87,37 +88,63 @@ QDateEdit *makeLeadDatePicker(QWidget *parent, const QString &name)
     return picker;
 }
 
-void fillLeadStatusFilter(QComboBox *combo, QSqlDatabase db)
+Outcome fillLeadStatusFilter(QComboBox *combo, QSqlDatabase db)
 {
     combo->clear();
-    BusyCursor busy;
-    const QStringList names = Lead_MasterNames(db, LeadMaster::LeadStatus);
-    if (names.isEmpty())
-        return;
+    const ReadResult<QStringList> names = whileBusy([&] { return Lead_MasterNames(db, LeadMaster::LeadStatus); });
+    if (!names.isFound() || names.value().isEmpty())
+        return names.outcome();
     combo->addItem("%");
-    combo->addItems(names);
+    combo->addItems(names.value());
     combo->setCurrentIndex(0);
+    return Outcome::done();
 }
 
-void showConsultantName(QLabel *name, QSqlDatabase db, const QString &codeText)
+Outcome showConsultantName(QLabel *name, QSqlDatabase db, const QString &codeText)
 {
     name->clear();
-    BusyCursor busy;
-    const QString found = Lead_ConsultantName(db, codeText);
-    if (!found.isEmpty())
-        name->setText(" " + found);
+    const ReadResult<QString> found = whileBusy([&] { return Lead_ConsultantName(db, codeText); });
+    if (found.isFound() && !found.value().isEmpty())
+        name->setText(" " + found.value());
+    return found.outcome();
+}
+
+void fillMasterNames(AppContext &context, QComboBox *list, LeadMaster master, bool withLocking)
+{
+    list->clear();
+    const ReadResult<QStringList> names =
+        whileBusy([&] { return Lead_MasterNames(context.db, master, withLocking); });
+    if (names.isFailed())
+        context.messages->info(list->window(), names.error());
+    else
+        list->addItems(names.value());
+}
+
+void showMasterCode(AppContext &context, QLabel *label, LeadMaster master, const QString &name)
+{
+    // An empty list names no row: nothing to read.
+    if (name.trimmed().isEmpty()) {
+        label->setText(" 0");
+        return;
+    }
+    const ReadResult<qint64> code = whileBusy([&] { return Lead_MasterCode(context.db, master, name); });
+    if (code.isFailed())
+        context.messages->info(label->window(), code.error());
+    label->setText(" " + QString::number(code.isFound() ? code.value() : 0));
 }
 
 void searchConsultantInto(AppContext &context, QWidget *asker, int caller, QLineEdit *code, QLabel *name)
 {
     QSqlDatabase db = context.db;
+    MessageService *messages = context.messages;
     QPointer<QLineEdit> codeBox(code);
     QPointer<QLabel> nameLabel(name);
-    frm_SearchConsultant::open(context, asker, caller, [db, codeBox, nameLabel](const QString &picked) {
+    frm_SearchConsultant::open(context, asker, caller, [db, messages, codeBox, nameLabel](const QString &picked) {
         if (!codeBox || !nameLabel)
             return;
         codeBox->setText(picked.trimmed());
-        showConsultantName(nameLabel, db, codeBox->text());
+        if (const Outcome shown = showConsultantName(nameLabel, db, codeBox->text()); !shown)
+            messages->info(nameLabel->window(), shown.error);
     });
 }
 

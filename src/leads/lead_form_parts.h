@@ -1,4 +1,6 @@
 #pragma once
+#include "db/outcome.h"
+#include "leads/lead_lookups.h"
 #include "leads/lead_role.h"
 #include <QSqlDatabase>
 #include <QString>
@@ -36,11 +38,21 @@ bool isEnterKey(QEvent *event);
 QDateEdit *makeLeadDatePicker(QWidget *parent, const QString &name);
 
 // Fills a filter's status combo: "%" (every status) first, then the status
-// names; left empty when there are no statuses.
-void fillLeadStatusFilter(QComboBox *combo, QSqlDatabase db);
+// names; left empty when there are no statuses or the read failed, which the
+// outcome tells for the form to show.
+Outcome fillLeadStatusFilter(QComboBox *combo, QSqlDatabase db);
 
-// Shows " name" of the consultant whose code is typed, or clears the label.
-void showConsultantName(QLabel *name, QSqlDatabase db, const QString &codeText);
+// Shows " name" of the consultant whose code is typed, or clears the label;
+// the outcome tells a failed read for the form to show.
+Outcome showConsultantName(QLabel *name, QSqlDatabase db, const QString &codeText);
+
+// Fills a list with the names of a lead master; a failed read leaves it empty
+// and is shown.
+void fillMasterNames(AppContext &context, QComboBox *list, LeadMaster master, bool withLocking = true);
+
+// Shows " code" of the master row named `name` (" 0" for none or an empty
+// name); a failed read is shown.
+void showMasterCode(AppContext &context, QLabel *label, LeadMaster master, const QString &name);
 
 // Opens the consultant search as `caller`; a pick writes the code into `code`
 // and shows its name in `name`.

@@ -46,17 +46,18 @@ QColor leadColour(const QVariant &red, const QVariant &green, const QVariant &bl
     return QColor(*r, *g, *b);
 }
 
-QList<LeadListRow> Lead_List(QSqlDatabase db, const LeadAccess &access, const LeadListFilter &filter)
+ReadResult<QList<LeadListRow>> Lead_List(QSqlDatabase db, const LeadAccess &access, const LeadListFilter &filter)
 {
     QList<LeadListRow> rows;
-    Lead_List(db, access, filter, [&rows](const LeadListRow &row) { rows << row; });
-    return rows;
+    if (const Outcome read = Lead_List(db, access, filter, [&rows](const LeadListRow &row) { rows << row; }); !read)
+        return ReadResult<QList<LeadListRow>>::failed(read);
+    return ReadResult<QList<LeadListRow>>::found(rows);
 }
 
-void Lead_List(QSqlDatabase db, const LeadAccess &access, const LeadListFilter &filter, const LeadRowSink &sink)
+Outcome Lead_List(QSqlDatabase db, const LeadAccess &access, const LeadListFilter &filter, const LeadRowSink &sink)
 {
     if (!access.mayList())
-        return;
+        return Outcome::done();
     QVariantList values;
     QString where = leadRoleWhere(db, access, filter.from, filter.to, filter.status, values);
     switch (filter.option) {
@@ -64,20 +65,20 @@ void Lead_List(QSqlDatabase db, const LeadAccess &access, const LeadListFilter &
     case LeadListOption::Consultant:
         // An operator's consultant is already his own, whatever the box holds.
         if (access.seesAll() && !addNumberCondition(where, values, "T.CONSULTANT_CODE", filter.consultantCode))
-            return;
+            return Outcome::done();
         break;
     case LeadListOption::Party:
         if (!addNumberCondition(where, values, "T.PARTY_CODE", filter.partyCode))
-            return;
+            return Outcome::done();
         break;
     case LeadListOption::LeadNo:
         if (!addNumberCondition(where, values, "T.DOC_NO", filter.leadNo))
-            return;
+            return Outcome::done();
         break;
     case LeadListOption::MailAddress:
         where += " AND " + dialect::likeNoCase(db, "T.TOURIST_EMAIL", "?");
         values << filter.mailAddress.trimmed();
         break;
     }
-    Lead_ReadRows(db, listFields(), where, values, sink);
+    return Lead_ReadRows(db, listFields(), where, values, sink);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "db/read_result.h"
 #include "leads/lead_role.h"
 #include <QColor>
 #include <QDate>
@@ -28,8 +29,8 @@ using LeadRowSink = std::function<void(const LeadListRow &row)>;
 // Leads newest first. An "ADMIN" sees every consultant's leads, a user limited
 // to his own leads only his, whatever the filter; anyone else sees none. A box
 // that holds no whole number where one is needed matches nothing.
-void Lead_List(QSqlDatabase db, const LeadAccess &access, const LeadListFilter &filter, const LeadRowSink &sink);
-QList<LeadListRow> Lead_List(QSqlDatabase db, const LeadAccess &access, const LeadListFilter &filter);
+Outcome Lead_List(QSqlDatabase db, const LeadAccess &access, const LeadListFilter &filter, const LeadRowSink &sink);
+ReadResult<QList<LeadListRow>> Lead_List(QSqlDatabase db, const LeadAccess &access, const LeadListFilter &filter);
 
 // RGB colour of three stored parts; invalid unless each is a number 0..255.
 QColor leadColour(const QVariant &red, const QVariant &green, const QVariant &blue);

@@ -42,17 +42,19 @@ std::optional<QString> leadListingWhere(QSqlDatabase db, const LeadListingFilter
     return where + " AND " + dialect::likeNoCase(db, "S.LEAD_STATUS", "?");
 }
 
-QList<LeadListRow> Lead_Listing(QSqlDatabase db, const LeadListingFilter &filter)
+ReadResult<QList<LeadListRow>> Lead_Listing(QSqlDatabase db, const LeadListingFilter &filter)
 {
     QList<LeadListRow> rows;
-    Lead_Listing(db, filter, [&rows](const LeadListRow &row) { rows << row; });
-    return rows;
+    if (const Outcome read = Lead_Listing(db, filter, [&rows](const LeadListRow &row) { rows << row; }); !read)
+        return ReadResult<QList<LeadListRow>>::failed(read);
+    return ReadResult<QList<LeadListRow>>::found(rows);
 }
 
-void Lead_Listing(QSqlDatabase db, const LeadListingFilter &filter, const LeadRowSink &sink)
+Outcome Lead_Listing(QSqlDatabase db, const LeadListingFilter &filter, const LeadRowSink &sink)
 {
     QVariantList values;
     const auto where = leadListingWhere(db, filter, values);
-    if (where)
-        Lead_ReadRows(db, listingFields(), *where, values, sink);
+    if (!where)
+        return Outcome::done();
+    return Lead_ReadRows(db, listingFields(), *where, values, sink);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "db/read_result.h"
 #include "leads/lead_list.h"
 #include <QDate>
 #include <QList>
@@ -29,5 +30,5 @@ inline constexpr int kDescriptionColumn = 13;
 std::optional<QString> leadListingWhere(QSqlDatabase db, const LeadListingFilter &filter, QVariantList &values);
 
 // The listed leads, newest first; each row's cells are grid columns 2 to 25.
-void Lead_Listing(QSqlDatabase db, const LeadListingFilter &filter, const LeadRowSink &sink);
-QList<LeadListRow> Lead_Listing(QSqlDatabase db, const LeadListingFilter &filter);
+Outcome Lead_Listing(QSqlDatabase db, const LeadListingFilter &filter, const LeadRowSink &sink);
+ReadResult<QList<LeadListRow>> Lead_Listing(QSqlDatabase db, const LeadListingFilter &filter);

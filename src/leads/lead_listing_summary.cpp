@@ -1,5 +1,5 @@
 #include "leads/lead_listing_summary.h"
-#include "db/sql.h"
+#include "db/sql_reads.h"
 #include "leads/lead_list.h"
 #include <QHash>
 #include <QSqlQuery>
@@ -50,13 +50,14 @@ struct MasterRow {
 using Master = QHash<qint64, MasterRow>;
 
 // Reads `columns` (the code, the name, then any others) of a master, ordered by
-// the name; false when the read fails.
-bool readMaster(const QSqlDatabase &db, const QString &table, const QStringList &columns, Master &master)
+// the name.
+Outcome readMaster(const QSqlDatabase &db, const QString &table, const QStringList &columns, Master &master)
 {
     QSqlQuery query(db);
     query.setForwardOnly(true);
-    if (!sql::run(query, "SELECT " + columns.join(", ") + " FROM " + table + " ORDER BY " + columns.at(1)))
-        return false;
+    if (const Outcome ran = sql::run(query, "SELECT " + columns.join(", ") + " FROM " + table + " ORDER BY " + columns.at(1));
+        !ran)
+        return ran;
     qint64 rank = 0;
     QString previous;
     while (query.next()) {
@@ -70,19 +71,20 @@ bool readMaster(const QSqlDatabase &db, const QString &table, const QStringList 
         row.rank = rank;
         master.insert(query.value(0).toLongLong(), row);
     }
-    return true;
+    return sql::fetchEnd(query);
 }
 
 // The place of each party business relation in the engine's order.
-bool readRelations(const QSqlDatabase &db, QHash<QString, qint64> &ranks)
+Outcome readRelations(const QSqlDatabase &db, QHash<QString, qint64> &ranks)
 {
     QSqlQuery query(db);
     query.setForwardOnly(true);
-    if (!sql::run(query, "SELECT DISTINCT BUSINESS_RELTYPE FROM M_TBL_PARTY ORDER BY BUSINESS_RELTYPE"))
-        return false;
+    if (const Outcome ran = sql::run(query, "SELECT DISTINCT BUSINESS_RELTYPE FROM M_TBL_PARTY ORDER BY BUSINESS_RELTYPE");
+        !ran)
+        return ran;
     while (query.next())
         ranks.insert(textKey(query.value(0)), ranks.size() + 1);
-    return true;
+    return sql::fetchEnd(query);
 }
 
 // The masters that name what the leads' codes point to.
@@ -90,16 +92,21 @@ struct Masters {
     Master consultants, leadTypes, requests, statuses;
     QHash<QString, qint64> relations;
 
-    bool read(const QSqlDatabase &db)
+    Outcome read(const QSqlDatabase &db)
     {
-        return readMaster(db, "M_TBL_CONSULTANT", {"CONSULTANT_CODE", "CONSULTANT_NAME"}, consultants) &&
-               readMaster(db, "M_TBL_LEADTYPE", {"LEADTYPE_CODE", "LEAD_TYPE"}, leadTypes) &&
-               readMaster(db, "M_TBL_LEADNATURE", {"LEADREQ_CODE", "LEADREQ_TYPE"}, requests) &&
-               readMaster(db, "M_TBL_LEADSTATUS",
-                          {"LEADSTATUS_CODE", "LEAD_STATUS", "L_RED", "L_GREEN", "L_BLUE", "L_F_RED", "L_F_GREEN",
-                           "L_F_BLUE"},
-                          statuses) &&
-               readRelations(db, relations);
+        const Outcome reads[] = {
+            readMaster(db, "M_TBL_CONSULTANT", {"CONSULTANT_CODE", "CONSULTANT_NAME"}, consultants),
+            readMaster(db, "M_TBL_LEADTYPE", {"LEADTYPE_CODE", "LEAD_TYPE"}, leadTypes),
+            readMaster(db, "M_TBL_LEADNATURE", {"LEADREQ_CODE", "LEADREQ_TYPE"}, requests),
+            readMaster(db, "M_TBL_LEADSTATUS",
+                       {"LEADSTATUS_CODE", "LEAD_STATUS", "L_RED", "L_GREEN", "L_BLUE", "L_F_RED", "L_F_GREEN",
+                        "L_F_BLUE"},
+                       statuses),
+            readRelations(db, relations)};
+        for (const Outcome &read : reads)
+            if (!read)
+                return read;
+        return Outcome::done();
     }
 };
 
@@ -214,19 +221,19 @@ Group groupOf(const QSqlQuery &query, const Masters &masters)
 
 } // namespace
 
-LeadSummaries Lead_Summaries(QSqlDatabase db, const LeadListingFilter &filter)
+ReadResult<LeadSummaries> Lead_Summaries(QSqlDatabase db, const LeadListingFilter &filter)
 {
     QVariantList values;
     const auto where = leadListingWhere(db, filter, values);
     if (!where)
-        return {};
+        return ReadResult<LeadSummaries>::found({});
     Masters masters;
-    if (!masters.read(db))
-        return {};
+    if (const Outcome read = masters.read(db); !read)
+        return ReadResult<LeadSummaries>::failed(read);
     QSqlQuery query(db);
     query.setForwardOnly(true);
-    if (!sql::run(query, QString(kGroupedRead).arg(*where), values))
-        return {};
+    if (const Outcome ran = sql::run(query, QString(kGroupedRead).arg(*where), values); !ran)
+        return ReadResult<LeadSummaries>::failed(ran);
 
     Tally consultantStatus({ConsultantCode, ConsultantName, StatusName, BackRed, BackGreen, BackBlue, ForeRed,
                             ForeGreen, ForeBlue},
@@ -252,5 +259,8 @@ LeadSummaries Lead_Summaries(QSqlDatabase db, const LeadListingFilter &filter)
             relationRequest.add(group);
         status.add(group);
     }
-    return {consultantStatus.rows(), leadType.rows(), relationRequest.rows(), status.rows()};
+    if (const Outcome ended = sql::fetchEnd(query); !ended)
+        return ReadResult<LeadSummaries>::failed(ended);
+    return ReadResult<LeadSummaries>::found(
+        {consultantStatus.rows(), leadType.rows(), relationRequest.rows(), status.rows()});
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "db/read_result.h"
 #include "leads/lead_listing.h"
 #include <QColor>
 #include <QList>
@@ -25,5 +26,5 @@ struct LeadSummaries {
 };
 
 // All four from one grouped read of the window, each in its order of names;
-// none when the filter's code box holds no whole number or the read fails.
-LeadSummaries Lead_Summaries(QSqlDatabase db, const LeadListingFilter &filter);
+// none when the filter's code box holds no whole number.
+ReadResult<LeadSummaries> Lead_Summaries(QSqlDatabase db, const LeadListingFilter &filter);

@@ -1,6 +1,6 @@
 #include "leads/lead_lookups.h"
 #include "app/number_text.h"
-#include "db/sql.h"
+#include "db/sql_reads.h"
 #include <QSqlQuery>
 
 namespace {
@@ -21,7 +21,7 @@ MasterColumns columnsOf(LeadMaster master)
 
 } // namespace
 
-QStringList Lead_MasterNames(QSqlDatabase db, LeadMaster master, bool withLocking)
+ReadResult<QStringList> Lead_MasterNames(QSqlDatabase db, LeadMaster master, bool withLocking)
 {
     const MasterColumns m = columnsOf(master);
     QString statement = QString("SELECT %1 FROM %2").arg(m.name, m.table);
@@ -29,63 +29,48 @@ QStringList Lead_MasterNames(QSqlDatabase db, LeadMaster master, bool withLockin
     if (master == LeadMaster::LeadStatus && !withLocking)
         statement += " WHERE LEAD_LOCK IS NULL OR LEAD_LOCK <> 'Y'";
     statement += QString(" ORDER BY %1").arg(m.order);
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    QStringList names;
-    if (!sql::run(query, statement))
-        return names;
-    while (query.next())
-        names << query.value(0).toString().trimmed();
-    return names;
+    return sql::readTexts(db, statement);
 }
 
-qint64 Lead_MasterCode(QSqlDatabase db, LeadMaster master, const QString &name)
+ReadResult<qint64> Lead_MasterCode(QSqlDatabase db, LeadMaster master, const QString &name)
 {
     const MasterColumns m = columnsOf(master);
-    const QVariant code =
-        sql::scalar(db, QString("SELECT %1 FROM %2 WHERE %3 = ?").arg(m.code, m.table, m.name), {name.trimmed()});
-    return code.isValid() ? code.toLongLong() : 0;
+    return sql::readOne(db, QString("SELECT %1 FROM %2 WHERE %3 = ?").arg(m.code, m.table, m.name), {name.trimmed()},
+                        [](const QSqlQuery &query) { return query.value(0).toLongLong(); });
 }
 
-QString Lead_ConsultantName(QSqlDatabase db, const QString &codeText)
+ReadResult<QString> Lead_ConsultantName(QSqlDatabase db, const QString &codeText)
 {
     const auto code = wholeNumber(codeText.trimmed());
     if (!code)
-        return {};
-    return sql::scalar(db, "SELECT CONSULTANT_NAME FROM M_TBL_CONSULTANT WHERE CONSULTANT_CODE = ?", {*code})
-        .toString()
-        .trimmed();
+        return ReadResult<QString>::notFound();
+    return sql::readOne(db, "SELECT CONSULTANT_NAME FROM M_TBL_CONSULTANT WHERE CONSULTANT_CODE = ?", {*code},
+                        [](const QSqlQuery &query) { return query.value(0).toString().trimmed(); });
 }
 
-bool Lead_ConsultantExists(QSqlDatabase db, const QString &codeText)
+ReadResult<bool> Lead_ConsultantExists(QSqlDatabase db, const QString &codeText)
 {
-    const auto code = wholeNumber(codeText.trimmed());
-    return code && sql::scalar(db, "SELECT COUNT(*) FROM M_TBL_CONSULTANT WHERE CONSULTANT_CODE = ?", {*code})
-                           .toLongLong() > 0;
-}
-
-LeadParty Lead_PartyDetails(QSqlDatabase db, const QString &codeText)
-{
-    LeadParty party;
     const auto code = wholeNumber(codeText.trimmed());
     if (!code)
-        return party;
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    if (sql::run(query,
-                 "SELECT P.PARTY_NAME, P.BUSINESS_RELTYPE FROM M_TBL_PARTY P INNER JOIN M_TBL_PARTYTYPE PT "
-                 "ON PT.PARTYTYPE_CODE = P.PARTYTYPE_CODE WHERE P.PARTY_CODE = ?",
-                 {*code}) &&
-        query.next()) {
-        party.name = query.value(0).toString().trimmed();
-        party.relationType = query.value(1).toString().trimmed();
-    }
-    return party;
+        return ReadResult<bool>::found(false);
+    return sql::readExists(db, "SELECT 1 FROM M_TBL_CONSULTANT WHERE CONSULTANT_CODE = ?", {*code});
 }
 
-bool Lead_IsLockingStatus(QSqlDatabase db, qint64 statusCode)
+ReadResult<LeadParty> Lead_PartyDetails(QSqlDatabase db, const QString &codeText)
 {
-    return sql::scalar(db, "SELECT COUNT(*) FROM M_TBL_LEADSTATUS WHERE LEADSTATUS_CODE = ? AND LEAD_LOCK = 'Y'",
-                       {statusCode})
-               .toLongLong() > 0;
+    const auto code = wholeNumber(codeText.trimmed());
+    if (!code)
+        return ReadResult<LeadParty>::notFound();
+    return sql::readOne(db,
+                        "SELECT P.PARTY_NAME, P.BUSINESS_RELTYPE FROM M_TBL_PARTY P INNER JOIN M_TBL_PARTYTYPE PT "
+                        "ON PT.PARTYTYPE_CODE = P.PARTYTYPE_CODE WHERE P.PARTY_CODE = ?",
+                        {*code}, [](const QSqlQuery &query) {
+                            return LeadParty{query.value(0).toString().trimmed(), query.value(1).toString().trimmed()};
+                        });
+}
+
+ReadResult<bool> Lead_IsLockingStatus(QSqlDatabase db, qint64 statusCode)
+{
+    return sql::readExists(db, "SELECT 1 FROM M_TBL_LEADSTATUS WHERE LEADSTATUS_CODE = ? AND LEAD_LOCK = 'Y'",
+                           {statusCode});
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "db/read_result.h"
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
@@ -10,22 +11,23 @@ enum class LeadMaster { LeadType, LeadRequest, LeadStatus };
 // Trimmed names in list order: lead types and request types by name, statuses
 // by LEAD_SLNO. `withLocking` false leaves out the status that a booking gives
 // its lead (LEAD_LOCK "Y").
-QStringList Lead_MasterNames(QSqlDatabase db, LeadMaster master, bool withLocking = true);
+ReadResult<QStringList> Lead_MasterNames(QSqlDatabase db, LeadMaster master, bool withLocking = true);
 
-// The code of the row whose name equals the trimmed `name`; 0 when none.
-qint64 Lead_MasterCode(QSqlDatabase db, LeadMaster master, const QString &name);
+// The code of the row whose name equals the trimmed `name`.
+ReadResult<qint64> Lead_MasterCode(QSqlDatabase db, LeadMaster master, const QString &name);
 
-// Trimmed consultant name for a code typed as text; empty when none.
-QString Lead_ConsultantName(QSqlDatabase db, const QString &codeText);
+// Trimmed consultant name for a code typed as text; not found for text that is
+// no whole number or a code without a consultant.
+ReadResult<QString> Lead_ConsultantName(QSqlDatabase db, const QString &codeText);
 // Whether a consultant row exists for the code typed as text.
-bool Lead_ConsultantExists(QSqlDatabase db, const QString &codeText);
+ReadResult<bool> Lead_ConsultantExists(QSqlDatabase db, const QString &codeText);
 
 struct LeadParty {
-    QString name;         // trimmed PARTY_NAME, empty when not found
+    QString name;         // trimmed PARTY_NAME
     QString relationType; // trimmed BUSINESS_RELTYPE ("B2B" / "B2C")
 };
 // The party of a code typed as text, found only with its party type row.
-LeadParty Lead_PartyDetails(QSqlDatabase db, const QString &codeText);
+ReadResult<LeadParty> Lead_PartyDetails(QSqlDatabase db, const QString &codeText);
 
 // Whether the status with this code is the one that a booking gives its lead.
-bool Lead_IsLockingStatus(QSqlDatabase db, qint64 statusCode);
+ReadResult<bool> Lead_IsLockingStatus(QSqlDatabase db, qint64 statusCode);

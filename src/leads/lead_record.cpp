@@ -4,7 +4,7 @@
 #include "app/number_text.h"
 #include "db/dialect.h"
 #include "db/ledger.h"
-#include "db/sql.h"
+#include "db/sql_reads.h"
 #include "leads/lead_kind.h"
 #include "leads/lead_lookups.h"
 #include "registration/registration_common.h"
@@ -32,15 +32,21 @@ LeadCheck checkConsultant(QSqlDatabase db, const LeadEntry &entry, const LeadAcc
     const auto code = wholeNumber(entry.consultantCode.trimmed());
     if (!code)
         return fail("PLEASE ENTER CONSULTANT CODE ....", "txt_ConsCode");
-    if (!Lead_ConsultantExists(db, entry.consultantCode))
+    // A check that could not be made refuses the save with the database's text.
+    const ReadResult<bool> exists = Lead_ConsultantExists(db, entry.consultantCode);
+    if (exists.isFailed())
+        return fail(exists.error(), "txt_ConsCode");
+    if (!exists.value())
         return fail(QString("THERE IS NO TOUR CONSULTANT WITH CODE %1 ....").arg(*code), "txt_ConsCode");
     if (!access.maySave())
         return fail("YOU ARE NOT ALLOWED TO SAVE BUSINESS LEADS ....", "txt_ConsCode");
     if (!access.mayWorkOn(*code))
         return fail("YOU CAN UPDATE YOUR OWN BUSINESS LEADS ONLY ....", "txt_ConsCode");
     if (entry.number != 0) {
-        const auto owner = Lead_Owner(db, entry.number);
-        if (owner && !access.mayWorkOn(*owner))
+        const ReadResult<qint64> owner = Lead_Owner(db, entry.number);
+        if (owner.isFailed())
+            return fail(owner.error(), "txt_ConsCode");
+        if (owner.isFound() && !access.mayWorkOn(owner.value()))
             return fail("YOU CAN UPDATE YOUR OWN BUSINESS LEADS ONLY ....", "txt_ConsCode");
     }
     return {};
@@ -170,19 +176,10 @@ Outcome Lead_Save(QSqlDatabase db, LeadEntry &e, const QString &user, const QDat
     return saved;
 }
 
-std::optional<StoredLead> Lead_Read(QSqlDatabase db, qint64 number)
+namespace {
+
+StoredLead storedLeadFrom(const QSqlQuery &query)
 {
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    const QString statement =
-        "SELECT T.DOC_NO, T.DOC_DATE, T.CONSULTANT_CODE, C.CONSULTANT_NAME, T.PARTY_CODE, P.PARTY_NAME, "
-        "P.BUSINESS_RELTYPE, LT.LEAD_TYPE, LN.LEADREQ_TYPE, S.LEAD_STATUS, T.LEADSTATUS_CODE, T.DOC_DESC, "
-        "T.NOOF_PAX, T.NOOF_CHILD, T.CHILD_AGES, T.START_DT, T.TOUR_DAYS, T.END_DT, T.TOURIST_NAME, "
-        "T.TOURIST_MOBNO, T.TOURIST_EMAIL, T.CREATED_BY, T.CREATED_ON, T.UPDATE_BY, T.UPDATE_ON, T.LCK_LEAD, "
-        "T.LCK_UPDATEBY, T.LCK_UPDATEON FROM " +
-        leadJoins() + " WHERE T.DOC_CODE = ? AND T.DOC_NO = ?";
-    if (!sql::run(query, statement, {QString(kLeadCode), number}) || !query.next())
-        return std::nullopt;
     StoredLead s;
     s.number = value(query, "DOC_NO").toLongLong();
     s.docDate = dialect::dateFrom(value(query, "DOC_DATE"));
@@ -212,27 +209,30 @@ std::optional<StoredLead> Lead_Read(QSqlDatabase db, qint64 number)
     return s;
 }
 
-std::optional<qint64> Lead_Owner(QSqlDatabase db, qint64 number)
+} // namespace
+
+ReadResult<StoredLead> Lead_Read(QSqlDatabase db, qint64 number)
 {
-    const QVariant owner = sql::scalar(db, "SELECT CONSULTANT_CODE FROM M_TBL_TRANSACTION WHERE DOC_CODE = ? AND DOC_NO = ?",
-                                       {QString(kLeadCode), number});
-    if (!owner.isValid())
-        return std::nullopt;
-    return owner.toLongLong();
+    const QString statement =
+        "SELECT T.DOC_NO, T.DOC_DATE, T.CONSULTANT_CODE, C.CONSULTANT_NAME, T.PARTY_CODE, P.PARTY_NAME, "
+        "P.BUSINESS_RELTYPE, LT.LEAD_TYPE, LN.LEADREQ_TYPE, S.LEAD_STATUS, T.LEADSTATUS_CODE, T.DOC_DESC, "
+        "T.NOOF_PAX, T.NOOF_CHILD, T.CHILD_AGES, T.START_DT, T.TOUR_DAYS, T.END_DT, T.TOURIST_NAME, "
+        "T.TOURIST_MOBNO, T.TOURIST_EMAIL, T.CREATED_BY, T.CREATED_ON, T.UPDATE_BY, T.UPDATE_ON, T.LCK_LEAD, "
+        "T.LCK_UPDATEBY, T.LCK_UPDATEON FROM " +
+        leadJoins() + " WHERE T.DOC_CODE = ? AND T.DOC_NO = ?";
+    return sql::readOne(db, statement, {QString(kLeadCode), number}, storedLeadFrom);
 }
 
-std::optional<LeadForAction> Lead_ReadForAction(QSqlDatabase db, qint64 number)
+ReadResult<qint64> Lead_Owner(QSqlDatabase db, qint64 number)
 {
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    if (!sql::run(query,
-                  "SELECT T.DOC_DATE, T.PARTY_CODE, T.DOC_DESC, T.NOOF_PAX, T.NOOF_CHILD, T.CHILD_AGES, T.START_DT, "
-                  "T.TOUR_DAYS, T.END_DT, T.FILENO, T.CONSUTLTANT_RESPONSETXT, T.LEADSTATUS_CODE, S.LEAD_STATUS, "
-                  "T.CREATED_BY, T.CREATED_ON, T.UPDATE_BY, T.UPDATE_ON FROM M_TBL_TRANSACTION T INNER JOIN "
-                  "M_TBL_LEADSTATUS S ON S.LEADSTATUS_CODE = T.LEADSTATUS_CODE WHERE T.DOC_CODE = ? AND T.DOC_NO = ?",
-                  {QString(kLeadCode), number}) ||
-        !query.next())
-        return std::nullopt;
+    return sql::readOne(db, "SELECT CONSULTANT_CODE FROM M_TBL_TRANSACTION WHERE DOC_CODE = ? AND DOC_NO = ?",
+                        {QString(kLeadCode), number}, [](const QSqlQuery &query) { return query.value(0).toLongLong(); });
+}
+
+namespace {
+
+LeadForAction actionLeadFrom(const QSqlQuery &query)
+{
     LeadForAction a;
     a.docDate = leadDateText(value(query, "DOC_DATE"));
     a.partyCode = text(query, "PARTY_CODE");
@@ -250,6 +250,19 @@ std::optional<LeadForAction> Lead_ReadForAction(QSqlDatabase db, qint64 number)
     a.createdByOn = leadStampText(value(query, "CREATED_BY"), value(query, "CREATED_ON"));
     a.updateByOn = leadStampText(value(query, "UPDATE_BY"), value(query, "UPDATE_ON"));
     return a;
+}
+
+} // namespace
+
+ReadResult<LeadForAction> Lead_ReadForAction(QSqlDatabase db, qint64 number)
+{
+    return sql::readOne(
+        db,
+        "SELECT T.DOC_DATE, T.PARTY_CODE, T.DOC_DESC, T.NOOF_PAX, T.NOOF_CHILD, T.CHILD_AGES, T.START_DT, "
+        "T.TOUR_DAYS, T.END_DT, T.FILENO, T.CONSUTLTANT_RESPONSETXT, T.LEADSTATUS_CODE, S.LEAD_STATUS, "
+        "T.CREATED_BY, T.CREATED_ON, T.UPDATE_BY, T.UPDATE_ON FROM M_TBL_TRANSACTION T INNER JOIN "
+        "M_TBL_LEADSTATUS S ON S.LEADSTATUS_CODE = T.LEADSTATUS_CODE WHERE T.DOC_CODE = ? AND T.DOC_NO = ?",
+        {QString(kLeadCode), number}, actionLeadFrom);
 }
 
 QString Lead_ActionConfirmation(qint64 number, const QString &description)

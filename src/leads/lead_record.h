@@ -2,6 +2,7 @@
 #include "db/date_text.h"
 #include "db/outcome.h"
 #include "db/schema.h"
+#include "db/read_result.h"
 #include "leads/lead_role.h"
 #include <QDate>
 #include <QSqlDatabase>
@@ -73,10 +74,10 @@ struct StoredLead {
     QString touristName, touristMobile, touristEmail;
     QString createdByOn, updateByOn, lock, lockByOn;
 };
-std::optional<StoredLead> Lead_Read(QSqlDatabase db, qint64 number);
+ReadResult<StoredLead> Lead_Read(QSqlDatabase db, qint64 number);
 
-// The owner of a stored lead; nothing when there is no row.
-std::optional<qint64> Lead_Owner(QSqlDatabase db, qint64 number);
+// The owner of a stored lead; not found when there is no row.
+ReadResult<qint64> Lead_Owner(QSqlDatabase db, qint64 number);
 
 // A lead as the action form shows it (joined with its status only).
 struct LeadForAction {
@@ -84,7 +85,7 @@ struct LeadForAction {
     QString fileNo, response, statusName, createdByOn, updateByOn;
     qint64 statusCode = 0;
 };
-std::optional<LeadForAction> Lead_ReadForAction(QSqlDatabase db, qint64 number);
+ReadResult<LeadForAction> Lead_ReadForAction(QSqlDatabase db, qint64 number);
 
 QString Lead_ActionConfirmation(qint64 number, const QString &description);
 

@@ -1,5 +1,5 @@
 #include "leads/lead_role.h"
-#include "db/sql.h"
+#include "db/sql_reads.h"
 #include <QSqlQuery>
 
 ConsultantRole roleOf(const QString &trimmedRole)
@@ -17,12 +17,14 @@ LeadAccess Lead_Access(QSqlDatabase db, qint64 userConsultantCode)
 {
     LeadAccess access;
     access.ownCode = userConsultantCode;
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    if (!sql::run(query, "SELECT TC_ROLE FROM M_TBL_CONSULTANT WHERE CONSULTANT_CODE = ?", {userConsultantCode}) ||
-        !query.next())
+    const ReadResult<QString> role =
+        sql::readOne(db, "SELECT TC_ROLE FROM M_TBL_CONSULTANT WHERE CONSULTANT_CODE = ?", {userConsultantCode},
+                     [](const QSqlQuery &query) { return query.value(0).toString().trimmed(); });
+    if (role.isFailed())
+        access.readError = role.error();
+    if (!role.isFound())
         return access;
-    access.roleText = query.value(0).toString().trimmed();
+    access.roleText = role.value();
     access.role = roleOf(access.roleText);
     return access;
 }

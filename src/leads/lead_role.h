@@ -16,6 +16,7 @@ struct LeadAccess {
     ConsultantRole role = ConsultantRole::NoConsultant;
     qint64 ownCode = 0;   // User_ConsultantCode
     QString roleText;     // Cons_Role: the trimmed TC_ROLE, empty without row or role
+    QString readError;    // the database's text when the role could not be read (no rights then)
 
     bool seesAll() const { return role == ConsultantRole::Admin; }
     // A role the program does not know gets no more than an operator.
@@ -29,5 +30,7 @@ struct LeadAccess {
 // The role case of a trimmed TC_ROLE of an existing consultant row (exact match).
 ConsultantRole roleOf(const QString &trimmedRole);
 
-// Reads the consultant row of `userConsultantCode`; a failed read counts as no row.
+// Reads the consultant row of `userConsultantCode`. A failed read grants no
+// more than no row would, and keeps the database's text in readError for the
+// form to show.
 LeadAccess Lead_Access(QSqlDatabase db, qint64 userConsultantCode);

@@ -2,7 +2,7 @@
 #include "app/number_text.h"
 #include "db/date_text.h"
 #include "db/dialect.h"
-#include "db/sql.h"
+#include "db/sql_reads.h"
 #include "leads/lead_record.h"
 #include <QSqlQuery>
 
@@ -80,16 +80,17 @@ bool addNumberCondition(QString &where, QVariantList &values, const QString &col
     return true;
 }
 
-void Lead_ReadRows(QSqlDatabase db, const QList<LeadField> &fields, const QString &where, const QVariantList &values,
+Outcome Lead_ReadRows(QSqlDatabase db, const QList<LeadField> &fields, const QString &where, const QVariantList &values,
                    const LeadRowSink &sink)
 {
     QSqlQuery query(db);
     query.setForwardOnly(true);
-    if (!sql::run(query,
-                  "SELECT " + selectList(fields) + " FROM " + leadJoins() + " WHERE " + where +
-                      " ORDER BY T.DOC_DATE DESC, T.DOC_NO DESC",
-                  values))
-        return;
+    if (const Outcome ran = sql::run(query,
+                                     "SELECT " + selectList(fields) + " FROM " + leadJoins() + " WHERE " + where +
+                                         " ORDER BY T.DOC_DATE DESC, T.DOC_NO DESC",
+                                     values);
+        !ran)
+        return ran;
     const DateText dates;
     LeadListRow row;
     while (query.next()) {
@@ -107,4 +108,5 @@ void Lead_ReadRows(QSqlDatabase db, const QList<LeadField> &fields, const QStrin
         row.fore = leadColour(query.value(at + 3), query.value(at + 4), query.value(at + 5));
         sink(row);
     }
+    return sql::fetchEnd(query);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "db/outcome.h"
 #include "leads/lead_list.h"
 #include "leads/lead_role.h"
 #include <QList>
@@ -43,7 +44,8 @@ bool addNumberCondition(QString &where, QVariantList &values, const QString &col
 
 // Reads the leads that `where` (on the aliases of leadJoins) selects, newest
 // first and, within a day, highest number first, handing each row to `sink` as
-// it is read, so that a listing of many leads holds no second copy of them; a
-// failed read gives none. One DateText writes the dates of all the rows.
-void Lead_ReadRows(QSqlDatabase db, const QList<LeadField> &fields, const QString &where, const QVariantList &values,
+// it is read, so that a listing of many leads holds no second copy of them.
+// A failed read answers the database's text; rows handed over before a fetch
+// failed are then to be dropped. One DateText writes the dates of all the rows.
+Outcome Lead_ReadRows(QSqlDatabase db, const QList<LeadField> &fields, const QString &where, const QVariantList &values,
                    const LeadRowSink &sink);

@@ -23,17 +23,18 @@ const QList<LeadField> &searchFields()
 
 } // namespace
 
-QList<LeadListRow> Lead_Search(QSqlDatabase db, const LeadAccess &access, const LeadSearchFilter &filter)
+ReadResult<QList<LeadListRow>> Lead_Search(QSqlDatabase db, const LeadAccess &access, const LeadSearchFilter &filter)
 {
     QList<LeadListRow> rows;
-    Lead_Search(db, access, filter, [&rows](const LeadListRow &row) { rows << row; });
-    return rows;
+    if (const Outcome read = Lead_Search(db, access, filter, [&rows](const LeadListRow &row) { rows << row; }); !read)
+        return ReadResult<QList<LeadListRow>>::failed(read);
+    return ReadResult<QList<LeadListRow>>::found(rows);
 }
 
-void Lead_Search(QSqlDatabase db, const LeadAccess &access, const LeadSearchFilter &filter, const LeadRowSink &sink)
+Outcome Lead_Search(QSqlDatabase db, const LeadAccess &access, const LeadSearchFilter &filter, const LeadRowSink &sink)
 {
     if (!access.mayList())
-        return;
+        return Outcome::done();
     QVariantList values;
     QString where = leadRoleWhere(db, access, filter.from, filter.to, filter.status, values);
     switch (filter.option) {
@@ -41,7 +42,7 @@ void Lead_Search(QSqlDatabase db, const LeadAccess &access, const LeadSearchFilt
     case LeadSearchOption::Consultant:
         // An operator's consultant is already his own, whatever the box holds.
         if (access.seesAll() && !addNumberCondition(where, values, "T.CONSULTANT_CODE", filter.consultantCode))
-            return;
+            return Outcome::done();
         break;
     case LeadSearchOption::FileNo:
         where += " AND " + dialect::likeNoCase(db, "T.FILENO", "?");
@@ -49,8 +50,8 @@ void Lead_Search(QSqlDatabase db, const LeadAccess &access, const LeadSearchFilt
         break;
     case LeadSearchOption::LeadNo:
         if (!addNumberCondition(where, values, "T.DOC_NO", filter.leadNo))
-            return;
+            return Outcome::done();
         break;
     }
-    Lead_ReadRows(db, searchFields(), where, values, sink);
+    return Lead_ReadRows(db, searchFields(), where, values, sink);
 }

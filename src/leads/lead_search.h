@@ -1,4 +1,5 @@
 #pragma once
+#include "db/read_result.h"
 #include "leads/lead_list.h"
 #include "leads/lead_role.h"
 #include <QDate>
@@ -28,5 +29,5 @@ inline constexpr int kDescriptionColumn = 11;
 // none. The file number matches as a prefix (the typed text may hold its own
 // wildcards); a consultant code or lead number that is not a whole number
 // matches nothing.
-void Lead_Search(QSqlDatabase db, const LeadAccess &access, const LeadSearchFilter &filter, const LeadRowSink &sink);
-QList<LeadListRow> Lead_Search(QSqlDatabase db, const LeadAccess &access, const LeadSearchFilter &filter);
+Outcome Lead_Search(QSqlDatabase db, const LeadAccess &access, const LeadSearchFilter &filter, const LeadRowSink &sink);
+ReadResult<QList<LeadListRow>> Lead_Search(QSqlDatabase db, const LeadAccess &access, const LeadSearchFilter &filter);

@@ -1,36 +1,27 @@
 #include "masters/country_master.h"
+#include "db/sql_reads.h"
 #include "db/field_limits.h"
 #include "masters/masters_columns.h"
-#include "db/sql.h"
 #include <QSqlQuery>
 
-QList<CountryRow> Country_List(QSqlDatabase db, Outcome *outcome)
+ReadResult<QList<CountryRow>> Country_List(QSqlDatabase db)
 {
-    QList<CountryRow> rows;
-    QSqlQuery query(db);
-    const Outcome read = sql::run(query, "SELECT COUNTRY_CODE, COUNTRY_NAME FROM M_TBL_CSP_COUNTRY ORDER BY COUNTRY_NAME");
-    if (outcome)
-        *outcome = read;
-    while (read && query.next())
-        rows.append({query.value(0).toLongLong(), query.value(1).toString().trimmed()});
-    return rows;
+    return sql::readList(db, "SELECT COUNTRY_CODE, COUNTRY_NAME FROM M_TBL_CSP_COUNTRY ORDER BY COUNTRY_NAME", {},
+                         [](const QSqlQuery &query) {
+                             return CountryRow{query.value(0).toLongLong(), query.value(1).toString().trimmed()};
+                         });
 }
 
-std::optional<QString> Country_Name(QSqlDatabase db, qint64 code)
+ReadResult<QString> Country_Name(QSqlDatabase db, qint64 code)
 {
-    const QVariant name = sql::scalar(db, "SELECT COUNTRY_NAME FROM M_TBL_CSP_COUNTRY WHERE COUNTRY_CODE = ?", {code});
-    if (!name.isValid())
-        return std::nullopt;
-    return name.toString().trimmed();
+    return sql::readOne(db, "SELECT COUNTRY_NAME FROM M_TBL_CSP_COUNTRY WHERE COUNTRY_CODE = ?", {code},
+                        [](const QSqlQuery &query) { return query.value(0).toString().trimmed(); });
 }
 
-std::optional<qint64> Country_CodeByName(QSqlDatabase db, const QString &name)
+ReadResult<qint64> Country_CodeByName(QSqlDatabase db, const QString &name)
 {
-    const QVariant code = sql::scalar(db, "SELECT COUNTRY_CODE FROM M_TBL_CSP_COUNTRY WHERE COUNTRY_NAME = ?",
-                                      {name.trimmed()});
-    if (!code.isValid())
-        return std::nullopt;
-    return code.toLongLong();
+    return sql::readOne(db, "SELECT COUNTRY_CODE FROM M_TBL_CSP_COUNTRY WHERE COUNTRY_NAME = ?", {name.trimmed()},
+                        [](const QSqlQuery &query) { return query.value(0).toLongLong(); });
 }
 
 namespace {

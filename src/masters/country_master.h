@@ -1,5 +1,6 @@
 #pragma once
 #include "db/outcome.h"
+#include "db/read_result.h"
 #include "masters/master_common.h"
 #include <QList>
 #include <QSqlDatabase>
@@ -13,11 +14,11 @@ struct CountryRow {
 };
 
 // Every country in name order, names trimmed.
-QList<CountryRow> Country_List(QSqlDatabase db, Outcome *outcome = nullptr);
+ReadResult<QList<CountryRow>> Country_List(QSqlDatabase db);
 // The trimmed name of the country with `code`.
-std::optional<QString> Country_Name(QSqlDatabase db, qint64 code);
+ReadResult<QString> Country_Name(QSqlDatabase db, qint64 code);
 // The code of the first country named exactly `name` (trimmed).
-std::optional<qint64> Country_CodeByName(QSqlDatabase db, const QString &name);
+ReadResult<qint64> Country_CodeByName(QSqlDatabase db, const QString &name);
 
 // The message of the check that refuses the save, or empty when it may go on:
 // a blank name, or one its column cannot hold (too long, a control character).

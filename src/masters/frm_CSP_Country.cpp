@@ -69,10 +69,14 @@ void frm_CSP_Country::Load_EmptyGrid1()
 
 void frm_CSP_Country::Load_Grid1()
 {
-    BusyCursor busy;
     Load_EmptyGrid1();
+    const auto countries = whileBusy([&] { return Country_List(m_context.db); });
+    if (countries.isFailed()) {
+        m_context.messages->info(this, countries.error());
+        return;
+    }
     int row = 1;
-    for (const CountryRow &country : Country_List(m_context.db)) {
+    for (const CountryRow &country : countries.value()) {
         fillGridRow(m_grid, row, {country.name, QString::number(country.code)});
         m_grid->addRow();
         ++row;
@@ -91,10 +95,16 @@ void frm_CSP_Country::pickRow(int row)
 
 void frm_CSP_Country::Show_Country()
 {
-    BusyCursor busy;
     m_name->clear();
-    if (const auto name = Country_Name(m_context.db, m_key.code))
-        m_name->setText(*name);
+    const ReadResult<QString> name = whileBusy([&] { return Country_Name(m_context.db, m_key.code); });
+    if (name.isFailed()) {
+        // A country that could not be shown is not kept: a save would rename it blind.
+        m_context.messages->info(this, name.error());
+        Load_Init(true);
+        return;
+    }
+    if (name.isFound())
+        m_name->setText(name.value());
 }
 
 void frm_CSP_Country::Save_Record()

@@ -116,33 +116,40 @@ frm_CSP_Place::~frm_CSP_Place() { delete m_toolbar; }
 
 void frm_CSP_Place::Load_Country()
 {
-    BusyCursor busy;
+    const auto countries = whileBusy([&] { return Country_List(m_context.db); });
     QStringList names;
-    for (const CountryRow &country : Country_List(m_context.db))
-        names << country.name;
+    if (countries.isFailed())
+        m_context.messages->info(this, countries.error());
+    else
+        for (const CountryRow &country : countries.value())
+            names << country.name;
     fillAndChooseFirst(m_country, names);
 }
 
 void frm_CSP_Place::Show_CountryCode()
 {
-    BusyCursor busy;
     m_countryCode->setText(codeLabel(0));
-    const auto code = Country_CodeByName(m_context.db, m_country->currentText());
-    if (!code) {
+    const ReadResult<qint64> code = whileBusy([&] { return Country_CodeByName(m_context.db, m_country->currentText()); });
+    if (!code.isFound()) {
         dropLoadedPlaceIfMoved();
+        if (code.isFailed())
+            m_context.messages->info(this, code.error());
         return;
     }
-    m_countryCode->setText(codeLabel(*code));
+    m_countryCode->setText(codeLabel(code.value()));
     Load_State();
     dropLoadedPlaceIfMoved();
 }
 
 void frm_CSP_Place::Load_State()
 {
-    BusyCursor busy;
+    const auto states = whileBusy([&] { return State_List(m_context.db, codeFromLabel(m_countryCode->text())); });
     QStringList names;
-    for (const StateRecord &state : State_List(m_context.db, codeFromLabel(m_countryCode->text())))
-        names << state.name;
+    if (states.isFailed())
+        m_context.messages->info(this, states.error());
+    else
+        for (const StateRecord &state : states.value())
+            names << state.name;
     if (names.isEmpty()) {
         const QSignalBlocker quiet(m_state);
         m_state->clear();
@@ -154,14 +161,16 @@ void frm_CSP_Place::Load_State()
 
 void frm_CSP_Place::Show_StateCode()
 {
-    BusyCursor busy;
     m_stateCode->setText(codeLabel(0));
-    const auto code = State_CodeByName(m_context.db, codeFromLabel(m_countryCode->text()), m_state->currentText());
-    if (code) {
-        m_stateCode->setText(codeLabel(*code));
+    const ReadResult<qint64> code = whileBusy(
+        [&] { return State_CodeByName(m_context.db, codeFromLabel(m_countryCode->text()), m_state->currentText()); });
+    if (code.isFound()) {
+        m_stateCode->setText(codeLabel(code.value()));
         Load_Grid1();
     }
     dropLoadedPlaceIfMoved();
+    if (code.isFailed())
+        m_context.messages->info(this, code.error());
 }
 
 void frm_CSP_Place::dropLoadedPlaceIfMoved()
@@ -192,11 +201,16 @@ void frm_CSP_Place::Load_EmptyGrid1()
 
 void frm_CSP_Place::Load_Grid1()
 {
-    BusyCursor busy;
     Load_EmptyGrid1();
+    const auto places = whileBusy([&] {
+        return Place_List(m_context.db, codeFromLabel(m_countryCode->text()), codeFromLabel(m_stateCode->text()));
+    });
+    if (places.isFailed()) {
+        m_context.messages->info(this, places.error());
+        return;
+    }
     int row = 1;
-    for (const PlaceRecord &place :
-         Place_List(m_context.db, codeFromLabel(m_countryCode->text()), codeFromLabel(m_stateCode->text()))) {
+    for (const PlaceRecord &place : places.value()) {
         fillGridRow(m_grid, row, {place.name, QString::number(place.placeCode), stampText(place.createdBy, place.createdOn),
                                   stampText(place.updateBy, place.updateOn)});
         m_grid->addRow();
@@ -218,10 +232,16 @@ void frm_CSP_Place::pickRow(int row)
 
 void frm_CSP_Place::Show_Record()
 {
-    BusyCursor busy;
     Load_Init(false);
-    const auto place = Place_Read(m_context.db, m_loadedCountry, m_loadedState, m_key.code);
-    if (!place)
+    const ReadResult<PlaceRecord> place =
+        whileBusy([&] { return Place_Read(m_context.db, m_loadedCountry, m_loadedState, m_key.code); });
+    if (place.isFailed()) {
+        // A place that could not be shown is not kept: a save would rename it blind.
+        m_context.messages->info(this, place.error());
+        Load_Init(true);
+        return;
+    }
+    if (place.isNotFound())
         return;
     m_name->setText(place->name);
     m_createdByOn->setText(" " + stampText(place->createdBy, place->createdOn));

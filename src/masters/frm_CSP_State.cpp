@@ -109,31 +109,35 @@ bool frm_CSP_State::eventFilter(QObject *watched, QEvent *event)
 
 void frm_CSP_State::Load_Country()
 {
-    BusyCursor busy;
+    const auto countries = whileBusy([&] { return Country_List(m_context.db); });
     {
         const QSignalBlocker quiet(m_country);
         m_country->clear();
-        for (const CountryRow &country : Country_List(m_context.db))
-            m_country->addItem(country.name);
+        if (countries.isFound())
+            for (const CountryRow &country : countries.value())
+                m_country->addItem(country.name);
         m_country->setCurrentIndex(-1);
         m_country->setEditText(QString());
     }
+    if (countries.isFailed())
+        m_context.messages->info(this, countries.error());
     if (m_country->count() > 0)
         m_country->setCurrentIndex(0);
 }
 
 void frm_CSP_State::Show_CountryCode()
 {
-    BusyCursor busy;
     m_countryCode->setText(codeLabel(0));
-    const auto code = Country_CodeByName(m_context.db, m_country->currentText());
+    const ReadResult<qint64> code = whileBusy([&] { return Country_CodeByName(m_context.db, m_country->currentText()); });
     // A state loaded under another country is not carried over: its code would
     // be saved a second time under this one.
-    if (!m_key.isNew && code.value_or(0) != m_loadedCountry)
+    if (!m_key.isNew && (!code.isFound() || code.value() != m_loadedCountry))
         Load_Init(true);
-    if (!code)
+    if (code.isFailed())
+        m_context.messages->info(this, code.error());
+    if (!code.isFound())
         return;
-    m_countryCode->setText(codeLabel(*code));
+    m_countryCode->setText(codeLabel(code.value()));
     Load_Grid1();
 }
 
@@ -166,10 +170,14 @@ void frm_CSP_State::Load_EmptyGrid1()
 
 void frm_CSP_State::Load_Grid1()
 {
-    BusyCursor busy;
     Load_EmptyGrid1();
+    const auto states = whileBusy([&] { return State_List(m_context.db, codeFromLabel(m_countryCode->text())); });
+    if (states.isFailed()) {
+        m_context.messages->info(this, states.error());
+        return;
+    }
     int row = 1;
-    for (const StateRecord &state : State_List(m_context.db, codeFromLabel(m_countryCode->text()))) {
+    for (const StateRecord &state : states.value()) {
         fillGridRow(m_grid, row, {state.name, state.taxCode, QString::number(state.stateCode), state.isDefault,
                                   stampText(state.createdBy, state.createdOn), stampText(state.updateBy, state.updateOn)});
         m_grid->addRow();
@@ -190,10 +198,16 @@ void frm_CSP_State::pickRow(int row)
 
 void frm_CSP_State::Show_Record()
 {
-    BusyCursor busy;
     Load_Init(false);
-    const auto state = State_Read(m_context.db, codeFromLabel(m_countryCode->text()), m_key.code);
-    if (!state)
+    const ReadResult<StateRecord> state =
+        whileBusy([&] { return State_Read(m_context.db, codeFromLabel(m_countryCode->text()), m_key.code); });
+    if (state.isFailed()) {
+        // A state that could not be shown is not kept: a save would write it over blind.
+        m_context.messages->info(this, state.error());
+        Load_Init(true);
+        return;
+    }
+    if (state.isNotFound())
         return;
     m_name->setText(state->name);
     m_taxCode->setText(state->taxCode);

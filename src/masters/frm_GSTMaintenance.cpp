@@ -117,10 +117,14 @@ void frm_GSTMaintenance::Load_EmptyGrid1()
 
 void frm_GSTMaintenance::Load_Grid1()
 {
-    BusyCursor busy;
     Load_EmptyGrid1();
+    const auto rates = whileBusy([&] { return Gst_List(m_context.db); });
+    if (rates.isFailed()) {
+        m_context.messages->info(this, rates.error());
+        return;
+    }
     int row = 1;
-    for (const GstRecord &gst : Gst_List(m_context.db)) {
+    for (const GstRecord &gst : rates.value()) {
         const QStringList cells = {gst.gstFor, gst.sacCode, gst.cgst, gst.sgst, gst.igst,
                                    stampText(gst.createdBy, gst.createdOn), stampText(gst.updateBy, gst.updateOn)};
         for (int c = 0; c < cells.size(); ++c)
@@ -142,9 +146,13 @@ void frm_GSTMaintenance::pickRow(int row)
 void frm_GSTMaintenance::Show_Record()
 {
     Load_Init(false);
-    BusyCursor busy;
-    const auto gst = Gst_Read(m_context.db, m_gstFor->text());
-    if (!gst)
+    const ReadResult<GstRecord> gst = whileBusy([&] { return Gst_Read(m_context.db, m_gstFor->text()); });
+    if (gst.isFailed()) {
+        m_context.messages->info(this, gst.error());
+        Load_Init(true);
+        return;
+    }
+    if (gst.isNotFound())
         return;
     m_gstFor->setText(gst->gstFor);
     m_sacCode->setText(gst->sacCode);

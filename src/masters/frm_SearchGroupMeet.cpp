@@ -57,10 +57,14 @@ void frm_SearchGroupMeet::Load_Grid1()
         m_text->setFocus();
         return;
     }
-    BusyCursor busy;
     Load_EmptyGrid1();
+    const auto groups = whileBusy([&] { return Group_Search(m_context.db, m_text->text()); });
+    if (groups.isFailed()) {
+        m_context.messages->info(this, groups.error());
+        return;
+    }
     int row = 1;
-    for (const GroupRow &group : Group_Search(m_context.db, m_text->text())) {
+    for (const GroupRow &group : groups.value()) {
         fillGridRow(m_grid, row, {group.name, QString::number(group.code)});
         m_grid->addRow();
         ++row;

@@ -1,17 +1,10 @@
 #include "masters/group_search.h"
-#include "db/sql.h"
-#include <QSqlQuery>
+#include "db/sql_reads.h"
 
-QList<GroupRow> Group_Search(QSqlDatabase db, const QString &pattern, Outcome *outcome)
+ReadResult<QList<GroupRow>> Group_Search(QSqlDatabase db, const QString &pattern)
 {
-    QList<GroupRow> rows;
-    QSqlQuery query(db);
-    const Outcome read = sql::run(query,
-                                  "SELECT GROUP_CODE, GROUP_NAME FROM M_TBL_PARTYGROUP WHERE GROUP_NAME LIKE ? ORDER BY GROUP_NAME",
-                                  {pattern.trimmed()});
-    if (outcome)
-        *outcome = read;
-    while (read && query.next())
-        rows.append({query.value(0).toLongLong(), query.value(1).toString().trimmed()});
-    return rows;
+    return sql::readList(db, "SELECT GROUP_CODE, GROUP_NAME FROM M_TBL_PARTYGROUP WHERE GROUP_NAME LIKE ? ORDER BY GROUP_NAME",
+                         {pattern.trimmed()}, [](const QSqlQuery &query) {
+                             return GroupRow{query.value(0).toLongLong(), query.value(1).toString().trimmed()};
+                         });
 }

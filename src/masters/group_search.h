@@ -1,5 +1,5 @@
 #pragma once
-#include "db/outcome.h"
+#include "db/read_result.h"
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
@@ -13,4 +13,4 @@ struct GroupRow {
 // Groups whose name matches the trimmed text with LIKE, in name order. The text
 // is the whole pattern: nothing is added to it, so "%" and "_" widen the search
 // only where the user typed them. Letter case follows the database.
-QList<GroupRow> Group_Search(QSqlDatabase db, const QString &pattern, Outcome *outcome = nullptr);
+ReadResult<QList<GroupRow>> Group_Search(QSqlDatabase db, const QString &pattern);

@@ -2,7 +2,7 @@
 #include "db/field_limits.h"
 #include "masters/masters_columns.h"
 #include "app/money.h"
-#include "db/sql.h"
+#include "db/sql_reads.h"
 #include "db/transaction.h"
 #include "masters/master_common.h"
 #include <QSqlQuery>
@@ -45,25 +45,15 @@ QString Gst_FormatRate(const QString &text)
     return rate ? rate->amountText() : text;
 }
 
-QList<GstRecord> Gst_List(QSqlDatabase db, Outcome *outcome)
+ReadResult<QList<GstRecord>> Gst_List(QSqlDatabase db)
 {
-    QList<GstRecord> rows;
-    QSqlQuery query(db);
-    const Outcome read = sql::run(query, "SELECT " + kColumns + " FROM M_TBL_GSTMAINTENANCE ORDER BY GST_FOR");
-    if (outcome)
-        *outcome = read;
-    while (read && query.next())
-        rows.append(fromQuery(query));
-    return rows;
+    return sql::readList(db, "SELECT " + kColumns + " FROM M_TBL_GSTMAINTENANCE ORDER BY GST_FOR", {}, fromQuery);
 }
 
-std::optional<GstRecord> Gst_Read(QSqlDatabase db, const QString &gstFor)
+ReadResult<GstRecord> Gst_Read(QSqlDatabase db, const QString &gstFor)
 {
-    QSqlQuery query(db);
-    if (!sql::run(query, "SELECT " + kColumns + " FROM M_TBL_GSTMAINTENANCE WHERE GST_FOR = ?", {gstFor.trimmed()}) ||
-        !query.next())
-        return std::nullopt;
-    return fromQuery(query);
+    return sql::readOne(db, "SELECT " + kColumns + " FROM M_TBL_GSTMAINTENANCE WHERE GST_FOR = ?", {gstFor.trimmed()},
+                        fromQuery);
 }
 
 namespace {

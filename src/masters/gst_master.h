@@ -1,6 +1,7 @@
 #pragma once
 #include "db/field_limits.h"
 #include "db/outcome.h"
+#include "db/read_result.h"
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
@@ -23,8 +24,8 @@ struct GstRecord {
 QString Gst_FormatRate(const QString &text);
 
 // Every row in GST_FOR order; rates with two decimals.
-QList<GstRecord> Gst_List(QSqlDatabase db, Outcome *outcome = nullptr);
-std::optional<GstRecord> Gst_Read(QSqlDatabase db, const QString &gstFor);
+ReadResult<QList<GstRecord>> Gst_List(QSqlDatabase db);
+ReadResult<GstRecord> Gst_Read(QSqlDatabase db, const QString &gstFor);
 
 // The check's message and the box to focus: a blank GST FOR, or a text its
 // column cannot hold (too long, a control character).

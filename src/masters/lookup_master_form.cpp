@@ -46,7 +46,10 @@ BoundGridForm *makeLookupMasterForm(AppContext &context, const LookupMaster &mas
     const QString table = master.table;
     config.lockedFields = [table](const QSqlRecord &row) { return lockedLookupFields(table, row); };
     config.primeInsert = [master](QSqlDatabase db, QSqlRecord &row) {
-        row.setValue(master.codeField, nextLookupCode(db, master));
+        const ReadResult<qint64> code = nextLookupCode(db, master);
+        if (code.isFound())
+            row.setValue(master.codeField, code.value());
+        return code.outcome();
     };
     return new BoundGridForm(context, config, parent);
 }

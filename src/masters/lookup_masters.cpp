@@ -1,7 +1,7 @@
 #include "masters/lookup_masters.h"
 #include "app/money.h"
+#include "db/sql_reads.h"
 #include "db/field_limits.h"
-#include "db/sql.h"
 
 namespace {
 
@@ -71,11 +71,14 @@ QStringList lockedLookupFields(const QString &table, const QSqlRecord &row)
     return {};
 }
 
-qint64 nextLookupCode(QSqlDatabase db, const LookupMaster &master)
+ReadResult<qint64> nextLookupCode(QSqlDatabase db, const LookupMaster &master)
 {
     // Table and column come from the fixed list above, never from input.
-    const QVariant highest = sql::scalar(db, "SELECT MAX(" + master.codeField + ") FROM " + master.table);
-    return (highest.isNull() ? 0 : highest.toLongLong()) + 1;
+    const ReadResult<QVariant> highest = sql::readValue(db, "SELECT MAX(" + master.codeField + ") FROM " + master.table);
+    if (highest.isFailed())
+        return ReadResult<qint64>::failed(highest.error());
+    const QVariant value = highest.isFound() ? highest.value() : QVariant();
+    return ReadResult<qint64>::found((value.isNull() ? 0 : value.toLongLong()) + 1);
 }
 
 Column lookupColumnDeclaration(const LookupColumn &column)

@@ -1,4 +1,5 @@
 #pragma once
+#include "db/read_result.h"
 #include "db/schema.h"
 #include <QList>
 #include <QSqlDatabase>
@@ -49,4 +50,4 @@ Column lookupColumnDeclaration(const LookupColumn &column);
 QString lookupValueRefusal(const LookupColumn &column, const QVariant &value);
 
 // The code offered for a new row: one above the highest in use (1 on an empty table).
-qint64 nextLookupCode(QSqlDatabase db, const LookupMaster &master);
+ReadResult<qint64> nextLookupCode(QSqlDatabase db, const LookupMaster &master);

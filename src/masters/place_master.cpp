@@ -1,7 +1,7 @@
 #include "masters/place_master.h"
+#include "db/sql_reads.h"
 #include "db/field_limits.h"
 #include "masters/masters_columns.h"
-#include "db/sql.h"
 #include <QSqlQuery>
 
 namespace {
@@ -24,30 +24,19 @@ PlaceRecord fromQuery(const QSqlQuery &query)
 
 } // namespace
 
-QList<PlaceRecord> Place_List(QSqlDatabase db, qint64 countryCode, qint64 stateCode, Outcome *outcome)
+ReadResult<QList<PlaceRecord>> Place_List(QSqlDatabase db, qint64 countryCode, qint64 stateCode)
 {
-    QList<PlaceRecord> rows;
-    QSqlQuery query(db);
-    const Outcome read = sql::run(query,
-                                  "SELECT " + kColumns + " FROM M_TBL_CSP_PLACE WHERE COUNTRY_CODE = ? AND STATE_CODE = ? "
-                                  "ORDER BY PLACE_NAME",
-                                  {countryCode, stateCode});
-    if (outcome)
-        *outcome = read;
-    while (read && query.next())
-        rows.append(fromQuery(query));
-    return rows;
+    return sql::readList(db,
+                         "SELECT " + kColumns + " FROM M_TBL_CSP_PLACE WHERE COUNTRY_CODE = ? AND STATE_CODE = ? "
+                         "ORDER BY PLACE_NAME",
+                         {countryCode, stateCode}, fromQuery);
 }
 
-std::optional<PlaceRecord> Place_Read(QSqlDatabase db, qint64 countryCode, qint64 stateCode, qint64 placeCode)
+ReadResult<PlaceRecord> Place_Read(QSqlDatabase db, qint64 countryCode, qint64 stateCode, qint64 placeCode)
 {
-    QSqlQuery query(db);
-    if (!sql::run(query,
-                  "SELECT " + kColumns + " FROM M_TBL_CSP_PLACE WHERE COUNTRY_CODE = ? AND STATE_CODE = ? AND PLACE_CODE = ?",
-                  {countryCode, stateCode, placeCode}) ||
-        !query.next())
-        return std::nullopt;
-    return fromQuery(query);
+    return sql::readOne(db,
+                        "SELECT " + kColumns + " FROM M_TBL_CSP_PLACE WHERE COUNTRY_CODE = ? AND STATE_CODE = ? AND PLACE_CODE = ?",
+                        {countryCode, stateCode, placeCode}, fromQuery);
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #pragma once
 #include "db/outcome.h"
+#include "db/read_result.h"
 #include "masters/master_common.h"
 #include <QList>
 #include <QSqlDatabase>
@@ -17,8 +18,8 @@ struct PlaceRecord {
 };
 
 // The places of a state in name order, names trimmed.
-QList<PlaceRecord> Place_List(QSqlDatabase db, qint64 countryCode, qint64 stateCode, Outcome *outcome = nullptr);
-std::optional<PlaceRecord> Place_Read(QSqlDatabase db, qint64 countryCode, qint64 stateCode, qint64 placeCode);
+ReadResult<QList<PlaceRecord>> Place_List(QSqlDatabase db, qint64 countryCode, qint64 stateCode);
+ReadResult<PlaceRecord> Place_Read(QSqlDatabase db, qint64 countryCode, qint64 stateCode, qint64 placeCode);
 
 struct PlaceCheck {
     QString message;

@@ -2,7 +2,7 @@
 #include "db/field_limits.h"
 #include "masters/masters_columns.h"
 #include "app/number_text.h"
-#include "db/sql.h"
+#include "db/sql_reads.h"
 #include "db/transaction.h"
 #include <QSqlQuery>
 
@@ -28,36 +28,22 @@ StateRecord fromQuery(const QSqlQuery &query)
 
 } // namespace
 
-QList<StateRecord> State_List(QSqlDatabase db, qint64 countryCode, Outcome *outcome)
+ReadResult<QList<StateRecord>> State_List(QSqlDatabase db, qint64 countryCode)
 {
-    QList<StateRecord> rows;
-    QSqlQuery query(db);
-    const Outcome read = sql::run(query, "SELECT " + kColumns + " FROM M_TBL_CSP_STATE WHERE COUNTRY_CODE = ? ORDER BY STATE_NAME",
-                                  {countryCode});
-    if (outcome)
-        *outcome = read;
-    while (read && query.next())
-        rows.append(fromQuery(query));
-    return rows;
+    return sql::readList(db, "SELECT " + kColumns + " FROM M_TBL_CSP_STATE WHERE COUNTRY_CODE = ? ORDER BY STATE_NAME",
+                         {countryCode}, fromQuery);
 }
 
-std::optional<StateRecord> State_Read(QSqlDatabase db, qint64 countryCode, qint64 stateCode)
+ReadResult<StateRecord> State_Read(QSqlDatabase db, qint64 countryCode, qint64 stateCode)
 {
-    QSqlQuery query(db);
-    if (!sql::run(query, "SELECT " + kColumns + " FROM M_TBL_CSP_STATE WHERE COUNTRY_CODE = ? AND STATE_CODE = ?",
-                  {countryCode, stateCode}) ||
-        !query.next())
-        return std::nullopt;
-    return fromQuery(query);
+    return sql::readOne(db, "SELECT " + kColumns + " FROM M_TBL_CSP_STATE WHERE COUNTRY_CODE = ? AND STATE_CODE = ?",
+                        {countryCode, stateCode}, fromQuery);
 }
 
-std::optional<qint64> State_CodeByName(QSqlDatabase db, qint64 countryCode, const QString &name)
+ReadResult<qint64> State_CodeByName(QSqlDatabase db, qint64 countryCode, const QString &name)
 {
-    const QVariant code = sql::scalar(db, "SELECT STATE_CODE FROM M_TBL_CSP_STATE WHERE STATE_NAME = ? AND COUNTRY_CODE = ?",
-                                      {name.trimmed(), countryCode});
-    if (!code.isValid())
-        return std::nullopt;
-    return code.toLongLong();
+    return sql::readOne(db, "SELECT STATE_CODE FROM M_TBL_CSP_STATE WHERE STATE_NAME = ? AND COUNTRY_CODE = ?",
+                        {name.trimmed(), countryCode}, [](const QSqlQuery &query) { return query.value(0).toLongLong(); });
 }
 
 namespace {
@@ -136,20 +122,19 @@ Outcome State_Save(QSqlDatabase db, MasterKey &key, const StateRecord &record, c
     return committed;
 }
 
-std::optional<CompanyState> Company_State(QSqlDatabase db)
+ReadResult<CompanyState> Company_State(QSqlDatabase db)
 {
-    QSqlQuery query(db);
-    if (!sql::run(query, "SELECT STATE_NAME, STATE_CODE2 FROM M_TBL_CSP_STATE WHERE STATE_DEF = 'Y'") || !query.next())
-        return std::nullopt;
-    return CompanyState{query.value(0).toString().trimmed(), query.value(1).toString().trimmed()};
+    return sql::readOne(db, "SELECT STATE_NAME, STATE_CODE2 FROM M_TBL_CSP_STATE WHERE STATE_DEF = 'Y'", {},
+                        [](const QSqlQuery &query) {
+                            return CompanyState{query.value(0).toString().trimmed(),
+                                                query.value(1).toString().trimmed()};
+                        });
 }
 
-std::optional<QString> State_TaxCode(QSqlDatabase db, qint64 stateCode)
+ReadResult<QString> State_TaxCode(QSqlDatabase db, qint64 stateCode)
 {
-    const QVariant code = sql::scalar(db, "SELECT STATE_CODE2 FROM M_TBL_CSP_STATE WHERE STATE_CODE = ?", {stateCode});
-    if (!code.isValid())
-        return std::nullopt;
-    return code.toString().trimmed();
+    return sql::readOne(db, "SELECT STATE_CODE2 FROM M_TBL_CSP_STATE WHERE STATE_CODE = ?", {stateCode},
+                        [](const QSqlQuery &query) { return query.value(0).toString().trimmed(); });
 }
 
 std::optional<bool> SameTaxState(const QString &first, const QString &second)

@@ -1,5 +1,6 @@
 #pragma once
 #include "db/outcome.h"
+#include "db/read_result.h"
 #include "masters/master_common.h"
 #include <QList>
 #include <QSqlDatabase>
@@ -19,11 +20,11 @@ struct StateRecord {
 };
 
 // The states of a country in name order, texts trimmed.
-QList<StateRecord> State_List(QSqlDatabase db, qint64 countryCode, Outcome *outcome = nullptr);
+ReadResult<QList<StateRecord>> State_List(QSqlDatabase db, qint64 countryCode);
 // The state with these codes.
-std::optional<StateRecord> State_Read(QSqlDatabase db, qint64 countryCode, qint64 stateCode);
+ReadResult<StateRecord> State_Read(QSqlDatabase db, qint64 countryCode, qint64 stateCode);
 // The code of the first state of the country named exactly `name` (trimmed).
-std::optional<qint64> State_CodeByName(QSqlDatabase db, qint64 countryCode, const QString &name);
+ReadResult<qint64> State_CodeByName(QSqlDatabase db, qint64 countryCode, const QString &name);
 
 // The check that refuses a save: its message and the control to focus, or an
 // empty message when the save may go on.
@@ -48,9 +49,9 @@ struct CompanyState {
     QString name;
     QString taxCode;
 };
-std::optional<CompanyState> Company_State(QSqlDatabase db);
+ReadResult<CompanyState> Company_State(QSqlDatabase db);
 // The GST state code of the state with `stateCode` (any country), trimmed.
-std::optional<QString> State_TaxCode(QSqlDatabase db, qint64 stateCode);
+ReadResult<QString> State_TaxCode(QSqlDatabase db, qint64 stateCode);
 // Whether two GST state codes name the same state, compared as whole numbers
 // ("07" and "7" are one state). Empty when either is not a whole number.
 std::optional<bool> SameTaxState(const QString &first, const QString &second);

@@ -1,4 +1,5 @@
 #include "masters/status_master_form.h"
+#include "app/busy_cursor.h"
 #include "db/field_limits.h"
 #include "masters/status_schema.h"
 #include "app/modal_dialog.h"
@@ -272,10 +273,13 @@ void StatusMasterForm::Load_EmptyGrid1()
 void StatusMasterForm::Load_Grid1()
 {
     Load_EmptyGrid1();
-    WaitCursor wait;
-    const QList<StatusRecord> statuses = readStatuses(m_context.db, m_config);
+    const auto statuses = whileBusy([&] { return readStatuses(m_context.db, m_config); });
+    if (statuses.isFailed()) {
+        m_context.messages->info(this, statuses.error());
+        return;
+    }
     int row = 1;
-    for (const StatusRecord &status : statuses) {
+    for (const StatusRecord &status : statuses.value()) {
         const QStringList cells = listCells(m_config, status);
         for (int c = 0; c < cells.size(); ++c) {
             Grid1->setTextMatrix(row, c + 1, cells[c]);
@@ -307,9 +311,14 @@ void StatusMasterForm::showListRow(int row)
 void StatusMasterForm::Show_Record()
 {
     Load_Init(false);
-    WaitCursor wait;
-    const std::optional<StatusRecord> status = readStatus(m_context.db, m_config, currentCode());
-    if (!status)
+    const ReadResult<StatusRecord> status = whileBusy([&] { return readStatus(m_context.db, m_config, currentCode()); });
+    if (status.isFailed()) {
+        // A status that could not be shown is not kept: a save would write it over blind.
+        m_context.messages->info(this, status.error());
+        Load_Init(true);
+        return;
+    }
+    if (status.isNotFound())
         return;
     const auto fill = [](QLineEdit *box, const QString &value) {
         if (!value.isEmpty())

@@ -5,7 +5,7 @@
 #include "db/counters.h"
 #include "db/dialect.h"
 #include "db/schema.h"
-#include "db/sql.h"
+#include "db/sql_reads.h"
 #include "db/transaction.h"
 #include <QLocale>
 #include <QRegularExpression>
@@ -254,26 +254,14 @@ StatusSave saveStatus(QSqlDatabase db, const StatusMasterConfig &config, const S
     return result;
 }
 
-QList<StatusRecord> readStatuses(QSqlDatabase db, const StatusMasterConfig &config, Outcome *outcome)
+ReadResult<QList<StatusRecord>> readStatuses(QSqlDatabase db, const StatusMasterConfig &config)
 {
-    QList<StatusRecord> list;
-    QSqlQuery query(db);
-    const Outcome result = sql::run(query, selectAll(config) + " ORDER BY " + config.orderColumn);
-    if (outcome)
-        *outcome = result;
-    while (result && query.next())
-        list.append(fromRow(config, query.record()));
-    return list;
+    return sql::readList(db, selectAll(config) + " ORDER BY " + config.orderColumn, {},
+                         [&config](const QSqlQuery &query) { return fromRow(config, query.record()); });
 }
 
-std::optional<StatusRecord> readStatus(QSqlDatabase db, const StatusMasterConfig &config, qint64 code,
-                                       Outcome *outcome)
+ReadResult<StatusRecord> readStatus(QSqlDatabase db, const StatusMasterConfig &config, qint64 code)
 {
-    QSqlQuery query(db);
-    const Outcome result = sql::run(query, selectAll(config) + " WHERE " + config.codeColumn + " = ?", {code});
-    if (outcome)
-        *outcome = result;
-    if (!result || !query.next())
-        return std::nullopt;
-    return fromRow(config, query.record());
+    return sql::readOne(db, selectAll(config) + " WHERE " + config.codeColumn + " = ?", {code},
+                        [&config](const QSqlQuery &query) { return fromRow(config, query.record()); });
 }

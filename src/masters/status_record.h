@@ -1,5 +1,6 @@
 #pragma once
 #include "db/outcome.h"
+#include "db/read_result.h"
 #include "masters/status_config.h"
 #include <QColor>
 #include <QMap>
@@ -66,6 +67,5 @@ StatusSave saveStatus(QSqlDatabase db, const StatusMasterConfig &config, const S
                       const QString &user);
 
 // Every status in list order; the one status with this code.
-QList<StatusRecord> readStatuses(QSqlDatabase db, const StatusMasterConfig &config, Outcome *outcome = nullptr);
-std::optional<StatusRecord> readStatus(QSqlDatabase db, const StatusMasterConfig &config, qint64 code,
-                                       Outcome *outcome = nullptr);
+ReadResult<QList<StatusRecord>> readStatuses(QSqlDatabase db, const StatusMasterConfig &config);
+ReadResult<StatusRecord> readStatus(QSqlDatabase db, const StatusMasterConfig &config, qint64 code);

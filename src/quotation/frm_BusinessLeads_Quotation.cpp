@@ -43,6 +43,8 @@ frm_BusinessLeads_Quotation::frm_BusinessLeads_Quotation(AppContext &context, QW
 {
     // The lead forms' role rule, read once as they read it.
     m_access = Lead_Access(m_context.db, m_context.login ? m_context.login->User_ConsultantCode : 0);
+    if (!m_access.readError.isEmpty())
+        m_context.messages->info(this, m_access.readError);
     buildForm();
     wireEvents();
     wirePricing();
@@ -248,6 +250,8 @@ void frm_BusinessLeads_Quotation::Load_Init(bool newRecord)
     // A new quotation's taxable amount follows the total again.
     m_taxableOwn = false;
     m_taxableTyped = false;
+    m_totalRead = true;
+    m_taxCodeRead = true;
     for (QLabel *label : {m_hotelSum, m_vehSum, m_othrSum, m_totalAmount})
         label->setText(" 0.00");
     m_taxable->setText("0.00");
@@ -340,15 +344,15 @@ void frm_BusinessLeads_Quotation::Show_LeadDetails()
     if (m_docNo == 0)
         m_leadNo = 0;
 
-    std::optional<QuotationLead> lead;
-    {
-        BusyCursor busy;
-        lead = readQuotationLead(m_context.db, m_leadCode->text(), m_access);
-    }
-    if (!lead) {
-        // A lead not found leaves no address of an earlier lead to mail to.
+    const ReadResult<QuotationLead> lead =
+        whileBusy([&] { return readQuotationLead(m_context.db, m_leadCode->text(), m_access); });
+    if (!lead.isFound()) {
+        // A lead not found leaves no address of an earlier lead to mail to. A
+        // failed read says why; the save then refuses as for no lead.
         m_previews[0].email->clear();
         m_previews[1].email->clear();
+        if (lead.isFailed())
+            m_context.messages->info(this, lead.error());
         return;
     }
     m_lead = ShownLead{lead->number, lead->partyCode.trimmed(), lead->touristName.trimmed()};
@@ -411,13 +415,12 @@ void frm_BusinessLeads_Quotation::Show_ItineraryName()
     if (m_docNo == 0)
         m_itineraryNo = 0;
     Load_EmptyItinerary();
-    std::optional<QuotationItinerary> itinerary;
     const std::optional<qint64> number = wholeNumber(m_itineraryCode->text());
-    {
-        BusyCursor busy;
-        itinerary = readQuotationItinerary(m_context.db, m_itineraryCode->text());
-    }
-    if (!itinerary || !number)
+    const ReadResult<QuotationItinerary> itinerary =
+        whileBusy([&] { return readQuotationItinerary(m_context.db, m_itineraryCode->text()); });
+    if (itinerary.isFailed())
+        m_context.messages->info(this, itinerary.error());
+    if (!itinerary.isFound() || !number)
         return;
     m_itinerary = ShownItinerary{*number, itinerary->name.trimmed(), itinerary->duration.trimmed()};
     m_itineraryNo = *number;
@@ -432,12 +435,15 @@ void frm_BusinessLeads_Quotation::Show_Record(qint64 docNo)
 {
     m_docNo = docNo;
     Load_Init(false);
-    std::optional<QuotationHeader> header;
-    {
-        BusyCursor busy;
-        header = Quotation_Read(m_context.db, quotation_db::kHeaderCode, m_docNo);
+    const ReadResult<QuotationHeader> header =
+        whileBusy([&] { return Quotation_Read(m_context.db, quotation_db::kHeaderCode, m_docNo); });
+    if (header.isFailed()) {
+        // A quotation that could not be shown is not kept: a save would write its blank header over it.
+        m_context.messages->info(this, header.error());
+        Load_Init(true);
+        return;
     }
-    if (!header)
+    if (header.isNotFound())
         return;
 
     // The record's own keys and state, kept whatever the look-ups below find.
@@ -539,8 +545,21 @@ QuotationSaveInput frm_BusinessLeads_Quotation::saveInput() const
     return input;
 }
 
+// The saves store the total and the tax code shown: never a zero left by a
+// read that failed.
+bool frm_BusinessLeads_Quotation::figuresReadOrSay()
+{
+    if (m_totalRead && m_taxCodeRead)
+        return true;
+    m_context.messages->info(this, "THE TOTALS OR THE TAX OF THIS QUOTATION COULD NOT BE READ, SO IT CANNOT BE "
+                                   "SAVED. PLEASE SHOW IT AGAIN ....");
+    return false;
+}
+
 void frm_BusinessLeads_Quotation::Save_Record()
 {
+    if (!figuresReadOrSay())
+        return;
     QuotationSaveInput input = saveInput();
     const QuotationCheck check = Quotation_Check(input);
     if (!check.ok()) {
@@ -572,6 +591,8 @@ void frm_BusinessLeads_Quotation::Save_Record()
 
 void frm_BusinessLeads_Quotation::Save_Transaction()
 {
+    if (!figuresReadOrSay())
+        return;
     Outcome saved;
     {
         BusyCursor busy;
@@ -602,11 +623,13 @@ void frm_BusinessLeads_Quotation::Load_Itinerary()
     Load_EmptyItinerary();
     if (!m_itinerary)
         return;
-    QList<ItineraryCopyDay> days;
-    {
-        BusyCursor busy;
-        days = ItineraryCopy_Days(m_context.db, m_itinerary->number, m_docNo);
+    const ReadResult<QList<ItineraryCopyDay>> read =
+        whileBusy([&] { return ItineraryCopy_Days(m_context.db, m_itinerary->number, m_docNo); });
+    if (read.isFailed()) {
+        m_context.messages->info(this, read.error());
+        return;
     }
+    const QList<ItineraryCopyDay> &days = read.value();
     if (days.isEmpty())
         return;
     const int descWidth = 5000 / 15;

@@ -5,6 +5,7 @@
 #include "quotation/documents/document_kind.h"
 #include "quotation/documents/document_runs.h"
 #include "quotation/lines/quotation_host.h"
+#include "quotation/quotation_grids.h"
 #include <QSet>
 #include <QWidget>
 #include <array>
@@ -22,7 +23,6 @@ class QTabWidget;
 class QTextBrowser;
 class VbGrid;
 struct DocumentInput;
-struct GridLayout;
 struct QuotationLead;
 struct QuotationSaveInput;
 
@@ -157,6 +157,8 @@ private:
     void setEnabledIfAvailable(QWidget *widget, bool enabled);
     void layOut(VbGrid *grid, const GridLayout &layout);
     void fill(VbGrid *grid, const QList<QStringList> &rows);
+    void fillLines(VbGrid *grid, QLabel *sum, const ReadResult<GridRows> &rows, const QString &kind);
+    bool figuresReadOrSay();
     QuotationSaveInput saveInput() const;
     void setLocked(QLineEdit *field, bool locked);
     void openLineDialog(bool (*open)(AppContext &, QuotationHost &));
@@ -179,6 +181,11 @@ private:
     std::optional<ShownLead> m_lead;
     std::optional<ShownItinerary> m_itinerary;
     qint64 m_taxCode = 0;       // of the tax named in Cmb_TaxName; 0 when it has none
+    // Figures that a save stores were read from the database: the total of the
+    // lines and the code of the tax. A failed read leaves a zero on the form,
+    // which no save may store (the booking would be priced at it).
+    bool m_totalRead = true;
+    bool m_taxCodeRead = true;
 
     std::unique_ptr<FormToolbar> m_toolbar;
     QTabWidget *m_tab1 = nullptr;

@@ -1,6 +1,6 @@
 #include "quotation/itinerary_copy.h"
 #include "db/dialect.h"
-#include "db/sql.h"
+#include "db/sql_reads.h"
 #include "db/transaction.h"
 #include "quotation/quotation_header.h"
 #include "registration/itinerary_lines.h"
@@ -69,7 +69,7 @@ Outcome copyNote(QSqlDatabase db, qint64 itineraryNo, qint64 quotationNo, const 
         !read)
         return read;
     if (!master.next())
-        return Outcome::done();
+        return sql::fetchEnd(master);
     const QVariantList values = {master.value("ITN_DOCNO").toLongLong(), quotationNo,
                                  trimmed(master, "ITN_NOTE_CODE"),
                                  trimSpaces(master.value("ITN_NOTE").toString())};
@@ -112,29 +112,24 @@ Outcome ItineraryCopy_Delete(QSqlDatabase db, qint64 itineraryNo, qint64 quotati
     return transaction.commit();
 }
 
-QList<ItineraryCopyDay> ItineraryCopy_Days(QSqlDatabase db, qint64 itineraryNo, qint64 quotationNo)
+ReadResult<QList<ItineraryCopyDay>> ItineraryCopy_Days(QSqlDatabase db, qint64 itineraryNo, qint64 quotationNo)
 {
-    QList<ItineraryCopyDay> days;
-    QSqlQuery query(db);
-    if (!sql::run(query,
-                  "SELECT ITN_SLNO, ITN_DAY, ITN_PLACE, ITN_DESC, ITN_DIST, ITN_HOURS, CREATED_BY, CREATED_ON, "
-                  "UPDATE_BY, UPDATE_ON FROM M_TBL_ITINERARY_DETAILS_QUOTE "
-                  "WHERE ITN_DOCNO = ? AND QUOT_NO = ? ORDER BY ITN_SLNO",
-                  {itineraryNo, quotationNo}))
-        return days;
-    while (query.next()) {
-        ItineraryCopyDay day;
-        day.slNo = trimmed(query, "ITN_SLNO");
-        day.day = trimmed(query, "ITN_DAY");
-        day.place = trimmed(query, "ITN_PLACE");
-        day.description = trimmed(query, "ITN_DESC");
-        day.distance = trimmed(query, "ITN_DIST");
-        day.hours = trimmed(query, "ITN_HOURS");
-        day.createdByOn = Quotation_StampText(trimmed(query, "CREATED_BY"),
-                                              dialect::dateTimeFrom(query.value("CREATED_ON")));
-        day.updateByOn = Quotation_StampText(trimmed(query, "UPDATE_BY"),
-                                             dialect::dateTimeFrom(query.value("UPDATE_ON")));
-        days << day;
-    }
-    return days;
+    return sql::readList(db,
+                         "SELECT ITN_SLNO, ITN_DAY, ITN_PLACE, ITN_DESC, ITN_DIST, ITN_HOURS, CREATED_BY, CREATED_ON, "
+                         "UPDATE_BY, UPDATE_ON FROM M_TBL_ITINERARY_DETAILS_QUOTE "
+                         "WHERE ITN_DOCNO = ? AND QUOT_NO = ? ORDER BY ITN_SLNO",
+                         {itineraryNo, quotationNo}, [](const QSqlQuery &query) {
+                             ItineraryCopyDay day;
+                             day.slNo = trimmed(query, "ITN_SLNO");
+                             day.day = trimmed(query, "ITN_DAY");
+                             day.place = trimmed(query, "ITN_PLACE");
+                             day.description = trimmed(query, "ITN_DESC");
+                             day.distance = trimmed(query, "ITN_DIST");
+                             day.hours = trimmed(query, "ITN_HOURS");
+                             day.createdByOn = Quotation_StampText(trimmed(query, "CREATED_BY"),
+                                                                   dialect::dateTimeFrom(query.value("CREATED_ON")));
+                             day.updateByOn = Quotation_StampText(trimmed(query, "UPDATE_BY"),
+                                                                  dialect::dateTimeFrom(query.value("UPDATE_ON")));
+                             return day;
+                         });
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "db/outcome.h"
+#include "db/read_result.h"
 #include <QDateTime>
 #include <QList>
 #include <QSqlDatabase>
@@ -28,5 +29,5 @@ struct ItineraryCopyDay {
     QString createdByOn;  // "BY - date time"
     QString updateByOn;
 };
-// The pair's day lines in ascending ITN_SLNO; empty when none or on failure.
-QList<ItineraryCopyDay> ItineraryCopy_Days(QSqlDatabase db, qint64 itineraryNo, qint64 quotationNo);
+// The pair's day lines in ascending ITN_SLNO.
+ReadResult<QList<ItineraryCopyDay>> ItineraryCopy_Days(QSqlDatabase db, qint64 itineraryNo, qint64 quotationNo);

@@ -1,5 +1,6 @@
 // The quotation form's grids of lines, the summary and the lead's other quotations.
 #include "app/busy_cursor.h"
+#include "app/message_service.h"
 #include "app/vb_grid.h"
 #include "app/number_text.h"
 #include "quotation/frm_BusinessLeads_Quotation.h"
@@ -70,18 +71,32 @@ void frm_BusinessLeads_Quotation::Load_EmptyOthrQuotation()
     layOut(m_gridOthrQuotation, quotation_grids::otherQuotationLayout());
 }
 
+// The lines of one kind from row 1, and their sum in `sum`; a failed read is
+// shown and leaves the grid empty.
+void frm_BusinessLeads_Quotation::fillLines(VbGrid *grid, QLabel *sum, const ReadResult<GridRows> &rows,
+                                            const QString &kind)
+{
+    if (rows.isFailed()) {
+        m_context.messages->info(this, rows.error());
+        return;
+    }
+    if (rows.value().isEmpty())
+        return;
+    fill(grid, rows.value());
+    const ReadResult<Money> total = whileBusy([&] { return quotation_grids::linesTotal(m_context.db, m_docNo, kind); });
+    if (total.isFailed())
+        m_context.messages->info(this, total.error());
+    else if (total.isFound())
+        sum->setText(pricing::labelAmountText(total.value()));
+}
+
 void frm_BusinessLeads_Quotation::Load_HotelGrid()
 {
     LoadEmptyGridHotel();
     if (m_docNo <= 0)
         return;
-    BusyCursor busy;
-    const GridRows rows = quotation_grids::hotelLines(m_context.db, m_docNo);
-    if (rows.isEmpty())
-        return;
-    fill(m_gridHotel, rows);
-    if (const std::optional<Money> sum = quotation_grids::linesTotal(m_context.db, m_docNo, quotation_grids::kHotel))
-        m_hotelSum->setText(pricing::labelAmountText(*sum));
+    fillLines(m_gridHotel, m_hotelSum, whileBusy([&] { return quotation_grids::hotelLines(m_context.db, m_docNo); }),
+              quotation_grids::kHotel);
 }
 
 void frm_BusinessLeads_Quotation::Load_GridVeh()
@@ -89,13 +104,8 @@ void frm_BusinessLeads_Quotation::Load_GridVeh()
     Load_EmptyGridVeh();
     if (m_docNo <= 0)
         return;
-    BusyCursor busy;
-    const GridRows rows = quotation_grids::vehicleLines(m_context.db, m_docNo);
-    if (rows.isEmpty())
-        return;
-    fill(m_gridVeh, rows);
-    if (const std::optional<Money> sum = quotation_grids::linesTotal(m_context.db, m_docNo, quotation_grids::kVehicle))
-        m_vehSum->setText(pricing::labelAmountText(*sum));
+    fillLines(m_gridVeh, m_vehSum, whileBusy([&] { return quotation_grids::vehicleLines(m_context.db, m_docNo); }),
+              quotation_grids::kVehicle);
 }
 
 void frm_BusinessLeads_Quotation::Load_GridOthrCost()
@@ -103,15 +113,10 @@ void frm_BusinessLeads_Quotation::Load_GridOthrCost()
     Load_EmptyOthrCost();
     if (m_docNo <= 0)
         return;
-    BusyCursor busy;
-    const GridRows rows = quotation_grids::otherChargeLines(m_context.db, m_docNo);
-    if (rows.isEmpty())
-        return;
-    fill(m_gridOthr, rows);
+    fillLines(m_gridOthr, m_othrSum,
+              whileBusy([&] { return quotation_grids::otherChargeLines(m_context.db, m_docNo); }),
+              quotation_grids::kOtherCharge);
     alignLeftBottom(m_gridOthr, 0);
-    if (const std::optional<Money> sum =
-            quotation_grids::linesTotal(m_context.db, m_docNo, quotation_grids::kOtherCharge))
-        m_othrSum->setText(pricing::labelAmountText(*sum));
 }
 
 void frm_BusinessLeads_Quotation::Load_GridSummary()
@@ -119,17 +124,30 @@ void frm_BusinessLeads_Quotation::Load_GridSummary()
     Load_EmptyGridSummary();
     m_totalAmount->setText(" 0.00");
     GridRows rows;
-    std::optional<Money> total = Money();
+    Money total;
     if (m_docNo > 0) {
-        BusyCursor busy;
-        rows = quotation_grids::summaryRows(m_context.db, m_docNo);
-        if (!rows.isEmpty())
-            total = quotation_grids::linesTotal(m_context.db, m_docNo);
+        // Until both reads succeed the zero on the form is no total: the saves refuse.
+        m_totalRead = false;
+        const ReadResult<GridRows> kinds = whileBusy([&] { return quotation_grids::summaryRows(m_context.db, m_docNo); });
+        if (kinds.isFailed()) {
+            m_context.messages->info(this, kinds.error());
+            return;
+        }
+        rows = kinds.value();
+        if (!rows.isEmpty()) {
+            const ReadResult<Money> sum = whileBusy([&] { return quotation_grids::linesTotal(m_context.db, m_docNo); });
+            if (sum.isFailed()) {
+                m_context.messages->info(this, sum.error());
+                return;
+            }
+            if (sum.isNotFound())
+                return;
+            total = sum.value();
+        }
     }
-    if (!total)
-        return;
+    m_totalRead = true;
     fill(m_gridSummary, rows);
-    m_totalAmount->setText(pricing::labelAmountText(*total));
+    m_totalAmount->setText(pricing::labelAmountText(total));
     // Priced also when the last line went, so a stale grand total is never
     // stored by the silent save that follows a deletion.
     Calc_GrandTotal();
@@ -140,6 +158,11 @@ void frm_BusinessLeads_Quotation::Load_OthrQuotation()
     Load_EmptyOthrQuotation();
     if (m_leadNo <= 0)
         return;
-    BusyCursor busy;
-    fill(m_gridOthrQuotation, quotation_grids::otherQuotations(m_context.db, quotation_db::kHeaderCode, m_leadNo));
+    const ReadResult<GridRows> quotations = whileBusy(
+        [&] { return quotation_grids::otherQuotations(m_context.db, quotation_db::kHeaderCode, m_leadNo); });
+    if (quotations.isFailed()) {
+        m_context.messages->info(this, quotations.error());
+        return;
+    }
+    fill(m_gridOthrQuotation, quotations.value());
 }

@@ -1,8 +1,9 @@
 // The pricing fields of the tab "SUMMARY": their events and the lists of
 // markup kinds and taxes. The arithmetic lives in quotation_pricing.
 #include "app/busy_cursor.h"
+#include "app/message_service.h"
 #include "app/vb_colour.h"
-#include "db/sql.h"
+#include "quotation/quotation_header.h"
 #include "quotation/frm_BusinessLeads_Quotation.h"
 #include "quotation/quotation_form_watchers.h"
 #include "quotation/quotation_pricing.h"
@@ -11,7 +12,6 @@
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QSqlQuery>
 #include <QTabWidget>
 #include <functional>
 
@@ -139,20 +139,17 @@ void frm_BusinessLeads_Quotation::Load_MrkupOn()
 
 void frm_BusinessLeads_Quotation::Load_Tax()
 {
-    QStringList names;
+    const ReadResult<QStringList> names = whileBusy([&] { return Quotation_TaxNames(m_context.db); });
     {
         const QSignalBlocker quiet(m_taxName);
         m_taxName->clear();
-        BusyCursor busy;
-        QSqlQuery query(m_context.db);
-        query.setForwardOnly(true);
-        if (sql::run(query, "SELECT TAX_NAME FROM M_TBL_TAX ORDER BY TAX_NAME"))
-            while (query.next())
-                names << query.value(0).toString().trimmed();
-        m_taxName->addItems(names);
+        if (names.isFound())
+            m_taxName->addItems(names.value());
         m_taxName->setCurrentIndex(-1);
     }
-    if (!names.isEmpty())
+    if (names.isFailed())
+        m_context.messages->info(this, names.error());
+    else if (!names.value().isEmpty())
         m_taxName->setCurrentIndex(0);
 }
 
@@ -160,18 +157,20 @@ void frm_BusinessLeads_Quotation::Load_TaxCode()
 {
     m_taxCode = 0;
     m_taxCodeLabel->setText(" 0");
+    m_taxCodeRead = true;
     const QString name = m_taxName->currentText().trimmed();
-    QVariant code;
-    {
-        BusyCursor busy;
-        Outcome read;
-        code = sql::scalar(m_context.db, "SELECT TAX_CODE FROM M_TBL_TAX WHERE TAX_NAME = ?", {name}, &read);
-        if (!read)
-            code = QVariant();
-    }
-    if (!code.isValid())
+    // No tax chosen names no row: nothing to read.
+    if (name.isEmpty())
         return;
-    m_taxCode = code.toLongLong();
-    m_taxCodeLabel->setText(" " + code.toString().trimmed());
+    const ReadResult<qint64> code = whileBusy([&] { return Quotation_TaxCode(m_context.db, name); });
+    if (code.isFailed()) {
+        m_taxCodeRead = false;
+        m_context.messages->info(this, code.error());
+        return;
+    }
+    if (code.isNotFound())
+        return;
+    m_taxCode = code.value();
+    m_taxCodeLabel->setText(" " + QString::number(code.value()));
     Calc_GrandTotal();
 }

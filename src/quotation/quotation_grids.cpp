@@ -1,5 +1,5 @@
 #include "quotation/quotation_grids.h"
-#include "db/sql.h"
+#include "db/sql_reads.h"
 #include "quotation/lines/other_charge_line.h"
 #include "quotation/quotation_pricing.h"
 #include "registration/registration_common.h"
@@ -30,19 +30,12 @@ GridLayout layoutOf(const QList<ColumnDef> &columns)
 const QString kZero = "0";
 const QString kZeroAmount = "0.00";
 
-// Runs a read and turns every row into grid cells; rows read before a failure
-// while stepping stay, and the loop always ends with the result.
-GridRows readRows(const QSqlDatabase &db, const QString &statement, const QVariantList &values,
-                  const std::function<QStringList(const QSqlQuery &, int)> &cells)
+// Runs a read and turns every row into grid cells, numbered from 1.
+ReadResult<GridRows> readRows(const QSqlDatabase &db, const QString &statement, const QVariantList &values,
+                              const std::function<QStringList(const QSqlQuery &, int)> &cells)
 {
-    GridRows rows;
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    if (!sql::run(query, statement, values))
-        return rows;
-    while (query.next())
-        rows << cells(query, rows.size() + 1);
-    return rows;
+    int number = 0;
+    return sql::readList(db, statement, values, [&](const QSqlQuery &query) { return cells(query, ++number); });
 }
 
 QString at(const QSqlQuery &q, const char *column, QString (*format)(const QVariant &))
@@ -152,7 +145,7 @@ GridLayout otherQuotationLayout()
                      {"GRAND TOTAL", 2000, kZeroAmount}});
 }
 
-GridRows hotelLines(const QSqlDatabase &db, qint64 docNo)
+ReadResult<GridRows> hotelLines(const QSqlDatabase &db, qint64 docNo)
 {
     static const QString statement =
         "SELECT Q.ACC_CODE, Q.TOUR_DATE, Q.CHKOT_DT, Q.HOTEL_NAME, Q.HOTEL_PLACE, R.ROOM_TYPE AS MASTER_ROOMTYPE, "
@@ -191,7 +184,7 @@ GridRows hotelLines(const QSqlDatabase &db, qint64 docNo)
     });
 }
 
-GridRows vehicleLines(const QSqlDatabase &db, qint64 docNo)
+ReadResult<GridRows> vehicleLines(const QSqlDatabase &db, qint64 docNo)
 {
     static const QString statement =
         "SELECT Q.ACC_CODE, Q.TOUR_DATE, Q.CHKOT_DT, B.VEH_BRAND, Q.VEH_RATE, Q.NOOF_VEH, Q.TOTL_VEHCOST, "
@@ -215,7 +208,7 @@ GridRows vehicleLines(const QSqlDatabase &db, qint64 docNo)
     });
 }
 
-GridRows otherChargeLines(const QSqlDatabase &db, qint64 docNo)
+ReadResult<GridRows> otherChargeLines(const QSqlDatabase &db, qint64 docNo)
 {
     static const QString statement =
         "SELECT Q.ACC_CODE, Q.TOUR_DATE, H.ACCOUNT_DESC AS HEAD_NAME, Q.OTHRCHRG_CODE, Q.OTHRCHRG_RATE, "
@@ -239,7 +232,7 @@ GridRows otherChargeLines(const QSqlDatabase &db, qint64 docNo)
     });
 }
 
-std::optional<Money> linesTotal(const QSqlDatabase &db, qint64 docNo, const QString &kind)
+ReadResult<Money> linesTotal(const QSqlDatabase &db, qint64 docNo, const QString &kind)
 {
     QString statement = "SELECT " + Money::roundedSumSql("TOTAL_AMOUNT") +
                         " FROM M_TBL_QUOTATION WHERE DOC_CODE = 'QGBL02' AND DOC_NO = ?";
@@ -248,14 +241,14 @@ std::optional<Money> linesTotal(const QSqlDatabase &db, qint64 docNo, const QStr
         statement += " AND ACCOUNT_DESC = ?";
         values << kind;
     }
-    Outcome outcome;
-    const QVariant sum = sql::scalar(db, statement, values, &outcome);
-    if (!outcome)
-        return std::nullopt;
-    return Money::fromValue(sum);
+    const ReadResult<QVariant> sum = sql::readValue(db, statement, values);
+    if (sum.isFailed())
+        return ReadResult<Money>::failed(sum.error());
+    const std::optional<Money> amount = sum.isFound() ? Money::fromValue(sum.value()) : std::nullopt;
+    return amount ? ReadResult<Money>::found(*amount) : ReadResult<Money>::notFound();
 }
 
-GridRows summaryRows(const QSqlDatabase &db, qint64 docNo)
+ReadResult<GridRows> summaryRows(const QSqlDatabase &db, qint64 docNo)
 {
     static const QString statement =
         "SELECT ACCOUNT_DESC, " + Money::roundedSumSql("TOTAL_AMOUNT") + " AS KIND_TOTAL FROM M_TBL_QUOTATION "
@@ -267,7 +260,7 @@ GridRows summaryRows(const QSqlDatabase &db, qint64 docNo)
     });
 }
 
-GridRows otherQuotations(const QSqlDatabase &db, const QString &docCode, qint64 leadNo)
+ReadResult<GridRows> otherQuotations(const QSqlDatabase &db, const QString &docCode, qint64 leadNo)
 {
     static const QString statement =
         "SELECT Q.DOC_DATE, Q.DOC_NO, Q.LEAD_NO, L.PARTY_CODE, Q.ITINERARY_NO, I.ITN_NAME, Q.TOTAL_AMOUNT, "

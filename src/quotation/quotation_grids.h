@@ -1,5 +1,6 @@
 #pragma once
 #include "app/money.h"
+#include "db/read_result.h"
 #include <QSqlDatabase>
 #include <QStringList>
 #include <QVariant>
@@ -38,21 +39,21 @@ GridLayout otherQuotationLayout();
 // plan or brand has no master row is left out; one whose charge head is gone
 // is listed under its code, marked as no longer listed), numbered 1, 2, 3 in
 // column 1. Hotel and vehicle lines come latest date first.
-GridRows hotelLines(const QSqlDatabase &db, qint64 docNo);
-GridRows vehicleLines(const QSqlDatabase &db, qint64 docNo);
-GridRows otherChargeLines(const QSqlDatabase &db, qint64 docNo);
+ReadResult<GridRows> hotelLines(const QSqlDatabase &db, qint64 docNo);
+ReadResult<GridRows> vehicleLines(const QSqlDatabase &db, qint64 docNo);
+ReadResult<GridRows> otherChargeLines(const QSqlDatabase &db, qint64 docNo);
 
 // Sum of TOTAL_AMOUNT of the quotation's lines of `kind` ("" = all kinds),
-// rounded to two decimals in the statement, without any join; 0 when there
-// are none; nothing when the read fails or gives no amount.
-std::optional<Money> linesTotal(const QSqlDatabase &db, qint64 docNo, const QString &kind = {});
+// rounded to two decimals in the statement, without any join; not found when
+// the sum is no amount (no lines at all).
+ReadResult<Money> linesTotal(const QSqlDatabase &db, qint64 docNo, const QString &kind = {});
 
 // One row per kind of line (HOTEL, OTHRCHRG, VEHICLE) with its sum.
-GridRows summaryRows(const QSqlDatabase &db, qint64 docNo);
+ReadResult<GridRows> summaryRows(const QSqlDatabase &db, qint64 docNo);
 
 // Every quotation header of the lead, newest first, with its itinerary's name
 // and the lead's party (quotations whose itinerary or lead is gone are left out).
-GridRows otherQuotations(const QSqlDatabase &db, const QString &docCode, qint64 leadNo);
+ReadResult<GridRows> otherQuotations(const QSqlDatabase &db, const QString &docCode, qint64 leadNo);
 
 // Cell texts.
 QString amountCell(const QVariant &value);  // two decimals; null when no number

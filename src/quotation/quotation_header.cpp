@@ -1,6 +1,6 @@
 #include "quotation/quotation_header.h"
 #include "db/dialect.h"
-#include "db/sql.h"
+#include "db/sql_reads.h"
 #include "quotation/quotation_pricing.h"
 #include "quotation/quotation_schema.h"
 #include <QLocale>
@@ -72,18 +72,25 @@ QuotationHeader headerFrom(const QSqlQuery &q)
 
 } // namespace
 
-std::optional<QuotationHeader> Quotation_Read(QSqlDatabase db, const QString &docCode, qint64 docNo)
+ReadResult<QuotationHeader> Quotation_Read(QSqlDatabase db, const QString &docCode, qint64 docNo)
 {
     // A left join: a quotation whose tax has no row must still be shown.
-    QSqlQuery query(db);
-    const Outcome read = sql::run(query,
-                                  "SELECT Q.*, T.TAX_NAME FROM M_TBL_QUOTATION Q "
-                                  "LEFT JOIN M_TBL_TAX T ON T.TAX_CODE = Q.TAX_CODE "
-                                  "WHERE Q.DOC_CODE = ? AND Q.DOC_NO = ? ORDER BY Q.ROW_ID",
-                                  {docCode.trimmed(), docNo});
-    if (!read || !query.next())
-        return std::nullopt;
-    return headerFrom(query);
+    return sql::readOne(db,
+                        "SELECT Q.*, T.TAX_NAME FROM M_TBL_QUOTATION Q "
+                        "LEFT JOIN M_TBL_TAX T ON T.TAX_CODE = Q.TAX_CODE "
+                        "WHERE Q.DOC_CODE = ? AND Q.DOC_NO = ? ORDER BY Q.ROW_ID",
+                        {docCode.trimmed(), docNo}, headerFrom);
+}
+
+ReadResult<QStringList> Quotation_TaxNames(QSqlDatabase db)
+{
+    return sql::readTexts(db, "SELECT TAX_NAME FROM M_TBL_TAX ORDER BY TAX_NAME");
+}
+
+ReadResult<qint64> Quotation_TaxCode(QSqlDatabase db, const QString &name)
+{
+    return sql::readOne(db, "SELECT TAX_CODE FROM M_TBL_TAX WHERE TAX_NAME = ?", {name.trimmed()},
+                        [](const QSqlQuery &query) { return query.value(0).toLongLong(); });
 }
 
 QuotationState Quotation_State(const QString &lockText, const QString &statusText)

@@ -1,4 +1,5 @@
 #pragma once
+#include "db/read_result.h"
 #include <QDate>
 #include <QDateTime>
 #include <QSqlDatabase>
@@ -51,8 +52,13 @@ struct QuotationHeader {
 // tax code has no tax row is still read, with an empty tax name. Figures come
 // back as a saved quotation shows them: COMM_AMOUNT, TOTAL_AMOUNT2 and
 // TAXIBLE_AMT in two decimals, every other number in its plain text (1500,
-// 12.5). Nothing when there is no such header or the read fails.
-std::optional<QuotationHeader> Quotation_Read(QSqlDatabase db, const QString &docCode, qint64 docNo);
+// 12.5).
+ReadResult<QuotationHeader> Quotation_Read(QSqlDatabase db, const QString &docCode, qint64 docNo);
+
+// The names of the taxes in name order, trimmed; the code of the tax named
+// exactly `name`.
+ReadResult<QStringList> Quotation_TaxNames(QSqlDatabase db);
+ReadResult<qint64> Quotation_TaxCode(QSqlDatabase db, const QString &name);
 
 // The state the form opens a quotation in, from its lock and status labels
 // (both compared trimmed): lock "N" with no status is new, lock "N" with

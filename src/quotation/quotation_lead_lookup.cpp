@@ -1,7 +1,7 @@
 #include "quotation/quotation_lead_lookup.h"
 #include "app/number_text.h"
 #include "db/dialect.h"
-#include "db/sql.h"
+#include "db/sql_reads.h"
 #include "quotation/quotation_grids.h"
 #include "registration/registration_common.h"
 #include <QSqlQuery>
@@ -42,12 +42,12 @@ std::optional<QDate> headerDate(const QVariant &value)
 
 } // namespace
 
-std::optional<QuotationLead> readQuotationLead(const QSqlDatabase &db, const QString &leadNumber,
-                                               const LeadAccess &access)
+ReadResult<QuotationLead> readQuotationLead(const QSqlDatabase &db, const QString &leadNumber,
+                                            const LeadAccess &access)
 {
     const std::optional<qint64> number = wholeNumber(leadNumber);
     if (!number)
-        return std::nullopt;
+        return ReadResult<QuotationLead>::notFound();
     QSqlQuery q(db);
     q.setForwardOnly(true);
     const Outcome read = sql::run(
@@ -65,12 +65,17 @@ std::optional<QuotationLead> readQuotationLead(const QSqlDatabase &db, const QSt
         "INNER JOIN M_TBL_CONSULTANT C ON C.CONSULTANT_CODE = T.CONSULTANT_CODE "
         "WHERE T.DOC_CODE = 'BLFC01' AND T.DOC_NO = ? ORDER BY T.DOC_DATE DESC, T.DOC_NO DESC",
         {*number});
-    if (!read || !q.next())
-        return std::nullopt;
+    if (!read)
+        return ReadResult<QuotationLead>::failed(read);
+    if (!q.next()) {
+        if (const Outcome ended = sql::fetchEnd(q); !ended)
+            return ReadResult<QuotationLead>::failed(ended);
+        return ReadResult<QuotationLead>::notFound();
+    }
     // The lead forms' role rule: another consultant's lead is not shown.
     const qint64 consultant = q.value("CONSULTANT_CODE").toLongLong();
     if (!access.mayWorkOn(consultant))
-        return std::nullopt;
+        return ReadResult<QuotationLead>::notFound();
 
     QuotationLead lead;
     lead.number = *number;
@@ -110,18 +115,16 @@ std::optional<QuotationLead> readQuotationLead(const QSqlDatabase &db, const QSt
     lead.touristMail = headerText(q.value("TOURIST_EMAIL"));
     lead.start = headerDate(q.value("START_DT"));
     lead.end = headerDate(q.value("END_DT"));
-    return lead;
+    return ReadResult<QuotationLead>::found(lead);
 }
 
-std::optional<QuotationItinerary> readQuotationItinerary(const QSqlDatabase &db, const QString &itineraryNumber)
+ReadResult<QuotationItinerary> readQuotationItinerary(const QSqlDatabase &db, const QString &itineraryNumber)
 {
     const std::optional<qint64> number = wholeNumber(itineraryNumber);
     if (!number)
-        return std::nullopt;
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!sql::run(q, "SELECT ITN_NAME, ITN_DURATION FROM M_TBL_ITINERARY_HEADER WHERE ITN_DOCNO = ?", {*number}) ||
-        !q.next())
-        return std::nullopt;
-    return QuotationItinerary{label(q.value("ITN_NAME")), label(q.value("ITN_DURATION"))};
+        return ReadResult<QuotationItinerary>::notFound();
+    return sql::readOne(db, "SELECT ITN_NAME, ITN_DURATION FROM M_TBL_ITINERARY_HEADER WHERE ITN_DOCNO = ?", {*number},
+                        [](const QSqlQuery &q) {
+                            return QuotationItinerary{label(q.value("ITN_NAME")), label(q.value("ITN_DURATION"))};
+                        });
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "db/read_result.h"
 #include "leads/lead_role.h"
 #include <QDate>
 #include <QSqlDatabase>
@@ -7,7 +8,7 @@
 
 // The reads behind the quotation's choice of a lead and of an itinerary.
 // Widget-free: the form clears its fields, asks here, and fills them from
-// what is found. A failed read counts as not found.
+// what is found. A failed read is a failure, never "not found".
 
 // A lead as the quotation shows it. Label texts carry the labels' leading
 // blank (" " alone for a null column); the header values are nothing for a
@@ -31,12 +32,12 @@ struct QuotationLead {
 // party type, request type, lead type, status and consultant; a lead missing
 // any of these masters is not found, and so is a lead that `access` does not
 // let the user work on (an operator's look-up finds his own leads only).
-std::optional<QuotationLead> readQuotationLead(const QSqlDatabase &db, const QString &leadNumber,
-                                               const LeadAccess &access);
+ReadResult<QuotationLead> readQuotationLead(const QSqlDatabase &db, const QString &leadNumber,
+                                            const LeadAccess &access);
 
 struct QuotationItinerary {
     QString name;      // " " + trimmed ITN_NAME
     QString duration;  // " " + trimmed ITN_DURATION
 };
 
-std::optional<QuotationItinerary> readQuotationItinerary(const QSqlDatabase &db, const QString &itineraryNumber);
+ReadResult<QuotationItinerary> readQuotationItinerary(const QSqlDatabase &db, const QString &itineraryNumber);

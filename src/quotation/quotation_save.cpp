@@ -8,7 +8,7 @@
 #include "db/counters.h"
 #include "db/dialect.h"
 #include "db/ledger.h"
-#include "db/sql.h"
+#include "db/sql_reads.h"
 #include "db/transaction.h"
 #include "quotation/itinerary_copy.h"
 #include "quotation/quotation_pricing.h"
@@ -173,8 +173,9 @@ Outcome repriceBooking(QSqlDatabase db, const QuotationSaveInput &in, const Figu
                                   {quotation_db::kBookingCode, f.leadNo, in.header.docNo, ledger::kApproved});
     if (!read)
         return read;
+    // No booking means nothing to re-price; a fetch that failed is no "no booking".
     if (!query.next())
-        return Outcome::done();
+        return sql::fetchEnd(query);
     if (lockedFlag(query.value("LCK_CBPT")) || lockedFlag(query.value("LCK_QUOT")))
         return Outcome::done();
     const qint64 rowId = query.value("ROW_ID").toLongLong();

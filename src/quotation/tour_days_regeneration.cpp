@@ -2,7 +2,7 @@
 
 #include "app/money.h"
 #include "db/dialect.h"
-#include "db/sql.h"
+#include "db/sql_reads.h"
 #include "db/transaction.h"
 #include "quotation/quotation_pricing.h"
 
@@ -184,6 +184,9 @@ RegenerationResult TourDaysRegeneration::run(QSqlDatabase db, const Regeneration
     QList<QSqlRecord> lines;
     while (read.next())
         lines.append(read.record());
+    // A fetch that failed is no "no lines": the per-day rows just deleted would go for good.
+    if (const Outcome ended = sql::fetchEnd(read); !ended)
+        return failed(ended.error);
     read.finish();
 
     if (lines.isEmpty()) {

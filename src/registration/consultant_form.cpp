@@ -177,22 +177,30 @@ void ConsultantRegisterForm::Load_Grid1()
         return;
     }
     Load_EmptyGrid1();
-    BusyCursor busy;
+    const auto consultants = whileBusy([&] { return Consultant_List(m_context.db, m_search->text(), m_kind); });
+    if (consultants.isFailed()) {
+        m_context.messages->info(this, consultants.error());
+        return;
+    }
     int row = 1;
-    for (const ConsultantListRow &c : Consultant_List(m_context.db, m_search->text(), m_kind)) {
+    for (const ConsultantListRow &c : consultants.value()) {
         fillGridRow(m_grid, row, {c.code, c.name, c.mobile, c.role, c.loginCode, c.createdByOn, c.updateByOn});
         m_grid->addRow();
         ++row;
     }
 }
 
-void ConsultantRegisterForm::Show_LoginDetails()
+bool ConsultantRegisterForm::Show_LoginDetails()
 {
     m_loginName->clear();
-    BusyCursor busy;
-    const QString name = Consultant_LoginName(m_context.db, m_login->text());
-    if (!name.isEmpty())
-        m_loginName->setText(" " + name);
+    const ReadResult<QString> name = whileBusy([&] { return Consultant_LoginName(m_context.db, m_login->text()); });
+    if (name.isFailed()) {
+        m_context.messages->info(this, name.error());
+        return false;
+    }
+    if (name.isFound() && !name.value().isEmpty())
+        m_loginName->setText(" " + name.value());
+    return true;
 }
 
 void ConsultantRegisterForm::pickRow(int row)
@@ -213,9 +221,15 @@ void ConsultantRegisterForm::Show_ConsultantDetails()
     m_createdByOn->clear();
     m_updateByOn->clear();
     m_login->setText("0");
-    BusyCursor busy;
-    const auto stored = Consultant_Read(m_context.db, m_key.code, m_kind);
-    if (!stored)
+    const ReadResult<StoredConsultant> stored =
+        whileBusy([&] { return Consultant_Read(m_context.db, m_key.code, m_kind); });
+    if (stored.isFailed()) {
+        // A consultant who could not be shown is not kept: a save would write him over blind.
+        m_context.messages->info(this, stored.error());
+        Load_Init(true);
+        return;
+    }
+    if (stored.isNotFound())
         return;
     m_name->setText(stored->record.name);
     m_mobile->setText(stored->record.mobile);
@@ -231,7 +245,8 @@ void ConsultantRegisterForm::Show_ConsultantDetails()
 
 void ConsultantRegisterForm::Save_Record()
 {
-    Show_LoginDetails();
+    if (!Show_LoginDetails())
+        return;
     if (m_name->text().trimmed().isEmpty()) {
         m_context.messages->info(this, "PLEASE ENTER CONSULTANT NAME ....");
         m_name->setFocus();

@@ -29,7 +29,8 @@ public:
     void Load_Init(bool newRecord);
     void Load_EmptyGrid1();
     void Load_Grid1();
-    void Show_LoginDetails();
+    // False when the login could not be read (the error is shown).
+    bool Show_LoginDetails();
     void Show_ConsultantDetails();
     void Save_Record();
 

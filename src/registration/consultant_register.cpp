@@ -1,7 +1,7 @@
 #include "registration/consultant_register.h"
 #include "registration/registration_columns.h"
 #include "db/dialect.h"
-#include "db/sql.h"
+#include "db/sql_reads.h"
 #include "db/transaction.h"
 #include "registration/registration_common.h"
 #include <QSqlQuery>
@@ -28,57 +28,54 @@ Outcome relink(QSqlDatabase db, const ConsultantKind &kind, qint64 code, qint64 
 
 } // namespace
 
-QString Consultant_LoginName(QSqlDatabase db, const QString &loginCode)
+ReadResult<QString> Consultant_LoginName(QSqlDatabase db, const QString &loginCode)
 {
     const auto id = wholeNumber(loginCode);
     if (!id)
-        return {};
-    return sql::scalar(db, "SELECT USER_NAME FROM MST_LOGINDETAILS WHERE LOGIN_ID = ?", {*id}).toString().trimmed();
+        return ReadResult<QString>::notFound();
+    return sql::readOne(db, "SELECT USER_NAME FROM MST_LOGINDETAILS WHERE LOGIN_ID = ?", {*id},
+                        [](const QSqlQuery &query) { return query.value(0).toString().trimmed(); });
 }
 
-QList<ConsultantListRow> Consultant_List(QSqlDatabase db, const QString &text, const ConsultantKind &kind)
+ReadResult<QList<ConsultantListRow>> Consultant_List(QSqlDatabase db, const QString &text, const ConsultantKind &kind)
 {
-    QList<ConsultantListRow> rows;
-    QSqlQuery query(db);
-    if (!sql::run(query,
-                  "SELECT " + dialect::topPrefix(db, 50) +
-                      "CONSULTANT_CODE, CONSULTANT_NAME, MOBILE_NO, TC_ROLE, LOGIN_CODE, CREATED_BY, CREATED_ON, "
-                      "UPDATE_BY, UPDATE_ON FROM " + QString(kind.table) + " WHERE CONSULTANT_NAME LIKE ? "
-                      "ORDER BY CONSULTANT_NAME" + dialect::limitSuffix(db, 50),
-                  {"%" + text.trimmed() + "%"}))
-        return rows;
-    while (query.next()) {
-        rows.append({query.value(0).toString().trimmed(), query.value(1).toString().trimmed(),
-                     query.value(2).toString().trimmed(), query.value(3).toString().trimmed(),
-                     query.value(4).toString().trimmed(), spaced(query.value(5), query.value(6)),
-                     spaced(query.value(7), query.value(8))});
-    }
-    return rows;
+    return sql::readList(db,
+                         "SELECT " + dialect::topPrefix(db, 50) +
+                             "CONSULTANT_CODE, CONSULTANT_NAME, MOBILE_NO, TC_ROLE, LOGIN_CODE, CREATED_BY, CREATED_ON, "
+                             "UPDATE_BY, UPDATE_ON FROM " + QString(kind.table) + " WHERE CONSULTANT_NAME LIKE ? "
+                             "ORDER BY CONSULTANT_NAME" + dialect::limitSuffix(db, 50),
+                         {"%" + text.trimmed() + "%"}, [](const QSqlQuery &query) {
+                             return ConsultantListRow{query.value(0).toString().trimmed(),
+                                                      query.value(1).toString().trimmed(),
+                                                      query.value(2).toString().trimmed(),
+                                                      query.value(3).toString().trimmed(),
+                                                      query.value(4).toString().trimmed(),
+                                                      spaced(query.value(5), query.value(6)),
+                                                      spaced(query.value(7), query.value(8))};
+                         });
 }
 
-std::optional<StoredConsultant> Consultant_Read(QSqlDatabase db, qint64 code, const ConsultantKind &kind)
+ReadResult<StoredConsultant> Consultant_Read(QSqlDatabase db, qint64 code, const ConsultantKind &kind)
 {
     // An outer join: a consultant whose login was deleted still shows his own
     // values and login code, so a save cannot replace them with blanks.
-    QSqlQuery query(db);
-    if (!sql::run(query,
-                  "SELECT a.CONSULTANT_NAME, a.MOBILE_NO, a.TC_ROLE, a.LOGIN_CODE, b.USER_NAME, a.CREATED_BY, "
-                  "a.CREATED_ON, a.UPDATE_BY, a.UPDATE_ON FROM " + QString(kind.table) + " a "
-                  "LEFT JOIN MST_LOGINDETAILS b ON b.LOGIN_ID = a.LOGIN_CODE WHERE a.CONSULTANT_CODE = ?",
-                  {code}) ||
-        !query.next())
-        return std::nullopt;
-    StoredConsultant c;
-    c.record.name = query.value(0).toString().trimmed();
-    c.record.mobile = query.value(1).toString().trimmed();
-    c.record.role = query.value(2).toString().trimmed();
-    c.record.loginId = query.value(3).toLongLong();
-    c.loginName = query.value(4).toString().trimmed();
-    c.createdBy = query.value(5);
-    c.createdOn = query.value(6);
-    c.updateBy = query.value(7);
-    c.updateOn = query.value(8);
-    return c;
+    return sql::readOne(db,
+                        "SELECT a.CONSULTANT_NAME, a.MOBILE_NO, a.TC_ROLE, a.LOGIN_CODE, b.USER_NAME, a.CREATED_BY, "
+                        "a.CREATED_ON, a.UPDATE_BY, a.UPDATE_ON FROM " + QString(kind.table) + " a "
+                        "LEFT JOIN MST_LOGINDETAILS b ON b.LOGIN_ID = a.LOGIN_CODE WHERE a.CONSULTANT_CODE = ?",
+                        {code}, [](const QSqlQuery &query) {
+                            StoredConsultant c;
+                            c.record.name = query.value(0).toString().trimmed();
+                            c.record.mobile = query.value(1).toString().trimmed();
+                            c.record.role = query.value(2).toString().trimmed();
+                            c.record.loginId = query.value(3).toLongLong();
+                            c.loginName = query.value(4).toString().trimmed();
+                            c.createdBy = query.value(5);
+                            c.createdOn = query.value(6);
+                            c.updateBy = query.value(7);
+                            c.updateOn = query.value(8);
+                            return c;
+                        });
 }
 
 FieldCheck Consultant_Check(const ConsultantRecord &record)

@@ -1,6 +1,7 @@
 #pragma once
 #include "db/field_limits.h"
 #include "db/outcome.h"
+#include "db/read_result.h"
 #include "masters/master_common.h"
 #include <QList>
 #include <QSqlDatabase>
@@ -37,16 +38,16 @@ struct ConsultantListRow {
     QString code, name, mobile, role, loginCode, createdByOn, updateByOn;
 };
 
-// The login's trimmed user name; empty for text that is no whole number or a
-// login that does not exist.
-QString Consultant_LoginName(QSqlDatabase db, const QString &loginCode);
+// The login's trimmed user name; not found for text that is no whole number or
+// a login that does not exist.
+ReadResult<QString> Consultant_LoginName(QSqlDatabase db, const QString &loginCode);
 
 // At most 50 consultants whose name holds `text` (a LIKE pattern part), by name.
-QList<ConsultantListRow> Consultant_List(QSqlDatabase db, const QString &text,
-                                        const ConsultantKind &kind = kTourConsultants);
+ReadResult<QList<ConsultantListRow>> Consultant_List(QSqlDatabase db, const QString &text,
+                                                    const ConsultantKind &kind = kTourConsultants);
 
-std::optional<StoredConsultant> Consultant_Read(QSqlDatabase db, qint64 code,
-                                               const ConsultantKind &kind = kTourConsultants);
+ReadResult<StoredConsultant> Consultant_Read(QSqlDatabase db, qint64 code,
+                                            const ConsultantKind &kind = kTourConsultants);
 
 // The name and mobile numbers as stored (trimmed), within their columns and
 // free of control characters; the same columns serve both twins.

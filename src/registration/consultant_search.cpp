@@ -1,5 +1,5 @@
 #include "registration/consultant_search.h"
-#include "db/sql.h"
+#include "db/sql_reads.h"
 #include "registration/registration_common.h"
 #include <QSqlQuery>
 
@@ -12,17 +12,15 @@ QString byOn(const QVariant &by, const QVariant &on)
 
 } // namespace
 
-QList<ConsultantFoundRow> Consultant_Find(QSqlDatabase db, const ConsultantKind &kind, const QString &text)
+ReadResult<QList<ConsultantFoundRow>> Consultant_Find(QSqlDatabase db, const ConsultantKind &kind, const QString &text)
 {
-    QList<ConsultantFoundRow> rows;
-    QSqlQuery query(db);
-    if (!sql::run(query,
-                  "SELECT CONSULTANT_NAME, CONSULTANT_CODE, CREATED_BY, CREATED_ON, UPDATE_BY, UPDATE_ON FROM " +
-                      QString(kind.table) + " WHERE CONSULTANT_NAME LIKE ? ORDER BY CONSULTANT_NAME",
-                  {text.trimmed()}))
-        return rows;
-    while (query.next())
-        rows.append({query.value(0).toString().trimmed(), query.value(1).toString().trimmed(),
-                     byOn(query.value(2), query.value(3)), byOn(query.value(4), query.value(5))});
-    return rows;
+    return sql::readList(db,
+                         "SELECT CONSULTANT_NAME, CONSULTANT_CODE, CREATED_BY, CREATED_ON, UPDATE_BY, UPDATE_ON FROM " +
+                             QString(kind.table) + " WHERE CONSULTANT_NAME LIKE ? ORDER BY CONSULTANT_NAME",
+                         {text.trimmed()}, [](const QSqlQuery &query) {
+                             return ConsultantFoundRow{query.value(0).toString().trimmed(),
+                                                       query.value(1).toString().trimmed(),
+                                                       byOn(query.value(2), query.value(3)),
+                                                       byOn(query.value(4), query.value(5))};
+                         });
 }

@@ -12,4 +12,4 @@ struct ConsultantFoundRow {
 // Every consultant of the twin whose name is LIKE the trimmed text, by name. The
 // text is the whole pattern: nothing is added, so it matches that very name
 // unless the user types "%" or "_".
-QList<ConsultantFoundRow> Consultant_Find(QSqlDatabase db, const ConsultantKind &kind, const QString &text);
+ReadResult<QList<ConsultantFoundRow>> Consultant_Find(QSqlDatabase db, const ConsultantKind &kind, const QString &text);

@@ -5,6 +5,7 @@
 #include "app/busy_cursor.h"
 #include "app/form_keys.h"
 #include "app/key_filters.h"
+#include "app/message_service.h"
 #include "app/vb_grid.h"
 #include "masters/master_form_parts.h"
 #include "registration/consultant_search.h"
@@ -99,9 +100,13 @@ void ConsultantSearchForm::Load_Grid1()
         return;
     }
     Load_EmptyGrid1();
-    BusyCursor busy;
+    const auto consultants = whileBusy([&] { return Consultant_Find(m_context.db, m_kind, m_name->text()); });
+    if (consultants.isFailed()) {
+        m_context.messages->info(this, consultants.error());
+        return;
+    }
     int row = 1;
-    for (const ConsultantFoundRow &found : Consultant_Find(m_context.db, m_kind, m_name->text())) {
+    for (const ConsultantFoundRow &found : consultants.value()) {
         fillGridRow(m_grid, row, {found.name, found.code, found.createdByOn, found.updateByOn});
         m_grid->addRow();
         ++row;

@@ -100,8 +100,12 @@ void frm_Itinerary_Details::Load_EmptyGrid1() { Load_EmptyDayGrid(m_grid); }
 void frm_Itinerary_Details::Load_Grid1()
 {
     Load_EmptyGrid1();
-    BusyCursor busy;
-    Fill_DayGrid(m_grid, Itinerary_Lines(m_context.db, itineraryNumber()));
+    const auto lines = whileBusy([&] { return Itinerary_Lines(m_context.db, itineraryNumber()); });
+    if (lines.isFailed()) {
+        m_context.messages->info(this, lines.error());
+        return;
+    }
+    Fill_DayGrid(m_grid, lines.value());
 }
 
 void frm_Itinerary_Details::pickRow(int row)
@@ -119,12 +123,10 @@ void frm_Itinerary_Details::Show_Record(const QString &slno)
     const auto serial = lineSerial(slno);
     if (!serial)
         return;
-    std::optional<StoredLine> line;
-    {
-        BusyCursor busy;
-        line = Itinerary_Line(m_context.db, itineraryNumber(), *serial);
-    }
-    if (!line)
+    const ReadResult<StoredLine> line = whileBusy([&] { return Itinerary_Line(m_context.db, itineraryNumber(), *serial); });
+    if (line.isFailed())
+        m_context.messages->info(this, line.error());
+    if (!line.isFound())
         return;
     m_fields.show(*line);
     m_chosenSlno = *serial;

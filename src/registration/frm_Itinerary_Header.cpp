@@ -184,8 +184,12 @@ void frm_Itinerary_Header::Load_EmptyGrid1() { Load_EmptyDayGrid(m_grid); }
 void frm_Itinerary_Header::Load_Grid1()
 {
     Load_EmptyGrid1();
-    BusyCursor busy;
-    Fill_DayGrid(m_grid, Itinerary_Lines(m_context.db, codeFromLabel(m_code->text())));
+    const auto lines = whileBusy([&] { return Itinerary_Lines(m_context.db, codeFromLabel(m_code->text())); });
+    if (lines.isFailed()) {
+        m_context.messages->info(this, lines.error());
+        return;
+    }
+    Fill_DayGrid(m_grid, lines.value());
 }
 
 void frm_Itinerary_Header::Load_Init(bool newRecord)
@@ -224,12 +228,15 @@ void frm_Itinerary_Header::Show_Duration()
 void frm_Itinerary_Header::Show_Record()
 {
     Load_Init(false);
-    std::optional<StoredItinerary> stored;
-    {
-        BusyCursor busy;
-        stored = Read_Itinerary(m_context.db, codeFromLabel(m_code->text()));
+    const ReadResult<StoredItinerary> stored =
+        whileBusy([&] { return Read_Itinerary(m_context.db, codeFromLabel(m_code->text())); });
+    if (stored.isFailed()) {
+        // An itinerary that could not be shown is not kept: a save would blank its notes.
+        m_context.messages->info(this, stored.error());
+        Load_Init(true);
+        return;
     }
-    if (!stored)
+    if (stored.isNotFound())
         return;
     showValue(m_name, stored->name);
     showValue(m_states, stored->states);

@@ -145,21 +145,22 @@ void frm_Itinerary_Import::receiveItineraryCode(const QString &code)
     Show_ItnDetails();
 }
 
-void frm_Itinerary_Import::Show_ItnDetails()
+bool frm_Itinerary_Import::Show_ItnDetails()
 {
     m_sourceName->clear();
     m_sourceDuration->clear();
-    std::optional<ItineraryBrief> brief;
-    if (const auto source = wholeNumber(m_sourceCode->text())) {
-        BusyCursor busy;
-        brief = Itinerary_Brief(m_context.db, *source);
-    }
-    if (!brief) {
+    ReadResult<ItineraryBrief> brief = ReadResult<ItineraryBrief>::notFound();
+    if (const auto source = wholeNumber(m_sourceCode->text()))
+        brief = whileBusy([&] { return Itinerary_Brief(m_context.db, *source); });
+    if (brief.isFailed())
+        m_context.messages->info(this, brief.error());
+    if (!brief.isFound()) {
         m_sourceCode->setFocus();
-        return;
+        return !brief.isFailed();
     }
     m_sourceName->setText(" " + brief->name);
     m_sourceDuration->setText(" " + brief->duration);
+    return true;
 }
 
 void frm_Itinerary_Import::showProgress(const QString &text, int turns)
@@ -181,7 +182,8 @@ void frm_Itinerary_Import::Import_Details()
 {
     if (m_running)
         return;
-    Show_ItnDetails();
+    if (!Show_ItnDetails())
+        return;
     const auto sourceNumber = wholeNumber(m_sourceCode->text());
     const qint64 target = codeFromLabel(m_targetCode->text());
     if (sourceNumber && *sourceNumber == target) {

@@ -21,7 +21,8 @@ public:
     frm_Itinerary_Import(AppContext &context, frm_Itinerary_Header *header, QWidget *parent = nullptr);
 
     void Load_Init();
-    void Show_ItnDetails();
+    // False when the source itinerary could not be read (the error is shown).
+    bool Show_ItnDetails();
     void Import_Details();
     // The itinerary search's hand-back: shows the chosen source.
     void receiveItineraryCode(const QString &code);

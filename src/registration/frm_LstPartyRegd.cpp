@@ -1,4 +1,5 @@
 #include "registration/frm_LstPartyRegd.h"
+#include "app/message_service.h"
 #include "app/busy_cursor.h"
 #include "app/vb_grid.h"
 #include "masters/master_form_parts.h"
@@ -95,8 +96,11 @@ bool frm_LstPartyRegd::eventFilter(QObject *watched, QEvent *event)
     return ListingForm::eventFilter(watched, event);
 }
 
-void frm_LstPartyRegd::refill(QComboBox *list, const QStringList &names)
+void frm_LstPartyRegd::refill(QComboBox *list, const ReadResult<QStringList> &read)
 {
+    if (read.isFailed())
+        context().messages->info(this, read.error());
+    const QStringList names = read.isFound() ? read.value() : QStringList();
     {
         const QSignalBlocker quiet(list);
         list->clear();
@@ -112,26 +116,22 @@ void frm_LstPartyRegd::refill(QComboBox *list, const QStringList &names)
 
 void frm_LstPartyRegd::Load_Country()
 {
-    BusyCursor busy;
-    refill(m_country, PartyList_Countries(context().db));
+    refill(m_country, whileBusy([&] { return PartyList_Countries(context().db); }));
 }
 
 void frm_LstPartyRegd::Load_State()
 {
-    BusyCursor busy;
-    refill(m_state, PartyList_States(context().db, m_country->currentText()));
+    refill(m_state, whileBusy([&] { return PartyList_States(context().db, m_country->currentText()); }));
 }
 
 void frm_LstPartyRegd::Load_Place()
 {
-    BusyCursor busy;
-    refill(m_place, PartyList_Places(context().db, m_country->currentText(), m_state->currentText()));
+    refill(m_place, whileBusy([&] { return PartyList_Places(context().db, m_country->currentText(), m_state->currentText()); }));
 }
 
 void frm_LstPartyRegd::Load_PartyType()
 {
-    BusyCursor busy;
-    refill(m_partyType, PartyList_PartyTypes(context().db));
+    refill(m_partyType, whileBusy([&] { return PartyList_PartyTypes(context().db); }));
 }
 
 void frm_LstPartyRegd::Load_EmptyGrid1()
@@ -168,9 +168,13 @@ void frm_LstPartyRegd::Load_Grid1()
 {
     Load_EmptyGrid1();
     Load_EmptyGrid2();
-    BusyCursor busy;
+    const auto parties = whileBusy([&] { return PartyList_Rows(context().db, currentFilter()); });
+    if (parties.isFailed()) {
+        context().messages->info(this, parties.error());
+        return;
+    }
     int row = 1;
-    for (const PartyListRow &party : PartyList_Rows(context().db, currentFilter())) {
+    for (const PartyListRow &party : parties.value()) {
         const QStringList cells = {party.code,      party.partyType, party.name,  party.contactPerson,
                                    party.mobileNos, party.email,     party.place, party.state,
                                    party.country,   party.createdByOn, party.updateByOn};
@@ -184,9 +188,13 @@ void frm_LstPartyRegd::Load_Grid1()
 void frm_LstPartyRegd::Load_Grid2()
 {
     Load_EmptyGrid2();
-    BusyCursor busy;
+    const auto counts = whileBusy([&] { return PartyList_Counts(context().db, currentFilter()); });
+    if (counts.isFailed()) {
+        context().messages->info(this, counts.error());
+        return;
+    }
     int row = 1;
-    for (const PartyTypeCount &count : PartyList_Counts(context().db, currentFilter())) {
+    for (const PartyTypeCount &count : counts.value()) {
         fillGridRow(grid(2), row, {count.partyType, QString::number(count.count)});
         grid(2)->addRow();
         ++row;

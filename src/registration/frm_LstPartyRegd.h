@@ -29,7 +29,8 @@ protected:
 private:
     void buildFilters();
     PartyListFilter currentFilter() const;
-    static void refill(QComboBox *list, const QStringList &names);
+    // Fills a filter list; a failed read leaves it empty and is shown.
+    void refill(QComboBox *list, const ReadResult<QStringList> &read);
 
     QRadioButton *m_all = nullptr;
     QRadioButton *m_byType = nullptr;

@@ -204,6 +204,13 @@ void frm_Party::fillList(QComboBox *list, const QList<NamedCode> &entries)
         list->addItem(entry.name, entry.code);
 }
 
+void frm_Party::fillList(QComboBox *list, const ReadResult<QList<NamedCode>> &read)
+{
+    if (read.isFailed())
+        m_context.messages->info(this, read.error());
+    fillList(list, read.isFound() ? read.value() : QList<NamedCode>());
+}
+
 void frm_Party::runLookup(QComboBox *list)
 {
     if (list == m_type)
@@ -266,32 +273,30 @@ void frm_Party::showCodeOf(QComboBox *list, QLineEdit *codeBox)
 
 void frm_Party::Load_PartyType()
 {
-    BusyCursor busy;
-    fillList(m_type, Party_Types(m_context.db));
+    fillList(m_type, whileBusy([&] { return Party_Types(m_context.db); }));
     chooseFirst(m_type);
 }
 
 void frm_Party::Load_Country()
 {
-    BusyCursor busy;
-    fillList(m_country, Party_Countries(m_context.db));
+    fillList(m_country, whileBusy([&] { return Party_Countries(m_context.db); }));
     chooseFirst(m_country);
 }
 
 void frm_Party::Load_State()
 {
-    BusyCursor busy;
     m_stateCode->setText(codeLabel(0));
-    fillList(m_state, Party_States(m_context.db, codeFromLabel(m_countryCode->text())));
+    fillList(m_state, whileBusy([&] { return Party_States(m_context.db, codeFromLabel(m_countryCode->text())); }));
     chooseFirst(m_state);
 }
 
 void frm_Party::Load_Place()
 {
-    BusyCursor busy;
     m_placeCode->setText(codeLabel(0));
-    fillList(m_place, Party_Places(m_context.db, codeFromLabel(m_countryCode->text()),
-                                   codeFromLabel(m_stateCode->text())));
+    fillList(m_place, whileBusy([&] {
+                 return Party_Places(m_context.db, codeFromLabel(m_countryCode->text()),
+                                     codeFromLabel(m_stateCode->text()));
+             }));
     chooseFirst(m_place);
 }
 
@@ -433,9 +438,14 @@ void frm_Party::Show_Record()
     m_key = code == 0 ? MasterKey{} : MasterKey{code, false};
     if (code == 0)
         return;
-    BusyCursor busy;
-    const auto stored = Party_Read(m_context.db, code);
-    if (!stored)
+    const ReadResult<StoredParty> stored = whileBusy([&] { return Party_Read(m_context.db, code); });
+    if (stored.isFailed()) {
+        // A party that could not be shown is not kept: a save would write it over blind.
+        m_context.messages->info(this, stored.error());
+        Load_Init(true);
+        return;
+    }
+    if (stored.isNotFound())
         return;
     const PartyRecord &r = stored->record;
     m_name->setText(r.name);

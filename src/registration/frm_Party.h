@@ -47,6 +47,8 @@ private:
     void openSearch();
     void openWebPassword();
     void fillList(QComboBox *list, const QList<NamedCode> &entries);
+    // Fills the list from a read; a failed read leaves it empty and is shown.
+    void fillList(QComboBox *list, const ReadResult<QList<NamedCode>> &read);
     void chooseEntry(QComboBox *list, int index);
     void chooseFirst(QComboBox *list);
     bool chooseCode(QComboBox *list, QLineEdit *codeBox, qint64 code);

@@ -4,6 +4,7 @@
 #include "app/modal_dialog.h"
 #include "app/form_keys.h"
 #include "app/key_filters.h"
+#include "app/message_service.h"
 #include "app/search_criterion.h"
 #include "app/vb_colour.h"
 #include "app/vb_grid.h"
@@ -154,9 +155,13 @@ void frm_SearchItinerary::Load_Grid1()
         return;
     }
     Load_EmptyGrid1();
-    BusyCursor busy;
-    const QList<ItinerarySearchRow> found =
-        Itinerary_Search(m_context.db, on->by, on->box->text(), m_active->currentText());
+    const auto read =
+        whileBusy([&] { return Itinerary_Search(m_context.db, on->by, on->box->text(), m_active->currentText()); });
+    if (read.isFailed()) {
+        m_context.messages->info(this, read.error());
+        return;
+    }
+    const QList<ItinerarySearchRow> &found = read.value();
     int row = 1;
     for (const ItinerarySearchRow &itinerary : found) {
         if (!itinerary.placesNull)

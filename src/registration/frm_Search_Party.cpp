@@ -4,6 +4,7 @@
 #include "app/modal_dialog.h"
 #include "app/form_keys.h"
 #include "app/key_filters.h"
+#include "app/message_service.h"
 #include "app/search_criterion.h"
 #include "app/vb_grid.h"
 #include "masters/master_form_parts.h"
@@ -113,9 +114,13 @@ void frm_Search_Party::Load_Grid1()
         return;
     }
     Load_EmptyGrid1();
-    BusyCursor busy;
+    const auto parties = whileBusy([&] { return Party_Search(m_context.db, on->by, on->box->text()); });
+    if (parties.isFailed()) {
+        m_context.messages->info(this, parties.error());
+        return;
+    }
     int row = 1;
-    for (const PartySearchRow &party : Party_Search(m_context.db, on->by, on->box->text())) {
+    for (const PartySearchRow &party : parties.value()) {
         const QStringList cells = {party.code,  party.name,  party.contactPerson, party.mobileNos,   party.email,
                                    party.place, party.state, party.country,       party.createdByOn, party.updateByOn};
         for (int col = 0; col < cells.size(); ++col)

@@ -1,6 +1,6 @@
 #include "registration/itinerary_header.h"
+#include "db/sql_reads.h"
 #include "registration/registration_columns.h"
-#include "db/sql.h"
 #include "db/transaction.h"
 #include "masters/master_common.h"
 #include "registration/itinerary_tables.h"
@@ -182,33 +182,37 @@ Outcome Save_Itinerary(QSqlDatabase db, qint64 docNo, bool isNew, const Itinerar
     return transaction.commit();
 }
 
-std::optional<StoredItinerary> Read_Itinerary(QSqlDatabase db, qint64 docNo)
+ReadResult<StoredItinerary> Read_Itinerary(QSqlDatabase db, qint64 docNo)
 {
-    QSqlQuery query(db);
-    if (!sql::run(query,
-                  "SELECT ITN_NAME, ITN_STATE, ITN_DESC, ITN_PLACES, ITN_NIGHT, ITN_DAYS, ITN_DURATION, ACTIVE, "
-                  "CREATED_BY, CREATED_ON, UPDATE_BY, UPDATE_ON FROM M_TBL_ITINERARY_HEADER WHERE ITN_DOCNO = ?",
-                  {docNo}) ||
-        !query.next())
-        return std::nullopt;
-    StoredItinerary stored;
-    stored.name = query.value(0);
-    stored.states = query.value(1);
-    stored.description = query.value(2);
-    stored.places = query.value(3);
-    stored.nights = query.value(4);
-    stored.days = query.value(5);
-    stored.duration = query.value(6);
-    stored.active = query.value(7);
-    stored.createdBy = query.value(8);
-    stored.createdOn = query.value(9);
-    stored.updateBy = query.value(10);
-    stored.updateOn = query.value(11);
-    query.finish();
-
-    QSqlQuery notes(db);
-    if (sql::run(notes, "SELECT ITN_NOTE_CODE, ITN_NOTE FROM M_TBL_ITINERARY_NOTES WHERE ITN_DOCNO = ?", {docNo}))
-        while (notes.next())
-            stored.notes.insert(notes.value(0).toString(), notes.value(1));
-    return stored;
+    ReadResult<StoredItinerary> header = sql::readOne(
+        db,
+        "SELECT ITN_NAME, ITN_STATE, ITN_DESC, ITN_PLACES, ITN_NIGHT, ITN_DAYS, ITN_DURATION, ACTIVE, "
+        "CREATED_BY, CREATED_ON, UPDATE_BY, UPDATE_ON FROM M_TBL_ITINERARY_HEADER WHERE ITN_DOCNO = ?",
+        {docNo}, [](const QSqlQuery &query) {
+            StoredItinerary stored;
+            stored.name = query.value(0);
+            stored.states = query.value(1);
+            stored.description = query.value(2);
+            stored.places = query.value(3);
+            stored.nights = query.value(4);
+            stored.days = query.value(5);
+            stored.duration = query.value(6);
+            stored.active = query.value(7);
+            stored.createdBy = query.value(8);
+            stored.createdOn = query.value(9);
+            stored.updateBy = query.value(10);
+            stored.updateOn = query.value(11);
+            return stored;
+        });
+    if (!header.isFound())
+        return header;
+    const auto notes = sql::readList(db, "SELECT ITN_NOTE_CODE, ITN_NOTE FROM M_TBL_ITINERARY_NOTES WHERE ITN_DOCNO = ?",
+                                     {docNo}, [](const QSqlQuery &query) {
+                                         return qMakePair(query.value(0).toString(), query.value(1));
+                                     });
+    if (notes.isFailed())
+        return ReadResult<StoredItinerary>::failed(notes.error());
+    for (const auto &[code, text] : notes.value())
+        header.value().notes.insert(code, text);
+    return header;
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include "db/field_limits.h"
 #include "db/outcome.h"
+#include "db/read_result.h"
 #include <QMap>
 #include <QSqlDatabase>
 #include <QString>
@@ -51,6 +52,7 @@ struct StoredItinerary {
     QMap<QString, QVariant> notes;  // by note code; a missing row is absent
 };
 
-// The itinerary numbered `docNo`, or nothing when it has no header row (or the
-// read fails).
-std::optional<StoredItinerary> Read_Itinerary(QSqlDatabase db, qint64 docNo);
+// The itinerary numbered `docNo`, not found when it has no header row. A read
+// of its notes that fails fails the whole read: empty notes saved back would
+// blank the stored ones.
+ReadResult<StoredItinerary> Read_Itinerary(QSqlDatabase db, qint64 docNo);

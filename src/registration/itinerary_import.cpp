@@ -1,5 +1,5 @@
 #include "registration/itinerary_import.h"
-#include "db/sql.h"
+#include "db/sql_reads.h"
 #include "db/transaction.h"
 #include "masters/master_common.h"
 #include "registration/itinerary_lines.h"
@@ -17,13 +17,13 @@ void tell(const ImportProgress &progress, const QString &text)
 
 } // namespace
 
-std::optional<ItineraryBrief> Itinerary_Brief(QSqlDatabase db, qint64 docNo)
+ReadResult<ItineraryBrief> Itinerary_Brief(QSqlDatabase db, qint64 docNo)
 {
-    QSqlQuery query(db);
-    if (!sql::run(query, "SELECT ITN_NAME, ITN_DURATION FROM M_TBL_ITINERARY_HEADER WHERE ITN_DOCNO = ?", {docNo}) ||
-        !query.next())
-        return std::nullopt;
-    return ItineraryBrief{query.value(0).toString().trimmed(), query.value(1).toString().trimmed()};
+    return sql::readOne(db, "SELECT ITN_NAME, ITN_DURATION FROM M_TBL_ITINERARY_HEADER WHERE ITN_DOCNO = ?", {docNo},
+                        [](const QSqlQuery &query) {
+                            return ItineraryBrief{query.value(0).toString().trimmed(),
+                                                  query.value(1).toString().trimmed()};
+                        });
 }
 
 qint64 Itinerary_LineCount(QSqlDatabase db, qint64 docNo, Outcome *outcome)
@@ -86,6 +86,8 @@ Outcome Import_Notes(QSqlDatabase db, qint64 source, qint64 target, const Import
             return read;
         while (query.next())
             notes.append({query.value(0), query.value(1)});
+        if (const Outcome ended = sql::fetchEnd(query); !ended)
+            return ended;
     }
     tell(progress, " IMPORTING NOTES AND CANCELLATION POLICY .....");
     for (const auto &note : std::as_const(notes)) {

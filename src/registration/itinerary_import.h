@@ -1,5 +1,6 @@
 #pragma once
 #include "db/outcome.h"
+#include "db/read_result.h"
 #include <QSqlDatabase>
 #include <QString>
 #include <functional>
@@ -12,7 +13,7 @@ struct ItineraryBrief {
     QString name, duration;  // trimmed
 };
 // Name and duration of the itinerary `docNo`, whatever its ACTIVE flag.
-std::optional<ItineraryBrief> Itinerary_Brief(QSqlDatabase db, qint64 docNo);
+ReadResult<ItineraryBrief> Itinerary_Brief(QSqlDatabase db, qint64 docNo);
 
 // How many day lines `docNo` has; a failed read is reported in `outcome`.
 qint64 Itinerary_LineCount(QSqlDatabase db, qint64 docNo, Outcome *outcome = nullptr);

@@ -1,6 +1,6 @@
 #include "registration/itinerary_lines.h"
+#include "db/sql_reads.h"
 #include "registration/registration_columns.h"
-#include "db/sql.h"
 #include "masters/master_common.h"
 #include "registration/registration_common.h"
 #include <QRegularExpression>
@@ -15,63 +15,56 @@ QString joinedStamp(const QVariant &by, const QVariant &on)
 
 } // namespace
 
-QList<ItineraryLineRow> Itinerary_Lines(QSqlDatabase db, qint64 docNo)
+ReadResult<QList<ItineraryLineRow>> Itinerary_Lines(QSqlDatabase db, qint64 docNo)
 {
     return readItineraryLineRows(db, "M_TBL_ITINERARY_DETAILS", "ITN_DOCNO = ?", {docNo});
 }
 
-QList<ItineraryLineRow> readItineraryLineRows(QSqlDatabase db, const QString &table, const QString &where,
-                                              const QVariantList &values)
+ReadResult<QList<ItineraryLineRow>> readItineraryLineRows(QSqlDatabase db, const QString &table, const QString &where,
+                                                          const QVariantList &values)
 {
-    QList<ItineraryLineRow> rows;
-    QSqlQuery query(db);
-    if (!sql::run(query,
-                  "SELECT ITN_SLNO, ITN_DAY, ITN_PLACE, ITN_DESC, ITN_DIST, ITN_HOURS, CREATED_BY, CREATED_ON, "
-                  "UPDATE_BY, UPDATE_ON FROM " +
-                      table + " WHERE " + where + " ORDER BY ITN_SLNO",
-                  values))
-        return rows;
-    while (query.next()) {
-        ItineraryLineRow row;
-        row.slno = query.value(0).toString().trimmed();
-        row.day = query.value(1).toString().trimmed();
-        row.place = query.value(2).toString().trimmed();
-        row.description = query.value(3).toString().trimmed();
-        row.descriptionNull = query.value(3).isNull();
-        row.dist = query.value(4).toString().trimmed();
-        row.hours = query.value(5).toString().trimmed();
-        row.createdByOn = joinedStamp(query.value(6), query.value(7));
-        row.updateByOn = joinedStamp(query.value(8), query.value(9));
-        rows.append(row);
-    }
-    return rows;
+    return sql::readList(db,
+                         "SELECT ITN_SLNO, ITN_DAY, ITN_PLACE, ITN_DESC, ITN_DIST, ITN_HOURS, CREATED_BY, CREATED_ON, "
+                         "UPDATE_BY, UPDATE_ON FROM " +
+                             table + " WHERE " + where + " ORDER BY ITN_SLNO",
+                         values, [](const QSqlQuery &query) {
+                             ItineraryLineRow row;
+                             row.slno = query.value(0).toString().trimmed();
+                             row.day = query.value(1).toString().trimmed();
+                             row.place = query.value(2).toString().trimmed();
+                             row.description = query.value(3).toString().trimmed();
+                             row.descriptionNull = query.value(3).isNull();
+                             row.dist = query.value(4).toString().trimmed();
+                             row.hours = query.value(5).toString().trimmed();
+                             row.createdByOn = joinedStamp(query.value(6), query.value(7));
+                             row.updateByOn = joinedStamp(query.value(8), query.value(9));
+                             return row;
+                         });
 }
 
-std::optional<StoredLine> Itinerary_Line(QSqlDatabase db, qint64 docNo, qint64 slno)
+ReadResult<StoredLine> Itinerary_Line(QSqlDatabase db, qint64 docNo, qint64 slno)
 {
     return readStoredLine(db, "M_TBL_ITINERARY_DETAILS", "ITN_DOCNO = ? AND ITN_SLNO = ?", {docNo, slno});
 }
 
-std::optional<StoredLine> readStoredLine(QSqlDatabase db, const QString &table, const QString &where,
-                                         const QVariantList &values)
+ReadResult<StoredLine> readStoredLine(QSqlDatabase db, const QString &table, const QString &where,
+                                      const QVariantList &values)
 {
-    QSqlQuery query(db);
-    if (!sql::run(query,
-                  "SELECT ITN_SLNO, ITN_DAY, ITN_PLACE, ITN_DIST, ITN_HOURS, ITN_DESC, SHOW_DIST, SHOW_HOURS FROM " +
-                      table + " WHERE " + where,
-                  values) ||
-        !query.next())
-        return std::nullopt;
-    StoredLine line;
-    line.slno = query.value(0);
-    line.day = query.value(1);
-    line.place = query.value(2);
-    line.dist = query.value(3);
-    line.hours = query.value(4);
-    line.description = query.value(5);
-    line.showDist = query.value(6);
-    line.showHours = query.value(7);
-    return line;
+    return sql::readOne(db,
+                        "SELECT ITN_SLNO, ITN_DAY, ITN_PLACE, ITN_DIST, ITN_HOURS, ITN_DESC, SHOW_DIST, SHOW_HOURS FROM " +
+                            table + " WHERE " + where,
+                        values, [](const QSqlQuery &query) {
+                            StoredLine line;
+                            line.slno = query.value(0);
+                            line.day = query.value(1);
+                            line.place = query.value(2);
+                            line.dist = query.value(3);
+                            line.hours = query.value(4);
+                            line.description = query.value(5);
+                            line.showDist = query.value(6);
+                            line.showHours = query.value(7);
+                            return line;
+                        });
 }
 
 std::optional<qint64> lineSerial(const QString &text)
@@ -199,5 +192,5 @@ Outcome Itinerary_CopiedLines(QSqlDatabase db, qint64 docNo, QList<CopiedLine> *
     while (query.next())
         lines->append({query.value(0), text(1), text(2), text(3), text(4), text(5), text(6),
                        trimSpaces(query.value(7).toString())});
-    return Outcome::done();
+    return sql::fetchEnd(query);
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "db/outcome.h"
+#include "db/read_result.h"
 #include "registration/itinerary_header.h"
 #include <QList>
 #include <QSqlDatabase>
@@ -19,25 +20,25 @@ struct ItineraryLineRow {
     bool descriptionNull = false;  // a null description leaves the row's height alone
 };
 
-// The lines of `docNo` in ascending serial order; empty when none or on failure.
-QList<ItineraryLineRow> Itinerary_Lines(QSqlDatabase db, qint64 docNo);
+// The lines of `docNo` in ascending serial order.
+ReadResult<QList<ItineraryLineRow>> Itinerary_Lines(QSqlDatabase db, qint64 docNo);
 
 // The day lines of `table` (an itinerary's own lines or a quotation's copy of
-// them) that `where` selects, in ascending serial order; empty when none or on
-// failure. `table` and `where` are the program's own text, never typed input.
-QList<ItineraryLineRow> readItineraryLineRows(QSqlDatabase db, const QString &table, const QString &where,
-                                              const QVariantList &values);
+// them) that `where` selects, in ascending serial order. `table` and `where`
+// are the program's own text, never typed input.
+ReadResult<QList<ItineraryLineRow>> readItineraryLineRows(QSqlDatabase db, const QString &table, const QString &where,
+                                                          const QVariantList &values);
 
-// The stored line; nothing when there is none. Null columns stay empty, and a
-// flag reads as cleared only when stored as "N".
+// The stored line. Null columns stay empty, and a flag reads as cleared only
+// when stored as "N".
 struct StoredLine {
     QVariant slno, day, place, dist, hours, description, showDist, showHours;
 };
-std::optional<StoredLine> Itinerary_Line(QSqlDatabase db, qint64 docNo, qint64 slno);
+ReadResult<StoredLine> Itinerary_Line(QSqlDatabase db, qint64 docNo, qint64 slno);
 
-// The one line of `table` that `where` selects, as stored; nothing when none.
-std::optional<StoredLine> readStoredLine(QSqlDatabase db, const QString &table, const QString &where,
-                                         const QVariantList &values);
+// The one line of `table` that `where` selects, as stored.
+ReadResult<StoredLine> readStoredLine(QSqlDatabase db, const QString &table, const QString &where,
+                                      const QVariantList &values);
 
 // A day line as it is copied to another itinerary or to a quotation: the
 // serial as stored, every text trimmed (the description of its spaces only).

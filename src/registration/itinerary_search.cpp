@@ -1,5 +1,5 @@
 #include "registration/itinerary_search.h"
-#include "db/sql.h"
+#include "db/sql_reads.h"
 #include "registration/registration_common.h"
 #include <QSqlQuery>
 
@@ -25,36 +25,32 @@ QString joinedStamp(const QSqlQuery &query, const char *by, const char *on)
 
 } // namespace
 
-QList<ItinerarySearchRow> Itinerary_Search(QSqlDatabase db, ItinerarySearchBy by, const QString &text,
-                                           const QString &active)
+ReadResult<QList<ItinerarySearchRow>> Itinerary_Search(QSqlDatabase db, ItinerarySearchBy by, const QString &text,
+                                                       const QString &active)
 {
-    QList<ItinerarySearchRow> rows;
     QVariantList values;
     if (by == ItinerarySearchBy::Code) {
         const auto code = wholeNumber(text);
         if (!code)
-            return rows;
+            return ReadResult<QList<ItinerarySearchRow>>::found({});
         values = {*code};
     } else {
         values = {text.trimmed(), active.trimmed()};
     }
-    QSqlQuery query(db);
-    if (!sql::run(query, "SELECT * FROM M_TBL_ITINERARY_HEADER WHERE " + filterAndOrder(by), values))
-        return rows;
-    while (query.next()) {
-        ItinerarySearchRow row;
-        row.duration = query.value("ITN_DURATION").toString().trimmed();
-        row.name = query.value("ITN_NAME").toString().trimmed();
-        row.places = query.value("ITN_PLACES").toString().trimmed();
-        row.placesNull = query.value("ITN_PLACES").isNull();
-        row.states = query.value("ITN_STATE").toString().trimmed();
-        row.description = query.value("ITN_DESC").toString().trimmed();
-        row.code = query.value("ITN_DOCNO").toString().trimmed();
-        row.active = query.value("ACTIVE").toString().trimmed();
-        row.activeNull = query.value("ACTIVE").isNull();
-        row.createdByOn = joinedStamp(query, "CREATED_BY", "CREATED_ON");
-        row.updateByOn = joinedStamp(query, "UPDATE_BY", "UPDATE_ON");
-        rows.append(row);
-    }
-    return rows;
+    return sql::readList(db, "SELECT * FROM M_TBL_ITINERARY_HEADER WHERE " + filterAndOrder(by), values,
+                         [](const QSqlQuery &query) {
+                             ItinerarySearchRow row;
+                             row.duration = query.value("ITN_DURATION").toString().trimmed();
+                             row.name = query.value("ITN_NAME").toString().trimmed();
+                             row.places = query.value("ITN_PLACES").toString().trimmed();
+                             row.placesNull = query.value("ITN_PLACES").isNull();
+                             row.states = query.value("ITN_STATE").toString().trimmed();
+                             row.description = query.value("ITN_DESC").toString().trimmed();
+                             row.code = query.value("ITN_DOCNO").toString().trimmed();
+                             row.active = query.value("ACTIVE").toString().trimmed();
+                             row.activeNull = query.value("ACTIVE").isNull();
+                             row.createdByOn = joinedStamp(query, "CREATED_BY", "CREATED_ON");
+                             row.updateByOn = joinedStamp(query, "UPDATE_BY", "UPDATE_ON");
+                             return row;
+                         });
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "db/read_result.h"
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
@@ -16,5 +17,5 @@ struct ItinerarySearchRow {
 // unless the user types "%" or "_". The text searches list only rows whose
 // ACTIVE equals `active`; by code, ACTIVE is not looked at, and text that is
 // no whole number finds nothing.
-QList<ItinerarySearchRow> Itinerary_Search(QSqlDatabase db, ItinerarySearchBy by, const QString &text,
-                                           const QString &active);
+ReadResult<QList<ItinerarySearchRow>> Itinerary_Search(QSqlDatabase db, ItinerarySearchBy by, const QString &text,
+                                                       const QString &active);

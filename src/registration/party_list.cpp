@@ -1,7 +1,7 @@
 #include "registration/party_list.h"
 #include "app/listing_query.h"
 #include "db/dialect.h"
-#include "db/sql.h"
+#include "db/sql_reads.h"
 #include <QLocale>
 #include <QSqlQuery>
 
@@ -39,81 +39,62 @@ QString byOn(const QSqlQuery &query, const char *by, const char *on)
            (stamp.isValid() ? QLocale::system().toString(stamp, QLocale::ShortFormat) : when.toString().trimmed());
 }
 
-QStringList names(QSqlDatabase db, const QString &statement, const QVariantList &values = {})
-{
-    QStringList list;
-    QSqlQuery query(db);
-    if (!sql::run(query, statement, values))
-        return list;
-    while (query.next())
-        list.append(query.value(0).toString().trimmed());
-    return list;
-}
-
 } // namespace
 
-QList<PartyListRow> PartyList_Rows(QSqlDatabase db, const PartyListFilter &filter)
+ReadResult<QList<PartyListRow>> PartyList_Rows(QSqlDatabase db, const PartyListFilter &filter)
 {
-    QList<PartyListRow> rows;
     QVariantList values;
     const QString where = whereOf(filter, values);
-    QSqlQuery query(db);
-    if (!sql::run(query,
-                  "SELECT a.PARTY_CODE, a.PARTY_NAME, a.PERSON_NAME, a.MOBILE_NOS, a.EMAIL_ADD, a.CREATED_BY, "
-                  "a.CREATED_ON, a.UPDATE_BY, a.UPDATE_ON, b.PARTY_TYPE, c.COUNTRY_NAME, d.STATE_NAME, e.PLACE_NAME" +
-                      QString(kPartyWithMasters) + where +
-                      " ORDER BY b.PARTY_TYPE, c.COUNTRY_NAME, d.STATE_NAME, e.PLACE_NAME",
-                  values))
-        return rows;
-    while (query.next()) {
-        PartyListRow row = partyRowFrom(query);
-        row.createdByOn = byOn(query, "CREATED_BY", "CREATED_ON");
-        row.updateByOn = byOn(query, "UPDATE_BY", "UPDATE_ON");
-        rows.append(row);
-    }
-    return rows;
+    return sql::readList(db,
+                         "SELECT a.PARTY_CODE, a.PARTY_NAME, a.PERSON_NAME, a.MOBILE_NOS, a.EMAIL_ADD, a.CREATED_BY, "
+                         "a.CREATED_ON, a.UPDATE_BY, a.UPDATE_ON, b.PARTY_TYPE, c.COUNTRY_NAME, d.STATE_NAME, "
+                         "e.PLACE_NAME" +
+                             QString(kPartyWithMasters) + where +
+                             " ORDER BY b.PARTY_TYPE, c.COUNTRY_NAME, d.STATE_NAME, e.PLACE_NAME",
+                         values, [](const QSqlQuery &query) {
+                             PartyListRow row = partyRowFrom(query);
+                             row.createdByOn = byOn(query, "CREATED_BY", "CREATED_ON");
+                             row.updateByOn = byOn(query, "UPDATE_BY", "UPDATE_ON");
+                             return row;
+                         });
 }
 
-QList<PartyTypeCount> PartyList_Counts(QSqlDatabase db, const PartyListFilter &filter)
+ReadResult<QList<PartyTypeCount>> PartyList_Counts(QSqlDatabase db, const PartyListFilter &filter)
 {
-    QList<PartyTypeCount> counts;
     QVariantList values;
     const QString where = whereOf(filter, values);
-    QSqlQuery query(db);
-    if (!sql::run(query,
-                  "SELECT b.PARTY_TYPE, COUNT(*) AS TOTL_NOS" + QString(kPartyWithMasters) + where +
-                      " GROUP BY b.PARTY_TYPE ORDER BY b.PARTY_TYPE",
-                  values))
-        return counts;
-    while (query.next())
-        counts.append({query.value(0).toString().trimmed(), query.value(1).toLongLong()});
-    return counts;
+    return sql::readList(db,
+                         "SELECT b.PARTY_TYPE, COUNT(*) AS TOTL_NOS" + QString(kPartyWithMasters) + where +
+                             " GROUP BY b.PARTY_TYPE ORDER BY b.PARTY_TYPE",
+                         values, [](const QSqlQuery &query) {
+                             return PartyTypeCount{query.value(0).toString().trimmed(), query.value(1).toLongLong()};
+                         });
 }
 
-QStringList PartyList_Countries(QSqlDatabase db)
+ReadResult<QStringList> PartyList_Countries(QSqlDatabase db)
 {
-    return names(db, "SELECT COUNTRY_NAME FROM M_TBL_CSP_COUNTRY ORDER BY COUNTRY_NAME");
+    return sql::readTexts(db, "SELECT COUNTRY_NAME FROM M_TBL_CSP_COUNTRY ORDER BY COUNTRY_NAME");
 }
 
-QStringList PartyList_States(QSqlDatabase db, const QString &country)
+ReadResult<QStringList> PartyList_States(QSqlDatabase db, const QString &country)
 {
-    return names(db,
-                 "SELECT d.STATE_NAME FROM M_TBL_CSP_STATE d INNER JOIN M_TBL_CSP_COUNTRY c "
-                 "ON c.COUNTRY_CODE = d.COUNTRY_CODE WHERE c.COUNTRY_NAME LIKE ? ORDER BY d.STATE_NAME",
-                 {country.trimmed()});
+    return sql::readTexts(db,
+                          "SELECT d.STATE_NAME FROM M_TBL_CSP_STATE d INNER JOIN M_TBL_CSP_COUNTRY c "
+                          "ON c.COUNTRY_CODE = d.COUNTRY_CODE WHERE c.COUNTRY_NAME LIKE ? ORDER BY d.STATE_NAME",
+                          {country.trimmed()});
 }
 
-QStringList PartyList_Places(QSqlDatabase db, const QString &country, const QString &state)
+ReadResult<QStringList> PartyList_Places(QSqlDatabase db, const QString &country, const QString &state)
 {
-    return names(db,
-                 "SELECT e.PLACE_NAME FROM M_TBL_CSP_PLACE e "
-                 "INNER JOIN M_TBL_CSP_STATE d ON d.COUNTRY_CODE = e.COUNTRY_CODE AND d.STATE_CODE = e.STATE_CODE "
-                 "INNER JOIN M_TBL_CSP_COUNTRY c ON c.COUNTRY_CODE = e.COUNTRY_CODE "
-                 "WHERE c.COUNTRY_NAME LIKE ? AND d.STATE_NAME LIKE ? ORDER BY e.PLACE_NAME",
-                 {country.trimmed(), state.trimmed()});
+    return sql::readTexts(db,
+                          "SELECT e.PLACE_NAME FROM M_TBL_CSP_PLACE e "
+                          "INNER JOIN M_TBL_CSP_STATE d ON d.COUNTRY_CODE = e.COUNTRY_CODE AND d.STATE_CODE = e.STATE_CODE "
+                          "INNER JOIN M_TBL_CSP_COUNTRY c ON c.COUNTRY_CODE = e.COUNTRY_CODE "
+                          "WHERE c.COUNTRY_NAME LIKE ? AND d.STATE_NAME LIKE ? ORDER BY e.PLACE_NAME",
+                          {country.trimmed(), state.trimmed()});
 }
 
-QStringList PartyList_PartyTypes(QSqlDatabase db)
+ReadResult<QStringList> PartyList_PartyTypes(QSqlDatabase db)
 {
-    return names(db, "SELECT PARTY_TYPE FROM M_TBL_PARTYTYPE ORDER BY PARTY_TYPE");
+    return sql::readTexts(db, "SELECT PARTY_TYPE FROM M_TBL_PARTYTYPE ORDER BY PARTY_TYPE");
 }

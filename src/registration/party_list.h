@@ -1,4 +1,5 @@
 #pragma once
+#include "db/read_result.h"
 #include "registration/party_rows.h"
 #include <QDate>
 #include <QList>
@@ -26,12 +27,12 @@ struct PartyTypeCount {
 };
 
 // Ordered by party type, country, state and place names.
-QList<PartyListRow> PartyList_Rows(QSqlDatabase db, const PartyListFilter &filter);
+ReadResult<QList<PartyListRow>> PartyList_Rows(QSqlDatabase db, const PartyListFilter &filter);
 // One row per party type with listed parties, by type name.
-QList<PartyTypeCount> PartyList_Counts(QSqlDatabase db, const PartyListFilter &filter);
+ReadResult<QList<PartyTypeCount>> PartyList_Counts(QSqlDatabase db, const PartyListFilter &filter);
 
 // The names offered by the filter lists, trimmed, in name order.
-QStringList PartyList_Countries(QSqlDatabase db);
-QStringList PartyList_States(QSqlDatabase db, const QString &country);
-QStringList PartyList_Places(QSqlDatabase db, const QString &country, const QString &state);
-QStringList PartyList_PartyTypes(QSqlDatabase db);
+ReadResult<QStringList> PartyList_Countries(QSqlDatabase db);
+ReadResult<QStringList> PartyList_States(QSqlDatabase db, const QString &country);
+ReadResult<QStringList> PartyList_Places(QSqlDatabase db, const QString &country, const QString &state);
+ReadResult<QStringList> PartyList_PartyTypes(QSqlDatabase db);

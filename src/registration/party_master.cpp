@@ -1,21 +1,17 @@
 #include "registration/party_master.h"
+#include "db/sql_reads.h"
 #include "db/field_limits.h"
 #include "registration/registration_columns.h"
-#include "db/sql.h"
 #include "db/transaction.h"
 #include <QSqlQuery>
 
 namespace {
 
-QList<NamedCode> readList(QSqlDatabase db, const QString &statement, const QVariantList &values = {})
+ReadResult<QList<NamedCode>> readList(QSqlDatabase db, const QString &statement, const QVariantList &values = {})
 {
-    QList<NamedCode> rows;
-    QSqlQuery query(db);
-    if (!sql::run(query, statement, values))
-        return rows;
-    while (query.next())
-        rows.append({query.value(0).toLongLong(), query.value(1).toString().trimmed()});
-    return rows;
+    return sql::readList(db, statement, values, [](const QSqlQuery &query) {
+        return NamedCode{query.value(0).toLongLong(), query.value(1).toString().trimmed()};
+    });
 }
 
 QString text(const QSqlQuery &query, const char *column) { return query.value(column).toString().trimmed(); }
@@ -80,23 +76,23 @@ Outcome writeRow(QSqlDatabase db, qint64 code, const PartyRecord &record, const 
 
 } // namespace
 
-QList<NamedCode> Party_Types(QSqlDatabase db)
+ReadResult<QList<NamedCode>> Party_Types(QSqlDatabase db)
 {
     return readList(db, "SELECT PARTYTYPE_CODE, PARTY_TYPE FROM M_TBL_PARTYTYPE ORDER BY PARTY_TYPE");
 }
 
-QList<NamedCode> Party_Countries(QSqlDatabase db)
+ReadResult<QList<NamedCode>> Party_Countries(QSqlDatabase db)
 {
     return readList(db, "SELECT COUNTRY_CODE, COUNTRY_NAME FROM M_TBL_CSP_COUNTRY ORDER BY COUNTRY_NAME");
 }
 
-QList<NamedCode> Party_States(QSqlDatabase db, qint64 countryCode)
+ReadResult<QList<NamedCode>> Party_States(QSqlDatabase db, qint64 countryCode)
 {
     return readList(db, "SELECT STATE_CODE, STATE_NAME FROM M_TBL_CSP_STATE WHERE COUNTRY_CODE = ? ORDER BY STATE_NAME",
                     {countryCode});
 }
 
-QList<NamedCode> Party_Places(QSqlDatabase db, qint64 countryCode, qint64 stateCode)
+ReadResult<QList<NamedCode>> Party_Places(QSqlDatabase db, qint64 countryCode, qint64 stateCode)
 {
     return readList(db,
                     "SELECT PLACE_CODE, PLACE_NAME FROM M_TBL_CSP_PLACE WHERE COUNTRY_CODE = ? AND STATE_CODE = ? "
@@ -132,21 +128,10 @@ QString Party_Confirmation(const PartyRecord &record, const QString &partyTypeNa
         .join("\r\n");
 }
 
-std::optional<StoredParty> Party_Read(QSqlDatabase db, qint64 partyCode)
+namespace {
+
+StoredParty partyFrom(const QSqlQuery &query)
 {
-    // Outer joins: a party whose type, country, state or place row was deleted
-    // is still shown with its own codes, so that a save cannot replace them.
-    QSqlQuery query(db);
-    if (!sql::run(query,
-                  "SELECT a.*, b.PARTY_TYPE, c.COUNTRY_NAME, d.STATE_NAME, e.PLACE_NAME FROM M_TBL_PARTY a "
-                  "LEFT JOIN M_TBL_PARTYTYPE b ON b.PARTYTYPE_CODE = a.PARTYTYPE_CODE "
-                  "LEFT JOIN M_TBL_CSP_COUNTRY c ON c.COUNTRY_CODE = a.COUNTRY_CODE "
-                  "LEFT JOIN M_TBL_CSP_STATE d ON d.COUNTRY_CODE = a.COUNTRY_CODE AND d.STATE_CODE = a.STATE_CODE "
-                  "LEFT JOIN M_TBL_CSP_PLACE e ON e.COUNTRY_CODE = a.COUNTRY_CODE AND e.STATE_CODE = a.STATE_CODE "
-                  "AND e.PLACE_CODE = a.PLACE_CODE WHERE a.PARTY_CODE = ?",
-                  {partyCode}) ||
-        !query.next())
-        return std::nullopt;
     StoredParty p;
     PartyRecord &r = p.record;
     r.name = text(query, "PARTY_NAME");
@@ -176,6 +161,22 @@ std::optional<StoredParty> Party_Read(QSqlDatabase db, qint64 partyCode)
     p.updateBy = query.value("UPDATE_BY");
     p.updateOn = query.value("UPDATE_ON");
     return p;
+}
+
+} // namespace
+
+ReadResult<StoredParty> Party_Read(QSqlDatabase db, qint64 partyCode)
+{
+    // Outer joins: a party whose type, country, state or place row was deleted
+    // is still shown with its own codes, so that a save cannot replace them.
+    return sql::readOne(db,
+                        "SELECT a.*, b.PARTY_TYPE, c.COUNTRY_NAME, d.STATE_NAME, e.PLACE_NAME FROM M_TBL_PARTY a "
+                        "LEFT JOIN M_TBL_PARTYTYPE b ON b.PARTYTYPE_CODE = a.PARTYTYPE_CODE "
+                        "LEFT JOIN M_TBL_CSP_COUNTRY c ON c.COUNTRY_CODE = a.COUNTRY_CODE "
+                        "LEFT JOIN M_TBL_CSP_STATE d ON d.COUNTRY_CODE = a.COUNTRY_CODE AND d.STATE_CODE = a.STATE_CODE "
+                        "LEFT JOIN M_TBL_CSP_PLACE e ON e.COUNTRY_CODE = a.COUNTRY_CODE AND e.STATE_CODE = a.STATE_CODE "
+                        "AND e.PLACE_CODE = a.PLACE_CODE WHERE a.PARTY_CODE = ?",
+                        {partyCode}, partyFrom);
 }
 
 Outcome Party_Save(QSqlDatabase db, MasterKey &key, const PartyRecord &record, const QString &user)

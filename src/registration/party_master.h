@@ -1,5 +1,6 @@
 #pragma once
 #include "db/outcome.h"
+#include "db/read_result.h"
 #include "masters/master_common.h"
 #include <QList>
 #include <QSqlDatabase>
@@ -15,11 +16,11 @@ struct NamedCode {
     QString name;
 };
 
-// Lookup lists in name order; an unreadable table gives an empty list.
-QList<NamedCode> Party_Types(QSqlDatabase db);
-QList<NamedCode> Party_Countries(QSqlDatabase db);
-QList<NamedCode> Party_States(QSqlDatabase db, qint64 countryCode);
-QList<NamedCode> Party_Places(QSqlDatabase db, qint64 countryCode, qint64 stateCode);
+// Lookup lists in name order.
+ReadResult<QList<NamedCode>> Party_Types(QSqlDatabase db);
+ReadResult<QList<NamedCode>> Party_Countries(QSqlDatabase db);
+ReadResult<QList<NamedCode>> Party_States(QSqlDatabase db, qint64 countryCode);
+ReadResult<QList<NamedCode>> Party_Places(QSqlDatabase db, qint64 countryCode, qint64 stateCode);
 
 // What the form writes, as typed and chosen (trimmed when stored).
 struct PartyRecord {
@@ -50,7 +51,7 @@ PartyCheck Party_Check(const PartyRecord &record);
 // The five-line question asked before every save.
 QString Party_Confirmation(const PartyRecord &record, const QString &partyTypeName);
 
-std::optional<StoredParty> Party_Read(QSqlDatabase db, qint64 partyCode);
+ReadResult<StoredParty> Party_Read(QSqlDatabase db, qint64 partyCode);
 
 // Draws the party's number from the counter "PARTY" when it has none (outside
 // the transaction, so it stays used), then writes the row in one transaction.

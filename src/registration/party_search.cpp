@@ -1,6 +1,6 @@
 #include "registration/party_search.h"
 #include "db/dialect.h"
-#include "db/sql.h"
+#include "db/sql_reads.h"
 #include "registration/registration_common.h"
 #include <QSqlQuery>
 
@@ -33,27 +33,22 @@ QString joined(const QSqlQuery &query, const char *by, const char *on)
 
 } // namespace
 
-QList<PartySearchRow> Party_Search(QSqlDatabase db, PartySearchBy by, const QString &text)
+ReadResult<QList<PartySearchRow>> Party_Search(QSqlDatabase db, PartySearchBy by, const QString &text)
 {
-    QList<PartySearchRow> rows;
     QVariant value = text.trimmed();
     if (by == PartySearchBy::Code) {
         const auto code = wholeNumber(text);
         if (!code)
-            return rows;
+            return ReadResult<QList<PartySearchRow>>::found({});
         value = *code;
     }
-    QSqlQuery query(db);
     const QString statement =
         "SELECT a.*, b.PARTY_TYPE, c.COUNTRY_NAME, d.STATE_NAME, e.PLACE_NAME" + QString(kPartyWithMasters) +
         "WHERE " + filterOf(db, by) + " ORDER BY a.PARTY_NAME";
-    if (!sql::run(query, statement, {value}))
-        return rows;
-    while (query.next()) {
+    return sql::readList(db, statement, {value}, [](const QSqlQuery &query) {
         PartySearchRow row = partyRowFrom(query);
         row.createdByOn = joined(query, "CREATED_BY", "CREATED_ON");
         row.updateByOn = joined(query, "UPDATE_BY", "UPDATE_ON");
-        rows.append(row);
-    }
-    return rows;
+        return row;
+    });
 }

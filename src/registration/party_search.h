@@ -1,4 +1,5 @@
 #pragma once
+#include "db/read_result.h"
 #include "registration/party_rows.h"
 #include <QList>
 #include <QSqlDatabase>
@@ -13,4 +14,4 @@ using PartySearchRow = PartyRow;
 // `text` is the whole LIKE pattern: nothing is added to it, so an exact match
 // unless the user types "%" or "_". By code, text that is no whole number
 // finds nothing.
-QList<PartySearchRow> Party_Search(QSqlDatabase db, PartySearchBy by, const QString &text);
+ReadResult<QList<PartySearchRow>> Party_Search(QSqlDatabase db, PartySearchBy by, const QString &text);

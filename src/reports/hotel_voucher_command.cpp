@@ -1,6 +1,6 @@
 #include "reports/hotel_voucher_command.h"
 #include "db/dialect.h"
-#include "db/sql.h"
+#include "db/sql_reads.h"
 #include <QLocale>
 #include <QSqlQuery>
 
@@ -90,5 +90,8 @@ HotelVoucherRead readHotelVouchers(QSqlDatabase db, qint64 quotationNo)
         return read;
     while (query.next())
         read.vouchers << voucherFrom(query);
+    read.outcome = sql::fetchEnd(query);
+    if (!read.outcome)
+        read.vouchers.clear();
     return read;
 }

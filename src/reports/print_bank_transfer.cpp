@@ -9,7 +9,7 @@
 void printBankTransfer(AppContext &context, qint64 number, QWidget *parent)
 {
     PrintedTransferRead read;
-    ReportLetterhead letterhead;
+    ReadResult<ReportLetterhead> letterhead = ReadResult<ReportLetterhead>::found({});
     {
         BusyCursor busy;
         read = readPrintedTransfers(context.db, number);
@@ -20,5 +20,9 @@ void printBankTransfer(AppContext &context, qint64 number, QWidget *parent)
         context.messages->info(parent, read.outcome.error);
         return;
     }
-    showReport(context, bankTransferReport(read.transfers, letterhead), parent);
+    if (letterhead.isFailed()) {
+        context.messages->info(parent, letterhead.error());
+        return;
+    }
+    showReport(context, bankTransferReport(read.transfers, letterhead.value()), parent);
 }

@@ -9,7 +9,7 @@
 void printGeneralVoucher(AppContext &context, VoucherPrint which, qint64 number, QWidget *parent)
 {
     PrintedVoucherRead read;
-    ReportLetterhead letterhead;
+    ReadResult<ReportLetterhead> letterhead = ReadResult<ReportLetterhead>::found({});
     {
         BusyCursor busy;
         read = readPrintedVouchers(context.db, which, number);
@@ -20,5 +20,9 @@ void printGeneralVoucher(AppContext &context, VoucherPrint which, qint64 number,
         context.messages->info(parent, read.outcome.error);
         return;
     }
-    showReport(context, generalVoucherReport(which, read.vouchers, letterhead), parent);
+    if (letterhead.isFailed()) {
+        context.messages->info(parent, letterhead.error());
+        return;
+    }
+    showReport(context, generalVoucherReport(which, read.vouchers, letterhead.value()), parent);
 }

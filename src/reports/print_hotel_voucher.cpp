@@ -10,7 +10,7 @@
 void printHotelVoucher(AppContext &context, qint64 quotationNo, QWidget *parent)
 {
     HotelVoucherRead read;
-    ReportLetterhead letterhead;
+    ReadResult<ReportLetterhead> letterhead = ReadResult<ReportLetterhead>::found({});
     {
         BusyCursor busy;
         read = readHotelVouchers(context.db, quotationNo);
@@ -25,5 +25,9 @@ void printHotelVoucher(AppContext &context, qint64 quotationNo, QWidget *parent)
         context.messages->info(parent, "NO HOTEL VOUCHER FOR THIS QUOTATION ....");
         return;
     }
-    showReport(context, hotelVoucherReport(read.vouchers, letterhead), parent);
+    if (letterhead.isFailed()) {
+        context.messages->info(parent, letterhead.error());
+        return;
+    }
+    showReport(context, hotelVoucherReport(read.vouchers, letterhead.value()), parent);
 }

@@ -9,7 +9,7 @@
 void printInvoice(AppContext &context, InvoicePrint which, qint64 number, QWidget *parent)
 {
     PrintedInvoiceRead read;
-    ReportLetterhead letterhead;
+    ReadResult<ReportLetterhead> letterhead = ReadResult<ReportLetterhead>::found({});
     {
         BusyCursor busy;
         read = readPrintedInvoice(context.db, which, number);
@@ -20,5 +20,9 @@ void printInvoice(AppContext &context, InvoicePrint which, qint64 number, QWidge
         context.messages->info(parent, read.outcome.error);
         return;
     }
-    showReport(context, invoiceReport(which, read.invoices, letterhead), parent);
+    if (letterhead.isFailed()) {
+        context.messages->info(parent, letterhead.error());
+        return;
+    }
+    showReport(context, invoiceReport(which, read.invoices, letterhead.value()), parent);
 }

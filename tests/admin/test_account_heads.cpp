@@ -122,15 +122,15 @@ TEST_F(AccountHeadsTest, AHeadInUseCannotBeDeleted)
 TEST_F(AccountHeadsTest, QuotationChargesLookAtTheQuotationLinesWhenThereAreAny)
 {
     head("QFOC01", "GUIDE", "GUIDE CHARGES");
-    const account_heads::Usage withoutTable = account_heads::usage(t.db(), "QFOC01", "GUIDE");
-    EXPECT_TRUE(withoutTable.checked);
-    EXPECT_FALSE(withoutTable.inUse);
+    const ReadResult<bool> withoutLines = account_heads::usage(t.db(), "QFOC01", "GUIDE");
+    ASSERT_TRUE(withoutLines.isFound());
+    EXPECT_FALSE(withoutLines.value());
 
     if (!tableExists(t.db(), "M_TBL_QUOTATION"))
         t.exec("CREATE TABLE M_TBL_QUOTATION (OTHRCHRG_CODE VARCHAR(10))");
     t.exec("INSERT INTO M_TBL_QUOTATION (OTHRCHRG_CODE) VALUES ('GUIDE')");
-    EXPECT_TRUE(account_heads::usage(t.db(), "QFOC01", "GUIDE").inUse);
-    EXPECT_FALSE(account_heads::usage(t.db(), "QFOC01", "PARKING").inUse);
+    EXPECT_TRUE(account_heads::usage(t.db(), "QFOC01", "GUIDE").value());
+    EXPECT_FALSE(account_heads::usage(t.db(), "QFOC01", "PARKING").value());
 }
 
 TEST_F(AccountHeadsTest, ReadOnlyCodesLockTheEntry)

@@ -112,6 +112,32 @@ TEST_F(LogonTest, CheckMessagesWordForWord)
     }
 }
 
+// A lookup that failed once said "Invalid Username" or "Invalid Password",
+// sending the user to retype what was right.
+TEST_F(LogonTest, ALookUpThatFailsShowsTheDatabasesTextAndLogsNobodyOn)
+{
+    makeForm()->Load_Form();
+    box("txt_UsrName")->setText("CLERK");
+    box("txt_Password")->setText("secret");
+    t.hideTable("MST_LOGINDETAILS");
+    for (const bool viaEnter : {true, false}) {
+        messages.shown.clear();
+        if (viaEnter)
+            form->Validate_UsrName();
+        else
+            form->Validate_Passwd();
+        ASSERT_EQ(messages.shown.size(), 1);
+        EXPECT_TRUE(messages.last().contains("MST_LOGINDETAILS", Qt::CaseInsensitive)) << messages.last().toStdString();
+        EXPECT_TRUE(form->isVisible());
+    }
+    EXPECT_FALSE(form->nameAccepted());
+    t.restoreTable("MST_LOGINDETAILS");
+    messages.shown.clear();
+    form->Validate_Passwd();
+    EXPECT_TRUE(messages.shown.isEmpty()) << messages.last().toStdString();
+    EXPECT_EQ(login.User_FullName, "ACCOUNTS CLERK  ");
+}
+
 TEST_F(LogonTest, SuccessStampsTheLoginAndKeepsTheValues)
 {
     makeForm()->Load_Form();

@@ -25,6 +25,15 @@ ledger::Document receipt(qint64 number, double amount)
     return doc;
 }
 
+// The status as a test compares it: absence and failure spelt out.
+QString statusOf(const TestDatabase &t, const QString &code, qint64 number)
+{
+    const ReadResult<QString> status = ledger::status(t.db(), code, number);
+    if (status.isFailed())
+        return "failed: " + status.error();
+    return status.isFound() ? status.value() : QString("no such document");
+}
+
 ledger::Document oneRow(const QString &code, const FieldValues &fields, qint64 number = 0)
 {
     ledger::Document doc;
@@ -197,7 +206,7 @@ TEST(Ledger, CancellationMarksThePairAndNeverComesBack)
     ledger::Document doc = receipt(0, 100);
     ASSERT_TRUE(ledger::save(t.db(), doc, "CLERK").ok);
     EXPECT_FALSE(ledger::cancel(t.db(), "FRDB01", doc.number, "   ", "BOSS").ok) << "a reason is required";
-    EXPECT_EQ(ledger::status(t.db(), "FRDB01", doc.number), "APPRV");
+    EXPECT_EQ(statusOf(t, "FRDB01", doc.number), "APPRV");
 
     ASSERT_TRUE(ledger::cancel(t.db(), "FRDB01", doc.number, "  WRONG PARTY ", "BOSS").ok);
     EXPECT_EQ(t.scalar("SELECT COUNT(*) FROM M_TBL_TRANSACTION WHERE DOC_STATUS = 'CNCL' AND CNCL_BY = 'BOSS' "
@@ -230,8 +239,8 @@ TEST(Ledger, CancellingAMiscNoteAlsoMarksTheRowsPointingToIt)
     ASSERT_TRUE(ledger::save(t.db(), debit, "CLERK").ok);
 
     ASSERT_TRUE(ledger::cancel(t.db(), "ANCP08", credit.number, "DUPLICATE", "BOSS").ok);
-    EXPECT_EQ(ledger::status(t.db(), "ANCP08", credit.number), "CNCL");
-    EXPECT_EQ(ledger::status(t.db(), "ANDP08", debit.number), "CNCL");
+    EXPECT_EQ(statusOf(t, "ANCP08", credit.number), "CNCL");
+    EXPECT_EQ(statusOf(t, "ANDP08", debit.number), "CNCL");
 }
 
 TEST(Ledger, BulkNumberCancelsEveryPairAndOtherCodesStay)
@@ -248,7 +257,7 @@ TEST(Ledger, BulkNumberCancelsEveryPairAndOtherCodesStay)
 
     ASSERT_TRUE(ledger::cancel(t.db(), "FRDB01", bulk.number, "BATCH WRONG", "BOSS").ok);
     EXPECT_EQ(t.scalar("SELECT COUNT(*) FROM M_TBL_TRANSACTION WHERE DOC_STATUS = 'CNCL'").toInt(), 4);
-    EXPECT_EQ(ledger::status(t.db(), "ANCP01", other.number), "APPRV");
+    EXPECT_EQ(statusOf(t, "ANCP01", other.number), "APPRV");
     EXPECT_EQ(ledger::cancelCodes("FTCB01"), (QStringList{"BTCR01", "BTDB01"}));
     EXPECT_EQ(ledger::cancelCodes("INV001"), (QStringList{"INV001", "INV002"}));
     EXPECT_TRUE(ledger::cancelCodes("INV006").isEmpty()) << "a proforma invoice is never cancelled";
@@ -315,4 +324,12 @@ TEST(Ledger, ReadGivesEveryRowOfTheDocumentWithItsColumns)
     EXPECT_TRUE(absent.outcome.ok);
     EXPECT_FALSE(absent.found());
     EXPECT_FALSE(ledger::read(t.db(), "ZZZZ01", 1).outcome.ok) << "an unknown code is a failure, not an absence";
+
+    EXPECT_EQ(statusOf(t, "FRDB01", doc.number), "APPRV");
+    EXPECT_EQ(statusOf(t, "FRDB01", 99), "no such document");
+    t.exec("ALTER TABLE M_TBL_TRANSACTION RENAME TO M_TBL_TRANSACTION_GONE");
+    EXPECT_TRUE(statusOf(t, "FRDB01", doc.number).startsWith("failed: ")) << "a failed read is no absence";
+    const ledger::DocumentRows failed = ledger::read(t.db(), "FRDB01", doc.number);
+    EXPECT_FALSE(failed.outcome.ok);
+    EXPECT_FALSE(failed.outcome.error.isEmpty());
 }

@@ -117,7 +117,7 @@ TEST(LinkedPair, AnEditIsRefusedForACancelledMissingOrForeignHalf)
     ledger::LinkedPair second = notePair(0, 0, ledger::Write::AddOnly);
     ASSERT_TRUE(ledger::saveLinked(t.db(), second, "CLERK").ok);
     ASSERT_TRUE(ledger::cancel(t.db(), "ANDP08", second.first.number, "WRONG VENDOR", "BOSS").ok);
-    ASSERT_EQ(ledger::status(t.db(), "ANCP08", second.second.number), "CNCL") << "the partner goes with it";
+    ASSERT_EQ(ledger::status(t.db(), "ANCP08", second.second.number).value(), "CNCL") << "the partner goes with it";
 
     struct Case {
         const char *what;

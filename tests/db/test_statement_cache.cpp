@@ -85,7 +85,9 @@ TEST(StatementCache, AFinishedReadHoldsNoLock)
         QSqlQuery(db).exec("PRAGMA journal_mode=DELETE");
         ledger::Document doc = note(5);
         ASSERT_TRUE(ledger::save(db, doc, "CLERK").ok);
-        EXPECT_EQ(ledger::status(db, "ANCP01", doc.number), "APPRV");
+        const ReadResult<QString> status = ledger::status(db, "ANCP01", doc.number);
+        ASSERT_TRUE(status.isFound());
+        EXPECT_EQ(status.value(), "APPRV");
         EXPECT_TRUE(ledger::read(db, "ANCP01", doc.number).found());
 
         QSqlDatabase other = openFile("other_writer", t.location());

@@ -35,7 +35,7 @@ protected:
         filter.option = option;
         filter.consultantCode = filter.fileNo = filter.leadNo = typed;
         QStringList numbers;
-        for (const LeadListRow &row : Lead_Search(t.db(), Lead_Access(t.db(), user), filter))
+        for (const LeadListRow &row : Lead_Search(t.db(), Lead_Access(t.db(), user), filter).value())
             numbers << row.cells[lead_search::kLeadCodeColumn - 2];
         return numbers;
     }

@@ -122,7 +122,7 @@ TEST_F(LeadSummariesTest, OneGroupedReadCountsAsTheFourReadsDid)
         filter.partyCode = c.party;
         filter.from = c.from;
         filter.to = c.to;
-        const LeadSummaries counts = Lead_Summaries(t.db(), filter);
+        const LeadSummaries counts = Lead_Summaries(t.db(), filter).value();
         EXPECT_EQ(shown(counts.consultantStatus), shown(oldSummary(t.db(), 2, filter))) << c.what;
         EXPECT_EQ(shown(counts.leadType), shown(oldSummary(t.db(), 3, filter))) << c.what;
         EXPECT_EQ(shown(counts.relationRequest), shown(oldSummary(t.db(), 4, filter))) << c.what;

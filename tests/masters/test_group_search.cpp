@@ -15,7 +15,7 @@ protected:
     QString found(const QString &pattern)
     {
         QStringList names;
-        for (const GroupRow &row : Group_Search(t.db(), pattern))
+        for (const GroupRow &row : Group_Search(t.db(), pattern).value())
             names << row.name;
         return names.join(",");
     }

@@ -32,7 +32,7 @@ TEST_F(GstRates, SaveAddsThenUpdatesKeepingCreation)
     ASSERT_TRUE(Gst_Save(t.db(), r, "SECOND").ok);
     EXPECT_EQ(count("SELECT COUNT(*) FROM M_TBL_GSTMAINTENANCE"), 1);
     const auto read = Gst_Read(t.db(), "HOTEL");
-    ASSERT_TRUE(read);
+    ASSERT_TRUE(read.isFound());
     EXPECT_EQ(read->sacCode, "9963");
     EXPECT_EQ(read->cgst, "2.50");
     EXPECT_EQ(read->igst, "5.00");

@@ -198,7 +198,7 @@ TEST_F(ConsultantTest, AMovedConsultantsOldLoginSeesNoneOfHisLeads)
         EXPECT_TRUE(logon::login(t.db(), user, "SECRET", settings.scrambleKey, values, QDateTime::currentDateTime()));
         LeadSearchFilter filter;
         filter.from = filter.to = QDate::currentDate();
-        return Lead_Search(t.db(), Lead_Access(t.db(), values.User_ConsultantCode), filter).size();
+        return Lead_Search(t.db(), Lead_Access(t.db(), values.User_ConsultantCode), filter).value().size();
     };
     EXPECT_EQ(leadsSeenBy("ASHA"), 0);
     EXPECT_EQ(leadsSeenBy("VINOD"), 1);

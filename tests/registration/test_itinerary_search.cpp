@@ -21,7 +21,7 @@ protected:
     QStringList codes(ItinerarySearchBy by, const QString &text, const QString &active = "Y")
     {
         QStringList found;
-        for (const ItinerarySearchRow &row : Itinerary_Search(t.db(), by, text, active))
+        for (const ItinerarySearchRow &row : Itinerary_Search(t.db(), by, text, active).value())
             found << row.code;
         return found;
     }

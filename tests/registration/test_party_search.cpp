@@ -21,7 +21,7 @@ protected:
     QStringList codes(PartySearchBy by, const QString &text)
     {
         QStringList found;
-        for (const PartySearchRow &row : Party_Search(t.db(), by, text))
+        for (const PartySearchRow &row : Party_Search(t.db(), by, text).value())
             found << row.code;
         return found;
     }

@@ -131,6 +131,16 @@ void TestDatabase::exec(const QString &statement, const QVariantList &values) co
     ASSERT_TRUE(result.ok) << statement.toStdString() << ": " << result.error.toStdString();
 }
 
+void TestDatabase::hideTable(const QString &table) const
+{
+    exec("ALTER TABLE " + table + " RENAME TO " + table + "_HIDDEN");
+}
+
+void TestDatabase::restoreTable(const QString &table) const
+{
+    exec("ALTER TABLE " + table + "_HIDDEN RENAME TO " + table);
+}
+
 QVariant TestDatabase::scalar(const QString &statement, const QVariantList &values) const
 {
     Outcome outcome;

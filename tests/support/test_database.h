@@ -26,6 +26,11 @@ public:
     void exec(const QString &statement, const QVariantList &values = {}) const;
     QVariant scalar(const QString &statement, const QVariantList &values = {}) const;
 
+    // Renames a table out of the way, so that every statement on it fails as
+    // on a damaged or unreachable table; restoreTable brings it back whole.
+    void hideTable(const QString &table) const;
+    void restoreTable(const QString &table) const;
+
 private:
     QString m_name;
     QString m_location;

@@ -181,11 +181,13 @@ void frm_Search_SWS_ANDPANCP08::Load_ServFor()
 void frm_Search_SWS_ANDPANCP08::Load_DocStatus()
 {
     m_status->clear();
-    const QStringList statuses = Sws_Statuses(m_context.db);
-    if (!statuses.isEmpty()) {
-        m_status->addItems(statuses);
+    const ReadResult<QStringList> statuses = Sws_Statuses(m_context.db);
+    if (statuses.isFound() && !statuses->isEmpty()) {
+        m_status->addItems(*statuses);
         m_status->setCurrentIndex(0);
     }
+    if (statuses.isFailed())
+        m_context.messages->info(this, statuses.error());
 }
 
 void frm_Search_SWS_ANDPANCP08::Load_EmptyGrid1()

@@ -67,4 +67,4 @@ ReadResult<QList<SwsSearchRow>> Sws_Search(QSqlDatabase db, const SwsSearch &sea
     return ReadResult<QList<SwsSearchRow>>::found(rows);
 }
 
-QStringList Sws_Statuses(QSqlDatabase db) { return distinctDocStatus(db, kDebitNoteCode); }
+ReadResult<QStringList> Sws_Statuses(QSqlDatabase db) { return distinctDocStatus(db, kDebitNoteCode); }

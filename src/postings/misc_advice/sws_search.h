@@ -46,4 +46,4 @@ struct SwsSearchRow {
 ReadResult<QList<SwsSearchRow>> Sws_Search(QSqlDatabase db, const SwsSearch &search);
 
 // The statuses found on ANDP08 rows, plain notes included, in order.
-QStringList Sws_Statuses(QSqlDatabase db);
+ReadResult<QStringList> Sws_Statuses(QSqlDatabase db);

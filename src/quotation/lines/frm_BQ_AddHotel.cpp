@@ -325,9 +325,12 @@ void frm_BQ_AddHotel::Load_Init(bool newLine)
     if (Cmb_MealType->count() > 0)
         Cmb_MealType->setCurrentIndex(0);
 
-    if (const std::optional<QDate> latest = latestHotelCheckOut(m_context.db, valueOf(lbl_DocNO))) {
-        txt_TourDt->setDate(*latest);
-        txt_ChkOtDt->setDate(latest->addDays(1));
+    const ReadResult<QDate> latest = whileBusy([&] { return latestHotelCheckOut(m_context.db, valueOf(lbl_DocNO)); });
+    if (latest.isFailed())
+        m_context.messages->info(this, latest.error());
+    if (latest.isFound()) {
+        txt_TourDt->setDate(latest.value());
+        txt_ChkOtDt->setDate(latest.value().addDays(1));
     }
     Calc_Total();
 }
@@ -335,53 +338,66 @@ void frm_BQ_AddHotel::Load_Init(bool newLine)
 void frm_BQ_AddHotel::Load_RoomType()
 {
     Cmb_RoomType->clear();
-    QStringList names;
-    {
-        BusyCursor busy;
-        names = roomTypeNames(m_context.db);
+    const ReadResult<QStringList> names = whileBusy([&] { return roomTypeNames(m_context.db); });
+    if (names.isFailed()) {
+        m_context.messages->info(this, names.error());
+        return;
     }
     // Filling an empty list selects its first entry, which runs the code look-up.
-    Cmb_RoomType->addItems(names);
+    Cmb_RoomType->addItems(names.value());
 }
 
 void frm_BQ_AddHotel::Load_MealPlan()
 {
     Cmb_MealType->clear();
-    QStringList names;
-    {
-        BusyCursor busy;
-        names = mealPlanNames(m_context.db);
+    const ReadResult<QStringList> names = whileBusy([&] { return mealPlanNames(m_context.db); });
+    if (names.isFailed()) {
+        m_context.messages->info(this, names.error());
+        return;
     }
     // Filling an empty list selects its first entry, which runs the code look-up.
-    Cmb_MealType->addItems(names);
+    Cmb_MealType->addItems(names.value());
+}
+
+// " code" of the chosen name, " 0" for none; an empty list names no row.
+void frm_BQ_AddHotel::showCode(QLabel *label, const QString &name,
+                               ReadResult<qint64> (*codeOf)(const QSqlDatabase &, const QString &))
+{
+    label->setText(" 0");
+    if (name.trimmed().isEmpty())
+        return;
+    const ReadResult<qint64> code = whileBusy([&] { return codeOf(m_context.db, name); });
+    if (code.isFailed())
+        m_context.messages->info(this, code.error());
+    else if (code.isFound() && code.value() != 0)
+        label->setText(shown(QString::number(code.value())));
 }
 
 void frm_BQ_AddHotel::Show_RoomTypeCode()
 {
-    lbl_RoomTypeCode->setText(" 0");
-    BusyCursor busy;
-    if (const qint64 code = roomTypeCode(m_context.db, Cmb_RoomType->currentText()))
-        lbl_RoomTypeCode->setText(shown(QString::number(code)));
+    showCode(lbl_RoomTypeCode, Cmb_RoomType->currentText(), roomTypeCode);
 }
 
 void frm_BQ_AddHotel::Load_MealPlanCode()
 {
-    lbl_MealTypeCode->setText(" 0");
-    BusyCursor busy;
-    if (const qint64 code = mealPlanCode(m_context.db, Cmb_MealType->currentText()))
-        lbl_MealTypeCode->setText(shown(QString::number(code)));
+    showCode(lbl_MealTypeCode, Cmb_MealType->currentText(), mealPlanCode);
 }
 
-void frm_BQ_AddHotel::Show_HotelName()
+bool frm_BQ_AddHotel::Show_HotelName()
 {
     lbl_HotelName->clear();
     lbl_Destination->clear();
     m_hotelShownFor = txt_HotelCode->text().trimmed();
-    BusyCursor busy;
-    if (const std::optional<HotelParty> party = findHotelParty(m_context.db, m_hotelShownFor)) {
+    const ReadResult<HotelParty> party = whileBusy([&] { return findHotelParty(m_context.db, m_hotelShownFor); });
+    if (party.isFailed()) {
+        m_context.messages->info(this, party.error());
+        return false;
+    }
+    if (party.isFound()) {
         lbl_HotelName->setText(shown(party->name));
         lbl_Destination->setText(shown(party->destination));
     }
+    return true;
 }
 
 void frm_BQ_AddHotel::pickHotel()
@@ -425,10 +441,13 @@ void frm_BQ_AddHotel::LoadEmptyGridHotel()
 void frm_BQ_AddHotel::Load_HotelGrid()
 {
     LoadEmptyGridHotel();
-    BusyCursor busy;
-    const QList<HotelListLine> lines = readHotelLines(m_context.db, valueOf(lbl_DocNO));
+    const auto lines = whileBusy([&] { return readHotelLines(m_context.db, valueOf(lbl_DocNO)); });
+    if (lines.isFailed()) {
+        m_context.messages->info(this, lines.error());
+        return;
+    }
     int position = 1;
-    for (const HotelListLine &line : lines) {
+    for (const HotelListLine &line : lines.value()) {
         const QStringList cells = hotelListCells(line, position);
         for (int c = 1; c < cells.size(); ++c)
             GridHotel->setTextMatrix(position, c, cells[c]);
@@ -447,12 +466,15 @@ void frm_BQ_AddHotel::pickRow(int row)
 void frm_BQ_AddHotel::Show_Record()
 {
     Load_Init(false);
-    std::optional<HotelListLine> found;
-    {
-        BusyCursor busy;
-        found = readHotelLine(m_context.db, valueOf(lbl_DocNO), valueOf(lbl_QOH));
+    const ReadResult<HotelListLine> found =
+        whileBusy([&] { return readHotelLine(m_context.db, valueOf(lbl_DocNO), valueOf(lbl_QOH)); });
+    if (found.isFailed()) {
+        // A line that could not be shown is not kept: a save would write it over blind.
+        m_context.messages->info(this, found.error());
+        Load_Init(true);
+        return;
     }
-    if (!found)
+    if (found.isNotFound())
         return;
     const QuotationLine &line = found->line;
     if (line.tourDate.isValid())
@@ -479,7 +501,10 @@ void frm_BQ_AddHotel::Show_Record()
 
 void frm_BQ_AddHotel::Load_GridHotelItn()
 {
-    fillItineraryGrid(*GridHotelItn, m_context.db, m_identity.itineraryNo, m_identity.docNo, m_identity.journeyStart);
+    const Outcome filled = fillItineraryGrid(*GridHotelItn, m_context.db, m_identity.itineraryNo, m_identity.docNo,
+                                             m_identity.journeyStart);
+    if (!filled)
+        m_context.messages->info(this, filled.error);
 }
 
 bool frm_BQ_AddHotel::checkBeforeSave()
@@ -548,8 +573,8 @@ void frm_BQ_AddHotel::Save_Record()
 {
     // A code typed without Enter still shows the previous hotel's name and
     // place: look it up now so that code, name and place always agree.
-    if (txt_HotelCode->text().trimmed() != m_hotelShownFor)
-        Show_HotelName();
+    if (txt_HotelCode->text().trimmed() != m_hotelShownFor && !Show_HotelName())
+        return;
     if (!checkBeforeSave())
         return;
     Calc_Total();

@@ -27,7 +27,8 @@ public:
     void Load_MealPlan();
     void Show_RoomTypeCode();
     void Load_MealPlanCode();
-    void Show_HotelName();
+    // False when the hotel could not be read (the error is shown).
+    bool Show_HotelName();
     void Calc_Total();
     void Save_Record();
     void Delete_Record();
@@ -40,6 +41,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void showCode(QLabel *label, const QString &name, ReadResult<qint64> (*codeOf)(const QSqlDatabase &, const QString &));
     struct Group {
         QLineEdit *count;
         QLineEdit *rate;

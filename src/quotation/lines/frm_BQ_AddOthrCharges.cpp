@@ -128,10 +128,13 @@ void frm_BQ_AddOthrCharges::Load_OthrChrg()
 {
     const QSignalBlocker quiet(m_head);
     m_head->clear();
-    {
-        BusyCursor busy;
-        m_head->addItems(otherChargeHeadNames(m_context.db));
+    const ReadResult<QStringList> names = whileBusy([&] { return otherChargeHeadNames(m_context.db); });
+    if (names.isFailed()) {
+        m_context.messages->info(this, names.error());
+        m_headCode->clear();
+        return;
     }
+    m_head->addItems(names.value());
     if (m_head->count() > 0)
         m_head->setCurrentIndex(0);
     Show_OthrChrgCode();
@@ -156,10 +159,14 @@ void frm_BQ_AddOthrCharges::Load_Init(bool isNew)
 void frm_BQ_AddOthrCharges::Show_OthrChrgCode()
 {
     m_headCode->clear();
-    BusyCursor busy;
-    const QString code = otherChargeHeadCode(m_context.db, m_head->currentText());
-    if (!code.isEmpty())
-        m_headCode->setText(" " + code);
+    // An empty list names no head: nothing to read.
+    if (m_head->currentText().trimmed().isEmpty())
+        return;
+    const ReadResult<QString> code = whileBusy([&] { return otherChargeHeadCode(m_context.db, m_head->currentText()); });
+    if (code.isFailed())
+        m_context.messages->info(this, code.error());
+    else if (code.isFound() && !code.value().isEmpty())
+        m_headCode->setText(" " + code.value());
 }
 
 void frm_BQ_AddOthrCharges::Calc_Total()
@@ -203,12 +210,15 @@ void frm_BQ_AddOthrCharges::Save_Record()
 void frm_BQ_AddOthrCharges::Show_Record()
 {
     Load_Init(false);
-    std::optional<OtherChargeRecall> line;
-    {
-        BusyCursor busy;
-        line = recallOtherChargeLine(m_context.db, docNo(), lineNo());
+    const ReadResult<OtherChargeRecall> line =
+        whileBusy([&] { return recallOtherChargeLine(m_context.db, docNo(), lineNo()); });
+    if (line.isFailed()) {
+        // A line that could not be shown is not kept: a save would write it over blind.
+        m_context.messages->info(this, line.error());
+        Load_Init(true);
+        return;
     }
-    if (!line)
+    if (line.isNotFound())
         return;
     m_date->setDate(line->tourDate);
     m_count->setText(line->count);
@@ -263,13 +273,13 @@ void frm_BQ_AddOthrCharges::Load_EmptyOthrCost()
 void frm_BQ_AddOthrCharges::Load_GridOthrCost()
 {
     Load_EmptyOthrCost();
-    QList<OtherChargeListRow> lines;
-    {
-        BusyCursor busy;
-        lines = listOtherChargeLines(m_context.db, docNo());
+    const auto lines = whileBusy([&] { return listOtherChargeLines(m_context.db, docNo()); });
+    if (lines.isFailed()) {
+        m_context.messages->info(this, lines.error());
+        return;
     }
     QList<QStringList> rows;
-    for (const OtherChargeListRow &line : lines)
+    for (const OtherChargeListRow &line : lines.value())
         rows << QStringList{QString::number(rows.size() + 1), line.lineNo, line.tourDate, line.head,
                             line.rate, line.count, line.total, line.createdByOn};
     fillLineList(*m_list, rows);

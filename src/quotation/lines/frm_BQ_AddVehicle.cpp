@@ -168,11 +168,11 @@ void frm_BQ_AddVehicle::Load_Init(bool isNew)
     showQuotation(m_quotation, m_identity);
 
     QDate proposed = m_identity.journeyStart;
-    {
-        BusyCursor busy;
-        if (const auto latest = latestVehicleEndDate(m_context.db, docNo()))
-            proposed = *latest;
-    }
+    const ReadResult<QDate> latest = whileBusy([&] { return latestVehicleEndDate(m_context.db, docNo()); });
+    if (latest.isFailed())
+        m_context.messages->info(this, latest.error());
+    else if (latest.isFound())
+        proposed = latest.value();
     setDatesQuietly(proposed, proposed);
     m_count->setText("0");
     m_rate->setText("0.00");
@@ -186,10 +186,13 @@ void frm_BQ_AddVehicle::Load_VehicleBrand()
 {
     const QSignalBlocker quiet(m_brand);
     m_brand->clear();
-    {
-        BusyCursor busy;
-        m_brand->addItems(vehicleBrandNames(m_context.db));
+    const ReadResult<QStringList> names = whileBusy([&] { return vehicleBrandNames(m_context.db); });
+    if (names.isFailed()) {
+        m_context.messages->info(this, names.error());
+        m_brandCode->setText(" 0");
+        return;
     }
+    m_brand->addItems(names.value());
     if (m_brand->count() > 0)
         m_brand->setCurrentIndex(0);
     Show_VehicleCode();
@@ -198,8 +201,14 @@ void frm_BQ_AddVehicle::Load_VehicleBrand()
 void frm_BQ_AddVehicle::Show_VehicleCode()
 {
     m_brandCode->setText(" 0");
-    BusyCursor busy;
-    m_brandCode->setText(" " + QString::number(vehicleBrandCode(m_context.db, m_brand->currentText())));
+    // An empty list names no brand: nothing to read.
+    if (m_brand->currentText().trimmed().isEmpty())
+        return;
+    const ReadResult<qint64> code = whileBusy([&] { return vehicleBrandCode(m_context.db, m_brand->currentText()); });
+    if (code.isFailed())
+        m_context.messages->info(this, code.error());
+    else if (code.isFound())
+        m_brandCode->setText(" " + QString::number(code.value()));
 }
 
 void frm_BQ_AddVehicle::Calc_Total()
@@ -250,12 +259,14 @@ void frm_BQ_AddVehicle::Save_Record()
 void frm_BQ_AddVehicle::Show_Record()
 {
     Load_Init(false);
-    std::optional<VehicleRecall> line;
-    {
-        BusyCursor busy;
-        line = recallVehicleLine(m_context.db, docNo(), lineNo());
+    const ReadResult<VehicleRecall> line = whileBusy([&] { return recallVehicleLine(m_context.db, docNo(), lineNo()); });
+    if (line.isFailed()) {
+        // A line that could not be shown is not kept: a save would write it over blind.
+        m_context.messages->info(this, line.error());
+        Load_Init(true);
+        return;
     }
-    if (!line)
+    if (line.isNotFound())
         return;
     setDatesQuietly(line->start, line->end);
     // A brand added to the master after the list was read is still the line's
@@ -308,13 +319,13 @@ void frm_BQ_AddVehicle::Load_EmptyGridVeh()
 void frm_BQ_AddVehicle::Load_GridVeh()
 {
     Load_EmptyGridVeh();
-    QList<VehicleListRow> lines;
-    {
-        BusyCursor busy;
-        lines = listVehicleLines(m_context.db, docNo());
+    const auto lines = whileBusy([&] { return listVehicleLines(m_context.db, docNo()); });
+    if (lines.isFailed()) {
+        m_context.messages->info(this, lines.error());
+        return;
     }
     QList<QStringList> rows;
-    for (const VehicleListRow &line : lines)
+    for (const VehicleListRow &line : lines.value())
         rows << QStringList{QString::number(rows.size() + 1), line.lineNo, line.startDate, line.endDate, line.brand,
                             line.rate, line.count, line.total, line.remarks, line.createdByOn};
     fillLineList(*m_list, rows);
@@ -322,8 +333,10 @@ void frm_BQ_AddVehicle::Load_GridVeh()
 
 void frm_BQ_AddVehicle::Load_GridVehItn()
 {
-    fillItineraryGrid(*m_itinerary, m_context.db, m_quotation.itineraryNo->text(), m_quotation.docNo->text(),
-                      m_host.identity().journeyStart);
+    const Outcome filled = fillItineraryGrid(*m_itinerary, m_context.db, m_quotation.itineraryNo->text(),
+                                             m_quotation.docNo->text(), m_host.identity().journeyStart);
+    if (!filled)
+        m_context.messages->info(this, filled.error);
 }
 
 void frm_BQ_AddVehicle::pickLine(int row)

@@ -88,10 +88,13 @@ void frm_BusinessLead_ModItinerary::Load_Grid1()
     const auto key = quoteItineraryKey(m_itnCode->text(), m_quotNo->text());
     if (!key)
         return;
-    BusyCursor busy;
-    const QList<ItineraryLineRow> lines = Quote_ItineraryLines(m_context.db, *key);
-    Fill_DayGrid(m_grid, lines);
-    m_serials = listedSerials(lines);
+    const auto lines = whileBusy([&] { return Quote_ItineraryLines(m_context.db, *key); });
+    if (lines.isFailed()) {
+        m_context.messages->info(this, lines.error());
+        return;
+    }
+    Fill_DayGrid(m_grid, lines.value());
+    m_serials = listedSerials(lines.value());
 }
 
 void frm_BusinessLead_ModItinerary::pickRow(int row)
@@ -113,12 +116,10 @@ void frm_BusinessLead_ModItinerary::Show_Record()
     const auto serial = wholeNumber(slnoText);
     if (!key || !serial)
         return;
-    std::optional<StoredLine> line;
-    {
-        BusyCursor busy;
-        line = Quote_ItineraryLine(m_context.db, *key, *serial);
-    }
-    if (!line)
+    const ReadResult<StoredLine> line = whileBusy([&] { return Quote_ItineraryLine(m_context.db, *key, *serial); });
+    if (line.isFailed())
+        m_context.messages->info(this, line.error());
+    if (!line.isFound())
         return;
     m_fields.show(*line);
     m_recalled = *serial;

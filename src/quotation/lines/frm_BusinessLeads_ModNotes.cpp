@@ -79,15 +79,14 @@ void frm_BusinessLeads_ModNotes::Show_Record()
     const auto key = quoteNoteKey(m_itnNo->text(), m_quoteNo->text(), m_noteType->text());
     if (!key)
         return;
-    std::optional<QString> note;
-    {
-        BusyCursor busy;
-        note = Read_QuoteNote(m_context.db, *key);
-    }
-    // A row that cannot be read looks like a missing one: nothing to save.
-    if (!note)
+    const ReadResult<QString> note = whileBusy([&] { return Read_QuoteNote(m_context.db, *key); });
+    // A missing row has nothing to save; a row that could not be read says why
+    // and stays closed to a save as well.
+    if (note.isFailed())
+        m_context.messages->info(this, note.error());
+    if (!note.isFound())
         return;
-    m_note->setPlainText(*note);
+    m_note->setPlainText(note.value());
     m_toolbar->setEnabled(2, true);
 }
 

@@ -1,6 +1,6 @@
 #include "quotation/lines/hotel_line_list.h"
 #include "app/number_text.h"
-#include "db/sql.h"
+#include "db/sql_reads.h"
 #include <QLocale>
 #include <QSqlQuery>
 
@@ -32,33 +32,21 @@ QString byOn(const QString &who, const QDateTime &when) { return who + " - " + d
 
 } // namespace
 
-QList<HotelListLine> readHotelLines(const QSqlDatabase &db, const QString &docNo)
+ReadResult<QList<HotelListLine>> readHotelLines(const QSqlDatabase &db, const QString &docNo)
 {
-    QList<HotelListLine> rows;
     const std::optional<qint64> number = wholeNumber(docNo);
     if (!number)
-        return rows;
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    if (!sql::run(query, kSelect + " ORDER BY Q.TOUR_DATE", {*number}))
-        return rows;
-    while (query.next())
-        rows << lineFrom(query);
-    return rows;
+        return ReadResult<QList<HotelListLine>>::found({});
+    return sql::readList(db, kSelect + " ORDER BY Q.TOUR_DATE", {*number}, lineFrom);
 }
 
-std::optional<HotelListLine> readHotelLine(const QSqlDatabase &db, const QString &docNo, const QString &lineNo)
+ReadResult<HotelListLine> readHotelLine(const QSqlDatabase &db, const QString &docNo, const QString &lineNo)
 {
     const std::optional<qint64> number = wholeNumber(docNo);
     const std::optional<qint64> line = wholeNumber(lineNo);
     if (!number || !line)
-        return std::nullopt;
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    if (!sql::run(query, kSelect + " AND Q.ACC_CODE = ? ORDER BY Q.TOUR_DATE DESC", {*number, *line}) ||
-        !query.next())
-        return std::nullopt;
-    return lineFrom(query);
+        return ReadResult<HotelListLine>::notFound();
+    return sql::readOne(db, kSelect + " AND Q.ACC_CODE = ? ORDER BY Q.TOUR_DATE DESC", {*number, *line}, lineFrom);
 }
 
 QStringList hotelListCaptions()

@@ -18,11 +18,11 @@ struct HotelListLine {
 };
 
 // Hotel lines of the quotation (trimmed number text), check-in ascending.
-// A blank or non-numeric number, or a failing read, gives an empty list.
-QList<HotelListLine> readHotelLines(const QSqlDatabase &db, const QString &docNo);
+// A blank or non-numeric number gives an empty list.
+ReadResult<QList<HotelListLine>> readHotelLines(const QSqlDatabase &db, const QString &docNo);
 
-// One hotel line by its number, with the master names; nothing when it is gone.
-std::optional<HotelListLine> readHotelLine(const QSqlDatabase &db, const QString &docNo, const QString &lineNo);
+// One hotel line by its number, with the master names; not found when it is gone.
+ReadResult<HotelListLine> readHotelLine(const QSqlDatabase &db, const QString &docNo, const QString &lineNo);
 
 // Layout of the list: 33 columns (0 the narrow fixed one).
 QStringList hotelListCaptions();

@@ -60,15 +60,15 @@ std::optional<LineRefusal> readHotelFigures(const QList<HotelGroupEntry> &entrie
 // rateOnLeave() (line_entry.h).
 
 // The latest check-out among the quotation's hotel lines: the proposed
-// check-in of a new line. Nothing when the quotation has none or the read fails.
-std::optional<QDate> latestHotelCheckOut(const QSqlDatabase &db, const QString &docNo);
+// check-in of a new line. Not found when the quotation has none.
+ReadResult<QDate> latestHotelCheckOut(const QSqlDatabase &db, const QString &docNo);
 
 // The names of the room types and meal plans, ordered by name and trimmed.
-QStringList roomTypeNames(const QSqlDatabase &db);
-QStringList mealPlanNames(const QSqlDatabase &db);
-// The code of the exact name, or 0 when there is none.
-qint64 roomTypeCode(const QSqlDatabase &db, const QString &name);
-qint64 mealPlanCode(const QSqlDatabase &db, const QString &name);
+ReadResult<QStringList> roomTypeNames(const QSqlDatabase &db);
+ReadResult<QStringList> mealPlanNames(const QSqlDatabase &db);
+// The code of the exact name; not found when there is none.
+ReadResult<qint64> roomTypeCode(const QSqlDatabase &db, const QString &name);
+ReadResult<qint64> mealPlanCode(const QSqlDatabase &db, const QString &name);
 
 // A hotel as the line shows it: the party's name, and "STATE, PLACE".
 struct HotelParty {
@@ -76,7 +76,7 @@ struct HotelParty {
     QString destination;
 };
 // The party whose PARTY_CODE is the trimmed code, with its type, country,
-// state and place rows all present; nothing otherwise.
-std::optional<HotelParty> findHotelParty(const QSqlDatabase &db, const QString &code);
+// state and place rows all present; not found otherwise.
+ReadResult<HotelParty> findHotelParty(const QSqlDatabase &db, const QString &code);
 
 } // namespace quotation_lines

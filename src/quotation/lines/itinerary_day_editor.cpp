@@ -26,12 +26,12 @@ std::optional<QuoteItineraryKey> quoteItineraryKey(const QString &itineraryNo, c
     return QuoteItineraryKey{*itinerary, *quotation};
 }
 
-QList<ItineraryLineRow> Quote_ItineraryLines(QSqlDatabase db, const QuoteItineraryKey &key)
+ReadResult<QList<ItineraryLineRow>> Quote_ItineraryLines(QSqlDatabase db, const QuoteItineraryKey &key)
 {
     return readItineraryLineRows(db, kCopyTable, "ITN_DOCNO = ? AND QUOT_NO = ?", {key.itineraryNo, key.quotationNo});
 }
 
-std::optional<StoredLine> Quote_ItineraryLine(QSqlDatabase db, const QuoteItineraryKey &key, qint64 slno)
+ReadResult<StoredLine> Quote_ItineraryLine(QSqlDatabase db, const QuoteItineraryKey &key, qint64 slno)
 {
     return readStoredLine(db, kCopyTable, "ITN_DOCNO = ? AND QUOT_NO = ? AND ITN_SLNO = ?",
                           {key.itineraryNo, key.quotationNo, slno});

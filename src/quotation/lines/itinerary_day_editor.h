@@ -21,12 +21,11 @@ struct QuoteItineraryKey {
 // Nothing when either text is not a whole number (a blank itinerary number).
 std::optional<QuoteItineraryKey> quoteItineraryKey(const QString &itineraryNo, const QString &quotationNo);
 
-// The day lines of the copy in ascending serial order, as the day grid lists
-// them; empty when none or on failure.
-QList<ItineraryLineRow> Quote_ItineraryLines(QSqlDatabase db, const QuoteItineraryKey &key);
+// The day lines of the copy in ascending serial order, as the day grid lists them.
+ReadResult<QList<ItineraryLineRow>> Quote_ItineraryLines(QSqlDatabase db, const QuoteItineraryKey &key);
 
-// One day line as stored (null columns stay null); nothing when there is none.
-std::optional<StoredLine> Quote_ItineraryLine(QSqlDatabase db, const QuoteItineraryKey &key, qint64 slno);
+// One day line as stored (null columns stay null).
+ReadResult<StoredLine> Quote_ItineraryLine(QSqlDatabase db, const QuoteItineraryKey &key, qint64 slno);
 
 // The serials of the listed lines (the grid's column 1), in the grid's order.
 QList<qint64> listedSerials(const QList<ItineraryLineRow> &lines);

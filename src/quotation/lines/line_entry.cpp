@@ -1,6 +1,6 @@
 #include "quotation/lines/line_entry.h"
 #include "app/number_text.h"
-#include "db/sql.h"
+#include "db/sql_reads.h"
 #include <QLocale>
 #include <QSqlQuery>
 
@@ -76,16 +76,9 @@ QString listAmountText(const QVariant &value)
     return amount ? amount->amountText() : value.toString().trimmed();
 }
 
-QStringList listedNames(const QSqlDatabase &db, const QString &statement, const QVariantList &values)
+ReadResult<QStringList> listedNames(const QSqlDatabase &db, const QString &statement, const QVariantList &values)
 {
-    QStringList names;
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    if (!sql::run(query, statement, values))
-        return names;
-    while (query.next())
-        names << query.value(0).toString().trimmed();
-    return names;
+    return sql::readTexts(db, statement, values);
 }
 
 } // namespace quotation_lines

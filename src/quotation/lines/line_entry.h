@@ -1,5 +1,6 @@
 #pragma once
 #include "app/money.h"
+#include "db/read_result.h"
 #include <QDate>
 #include <QSqlDatabase>
 #include <QString>
@@ -66,8 +67,7 @@ QString listCellText(const QVariant &value);
 QString listAmountText(const QVariant &value);
 
 // The first column of every row the statement selects, trimmed, in the
-// statement's order: the names a dialog's list box offers. Empty when the
-// read fails.
-QStringList listedNames(const QSqlDatabase &db, const QString &statement, const QVariantList &values = {});
+// statement's order: the names a dialog's list box offers.
+ReadResult<QStringList> listedNames(const QSqlDatabase &db, const QString &statement, const QVariantList &values = {});
 
 } // namespace quotation_lines

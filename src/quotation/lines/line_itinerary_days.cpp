@@ -1,35 +1,30 @@
 #include "quotation/lines/line_itinerary_days.h"
 #include "app/number_text.h"
 #include "db/dialect.h"
-#include "db/sql.h"
+#include "db/sql_reads.h"
 #include <QLocale>
 #include <QSqlQuery>
 
 namespace quotation_lines {
 
-QList<ItineraryGridDay> readItineraryGridDays(const QSqlDatabase &db, const QString &itineraryNo,
-                                              const QString &quotationNo, const QDate &journeyStart)
+ReadResult<QList<ItineraryGridDay>> readItineraryGridDays(const QSqlDatabase &db, const QString &itineraryNo,
+                                                          const QString &quotationNo, const QDate &journeyStart)
 {
-    QList<ItineraryGridDay> days;
     const auto itinerary = wholeNumber(itineraryNo);
     const auto quotation = wholeNumber(quotationNo);
     if (!itinerary || !quotation)
-        return days;
-
-    QSqlQuery query(db);
-    if (!sql::run(query,
-                  "SELECT ITN_PLACE FROM M_TBL_ITINERARY_DETAILS_QUOTE"
-                  " WHERE ITN_DOCNO = ? AND QUOT_NO = ? ORDER BY ITN_SLNO",
-                  {*itinerary, *quotation}))
-        return days;
-    while (query.next()) {
-        ItineraryGridDay day;
-        day.day = int(days.size()) + 1;
-        day.date = journeyStart.isValid() ? journeyStart.addDays(day.day - 1) : QDate();
-        day.place = query.value(0).toString().trimmed();
-        days.append(day);
-    }
-    return days;
+        return ReadResult<QList<ItineraryGridDay>>::found({});
+    int number = 0;
+    return sql::readList(db,
+                         "SELECT ITN_PLACE FROM M_TBL_ITINERARY_DETAILS_QUOTE"
+                         " WHERE ITN_DOCNO = ? AND QUOT_NO = ? ORDER BY ITN_SLNO",
+                         {*itinerary, *quotation}, [&](const QSqlQuery &query) {
+                             ItineraryGridDay day;
+                             day.day = ++number;
+                             day.date = journeyStart.isValid() ? journeyStart.addDays(day.day - 1) : QDate();
+                             day.place = query.value(0).toString().trimmed();
+                             return day;
+                         });
 }
 
 QString itineraryGridDateText(const QDate &date)

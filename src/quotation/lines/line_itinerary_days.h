@@ -1,4 +1,5 @@
 #pragma once
+#include "db/read_result.h"
 #include "db/schema.h"
 #include <QDate>
 #include <QList>
@@ -19,9 +20,9 @@ struct ItineraryGridDay {
 
 // The day lines of M_TBL_ITINERARY_DETAILS_QUOTE for one itinerary number and
 // quotation number (trimmed texts), ordered by ITN_SLNO. A blank or
-// non-numeric number, or a failing read, gives an empty list.
-QList<ItineraryGridDay> readItineraryGridDays(const QSqlDatabase &db, const QString &itineraryNo,
-                                              const QString &quotationNo, const QDate &journeyStart);
+// non-numeric number gives an empty list.
+ReadResult<QList<ItineraryGridDay>> readItineraryGridDays(const QSqlDatabase &db, const QString &itineraryNo,
+                                                          const QString &quotationNo, const QDate &journeyStart);
 
 // "dd/MM/yyyy - ddd", the weekday abbreviated in the workstation's language.
 QString itineraryGridDateText(const QDate &date);

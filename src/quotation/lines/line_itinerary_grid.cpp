@@ -38,16 +38,14 @@ void layOutEmptyItineraryGrid(VbGrid &grid)
     alignLineGridCells(grid);
 }
 
-void fillItineraryGrid(VbGrid &grid, const QSqlDatabase &db, const QString &itineraryNo,
+Outcome fillItineraryGrid(VbGrid &grid, const QSqlDatabase &db, const QString &itineraryNo,
                        const QString &quotationNo, const QDate &journeyStart)
 {
     layOutEmptyItineraryGrid(grid);
-    QList<ItineraryGridDay> days;
-    {
-        BusyCursor busy;
-        days = readItineraryGridDays(db, itineraryNo, quotationNo, journeyStart);
-    }
-    for (const ItineraryGridDay &day : days) {
+    const auto days = whileBusy([&] { return readItineraryGridDays(db, itineraryNo, quotationNo, journeyStart); });
+    if (days.isFailed())
+        return days.outcome();
+    for (const ItineraryGridDay &day : days.value()) {
         grid.setTextMatrix(day.day, 1, QString::number(day.day));
         grid.setTextMatrix(day.day, 2, itineraryGridDateText(day.date));
         grid.setTextMatrix(day.day, 3, day.place);
@@ -56,6 +54,7 @@ void fillItineraryGrid(VbGrid &grid, const QSqlDatabase &db, const QString &itin
             grid.setTextMatrix(blank, c, QString());
     }
     alignLineGridCells(grid);
+    return Outcome::done();
 }
 
 } // namespace quotation_lines

@@ -1,4 +1,5 @@
 #pragma once
+#include "db/outcome.h"
 #include "quotation/lines/line_itinerary_days.h"
 #include <QDate>
 #include <QSqlDatabase>
@@ -30,8 +31,9 @@ void alignLineGridCells(VbGrid &grid);
 void layOutEmptyItineraryGrid(VbGrid &grid);
 
 // Lays the grid out empty, then writes one row per day line from row 1 and
-// leaves one empty row at the end. Shows the hourglass while reading.
-void fillItineraryGrid(VbGrid &grid, const QSqlDatabase &db, const QString &itineraryNo,
-                       const QString &quotationNo, const QDate &journeyStart);
+// leaves one empty row at the end. Shows the hourglass while reading; a failed
+// read leaves the grid empty and is handed back for the dialog to show.
+Outcome fillItineraryGrid(VbGrid &grid, const QSqlDatabase &db, const QString &itineraryNo,
+                          const QString &quotationNo, const QDate &journeyStart);
 
 } // namespace quotation_lines

@@ -15,9 +15,9 @@ namespace quotation_lines {
 inline constexpr const char *kOtherChargeHeads = "QFOC01";
 
 // The names of the "QFOC01" heads in name order, trimmed.
-QStringList otherChargeHeadNames(QSqlDatabase db);
-// ACC_CODE of the head of that exact (trimmed) name; empty when there is none.
-QString otherChargeHeadCode(QSqlDatabase db, const QString &name);
+ReadResult<QStringList> otherChargeHeadNames(QSqlDatabase db);
+// ACC_CODE of the head of that exact (trimmed) name; not found when there is none.
+ReadResult<QString> otherChargeHeadCode(QSqlDatabase db, const QString &name);
 
 // The checks of a save: a head chosen, a whole quantity and a charge that are
 // numbers. On success `figures` holds what is stored.
@@ -45,8 +45,8 @@ QString missingHeadText(const QString &code);
 
 // All the quotation's other-charge lines, a line whose head was removed
 // included: it still counts in the quotation's totals, so it must stay in
-// sight. A failing read gives an empty list.
-QList<OtherChargeListRow> listOtherChargeLines(QSqlDatabase db, qint64 docNo);
+// sight.
+ReadResult<QList<OtherChargeListRow>> listOtherChargeLines(QSqlDatabase db, qint64 docNo);
 
 // What a recall puts into the fields. `headName` is empty when the head is gone.
 struct OtherChargeRecall {
@@ -59,6 +59,7 @@ struct OtherChargeRecall {
     QString remarks;
 };
 
-std::optional<OtherChargeRecall> recallOtherChargeLine(QSqlDatabase db, qint64 docNo, qint64 lineNo);
+// Not found when the line is gone or its stored rate or total is no amount.
+ReadResult<OtherChargeRecall> recallOtherChargeLine(QSqlDatabase db, qint64 docNo, qint64 lineNo);
 
 } // namespace quotation_lines

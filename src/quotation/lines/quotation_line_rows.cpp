@@ -3,7 +3,7 @@
 #include "quotation/quotation_columns.h"
 #include "db/counters.h"
 #include "db/dialect.h"
-#include "db/sql.h"
+#include "db/sql_reads.h"
 #include "db/transaction.h"
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -302,19 +302,13 @@ LineDelete deleteLine(QSqlDatabase db, LineKind kind, qint64 docNo, qint64 lineN
     return result;
 }
 
-std::optional<QuotationLine> readLine(QSqlDatabase db, LineKind kind, qint64 docNo, qint64 lineNo, Outcome *outcome)
+ReadResult<QuotationLine> readLine(QSqlDatabase db, LineKind kind, qint64 docNo, qint64 lineNo)
 {
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    const Outcome ran = sql::run(query,
-                                 "SELECT * FROM " + kTable +
-                                     " WHERE DOC_CODE = ? AND DOC_NO = ? AND ACC_CODE = ? AND ACCOUNT_DESC = ?",
-                                 {QString(kLineDocCode), docNo, lineNo, kindText(kind)});
-    if (outcome)
-        *outcome = ran;
-    if (!ran || !query.next())
-        return std::nullopt;
-    return lineFromRow(query, kind);
+    return sql::readOne(db,
+                        "SELECT * FROM " + kTable +
+                            " WHERE DOC_CODE = ? AND DOC_NO = ? AND ACC_CODE = ? AND ACCOUNT_DESC = ?",
+                        {QString(kLineDocCode), docNo, lineNo, kindText(kind)},
+                        [kind](const QSqlQuery &query) { return lineFromRow(query, kind); });
 }
 
 QuotationLine lineFromRow(const QSqlQuery &query, LineKind kind)
@@ -360,19 +354,13 @@ QuotationLine lineFromRow(const QSqlQuery &query, LineKind kind)
     return line;
 }
 
-QList<QDate> readPerDayDates(QSqlDatabase db, LineKind kind, qint64 docNo, qint64 lineNo)
+ReadResult<QList<QDate>> readPerDayDates(QSqlDatabase db, LineKind kind, qint64 docNo, qint64 lineNo)
 {
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    QList<QDate> dates;
-    if (!sql::run(query,
-                  "SELECT CONS_TOURDT FROM " + kTable +
-                      " WHERE DOC_CODE = ? AND DOC_NO = ? AND ACC_CODE = ? AND ACCOUNT_DESC = ? ORDER BY CONS_TOURDT",
-                  {QString(kPerDayDocCode), docNo, lineNo, kindText(kind)}))
-        return dates;
-    while (query.next())
-        dates << dialect::dateFrom(query.value(0));
-    return dates;
+    return sql::readList(db,
+                         "SELECT CONS_TOURDT FROM " + kTable +
+                             " WHERE DOC_CODE = ? AND DOC_NO = ? AND ACC_CODE = ? AND ACCOUNT_DESC = ? ORDER BY CONS_TOURDT",
+                         {QString(kPerDayDocCode), docNo, lineNo, kindText(kind)},
+                         [](const QSqlQuery &query) { return dialect::dateFrom(query.value(0)); });
 }
 
 } // namespace quotation_lines

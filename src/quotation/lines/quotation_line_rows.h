@@ -2,6 +2,7 @@
 #include "app/money.h"
 #include "app/number_text.h"
 #include "db/outcome.h"
+#include "db/read_result.h"
 #include "db/schema.h"
 #include "quotation/lines/line_entry.h"
 #include <QDate>
@@ -132,16 +133,14 @@ struct LineDelete {
 };
 LineDelete deleteLine(QSqlDatabase db, LineKind kind, qint64 docNo, qint64 lineNo);
 
-// The QGBL02 row of one line as stored, or nothing when there is none (or the
-// read failed: then `outcome` says why).
-std::optional<QuotationLine> readLine(QSqlDatabase db, LineKind kind, qint64 docNo, qint64 lineNo,
-                                      Outcome *outcome = nullptr);
+// The QGBL02 row of one line as stored.
+ReadResult<QuotationLine> readLine(QSqlDatabase db, LineKind kind, qint64 docNo, qint64 lineNo);
 
 // A row selected with every M_TBL_QUOTATION column (SELECT * or Q.*) as a line
 // of `kind`, texts trimmed (the remarks as stored).
 QuotationLine lineFromRow(const QSqlQuery &query, LineKind kind);
 
 // The QGBL03 dates of one line, ascending.
-QList<QDate> readPerDayDates(QSqlDatabase db, LineKind kind, qint64 docNo, qint64 lineNo);
+ReadResult<QList<QDate>> readPerDayDates(QSqlDatabase db, LineKind kind, qint64 docNo, qint64 lineNo);
 
 } // namespace quotation_lines

@@ -1,7 +1,7 @@
 #include "quotation/lines/quotation_note_editor.h"
 #include "db/field_limits.h"
 #include "app/number_text.h"
-#include "db/sql.h"
+#include "db/sql_reads.h"
 #include <QSqlQuery>
 
 std::optional<QuoteNoteKey> quoteNoteKey(const QString &itineraryNo, const QString &quotationNo,
@@ -14,16 +14,13 @@ std::optional<QuoteNoteKey> quoteNoteKey(const QString &itineraryNo, const QStri
     return QuoteNoteKey{*itinerary, *quotation, noteCode.trimmed()};
 }
 
-std::optional<QString> Read_QuoteNote(QSqlDatabase db, const QuoteNoteKey &key)
+ReadResult<QString> Read_QuoteNote(QSqlDatabase db, const QuoteNoteKey &key)
 {
-    QSqlQuery query(db);
-    if (!sql::run(query,
-                  "SELECT ITN_NOTE FROM M_TBL_ITINERARY_NOTES_QUOTE WHERE ITN_DOCNO = ? AND QUOT_NO = ? AND "
-                  "ITN_NOTE_CODE = ?",
-                  {key.itineraryNo, key.quotationNo, key.noteCode}) ||
-        !query.next())
-        return std::nullopt;
-    return trimSpaces(query.value(0).toString());
+    return sql::readOne(db,
+                        "SELECT ITN_NOTE FROM M_TBL_ITINERARY_NOTES_QUOTE WHERE ITN_DOCNO = ? AND QUOT_NO = ? AND "
+                        "ITN_NOTE_CODE = ?",
+                        {key.itineraryNo, key.quotationNo, key.noteCode},
+                        [](const QSqlQuery &query) { return trimSpaces(query.value(0).toString()); });
 }
 
 QString Check_QuoteNote(const QString &trimmed)

@@ -1,4 +1,5 @@
 #pragma once
+#include "db/read_result.h"
 #include "db/outcome.h"
 #include "registration/registration_common.h"
 #include <QSqlDatabase>
@@ -19,9 +20,9 @@ std::optional<QuoteNoteKey> quoteNoteKey(const QString &itineraryNo, const QStri
 
 inline constexpr int kQuoteNoteLimit = 5000;
 
-// The stored note without leading and trailing spaces; empty for a null note. Nothing when the quotation
-// has no such row or the read fails.
-std::optional<QString> Read_QuoteNote(QSqlDatabase db, const QuoteNoteKey &key);
+// The stored note without leading and trailing spaces; empty for a null note.
+// Not found when the quotation has no such row.
+ReadResult<QString> Read_QuoteNote(QSqlDatabase db, const QuoteNoteKey &key);
 
 // The refusal of a trimmed note (blank, over the limit, or holding a control
 // character other than line breaks and tabs); empty when it may be saved.

@@ -17,12 +17,12 @@ namespace quotation_lines {
 qint64 vehicleDays(const QDate &start, const QDate &end);
 
 // The last day of the quotation's vehicle lines: where a new line starts.
-std::optional<QDate> latestVehicleEndDate(QSqlDatabase db, qint64 docNo);
+ReadResult<QDate> latestVehicleEndDate(QSqlDatabase db, qint64 docNo);
 
 // Brand names of MST_VEHICLEBRANDTYPE in name order, trimmed.
-QStringList vehicleBrandNames(QSqlDatabase db);
-// VEH_BRANDID of the brand of that exact (trimmed) name; 0 when there is none.
-qint64 vehicleBrandCode(QSqlDatabase db, const QString &name);
+ReadResult<QStringList> vehicleBrandNames(QSqlDatabase db);
+// VEH_BRANDID of the brand of that exact (trimmed) name; not found when there is none.
+ReadResult<qint64> vehicleBrandCode(QSqlDatabase db, const QString &name);
 
 // The checks of a save: a brand from the master, a whole count and a rate
 // that are numbers. On success `figures` holds what is stored.
@@ -49,8 +49,8 @@ struct VehicleListRow {
 };
 
 // The quotation's vehicle lines joined to their brand (a line whose brand is
-// gone is left out), by first day. A failing read gives an empty list.
-QList<VehicleListRow> listVehicleLines(QSqlDatabase db, qint64 docNo);
+// gone is left out), by first day.
+ReadResult<QList<VehicleListRow>> listVehicleLines(QSqlDatabase db, qint64 docNo);
 
 // What a recall puts into the fields.
 struct VehicleRecall {
@@ -62,7 +62,8 @@ struct VehicleRecall {
     QString remarks;
 };
 
-// One vehicle line with its brand name; nothing when the line or its brand is gone.
-std::optional<VehicleRecall> recallVehicleLine(QSqlDatabase db, qint64 docNo, qint64 lineNo);
+// One vehicle line with its brand name; not found when the line or its brand
+// is gone, or its stored rate is no amount.
+ReadResult<VehicleRecall> recallVehicleLine(QSqlDatabase db, qint64 docNo, qint64 lineNo);
 
 } // namespace quotation_lines

@@ -158,7 +158,7 @@ TEST_F(GeographyLogic, StateSaveStampsAndKeepsCreation)
     MasterKey loaded{code, false};
     ASSERT_TRUE(State_Save(t.db(), loaded, state(1, "KERALA"), "SECOND").ok);
     const auto read = State_Read(t.db(), 1, code);
-    ASSERT_TRUE(read);
+    ASSERT_TRUE(read.isFound());
     EXPECT_EQ(read->name, "KERALA");
     EXPECT_EQ(read->createdBy.toString(), "FIRST");
     EXPECT_EQ(dialect::dateTimeFrom(read->createdOn).date(), QDate(2020, 1, 2));
@@ -169,12 +169,12 @@ TEST_F(GeographyLogic, StateSaveStampsAndKeepsCreation)
 
 TEST_F(GeographyLogic, CompanyStateAndTaxStatesComparedAsNumbers)
 {
-    EXPECT_FALSE(Company_State(t.db()));
+    EXPECT_TRUE(Company_State(t.db()).isNotFound());
     insertCountry(t, 1, "INDIA");
     insertState(t, 1, 10, "DELHI", "Y", " 07 ");
     insertState(t, 1, 11, "KERALA", "N", "32");
     const auto company = Company_State(t.db());
-    ASSERT_TRUE(company);
+    ASSERT_TRUE(company.isFound());
     EXPECT_EQ(company->name, "DELHI");
     EXPECT_EQ(company->taxCode, "07");
     EXPECT_EQ(*State_TaxCode(t.db(), 11), "32");
@@ -224,8 +224,8 @@ TEST_F(GeographyLogic, PlacesListInNameOrderAndSameNameGetsTwoCodes)
     MasterKey third;
     ASSERT_TRUE(Place_Save(t.db(), third, p, "ANITA").ok);
     QStringList names;
-    for (const PlaceRecord &r : Place_List(t.db(), 1, 7))
+    for (const PlaceRecord &r : Place_List(t.db(), 1, 7).value())
         names << r.name;
     EXPECT_EQ(names.join(","), "ALLEPPEY,MUNNAR,MUNNAR");
-    EXPECT_TRUE(Place_List(t.db(), 1, 8).isEmpty());
+    EXPECT_TRUE(Place_List(t.db(), 1, 8).value().isEmpty());
 }

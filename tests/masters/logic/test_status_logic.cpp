@@ -129,11 +129,11 @@ TEST(StatusStore, NewStatusDrawsOnceAndASecondSaveChangesTheSameRow)
     EXPECT_EQ(t.scalar("SELECT UPDATE_BY FROM M_TBL_LEADSTATUS").toString(), "CLERK TWO");
 
     const auto shown = readStatus(t.db(), lead, 1);
-    ASSERT_TRUE(shown.has_value());
+    ASSERT_TRUE(shown.isFound());
     EXPECT_EQ(shown->name, "FOLLOW-UP");
     EXPECT_EQ(shown->back, (std::array<QString, 3>{"1", "2", "3"}));
     EXPECT_EQ(shown->locks.value("LEAD_LOCK"), "N");
-    EXPECT_FALSE(readStatus(t.db(), lead, 99).has_value());
+    EXPECT_TRUE(readStatus(t.db(), lead, 99).isNotFound());
 }
 
 TEST(StatusStore, LeadLockRuleLeavesOneLockStatus)
@@ -204,7 +204,7 @@ TEST(StatusStore, OtherMastersHaveNoLockRule)
     ASSERT_TRUE(saveStatus(t.db(), cbpt, c, "U").outcome.ok);
     ASSERT_TRUE(saveStatus(t.db(), cbpt, d, "U").outcome.ok);
     const auto first = readStatus(t.db(), cbpt, 1);
-    ASSERT_TRUE(first.has_value());
+    ASSERT_TRUE(first.isFound());
     EXPECT_EQ(first->locks.value("LCK_LEAD"), "Y") << "several statuses may carry the same flag";
     EXPECT_EQ(first->locks.value("LCK_QUOT"), "Y");
     EXPECT_EQ(first->locks.value("LCK_CBPT"), "Y");
@@ -225,7 +225,7 @@ TEST(StatusStore, SeedRowsWithCodeZeroAreListedButNeverRewritten)
     TestDatabase t;
     EXPECT_EQ(t.scalar("SELECT COUNT(*) FROM M_TBL_LEADSTATUS").toInt(), 0);
     for (const StatusMasterConfig *config : {&hotelStatusConfig(), &cbptStatusConfig(), &cbptOpsStatusConfig()}) {
-        const QList<StatusRecord> list = readStatuses(t.db(), *config);
+        const QList<StatusRecord> list = readStatuses(t.db(), *config).value();
         ASSERT_EQ(list.size(), 1) << config->table.toStdString();
         EXPECT_EQ(list[0].code, 0);
         const QString seedName = list[0].name;
@@ -263,7 +263,7 @@ TEST(StatusList, OrderedByOrderNumberWithTheMastersColumns)
     ASSERT_TRUE(saveStatus(t.db(), lead, early, "U").outcome.ok);
     StatusRecord same = leadRecord("SAME", "N");
     ASSERT_TRUE(saveStatus(t.db(), lead, same, "U").outcome.ok);
-    const QList<StatusRecord> list = readStatuses(t.db(), lead);
+    const QList<StatusRecord> list = readStatuses(t.db(), lead).value();
     ASSERT_EQ(list.size(), 3);
     EXPECT_EQ(list[0].name, "EARLY");
     const QStringList cells = listCells(lead, list[0]);

@@ -19,7 +19,7 @@ TEST_F(Copy, SaveCopiesDaysTrimmedAndTheThreeNotes)
     ASSERT_TRUE(Quotation_Save(t.db(), in, user, now).ok);
     const qint64 q = in.header.docNo;
 
-    const QList<ItineraryCopyDay> days = ItineraryCopy_Days(t.db(), 31, q);
+    const QList<ItineraryCopyDay> days = ItineraryCopy_Days(t.db(), 31, q).value();
     ASSERT_EQ(days.size(), 2);
     EXPECT_EQ(days[0].slNo, "1");
     EXPECT_EQ(days[1].slNo, "2");
@@ -50,7 +50,7 @@ TEST_F(Copy, ExistingCopyIsNeverOverwrittenOnlyMissingNotesAdded)
     t.exec("UPDATE M_TBL_ITINERARY_NOTES SET ITN_NOTE = 'MEALS' WHERE ITN_NOTE_CODE = 'ITN_INCL'");
 
     ASSERT_TRUE(Quotation_Save(t.db(), in, user, now).ok);
-    const QList<ItineraryCopyDay> days = ItineraryCopy_Days(t.db(), 31, q);
+    const QList<ItineraryCopyDay> days = ItineraryCopy_Days(t.db(), 31, q).value();
     ASSERT_EQ(days.size(), 1);
     EXPECT_EQ(days[0].place, "EDITED");
     EXPECT_EQ(note(t, 31, q, "ITN_EXCL"), "MY EXCL");
@@ -64,10 +64,10 @@ TEST_F(Copy, NewItineraryGetsItsOwnCopyAndTheOldOneStays)
     ASSERT_TRUE(Quotation_Save(t.db(), in, user, now).ok);
     in.header.itineraryNo = "32";  // a master without day lines
     ASSERT_TRUE(Quotation_Save(t.db(), in, user, now).ok);
-    EXPECT_TRUE(ItineraryCopy_Days(t.db(), 32, in.header.docNo).isEmpty());
+    EXPECT_TRUE(ItineraryCopy_Days(t.db(), 32, in.header.docNo).value().isEmpty());
     EXPECT_EQ(note(t, 32, in.header.docNo, "ITN_INCL"), "X");
-    EXPECT_EQ(ItineraryCopy_Days(t.db(), 31, in.header.docNo).size(), 2);
-    EXPECT_TRUE(ItineraryCopy_Days(t.db(), 31, 0).isEmpty());
+    EXPECT_EQ(ItineraryCopy_Days(t.db(), 31, in.header.docNo).value().size(), 2);
+    EXPECT_TRUE(ItineraryCopy_Days(t.db(), 31, 0).value().isEmpty());
 }
 
 TEST_F(Copy, DeleteRemovesOnlyThePairAndTheNextSaveCopiesAfresh)
@@ -81,14 +81,14 @@ TEST_F(Copy, DeleteRemovesOnlyThePairAndTheNextSaveCopiesAfresh)
               " YOU ARE ABOUT TO DELETE ITINERARY NO : 31\r\n FOR QUOTATION NO : 1\r\n"
               " ARE YOU SURE WANT TO PROCEED (Y/N) ?");
     ASSERT_TRUE(ItineraryCopy_Delete(t.db(), 31, first.header.docNo).ok);
-    EXPECT_TRUE(ItineraryCopy_Days(t.db(), 31, first.header.docNo).isEmpty());
+    EXPECT_TRUE(ItineraryCopy_Days(t.db(), 31, first.header.docNo).value().isEmpty());
     EXPECT_EQ(count("SELECT COUNT(*) FROM M_TBL_ITINERARY_NOTES_QUOTE WHERE QUOT_NO = ?", {first.header.docNo}), 0);
-    EXPECT_EQ(ItineraryCopy_Days(t.db(), 31, second.header.docNo).size(), 2);
+    EXPECT_EQ(ItineraryCopy_Days(t.db(), 31, second.header.docNo).value().size(), 2);
     EXPECT_EQ(count("SELECT COUNT(*) FROM M_TBL_QUOTATION WHERE DOC_NO = ?", {first.header.docNo}), 1);
     // Nothing left to delete is still a success.
     EXPECT_TRUE(ItineraryCopy_Delete(t.db(), 31, first.header.docNo).ok);
 
     ASSERT_TRUE(Quotation_Save(t.db(), first, user, now).ok);
-    EXPECT_EQ(ItineraryCopy_Days(t.db(), 31, first.header.docNo).size(), 2);
+    EXPECT_EQ(ItineraryCopy_Days(t.db(), 31, first.header.docNo).value().size(), 2);
     EXPECT_EQ(count("SELECT COUNT(*) FROM M_TBL_ITINERARY_NOTES_QUOTE WHERE QUOT_NO = ?", {first.header.docNo}), 3);
 }

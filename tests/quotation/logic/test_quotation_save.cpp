@@ -104,7 +104,7 @@ TEST_F(Save, FirstSaveDrawsTheNextNumberAndWritesTheHeader)
 
     // Read back as a saved quotation shows it.
     const auto shown = Quotation_Read(t.db(), " QGBL01 ", 42);
-    ASSERT_TRUE(shown.has_value());
+    ASSERT_TRUE(shown.isFound());
     EXPECT_EQ(shown->taxName, "GST");
     EXPECT_EQ(shown->commPer, "12.5");
     EXPECT_EQ(shown->commAmount, "150.46");
@@ -385,10 +385,10 @@ TEST_F(Save, HeaderWhoseTaxHasNoRowIsStillRead)
     in.header.taxCode = "77";
     ASSERT_TRUE(Quotation_Save(t.db(), in, user, now).ok);
     const auto shown = Quotation_Read(t.db(), "QGBL01", in.header.docNo);
-    ASSERT_TRUE(shown.has_value());
+    ASSERT_TRUE(shown.isFound());
     EXPECT_EQ(shown->taxCode, "77");
     EXPECT_EQ(shown->taxName, "");
-    EXPECT_FALSE(Quotation_Read(t.db(), "QGBL01", in.header.docNo + 1).has_value());
+    EXPECT_TRUE(Quotation_Read(t.db(), "QGBL01", in.header.docNo + 1).isNotFound());
 }
 
 TEST(QuotationState, FromLockAndStatusLabels)

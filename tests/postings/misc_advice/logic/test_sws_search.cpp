@@ -150,5 +150,5 @@ TEST_F(SwsSearchTest, ALineShowsBothHalvesAndAServiceMissingAPartOfItIsNotListed
 TEST_F(SwsSearchTest, TheStatusesAreThoseOfEveryDebitNote)
 {
     t.exec("UPDATE M_TBL_TRANSACTION SET DOC_STATUS = 'PND' WHERE DOC_CODE = 'ANDP08' AND DOC_NO = 5");
-    EXPECT_EQ(Sws_Statuses(t.db()), QStringList({"APPRV", "CNCL", "PND"})) << "the plain note's status too";
+    EXPECT_EQ(Sws_Statuses(t.db()).value(), QStringList({"APPRV", "CNCL", "PND"})) << "the plain note's status too";
 }

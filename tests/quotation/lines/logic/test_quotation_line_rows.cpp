@@ -175,26 +175,26 @@ TEST_F(QuotationLineRows, HotelStayGetsOneRowPerNightWithTheFullTotals)
                     "AND HOTEL_CODE = 501 AND IN_DOCCODE = 'QGBL01' AND DOC_STATUS = 'APPRV'",
                     {}),
               3);
-    EXPECT_EQ(readPerDayDates(t.db(), LineKind::Hotel, 7, saved.lineNo),
+    EXPECT_EQ(readPerDayDates(t.db(), LineKind::Hotel, 7, saved.lineNo).value(),
               (QList<QDate>{QDate(2027, 3, 10), QDate(2027, 3, 11), QDate(2027, 3, 12)}));
 
-    const std::optional<QuotationLine> line = readLine(t.db(), LineKind::Hotel, 7, saved.lineNo);
-    ASSERT_TRUE(line);
+    const ReadResult<QuotationLine> line = readLine(t.db(), LineKind::Hotel, 7, saved.lineNo);
+    ASSERT_TRUE(line.isFound());
     EXPECT_EQ(line->checkOutDate, QDate(2027, 3, 13));
     EXPECT_EQ(line->hotelName, "SEA VIEW");
     EXPECT_EQ(line->rooms.count, 2);
     EXPECT_EQ(line->rooms.total.amountText(), "9000.00");
     EXPECT_EQ(line->cnb.nights, 3);
     EXPECT_EQ(line->createdBy, "ANITA");
-    EXPECT_FALSE(readLine(t.db(), LineKind::Vehicle, 7, saved.lineNo)) << "the kind is part of the key";
+    EXPECT_TRUE(readLine(t.db(), LineKind::Vehicle, 7, saved.lineNo).isNotFound()) << "the kind is part of the key";
 }
 
 TEST_F(QuotationLineRows, VehicleHireGetsARowForEveryDayBothEndsIncluded)
 {
     const LineSave span = save(vehicleLine(7, QDate(2027, 3, 10), QDate(2027, 3, 13)));
-    EXPECT_EQ(readPerDayDates(t.db(), LineKind::Vehicle, 7, span.lineNo).size(), 4);
+    EXPECT_EQ(readPerDayDates(t.db(), LineKind::Vehicle, 7, span.lineNo).value().size(), 4);
     const LineSave oneDay = save(vehicleLine(7, QDate(2027, 3, 20), QDate(2027, 3, 20)));
-    EXPECT_EQ(readPerDayDates(t.db(), LineKind::Vehicle, 7, oneDay.lineNo), QList<QDate>{QDate(2027, 3, 20)});
+    EXPECT_EQ(readPerDayDates(t.db(), LineKind::Vehicle, 7, oneDay.lineNo).value(), QList<QDate>{QDate(2027, 3, 20)});
     EXPECT_EQ(value("TOTL_VEHCOST", "QGBL03", 7, oneDay.lineNo).toDouble(), 2500);
     EXPECT_EQ(count("DOC_CODE = 'QGBL03' AND ACCOUNT_DESC = 'OTHRCHRG'", {}), 0);
 }
