@@ -118,7 +118,7 @@ void VbGrid::appendRows(std::vector<VbGridModel::Row> &&rows)
             if (text.trimmed().isEmpty()) {
                 height = m_heights.blank > 0 ? m_heights.blank : standard;
             } else if (m_heights.wrap && oneLine.fits(text)) {
-                height = oneLine.lineHeight() + m_heights.padding;
+                height = wrappedRowHeight(oneLine.lineHeight(), standard);
             } else if (m_heights.wrap) {
                 height = oneLine.estimate(text) + m_heights.padding;
                 rows[i].heightPending = true;
@@ -130,6 +130,13 @@ void VbGrid::appendRows(std::vector<VbGridModel::Row> &&rows)
     m_model->appendRows(std::move(rows));
     resizeRows(heights);
     measureRowsInView();
+}
+
+int VbGrid::wrappedRowHeight(int textHeight, int standard) const
+{
+    if (m_heights.raiseOnly && textHeight <= standard)
+        return standard;
+    return textHeight + m_heights.padding;
 }
 
 void VbGrid::resizeRows(const QList<std::pair<int, int>> &heights)
@@ -166,7 +173,7 @@ void VbGrid::measureRowsInView()
             m_model->setHeightPending(row, false);
             const int text = wrappedTextHeight(font(), columnWidth(m_heights.column),
                                                m_model->text(row, m_heights.column));
-            heights.append({row, text + m_heights.padding});
+            heights.append({row, wrappedRowHeight(text, verticalHeader()->defaultSectionSize())});
         }
         if (heights.isEmpty())
             return;

@@ -34,6 +34,9 @@ struct VbRowHeights {
     bool wrap = false; // the text wrapped at the column's width, plus `padding`; else the default height
     int padding = 0;   // pixels added to a wrapped text
     int blank = 0;     // pixels of a row whose text there is blank; 0 keeps the default height
+    // A wrapped text no taller than the default row leaves the row at that
+    // height: rows are only ever raised to their text.
+    bool raiseOnly = false;
 };
 
 // The grid every form uses: row 0 holds the column captions and column 0 is the
@@ -96,6 +99,8 @@ protected:
 
 private:
     void measureRowsInView();
+    // The height of a row whose wrapped text is `textHeight` pixels tall.
+    int wrappedRowHeight(int textHeight, int standard) const;
     // Sets many row heights at once, telling the view only at the end: one by
     // one, each would make the view place every row again.
     void resizeRows(const QList<std::pair<int, int>> &heights);

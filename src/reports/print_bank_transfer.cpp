@@ -20,6 +20,10 @@ void printBankTransfer(AppContext &context, qint64 number, QWidget *parent)
         context.messages->info(parent, read.outcome.error);
         return;
     }
+    if (read.transfers.isEmpty()) {
+        context.messages->info(parent, QString("CANNOT PRINT, TRANSFER NO %1 IS NOT FOUND ....").arg(number));
+        return;
+    }
     if (letterhead.isFailed()) {
         context.messages->info(parent, letterhead.error());
         return;

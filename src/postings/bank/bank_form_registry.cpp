@@ -1,6 +1,8 @@
 #include "postings/bank/bank_form_registry.h"
 #include "postings/bank/frm_BankPosting.h"
 #include "postings/bank/frm_FTCB01.h"
+#include "postings/bank/frm_LstBankPostings.h"
+#include "postings/bank/frm_LstFTCB01.h"
 
 void addBankPostingForms(FormTable &forms)
 {
@@ -14,4 +16,14 @@ void addBankPostingForms(FormTable &forms)
                                 true});
     forms.insert("frm_FTCB01",
                  {[](AppContext &c, QWidget *p) -> QWidget * { return new frm_FTCB01(c, p); }, true});
+    forms.insert("frm_LstBDAP01", {[](AppContext &c, QWidget *p) -> QWidget * {
+                                       return new frm_LstBankPostings(c, BankTwin::Debit, p);
+                                   },
+                                   false});
+    forms.insert("frm_LstBCAP01", {[](AppContext &c, QWidget *p) -> QWidget * {
+                                       return new frm_LstBankPostings(c, BankTwin::Credit, p);
+                                   },
+                                   false});
+    forms.insert("frm_LstFTCB01",
+                 {[](AppContext &c, QWidget *p) -> QWidget * { return new frm_LstFTCB01(c, p); }, false});
 }

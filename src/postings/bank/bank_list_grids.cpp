@@ -1,0 +1,102 @@
+#include "postings/bank/bank_list_grids.h"
+#include "app/vb_colour.h"
+#include "app/vb_grid.h"
+#include <QHeaderView>
+
+namespace bank_list_grids {
+
+namespace {
+
+constexpr int kTwipsPerPixel = 15;
+
+int pixels(int twips) { return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel; }
+
+// Only approved and cancelled rows are coloured in the bank lists.
+QColor rowColour(const QString &status)
+{
+    if (status == "APPRV" || status == "CNCL")
+        return statusColour(status);
+    return {};
+}
+
+void style(VbGrid *grid)
+{
+    QFont font("Arial");
+    font.setPointSizeF(8.25);
+    grid->setFont(font);
+    QPalette palette = grid->palette();
+    palette.setColor(QPalette::Base, vbColour(kApprovedColour));
+    grid->setPalette(palette);
+}
+
+} // namespace
+
+void styleDetail(VbGrid *grid, int wrapColumn)
+{
+    style(grid);
+    grid->setWordWrap(true);
+    VbRowHeights heights;
+    heights.column = wrapColumn;
+    heights.wrap = true;
+    heights.padding = pixels(100);
+    heights.raiseOnly = true;
+    grid->setRowHeights(heights);
+}
+
+void styleTotals(VbGrid *grid) { style(grid); }
+
+void layOutEmpty(VbGrid *grid, const QStringList &captions, const QList<int> &widths, int amountColumn,
+                 Qt::Alignment vertical)
+{
+    grid->setLayout(captions, widths, 1);
+    for (int c = 1; c < grid->columnCount(); ++c)
+        grid->setColumnAlignment(c, Qt::AlignLeft | vertical);
+    grid->setTextMatrix(1, amountColumn, "0.00");
+}
+
+void DetailFiller::add(BankListRow &&row) { m_rows.push_back(std::move(row)); }
+
+int DetailFiller::finish()
+{
+    const int count = int(m_rows.size());
+    if (count == 0)
+        return 0;
+    std::vector<VbGridModel::Row> rows;
+    rows.reserve(m_rows.size());
+    for (BankListRow &listed : m_rows) {
+        qsizetype characters = 0;
+        for (const QString &cell : listed.cells)
+            characters += cell.size();
+        VbGridModel::Row row;
+        row.reserve(characters, 1 + int(listed.cells.size()));
+        row.append(QString()); // the fixed column
+        for (const QString &cell : listed.cells)
+            row.append(cell);
+        row.back = rowColour(listed.status);
+        rows.push_back(std::move(row));
+        listed = {};
+    }
+    m_rows = {};
+    // The rows take the place of the layout's blank row.
+    m_grid->setRowCount(1);
+    m_grid->appendRows(std::move(rows));
+    m_grid->addRow();
+    return count;
+}
+
+void fillTotals(VbGrid *grid, const QList<BankTotal> &totals, bool withBank)
+{
+    int row = 1;
+    for (const BankTotal &total : totals) {
+        int col = 1;
+        grid->setTextMatrix(row, col++, total.status);
+        if (withBank)
+            grid->setTextMatrix(row, col++, total.bankName);
+        grid->setTextMatrix(row, col, total.amount);
+        grid->setRowColours(row, rowColour(total.status), {});
+        grid->addRow();
+        ++row;
+    }
+}
+
+} // namespace bank_list_grids

@@ -1,0 +1,195 @@
+#include "postings/bank/frm_LstFTCB01.h"
+#include "app/busy_cursor.h"
+#include "app/message_service.h"
+#include "app/number_text.h"
+#include "app/vb_grid.h"
+#include "postings/bank/bank_list_grids.h"
+#include "reports/print_bank_transfer.h"
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLayout>
+#include <QPushButton>
+
+namespace {
+
+const QStringList kTransferCodes = {"BTCR01", "BTDB01"};
+
+ListingConfig config()
+{
+    ListingConfig config;
+    config.objectName = "frm_LstFTCB01";
+    config.caption = "LIST FUND TRANSFER CREDIT FROM BANK";
+    config.exportCaption = "E&xport to Excel";
+    config.totalsGrids = 2;
+    config.escCloses = true;
+    return config;
+}
+
+} // namespace
+
+frm_LstFTCB01::frm_LstFTCB01(AppContext &context, QWidget *parent) : ListingForm(context, config(), parent)
+{
+    buildFilters();
+    bank_list_grids::styleDetail(grid(1), bank_lists::kTransferDescriptionColumn);
+    bank_list_grids::styleTotals(grid(2));
+    bank_list_grids::styleTotals(grid(3));
+    Load_DocCode();
+    Load_EmptyGrid1();
+    Load_EmptyGrid2();
+    Load_EmptyGrid3();
+    Load_Status();
+    findChild<QDateEdit *>("txt_FrmDate")->setFocus();
+}
+
+void frm_LstFTCB01::buildFilters()
+{
+    QWidget *panel = filterLayout()->parentWidget();
+    m_docCode = new QComboBox(panel);
+    m_docCode->setObjectName("Cmb_DocCode");
+    auto *codeLabel = new QLabel("DOC &CODE", panel);
+    codeLabel->setObjectName("Label3");
+    codeLabel->setBuddy(m_docCode);
+    QGridLayout *layout = filterLayout();
+    layout->addWidget(codeLabel, 1, 0);
+    layout->addWidget(m_docCode, 1, 1, 1, 3);
+    addStatusFilter(2, "STATUS");
+
+    // The totals by status stand at the right of the filters.
+    if (QLayout *listLayout = grid(3)->parentWidget()->layout())
+        for (QLayout *inner : listLayout->findChildren<QLayout *>())
+            inner->removeWidget(grid(3));
+    grid(3)->setParent(panel);
+    layout->addWidget(grid(3), 0, 5, 3, 1);
+    grid(3)->show();
+    layout->setColumnStretch(5, 2);
+
+    const QList<QWidget *> order = {findChild<QDateEdit *>("txt_FrmDate"), findChild<QDateEdit *>("txt_ToDate"),
+                                    grid(1),      grid(3),      showButton(), exportButton(),
+                                    grid(2),      m_docCode,    statusBox()};
+    for (int i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+}
+
+bool frm_LstFTCB01::readOk(const Outcome &outcome)
+{
+    if (!outcome)
+        context().messages->info(this, outcome.error);
+    return outcome.ok;
+}
+
+void frm_LstFTCB01::Load_DocCode()
+{
+    m_docCode->clear();
+    m_docCode->addItems(kTransferCodes);
+    m_docCode->setCurrentIndex(0);
+}
+
+void frm_LstFTCB01::Load_Status()
+{
+    statusBox()->clear();
+    BankNamesRead read;
+    {
+        BusyCursor busy;
+        read = bankListStatuses(context().db, kTransferCodes);
+    }
+    if (!readOk(read.outcome) || read.names.isEmpty())
+        return;
+    statusBox()->addItems(read.names);
+    statusBox()->setCurrentIndex(0);
+}
+
+BankListFilter frm_LstFTCB01::currentFilter() const
+{
+    BankListFilter filter;
+    filter.docCode = m_docCode->currentText().trimmed();
+    filter.from = fromDate();
+    filter.to = toDate();
+    filter.status = statusBox()->currentText();
+    return filter;
+}
+
+void frm_LstFTCB01::Load_EmptyGrid1()
+{
+    bank_list_grids::layOutEmpty(grid(1),
+                                 {"", "SLNO NO", "DOCUMNT NO", "DOCUMNT DT", "DESCRIPTION", "AMOUNT INR /-",
+                                  "FRM BANK", "TO BANK", "STATUS", "UPDATE ON - BY", "CNCLD ON - BY",
+                                  "REASON FOR CANCEL"},
+                                 {120, 800, 1300, 1300, 4000, 2000, 2000, 2000, 1000, 3000, 3000, 3000},
+                                 bank_lists::kTransferAmountColumn);
+}
+
+void frm_LstFTCB01::Load_EmptyGrid2()
+{
+    bank_list_grids::layOutEmpty(grid(2), {"", "STATUS", "BANK NAME", "AMOUNT INR /-"}, {120, 1000, 3000, 2500}, 3,
+                                 Qt::AlignBottom);
+}
+
+void frm_LstFTCB01::Load_EmptyGrid3()
+{
+    bank_list_grids::layOutEmpty(grid(3), {"", "STATUS", "AMOUNT INR /-"}, {120, 1000, 3000}, 2, Qt::AlignBottom);
+}
+
+void frm_LstFTCB01::Load_Grid1()
+{
+    Load_EmptyGrid1();
+    Load_EmptyGrid2();
+    Load_EmptyGrid3();
+    int listed = 0;
+    Outcome outcome;
+    {
+        BusyCursor busy;
+        bank_list_grids::DetailFiller filler(grid(1));
+        outcome = bankTransferRows(context().db, currentFilter(),
+                                   [&filler](BankListRow &&row) { filler.add(std::move(row)); });
+        if (outcome)
+            listed = filler.finish();
+    }
+    if (!readOk(outcome) || listed == 0)
+        return;
+    // The last listed line is current, so Enter on the grid prints it.
+    grid(1)->setCurrentCell(listed, 1);
+    Load_Grid2();
+    Load_Grid3();
+}
+
+void frm_LstFTCB01::Load_Grid2()
+{
+    Load_EmptyGrid2();
+    BankTotalsRead read;
+    {
+        BusyCursor busy;
+        read = bankTotalsByBank(context().db, currentFilter());
+    }
+    if (readOk(read.outcome))
+        bank_list_grids::fillTotals(grid(2), read.rows, true);
+}
+
+void frm_LstFTCB01::Load_Grid3()
+{
+    Load_EmptyGrid3();
+    BankTotalsRead read;
+    {
+        BusyCursor busy;
+        read = bankTotalsByStatus(context().db, currentFilter());
+    }
+    if (readOk(read.outcome))
+        bank_list_grids::fillTotals(grid(3), read.rows, false);
+}
+
+void frm_LstFTCB01::rowOpened(int row)
+{
+    // The blank last line, and a grid with nothing listed, print nothing.
+    const std::optional<qint64> number =
+        wholeNumber(grid(1)->textMatrix(row, bank_lists::kTransferNumberColumn).trimmed());
+    if (number)
+        printTransfer(*number);
+}
+
+void frm_LstFTCB01::printTransfer(qint64 number)
+{
+    // The voucher is read afresh for every print: always the transfer's
+    // sending (BTCR01) side, whichever side is listed.
+    printBankTransfer(context(), number, this);
+}
