@@ -4,6 +4,7 @@
 #include "db/foundation_schema.h"
 #include "leads/leads_registry.h"
 #include "postings/misc_advice/misc_advice_kinds.h"
+#include "postings/hotel_advice/hotel_note_kind.h"
 #include "postings/general/general_voucher_kinds.h"
 #include "quotation/quotation_registry.h"
 #include "registration/registration_registry.h"
@@ -24,5 +25,6 @@ Schema buildSchema()
     addMastersSchema(schema);
     addMiscAdviceSchema(schema);
     addGeneralVoucherSchema(schema);
+    addHotelAdviceSchema(schema);
     return schema;
 }
