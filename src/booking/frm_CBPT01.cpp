@@ -2,11 +2,13 @@
 #include "app/busy_cursor.h"
 #include "app/form_toolbar.h"
 #include "app/message_service.h"
+#include "app/modal_dialog.h"
 #include "app/vb_colour.h"
 #include "booking/booking_kind.h"
 #include "booking/booking_record.h"
 #include "booking/booking_save.h"
 #include "leads/frm_SearchLead.h"
+#include "postings/hotel_advice/frm_CBPT01_ANCP01.h"
 #include "registration/frm_Search_Party.h"
 #include <QAction>
 #include <QDateEdit>
@@ -63,7 +65,12 @@ void frm_CBPT01::wireEvents()
     // documents come with later work.
     m_notYetAvailable << m_toolbar->action(4) << m_toolbar->action(5) << m_srcQuotation << m_addRefund;
     for (QPushButton *document : m_childButtons)
-        m_notYetAvailable << document;
+        if (document != m_childButtons[HotelNote])
+            m_notYetAvailable << document;
+    connect(m_childButtons[HotelNote], &QPushButton::clicked, this, [this] {
+        frm_CBPT01_ANCP01 note(m_context, *this, this);
+        showModalDialog(&note);
+    });
     m_toolbar->setEnabled(4, false);
     m_toolbar->setEnabled(5, false);
     for (QObject *later : std::as_const(m_notYetAvailable))
