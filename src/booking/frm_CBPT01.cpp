@@ -68,8 +68,7 @@ void frm_CBPT01::wireEvents()
         if (document != m_childButtons[HotelNote])
             m_notYetAvailable << document;
     connect(m_childButtons[HotelNote], &QPushButton::clicked, this, [this] {
-        frm_CBPT01_ANCP01 note(m_context, *this, this);
-        showModalDialog(&note);
+        showModalDialog(new frm_CBPT01_ANCP01(m_context, *this, this));
     });
     m_toolbar->setEnabled(4, false);
     m_toolbar->setEnabled(5, false);
