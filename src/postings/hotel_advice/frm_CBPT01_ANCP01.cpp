@@ -128,6 +128,8 @@ void frm_CBPT01_ANCP01::Load_HotelGrid()
         BusyCursor busy;
         lines = QuotationHotel_Lines(m_context.db, QString::number(m_identity.quotationNo));
     }
+    if (lines.isFailed())
+        m_context.messages->info(this, lines.error());
     m_lines = lines.isFound() ? *lines : QList<QuotationHotelLine>();
     quotation_hotel_grid::show(m_grid, m_lines);
 }
@@ -142,6 +144,8 @@ void frm_CBPT01_ANCP01::Show_QGBL02(std::optional<qint64> lineNo)
         line = QuotationHotel_Line(m_context.db, QString::number(m_identity.quotationNo), m_fields->hotelCode->text(),
                                    m_fields->checkIn->date(), lineNo);
     }
+    if (line.isFailed())
+        m_context.messages->info(this, line.error());
     if (line.isFound())
         m_fields->fillFrom(*line);
 }

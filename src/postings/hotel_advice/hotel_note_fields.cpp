@@ -1,6 +1,7 @@
 #include "postings/hotel_advice/hotel_note_fields.h"
 #include "app/busy_cursor.h"
 #include "app/key_filters.h"
+#include "app/message_service.h"
 #include "leads/lead_form_parts.h"
 #include "masters/master_form_parts.h"
 #include "postings/misc_advice/misc_advice_form_parts.h"
@@ -49,11 +50,6 @@ private:
     QLineEdit *m_box;
     std::function<void()> m_action;
 };
-
-QStringList namesOr(const ReadResult<QStringList> &names)
-{
-    return names.isFound() ? *names : QStringList();
-}
 
 void showCode(QLabel *label, qint64 code) { label->setText(" " + QString::number(code)); }
 
@@ -240,13 +236,19 @@ void HotelNoteFields::clear()
     }
 }
 
+void HotelNoteFields::showFailure(const QString &error) const { m_context.messages->info(m_form->window(), error); }
+
 void HotelNoteFields::Load_RoomType()
 {
     roomType->clear();
+    ReadResult<QStringList> names = ReadResult<QStringList>::notFound();
     {
         BusyCursor busy;
-        roomType->addItems(namesOr(HotelNote_RoomTypeNames(m_context.db)));
+        names = HotelNote_RoomTypeNames(m_context.db);
     }
+    reportFailure(names);
+    if (names.isFound())
+        roomType->addItems(*names);
     if (roomType->count() == 0)
         return;
     roomType->setCurrentIndex(0);
@@ -256,10 +258,14 @@ void HotelNoteFields::Load_RoomType()
 void HotelNoteFields::Load_MealType()
 {
     mealType->clear();
+    ReadResult<QStringList> names = ReadResult<QStringList>::notFound();
     {
         BusyCursor busy;
-        mealType->addItems(namesOr(HotelNote_MealPlanNames(m_context.db)));
+        names = HotelNote_MealPlanNames(m_context.db);
     }
+    reportFailure(names);
+    if (names.isFound())
+        mealType->addItems(*names);
     if (mealType->count() == 0)
         return;
     mealType->setCurrentIndex(0);
@@ -268,26 +274,38 @@ void HotelNoteFields::Load_MealType()
 
 void HotelNoteFields::Show_RoomTypeCode()
 {
-    BusyCursor busy;
-    const ReadResult<qint64> code = HotelNote_RoomTypeCode(m_context.db, roomType->currentText());
+    ReadResult<qint64> code = ReadResult<qint64>::notFound();
+    {
+        BusyCursor busy;
+        code = HotelNote_RoomTypeCode(m_context.db, roomType->currentText());
+    }
     m_roomTypeCode = code.isFound() ? *code : 0;
     showCode(roomTypeCode, m_roomTypeCode);
+    reportFailure(code);
 }
 
 void HotelNoteFields::Show_MealTypeCode()
 {
-    BusyCursor busy;
-    const ReadResult<qint64> code = HotelNote_MealPlanCode(m_context.db, mealType->currentText());
+    ReadResult<qint64> code = ReadResult<qint64>::notFound();
+    {
+        BusyCursor busy;
+        code = HotelNote_MealPlanCode(m_context.db, mealType->currentText());
+    }
     m_mealPlanCode = code.isFound() ? *code : 0;
     showCode(mealTypeCode, m_mealPlanCode);
+    reportFailure(code);
 }
 
 void HotelNoteFields::Show_PartyName()
 {
     partyName->clear();
     partyType->clear();
-    BusyCursor busy;
-    const ReadResult<NoteParty> party = HotelNote_Party(m_context.db, partyCode->text());
+    ReadResult<NoteParty> party = ReadResult<NoteParty>::notFound();
+    {
+        BusyCursor busy;
+        party = HotelNote_Party(m_context.db, partyCode->text());
+    }
+    reportFailure(party);
     if (!party.isFound())
         return;
     showValue(partyName, party->name);
@@ -304,6 +322,7 @@ bool HotelNoteFields::Show_HotelName()
         BusyCursor busy;
         hotel = HotelNote_Hotel(m_context.db, hotelCode->text());
     }
+    reportFailure(hotel);
     if (!hotel.isFound())
         return false;
     showValue(hotelName, hotel->name);

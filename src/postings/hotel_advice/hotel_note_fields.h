@@ -28,7 +28,8 @@ public:
     HotelNoteFields(AppContext &context, QWidget *form, int partyCaller, int hotelCaller);
 
     // Adds the rows of the note, from the party to the created stamp, to `grid`
-    // from `row` on; answers the next free row. `rightColumn` holds the right side.
+    // from `row` on (captions and fields in columns 0 and 1, the right side in
+    // 2 and 3); answers the next free row.
     int layOut(QGridLayout *grid, int row, const QString &partyTypeCaption, const QString &nightsCaption);
 
     // The defaults of a new note (the form's own fields aside).
@@ -90,6 +91,14 @@ signals:
     void hotelEntered();
 
 private:
+    // A read that failed is told with the database's text, never taken for "not found".
+    template <typename T>
+    void reportFailure(const ReadResult<T> &read) const
+    {
+        if (read.isFailed())
+            showFailure(read.error());
+    }
+    void showFailure(const QString &error) const;
     void buildControls();
     void wireEvents();
     void showFigures();

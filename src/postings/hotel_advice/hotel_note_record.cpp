@@ -97,9 +97,19 @@ bool checkHotel(QSqlDatabase db, HotelNoteSave kind, const HotelNoteEntry &entry
     return true;
 }
 
-// Counts and rates that are no numbers would leave a stale part total in the grand total.
+// Counts and rates that are no numbers would leave a stale part total in the
+// grand total; a room type or meal plan without its code would store a note
+// that no form can show, modify or cancel.
 bool checkStay(const HotelNoteEntry &entry, HotelNoteCheck &check)
 {
+    if (entry.roomTypeCode == 0) {
+        check = refuse(check, "PLEASE SELECT ROOM TYPE PROPERLY ....", "Cmb_RoomType");
+        return false;
+    }
+    if (entry.mealPlanCode == 0) {
+        check = refuse(check, "PLEASE SELECT MEAL TYPE PROPERLY ....", "Cmb_MealType");
+        return false;
+    }
     for (int part = 0; part < kStayParts; ++part) {
         if (!countOf(entry.counts[part])) {
             check = refuse(check, QString("PLEASE ENTER %1 PROPERLY ....").arg(kParts[part].countCaption),

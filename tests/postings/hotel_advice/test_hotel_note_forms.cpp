@@ -294,3 +294,22 @@ TEST_F(HotelNoteFormTest, TheCancellationFormCancelsTheNoteShownOnce)
     EXPECT_FALSE(cancel->isEnabled());
     EXPECT_TRUE(child<QLineEdit>(&form, "txt_ReasonCNCL")->isReadOnly());
 }
+
+TEST_F(HotelNoteFormTest, AReadThatFailsIsToldNotTakenForNothingFound)
+{
+    t.exec("DROP TABLE M_TBL_MEALPLAN");
+    frm_CBPT01_ANCP01 form(context, booking);
+    showActive(&form);
+    EXPECT_EQ(child<QComboBox>(&form, "Cmb_MealType")->count(), 0);
+    ASSERT_FALSE(messages.shown.isEmpty()) << "the list's failed read is shown";
+    EXPECT_TRUE(messages.texts().join('\n').contains("M_TBL_MEALPLAN", Qt::CaseInsensitive))
+        << messages.texts().join('\n').toStdString();
+
+    typeExample(&form);
+    messages.shown.clear();
+    messages.answers = {MsgAnswer::Yes};
+    press(&form, 3);
+    EXPECT_EQ(messages.last(), "PLEASE SELECT MEAL TYPE PROPERLY ....") << "a note without its meal plan could never be shown";
+    EXPECT_EQ(notes(), 0);
+    EXPECT_FALSE(counter("ANCP01").isValid());
+}
