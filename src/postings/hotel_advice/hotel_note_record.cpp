@@ -2,7 +2,9 @@
 #include "app/amount_words.h"
 #include "app/number_text.h"
 #include "db/dialect.h"
+#include "db/field_limits.h"
 #include "db/ledger.h"
+#include "db/ledger_columns.h"
 #include "db/sql.h"
 #include "db/transaction.h"
 #include "postings/hotel_advice/hotel_note_kind.h"
@@ -48,6 +50,13 @@ std::optional<Money> rateOf(const QString &text)
 }
 
 QString shortDate(const QDate &date) { return QLocale::system().toString(date, QLocale::ShortFormat); }
+
+// The declared column of the note, so that a check never holds a second size.
+const Column &noteColumn(const char *name)
+{
+    static const ledger::DocumentColumns columns(hotelNoteKind());
+    return *columns.find(name);
+}
 
 HotelNoteCheck refuse(HotelNoteCheck check, const QString &message, const QString &field)
 {
@@ -102,6 +111,17 @@ bool checkHotel(QSqlDatabase db, HotelNoteSave kind, const HotelNoteEntry &entry
 // that no form can show, modify or cancel.
 bool checkStay(const HotelNoteEntry &entry, HotelNoteCheck &check)
 {
+    const struct {
+        QString text;
+        const char *column, *caption, *field;
+    } texts[] = {{entry.billNo.trimmed(), "BILL_NO", "BILL NO", "txt_BillNo"},
+                 {entry.roomType2.trimmed(), "ROOM_TYPE2", "ROOM TYPE -2", "txt_RoomType2"},
+                 {entry.remarks.trimmed(), "REMARKS", "REMARKS", "txt_Remarks"}};
+    for (const auto &t : texts)
+        if (const FieldCheck typed = checkText(t.text, noteColumn(t.column), t.caption, t.field); !typed.ok()) {
+            check = refuse(check, typed.message, typed.field);
+            return false;
+        }
     if (entry.roomTypeCode == 0) {
         check = refuse(check, "PLEASE SELECT ROOM TYPE PROPERLY ....", "Cmb_RoomType");
         return false;
@@ -351,6 +371,8 @@ Outcome HotelNote_Cancel(QSqlDatabase db, qint64 number, const QString &reason, 
     const QString why = reason.trimmed();
     if (why.isEmpty())
         return Outcome::failed("MENTION REASON FOR CANCELLATION...");
+    if (const FieldCheck typed = checkText(why, noteColumn("REASON_CNCL"), "REASON FOR CANCELLATION", {}); !typed.ok())
+        return Outcome::failed(typed.message);
     return inWriteTransaction(db, [&]() -> Outcome {
         QSqlQuery update(db);
         const Outcome ran = sql::run(

@@ -134,6 +134,11 @@ TEST_F(HotelNoteTest, ChecksRefuseInTheirOrderBeforeANumberIsDrawn)
         EXPECT_EQ(check.message, c.message);
         EXPECT_EQ(check.field, c.field);
     }
+    HotelNoteEntry pasted = example();
+    pasted.billNo = QString("B") + QChar(7);
+    const HotelNoteCheck control = HotelNote_Check(t.db(), HotelNoteSave::Entry, pasted);
+    EXPECT_FALSE(control.ok()) << "a control character pasted into the bill number";
+    EXPECT_EQ(control.field, "txt_BillNo");
     EXPECT_FALSE(counter("ANCP01").isValid()) << "no check draws a number";
 }
 
