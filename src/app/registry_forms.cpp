@@ -7,6 +7,7 @@
 #include "leads/leads_form_registry.h"
 #include "masters/masters_form_registry.h"
 #include "postings/misc_advice/misc_advice_form_registry.h"
+#include "postings/hotel_advice/hotel_advice_form_registry.h"
 #include "postings/bank/bank_form_registry.h"
 #include "postings/general/general_form_registry.h"
 #include "postings/bulk/bulk_form_registry.h"
@@ -40,6 +41,7 @@ const FormTable &formTable()
         addQuotationForms(forms);
         addBookingForms(forms);
         addMiscAdviceForms(forms);
+        addHotelAdviceForms(forms);
         addGeneralVoucherForms(forms);
         addBankPostingForms(forms);
         addFundAdjustmentForms(forms);

@@ -5,6 +5,7 @@
 #include "invoice/invoice_kinds.h"
 #include "leads/lead_kind.h"
 #include "postings/misc_advice/misc_advice_kinds.h"
+#include "postings/hotel_advice/hotel_note_kind.h"
 #include "postings/bank/bank_posting_kinds.h"
 #include "postings/fund_adjustment/fund_adjustment_kind.h"
 #include "postings/general/general_voucher_kinds.h"
@@ -25,6 +26,7 @@ void registerAll()
     addBankPostingKinds(registry);
     addFundAdjustmentKinds(registry);
     addInvoiceKinds(registry);
+    addHotelAdviceKinds(registry);
     // Two areas claiming one code differently is a fault of the build: stop at once.
     if (!registry.problems().isEmpty())
         qFatal("%s", qPrintable(registry.problems().join('\n')));

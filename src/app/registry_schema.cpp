@@ -5,6 +5,7 @@
 #include "invoice/invoice_kinds.h"
 #include "leads/leads_registry.h"
 #include "postings/misc_advice/misc_advice_kinds.h"
+#include "postings/hotel_advice/hotel_note_kind.h"
 #include "postings/general/general_voucher_kinds.h"
 #include "postings/fund_adjustment/fund_adjustment_kind.h"
 #include "quotation/quotation_registry.h"
@@ -28,5 +29,6 @@ Schema buildSchema()
     addGeneralVoucherSchema(schema);
     addFundAdjustmentSchema(schema);
     addInvoiceSchema(schema);
+    addHotelAdviceSchema(schema);
     return schema;
 }

@@ -4,7 +4,7 @@
 void addBookingAccountsColumns(Schema &schema)
 {
     QList<Column> columns = {col::text("HOTEL_NAME", 200), col::text("HOTEL_PLACE", 250),
-                             col::bigint("ROOMTYPE_CODE"),  col::text("ROOM_TYPE2", 100),
+                             col::bigint("ROOMTYPE_CODE"),  col::text("ROOM_TYPE2", 50),
                              col::bigint("MEALPLAN_CODE")};
     // Each group of the stay: how many, the rate, the nights and its cost.
     const struct {

@@ -2,6 +2,7 @@
 #include "app/busy_cursor.h"
 #include "app/form_toolbar.h"
 #include "app/message_service.h"
+#include "app/modal_dialog.h"
 #include "app/vb_colour.h"
 #include "booking/booking_kind.h"
 #include "booking/booking_record.h"
@@ -9,6 +10,7 @@
 #include "booking/booking_save.h"
 #include "booking/frm_SearchCBPT01.h"
 #include "leads/frm_SearchLead.h"
+#include "postings/hotel_advice/frm_CBPT01_ANCP01.h"
 #include "registration/frm_Search_Party.h"
 #include <QAction>
 #include <QDateEdit>
@@ -70,7 +72,11 @@ void frm_CBPT01::wireEvents()
     // The quotation search and the booking's documents come with later work.
     m_notYetAvailable << m_srcQuotation << m_addRefund;
     for (QPushButton *document : m_childButtons)
-        m_notYetAvailable << document;
+        if (document != m_childButtons[HotelNote])
+            m_notYetAvailable << document;
+    connect(m_childButtons[HotelNote], &QPushButton::clicked, this, [this] {
+        showModalDialog(new frm_CBPT01_ANCP01(m_context, *this, this));
+    });
     for (QObject *later : std::as_const(m_notYetAvailable))
         if (auto *w = qobject_cast<QWidget *>(later))
             w->setEnabled(false);

@@ -47,7 +47,6 @@ DocumentKind vehicleBookingSheet()
 void addPendingKinds(KindRegistry &registry)
 {
     const QList<DocumentKind> pending = {
-        single("ANCP01"),
         single("ANCP02"),
         single("ANCP03"),
         withBooking(pair("FRDB01", "FRCR01")),

@@ -18,6 +18,7 @@ const QMap<int, QString> kFingerprints = {
     {6, "bb98d3f15736b2d5"},
     {7, "9f469a71d204eb58"},
     {8, "4ec10c0d7cb77206"},
+    {9, "0757fb3b7650f701"},
 };
 
 } // namespace
