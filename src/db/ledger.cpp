@@ -284,6 +284,17 @@ Outcome writeLinked(QSqlDatabase db, const SaveContext (&saves)[2], const Linked
     return Outcome::done();
 }
 
+// Why a cancellation marked no row: the document is cancelled already, or
+// there is none.
+Outcome nothingToCancel(QSqlDatabase db, const QString &docCode, qint64 number)
+{
+    bool found = false;
+    status(db, docCode, number, &found);
+    if (found)
+        return Outcome::failed(QString("DOCUMENT %1 NO %2 IS ALREADY CANCELLED ....").arg(docCode).arg(number));
+    return Outcome::failed(QString("DOCUMENT %1 NO %2 WAS NOT FOUND ....").arg(docCode).arg(number));
+}
+
 bool numberInUse(QSqlDatabase db, const QString &docCode, qint64 number)
 {
     bool found = false;
@@ -409,11 +420,16 @@ Outcome cancel(QSqlDatabase db, const QString &docCode, qint64 number, const QSt
     for (const QString &code : kind->cancelMarks)
         bound << code;
     bound << number;
-    const QString set = QString("UPDATE %1 SET DOC_STATUS = '%2', CNCL_ON = %3, CNCL_BY = ?, REASON_CNCL = ? WHERE ")
+    // A row cancelled before (on another workstation, say) keeps its own
+    // stamps and reason.
+    const QString set = QString("UPDATE %1 SET DOC_STATUS = '%2', CNCL_ON = %3, CNCL_BY = ?, REASON_CNCL = ? WHERE "
+                                "(DOC_STATUS IS NULL OR DOC_STATUS <> '%2') AND ")
                             .arg(kind->table, kCancelled, dialect::serverNow(db));
     return inWriteTransaction(db, [&] {
         CachedStatement own(db, set + "DOC_CODE IN (" + marks(kind->cancelMarks.size()) + ") AND DOC_NO = ?");
         Outcome marked = own.exec(bound);
+        if (marked && own.query().numRowsAffected() == 0)
+            return nothingToCancel(db, kind->code, number);
         if (marked && kind->cancelMarksPointing) {
             CachedStatement pointing(db, set + "IN_DOCCODE = ? AND IN_DOCNO = ?");
             marked = pointing.exec({user, why, kind->code, number});

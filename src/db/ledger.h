@@ -89,7 +89,9 @@ Outcome saveLinked(QSqlDatabase db, LinkedPair &pair, const QString &user,
 QStringList cancelCodes(const QString &docCode);
 
 // Marks every row of the document cancelled in one transaction, with the server's
-// time; for ANCP08 and ANDP08 also the rows that point to it.
+// time; for ANCP08 and ANDP08 also the rows that point to it. A row cancelled
+// before keeps its stamps and reason; a document none of whose rows was left
+// to mark is refused ("... IS ALREADY CANCELLED ...", "... WAS NOT FOUND ...").
 Outcome cancel(QSqlDatabase db, const QString &docCode, qint64 number, const QString &reason,
                const QString &user);
 

@@ -65,10 +65,6 @@ void addPendingKinds(KindRegistry &registry)
 {
     const QList<DocumentKind> pending = {
         single("ANCP01"),
-        single("ANCP02"),
-        single("ANCP03"),
-        withBooking(pair("FRDB01", "FRCR01")),
-        pair("FTCR01", "FTDB01"),
         pair("FTREF01", "FTREF02"),
         withBooking(single("FAAN01", kUncut)),
         pair("APCM01", "APCM02"),

@@ -184,6 +184,13 @@ TEST(Ledger, CancellationMarksThePairAndNeverComesBack)
     const QDateTime cancelledOn = dialect::dateTimeFrom(t.scalar("SELECT CNCL_ON FROM M_TBL_TRANSACTION WHERE DOC_CODE = 'FRCR01'"));
     EXPECT_LT(qAbs(cancelledOn.secsTo(QDateTime::currentDateTime())), 120) << "the server's clock, in the stored form";
 
+    const Outcome twice = ledger::cancel(t.db(), "FRDB01", doc.number, "SECOND THOUGHTS", "CLERK");
+    EXPECT_EQ(twice.error.toStdString(), QString("DOCUMENT FRDB01 NO %1 IS ALREADY CANCELLED ....").arg(doc.number).toStdString());
+    EXPECT_EQ(t.scalar("SELECT COUNT(*) FROM M_TBL_TRANSACTION WHERE CNCL_BY = 'BOSS' AND REASON_CNCL = 'WRONG PARTY'").toInt(), 2)
+        << "a second cancellation never stamps over the first";
+    EXPECT_EQ(ledger::cancel(t.db(), "FRDB01", doc.number + 1, "NO SUCH", "CLERK").error.toStdString(),
+              QString("DOCUMENT FRDB01 NO %1 WAS NOT FOUND ....").arg(doc.number + 1).toStdString());
+
     const Outcome again = ledger::save(t.db(), doc, "CLERK");
     EXPECT_FALSE(again.ok) << "a cancelled document is never written back as approved";
     EXPECT_EQ(t.scalar("SELECT COUNT(*) FROM M_TBL_TRANSACTION WHERE DOC_STATUS = 'APPRV'").toInt(), 0);
