@@ -4,6 +4,8 @@
 #include "leads/leads_form_registry.h"
 #include "masters/masters_form_registry.h"
 #include "postings/misc_advice/misc_advice_form_registry.h"
+#include "postings/bank/bank_form_registry.h"
+#include "postings/general/general_form_registry.h"
 #include "quotation/quotation_form_registry.h"
 #include "registration/registration_form_registry.h"
 
@@ -20,6 +22,8 @@ const FormTable &formTable()
         addQuotationForms(forms);
         addBookingForms(forms);
         addMiscAdviceForms(forms);
+        addGeneralVoucherForms(forms);
+        addBankPostingForms(forms);
         return forms;
     }();
     return table;

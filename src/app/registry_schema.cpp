@@ -4,6 +4,7 @@
 #include "db/foundation_schema.h"
 #include "leads/leads_registry.h"
 #include "postings/misc_advice/misc_advice_kinds.h"
+#include "postings/general/general_voucher_kinds.h"
 #include "quotation/quotation_registry.h"
 #include "registration/registration_registry.h"
 #include "masters/status_registry.h"
@@ -22,5 +23,6 @@ Schema buildSchema()
     addStatusSchema(schema);
     addMastersSchema(schema);
     addMiscAdviceSchema(schema);
+    addGeneralVoucherSchema(schema);
     return schema;
 }

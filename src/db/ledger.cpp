@@ -78,7 +78,11 @@ Outcome insertRow(QSqlDatabase db, const SaveContext &save, const Row &row, qint
 {
     FieldValues values = {{"DOC_CODE", row.docCode}, {"DOC_NO", number}, {"DOC_SLNO", slno}};
     values += rowFields(save, row, number);
-    values += FieldValues{{"CREATED_BY", save.user}, {"CREATED_ON", save.stamp}};
+    // A row may bring its own creation stamp (some documents keep the date alone).
+    if (!hasField(row.fields, "CREATED_BY"))
+        values += FieldValues{{"CREATED_BY", save.user}};
+    if (!hasField(row.fields, "CREATED_ON"))
+        values += FieldValues{{"CREATED_ON", save.stamp}};
     QStringList names;
     QVariantList bound;
     for (const auto &[name, value] : values) {
@@ -102,6 +106,9 @@ Outcome updateRow(QSqlDatabase db, const SaveContext &save, const Row &row, qint
     QStringList sets;
     QVariantList bound;
     for (const auto &[name, value] : rowFields(save, row, number)) {
+        // An edit keeps the row's creation stamps.
+        if (name.compare("CREATED_BY", Qt::CaseInsensitive) == 0 || name.compare("CREATED_ON", Qt::CaseInsensitive) == 0)
+            continue;
         sets << name + " = ?";
         bound << value;
     }

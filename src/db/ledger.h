@@ -52,7 +52,9 @@ struct Document {
 // next save draws afresh. A document with a number edits its rows as `write`
 // says; the lines of a header-and-lines kind are replaced whole. Every row is
 // written in one transaction; a cancelled document is never written back.
-// `user` stamps CREATED_BY / UPDATE_BY.
+// `user` stamps CREATED_BY / UPDATE_BY, `now` CREATED_ON / UPDATE_ON; a row
+// that carries its own CREATED_BY or CREATED_ON keeps it when it is added,
+// and an edit never changes them.
 Outcome save(QSqlDatabase db, Document &doc, const QString &user,
              const QDateTime &now = QDateTime::currentDateTime());
 

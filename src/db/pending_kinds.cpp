@@ -44,13 +44,6 @@ DocumentKind withBooking(DocumentKind kind)
     return kind;
 }
 
-DocumentKind transfer()
-{
-    DocumentKind kind = pair("BTCR01", "BTDB01", Link::EachOther, 1000);
-    kind.shownAs = "FTCB01";
-    return kind;
-}
-
 DocumentKind vehicleBookingSheet()
 {
     DocumentKind kind = single("VBS001");
@@ -67,11 +60,6 @@ void addPendingKinds(KindRegistry &registry)
         single("ANCP01"),
         pair("FTREF01", "FTREF02"),
         withBooking(single("FAAN01", kUncut)),
-        pair("APCM01", "APCM02"),
-        pair("FRDM01", "FRDM02"),
-        single("BCAP01"),
-        single("BDAP01", 500),
-        transfer(),
         invoice("INV001", "INV002", true),
         invoice("INV006", "INV007", false),
         vehicleBookingSheet(),

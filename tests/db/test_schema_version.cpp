@@ -14,6 +14,7 @@ const QMap<int, QString> kFingerprints = {
     {2, "267f300e3994afb6"},
     {3, "a723dcaf9524f907"},
     {4, "dbf5136a2bf08a15"},
+    {5, "daceeed285aa02b0"},
 };
 
 } // namespace
