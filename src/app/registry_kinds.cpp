@@ -6,6 +6,8 @@
 #include "postings/misc_advice/misc_advice_kinds.h"
 #include "postings/bank/bank_posting_kinds.h"
 #include "postings/general/general_voucher_kinds.h"
+#include "postings/receipts/receipt_kinds.h"
+#include "postings/advice_notes/advice_note_kinds.h"
 #include "quotation/quotation_schema.h"
 #include <QtGlobal>
 
@@ -21,6 +23,8 @@ void registerAll()
     addMiscAdviceKinds(registry);
     addGeneralVoucherKinds(registry);
     addBankPostingKinds(registry);
+    addReceiptKinds(registry);
+    addAdviceNoteKinds(registry);
     // Two areas claiming one code differently is a fault of the build: stop at once.
     if (!registry.problems().isEmpty())
         qFatal("%s", qPrintable(registry.problems().join('\n')));

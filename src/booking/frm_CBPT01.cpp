@@ -1,4 +1,6 @@
 #include "booking/frm_CBPT01.h"
+#include "postings/advice_notes/advice_note_open.h"
+#include "postings/receipts/booking_money_open.h"
 #include "app/busy_cursor.h"
 #include "app/form_toolbar.h"
 #include "app/message_service.h"
@@ -59,11 +61,21 @@ void frm_CBPT01::wireEvents()
         });
     });
 
-    // The booking and quotation searches, the refresh and the booking's
-    // documents come with later work.
+    // The booking and quotation searches, the refresh, the hotel note and the
+    // refunds come with later work; the receipt, the payment and the vehicle
+    // and other-charge notes open from here.
     m_notYetAvailable << m_toolbar->action(4) << m_toolbar->action(5) << m_srcQuotation << m_addRefund;
     for (QPushButton *document : m_childButtons)
         m_notYetAvailable << document;
+    m_notYetAvailable.remove(m_childButtons[MoneyReceipt]);
+    m_notYetAvailable.remove(m_childButtons[Payment]);
+    m_notYetAvailable.remove(m_childButtons[VehicleNote]);
+    m_notYetAvailable.remove(m_childButtons[OtherChargeNote]);
+    connect(m_childButtons[VehicleNote], &QPushButton::clicked, this, [this] { openVehicleNote(m_context, *this); });
+    connect(m_childButtons[OtherChargeNote], &QPushButton::clicked, this,
+            [this] { openOtherChargeNote(m_context, *this); });
+    connect(m_childButtons[MoneyReceipt], &QPushButton::clicked, this, [this] { openMoneyReceipt(m_context, *this); });
+    connect(m_childButtons[Payment], &QPushButton::clicked, this, [this] { openPaymentToParty(m_context, *this); });
     m_toolbar->setEnabled(4, false);
     m_toolbar->setEnabled(5, false);
     for (QObject *later : std::as_const(m_notYetAvailable))

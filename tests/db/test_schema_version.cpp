@@ -15,6 +15,7 @@ const QMap<int, QString> kFingerprints = {
     {3, "a723dcaf9524f907"},
     {4, "dbf5136a2bf08a15"},
     {5, "daceeed285aa02b0"},
+    {6, "3561a1476c69c71e"},
 };
 
 } // namespace

@@ -2,31 +2,14 @@
 #include "db/ledger.h"
 #include "db/sql.h"
 #include "postings/advice_notes/advice_note_kinds.h"
-#include "postings/booking_documents/posting_text.h"
+#include "postings/booking_documents/doc_text.h"
 #include <QSqlQuery>
-
-NotePartyCheck Note_CheckParty(QSqlDatabase db, const QString &typedCode)
-{
-    NotePartyCheck check;
-    const ReadResult<PostingParty> party = Posting_Party(db, typedCode);
-    if (party.isFailed()) {
-        check.message = party.error();
-        return check;
-    }
-    check.read = true;
-    check.found = party.isFound() && !party->name.isEmpty();
-    if (check.found)
-        check.party = *party;
-    else
-        check.message = kPartyRefusal;
-    return check;
-}
 
 NoteTextCheck Note_CheckTexts(const QString &billNo, const QString &remarks)
 {
-    if (const QString refusal = Posting_TextRefusal(billNo, "BILL NO", kBillNoLength); !refusal.isEmpty())
+    if (const QString refusal = BookingDoc_TextRefusal(billNo, "BILL NO", kBillNoLength); !refusal.isEmpty())
         return {refusal, "txt_BillNo"};
-    if (const QString refusal = Posting_TextRefusal(remarks, "REMARKS", kNoteRemarksLength); !refusal.isEmpty())
+    if (const QString refusal = BookingDoc_TextRefusal(remarks, "REMARKS", kNoteRemarksLength); !refusal.isEmpty())
         return {refusal, "txt_Remarks"};
     return {};
 }

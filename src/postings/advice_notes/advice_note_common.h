@@ -1,6 +1,5 @@
 #pragma once
 #include "db/outcome.h"
-#include "postings/booking_documents/posting_party.h"
 #include <QSqlDatabase>
 #include <QString>
 
@@ -8,16 +7,6 @@
 
 inline const QString kPartyRefusal = QStringLiteral("PLEASE ENTER PARTY CODE ....");
 inline const QString kFetchRefusal = QStringLiteral("CANNOT PROCEED, PLEASE FETCH ANCP RECORD PROPERLY ....");
-
-// The party of the typed code, looked up again at every save. `message` is
-// the refusal (or the database's text) when the code names no party.
-struct NotePartyCheck {
-    bool read = false;      // the look-up answered: `party` is what the code names now
-    bool found = false;
-    PostingParty party;
-    QString message;
-};
-NotePartyCheck Note_CheckParty(QSqlDatabase db, const QString &typedCode);
 
 // The bill number and the remarks: no control character, within their columns.
 // Answers the refusal and the field to focus, or nothing.

@@ -14,4 +14,4 @@ struct PostingParty {
 
 // Not found for a code that is empty or no whole number, or that names no
 // party; failed with the database's text.
-ReadResult<PostingParty> Posting_Party(QSqlDatabase db, const QString &typedCode);
+ReadResult<PostingParty> BookingDoc_Party(QSqlDatabase db, const QString &typedCode);

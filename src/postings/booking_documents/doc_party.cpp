@@ -1,9 +1,9 @@
-#include "postings/booking_documents/posting_party.h"
+#include "postings/booking_documents/doc_party.h"
 #include "app/number_text.h"
 #include "db/sql.h"
 #include <QSqlQuery>
 
-ReadResult<PostingParty> Posting_Party(QSqlDatabase db, const QString &typedCode)
+ReadResult<PostingParty> BookingDoc_Party(QSqlDatabase db, const QString &typedCode)
 {
     const std::optional<qint64> code = wholeNumber(typedCode.trimmed());
     if (!code)

@@ -1,9 +1,9 @@
-#include "postings/booking_documents/posting_text.h"
+#include "postings/booking_documents/doc_text.h"
 #include "registration/address_book_record.h"
 #include "registration/registration_common.h"
 #include <QLocale>
 
-QString Posting_TextRefusal(const QString &text, const QString &caption, int maxLength)
+QString BookingDoc_TextRefusal(const QString &text, const QString &caption, int maxLength)
 {
     if (holdsControlCharacter(text, false))
         return QString("PLEASE REMOVE CONTROL CHARACTERS FROM %1 ....").arg(caption);
@@ -12,9 +12,9 @@ QString Posting_TextRefusal(const QString &text, const QString &caption, int max
     return {};
 }
 
-QString Posting_DateText(const QDate &date) { return QLocale().toString(date, QLocale::ShortFormat); }
+QString BookingDoc_DateText(const QDate &date) { return QLocale().toString(date, QLocale::ShortFormat); }
 
-QString Posting_Stamp(const QVariant &by, const QVariant &on, const QString &separator)
+QString BookingDoc_Stamp(const QVariant &by, const QVariant &on, const QString &separator)
 {
     return by.toString().trimmed() + separator + dateTimeText(on);
 }

@@ -1,4 +1,4 @@
-#include "postings/booking_documents/posting_amount.h"
+#include "postings/booking_documents/doc_amount.h"
 #include "app/amount_words.h"
 #include <limits>
 
@@ -9,7 +9,7 @@ const QString kRupeesOnly = QStringLiteral(" Rupees Only /-");
 
 } // namespace
 
-std::optional<QString> Posting_Words(const Money &amount)
+std::optional<QString> BookingDoc_Words(const Money &amount)
 {
     const Money size = amount.isNegative() ? amount.negated() : amount;
     bool fits = false;
@@ -21,28 +21,28 @@ std::optional<QString> Posting_Words(const Money &amount)
     return words;
 }
 
-std::optional<QString> Posting_StoredWords(const Money &amount)
+std::optional<QString> BookingDoc_StoredWords(const Money &amount)
 {
-    const std::optional<QString> words = Posting_Words(amount);
+    const std::optional<QString> words = BookingDoc_Words(amount);
     if (!words)
         return std::nullopt;
     return (*words + kRupeesOnly).trimmed();
 }
 
-std::optional<QString> Posting_WordsLabel(const QString &boxText)
+std::optional<QString> BookingDoc_WordsLabel(const QString &boxText)
 {
     const std::optional<Money> amount = Money::fromText(boxText);
     if (!amount)
         return std::nullopt;
-    const std::optional<QString> words = Posting_Words(*amount);
+    const std::optional<QString> words = BookingDoc_Words(*amount);
     if (!words)
         return std::nullopt;
     return " " + *words + kRupeesOnly;
 }
 
-bool Posting_IsZero(const Money &amount) { return amount.wholeRupees().isZero(); }
+bool BookingDoc_IsZero(const Money &amount) { return amount.wholeRupees().isZero(); }
 
-std::optional<QString> Posting_AmountOnLeave(const QString &boxText)
+std::optional<QString> BookingDoc_AmountOnLeave(const QString &boxText)
 {
     if (boxText.trimmed().isEmpty())
         return QStringLiteral("0.00");
@@ -52,7 +52,7 @@ std::optional<QString> Posting_AmountOnLeave(const QString &boxText)
     return amount->amountText();
 }
 
-std::optional<qint64> Posting_Count(const QString &countText)
+std::optional<qint64> BookingDoc_Count(const QString &countText)
 {
     const std::optional<Money> count = Money::fromText(countText);
     if (!count)
@@ -63,7 +63,7 @@ std::optional<qint64> Posting_Count(const QString &countText)
     return whole;
 }
 
-PostingTotal Posting_CountTimesRate(const QString &countText, const QString &rateText)
+PostingTotal BookingDoc_CountTimesRate(const QString &countText, const QString &rateText)
 {
     PostingTotal total;
     const MoneyParse count = Money::parse(countText);
@@ -72,7 +72,7 @@ PostingTotal Posting_CountTimesRate(const QString &countText, const QString &rat
     total.tooLarge = count.error == MoneyError::TooLarge || rate.error == MoneyError::TooLarge;
     if (!total.readable)
         return total;
-    const std::optional<qint64> whole = Posting_Count(countText);
+    const std::optional<qint64> whole = BookingDoc_Count(countText);
     const std::optional<Money> product = whole ? rate.value->times(*whole) : std::nullopt;
     if (!product || !product->amount().isStorable()) {
         total.tooLarge = true;
@@ -82,7 +82,7 @@ PostingTotal Posting_CountTimesRate(const QString &countText, const QString &rat
     return total;
 }
 
-QString Posting_TooLargeText(const QString &what)
+QString BookingDoc_TooLargeText(const QString &what)
 {
     return QString("CANNOT PROCEED AS %1 IS TOO LARGE ....").arg(what);
 }

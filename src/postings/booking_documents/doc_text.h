@@ -7,11 +7,11 @@
 // The refusal of a typed one-line text (bill number, instrument number,
 // remarks, reason) that holds a control character or is longer than its
 // column; empty when it may be stored. `caption` names the field.
-QString Posting_TextRefusal(const QString &text, const QString &caption, int maxLength);
+QString BookingDoc_TextRefusal(const QString &text, const QString &caption, int maxLength);
 
 // A date as the workstation writes dates, for the questions before a save.
-QString Posting_DateText(const QDate &date);
+QString BookingDoc_DateText(const QDate &date);
 
 // "NAME" + one blank + the stored date and time as the workstation writes
 // them; the separator between the two as the form shows it.
-QString Posting_Stamp(const QVariant &by, const QVariant &on, const QString &separator = " ");
+QString BookingDoc_Stamp(const QVariant &by, const QVariant &on, const QString &separator = " ");
