@@ -3,6 +3,7 @@
 #include "db/dialect.h"
 #include "db/ledger.h"
 #include "postings/receipts/booking_money.h"
+#include "support/refused_rows.h"
 #include <latch>
 #include <thread>
 
@@ -180,7 +181,7 @@ TEST_F(BookingMoneyTest, RefusalsOfPartyBookingAndListsDrawNothing)
         {MoneyDocument::Payment, [](MoneyEntry &e) { e.remarks = QString(201, 'A'); },
          "REMARKS CANNOT BE LONGER THAN 200 CHARACTERS ...."},
         {MoneyDocument::Payment, [](MoneyEntry &e) { e.instrumentNo = "12\t34"; },
-         "PLEASE REMOVE CONTROL CHARACTERS FROM INSTRUMENT NO ...."},
+         "INSTRUMENT NO HOLDS A CHARACTER THAT CANNOT BE STORED ...."},
     };
     for (const Case &c : cases) {
         MoneyEntry e = c.document == MoneyDocument::Receipt ? receiptEntry() : paymentEntry();
@@ -211,7 +212,7 @@ TEST_F(BookingMoneyTest, AClosedOrLockedBookingIsRefusedWithoutDrawing)
 
 TEST_F(BookingMoneyTest, AFailureOnTheSecondRowLeavesNeitherAndTheRetryWritesOnePair)
 {
-    refuseNewRowsOf(t, "FRCR01");
+    refuseLedgerRowsOf(t, "FRCR01");
     MoneyEntry e = receiptEntry();
     const CheckedMoney checked = BookingMoney_Check(MoneyDocument::Receipt, e);
     EXPECT_FALSE(BookingMoney_Save(t.db(), MoneyDocument::Receipt, e, checked, "ANITA", now()).ok);
@@ -219,7 +220,7 @@ TEST_F(BookingMoneyTest, AFailureOnTheSecondRowLeavesNeitherAndTheRetryWritesOne
     EXPECT_GT(drawn, 0) << "the drawn number stays on the form";
     EXPECT_EQ(rowsOf("FRDB01") + rowsOf("FRCR01"), 0);
 
-    acceptNewRowsAgain(t);
+    acceptLedgerRowsAgain(t);
     ASSERT_TRUE(BookingMoney_Save(t.db(), MoneyDocument::Receipt, e, checked, "ANITA", now()).ok);
     EXPECT_EQ(e.number, drawn);
     EXPECT_EQ(rows("FRDB01", drawn).size(), 1);
