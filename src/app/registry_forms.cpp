@@ -12,6 +12,8 @@
 #include "postings/general/general_form_registry.h"
 #include "postings/bulk/bulk_form_registry.h"
 #include "postings/fund_adjustment/fund_adjustment_form_registry.h"
+#include "postings/cancellations/cancellation_form_registry.h"
+#include "postings/advice_notes/advice_note_form_registry.h"
 #include "quotation/quotation_form_registry.h"
 #include "registration/registration_form_registry.h"
 
@@ -48,6 +50,8 @@ const FormTable &formTable()
         addBulkForms(forms);
         addInvoiceForms(forms);
         joinBookingSearchToInvoices();
+        addCancellationForms(forms);
+        addAdviceNoteForms(forms);
         return forms;
     }();
     return table;

@@ -9,6 +9,8 @@
 #include "postings/bank/bank_posting_kinds.h"
 #include "postings/fund_adjustment/fund_adjustment_kind.h"
 #include "postings/general/general_voucher_kinds.h"
+#include "postings/receipts/receipt_kinds.h"
+#include "postings/advice_notes/advice_note_kinds.h"
 #include "quotation/quotation_schema.h"
 #include <QtGlobal>
 
@@ -27,6 +29,8 @@ void registerAll()
     addFundAdjustmentKinds(registry);
     addInvoiceKinds(registry);
     addHotelAdviceKinds(registry);
+    addReceiptKinds(registry);
+    addAdviceNoteKinds(registry);
     // Two areas claiming one code differently is a fault of the build: stop at once.
     if (!registry.problems().isEmpty())
         qFatal("%s", qPrintable(registry.problems().join('\n')));

@@ -8,6 +8,7 @@
 #include "postings/hotel_advice/hotel_note_kind.h"
 #include "postings/general/general_voucher_kinds.h"
 #include "postings/fund_adjustment/fund_adjustment_kind.h"
+#include "postings/advice_notes/advice_note_kinds.h"
 #include "quotation/quotation_registry.h"
 #include "registration/registration_registry.h"
 #include "masters/status_registry.h"
@@ -30,5 +31,6 @@ Schema buildSchema()
     addFundAdjustmentSchema(schema);
     addInvoiceSchema(schema);
     addHotelAdviceSchema(schema);
+    addAdviceNoteSchema(schema);
     return schema;
 }

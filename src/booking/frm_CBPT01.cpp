@@ -1,4 +1,6 @@
 #include "booking/frm_CBPT01.h"
+#include "postings/advice_notes/advice_note_open.h"
+#include "postings/receipts/booking_money_open.h"
 #include "app/busy_cursor.h"
 #include "app/form_toolbar.h"
 #include "app/message_service.h"
@@ -69,14 +71,21 @@ void frm_CBPT01::wireEvents()
 
     connect(m_toolbar->action(5), &QAction::triggered, this, &frm_CBPT01::Refresh_Record);
 
-    // The quotation search and the booking's documents come with later work.
+    // The quotation search and the refunds come with later work; the hotel,
+    // vehicle and other-charge notes, the receipt and the payment open from here.
     m_notYetAvailable << m_srcQuotation << m_addRefund;
     for (QPushButton *document : m_childButtons)
-        if (document != m_childButtons[HotelNote])
-            m_notYetAvailable << document;
+        m_notYetAvailable << document;
+    for (int opensHere : {HotelNote, MoneyReceipt, Payment, VehicleNote, OtherChargeNote})
+        m_notYetAvailable.remove(m_childButtons[opensHere]);
     connect(m_childButtons[HotelNote], &QPushButton::clicked, this, [this] {
         showModalDialog(new frm_CBPT01_ANCP01(m_context, *this, this));
     });
+    connect(m_childButtons[VehicleNote], &QPushButton::clicked, this, [this] { openVehicleNote(m_context, *this); });
+    connect(m_childButtons[OtherChargeNote], &QPushButton::clicked, this,
+            [this] { openOtherChargeNote(m_context, *this); });
+    connect(m_childButtons[MoneyReceipt], &QPushButton::clicked, this, [this] { openMoneyReceipt(m_context, *this); });
+    connect(m_childButtons[Payment], &QPushButton::clicked, this, [this] { openPaymentToParty(m_context, *this); });
     for (QObject *later : std::as_const(m_notYetAvailable))
         if (auto *w = qobject_cast<QWidget *>(later))
             w->setEnabled(false);

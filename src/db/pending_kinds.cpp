@@ -27,13 +27,6 @@ DocumentKind pair(const QString &code, const QString &partner, Link link = Link:
     return kind;
 }
 
-// Money received finds a stored row by its booking too.
-DocumentKind withBooking(DocumentKind kind)
-{
-    kind.lookupColumns = {"IN_DOCCODE", "IN_DOCNO"};
-    return kind;
-}
-
 DocumentKind vehicleBookingSheet()
 {
     DocumentKind kind = single("VBS001");
@@ -47,10 +40,6 @@ DocumentKind vehicleBookingSheet()
 void addPendingKinds(KindRegistry &registry)
 {
     const QList<DocumentKind> pending = {
-        single("ANCP02"),
-        single("ANCP03"),
-        withBooking(pair("FRDB01", "FRCR01")),
-        pair("FTCR01", "FTDB01"),
         pair("FTREF01", "FTREF02"),
         vehicleBookingSheet(),
     };

@@ -19,6 +19,7 @@ const QMap<int, QString> kFingerprints = {
     {7, "9f469a71d204eb58"},
     {8, "4ec10c0d7cb77206"},
     {9, "0757fb3b7650f701"},
+    {10, "4e69d58eccda8920"},
 };
 
 } // namespace

@@ -1,0 +1,579 @@
+#include "postings/advice_notes/advice_note_form.h"
+#include "app/busy_cursor.h"
+#include "app/form_keys.h"
+#include "app/form_toolbar.h"
+#include "app/key_filters.h"
+#include "app/message_service.h"
+#include "app/number_text.h"
+#include "postings/advice_notes/advice_note_common.h"
+#include "app/vb_grid.h"
+#include "booking/booking_host.h"
+#include "postings/advice_notes/advice_note_kinds.h"
+#include "postings/advice_notes/vehicle_days.h"
+#include "postings/booking_documents/doc_amount.h"
+#include "postings/booking_documents/doc_party.h"
+#include "postings/booking_documents/master_lists.h"
+#include "postings/voucher_parts/posting_form_parts.h"
+#include "registration/frm_Search_Party.h"
+#include <QAction>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScopedValueRollback>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kSaveButton = 3;
+constexpr int kVehicleCaller = 7;
+constexpr int kOtherChargeCaller = 16;
+constexpr int kVehicleModCaller = 19;
+constexpr int kOtherChargeModCaller = 20;
+
+QString shown(const QString &value) { return " " + value; }
+QString shown(qint64 value) { return " " + QString::number(value); }
+
+// Rewrites a rate with two decimals, an empty count as 0, when the focus moves on.
+class FigureLeave : public QObject {
+public:
+    FigureLeave(QLineEdit *box, bool twoDecimals) : QObject(box), m_box(box), m_twoDecimals(twoDecimals) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_box && event->type() == QEvent::FocusOut) {
+            const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+            if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+                return false;
+            if (m_twoDecimals) {
+                if (const std::optional<QString> left = BookingDoc_AmountOnLeave(m_box->text()); left)
+                    m_box->setText(*left);
+            } else if (m_box->text().trimmed().isEmpty()) {
+                m_box->setText("0");
+            }
+        }
+        return false;
+    }
+
+private:
+    QLineEdit *m_box;
+    bool m_twoDecimals;
+};
+
+void addRow(QGridLayout *grid, int row, const QString &caption, QWidget *field)
+{
+    auto *label = new QLabel(caption, field->parentWidget());
+    label->setBuddy(field);
+    grid->addWidget(label, row, 0);
+    grid->addWidget(field, row, 1);
+}
+
+QWidget *beside(QWidget *parent, QWidget *first, QWidget *second)
+{
+    auto *holder = new QWidget(parent);
+    auto *row = new QHBoxLayout(holder);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(first, 1);
+    row->addWidget(second);
+    return holder;
+}
+
+QDateEdit *datePicker(QWidget *parent, const QString &name)
+{
+    return Posting_MakeDatePicker(parent, name);
+}
+
+} // namespace
+
+frm_AdviceNote::frm_AdviceNote(AppContext &context, NoteKind kind, BookingHost &host, QWidget *parent)
+    : QWidget(parent), m_context(context), m_kind(kind), m_hostWidget(host.hostWidget()), m_host(&host)
+{
+    setUp();
+}
+
+frm_AdviceNote::frm_AdviceNote(AppContext &context, NoteKind kind, QWidget *parent)
+    : QWidget(parent), m_context(context), m_kind(kind)
+{
+    setUp();
+    if (parent) {
+        setWindowFlag(Qt::Dialog, true);
+        Centre_Form(this, parent->window());
+    }
+}
+
+void frm_AdviceNote::setUp()
+{
+    const QString name = isVehicle() ? "frm_CBPT01_ANCP02" : "frm_CBPT01_ANCP03";
+    setObjectName(isModification() ? name + "_Mod" : name);
+    if (isModification())
+        setWindowTitle(isVehicle() ? "MODIFY ADVICE NOTE CREDIT POSTING - VEHICLE ( ANCP02 )"
+                                   : "MODIFY ADVICE NOTE CREDIT POSTING - OTHERS ( ANCP03 )");
+    else
+        setWindowTitle(isVehicle() ? "ADVICE NOTE CREDIT POSTING - VEHICLE ( ANCP02 )"
+                                   : "ADVICE NOTE CREDIT POSTING - OTHERS ( ANCP03 )");
+    m_toolbar = new FormToolbar(this, recordButtons(3));
+    buildFields();
+    wireEvents();
+    installEnterMovesOn(this);
+    adjustSize();
+    loadItems();
+    Load_Init(true);
+    if (isVehicle() && !isModification())
+        Load_GridVeh();
+    (isModification() ? m_docNoBox : m_partyCode)->setFocus();
+}
+
+frm_AdviceNote::~frm_AdviceNote() { delete m_toolbar; }
+
+void frm_AdviceNote::buildFields()
+{
+    auto *frame = new QGroupBox(this);
+    auto *grid = new QGridLayout(frame);
+    m_docCode = Posting_MakeLabel(frame, "lbl_DocCode");
+    if (isModification()) {
+        m_docNoBox = Posting_MakeBox(frame, "txt_DocNO", 18);
+        installKeyFilter(m_docNoBox, KeyFilterKind::DigitsMinus);
+    } else {
+        m_docNo = Posting_MakeLabel(frame, "lbl_DocNO");
+    }
+    m_inDocCode = Posting_MakeLabel(frame, "lbl_InDocCode");
+    m_inDocNo = Posting_MakeLabel(frame, "lbl_InDocNO");
+    m_docDate = datePicker(frame, "txt_DocDate");
+    m_partyCode = Posting_MakeBox(frame, "txt_PartyCode", 18);
+    installKeyFilter(m_partyCode, KeyFilterKind::DigitsMinus);
+    m_srcParty = new QPushButton(":::", frame);
+    m_srcParty->setObjectName("Cmd_SrcParty");
+    m_partyName = Posting_MakeLabel(frame, "lbl_PartyName");
+    m_partyType = Posting_MakeLabel(frame, "lbl_PartyType");
+    m_billNo = Posting_MakeBox(frame, "txt_BillNo", kBillNoLength);
+    installKeyFilter(m_billNo, KeyFilterKind::UpperCase);
+    m_start = datePicker(frame, "txt_TourDt");
+    m_item = Posting_MakeList(frame, isVehicle() ? "Cmb_VehBrand" : "Cmb_OthrCharge");
+    m_itemCodeLabel = Posting_MakeLabel(frame, isVehicle() ? "lbl_VehBrandCode" : "lbl_OthrChrgCode");
+    m_count = Posting_MakeBox(frame, isVehicle() ? "txt_NoOfVeh" : "txt_NoOfQty", 9);
+    installKeyFilter(m_count, KeyFilterKind::DigitsMinus);
+    m_count->installEventFilter(new FigureLeave(m_count, false));
+    m_rate = Posting_MakeBox(frame, isVehicle() ? "txt_VehRate" : "txt_OthrCharge", 15);
+    // The vehicle rate takes whole rupees; the charge one point.
+    installKeyFilter(m_rate, isVehicle() ? KeyFilterKind::DigitsMinus : KeyFilterKind::NumberPointDecimal);
+    m_rate->installEventFilter(new FigureLeave(m_rate, true));
+    m_total = Posting_MakeLabel(frame, "lbl_TotlAmount");
+    m_remarks = Posting_MakeBox(frame, "txt_Remarks", kNoteRemarksLength);
+    installKeyFilter(m_remarks, KeyFilterKind::UpperCase);
+    m_status = Posting_MakeLabel(frame, "lbl_Status");
+    m_created = Posting_MakeLabel(frame, "lbl_CreatedByOn");
+
+    int row = 0;
+    addRow(grid, row++, "DOCUMENT CODE", m_docCode);
+    addRow(grid, row++, "DOCUMENT NO", isModification() ? static_cast<QWidget *>(m_docNoBox) : m_docNo);
+    addRow(grid, row++, isVehicle() ? "IN DOCUMENT CODE" : "IN DOCCODE", m_inDocCode);
+    addRow(grid, row++, isVehicle() ? "IN DOCUMENT NO" : "IN DOCNO", m_inDocNo);
+    if (isVehicle() && !isModification()) {
+        m_quotNo = Posting_MakeLabel(frame, "lbl_QuotNO");
+        m_qovNo = Posting_MakeLabel(frame, "lbl_QOVNo");
+        addRow(grid, row++, "QUOTATION NO", m_quotNo);
+        addRow(grid, row++, "QOV NO", m_qovNo);
+    }
+    addRow(grid, row++, "DOCUMENT &DATE", m_docDate);
+    addRow(grid, row++, "PARTY &CODE", beside(frame, m_partyCode, m_srcParty));
+    addRow(grid, row++, "PARTY NAME", m_partyName);
+    addRow(grid, row++, "PARTY TYPE", m_partyType);
+    addRow(grid, row++, "&BILL NO", m_billNo);
+    addRow(grid, row++, isVehicle() ? "TOUR STRT &DATE" : "TOUR &DATE", m_start);
+    if (isVehicle()) {
+        m_end = datePicker(frame, "txt_TourEndDt");
+        addRow(grid, row++, "TOUR &END DATE", m_end);
+    }
+    addRow(grid, row++, isVehicle() ? "&VEH BRAND" : "&OTHR CHRG", beside(frame, m_item, m_itemCodeLabel));
+    addRow(grid, row++, isVehicle() ? "NOS &OF VEH." : "NO OF &QTY.", m_count);
+    addRow(grid, row++, isVehicle() ? "VEHICLE RATE" : "C&HRG COST", m_rate);
+    addRow(grid, row++, "TOTAL AMNT", m_total);
+    addRow(grid, row++, "REMAR&KS", m_remarks);
+    addRow(grid, row++, isVehicle() ? "STATUS" : "DOC STATUS", m_status);
+    addRow(grid, row++, isVehicle() ? "CREATED BY-ON" : "CREATED BY - ON", m_created);
+    if (isModification()) {
+        m_updated = Posting_MakeLabel(frame, "lbl_UpdateByOn");
+        addRow(grid, row++, isVehicle() ? "UPDATE BY-ON" : "UPDATE BY - ON", m_updated);
+    }
+    frame->setMinimumWidth(560);
+
+    auto *layout = new QHBoxLayout;
+    layout->addWidget(frame);
+    if (isVehicle() && !isModification()) {
+        m_days = new VbGrid(this);
+        m_days->setObjectName("GridVeh");
+        m_days->setMinimumWidth(520);
+        layout->addWidget(m_days, 1);
+    }
+    auto *outer = new QVBoxLayout(this);
+    outer->setMenuBar(m_toolbar->bar());
+    outer->addLayout(layout);
+
+    QList<QWidget *> order;
+    if (m_docNoBox)
+        order << m_docNoBox << m_docDate;
+    order << m_partyCode << m_billNo << m_start;
+    if (m_end)
+        order << m_end;
+    order << m_item << m_count << m_rate << m_remarks << m_srcParty;
+    if (!m_docNoBox)
+        order << m_docDate;
+    if (m_days)
+        order << m_days;
+    for (int i = 0; i + 1 < order.size(); ++i)
+        setTabOrder(order[i], order[i + 1]);
+}
+
+void frm_AdviceNote::wireEvents()
+{
+    connect(m_toolbar->action(1), &QAction::triggered, this, &QWidget::close);
+    connect(m_toolbar->action(2), &QAction::triggered, this, [this] { Load_Init(true); });
+    connect(m_toolbar->action(kSaveButton), &QAction::triggered, this, &frm_AdviceNote::Save_Record);
+    connect(m_item, &QComboBox::currentTextChanged, this, &frm_AdviceNote::showItemCode);
+    connect(m_count, &QLineEdit::textChanged, this, &frm_AdviceNote::Calc_Amount);
+    connect(m_rate, &QLineEdit::textChanged, this, &frm_AdviceNote::Calc_Amount);
+    connect(m_partyCode, &QLineEdit::returnPressed, this, &frm_AdviceNote::Show_PartyName);
+    if (m_docNoBox)
+        connect(m_docNoBox, &QLineEdit::returnPressed, this, &frm_AdviceNote::Show_Record);
+    connect(m_srcParty, &QPushButton::clicked, this, [this] {
+        const int caller = isModification() ? (isVehicle() ? kVehicleModCaller : kOtherChargeModCaller)
+                                            : (isVehicle() ? kVehicleCaller : kOtherChargeCaller);
+        frm_Search_Party::open(m_context, this, caller,
+                               [this](const QString &code) {
+                                   m_partyCode->setText(code.trimmed());
+                                   Show_PartyName();
+                               });
+    });
+    if (m_days)
+        connect(m_days, &VbGrid::cellDoubleClicked, this, [this](int row, int) {
+            // The empty last row carries no date: nothing to copy.
+            if (row < 1 || m_days->textMatrix(row, 2).trimmed().isEmpty())
+                return;
+            m_qovNo->setText(shown(0));
+            m_remarks->setText(m_days->textMatrix(row, 3).trimmed());
+        });
+}
+
+void frm_AdviceNote::loadItems()
+{
+    ReadResult<QStringList> names = ReadResult<QStringList>::notFound();
+    {
+        BusyCursor busy;
+        names = Master_Names(m_context.db, isVehicle() ? MasterList::VehicleBrands : MasterList::OtherChargeHeads);
+    }
+    if (names.isFailed())
+        m_context.messages->info(this, names.error());
+    Posting_FillList(m_item, names.isFound() ? names.value() : QStringList());
+}
+
+void frm_AdviceNote::showItemCode()
+{
+    m_itemCode.reset();
+    m_itemCodeLabel->setText(shown(0));
+    ReadResult<QString> found = ReadResult<QString>::notFound();
+    {
+        BusyCursor busy;
+        found = Master_Code(m_context.db, isVehicle() ? MasterList::VehicleBrands : MasterList::OtherChargeHeads,
+                            m_item->currentText());
+    }
+    if (found.isFailed())
+        m_context.messages->info(this, found.error());
+    if (found.isFound()) {
+        m_itemCode = found.value();
+        m_itemCodeLabel->setText(shown(found.value()));
+    }
+}
+
+void frm_AdviceNote::Load_Init(bool newNote)
+{
+    if (newNote)
+        m_number = 0;
+    if (isModification()) {
+        // Nothing is fetched until Enter in the number box finds a note.
+        m_number = 0;
+        if (newNote)
+            m_docNoBox->clear();
+        m_bookingCode.clear();
+        m_bookingNo = 0;
+        m_tourStart = QDate::currentDate();
+    } else if (m_hostWidget) {
+        // The booking is read afresh while its form is open; else the one on display stays.
+        const BookingIdentity id = m_host->identity();
+        m_bookingCode = id.docCode;
+        m_bookingNo = id.docNo;
+        m_quotationNo = id.quotationNo;
+        m_tourStart = id.startDate;
+    }
+    m_docCode->setText(shown(AdviceNote_Code(m_kind)));
+    if (m_docNo)
+        m_docNo->setText(shown(m_number));
+    m_inDocCode->setText(m_bookingCode.isEmpty() ? QString() : shown(m_bookingCode));
+    m_inDocNo->setText(m_bookingNo == 0 && isModification() ? QString() : shown(m_bookingNo));
+    if (m_quotNo) {
+        m_quotNo->setText(shown(m_quotationNo));
+        m_qovNo->setText(shown(0));
+    }
+    m_docDate->setDate(QDate::currentDate());
+    m_partyCode->clear();
+    m_partyCodeFound = 0;
+    m_partyNameFound.clear();
+    m_partyName->clear();
+    m_partyType->clear();
+    m_billNo->clear();
+    QDate start = isVehicle() ? m_tourStart : QDate::currentDate();
+    if (isVehicle() && m_number == 0 && !isModification()) {
+        ReadResult<QDate> chained = ReadResult<QDate>::notFound();
+        {
+            BusyCursor busy;
+            chained = VehicleNote_ChainedStart(m_context.db, m_bookingNo, m_tourStart);
+        }
+        if (chained.isFailed())
+            m_context.messages->info(this, chained.error());
+        else if (chained.isFound())
+            start = chained.value();
+    }
+    m_start->setDate(start.isValid() ? start : QDate::currentDate());
+    if (m_end)
+        m_end->setDate(m_start->date().addDays(1));
+    if (m_item->count() > 0) {
+        if (m_item->currentIndex() == 0)
+            showItemCode();
+        else
+            m_item->setCurrentIndex(0);
+    }
+    {
+        const QSignalBlocker quietCount(m_count), quietRate(m_rate);
+        m_count->setText("0");
+        m_rate->setText("0.00");
+    }
+    m_total->setText(shown("0.00"));
+    m_remarks->clear();
+    m_status->clear();
+    m_created->clear();
+    if (m_updated)
+        m_updated->clear();
+    Chk_DocStatus();
+}
+
+void frm_AdviceNote::Load_GridVeh()
+{
+    if (!m_days)
+        return;
+    m_days->setLayout({"", "DAY", "DATE", "PLACES"}, {120, 600, 1800, 5500}, 1);
+    for (int c = 1; c < 4; ++c)
+        m_days->setColumnAlignment(c, Qt::AlignLeft | Qt::AlignVCenter);
+    ReadResult<QList<ItineraryDay>> days = ReadResult<QList<ItineraryDay>>::notFound();
+    {
+        BusyCursor busy;
+        days = VehicleNote_Days(m_context.db, m_quotationNo, m_tourStart);
+    }
+    if (days.isFailed())
+        m_context.messages->info(this, days.error());
+    if (!days.isFound())
+        return;
+    for (const ItineraryDay &day : days.value()) {
+        m_days->setTextMatrix(day.day, 1, QString::number(day.day));
+        m_days->setTextMatrix(day.day, 2, day.dateText);
+        m_days->setTextMatrix(day.day, 3, day.places);
+        m_days->addRow();
+    }
+}
+
+void frm_AdviceNote::Show_PartyName()
+{
+    m_partyCodeFound = 0;
+    m_partyNameFound.clear();
+    m_partyName->clear();
+    m_partyType->clear();
+    ReadResult<PostingParty> party = ReadResult<PostingParty>::notFound();
+    {
+        BusyCursor busy;
+        party = BookingDoc_Party(m_context.db, m_partyCode->text());
+    }
+    if (party.isFailed()) {
+        m_context.messages->info(this, party.error());
+        return;
+    }
+    if (party.isFound()) {
+        m_partyCodeFound = party->code;
+        m_partyNameFound = party->name;
+        m_partyName->setText(shown(party->name));
+        m_partyType->setText(shown(party->type));
+    }
+}
+
+void frm_AdviceNote::Calc_Amount()
+{
+    // An unreadable figure shows 0.00, never the total of earlier figures.
+    m_total->setText(shown(AdviceNote_Total(m_count->text(), m_rate->text()).amountText()));
+}
+
+void frm_AdviceNote::Chk_DocStatus()
+{
+    const QString status = m_status->text().trimmed();
+    if (isModification()) {
+        // No field is ever locked: only an approved note may be saved.
+        const bool approved = status == ledger::kApproved;
+        m_toolbar->setEnabled(kSaveButton, approved);
+        m_srcParty->setEnabled(approved || !isVehicle());
+        return;
+    }
+    const bool open = status.isEmpty();
+    if (!open && status != ledger::kApproved && status != "PND")
+        return;
+    QList<QWidget *> fields = {m_docDate, m_start, m_partyCode, m_billNo, m_item, m_count, m_rate, m_remarks,
+                               m_srcParty};
+    if (m_end)
+        fields << m_end;
+    for (QWidget *field : fields)
+        Posting_SetOpen(field, open);
+    m_toolbar->setEnabled(kSaveButton, open);
+    Posting_KeepKeys(this);
+}
+
+AdviceNoteEntry frm_AdviceNote::gather() const
+{
+    AdviceNoteEntry e;
+    e.number = m_number;
+    e.docDate = m_docDate->date();
+    e.bookingCode = m_bookingCode;
+    e.bookingNo = m_bookingNo;
+    e.partyCode = m_partyCodeFound;
+    e.partyName = m_partyNameFound;
+    e.billNo = m_billNo->text();
+    e.start = m_start->date();
+    e.end = m_end ? m_end->date() : QDate();
+    e.itemName = m_item->currentText();
+    e.itemCode = m_itemCode;
+    e.countText = m_count->text();
+    e.rateText = m_rate->text();
+    e.remarks = m_remarks->text();
+    return e;
+}
+
+void frm_AdviceNote::Save_Record()
+{
+    if (m_saving || !m_toolbar->action(kSaveButton)->isEnabled())
+        return;
+    const QScopedValueRollback<bool> saving(m_saving, true);
+    Show_PartyName();
+    if (isModification() && m_number == 0) {
+        m_context.messages->info(this, kFetchRefusal);
+        m_docNoBox->setFocus();
+        return;
+    }
+    AdviceNoteEntry entry = gather();
+    const CheckedNote checked = AdviceNote_Check(m_kind, entry);
+    if (!checked.ok()) {
+        m_context.messages->info(this, checked.message);
+        if (QWidget *field = checked.field.isEmpty() ? nullptr : findChild<QWidget *>(checked.field))
+            field->setFocus();
+        return;
+    }
+    if (!m_context.messages->confirm(this, AdviceNote_Confirmation(m_kind, entry, checked, isModification())))
+        return;
+    if (isModification()) {
+        rewrite(entry, checked);
+        return;
+    }
+    Outcome saved;
+    {
+        BusyCursor busy;
+        saved = AdviceNote_Save(m_context.db, m_kind, entry, checked, m_context.login->User_FullName);
+    }
+    m_number = entry.number;
+    m_docNo->setText(shown(m_number));
+    if (!saved) {
+        m_context.messages->info(this, saved.error);
+        return;
+    }
+    m_context.messages->info(this, AdviceNote_SuccessText(m_kind));
+    Show_Record();
+    if (m_hostWidget) {
+        if (isVehicle())
+            m_host->Load_ANCPVehicle();
+        else
+            m_host->Load_ANCPOthrChrg();
+        m_host->Load_Outstanding();
+    }
+}
+
+void frm_AdviceNote::rewrite(const AdviceNoteEntry &entry, const CheckedNote &checked)
+{
+    Outcome saved;
+    {
+        BusyCursor busy;
+        saved = AdviceNote_Rewrite(m_context.db, m_kind, entry, checked, m_context.login->User_FullName);
+    }
+    if (!saved) {
+        m_context.messages->info(this, saved.error);
+        return;
+    }
+    m_context.messages->info(this, AdviceNote_SuccessText(m_kind));
+    // Shown again as now stored: the number fetched, whatever the box says.
+    m_docNoBox->setText(QString::number(entry.number));
+    Show_Record();
+}
+
+bool frm_AdviceNote::Show_Record()
+{
+    std::optional<qint64> typed;
+    if (isModification())
+        typed = wholeNumber(m_docNoBox->text().trimmed());
+    Load_Init(false);
+    if (isModification()) {
+        if (!typed)
+            return false;
+        m_number = *typed;
+    }
+    ReadResult<StoredNote> read = ReadResult<StoredNote>::notFound();
+    {
+        BusyCursor busy;
+        read = AdviceNote_Read(m_context.db, m_kind, m_number);
+    }
+    if (read.isFailed())
+        m_context.messages->info(this, read.error());
+    if (!read.isFound()) {
+        if (isModification())
+            m_number = 0;
+        return false;
+    }
+    const StoredNote &n = read.value();
+    if (isModification()) {
+        m_bookingCode = n.bookingCode;
+        m_bookingNo = n.bookingNo;
+        m_inDocCode->setText(shown(n.bookingCode));
+        m_inDocNo->setText(shown(n.bookingNo));
+    }
+    m_docDate->setDate(n.docDate);
+    m_partyCode->setText(QString::number(n.partyCode));
+    m_partyCodeFound = n.partyCode;
+    m_partyNameFound = n.partyName;
+    m_partyName->setText(shown(n.partyName));
+    m_partyType->setText(shown(n.partyType));
+    m_billNo->setText(n.billNo);
+    m_start->setDate(n.start);
+    if (m_end)
+        m_end->setDate(n.end);
+    Posting_Choose(m_item, n.itemName);
+    {
+        const QSignalBlocker quietCount(m_count), quietRate(m_rate);
+        m_count->setText(n.countText);
+        m_rate->setText(n.rateText);
+    }
+    m_total->setText(shown(n.totalText));
+    m_remarks->setText(n.remarks);
+    m_status->setText(shown(n.status));
+    m_created->setText(shown(n.created));
+    if (m_updated)
+        m_updated->setText(shown(n.updated));
+    Chk_DocStatus();
+    return true;
+}

@@ -1,0 +1,46 @@
+#include "postings/booking_documents/booking_guard.h"
+#include "db/ledger.h"
+#include "db/sql.h"
+#include <QSqlQuery>
+
+namespace {
+
+struct LockOf {
+    const char *column;
+    const char *name;  // as the messages name the document
+};
+
+LockOf lockOf(BookingDocument document)
+{
+    switch (document) {
+    case BookingDocument::MoneyReceipt: return {"LCK_MONEYRCPT", "MONEY RECEIPT"};
+    case BookingDocument::VehicleNote: return {"LCK_ANCP02", "ANCP02 - VEHICLE"};
+    case BookingDocument::OtherChargeNote: return {"LCK_ANCP03", "ANCP03 - OTHRCHRG"};
+    case BookingDocument::Payment: return {"LCK_PAYMENT", "PAYMENT TO PARTY"};
+    }
+    return {"LCK_CBPT", ""};
+}
+
+} // namespace
+
+Outcome Booking_OpenFor(QSqlDatabase db, qint64 bookingNo, BookingDocument document)
+{
+    const LockOf lock = lockOf(document);
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    // The column name comes from the fixed table above, never from input.
+    const Outcome ran = sql::run(query,
+                                 QString("SELECT DOC_STATUS, %1 FROM M_TBL_TRANSACTION WHERE DOC_CODE = 'CBPT01' "
+                                         "AND DOC_NO = ?")
+                                     .arg(lock.column),
+                                 {bookingNo});
+    if (!ran)
+        return ran;
+    if (!query.next())
+        return Outcome::failed(QString("CANNOT PROCEED AS CBPT NO %1 WAS NOT FOUND ....").arg(bookingNo));
+    if (query.value(0).toString().trimmed() != ledger::kApproved)
+        return Outcome::failed(QString("CANNOT PROCEED AS CBPT NO %1 IS NOT APPROVED ....").arg(bookingNo));
+    if (query.value(1).toString().trimmed() != "N")
+        return Outcome::failed(QString("CANNOT PROCEED AS %1 IS LOCKED FOR CBPT NO %2 ....").arg(lock.name).arg(bookingNo));
+    return Outcome::done();
+}

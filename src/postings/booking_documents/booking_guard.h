@@ -1,0 +1,16 @@
+#pragma once
+#include "db/outcome.h"
+#include <QSqlDatabase>
+#include <QString>
+
+// The documents a booking's accounts desk posts against it, each with the
+// lock flag of the booking that opens or closes it.
+enum class BookingDocument { MoneyReceipt, VehicleNote, OtherChargeNote, Payment };
+
+// Whether a document of this kind may still be posted against booking
+// `bookingNo`: the booking is "APPRV" and its lock flag for the document is
+// "N". Answers a refusal in the user's words, or the database's text when
+// the read failed. Run before a number is drawn and again inside the save's
+// transaction, since a form (the money receipt above all) can stay open
+// while the booking-status form changes the locks.
+Outcome Booking_OpenFor(QSqlDatabase db, qint64 bookingNo, BookingDocument document);

@@ -1,0 +1,176 @@
+#include "postings/cancellations/frm_CancelDocument.h"
+#include "app/busy_cursor.h"
+#include "app/form_keys.h"
+#include "app/key_filters.h"
+#include "app/message_service.h"
+#include "app/number_text.h"
+#include "db/ledger.h"
+#include "postings/voucher_parts/posting_form_parts.h"
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QString shown(const QString &value) { return " " + value; }
+
+} // namespace
+
+frm_CancelDocument::frm_CancelDocument(AppContext &context, CancelKind kind, QWidget *parent)
+    : QWidget(parent), m_context(context), m_kind(kind), m_traits(cancelTraits(kind))
+{
+    setObjectName(m_traits.formName);
+    setWindowTitle(m_traits.caption);
+    buildFields();
+    installEscCloses(this);
+    connect(m_number, &QLineEdit::returnPressed, this, &frm_CancelDocument::Show_Record);
+    connect(m_cancel, &QPushButton::clicked, this, &frm_CancelDocument::CNCL_Record);
+    adjustSize();
+    if (parent)
+        Centre_Form(this, parent->window());
+    Load_Init();
+    m_number->setFocus();
+}
+
+void frm_CancelDocument::buildFields()
+{
+    auto *frame = new QGroupBox(this);
+    auto *grid = new QGridLayout(frame);
+    int row = 0;
+    const auto addRow = [&](const QString &caption, QWidget *field) {
+        auto *label = new QLabel(caption, frame);
+        label->setBuddy(field);
+        grid->addWidget(label, row, 0);
+        grid->addWidget(field, row++, 1);
+    };
+    m_docCode = Posting_MakeLabel(frame, "lbl_DocCode");
+    m_number = Posting_MakeBox(frame, "txt_DocNO", 18);
+    installKeyFilter(m_number, KeyFilterKind::DigitsMinus);
+    m_docDate = Posting_MakeLabel(frame, "lbl_DocDate");
+    m_partyName = Posting_MakeLabel(frame, "lbl_PartyName");
+    m_partyCode = Posting_MakeLabel(frame, "lbl_PartyCode");
+    addRow("DOCUMENT CODE", m_docCode);
+    addRow("DOCUMENT &NO", m_number);
+    addRow("DOCUMENT DATE", m_docDate);
+    if (m_traits.partyCodeOwnLine) {
+        addRow("PARTY CODE", m_partyCode);
+        addRow("PARTY NAME", m_partyName);
+    } else {
+        auto *both = new QWidget(frame);
+        auto *line = new QHBoxLayout(both);
+        line->setContentsMargins(0, 0, 0, 0);
+        line->addWidget(m_partyName, 1);
+        line->addWidget(m_partyCode);
+        addRow("PARTY NAME-CODE", both);
+    }
+    for (const CancelField &field : m_traits.fields) {
+        QLabel *label = Posting_MakeLabel(frame, field.name);
+        label->setWordWrap(true);
+        m_fields << label;
+        addRow(field.caption, label);
+    }
+    m_status = Posting_MakeLabel(frame, "lbl_Status");
+    addRow(m_kind == CancelKind::MoneyReceipt ? "DOC STATUS" : "STATUS", m_status);
+    m_reason = Posting_MakeBox(frame, "txt_ReasonCNCL", m_traits.reasonLength);
+    if (m_traits.reasonUpperCase)
+        installKeyFilter(m_reason, KeyFilterKind::UpperCase);
+    m_created = Posting_MakeLabel(frame, "lbl_CreatedByOn");
+    m_cancelled = Posting_MakeLabel(frame, "lbl_CNCLByOn");
+    const QString reasonCaption = m_kind == CancelKind::MoneyReceipt ? "REASON FOR CNCL" : "REASON CNCL";
+    if (m_kind != CancelKind::MoneyReceipt)
+        addRow(reasonCaption, m_reason);
+    addRow("CREATED BY - ON", m_created);
+    addRow("CNCL BY - ON", m_cancelled);
+    if (m_kind == CancelKind::MoneyReceipt)
+        addRow(reasonCaption, m_reason);
+    m_cancel = new QPushButton(m_traits.buttonText, frame);
+    m_cancel->setObjectName("Cmd_CNCL");
+    grid->addWidget(m_cancel, row++, 1);
+    frame->setMinimumWidth(520);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(frame);
+    setTabOrder(m_number, m_reason);
+    setTabOrder(m_reason, m_cancel);
+}
+
+void frm_CancelDocument::Load_Init()
+{
+    m_shown.reset();
+    m_docCode->setText(shown(m_traits.code));
+    for (QLabel *label : {m_docDate, m_partyName, m_partyCode, m_status, m_created, m_cancelled})
+        label->clear();
+    for (int i = 0; i < m_fields.size(); ++i)
+        m_fields[i]->setText(m_traits.fields[i].empty);
+    m_reason->clear();
+}
+
+void frm_CancelDocument::showStatus(const QString &status)
+{
+    const bool cancelled = status == ledger::kCancelled;
+    m_cancel->setEnabled(!cancelled);
+    Posting_SetReadOnly(m_reason, cancelled);
+}
+
+void frm_CancelDocument::show(const CancelShown &s)
+{
+    m_shown = s;
+    m_docDate->setText(shown(s.docDate));
+    m_partyName->setText(shown(s.partyName));
+    m_partyCode->setText(shown(QString::number(s.partyCode)));
+    for (int i = 0; i < m_fields.size() && i < s.values.size(); ++i)
+        m_fields[i]->setText(shown(s.values[i]));
+    m_status->setText(shown(s.status));
+    m_created->setText(shown(s.created));
+    m_cancelled->setText(shown(s.cancelled));
+    m_reason->setText(m_traits.reasonWithBlank ? shown(s.reason) : s.reason);
+    showStatus(s.status);
+}
+
+void frm_CancelDocument::Show_Record()
+{
+    // A miss clears the display: nothing is left on it for the button to act on.
+    Load_Init();
+    const std::optional<qint64> number = wholeNumber(m_number->text().trimmed());
+    if (!number)
+        return;
+    ReadResult<CancelShown> read = ReadResult<CancelShown>::notFound();
+    {
+        BusyCursor busy;
+        read = Cancel_Read(m_context.db, m_kind, *number);
+    }
+    if (read.isFailed())
+        m_context.messages->info(this, read.error());
+    if (read.isFound())
+        show(read.value());
+}
+
+void frm_CancelDocument::CNCL_Record()
+{
+    const bool documentShown = m_shown && !m_shown->partyName.isEmpty();
+    const CancelCheck check = Cancel_Check(m_kind, documentShown, m_reason->text());
+    if (!check.message.isEmpty()) {
+        m_context.messages->info(this, check.message);
+        if (QWidget *field = findChild<QWidget *>(check.field))
+            field->setFocus();
+        return;
+    }
+    if (!m_context.messages->confirm(this, Cancel_Question(m_kind, *m_shown)))
+        return;
+    const qint64 number = m_shown->number;
+    Outcome cancelled;
+    {
+        BusyCursor busy;
+        cancelled = Cancel_Document(m_context.db, m_kind, number, m_reason->text(), m_context.login->User_FullName);
+    }
+    if (!cancelled) {
+        m_context.messages->info(this, cancelled.error);
+        return;
+    }
+    m_context.messages->info(this, "CANCELLATION SUCCESSFULLY DONE ....");
+    m_number->setText(QString::number(number));
+    Show_Record();
+}

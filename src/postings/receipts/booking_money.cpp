@@ -1,0 +1,230 @@
+#include "postings/receipts/booking_money.h"
+#include "db/dialect.h"
+#include "db/sql.h"
+#include "postings/booking_documents/booking_guard.h"
+#include "postings/booking_documents/doc_amount.h"
+#include "postings/booking_documents/doc_text.h"
+#include "postings/receipts/receipt_kinds.h"
+#include <QSqlQuery>
+
+namespace {
+
+const QString kLineBreak = QStringLiteral("\r\n");
+
+bool isReceipt(MoneyDocument document) { return document == MoneyDocument::Receipt; }
+
+BookingDocument guardOf(MoneyDocument document)
+{
+    return isReceipt(document) ? BookingDocument::MoneyReceipt : BookingDocument::Payment;
+}
+
+CheckedMoney refused(const QString &message, const QString &field = {})
+{
+    CheckedMoney checked;
+    checked.message = message;
+    checked.field = field;
+    return checked;
+}
+
+// The refusals of the party and the booking, which come first.
+QString identityRefusal(MoneyDocument document, const MoneyEntry &entry)
+{
+    if (isReceipt(document)) {
+        if (entry.partyName.trimmed().isEmpty())
+            return "CANNOT PROCEED AS BILL TO PARTY IS REQUIRED ....";
+        if (entry.bookingNo == 0)
+            return "CANNOT PROCEED AS IN-DOCUMNT NO IS REQUIRED ....";
+        return {};
+    }
+    if (entry.partyName.trimmed().isEmpty())
+        return "PLEASE ENTER PARTY CODE PROPERLY .....";
+    if (entry.bookingNo == 0)
+        return "CANNOT PROCEED AS IN-DOCUMNT NO IS REQUIRED ....";
+    return {};
+}
+
+QString zeroRefusal(MoneyDocument document)
+{
+    // The two forms end the message with a different number of points.
+    return isReceipt(document) ? "CANNOT PROCEED AS AMOUNT IS ZERO ...." : "CANNOT PROCEED AS AMOUNT IS ZERO .....";
+}
+
+// A list whose chosen name found no row would store a code that no display
+// joins to: the document would count in the balance yet show nowhere.
+QString listRefusal(MoneyDocument document, const MoneyEntry &entry)
+{
+    if (!entry.bankId)
+        return isReceipt(document) ? "CANNOT PROCEED AS DB BANK IS NOT SELECTED ...."
+                                   : "CANNOT PROCEED AS BANK IS NOT SELECTED ....";
+    if (!entry.modeId)
+        return "CANNOT PROCEED AS PAYMENT MODE IS NOT SELECTED ....";
+    if (isReceipt(document) && !entry.instrumentBankId)
+        return "CANNOT PROCEED AS INSTRUMENT BANK IS NOT SELECTED ....";
+    return {};
+}
+
+} // namespace
+
+QString BookingMoney_Code(MoneyDocument document) { return isReceipt(document) ? kReceiptCode : kPaymentCode; }
+
+CheckedMoney BookingMoney_Check(MoneyDocument document, const MoneyEntry &entry)
+{
+    if (const QString refusal = identityRefusal(document, entry); !refusal.isEmpty())
+        return refused(refusal, isReceipt(document) ? QString() : QStringLiteral("txt_PartyCode"));
+
+    const MoneyParse parsed = Money::parse(entry.amountText);
+    if (!parsed)
+        return refused(parsed.error == MoneyError::TooLarge ? QStringLiteral("Overflow")
+                                                            : QStringLiteral("CANNOT PROCEED AS AMOUNT IS NOT A NUMBER ...."),
+                       "txt_Amount");
+    const Money amount = parsed.value->amount();
+    if (BookingDoc_IsZero(amount))
+        return refused(zeroRefusal(document), "txt_Amount");
+    // The words are those of a 32-bit whole number of rupees.
+    if (!BookingDoc_StoredWords(amount))
+        return refused("Overflow", "txt_Amount");
+
+    const InstrumentDate date = Instrument_Date(entry.instrumentDateText);
+    if (date.state == InstrumentDate::State::Invalid)
+        return refused(kInstrumentDateRefusal, "txt_InstrDt");
+    if (const QString refusal = BookingDoc_TextRefusal(entry.instrumentNo, "INSTRUMENT NO", kInstrumentNoLength);
+        !refusal.isEmpty())
+        return refused(refusal, "txt_InstrNO");
+    if (const QString refusal = BookingDoc_TextRefusal(entry.remarks, "REMARKS", kMoneyRemarksLength); !refusal.isEmpty())
+        return refused(refusal, "txt_Remarks");
+    if (const QString refusal = listRefusal(document, entry); !refusal.isEmpty())
+        return refused(refusal);
+
+    CheckedMoney checked;
+    checked.amount = amount;
+    checked.instrumentDate = date;
+    return checked;
+}
+
+QString BookingMoney_Confirmation(MoneyDocument document, const MoneyEntry &entry, const Money &amount)
+{
+    if (isReceipt(document))
+        return QStringList{" YOU ARE ABOUT TO FUND RECEIVE FOR CBPT ",
+                           " IN-DOCUMNT CODE : " + entry.bookingCode.trimmed(),
+                           " IN-DOCUMNT NO : " + QString::number(entry.bookingNo),
+                           " BILL TO PARTY : " + entry.partyName.trimmed(),
+                           " DB BANK : " + entry.bankName.trimmed(),
+                           " AMOUNT : " + amount.amountText(),
+                           " ARE YOU SURE WANT TO PROCEED (Y/N) ?"}
+            .join(kLineBreak);
+    return QStringList{" YOU ARE ABOUT TO PERFORM PAYMENT TO PARTY ...",
+                       " PARTY NAME : " + entry.partyName.trimmed(),
+                       " BANK NAME : " + entry.bankName.trimmed(),
+                       " PAYMENT MODE : " + entry.modeName.trimmed(),
+                       " AMOUNT INR : " + amount.amountText() + " ARE YOU SURE WANT TO PROCEED (Y/N) ?"}
+        .join(kLineBreak);
+}
+
+QString BookingMoney_SuccessText(MoneyDocument document)
+{
+    return isReceipt(document) ? "FUND RECEIVE SUCCESSFULLY DONE ...." : "FUND TRANSFER SUCCESSFULLY DONE ....";
+}
+
+QString BookingMoney_Description(MoneyDocument document, const MoneyEntry &entry, const CheckedMoney &checked)
+{
+    const QString date = checked.instrumentDate.descriptionText;
+    const QString text = isReceipt(document)
+                             ? "RS " + checked.amount.amountText() + " PAID VIA " + entry.modeName.trimmed() +
+                                   " VIDE INSTR NO:" + entry.instrumentNo.trimmed() + ", INSTR DT: " + date +
+                                   " REMARKS:" + entry.remarks.trimmed()
+                             : "RS " + checked.amount.amountText() + " VIA " + entry.modeName.trimmed() +
+                                   ", INSTR NO :" + entry.instrumentNo.trimmed() + ", INSTR DT:" + date +
+                                   " REMARKS :" + entry.remarks.trimmed();
+    return text.trimmed().left(ledger::kDescriptionLimit);
+}
+
+ledger::Document BookingMoney_Document(MoneyDocument document, const MoneyEntry &entry, const CheckedMoney &checked)
+{
+    const QVariant amount = checked.amount.toValue();
+    const QVariant zero = Money().toValue();
+    FieldValues common = {{"DOC_DATE", dialect::toStored(entry.docDate)},
+                          {"IN_DOCCODE", entry.bookingCode.trimmed()},
+                          {"IN_DOCNO", entry.bookingNo},
+                          {"DOC_DESC", BookingMoney_Description(document, entry, checked)},
+                          {"PARTY_CODE", entry.partyCode},
+                          {"PAY_MODEID", entry.modeId.value_or(0)},
+                          {"TO_BANKID", entry.bankId.value_or(0)},
+                          {"BANK_ID", isReceipt(document) ? entry.instrumentBankId.value_or(0) : 0},
+                          {"INSTR_NO", entry.instrumentNo.trimmed()},
+                          {"GRAND_TOTAL", amount},
+                          {"AMT_INWORDS", BookingDoc_StoredWords(checked.amount).value_or(QString())},
+                          {"REMARKS", entry.remarks.trimmed()}};
+    if (checked.instrumentDate.state == InstrumentDate::State::Valid)
+        common.append({"INSTR_DATE", dialect::toStored(checked.instrumentDate.date)});
+    // The receipt's first row carries the debit, the payment's the credit.
+    const QString first = BookingMoney_Code(document);
+    const QString second = isReceipt(document) ? kReceiptCreditCode : kPaymentDebitCode;
+    const bool firstIsDebit = isReceipt(document);
+    ledger::Row firstRow{first, common};
+    firstRow.fields += FieldValues{{"TO_ACC", first}, {"DB_AMT", firstIsDebit ? amount : zero},
+                                   {"CR_AMT", firstIsDebit ? zero : amount}};
+    ledger::Row secondRow{second, common};
+    secondRow.fields += FieldValues{{"TO_ACC", second}, {"DB_AMT", firstIsDebit ? zero : amount},
+                                    {"CR_AMT", firstIsDebit ? amount : zero}};
+    ledger::Document doc;
+    doc.number = entry.number;
+    doc.rows = {firstRow, secondRow};
+    doc.write = ledger::Write::FindOrAdd;
+    return doc;
+}
+
+Outcome BookingMoney_Save(QSqlDatabase db, MoneyDocument document, MoneyEntry &entry, const CheckedMoney &checked,
+                          const QString &user, const QDateTime &now)
+{
+    // Refused before a number is drawn; checked again inside the write, since
+    // the booking's locks may change while the form stays open.
+    if (Outcome open = Booking_OpenFor(db, entry.bookingNo, guardOf(document)); !open)
+        return open;
+    ledger::Document doc = BookingMoney_Document(document, entry, checked);
+    const qint64 bookingNo = entry.bookingNo;
+    doc.alsoWrite = [db, bookingNo, document](qint64) { return Booking_OpenFor(db, bookingNo, guardOf(document)); };
+    const Outcome saved = ledger::save(db, doc, user, now);
+    entry.number = doc.number;
+    return saved;
+}
+
+ReadResult<StoredMoney> BookingMoney_Read(QSqlDatabase db, MoneyDocument document, qint64 number,
+                                          const QString &bookingCode, qint64 bookingNo)
+{
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    // The payment names no instrument bank: its BANK_ID (0) is not joined.
+    const QString instrumentBank = isReceipt(document) ? "I.BANK_NAME" : "''";
+    const QString instrumentJoin = isReceipt(document) ? "INNER JOIN MST_BANK I ON I.BANK_ID = T.BANK_ID " : "";
+    const Outcome ran = sql::run(
+        query,
+        "SELECT T.DOC_NO, T.DOC_DATE, T.PARTY_CODE, P.PARTY_NAME, B.BANK_NAME, M.PAY_MODE, " + instrumentBank +
+            " AS INSTR_BANK, T.INSTR_NO, T.INSTR_DATE, T.GRAND_TOTAL, T.AMT_INWORDS, T.REMARKS, T.DOC_STATUS, "
+            "T.CREATED_BY, T.CREATED_ON FROM M_TBL_TRANSACTION T "
+            "INNER JOIN M_TBL_PARTY P ON P.PARTY_CODE = T.PARTY_CODE "
+            "INNER JOIN MST_BANK B ON B.BANK_ID = T.TO_BANKID "
+            "INNER JOIN MST_PAYMODE M ON M.MODE_ID = T.PAY_MODEID " +
+            instrumentJoin + "WHERE T.DOC_CODE = ? AND T.DOC_NO = ? AND T.IN_DOCCODE = ? AND T.IN_DOCNO = ? ORDER BY T.ROW_ID",
+        {BookingMoney_Code(document), number, bookingCode.trimmed(), bookingNo});
+    if (!ran)
+        return ReadResult<StoredMoney>::failed(ran);
+    if (!query.next())
+        return ReadResult<StoredMoney>::notFound();
+    StoredMoney m;
+    m.number = query.value("DOC_NO").toLongLong();
+    m.docDate = dialect::dateFrom(query.value("DOC_DATE"));
+    m.partyCode = query.value("PARTY_CODE").toLongLong();
+    m.partyName = query.value("PARTY_NAME").toString().trimmed();
+    m.bankName = query.value("BANK_NAME").toString().trimmed();
+    m.modeName = query.value("PAY_MODE").toString().trimmed();
+    m.instrumentBankName = query.value("INSTR_BANK").toString().trimmed();
+    m.instrumentNo = query.value("INSTR_NO").toString().trimmed();
+    m.instrumentDate = dialect::dateFrom(query.value("INSTR_DATE"));
+    const std::optional<Money> amount = Money::fromValue(query.value("GRAND_TOTAL"));
+    m.amountText = amount ? amount->amountText() : query.value("GRAND_TOTAL").toString().trimmed();
+    m.words = query.value("AMT_INWORDS").toString().trimmed();
+    m.remarks = query.value("REMARKS").toString().trimmed();
+    m.status = query.value("DOC_STATUS").toString().trimmed();
+    m.created = BookingDoc_Stamp(query.value("CREATED_BY"), query.value("CREATED_ON"), " - ");
+    return ReadResult<StoredMoney>::found(m);
+}

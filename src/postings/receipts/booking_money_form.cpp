@@ -1,0 +1,465 @@
+#include "postings/receipts/booking_money_form.h"
+#include "app/busy_cursor.h"
+#include "app/form_keys.h"
+#include "app/form_toolbar.h"
+#include "app/key_filters.h"
+#include "app/masked_date_box.h"
+#include "app/message_service.h"
+#include "booking/booking_host.h"
+#include "postings/booking_documents/doc_amount.h"
+#include "postings/booking_documents/doc_party.h"
+#include "postings/booking_documents/master_lists.h"
+#include "postings/receipts/receipt_kinds.h"
+#include "postings/voucher_parts/posting_form_parts.h"
+#include "registration/frm_Search_Party.h"
+#include <QAction>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScopedValueRollback>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kSaveButton = 3;
+constexpr int kPrintButton = 4;
+constexpr int kPaymentPartyCaller = 8;
+
+QString shown(const QString &value) { return " " + value; }
+QString shown(qint64 value) { return " " + QString::number(value); }
+
+// Rewrites the amount with two decimals when the focus moves on.
+class AmountLeave : public QObject {
+public:
+    explicit AmountLeave(QLineEdit *box) : QObject(box), m_box(box) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_box && event->type() == QEvent::FocusOut) {
+            const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+                if (const std::optional<QString> left = BookingDoc_AmountOnLeave(m_box->text()); left)
+                    m_box->setText(*left);
+        }
+        return false;
+    }
+
+private:
+    QLineEdit *m_box;
+};
+
+// A caption beside its field, the field's buddy for its shortcut.
+void addRow(QGridLayout *grid, int row, int column, const QString &caption, QWidget *field)
+{
+    auto *label = new QLabel(caption, field->parentWidget());
+    label->setBuddy(field);
+    grid->addWidget(label, row, column);
+    grid->addWidget(field, row, column + 1);
+}
+
+QWidget *beside(QWidget *parent, QWidget *first, QWidget *second)
+{
+    auto *holder = new QWidget(parent);
+    auto *row = new QHBoxLayout(holder);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(first, 1);
+    row->addWidget(second);
+    return holder;
+}
+
+} // namespace
+
+frm_BookingMoney::frm_BookingMoney(AppContext &context, MoneyDocument document, BookingHost &host, QWidget *parent)
+    : QWidget(parent), m_context(context), m_document(document)
+{
+    nameHost(host);
+    setObjectName(isReceipt() ? "frm_CBPT01_FRDB" : "frm_CBPT01_FTCR");
+    setWindowTitle(isReceipt() ? "MONEY RECEIPT PACKAGE TOUR ( FRDB01 ) - OPERATION "
+                               : "FUND TRANSFER CREDIT ( FTCR01 ) - PAYMENTS TO PARTY");
+    QList<ToolButtonDef> buttons = recordButtons(3);
+    // The receipt prints on F4; the payment's Print is reached with the mouse.
+    buttons << ToolButtonDef{"Print { F4 }", "", isReceipt() ? QKeySequence(Qt::Key_F4) : QKeySequence()};
+    m_toolbar = new FormToolbar(this, buttons);
+    buildFields();
+    wireEvents();
+    installEnterMovesOn(this);
+    adjustSize();
+    loadLists();
+    Load_Init(true);
+    // The receipt shows the words of its 0.00 from the start.
+    if (isReceipt())
+        if (const std::optional<QString> words = BookingDoc_WordsLabel(m_amount->text()))
+            m_words->setText(*words);
+    (isReceipt() ? static_cast<QWidget *>(m_bank) : m_partyCodeBox)->setFocus();
+}
+
+frm_BookingMoney::~frm_BookingMoney() { delete m_toolbar; }
+
+void frm_BookingMoney::nameHost(BookingHost &host)
+{
+    m_namedHost.widget = host.hostWidget();
+    m_namedHost.host = &host;
+}
+
+void frm_BookingMoney::buildFields()
+{
+    auto *frame = new QGroupBox(this);
+    auto *grid = new QGridLayout(frame);
+    m_docCode = Posting_MakeLabel(frame, "lbl_DocCode");
+    m_inDocCode = Posting_MakeLabel(frame, "lbl_InDocCode");
+    m_docNo = Posting_MakeLabel(frame, "lbl_DocNO");
+    m_inDocNo = Posting_MakeLabel(frame, "lbl_InDocNO");
+    m_docDate = Posting_MakeDatePicker(frame, "txt_DocDate");
+    m_partyName = Posting_MakeLabel(frame, "lbl_PartyName");
+    m_bank = Posting_MakeList(frame, "Cmb_DBBank");
+    m_bankId = Posting_MakeLabel(frame, "lbl_DBBankID");
+    m_mode = Posting_MakeList(frame, "Cmb_PaymentMode");
+    m_modeId = Posting_MakeLabel(frame, "lbl_PayModeID");
+    m_instrNo = Posting_MakeBox(frame, "txt_InstrNO", kInstrumentNoLength);
+    m_instrDate = new MaskedDateBox(frame);
+    m_instrDate->setObjectName("txt_InstrDt");
+    m_amount = Posting_MakeBox(frame, "txt_Amount", 20);
+    m_amount->installEventFilter(new AmountLeave(m_amount));
+    m_words = Posting_MakeLabel(frame, "lbl_InWords");
+    m_words->setWordWrap(true);
+    m_words->setMinimumHeight(40);
+    m_remarks = Posting_MakeBox(frame, "txt_Remarks", kMoneyRemarksLength);
+    installKeyFilter(m_remarks, KeyFilterKind::UpperCase);
+    m_status = Posting_MakeLabel(frame, "lbl_Status");
+    m_created = Posting_MakeLabel(frame, "lbl_CreatedByOn");
+
+    int row = 0;
+    addRow(grid, row, 0, "DOCUMENT CODE", m_docCode);
+    addRow(grid, row++, 2, "IN DOCCODE", m_inDocCode);
+    addRow(grid, row, 0, "DOCUMENT NO", m_docNo);
+    addRow(grid, row++, 2, "IN DOCNO", m_inDocNo);
+    addRow(grid, row++, 0, "DOCUMENT &DATE", m_docDate);
+    if (isReceipt()) {
+        m_partyCodeLabel = Posting_MakeLabel(frame, "lbl_PartyCode");
+        addRow(grid, row++, 0, "BILL PARTY CODE", m_partyCodeLabel);
+        addRow(grid, row++, 0, "BILL PARTY NAME", m_partyName);
+    } else {
+        m_partyCodeBox = Posting_MakeBox(frame, "txt_PartyCode", 18);
+        installKeyFilter(m_partyCodeBox, KeyFilterKind::DigitsMinus);
+        m_srcParty = new QPushButton(":::", frame);
+        m_srcParty->setObjectName("Cmd_SrcParty");
+        addRow(grid, row++, 0, "PARTY &CODE", beside(frame, m_partyCodeBox, m_srcParty));
+        addRow(grid, row++, 0, "PARTY NAME", m_partyName);
+    }
+    addRow(grid, row++, 0, isReceipt() ? "DB TO BAN&K" : "CR FROM BAN&K", beside(frame, m_bank, m_bankId));
+    addRow(grid, row++, 0, "PA&YMENT MODE", beside(frame, m_mode, m_modeId));
+    installKeyFilter(m_instrNo, KeyFilterKind::UpperCase);
+    addRow(grid, row++, 0, "&INSTRUMNT NO", m_instrNo);
+    addRow(grid, row++, 0, "INSTR&UMNT DATE", m_instrDate);
+    if (isReceipt()) {
+        m_instrBank = Posting_MakeList(frame, "Cmb_InstrBank");
+        m_instrBankId = Posting_MakeLabel(frame, "lbl_InstrBankID");
+        addRow(grid, row++, 0, "INSTR BA&NK", beside(frame, m_instrBank, m_instrBankId));
+        // The receipt takes whole rupees, possibly negative.
+        installKeyFilter(m_amount, KeyFilterKind::DigitsMinus);
+    } else {
+        installKeyFilter(m_amount, KeyFilterKind::NumberPointDecimal);
+    }
+    addRow(grid, row++, 0, "AMO&UNT INR /-", m_amount);
+    addRow(grid, row++, 0, "AMNT IN WORDS", m_words);
+    addRow(grid, row++, 0, "REMAR&KS", m_remarks);
+    addRow(grid, row++, 0, "DOCMNT STATUS", m_status);
+    addRow(grid, row++, 0, "CREATED BY - ON", m_created);
+    frame->setMinimumWidth(640);
+    auto *layout = new QVBoxLayout(this);
+    layout->setMenuBar(m_toolbar->bar());
+    layout->addWidget(frame);
+
+    QList<QWidget *> order;
+    if (isReceipt())
+        order = {m_bank, m_mode, m_instrNo, m_instrDate, m_instrBank, m_amount, m_remarks, m_docDate};
+    else
+        order = {m_partyCodeBox, m_bank, m_mode, m_instrNo, m_instrDate, m_amount, m_remarks, m_docDate, m_srcParty};
+    for (int i = 0; i + 1 < order.size(); ++i)
+        setTabOrder(order[i], order[i + 1]);
+}
+
+void frm_BookingMoney::wireEvents()
+{
+    connect(m_toolbar->action(1), &QAction::triggered, this, &QWidget::close);
+    connect(m_toolbar->action(2), &QAction::triggered, this, [this] { Load_Init(true); });
+    connect(m_toolbar->action(kSaveButton), &QAction::triggered, this, &frm_BookingMoney::Save_Record);
+    // The printed receipt and payment come with later work: Print stays off.
+    m_toolbar->setEnabled(kPrintButton, false);
+
+    for (QComboBox *list : {m_bank, m_mode, m_instrBank})
+        if (list)
+            connect(list, &QComboBox::currentTextChanged, this, [this, list] { refreshCode(list); });
+    connect(m_amount, &QLineEdit::textChanged, this, [this](const QString &text) {
+        if (const std::optional<QString> words = BookingDoc_WordsLabel(text))
+            m_words->setText(*words);
+    });
+    if (m_partyCodeBox) {
+        connect(m_partyCodeBox, &QLineEdit::returnPressed, this, &frm_BookingMoney::Show_PartyName);
+        connect(m_srcParty, &QPushButton::clicked, this, [this] {
+            frm_Search_Party::open(m_context, this, kPaymentPartyCaller, [this](const QString &code) {
+                m_partyCodeBox->setText(code.trimmed());
+                Show_PartyName();
+            });
+        });
+    }
+}
+
+void frm_BookingMoney::loadLists()
+{
+    const MasterList banks = isReceipt() ? MasterList::DepositBanks : MasterList::PaymentBanks;
+    const MasterList modes = isReceipt() ? MasterList::PayModesByName : MasterList::PayModesByCode;
+    QList<QPair<QComboBox *, MasterList>> lists = {{m_bank, banks}, {m_mode, modes}};
+    if (m_instrBank)
+        lists.append({m_instrBank, MasterList::InstrumentBanks});
+    for (const auto &[list, master] : lists) {
+        ReadResult<QStringList> names = ReadResult<QStringList>::notFound();
+        {
+            BusyCursor busy;
+            names = Master_Names(m_context.db, master);
+        }
+        if (names.isFailed())
+            m_context.messages->info(this, names.error());
+        Posting_FillList(list, names.isFound() ? names.value() : QStringList());
+    }
+}
+
+void frm_BookingMoney::setCode(QLabel *label, std::optional<qint64> &code, const QString &value)
+{
+    bool isNumber = false;
+    const qint64 number = value.toLongLong(&isNumber);
+    code = isNumber ? std::optional<qint64>(number) : std::nullopt;
+    label->setText(shown(code ? QString::number(*code) : QStringLiteral("0")));
+}
+
+void frm_BookingMoney::refreshCode(QComboBox *list)
+{
+    if (list == m_bank)
+        showCode(list, m_bankId, m_bankCode, isReceipt() ? MasterList::DepositBanks : MasterList::PaymentBanks);
+    else if (list == m_mode)
+        showCode(list, m_modeId, m_modeCode, isReceipt() ? MasterList::PayModesByName : MasterList::PayModesByCode);
+    else if (list == m_instrBank)
+        showCode(list, m_instrBankId, m_instrBankCode, MasterList::InstrumentBanks);
+}
+
+void frm_BookingMoney::showCode(QComboBox *list, QLabel *label, std::optional<qint64> &code, MasterList master)
+{
+    code.reset();
+    label->setText(shown(0));
+    ReadResult<QString> found = ReadResult<QString>::notFound();
+    {
+        BusyCursor busy;
+        found = Master_Code(m_context.db, master, list->currentText());
+    }
+    if (found.isFailed())
+        m_context.messages->info(this, found.error());
+    if (found.isFound())
+        setCode(label, code, found.value());
+}
+
+void frm_BookingMoney::Load_Init(bool newDocument)
+{
+    if (newDocument) {
+        m_number = 0;
+        // A new document belongs to the booking the booking form shows now;
+        // when that form has been closed, to the booking on display.
+        if (BookingHost *host = m_namedHost.alive()) {
+            const BookingIdentity id = host->identity();
+            m_shownHost = m_namedHost;
+            m_bookingCode = id.docCode;
+            m_bookingNo = id.docNo;
+            if (isReceipt()) {
+                m_partyCode = id.billPartyCode;
+                m_partyNameFound = id.billPartyName.trimmed();
+            }
+        }
+        if (!isReceipt()) {
+            m_partyCode = 0;
+            m_partyNameFound.clear();
+            m_partyCodeBox->clear();
+        }
+    }
+    m_docNo->setText(shown(m_number));
+    m_docCode->setText(shown(BookingMoney_Code(m_document)));
+    m_inDocCode->setText(shown(m_bookingCode));
+    m_inDocNo->setText(shown(m_bookingNo));
+    if (m_partyCodeLabel)
+        m_partyCodeLabel->setText(shown(m_partyCode));
+    m_partyName->setText(m_partyNameFound.isEmpty() ? QString() : shown(m_partyNameFound));
+    m_docDate->setDate(QDate::currentDate());
+    m_instrNo->clear();
+    m_instrDate->clearDate();
+    m_remarks->clear();
+    {
+        const QSignalBlocker quiet(m_amount);
+        m_amount->setText("0.00");
+    }
+    m_words->clear();
+    m_status->clear();
+    m_created->clear();
+    // Each list shows its first name again, and its code is looked up afresh.
+    for (QComboBox *list : {m_bank, m_mode, m_instrBank})
+        if (list && list->count() > 0) {
+            if (list->currentIndex() == 0)
+                refreshCode(list);
+            else
+                list->setCurrentIndex(0);
+        }
+    Chk_DocStatus();
+}
+
+void frm_BookingMoney::Show_PartyName()
+{
+    if (!m_partyCodeBox)
+        return;
+    m_partyCode = 0;
+    m_partyNameFound.clear();
+    m_partyName->clear();
+    ReadResult<PostingParty> party = ReadResult<PostingParty>::notFound();
+    {
+        BusyCursor busy;
+        party = BookingDoc_Party(m_context.db, m_partyCodeBox->text());
+    }
+    if (party.isFailed()) {
+        m_context.messages->info(this, party.error());
+        return;
+    }
+    if (party.isFound()) {
+        m_partyCode = party->code;
+        m_partyNameFound = party->name;
+        m_partyName->setText(shown(party->name));
+    }
+}
+
+void frm_BookingMoney::Chk_DocStatus()
+{
+    const QString status = m_status->text().trimmed();
+    if (!status.isEmpty() && status != ledger::kApproved)
+        return;
+    const bool open = status.isEmpty();
+    QList<QWidget *> fields = {m_docDate, m_bank, m_mode, m_instrNo, m_instrDate, m_amount, m_remarks};
+    if (m_instrBank)
+        fields << m_instrBank;
+    for (QWidget *field : fields)
+        Posting_SetOpen(field, open);
+    m_toolbar->setEnabled(kSaveButton, open);
+    Posting_KeepKeys(this);
+}
+
+MoneyEntry frm_BookingMoney::gather() const
+{
+    MoneyEntry e;
+    e.number = m_number;
+    e.docDate = m_docDate->date();
+    e.bookingCode = m_bookingCode;
+    e.bookingNo = m_bookingNo;
+    e.partyCode = m_partyCode;
+    e.partyName = m_partyNameFound;
+    e.bankName = m_bank->currentText();
+    e.bankId = m_bankCode;
+    e.modeName = m_mode->currentText();
+    e.modeId = m_modeCode;
+    e.instrumentNo = m_instrNo->text();
+    e.instrumentDateText = m_instrDate->maskText();
+    if (m_instrBank) {
+        e.instrumentBankName = m_instrBank->currentText();
+        e.instrumentBankId = m_instrBankCode;
+    }
+    e.amountText = m_amount->text();
+    e.remarks = m_remarks->text();
+    return e;
+}
+
+void frm_BookingMoney::Save_Record()
+{
+    if (m_saving || !m_toolbar->action(kSaveButton)->isEnabled())
+        return;
+    const QScopedValueRollback<bool> saving(m_saving, true);
+    // The name on display always belongs to the code in the box.
+    Show_PartyName();
+    MoneyEntry entry = gather();
+    const CheckedMoney checked = BookingMoney_Check(m_document, entry);
+    if (!checked.ok()) {
+        m_context.messages->info(this, checked.message);
+        if (QWidget *field = findChild<QWidget *>(checked.field); field && !checked.field.isEmpty())
+            field->setFocus();
+        return;
+    }
+    if (!m_context.messages->confirm(this, BookingMoney_Confirmation(m_document, entry, checked.amount)))
+        return;
+    Outcome saved;
+    {
+        BusyCursor busy;
+        saved = BookingMoney_Save(m_context.db, m_document, entry, checked, m_context.login->User_FullName);
+    }
+    m_number = entry.number;
+    m_docNo->setText(shown(m_number));
+    if (!saved) {
+        m_context.messages->info(this, saved.error);
+        return;
+    }
+    m_context.messages->info(this, BookingMoney_SuccessText(m_document));
+    Show_Record();
+    reloadBooking();
+}
+
+bool frm_BookingMoney::Show_Record()
+{
+    Load_Init(false);
+    ReadResult<StoredMoney> read = ReadResult<StoredMoney>::notFound();
+    {
+        BusyCursor busy;
+        read = BookingMoney_Read(m_context.db, m_document, m_number, m_bookingCode, m_bookingNo);
+    }
+    if (read.isFailed())
+        m_context.messages->info(this, read.error());
+    if (!read.isFound())
+        return false;
+    const StoredMoney &m = read.value();
+    m_docDate->setDate(m.docDate);
+    m_partyCode = m.partyCode;
+    m_partyNameFound = m.partyName;
+    if (m_partyCodeLabel)
+        m_partyCodeLabel->setText(shown(m.partyCode));
+    if (m_partyCodeBox)
+        m_partyCodeBox->setText(QString::number(m.partyCode));
+    m_partyName->setText(shown(m.partyName));
+    Posting_Choose(m_bank, m.bankName);
+    Posting_Choose(m_mode, m.modeName);
+    if (m_instrBank)
+        Posting_Choose(m_instrBank, m.instrumentBankName);
+    m_instrNo->setText(m.instrumentNo);
+    if (m.instrumentDate.isValid())
+        m_instrDate->setDate(m.instrumentDate);
+    {
+        const QSignalBlocker quiet(m_amount);
+        m_amount->setText(m.amountText);
+    }
+    m_words->setText(shown(m.words));
+    m_remarks->setText(m.remarks);
+    m_status->setText(shown(m.status));
+    m_created->setText(shown(m.created));
+    Chk_DocStatus();
+    return true;
+}
+
+void frm_BookingMoney::reloadBooking()
+{
+    // Only the booking form whose booking was saved, and only while it is open.
+    BookingHost *host = m_shownHost.alive();
+    if (!host)
+        return;
+    if (isReceipt()) {
+        host->Load_FRGrid();
+    } else {
+        host->Load_FTGrid();
+    }
+}

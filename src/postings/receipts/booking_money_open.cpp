@@ -1,0 +1,71 @@
+#include "postings/receipts/booking_money_open.h"
+#include "app/caption_buddies.h"
+#include "app/key_filters.h"
+#include "app/modal_dialog.h"
+#include "booking/booking_host.h"
+#include "postings/receipts/booking_money_form.h"
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+
+namespace {
+
+QPointer<frm_BookingMoney> &openReceipt()
+{
+    static QPointer<frm_BookingMoney> receipt;
+    return receipt;
+}
+
+QMdiArea *areaOf(QWidget *widget)
+{
+    for (QWidget *w = widget; w; w = w->parentWidget())
+        if (auto *sub = qobject_cast<QMdiSubWindow *>(w))
+            return sub->mdiArea();
+    return nullptr;
+}
+
+void bringToFront(QWidget *form)
+{
+    for (QWidget *w = form; w; w = w->parentWidget())
+        if (auto *sub = qobject_cast<QMdiSubWindow *>(w)) {
+            if (QMdiArea *area = sub->mdiArea())
+                area->setActiveSubWindow(sub);
+            return;
+        }
+    form->raise();
+    form->activateWindow();
+}
+
+} // namespace
+
+QWidget *openMoneyReceipt(AppContext &context, BookingHost &host)
+{
+    if (frm_BookingMoney *open = openReceipt().data()) {
+        open->nameHost(host);
+        bringToFront(open);
+        return open;
+    }
+    auto *form = new frm_BookingMoney(context, MoneyDocument::Receipt, host);
+    attachCaptionBuddies(form);
+    form->setAttribute(Qt::WA_DeleteOnClose);
+    openReceipt() = form;
+    if (QMdiArea *area = areaOf(host.hostWidget())) {
+        QMdiSubWindow *sub = area->addSubWindow(form);
+        sub->setAttribute(Qt::WA_DeleteOnClose);
+        sub->show();
+    } else {
+        form->show();
+        Centre_Form(form, host.hostWidget()->window());
+    }
+    return form;
+}
+
+QWidget *openPaymentToParty(AppContext &context, BookingHost &host)
+{
+    auto *form = new frm_BookingMoney(context, MoneyDocument::Payment, host, host.hostWidget());
+    attachCaptionBuddies(form);
+    form->setWindowFlag(Qt::Dialog, true);
+    Centre_Form(form, host.hostWidget()->window());
+    showModalDialog(form);
+    return form;
+}

@@ -1,0 +1,133 @@
+#include "fake_booking_host.h"
+#include "app/masked_date_box.h"
+#include "postings/posting_masters_data.h"
+#include "postings/receipts/booking_money_form.h"
+#include "postings/receipts/booking_money_open.h"
+#include "support/form_fixture.h"
+#include <QComboBox>
+#include <QLabel>
+#include <QPointer>
+
+namespace {
+
+class BookingMoneyFormTest : public FormFixture {
+protected:
+    BookingMoneyFormTest()
+    {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+        addPostingMasters(t);
+        t.exec("INSERT INTO M_TBL_TRANSACTION (DOC_CODE, DOC_NO, DOC_DATE, PARTY_CODE, IN_DOCCODE, IN_DOCNO, "
+               "DOC_STATUS, LCK_MONEYRCPT, LCK_PAYMENT) VALUES ('CBPT01', 120, '2024-03-01 00:00:00', 501, 'CBPT01', "
+               "120, 'APPRV', 'N', 'N')");
+        setCounter("FRDB01", 41);
+        setCounter("FTCR01", 41);
+    }
+    ~BookingMoneyFormTest() override { QLocale::setDefault(QLocale::c()); }
+
+    static QString text(QWidget *form, const char *label) { return child<QLabel>(form, label)->text(); }
+    static QStringList items(QWidget *form, const char *list)
+    {
+        QStringList names;
+        auto *box = child<QComboBox>(form, list);
+        for (int i = 0; i < box->count(); ++i)
+            names << box->itemText(i);
+        return names;
+    }
+    FakeBookingHost host;
+};
+
+TEST_F(BookingMoneyFormTest, ReceiptTakesTheBookingSavesLocksAndReloadsItsBookingForm)
+{
+    auto *form = qobject_cast<frm_BookingMoney *>(openMoneyReceipt(context, host));
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->windowTitle(), "MONEY RECEIPT PACKAGE TOUR ( FRDB01 ) - OPERATION ");
+    EXPECT_EQ(text(form, "lbl_DocCode"), " FRDB01");
+    EXPECT_EQ(text(form, "lbl_DocNO"), " 0");
+    EXPECT_EQ(text(form, "lbl_InDocCode"), " CBPT01");
+    EXPECT_EQ(text(form, "lbl_InDocNO"), " 120");
+    EXPECT_EQ(text(form, "lbl_PartyCode"), " 501");
+    EXPECT_EQ(text(form, "lbl_PartyName"), " RAVI TRAVELS");
+    EXPECT_EQ(items(form, "Cmb_DBBank"), QStringList({"CANARA BANK", "CASH COUNTER", "STATE BANK"}));
+    EXPECT_EQ(items(form, "Cmb_InstrBank"), QStringList({".", "CANARA BANK", "CASH COUNTER", "STATE BANK"}));
+    EXPECT_EQ(text(form, "lbl_DBBankID"), " 3");
+    EXPECT_EQ(text(form, "lbl_InstrBankID"), " 0");
+    EXPECT_EQ(text(form, "lbl_InWords"), "  Rupees Only /-");
+    EXPECT_EQ(child<QLineEdit>(form, "txt_Amount")->text(), "0.00");
+
+    typeInto(child<QLineEdit>(form, "txt_InstrDt"), "05032024");
+    typeInto(child<QLineEdit>(form, "txt_Amount"), "25a.000");
+    EXPECT_EQ(child<QLineEdit>(form, "txt_Amount")->text(), "25000") << "letters and the point never reach the box";
+    EXPECT_EQ(text(form, "lbl_InWords"), " Twenty Five Thousand Rupees Only /-");
+
+    messages.answers = {MsgAnswer::No};
+    press(form, 3);
+    EXPECT_EQ(text(form, "lbl_DocNO"), " 0");
+    EXPECT_EQ(counter("FRDB01").toLongLong(), 41) << "No draws nothing";
+
+    messages.answers = {MsgAnswer::Yes};
+    press(form, 3);
+    EXPECT_EQ(messages.texts().last(), "FUND RECEIVE SUCCESSFULLY DONE ....");
+    EXPECT_EQ(text(form, "lbl_DocNO"), " 42");
+    EXPECT_EQ(text(form, "lbl_Status"), " APPRV");
+    EXPECT_FALSE(child<QLineEdit>(form, "txt_Amount")->isEnabled());
+    EXPECT_FALSE(form->findChild<QAction *>("Toolbar1_3")->isEnabled());
+    EXPECT_EQ(host.frReloads, 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM M_TBL_TRANSACTION WHERE DOC_CODE IN ('FRDB01', 'FRCR01') AND DOC_NO = 42"), 2);
+    EXPECT_EQ(child<MaskedDateBox>(form, "txt_InstrDt")->maskText(), "05/03/2024") << "shown again as stored";
+
+    press(form, 2);
+    EXPECT_EQ(text(form, "lbl_DocNO"), " 0");
+    EXPECT_EQ(child<MaskedDateBox>(form, "txt_InstrDt")->maskText(), "  /  /    ");
+    EXPECT_TRUE(form->findChild<QAction *>("Toolbar1_3")->isEnabled());
+    delete form;
+}
+
+TEST_F(BookingMoneyFormTest, AReceiptLeftOpenAfterItsBookingFormClosedStillSaves)
+{
+    auto *booking = new FakeBookingHost;
+    QPointer<frm_BookingMoney> form = qobject_cast<frm_BookingMoney *>(openMoneyReceipt(context, *booking));
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(openMoneyReceipt(context, host), form.data()) << "one receipt window";
+    delete booking;
+
+    typeInto(child<QLineEdit>(form, "txt_Amount"), "500");
+    messages.answers = {MsgAnswer::Yes};
+    press(form, 3);
+    EXPECT_EQ(text(form, "lbl_Status"), " APPRV");
+    EXPECT_EQ(host.frReloads, 0) << "the other booking form is not touched";
+
+    press(form, 2);  // New Record reads the booking form that opened it last
+    EXPECT_EQ(text(form, "lbl_InDocNO"), " 120");
+    delete form;
+}
+
+TEST_F(BookingMoneyFormTest, PaymentLooksThePartyUpAgainAtEverySave)
+{
+    auto *form = new frm_BookingMoney(context, MoneyDocument::Payment, host);
+    EXPECT_EQ(form->windowTitle(), "FUND TRANSFER CREDIT ( FTCR01 ) - PAYMENTS TO PARTY");
+    EXPECT_EQ(items(form, "Cmb_DBBank"), QStringList({"CANARA BANK", "CASH COUNTER", "STATE BANK"}));
+    EXPECT_EQ(items(form, "Cmb_PaymentMode"), QStringList({"CASH", "CHEQUE"}));
+    EXPECT_EQ(text(form, "lbl_InWords"), "");
+
+    auto *party = child<QLineEdit>(form, "txt_PartyCode");
+    typeInto(party, "501");
+    QTest::keyClick(party, Qt::Key_Return);
+    EXPECT_EQ(text(form, "lbl_PartyName"), " RAVI TRAVELS");
+    typeInto(party, "502");  // a party whose type is gone, typed without Enter
+    typeInto(child<QLineEdit>(form, "txt_Amount"), "1500.5");
+    press(form, 3);
+    EXPECT_EQ(messages.texts().last(), "PLEASE ENTER PARTY CODE PROPERLY .....");
+    EXPECT_EQ(counter("FTCR01").toLongLong(), 41);
+
+    typeInto(party, "501");
+    messages.answers = {MsgAnswer::Yes};
+    press(form, 3);
+    EXPECT_EQ(messages.texts().last(), "FUND TRANSFER SUCCESSFULLY DONE ....");
+    EXPECT_EQ(text(form, "lbl_Status"), " APPRV");
+    EXPECT_EQ(child<QLineEdit>(form, "txt_Amount")->text(), "1500.50");
+    EXPECT_EQ(host.ftReloads, 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM M_TBL_TRANSACTION WHERE DOC_CODE IN ('FTCR01', 'FTDB01') AND DOC_NO = 42"), 2);
+    delete form;
+}
+
+} // namespace
