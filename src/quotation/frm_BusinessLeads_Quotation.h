@@ -217,7 +217,7 @@ private:
     QString m_documentFolder;
     DocumentRuns m_documentRuns;
 
-    // Buttons whose work (documents, mail, the voucher, the quotation search)
+    // Buttons whose work (documents, mail, the voucher)
     // is not part of the program yet: present, never enabled.
     QSet<QObject *> m_notYetAvailable;
 };

@@ -13,6 +13,7 @@ const QMap<int, QString> kFingerprints = {
     {1, "46085a906e39f9a0"},
     {2, "267f300e3994afb6"},
     {3, "a723dcaf9524f907"},
+    {4, "677831783de20983"},
 };
 
 } // namespace
