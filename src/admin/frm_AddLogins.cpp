@@ -209,7 +209,8 @@ logins::Entry frm_AddLogins::gatherEntry() const
 void frm_AddLogins::Save_Rec()
 {
     const logins::Entry entry = gatherEntry();
-    if (const logins::FieldProblem problem = logins::check(entry); !problem.message.isEmpty()) {
+    const logins::FieldProblem problem = logins::check(entry, m_context.settings->scrambleKey);
+    if (!problem.message.isEmpty()) {
         m_context.messages->info(this, problem.message);
         if (auto *field = findChild<QWidget *>(problem.field))
             field->setFocus();

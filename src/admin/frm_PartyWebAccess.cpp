@@ -65,8 +65,9 @@ void frm_PartyWebAccess::Show_Record()
 
 void frm_PartyWebAccess::Save_Record()
 {
-    if (m_password->text().trimmed().isEmpty()) {
-        m_context.messages->info(this, "PASSWORD CANNOT BE BLANK .....");
+    const QString problem = party_web_password::check(m_password->text(), m_context.settings->scrambleKey);
+    if (!problem.isEmpty()) {
+        m_context.messages->info(this, problem);
         m_password->setFocus();
         return;
     }

@@ -1,4 +1,5 @@
 #include "admin/logins.h"
+#include "app/encrypt_text.h"
 #include "db/counters.h"
 #include "db/dialect.h"
 #include "db/sql.h"
@@ -22,7 +23,9 @@ QString timeText(const QVariant &value)
 
 QVariantList storedValues(const Entry &entry)
 {
-    return {entry.userName.trimmed(), entry.passwordToSave.trimmed(), entry.fullName.toUpper().trimmed(),
+    // The scrambled password goes in whole: a scramble may end in a blank or a
+    // no-break space, and cutting it would lock the user out.
+    return {entry.userName.trimmed(), entry.passwordToSave, entry.fullName.toUpper().trimmed(),
             entry.department.trimmed(), entry.designation.trimmed()};
 }
 
@@ -41,7 +44,7 @@ QList<ListedLogin> list(QSqlDatabase db)
         ListedLogin row;
         row.id = query.value(0).toLongLong();
         row.userName = query.value(1).toString().trimmed();
-        row.storedPassword = query.value(2).toString().trimmed();
+        row.storedPassword = query.value(2).toString();
         row.fullName = query.value(3).toString().trimmed();
         row.department = query.value(4).toString().trimmed();
         row.designation = query.value(5).toString().trimmed();
@@ -70,7 +73,7 @@ QStringList designations()
     return {"ADMIN", "OPERATOR"};
 }
 
-FieldProblem check(const Entry &entry)
+FieldProblem check(const Entry &entry, const QString &scrambleKey)
 {
     static const QString essential = "All the Records are Essential";
     if (entry.userName.trimmed().isEmpty())
@@ -79,6 +82,8 @@ FieldProblem check(const Entry &entry)
         return {essential, "txt_Password"};
     if (entry.fullName.trimmed().isEmpty())
         return {essential, "txt_EmplName"};
+    if (const QString refusal = passwordRefusal(entry.passwordBox.trimmed(), scrambleKey); !refusal.isEmpty())
+        return {refusal, "txt_Password"};
     return {};
 }
 

@@ -11,7 +11,7 @@ namespace logins {
 struct ListedLogin {
     qint64 id = 0;
     QString userName;        // trimmed
-    QString storedPassword;  // trimmed scrambled text, kept for re-saving, never shown
+    QString storedPassword;  // the scrambled text as stored (never trimmed), kept for re-saving, never shown
     QString fullName;        // trimmed
     QString department;      // Module_For, trimmed
     QString designation;     // trimmed
@@ -28,8 +28,8 @@ QStringList designations();
 
 struct Entry {
     QString userName;
-    QString passwordBox;      // what the box holds (only tested for emptiness)
-    QString passwordToSave;   // the scrambled text that is stored
+    QString passwordBox;      // what the box holds (tested, never stored)
+    QString passwordToSave;   // the scrambled text that is stored, as it is
     QString fullName;
     QString department;
     QString designation;
@@ -39,8 +39,9 @@ struct FieldProblem {
     QString message;
     QString field;  // object name of the box to focus
 };
-// The first essential field left empty; an empty message when all are there.
-FieldProblem check(const Entry &entry);
+// The first essential field left empty, then a password that cannot be
+// stored under the key; an empty message when all is well.
+FieldProblem check(const Entry &entry, const QString &scrambleKey);
 
 struct Added {
     qint64 id = 0;

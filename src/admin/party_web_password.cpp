@@ -1,4 +1,5 @@
 #include "admin/party_web_password.h"
+#include "app/encrypt_text.h"
 #include "db/dialect.h"
 #include "db/sql.h"
 #include <QSqlQuery>
@@ -15,6 +16,14 @@ bool partyNumber(const QString &code, qint64 &number)
 }
 
 } // namespace
+
+QString check(const QString &passwordBox, const QString &scrambleKey)
+{
+    const QString typed = passwordBox.trimmed();
+    if (typed.isEmpty())
+        return "PASSWORD CANNOT BE BLANK .....";
+    return passwordRefusal(typed, scrambleKey);
+}
 
 QString lastChange(QSqlDatabase db, const QString &partyCode)
 {
@@ -40,7 +49,7 @@ Outcome save(QSqlDatabase db, const QString &partyCode, const QString &scrambled
     const Outcome result = sql::run(query,
                                     "UPDATE M_TBL_PARTY SET PARTY_PASSWORD = ?, PASSWD_UPDBY = ?, PASSWD_UPDON = " +
                                         dialect::serverNow(db) + " WHERE PARTY_CODE = ?",
-                                    {scrambled.trimmed(), user.trimmed(), code});
+                                    {scrambled, user.trimmed(), code});
     if (result && query.numRowsAffected() == 0)
         return Outcome::failed(QString("There is no party %1; nothing was saved.").arg(code));
     return result;

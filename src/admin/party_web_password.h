@@ -6,11 +6,15 @@
 // The web password of a party (M_TBL_PARTY's password columns).
 namespace party_web_password {
 
+// Why the typed password cannot be saved (blank, or a character that cannot
+// be stored scrambled under the key); empty when it can.
+QString check(const QString &passwordBox, const QString &scrambleKey);
+
 // " <who> - <when>" of the last change; empty when the party has no row.
 QString lastChange(QSqlDatabase db, const QString &partyCode);
 
-// Stores the scrambled password with the user stamp and the server's time;
-// fails when the code is not a party's.
+// Stores the scrambled password as it is (a scramble may end in a blank) with
+// the user stamp and the server's time; fails when the code is not a party's.
 Outcome save(QSqlDatabase db, const QString &partyCode, const QString &scrambled, const QString &user);
 
 } // namespace party_web_password

@@ -41,11 +41,11 @@ Outcome SecretBox::loadKey(bool createWhenMissing)
     QDir().mkpath(QFileInfo(m_keyFile).absolutePath());
     QByteArray key(crypto_secretbox_KEYBYTES, Qt::Uninitialized);
     crypto_secretbox_keygen(reinterpret_cast<unsigned char *>(key.data()));
-    // Owner-only before anything is written; NewOnly so that two workstations
-    // sharing the folder never overwrite each other's key.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+    // Created owner-only (a file narrowed after creation can be opened by
+    // another user in between); NewOnly so that two workstations sharing the
+    // folder never overwrite each other's key.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
         return Outcome::failed("The key file " + m_keyFile + " cannot be created: " + file.errorString());
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     if (file.write(key) != key.size() || !file.flush()) {
         file.close();
         file.remove();

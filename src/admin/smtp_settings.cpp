@@ -24,7 +24,8 @@ FirstRow firstRow(QSqlDatabase db)
     if (!row.outcome || !query.next())
         return row;
     row.found = true;
-    row.settings = {query.value(0).toString().trimmed(), query.value(1).toString().trimmed(),
+    // The password is taken whole: blanks at its ends belong to it.
+    row.settings = {query.value(0).toString().trimmed(), query.value(1).toString(),
                     query.value(2).toString().trimmed(), query.value(3).toString().trimmed(),
                     query.value(4).toString().trimmed(), query.value(5).toString().trimmed()};
     return row;
@@ -65,7 +66,8 @@ Outcome save(QSqlDatabase db, const Settings &entry, SecretBox &secrets)
         return row.outcome;
     QString password = row.settings.password;
     if (!entry.password.trimmed().isEmpty()) {
-        if (Outcome sealed = secrets.protect(entry.password.trimmed(), password); !sealed)
+        // Stored with its blanks: the mail server checks the password as typed.
+        if (Outcome sealed = secrets.protect(entry.password, password); !sealed)
             return sealed;
     } else if (!password.isEmpty() && !SecretBox::isProtected(password)) {
         // A password kept in clear by an older installation is protected now.

@@ -31,8 +31,9 @@ struct FieldProblem {
 // `keepStoredPassword`: an empty password box keeps the stored one.
 FieldProblem check(const Settings &entry, bool keepStoredPassword);
 
-// Writes the row (adding it when the table is empty); an empty password keeps
-// the stored one, any other is stored protected.
+// Writes the row (adding it when the table is empty), every value trimmed but
+// the password; a password of blanks only keeps the stored one, any other is
+// stored protected, blanks at its ends included.
 Outcome save(QSqlDatabase db, const Settings &entry, SecretBox &secrets);
 
 // For the mail senders: the row with the password in clear.

@@ -103,6 +103,17 @@ QString Words_Lakh(qint64 x)
     return group(x, 100000, " Lakh", 999, Words_Thousand, Words_Thousand);
 }
 
+namespace {
+
+// Crores told in words themselves when there are a crore of them or more.
+QString croreWords(qint64 whole)
+{
+    const auto head = [](qint64 crores) { return crores >= 10000000 ? croreWords(crores) : Words_Lakh(crores); };
+    return group(whole, 10000000, " Crore", 99, head, Words_Lakh);
+}
+
+} // namespace
+
 QString Amount_InWords(const Money &amount, bool *ok)
 {
     qint64 whole = 0;
@@ -111,7 +122,12 @@ QString Amount_InWords(const Money &amount, bool *ok)
         *ok = fits;
     if (!fits)
         return QString();
-    return group(whole, 10000000, " Crore", 99, Words_Lakh, Words_Lakh);
+    return croreWords(whole);
+}
+
+QString Amount_InWordsWide(const Money &amount)
+{
+    return croreWords(amount.wholeRupees().units() / Money::kScale);
 }
 
 QString AmountWords_Stored(const Money &amount, bool *ok)

@@ -14,6 +14,10 @@ QString Amount_InWords(const Money &amount, bool *ok = nullptr);
 // The same for an amount held as a double (read through Money::fromDouble).
 QString Amount_InWords(double amount, bool *ok = nullptr);
 
+// The words of any amount the program holds, whole rupees taken as above but
+// in 64 bits: never empty for want of room (2^31 rupees and beyond included).
+QString Amount_InWordsWide(const Money &amount);
+
 // What the saving forms store in AMT_INWORDS: the words + " Rupees Only /-",
 // without blanks at either end ("Rupees Only /-" for 0). Empty, *ok false, on
 // overflow.

@@ -10,18 +10,29 @@ constexpr char16_t kHigh[32] = {
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
+// The byte of a character of the code page, or -1.
+int byteOf(char16_t u)
+{
+    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
+        return u;
+    for (int i = 0; i < 32; ++i) {
+        if (kHigh[i] == u)
+            return 0x80 + i;
+    }
+    return -1;
+}
+
 } // namespace
 
 unsigned char ansiByte(QChar ch)
 {
-    const char16_t u = ch.unicode();
-    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
-        return static_cast<unsigned char>(u);
-    for (int i = 0; i < 32; ++i) {
-        if (kHigh[i] == u)
-            return static_cast<unsigned char>(0x80 + i);
-    }
-    return '?';
+    const int byte = byteOf(ch.unicode());
+    return byte < 0 ? '?' : static_cast<unsigned char>(byte);
+}
+
+bool inAnsiCodePage(QChar ch)
+{
+    return byteOf(ch.unicode()) >= 0;
 }
 
 QChar ansiChar(unsigned char byte)

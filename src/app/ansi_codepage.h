@@ -10,6 +10,8 @@
 
 // The byte of one character; '?' for a character outside the code page.
 unsigned char ansiByte(QChar ch);
+// True when the character has a byte of its own in the code page.
+bool inAnsiCodePage(QChar ch);
 // The character of one byte.
 QChar ansiChar(unsigned char byte);
 

@@ -23,3 +23,17 @@ QString Encrypt_Text(const QString &text, const QString &key)
     }
     return result;
 }
+
+QString passwordRefusal(const QString &password, const QString &key)
+{
+    for (QChar ch : password) {
+        if (!inAnsiCodePage(ch))
+            return "The password may hold only letters, digits and signs of the Western European "
+                   "(Windows-1252) code page. Please type another password.";
+    }
+    // Which of the ten letters becomes NUL depends on the key, which is not told.
+    if (Encrypt_Text(password, key).contains(QChar(u'\0')))
+        return QString::fromUtf16(u"The password holds a character that cannot be stored once scrambled (one of the "
+                                  u"accented capitals \u00C7 to \u00D0). Please type another password.");
+    return {};
+}

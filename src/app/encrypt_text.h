@@ -6,3 +6,10 @@
 // modulo 256. There is no way back: the logon scrambles what is typed and
 // compares. Stored rows depend on it, so the result must never change.
 QString Encrypt_Text(const QString &text, const QString &key);
+
+// The message refusing a password that a storing form is given, or an empty
+// text when it can be stored under the key. Every character outside the code
+// page scrambles to the same one, so a password holding such characters would
+// be opened by any other of its length; and a character that scrambles to the
+// NUL character cuts the stored text short on some engines.
+QString passwordRefusal(const QString &password, const QString &key);

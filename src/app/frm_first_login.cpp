@@ -47,7 +47,7 @@ frm_FirstLogin::frm_FirstLogin(AppContext &context, QWidget *parent) : QDialog(p
 void frm_FirstLogin::Save_Record()
 {
     const logon::FirstLogin entry{m_loginName->text(), m_fullName->text(), m_password->text(), m_passwordAgain->text()};
-    const logon::FieldProblem problem = logon::checkFirstLogin(entry);
+    const logon::FieldProblem problem = logon::checkFirstLogin(entry, m_context.settings->scrambleKey);
     if (!problem.message.isEmpty()) {
         m_context.messages->info(this, problem.message);
         if (auto *field = findChild<QLineEdit *>(problem.field))

@@ -7,6 +7,15 @@
 
 namespace logon {
 
+namespace {
+
+// Login names are compared as the office's original database compared them:
+// without regard to letter case or trailing blanks. The logon types names in
+// capitals, while the logins are stored as typed ("admin").
+const QString kSameUserName = "UPPER(RTRIM(USER_NAME)) = UPPER(?)";
+
+} // namespace
+
 LocationRead readLocationName(QSqlDatabase db)
 {
     LocationRead read;
@@ -26,7 +35,8 @@ UserCheck checkUserName(QSqlDatabase db, const QString &userName)
     UserCheck check;
     QSqlQuery query(db);
     query.setForwardOnly(true);
-    if (sql::run(query, "SELECT FULL_NAME FROM MST_LOGINDETAILS WHERE USER_NAME = ?", {userName.trimmed()}) && query.next()) {
+    if (sql::run(query, "SELECT FULL_NAME FROM MST_LOGINDETAILS WHERE " + kSameUserName, {userName.trimmed()}) &&
+        query.next()) {
         check.found = true;
         check.fullName = query.value(0).toString();
     }
@@ -41,7 +51,7 @@ bool login(QSqlDatabase db, const QString &userName, const QString &password, co
     query.setForwardOnly(true);
     const bool ran = sql::run(query,
                               "SELECT LOGIN_ID, FULL_NAME, CONSULTANT_CODE FROM MST_LOGINDETAILS "
-                              "WHERE USER_NAME = ? AND USER_PASSWORD = ?",
+                              "WHERE " + kSameUserName + " AND USER_PASSWORD = ?",
                               {userName.trimmed(), scrambled}).ok;
     if (!ran || !query.next())
         return false;
@@ -65,7 +75,7 @@ bool noLoginExists(QSqlDatabase db, bool *readFailed)
     return outcome.ok && count.toLongLong() == 0;
 }
 
-FieldProblem checkFirstLogin(const FirstLogin &entry)
+FieldProblem checkFirstLogin(const FirstLogin &entry, const QString &scrambleKey)
 {
     if (entry.userName.trimmed().isEmpty())
         return {"All the Records are Essential", "txt_LoginName"};
@@ -75,6 +85,8 @@ FieldProblem checkFirstLogin(const FirstLogin &entry)
         return {"All the Records are Essential", "txt_EmplName"};
     if (entry.password.trimmed().isEmpty())
         return {"All the Records are Essential", "txt_Password"};
+    if (const QString refusal = passwordRefusal(entry.password.trimmed(), scrambleKey); !refusal.isEmpty())
+        return {refusal, "txt_Password"};
     if (entry.password.trimmed() != entry.passwordAgain.trimmed())
         return {"The two passwords differ. Please type the same password twice.", "txt_PasswordAgain"};
     return {};

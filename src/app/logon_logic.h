@@ -17,12 +17,14 @@ struct UserCheck {
     bool found = false;
     QString fullName;      // FULL_NAME of the first row found
 };
-// Looks the user name up (trimmed); a failing lookup counts as not found.
+// Looks the user name up (trimmed, whatever its letter case); a failing lookup
+// counts as not found.
 UserCheck checkUserName(QSqlDatabase db, const QString &userName);
 
 // Scrambles the password as typed (not trimmed), finds the login with that
-// user name and password, stamps LAST_LOGIN / Last_LoginTime with `now` and
-// fills the login values. False when no login matches.
+// user name (whatever its letter case) and password, stamps LAST_LOGIN /
+// Last_LoginTime with `now` and fills the login values. False when no login
+// matches.
 bool login(QSqlDatabase db, const QString &userName, const QString &password, const QString &scrambleKey,
            LoginValues &values, const QDateTime &now);
 
@@ -40,9 +42,9 @@ struct FieldProblem {
     QString message;
     QString field;
 };
-FieldProblem checkFirstLogin(const FirstLogin &entry);
+FieldProblem checkFirstLogin(const FirstLogin &entry, const QString &scrambleKey);
 // Stores the first login as the logins form would: number from the "LoginId"
-// counter, password trimmed and scrambled, designation "ADMIN".
+// counter, name as typed, password trimmed and scrambled, designation "ADMIN".
 Outcome createFirstLogin(QSqlDatabase db, const FirstLogin &entry, const QString &scrambleKey);
 
 } // namespace logon

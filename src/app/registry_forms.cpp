@@ -1,7 +1,11 @@
 #include "app/registry_forms.h"
 #include "admin/admin_form_registry.h"
+#include "booking/booking_form_registry.h"
 #include "leads/leads_form_registry.h"
 #include "masters/masters_form_registry.h"
+#include "postings/misc_advice/misc_advice_form_registry.h"
+#include "postings/bank/bank_form_registry.h"
+#include "postings/general/general_form_registry.h"
 #include "quotation/quotation_form_registry.h"
 #include "registration/registration_form_registry.h"
 
@@ -16,6 +20,10 @@ const FormTable &formTable()
         addRegistrationForms(forms);
         addLeadsForms(forms);
         addQuotationForms(forms);
+        addBookingForms(forms);
+        addMiscAdviceForms(forms);
+        addGeneralVoucherForms(forms);
+        addBankPostingForms(forms);
         return forms;
     }();
     return table;

@@ -1,7 +1,11 @@
 #include "app/registry_kinds.h"
+#include "booking/booking_kind.h"
 #include "db/document_kinds.h"
 #include "db/pending_kinds.h"
 #include "leads/lead_kind.h"
+#include "postings/misc_advice/misc_advice_kinds.h"
+#include "postings/bank/bank_posting_kinds.h"
+#include "postings/general/general_voucher_kinds.h"
 #include "quotation/quotation_schema.h"
 #include <QtGlobal>
 
@@ -13,6 +17,10 @@ void registerAll()
     addPendingKinds(registry);
     addLeadsKinds(registry);
     addQuotationKinds(registry);
+    addBookingKinds(registry);
+    addMiscAdviceKinds(registry);
+    addGeneralVoucherKinds(registry);
+    addBankPostingKinds(registry);
     // Two areas claiming one code differently is a fault of the build: stop at once.
     if (!registry.problems().isEmpty())
         qFatal("%s", qPrintable(registry.problems().join('\n')));

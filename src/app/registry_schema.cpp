@@ -1,7 +1,10 @@
 #include "app/registry_schema.h"
 #include "admin/admin_registry.h"
+#include "booking/booking_kind.h"
 #include "db/foundation_schema.h"
 #include "leads/leads_registry.h"
+#include "postings/misc_advice/misc_advice_kinds.h"
+#include "postings/general/general_voucher_kinds.h"
 #include "quotation/quotation_registry.h"
 #include "registration/registration_registry.h"
 #include "masters/status_registry.h"
@@ -14,9 +17,12 @@ Schema buildSchema()
     addFoundationSchema(schema);
     addLeadsSchema(schema);
     addQuotationSchema(schema);
+    addBookingSchema(schema);
     addRegistrationSchema(schema);
     addAdminSchema(schema);
     addStatusSchema(schema);
     addMastersSchema(schema);
+    addMiscAdviceSchema(schema);
+    addGeneralVoucherSchema(schema);
     return schema;
 }

@@ -1,13 +1,29 @@
 #include "db/connection.h"
+#include "db/owner_only_file.h"
 #include <QDir>
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
 
+// The embedded file holds the password scrambles and the parties' identity
+// numbers: it is made owner-only before SQLite opens it, and SQLite gives its
+// -wal and -shm files the mode of the database file. Files left readable by an
+// earlier version are narrowed.
+static void keepSqliteFilesPrivate(const QString &file)
+{
+    if (file.isEmpty())
+        return;  // SQLite's own temporary database
+    owner_only_file::create(file);
+    for (const char *suffix : {"", "-wal", "-shm", "-journal"})
+        owner_only_file::restrict(file + suffix);
+}
+
 static void configureSqlite(QSqlDatabase &db, const ConnectionSettings &settings)
 {
-    if (settings.sqliteFile != ":memory:")
+    if (settings.sqliteFile != ":memory:") {
         QDir().mkpath(QFileInfo(settings.sqliteFile).absolutePath());
+        keepSqliteFilesPrivate(settings.sqliteFile);
+    }
     db.setDatabaseName(settings.sqliteFile);
     // Several copies on one file wait for each other instead of failing at once.
     db.setConnectOptions("QSQLITE_BUSY_TIMEOUT=15000");

@@ -83,6 +83,19 @@ QDate dateFrom(const QVariant &value)
     return dateTimeFrom(value).date();
 }
 
+QDate dateFromDayMonthYear(const QString &typed)
+{
+    const QString text = typed.trimmed();
+    if (text.size() != 10)
+        return {};
+    for (int i = 0; i < text.size(); ++i) {
+        const bool slash = i == 2 || i == 5;
+        if (slash ? text[i] != QLatin1Char('/') : !text[i].isDigit())
+            return {};
+    }
+    return QDate::fromString(text, "dd/MM/yyyy");
+}
+
 QString endOfDay(const QDate &date)
 {
     return date.isValid() ? date.toString("yyyy-MM-dd") + " 23:59:59" : QString();

@@ -31,6 +31,10 @@ QString toStoredTime(const QTime &time);
 // Reads a stored value back, whatever the driver returned (text or a date-time).
 QDateTime dateTimeFrom(const QVariant &value);
 QDate dateFrom(const QVariant &value);
+// A date typed day/month/year ("05/03/2024", as a masked date box holds it):
+// invalid unless all eight digits are there and make a real date. Stored
+// with toStored like any other date.
+QDate dateFromDayMonthYear(const QString &typed);
 // The stored form of the very end of a day, so that a "to" date covers the whole day.
 QString endOfDay(const QDate &date);
 

@@ -78,7 +78,11 @@ Outcome insertRow(QSqlDatabase db, const SaveContext &save, const Row &row, qint
 {
     FieldValues values = {{"DOC_CODE", row.docCode}, {"DOC_NO", number}, {"DOC_SLNO", slno}};
     values += rowFields(save, row, number);
-    values += FieldValues{{"CREATED_BY", save.user}, {"CREATED_ON", save.stamp}};
+    // A row may bring its own creation stamp (some documents keep the date alone).
+    if (!hasField(row.fields, "CREATED_BY"))
+        values += FieldValues{{"CREATED_BY", save.user}};
+    if (!hasField(row.fields, "CREATED_ON"))
+        values += FieldValues{{"CREATED_ON", save.stamp}};
     QStringList names;
     QVariantList bound;
     for (const auto &[name, value] : values) {
@@ -90,17 +94,31 @@ Outcome insertRow(QSqlDatabase db, const SaveContext &save, const Row &row, qint
     return insert.exec(bound);
 }
 
+Outcome cancelledRefusal(const QString &docCode, qint64 number)
+{
+    return Outcome::failed(QString("DOCUMENT %1 NO %2 IS CANCELLED AND CANNOT BE SAVED AGAIN ....").arg(docCode).arg(number));
+}
+
+// The row is rewritten only while it is not cancelled: a cancellation that
+// another workstation made since the row was read keeps its mark.
 Outcome updateRow(QSqlDatabase db, const SaveContext &save, const Row &row, qint64 number, const QVariant &rowId)
 {
     QStringList sets;
     QVariantList bound;
     for (const auto &[name, value] : rowFields(save, row, number)) {
+        // An edit keeps the row's creation stamps.
+        if (name.compare("CREATED_BY", Qt::CaseInsensitive) == 0 || name.compare("CREATED_ON", Qt::CaseInsensitive) == 0)
+            continue;
         sets << name + " = ?";
         bound << value;
     }
-    bound << rowId;
-    CachedStatement update(db, QString("UPDATE %1 SET %2 WHERE ROW_ID = ?").arg(save.kind.table, sets.join(", ")));
-    return update.exec(bound);
+    bound << rowId << QString(kCancelled);
+    CachedStatement update(db, QString("UPDATE %1 SET %2 WHERE ROW_ID = ? AND (DOC_STATUS IS NULL OR DOC_STATUS <> ?)")
+                                   .arg(save.kind.table, sets.join(", ")));
+    const Outcome updated = update.exec(bound);
+    if (updated && update.query().numRowsAffected() == 0)
+        return cancelledRefusal(row.docCode, number);
+    return updated;
 }
 
 struct Found {
@@ -137,8 +155,7 @@ Outcome editOrAddRow(QSqlDatabase db, const SaveContext &save, const Row &row, W
         return found.outcome;
     if (found.rowId.isValid()) {
         if (found.status == kCancelled)
-            return Outcome::failed(QString("DOCUMENT %1 NO %2 IS CANCELLED AND CANNOT BE SAVED AGAIN ....")
-                                       .arg(row.docCode).arg(number));
+            return cancelledRefusal(row.docCode, number);
         return updateRow(db, save, row, number, found.rowId);
     }
     if (write == Write::EditOnly)
@@ -192,6 +209,95 @@ Outcome checkDocument(const Document &doc, const DocumentKind *kind, const Docum
     return Outcome::done();
 }
 
+// --- Two documents of their own numbers pointing at each other ---
+
+struct LinkedHalf {
+    Document &doc;
+    const DocumentKind *kind = nullptr;
+};
+
+// A programming fault caught before anything is drawn or written.
+Outcome checkLinked(const LinkedPair &pair, const LinkedHalf &first, const LinkedHalf &second)
+{
+    for (const Document *doc : {&pair.first, &pair.second})
+        if (doc->rows.size() != 1)
+            return Outcome::failed("EACH HALF OF A LINKED PAIR IS ONE ROW ....");
+    if (pair.first.write != pair.second.write ||
+        (pair.first.write != Write::AddOnly && pair.first.write != Write::EditOnly))
+        return Outcome::failed("A LINKED PAIR IS EITHER ADDED OR EDITED WHOLE ....");
+    for (const LinkedHalf &half : {first, second}) {
+        const QString code = half.doc.rows.first().docCode;
+        if (!half.kind || half.kind->table != kTable || half.kind->link != Link::OwnNumbers || half.kind->code != code)
+            return Outcome::failed(QString("THE DOCUMENT CODE %1 IS NO HALF OF A LINKED PAIR ....").arg(code));
+        QString unknown;
+        DocumentColumns(*half.kind).ordered(half.doc.rows.first().fields, &unknown);
+        if (!unknown.isEmpty())
+            return Outcome::failed(QString("%1 IS NO COLUMN OF DOCUMENT %2 ....").arg(unknown, code));
+    }
+    if (first.kind->pairedCode != second.kind->code)
+        return Outcome::failed(QString("%1 AND %2 ARE NO LINKED PAIR ....").arg(first.kind->code, second.kind->code));
+    if (pair.first.write == Write::EditOnly && (pair.first.number == 0 || pair.second.number == 0))
+        return Outcome::failed("THE PAIR TO EDIT WAS NOT FOUND ....");
+    return Outcome::done();
+}
+
+// The half's row pointing at the other half.
+Row pointingAt(const LinkedHalf &half, const LinkedHalf &other)
+{
+    Row row = half.doc.rows.first();
+    row.fields.append({"IN_DOCCODE", other.kind->code});
+    row.fields.append({"IN_DOCNO", other.doc.number});
+    return row;
+}
+
+// A stored half is rewritten only while it is there, uncancelled, and still
+// points at the other half.
+Outcome editLinkedRow(QSqlDatabase db, const SaveContext &save, const Row &row, qint64 number, const LinkedHalf &other)
+{
+    CachedStatement select(db, QString("SELECT ROW_ID, DOC_STATUS, IN_DOCCODE, IN_DOCNO FROM %1 "
+                                       "WHERE DOC_CODE = ? AND DOC_NO = ? AND DOC_SLNO = 0")
+                                   .arg(save.kind.table));
+    if (Outcome read = select.exec({row.docCode, number}); !read)
+        return read;
+    if (!select.query().next())
+        return Outcome::failed(QString("DOCUMENT %1 NO %2 WAS NOT FOUND ....").arg(row.docCode).arg(number));
+    const QVariant rowId = select.query().value(0);
+    const QString status = select.query().value(1).toString().trimmed();
+    const QString pointsTo = select.query().value(2).toString().trimmed();
+    const qint64 pointsToNo = select.query().value(3).toLongLong();
+    if (status == kCancelled)
+        return cancelledRefusal(row.docCode, number);
+    if (pointsTo != other.kind->code || pointsToNo != other.doc.number)
+        return Outcome::failed(QString("DOCUMENT %1 NO %2 DOES NOT BELONG TO %3 NO %4 ....")
+                                   .arg(row.docCode)
+                                   .arg(number)
+                                   .arg(other.kind->code)
+                                   .arg(other.doc.number));
+    return updateRow(db, save, row, number, rowId);
+}
+
+Outcome writeLinked(QSqlDatabase db, const SaveContext (&saves)[2], const LinkedHalf (&halves)[2])
+{
+    for (int i = 0; i < 2; ++i) {
+        const LinkedHalf &half = halves[i];
+        const LinkedHalf &other = halves[1 - i];
+        const Row row = pointingAt(half, other);
+        const Outcome written = half.doc.write == Write::AddOnly
+                                    ? insertRow(db, saves[i], row, half.doc.number, 0)
+                                    : editLinkedRow(db, saves[i], row, half.doc.number, other);
+        if (!written)
+            return written;
+    }
+    return Outcome::done();
+}
+
+bool numberInUse(QSqlDatabase db, const QString &docCode, qint64 number)
+{
+    bool found = false;
+    status(db, docCode, number, &found);
+    return found;
+}
+
 } // namespace
 
 QString cutDescription(const QString &docCode, const QString &description)
@@ -227,7 +333,17 @@ Outcome save(QSqlDatabase db, Document &doc, const QString &user, const QDateTim
             return drawn.outcome;
         doc.number = drawn.number;
     }
-    const Outcome written = inWriteTransaction(db, [&] { return writeRows(db, context, doc); });
+    if (doc.withNumber) {
+        doc.withNumber(doc.number, doc.rows);
+        if (Outcome checked = checkDocument(doc, kind, columns); !checked)
+            return checked;
+    }
+    const Outcome written = inWriteTransaction(db, [&] {
+        Outcome rows = writeRows(db, context, doc);
+        if (rows && doc.alsoWrite)
+            rows = doc.alsoWrite(doc.number);
+        return rows;
+    });
     if (written.duplicateKey()) {
         const qint64 taken = doc.number;
         // The number is another document's: the form lets go of it.
@@ -236,6 +352,50 @@ Outcome save(QSqlDatabase db, Document &doc, const QString &user, const QDateTim
         return Outcome::failed(inUseText(kind->code, taken), Outcome::Fault::DuplicateKey);
     }
     return written;
+}
+
+Outcome drawNumberIfNew(QSqlDatabase db, const QString &docCode, qint64 &number)
+{
+    if (number != 0)
+        return Outcome::done();
+    const DocumentKind *kind = kinds().find(docCode);
+    if (!kind || kind->counter.isEmpty())
+        return Outcome::failed(QString("THE DOCUMENT %1 HAS NO COUNTER OF ITS OWN ....").arg(docCode.trimmed()));
+    const CounterDraw drawn = Draw_Counter(db, kind->counter);
+    if (drawn.outcome)
+        number = drawn.number;
+    return drawn.outcome;
+}
+
+Outcome saveLinked(QSqlDatabase db, LinkedPair &pair, const QString &user, const QDateTime &now)
+{
+    const LinkedHalf halves[2] = {
+        {pair.first, pair.first.rows.isEmpty() ? nullptr : kinds().find(pair.first.rows.first().docCode)},
+        {pair.second, pair.second.rows.isEmpty() ? nullptr : kinds().find(pair.second.rows.first().docCode)}};
+    if (Outcome checked = checkLinked(pair, halves[0], halves[1]); !checked)
+        return checked;
+
+    if (pair.first.write == Write::AddOnly)
+        for (const LinkedHalf &half : halves)
+            if (Outcome drawn = drawNumberIfNew(db, half.kind->code, half.doc.number); !drawn)
+                return drawn;
+    const QString stamp = dialect::toStored(now);
+    const SaveContext saves[2] = {{*halves[0].kind, DocumentColumns(*halves[0].kind), user, stamp, false},
+                                  {*halves[1].kind, DocumentColumns(*halves[1].kind), user, stamp, false}};
+    const Outcome written = inWriteTransaction(db, [&] { return writeLinked(db, saves, halves); });
+    if (!written.duplicateKey() || pair.first.write != Write::AddOnly)
+        return written;
+    // A number that another document holds: that half lets go of it, so
+    // that the next save draws afresh.
+    QString refusal;
+    for (const LinkedHalf &half : halves) {
+        if (!numberInUse(db, half.kind->code, half.doc.number))
+            continue;
+        if (refusal.isEmpty())
+            refusal = inUseText(half.kind->code, half.doc.number);
+        half.doc.number = 0;
+    }
+    return Outcome::failed(refusal.isEmpty() ? written.error : refusal, Outcome::Fault::DuplicateKey);
 }
 
 QStringList cancelCodes(const QString &docCode)

@@ -6,6 +6,7 @@
 #include <QSqlDatabase>
 #include <QSqlRecord>
 #include <QStringList>
+#include <functional>
 
 // The document ledger M_TBL_TRANSACTION: every document but the quotation is one
 // row, a pair of rows, or a header with its lines, found by DOC_CODE + DOC_NO.
@@ -34,6 +35,14 @@ struct Document {
     qint64 number = 0;  // the form's number: 0 for a new document; set to the number used
     QList<Row> rows;    // the first row's code names the document's kind
     Write write = Write::FindOrAdd;
+    // Optional: completes the rows once the number is known (a description
+    // that names the number), before anything is written.
+    std::function<void(qint64 number, QList<Row> &rows)> withNumber;
+    // Optional: the save's further writes (write-backs to other documents and
+    // checks that must hold when it commits), run after the rows inside the
+    // same transaction; a failure stores nothing of the document. Run again
+    // when the transaction is retried after a lock.
+    std::function<Outcome(qint64 number)> alsoWrite;
 };
 
 // Saves the document. A new one (number 0) draws its number from its kind's
@@ -43,9 +52,39 @@ struct Document {
 // next save draws afresh. A document with a number edits its rows as `write`
 // says; the lines of a header-and-lines kind are replaced whole. Every row is
 // written in one transaction; a cancelled document is never written back.
-// `user` stamps CREATED_BY / UPDATE_BY.
+// `user` stamps CREATED_BY / UPDATE_BY, `now` CREATED_ON / UPDATE_ON; a row
+// that carries its own CREATED_BY or CREATED_ON keeps it when it is added,
+// and an edit never changes them.
 Outcome save(QSqlDatabase db, Document &doc, const QString &user,
              const QDateTime &now = QDateTime::currentDateTime());
+
+// Two documents with a number of their own each, written together and
+// pointing at each other (kinds linked OwnNumbers: the single window service's
+// debit on the customer and credit on the vendor). Each half holds one row of
+// its own code; the first half's code names the second half's partner code.
+struct LinkedPair {
+    Document first;
+    Document second;
+};
+
+// Draws a number for a new document of `docCode` from its kind's counter,
+// committed on its own, unless `number` already holds one (a save that failed
+// keeps the number it drew). Lets a caller name the number in the rows it then
+// saves.
+Outcome drawNumberIfNew(QSqlDatabase db, const QString &docCode, qint64 &number);
+
+// Saves both halves in one transaction; each row's IN_DOCCODE and IN_DOCNO
+// name the other half, whatever the rows say. The halves' `write` says how:
+// - AddOnly (a new pair): a half whose number is 0 draws it from its counter,
+//   the first half first, each draw committed on its own; a half keeps a
+//   number it already holds, so a save that failed is retried under the same
+//   numbers. Both rows are added: a number that another document holds is
+//   refused ("... IS ALREADY IN USE ..."), that half's number handed back as
+//   0, and nothing is written.
+// - EditOnly (a stored pair): both rows must exist, still point at each other
+//   and not be cancelled; they are rewritten in place, created stamps kept.
+Outcome saveLinked(QSqlDatabase db, LinkedPair &pair, const QString &user,
+                   const QDateTime &now = QDateTime::currentDateTime());
 
 // The codes that one cancellation marks for a document code (both codes of a
 // pair); empty for a code that is never cancelled or not registered.

@@ -37,29 +37,10 @@ DocumentKind invoice(const QString &code, const QString &lines, bool cancelled)
     return kind;
 }
 
-// A miscellaneous advice note: also one half of a single window service, whose
-// other half has a number of its own and points at it.
-DocumentKind miscNote(const QString &code, const QString &otherHalf)
-{
-    DocumentKind kind = single(code, kUncut);
-    kind.pairedCode = otherHalf;
-    kind.link = Link::OwnNumbers;
-    kind.pairedDescriptionLimit = kUncut;
-    kind.cancelMarksPointing = true;
-    return kind;
-}
-
 // Money received and the fund adjustment find a stored row by its booking too.
 DocumentKind withBooking(DocumentKind kind)
 {
     kind.lookupColumns = {"IN_DOCCODE", "IN_DOCNO"};
-    return kind;
-}
-
-DocumentKind transfer()
-{
-    DocumentKind kind = pair("BTCR01", "BTDB01", Link::EachOther, 1000);
-    kind.shownAs = "FTCB01";
     return kind;
 }
 
@@ -76,7 +57,6 @@ DocumentKind vehicleBookingSheet()
 void addPendingKinds(KindRegistry &registry)
 {
     const QList<DocumentKind> pending = {
-        single("CBPT01"),
         single("ANCP01"),
         single("ANCP02"),
         single("ANCP03"),
@@ -84,13 +64,6 @@ void addPendingKinds(KindRegistry &registry)
         pair("FTCR01", "FTDB01"),
         pair("FTREF01", "FTREF02"),
         withBooking(single("FAAN01", kUncut)),
-        pair("APCM01", "APCM02"),
-        pair("FRDM01", "FRDM02"),
-        single("BCAP01"),
-        single("BDAP01", 500),
-        transfer(),
-        miscNote("ANCP08", "ANDP08"),
-        miscNote("ANDP08", "ANCP08"),
         invoice("INV001", "INV002", true),
         invoice("INV006", "INV007", false),
         vehicleBookingSheet(),

@@ -1,6 +1,5 @@
 #include "db/settings.h"
-#include <QDir>
-#include <QFile>
+#include "db/owner_only_file.h"
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
@@ -39,12 +38,24 @@ bool AppSettings::load(QString *error)
     connection.password = ini.value("Database/Password", connection.password).toString();
     connection.sqliteFile = ini.value("Database/File", connection.sqliteFile).toString();
     scrambleKey = ini.value("Security/ScrambleKey", scrambleKey).toString();
+    if (!isScrambleKey(scrambleKey)) {
+        // A blank key would store passwords as typed, a longer one scramble
+        // them differently from every row stored so far. The key itself is a
+        // secret and is not repeated in the message.
+        if (error)
+            *error = "The scramble key (ScrambleKey under [Security]) in the settings file " + m_path +
+                     " must be one digit, 0 to 9. The program cannot start.";
+        return false;
+    }
     return true;
 }
 
 bool AppSettings::save(QString *error)
 {
-    QDir().mkpath(QFileInfo(m_path).absolutePath());
+    // Made owner-only before the password goes in: the file is then rewritten
+    // with the mode it already has.
+    if (!owner_only_file::create(m_path, error))
+        return false;
     {
         QSettings ini(m_path, QSettings::IniFormat);
         ini.setValue("Database/Driver", connection.driver);
@@ -62,6 +73,11 @@ bool AppSettings::save(QString *error)
             return false;
         }
     }
-    QFile::setPermissions(m_path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    owner_only_file::restrict(m_path);
     return true;
+}
+
+bool isScrambleKey(const QString &key)
+{
+    return key.size() == 1 && key.at(0) >= u'0' && key.at(0) <= u'9';
 }

@@ -21,7 +21,8 @@ public:
     explicit AppSettings(QString path = defaultPath());
 
     QString path() const { return m_path; }
-    // False with a message when the file exists but cannot be read.
+    // False with a message when the file exists but cannot be read, or when
+    // its scramble key is not one digit.
     bool load(QString *error = nullptr);
     // Writes the current values (creating the file owner-readable only).
     bool save(QString *error = nullptr);
@@ -32,3 +33,6 @@ public:
 private:
     QString m_path;
 };
+
+// The scramble key of the stored passwords is one digit.
+bool isScrambleKey(const QString &key);

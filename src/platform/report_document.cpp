@@ -74,7 +74,7 @@ std::unique_ptr<QTextDocument> ReportDocument::layout() const
             breakBefore.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
             cursor.insertBlock(breakBefore);
         }
-        cursor.insertHtml(head + m_groups.at(i));
+        cursor.insertHtml(head + QString(m_groups.at(i)).replace(report_html::kLetterheadAgain, head));
     }
     return document;
 }

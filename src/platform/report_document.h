@@ -47,4 +47,8 @@ namespace report_html {
 // A stored value as report text: escaped, its line breaks kept.
 QString text(const QString &value);
 
+// Written into a group's HTML, lays the letterhead out once more at that
+// place: a second copy of a document on the same page has its own.
+inline constexpr const char *kLetterheadAgain = "<!--vanteo-letterhead-->";
+
 } // namespace report_html

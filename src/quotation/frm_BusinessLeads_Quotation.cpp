@@ -7,6 +7,7 @@
 #include "app/vb_grid.h"
 #include "leads/frm_SearchLead.h"
 #include "leads/lead_role.h"
+#include "quotation/documents/document_actions.h"
 #include "quotation/itinerary_copy.h"
 #include "quotation/lines/line_dialogs.h"
 #include "quotation/quotation_grids.h"
@@ -18,6 +19,7 @@
 #include "quotation/quotation_schema.h"
 #include "quotation/register/frm_SearchQuotation.h"
 #include "registration/frm_SearchItinerary.h"
+#include "reports/print_hotel_voucher.h"
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -61,7 +63,13 @@ frm_BusinessLeads_Quotation::frm_BusinessLeads_Quotation(AppContext &context, QW
     Chk_MrkUp();
 }
 
-frm_BusinessLeads_Quotation::~frm_BusinessLeads_Quotation() = default;
+frm_BusinessLeads_Quotation::~frm_BusinessLeads_Quotation()
+{
+    // The base class takes the focus from the fields while it is destroyed,
+    // after this object's own part is gone: the leave handlers, which act on
+    // this form, must not run then.
+    qDeleteAll(findChildren<LeaveWatcher *>());
+}
 
 // The booking forms cannot stay open beside the quotation form: they are
 // closed without a question.
@@ -131,8 +139,26 @@ void frm_BusinessLeads_Quotation::wireEvents()
                 [this, code = code] { quotation_lines::openNotesEditor(m_context, *this, code); });
     connect(m_delItn, &QPushButton::clicked, this, &frm_BusinessLeads_Quotation::Delete_ItnQuote);
 
-    // The hotel voucher, documents and mail come with later work.
-    m_notYetAvailable << m_hotelVoucher;
+    // Mail and copies take each document as the last run made it for the
+    // quotation the form holds; the voucher reads that quotation afresh.
+    const QList<QuotationDocument> previewed = {QuotationDocument::Quotation, QuotationDocument::Confirmation,
+                                                QuotationDocument::VehicleQuotation};
+    for (int pane = 0; pane < previewed.size(); ++pane) {
+        const QuotationDocument document = previewed[pane];
+        const PreviewPane &p = m_previews[pane];
+        connect(p.send, &QPushButton::clicked, this, [this, document, p] {
+            sendDocumentByMail(m_context, m_documentRuns, document, m_docNo, {p.email, p.subject, p.asReply}, this,
+                               mailOptions);
+        });
+        connect(p.save, &QPushButton::clicked, this,
+                [this, document] { saveDocumentCopy(m_context, m_documentRuns, document, m_docNo, this); });
+    }
+    connect(findChild<QPushButton *>("Cmd_SavetoDoc2"), &QPushButton::clicked, this, [this] {
+        saveDocumentCopy(m_context, m_documentRuns, QuotationDocument::CostSheet, m_docNo, this);
+    });
+    connect(m_hotelVoucher, &QPushButton::clicked, this, [this] { printHotelVoucher(m_context, m_docNo, this); });
+
+    // Buttons whose work is still to come stay off.
     for (QObject *later : m_notYetAvailable)
         if (auto *w = qobject_cast<QWidget *>(later))
             w->setEnabled(false);

@@ -1,6 +1,7 @@
 #pragma once
 #include "app/app_context.h"
 #include "leads/lead_role.h"
+#include "platform/smtp_sender.h"
 #include "quotation/documents/document_kind.h"
 #include "quotation/documents/document_runs.h"
 #include "quotation/lines/quotation_host.h"
@@ -89,6 +90,9 @@ public:
     // may be read-only); tests point the form at a folder of their own.
     QString Quot_HtmlPath, Confirm_HtmlPath, QuotVeh_HtmlPath, CostSheet_HtmlPath;
     void setDocumentFolder(const QString &folder);
+    // How the send buttons reach the mail server (trusted certificates, time
+    // limits): the system's own by default; tests trust their own server.
+    SmtpOptions mailOptions;
 
 private:
     // The lead and itinerary that a look-up found and the form shows.
@@ -217,7 +221,6 @@ private:
     QString m_documentFolder;
     DocumentRuns m_documentRuns;
 
-    // Buttons whose work (documents, mail, the voucher)
-    // is not part of the program yet: present, never enabled.
+    // Buttons whose work is not part of the program yet: present, never enabled.
     QSet<QObject *> m_notYetAvailable;
 };

@@ -377,7 +377,6 @@ QWidget *frm_BusinessLeads_Quotation::buildPreviewTab(PreviewPane &pane, int num
     mail->addWidget(pane.send, 0, 2);
     mail->addWidget(pane.save, 1, 2);
     column->addLayout(mail);
-    m_notYetAvailable << pane.send << pane.save;
     return page;
 }
 
@@ -395,6 +394,5 @@ QWidget *frm_BusinessLeads_Quotation::buildCostSheetTab()
     buttons->addWidget(save);
     buttons->addStretch(1);
     column->addLayout(buttons);
-    m_notYetAvailable << save;
     return page;
 }

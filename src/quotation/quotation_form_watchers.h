@@ -10,6 +10,7 @@ class QWidget;
 
 // Runs `onLeave` whenever the field loses the focus (the field's Validate).
 class LeaveWatcher : public QObject {
+    Q_OBJECT
 public:
     LeaveWatcher(QWidget *field, std::function<void()> onLeave);
     bool eventFilter(QObject *watched, QEvent *event) override;

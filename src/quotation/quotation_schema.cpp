@@ -79,19 +79,6 @@ void addItineraryCopyTables(Schema &schema)
                      {"ITN_DOCNO", "QUOT_NO", "ITN_NOTE_CODE"}});
 }
 
-// The booking (CBPT01) columns that a quotation save reads or rewrites.
-void addBookingColumns(Schema &schema)
-{
-    schema.addColumns(ledger::kTable,
-                      {col::bigint("LEAD_NO"), col::bigint("QUOTATION_NO"), col::date("START_DT"),
-                       col::date("END_DT"), col::text("BOOKED_BY", 50), col::text("TOURIST_NAME", 50),
-                       col::text("TOURIST_MOBNO", 50), col::text("TOURIST_EMAIL", 50), col::text("TOUR_DAYS", 50),
-                       col::integer("NOOF_PAX"), col::integer("NOOF_CHILD"), col::text("MARKUP_ON", 1),
-                       col::real("COMM_PER"), col::amount("COMM_AMOUNT"), col::real("TAX_PER"),
-                       col::amount("TAX_AMT"), col::text("LCK_QUOT", 1, "'N'"), col::text("LCK_CBPT", 1, "'N'")});
-    schema.addIndex({"IX_TRAN_QUOTATION", ledger::kTable, {"DOC_CODE", "LEAD_NO", "QUOTATION_NO"}, false});
-}
-
 } // namespace
 
 void addQuotationKinds(ledger::KindRegistry &registry)
@@ -116,5 +103,4 @@ void addQuotationTables(Schema &schema)
 {
     addQuotationTable(schema);
     addItineraryCopyTables(schema);
-    addBookingColumns(schema);
 }

@@ -3,8 +3,8 @@
 #include "db/schema.h"
 
 // The quotation table M_TBL_QUOTATION (header QGBL01, cost lines QGBL02,
-// per-day rows QGBL03), the quotation's copy of its itinerary, and the booking
-// columns of the ledger that a quotation save rewrites.
+// per-day rows QGBL03) and the quotation's copy of its itinerary. The booking
+// columns that a quotation save rewrites belong to the booking's kind.
 namespace quotation_db {
 inline constexpr const char *kTable = "M_TBL_QUOTATION";
 inline constexpr const char *kDaysCopy = "M_TBL_ITINERARY_DETAILS_QUOTE";

@@ -81,7 +81,7 @@ frm_Party::frm_Party(AppContext &context, QWidget *parent) : QDialog(parent), m_
     connect(m_state, &QComboBox::currentIndexChanged, this, &frm_Party::Show_StateCode);
     connect(m_place, &QComboBox::currentIndexChanged, this, &frm_Party::Show_PlaceCode);
     // The name's Validate: leaving it for another field of this form fills a blank alias.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
+    m_focusWatch = connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
         if (old == m_name && now && isAncestorOf(now))
             fillAliasFromName();
     });
@@ -101,7 +101,13 @@ frm_Party::frm_Party(AppContext &context, QWidget *parent) : QDialog(parent), m_
     Load_Init(true);
 }
 
-frm_Party::~frm_Party() { delete m_toolbar; }
+frm_Party::~frm_Party()
+{
+    // The base class takes the focus away from the children while it destroys
+    // them, after this object's own part is gone: the handler must not run then.
+    disconnect(m_focusWatch);
+    delete m_toolbar;
+}
 
 void frm_Party::buildFields()
 {

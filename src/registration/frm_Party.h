@@ -83,4 +83,5 @@ private:
     QComboBox *m_webModule = nullptr;
     QLineEdit *m_createdByOn = nullptr;
     QLineEdit *m_updateByOn = nullptr;
+    QMetaObject::Connection m_focusWatch;
 };

@@ -117,12 +117,17 @@ void frm_Search_Party::Load_Grid1()
     }
 }
 
+bool frm_Search_Party::answers(int caller)
+{
+    return (caller >= 1 && caller <= kLastPartyCaller) || caller == 54 || caller == 55;
+}
+
 void frm_Search_Party::pickRow(int row)
 {
     const QString code = m_grid->textMatrix(row, 1).trimmed();
     if (code.isEmpty() || m_caller == 0)
         return;
-    if (m_caller >= 1 && m_caller <= kLastPartyCaller && m_onPick)
+    if (answers(m_caller) && m_onPick)
         m_onPick(code);
     close();
 }

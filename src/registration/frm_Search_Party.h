@@ -15,13 +15,16 @@ class VbGrid;
 // chosen code (`onPick`: write the code into its box and run its lookup), so
 // the search knows nothing of the forms that use it:
 // - caller 0 (the menu entry): a pick does nothing and the search stays open;
-// - callers 1 to kLastPartyCaller: `onPick` receives the code, then the search closes;
+// - callers 1 to kLastPartyCaller, and the single window service search's
+//   customer and vendor (54, 55): `onPick` receives the code, then the search closes;
 // - any other number: a pick closes the search and hands nothing back.
 class frm_Search_Party : public QDialog {
     Q_OBJECT
 public:
     using PickHandler = std::function<void(const QString &partyCode)>;
     static constexpr int kLastPartyCaller = 48;
+    // Whether a pick hands the code back to this caller.
+    static bool answers(int caller);
 
     frm_Search_Party(AppContext &context, int caller = 0, PickHandler onPick = {}, QWidget *parent = nullptr);
 

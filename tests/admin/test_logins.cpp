@@ -4,6 +4,7 @@
 #include "app/logon_logic.h"
 #include "app/vb_grid.h"
 #include <QComboBox>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -25,8 +26,16 @@ protected:
     {
         press(form.get(), 2);
         QTest::keyClicks(box("txt_LoginName"), name);
-        QTest::keyClicks(box("txt_Password"), password);
+        typeAnyText(box("txt_Password"), password);
         QTest::keyClicks(box("txt_EmplName"), fullName);
+    }
+    // Typed text beyond ASCII arrives as an input method's commit, as from a
+    // keyboard layout that composes it (key clicks carry ASCII only).
+    static void typeAnyText(QLineEdit *target, const QString &text)
+    {
+        QInputMethodEvent commit;
+        commit.setCommitString(text);
+        QApplication::sendEvent(target, &commit);
     }
 
     int rowOf(qint64 id)
@@ -203,4 +212,50 @@ TEST_F(LoginsTest, WebAccessButtonOpensTheFormWithoutALogin)
     ASSERT_NE(web, nullptr);
     EXPECT_TRUE(web->isVisible());
     EXPECT_EQ(web->findChild<QLineEdit *>("txt_LoginID")->text(), "");
+}
+
+TEST_F(LoginsTest, APickedLoginSavedUntouchedStillLogsOn)
+{
+    // Under key 7 "delhi" scrambles to a text ending in a no-break space and
+    // "café" to one ending in a blank.
+    for (const QString &typed : {QString(" delhi "), QString::fromUtf16(u"caf\u00E9")}) {
+        SCOPED_TRACE(typed.toStdString());
+        open();
+        typeNew("clerk", typed, "CLERK");
+        press(form.get(), 3);
+        ASSERT_EQ(messages.last(), "Successfully Saved Record ....");
+        const qint64 id = form->loadedLogin();
+        const QString stored =
+            t.scalar("SELECT USER_PASSWORD FROM MST_LOGINDETAILS WHERE LOGIN_ID = ?", {id}).toString();
+        EXPECT_EQ(stored, Encrypt_Text(typed.trimmed(), "7"));
+
+        open();
+        pick(id);
+        box("txt_EmplName")->setText("SENIOR CLERK");
+        press(form.get(), 3);
+        ASSERT_EQ(messages.last(), "Successfully Saved Record ....");
+        EXPECT_EQ(t.scalar("SELECT USER_PASSWORD FROM MST_LOGINDETAILS WHERE LOGIN_ID = ?", {id}).toString(), stored);
+        EXPECT_TRUE(canLogOn("CLERK", typed.trimmed()));
+        t.exec("DELETE FROM MST_LOGINDETAILS");
+    }
+}
+
+TEST_F(LoginsTest, APasswordOutsideTheCodePageIsRefused)
+{
+    addLogin(5, "CLERK", "secret", "ACCOUNTS CLERK");
+    const QString stored = t.scalar("SELECT USER_PASSWORD FROM MST_LOGINDETAILS").toString();
+    open();
+    typeNew("other", QString::fromUtf16(u"\u043F\u0430\u0440\u043E\u043B\u044C"), "OTHER");
+    press(form.get(), 3);
+    EXPECT_TRUE(messages.last().contains("code page")) << messages.last().toStdString();
+    EXPECT_EQ(form->focusWidget(), box("txt_Password"));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM MST_LOGINDETAILS"), 1);
+
+    // Nor may a stored login be given one.
+    pick(5);
+    box("txt_Password")->clear();
+    typeAnyText(box("txt_Password"), QString::fromUtf16(u"\u0915\u0916"));
+    press(form.get(), 3);
+    EXPECT_TRUE(messages.last().contains("code page")) << messages.last().toStdString();
+    EXPECT_EQ(t.scalar("SELECT USER_PASSWORD FROM MST_LOGINDETAILS").toString(), stored);
 }

@@ -130,3 +130,14 @@ TEST_F(PartyWebPasswordTest, AnUnknownPartyIsNoSuccess)
     EXPECT_NE(messages.last(), "UPDATION OF PASSWORD SUCCESSFULLY DONE ...");
     EXPECT_EQ(child<QLineEdit>(&form, "txt_Password")->text(), "pw");
 }
+
+TEST_F(PartyWebPasswordTest, APasswordOutsideTheCodePageIsRefused)
+{
+    frm_PartyWebAccess form(context, "12", "GLOBE TRAVELS");
+    child<QLineEdit>(&form, "txt_Password")->setText(QString::fromUtf16(u"\u043F\u0430\u0440\u043E\u043B\u044C"));
+    messages.answers = {MsgAnswer::Yes};
+    press(&form, 2);
+    ASSERT_EQ(messages.shown.size(), 1) << "refused before the question";
+    EXPECT_TRUE(messages.last().contains("code page")) << messages.last().toStdString();
+    EXPECT_EQ(t.scalar("SELECT PARTY_PASSWORD FROM M_TBL_PARTY").toString(), "OLD");
+}

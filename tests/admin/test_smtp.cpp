@@ -97,7 +97,7 @@ TEST_F(SmtpTest, PasswordIsStoredProtectedAndNeverShownOrLogged)
     SecretBox secrets(keyFile());
     const smtp_settings::ForSending sending = smtp_settings::forSending(t.db(), secrets);
     ASSERT_TRUE(sending.outcome.ok) << sending.outcome.error.toStdString();
-    EXPECT_EQ(sending.settings.password, secret);
+    EXPECT_EQ(sending.settings.password, "  " + secret + " ") << "blanks at the ends belong to the password";
     EXPECT_EQ(sending.settings.server, "mail.example.com");
 
     for (const QString &line : g_log)

@@ -1,4 +1,5 @@
 #include "app/encrypt_text.h"
+#include "app/frm_first_login.h"
 #include "app/frm_logon.h"
 #include "app/logon_logic.h"
 #include "db/dialect.h"
@@ -164,6 +165,71 @@ TEST_F(LogonTest, PasswordBoxWaitsForAnAcceptedName)
     EXPECT_EQ(password->echoMode(), QLineEdit::Password);
 }
 
+TEST_F(LogonTest, LoginNamesMatchWhateverTheirCaseAndTrailingBlanks)
+{
+    // Names are stored as typed; the logon types capitals.
+    addLogin(6, "admin", "pw6", "FIRST ADMIN", QVariant());
+    addLogin(7, "Mixed   ", "pw7", "MIXED CASE", QVariant());
+    struct Case {
+        QString typed, password;
+        int id;
+    };
+    const Case cases[] = {{"admin", "pw6", 6}, {"ADMIN", "pw6", 6}, {" Admin ", "pw6", 6},
+                          {"mixed", "pw7", 7}, {"clerk", "secret", 5}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        login = LoginValues();
+        makeForm()->Load_Form();
+        messages.shown.clear();
+        box("txt_UsrName")->setText(c.typed);
+        form->Validate_UsrName();
+        EXPECT_TRUE(form->nameAccepted());
+        box("txt_Password")->setText(c.password);
+        form->Validate_Passwd();
+        EXPECT_TRUE(messages.shown.isEmpty()) << messages.last().toStdString();
+        EXPECT_EQ(login.User_LoginID, c.id);
+    }
+}
+
+TEST_F(LogonTest, AFirstLoginTypedInSmallLettersLogsOn)
+{
+    t.exec("DELETE FROM MST_LOGINDETAILS");
+    frm_FirstLogin first(context);
+    first.show();
+    auto typeInto = [&first](const char *name, const QString &text) {
+        first.findChild<QLineEdit *>(name)->setText(text);
+    };
+    typeInto("txt_LoginName", "admin");
+    typeInto("txt_EmplName", "OFFICE HEAD");
+    // A password outside the code page is refused before anything is stored.
+    const QString cyrillic = QString::fromUtf16(u"\u043F\u0430\u0440\u043E\u043B\u044C");
+    typeInto("txt_Password", cyrillic);
+    typeInto("txt_PasswordAgain", cyrillic);
+    first.Save_Record();
+    EXPECT_TRUE(messages.last().contains("code page")) << messages.last().toStdString();
+    EXPECT_TRUE(logon::noLoginExists(t.db()));
+
+    typeInto("txt_Password", "start1");
+    typeInto("txt_PasswordAgain", "start1");
+    first.Save_Record();
+    EXPECT_EQ(messages.last(), "Successfully Saved Record ....");
+    EXPECT_EQ(t.scalar("SELECT USER_NAME FROM MST_LOGINDETAILS").toString(), "admin") << "stored as typed";
+
+    makeForm()->Load_Form();
+    QLineEdit *name = box("txt_UsrName");
+    QTest::keyClicks(name, "admin");
+    EXPECT_EQ(name->text(), "ADMIN");
+    QTest::keyClick(name, Qt::Key_Return);
+    EXPECT_TRUE(form->nameAccepted()) << messages.last().toStdString();
+    EXPECT_EQ(form->findChild<QLabel *>("Label4")->text(), "OFFICE HEAD");
+    bool opened = false;
+    QObject::connect(form.get(), &frm_logon::loggedIn, [&] { opened = true; });
+    box("txt_Password")->setText("start1");
+    QTest::mouseClick(form->findChild<QPushButton *>("Cmd_Login"), Qt::LeftButton);
+    EXPECT_TRUE(opened) << messages.last().toStdString();
+    EXPECT_EQ(login.User_FullName, "OFFICE HEAD");
+}
+
 TEST(FirstLogin, ChecksAndStoresTheFirstAdministrator)
 {
     TestDatabase t;
@@ -174,12 +240,16 @@ TEST(FirstLogin, ChecksAndStoresTheFirstAdministrator)
         {{"BOSS", " ", "pw", "pw"}, "txt_EmplName"},
         {{"BOSS", "ADMIN", "  ", "  "}, "txt_Password"},
         {{"BOSS", "ADMIN", "pw", "px"}, "txt_PasswordAgain"},
+        // Outside the code page every such letter scrambles alike.
+        {{"BOSS", "ADMIN", QString::fromUtf16(u"\u043F\u0430\u0440\u043E\u043B\u044C"),
+          QString::fromUtf16(u"\u043F\u0430\u0440\u043E\u043B\u044C")}, "txt_Password"},
     };
     for (const auto &c : refused)
-        EXPECT_EQ(logon::checkFirstLogin(c.first).field, c.second);
+        EXPECT_EQ(logon::checkFirstLogin(c.first, "7").field, c.second);
+    EXPECT_TRUE(logon::checkFirstLogin(refused.last().first, "7").message.contains("code page"));
 
     const logon::FirstLogin entry{"BOSS", "office head", " pw1 ", " pw1"};
-    ASSERT_TRUE(logon::checkFirstLogin(entry).message.isEmpty());
+    ASSERT_TRUE(logon::checkFirstLogin(entry, "7").message.isEmpty());
     ASSERT_TRUE(logon::createFirstLogin(t.db(), entry, "7").ok);
     EXPECT_FALSE(logon::noLoginExists(t.db()));
     EXPECT_EQ(t.scalar("SELECT USER_PASSWORD FROM MST_LOGINDETAILS").toString(), Encrypt_Text("pw1", "7"));

@@ -65,7 +65,7 @@ protected:
 TEST(MenuCatalogue, HoldsEveryItemOnceInDesignOrder)
 {
     const QList<MenuItemDef> &items = menuCatalogue();
-    EXPECT_EQ(items.size(), 127);
+    EXPECT_EQ(items.size(), 128);
     QSet<QString> names;
     int menus = 0;
     for (const MenuItemDef &item : items) {

@@ -85,6 +85,27 @@ TEST(Ledger, SecondSaveEditsBothRowsInPlace)
     EXPECT_EQ(t.scalar("SELECT COUNTER FROM MST_COUNTER WHERE CODE = 'FRDB01'").toInt(), 1);
 }
 
+TEST(Ledger, ARowsOwnCreationStampIsKeptWhenAddedAndNoEditChangesIt)
+{
+    TestDatabase t;
+    ledger::Document doc = receipt(0, 100);
+    for (ledger::Row &row : doc.rows)
+        row.fields.append({"CREATED_ON", dialect::toStored(QDate(2026, 1, 1))});
+    ASSERT_TRUE(ledger::save(t.db(), doc, "FIRST", QDateTime(QDate(2026, 1, 1), QTime(9, 15))).ok);
+    EXPECT_EQ(t.scalar("SELECT CREATED_ON FROM M_TBL_TRANSACTION WHERE DOC_CODE = 'FRDB01'").toString(),
+              "2026-01-01 00:00:00") << "the date alone, as the row gave it";
+    EXPECT_EQ(t.scalar("SELECT UPDATE_ON FROM M_TBL_TRANSACTION WHERE DOC_CODE = 'FRDB01'").toString(),
+              "2026-01-01 09:15:00");
+    EXPECT_EQ(t.scalar("SELECT CREATED_BY FROM M_TBL_TRANSACTION WHERE DOC_CODE = 'FRDB01'").toString(), "FIRST");
+
+    for (ledger::Row &row : doc.rows)
+        row.fields.append({"CREATED_ON", dialect::toStored(QDate(2026, 2, 2))});
+    ASSERT_TRUE(ledger::save(t.db(), doc, "SECOND", QDateTime(QDate(2026, 2, 2), QTime(8, 0))).ok);
+    EXPECT_EQ(t.scalar("SELECT CREATED_ON FROM M_TBL_TRANSACTION WHERE DOC_CODE = 'FRCR01'").toString(),
+              "2026-01-01 00:00:00") << "an edit keeps the creation";
+    EXPECT_EQ(t.scalar("SELECT UPDATE_BY FROM M_TBL_TRANSACTION WHERE DOC_CODE = 'FRCR01'").toString(), "SECOND");
+}
+
 TEST(Ledger, ANewDocumentUnderANumberInUseIsRefusedAndTheOldOneKept)
 {
     TestDatabase t;

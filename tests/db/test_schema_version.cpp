@@ -13,7 +13,9 @@ const QMap<int, QString> kFingerprints = {
     {1, "46085a906e39f9a0"},
     {2, "267f300e3994afb6"},
     {3, "a723dcaf9524f907"},
-    {4, "677831783de20983"},
+    {4, "dbf5136a2bf08a15"},
+    {5, "daceeed285aa02b0"},
+    {6, "1cf6097e9f0e5d2b"},
 };
 
 } // namespace

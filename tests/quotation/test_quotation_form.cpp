@@ -167,7 +167,7 @@ TEST_F(QuotationFormTest, FirstSaveNumbersCopiesAndShowsTheSavedQuotation)
     EXPECT_FALSE(box("txt_ItineraryNO")->isReadOnly());
     EXPECT_TRUE(widget("SSTab2")->isEnabled());
     EXPECT_TRUE(button("Cmd_AddHotel")->isEnabled());
-    EXPECT_FALSE(button("Cmd_PrintHotelVoucher")->isEnabled());
+    EXPECT_TRUE(button("Cmd_PrintHotelVoucher")->isEnabled());
     EXPECT_TRUE(form->findChild<QAction *>("Toolbar1_3")->isEnabled());
     // The quotation's copy of the itinerary, in its grid.
     VbGrid *days = grid("Grid_Itinerary");

@@ -42,8 +42,9 @@ TEST_F(ContactPickersTest, EachFormOpensWithItsListsAndChoices)
         {{"%", "AGENT", "HOTEL"}, {"INDIA", "NEPAL"}, {"GOA", "KERALA"}, {"PANAJI"}, "%", "INDIA", "GOA", "PANAJI"},
         {{"%", "AGENT", "HOTEL"}, {"%", "INDIA", "NEPAL"}, {"%"}, {"%"}, "%", "%", "%", "%"},
     };
-    for (int i = 0; i < forms().size(); ++i) {
-        const FormCase &c = forms()[i];
+    const QList<FormCase> all = forms();
+    for (int i = 0; i < all.size(); ++i) {
+        const FormCase &c = all[i];
         SCOPED_TRACE(c.form);
         auto form = open(c);
         const Expect &e = expected[i];
@@ -126,8 +127,9 @@ TEST_F(ContactPickersTest, EmptyTypeAndCountryMastersLeaveTheListsEmptyOrAllAlon
     t.exec("DELETE FROM M_TBL_PARTYTYPE");
     t.exec("DELETE FROM M_TBL_CSP_COUNTRY");
     const QList<QStringList> expectedCountry = {{}, {}, {"%"}};
-    for (int i = 0; i < forms().size(); ++i) {
-        const FormCase &c = forms()[i];
+    const QList<FormCase> all = forms();
+    for (int i = 0; i < all.size(); ++i) {
+        const FormCase &c = all[i];
         SCOPED_TRACE(c.form);
         auto form = open(c);
         EXPECT_EQ(list(form.get(), c.typeName)->count(), 0);

@@ -69,3 +69,33 @@ TEST(EncryptText, HandComputedVectors)
         EXPECT_EQ(scrambled.size(), text.size());
     }
 }
+
+// A password the storing forms take: only characters that scramble to a byte
+// of their own (or every such character would match every other), and none
+// that scrambles to NUL (which cuts the stored text short on PostgreSQL).
+TEST(EncryptText, PasswordsThatCannotBeStoredAreRefused)
+{
+    struct Case {
+        const char16_t *password;
+        const char *key;
+        bool stored;
+    };
+    const Case cases[] = {
+        {u"delhi", "7", true},
+        {u"caf\u00E9", "7", true},
+        {u"\u20ACuro \u2019s", "7", true},      // euro sign, curly quote
+        {u"\u0161\u017E", "0", true},           // 1252's high bytes
+        {u"\u043F\u0430\u0440\u043E\u043B\u044C", "7", false},  // Cyrillic
+        {u"abc\u0100", "7", false},
+        {u"pw\U0001F600", "7", false},           // an emoji
+        {u"x\u00C9y", "7", false},               // 201 + 55 = 256: NUL
+        {u"x\u00C9y", "8", true},
+        {u"\u00C8", "8", false},                 // 200 + 56 = 256
+        {u"\u00C7\u00D0", "5", true},           // 199 + 53, 208 + 53
+    };
+    for (const Case &c : cases) {
+        const QString password = QString::fromUtf16(c.password);
+        SCOPED_TRACE(password.toStdString() + " / " + c.key);
+        EXPECT_EQ(passwordRefusal(password, c.key).isEmpty(), c.stored);
+    }
+}

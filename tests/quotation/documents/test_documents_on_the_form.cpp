@@ -1,7 +1,13 @@
+#include "admin/secret_box.h"
+#include "admin/smtp_settings.h"
 #include "quotation/quotation_form_fixture.h"
 #include "quotation/documents/document_runs.h"
+#include "support/mail_test_server.h"
 #include <QAction>
+#include <QCheckBox>
+#include <QDir>
 #include <QFile>
+#include <QJsonArray>
 #include <QTextBrowser>
 
 namespace {
@@ -66,10 +72,19 @@ TEST_F(DocumentsOnTheFormTest, PreviewResavesTheHeaderThenWritesAndShowsTheThree
     press(form.get(), 5);
     EXPECT_TRUE(shown("WebBrowser1").contains("No of Adults\n 4"));
 
-    // Mail and copy stay for later work; a new quotation shows no document.
-    for (const char *name : {"CmdSendEmail", "Cmd_SavetoDoc", "Cmd_EmailConfirm", "Cmd_SaveVehicle", "Cmd_SavetoDoc2"})
-        EXPECT_FALSE(button(name)->isEnabled()) << name;
+    // Mail, copies and the voucher are open for a saved quotation. A new one
+    // shows no document and switches off only the quotation tab's buttons
+    // and the voucher; the others refuse while nothing was previewed.
+    const QList<const char *> switched = {"CmdSendEmail", "Cmd_SavetoDoc", "Cmd_PrintHotelVoucher"};
+    const QList<const char *> open = {"Cmd_EmailConfirm", "Cmd_SaveConfirm", "Cmd_EmailVehicle", "Cmd_SaveVehicle",
+                                      "Cmd_SavetoDoc2"};
+    for (const char *name : switched + open)
+        EXPECT_TRUE(button(name)->isEnabled()) << name;
     press(form.get(), 2);
+    for (const char *name : switched)
+        EXPECT_FALSE(button(name)->isEnabled()) << name;
+    for (const char *name : open)
+        EXPECT_TRUE(button(name)->isEnabled()) << name;
     EXPECT_TRUE(shown("WebBrowser1").isEmpty());
     EXPECT_FALSE(form->documentRuns().lastRun(QuotationDocument::Quotation).has_value());
     EXPECT_FALSE(preview()->isEnabled());
@@ -141,6 +156,80 @@ TEST_F(DocumentsOnTheFormTest, TheCostSheetButtonWritesAndShowsTheSheetEvenBefor
     generate->click();
     EXPECT_EQ(messages.last(), "TOUR CONSULTANT NOT FOUND : 7 ....");
     EXPECT_TRUE(shown("WebBrowser4").isEmpty());
+}
+
+// The send button mails the document its preview made, to the address and
+// subject of its tab, through the office's SMTP account.
+TEST_F(DocumentsOnTheFormTest, TheSendButtonMailsThePreviewedQuotation)
+{
+    MailTestServer server;
+    ASSERT_TRUE(server.started()) << server.startError().toStdString();
+    QDir(folder.path()).mkpath("pics");
+    {
+        QFile picture(folder.filePath("pics/compname.jpg"));
+        ASSERT_TRUE(picture.open(QIODevice::WriteOnly));
+        picture.write("\xFF\xD8\xFF\xE0 company picture");
+    }
+    t.exec("UPDATE MST_LOCATIONDETAILS SET PHOTO_PATH = ?", {folder.filePath("pics")});
+    SecretBox secrets(SecretBox::keyFileBeside(settings.path()));
+    ASSERT_TRUE(smtp_settings::save(t.db(),
+                                    {"mailer", "Pa55-word", "127.0.0.1", server.port(), "Quorvelin Tours <tours@quorvelin.in>",
+                                     "accounts@quorvelin.in"},
+                                    secrets)
+                    .ok);
+    const qint64 number = openSaved();
+    form->mailOptions.caFile = server.caFile();
+    form->mailOptions.timeoutSeconds = 30;
+
+    // Before the preview there is nothing of this quotation to send.
+    box("txt_Subject")->setText("Your tour");
+    button("CmdSendEmail")->click();
+    EXPECT_EQ(messages.last(), DocumentRuns::notMadeMessage(QuotationDocument::Quotation));
+    EXPECT_TRUE(server.received().isEmpty());
+
+    press(form.get(), 5);
+    EXPECT_EQ(box("txt_Email")->text(), "sun@x.in") << "the lead's party address";
+    child<QCheckBox>(form.get(), "Check1")->setChecked(true);
+    button("CmdSendEmail")->click();
+    EXPECT_EQ(messages.last(), "Quotation Email Successfully Sent ....");
+    const QList<QJsonObject> mails = server.received();
+    ASSERT_EQ(mails.size(), 1);
+    EXPECT_EQ(mails[0]["to"].toString(), "sun@x.in");
+    EXPECT_EQ(mails[0]["subject"].toString(), "RE:Your tour");
+    EXPECT_EQ(mails[0]["from"].toString(), "Quorvelin Tours <tours@quorvelin.in>");
+    const QJsonArray parts = mails[0]["parts"].toArray();
+    ASSERT_EQ(parts.size(), 2);
+    EXPECT_TRUE(parts[0].toObject()["text"].toString().contains("Package Cost :")) << "the page of quotation " << number;
+    EXPECT_FALSE(parts[1].toObject()["content_id"].toString().isEmpty()) << "the picture travels inside";
+}
+
+TEST_F(DocumentsOnTheFormTest, ACopyBeforeAPreviewIsRefusedAndAfterItIsTheSameFile)
+{
+    openSaved();
+    const QString target = folder.filePath("kept-quotation");
+    files.saveAnswer = target;
+    button("Cmd_SavetoDoc")->click();
+    EXPECT_EQ(messages.last(), DocumentRuns::notMadeMessage(QuotationDocument::Quotation));
+    EXPECT_EQ(files.titles.last(), "SELECT PATH TO SAVE MS WORD");
+    EXPECT_FALSE(QFile::exists(target));
+
+    press(form.get(), 5);
+    button("Cmd_SavetoDoc")->click();
+    EXPECT_EQ(messages.last(), "QUOTATION SUCCESSFULLY SAVE TO DOCUMENT...");
+    QFile copy(target), made(folder.filePath("quotation.html"));
+    ASSERT_TRUE(copy.open(QIODevice::ReadOnly) && made.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copy.readAll(), made.readAll());
+
+    // The cost sheet's copy waits for its own button.
+    button("Cmd_SavetoDoc2")->click();
+    EXPECT_EQ(messages.last(), DocumentRuns::notMadeMessage(QuotationDocument::CostSheet));
+}
+
+TEST_F(DocumentsOnTheFormTest, TheVoucherButtonReadsTheQuotationOnTheForm)
+{
+    openSaved();
+    button("Cmd_PrintHotelVoucher")->click();
+    EXPECT_EQ(messages.last(), "NO HOTEL VOUCHER FOR THIS QUOTATION ....");
 }
 
 } // namespace

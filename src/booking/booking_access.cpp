@@ -1,0 +1,55 @@
+#include "booking/booking_access.h"
+#include "db/ledger.h"
+
+namespace {
+
+Switch childSwitch(const QString &flag)
+{
+    const QString f = flag.trimmed();
+    if (f == "N")
+        return Switch::On;
+    if (f == "Y")
+        return Switch::Off;
+    return Switch::Keep;
+}
+
+} // namespace
+
+BookingAccess Booking_Access(const BookingFlags &flags)
+{
+    BookingAccess access;
+    const QString lock = flags.lockBooking.trimmed();
+    if (lock == "Y") {
+        access.tabs = Switch::Off;
+        access.save = Switch::Off;
+        return access;
+    }
+    if (!lock.isEmpty() && lock != "N")
+        return access;
+    access.tabs = Switch::On;
+    access.save = Switch::On;
+
+    const QString status = flags.status.trimmed();
+    if (status.isEmpty()) {
+        access.header = Switch::On;
+        access.tourist = Switch::On;
+        access.childDocuments.fill(Switch::Off);
+        return access;
+    }
+    if (status == ledger::kApproved) {
+        access.header = Switch::Off;
+        access.tourist = Switch::On;
+        for (int i = 0; i < kChildDocuments; ++i)
+            access.childDocuments[i] = childSwitch(flags.lockChild[i]);
+        return access;
+    }
+    if (status == ledger::kCancelled) {
+        // Nothing takes a cancellation back: the booking is only looked at.
+        access.save = Switch::Off;
+        access.header = Switch::Off;
+        access.tourist = Switch::Off;
+        access.otherBoxes = Switch::Off;
+        access.childDocuments.fill(Switch::Off);
+    }
+    return access;
+}

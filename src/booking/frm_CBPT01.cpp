@@ -1,0 +1,314 @@
+#include "booking/frm_CBPT01.h"
+#include "app/busy_cursor.h"
+#include "app/form_toolbar.h"
+#include "app/message_service.h"
+#include "app/vb_colour.h"
+#include "booking/booking_kind.h"
+#include "booking/booking_record.h"
+#include "booking/booking_save.h"
+#include "leads/frm_SearchLead.h"
+#include "registration/frm_Search_Party.h"
+#include <QAction>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace {
+
+// The booking form's number in the party and lead searches' tables of callers.
+constexpr int kPartySearchCaller = 5;
+constexpr int kLeadSearchCaller = 5;
+
+const QString kLockedStyle = "background-color: %1;";
+
+} // namespace
+
+frm_CBPT01::frm_CBPT01(AppContext &context, QWidget *parent) : QWidget(parent), m_context(context)
+{
+    buildForm();
+    wireEvents();
+    // Form_Load.
+    Load_Init(true);
+    readLdopCodes();
+}
+
+frm_CBPT01::~frm_CBPT01() = default;
+
+void frm_CBPT01::wireEvents()
+{
+    connect(m_toolbar->action(1), &QAction::triggered, this, &QWidget::close);
+    connect(m_toolbar->action(2), &QAction::triggered, this, [this] { Load_Init(true); });
+    connect(m_toolbar->action(3), &QAction::triggered, this, &frm_CBPT01::Save_Record);
+
+    connect(m_billParty, &QLineEdit::returnPressed, this, &frm_CBPT01::Show_BillPartyDetails);
+    connect(m_leadNo, &QLineEdit::returnPressed, this, &frm_CBPT01::Show_LeadDetails);
+    connect(m_quotationNo, &QLineEdit::returnPressed, this, &frm_CBPT01::Show_QuotationDetails);
+    connect(m_srcParty, &QPushButton::clicked, this, [this] {
+        frm_Search_Party::open(m_context, this, kPartySearchCaller, [this](const QString &code) {
+            m_billParty->setText(code.trimmed());
+            Show_BillPartyDetails();
+        });
+    });
+    connect(m_srcLead, &QPushButton::clicked, this, [this] {
+        frm_SearchLead::open(m_context, this, kLeadSearchCaller, [this](const QString &number) {
+            m_leadNo->setText(number.trimmed());
+            Show_LeadDetails();
+        });
+    });
+
+    // The booking and quotation searches, the refresh and the booking's
+    // documents come with later work.
+    m_notYetAvailable << m_toolbar->action(4) << m_toolbar->action(5) << m_srcQuotation << m_addRefund;
+    for (QPushButton *document : m_childButtons)
+        m_notYetAvailable << document;
+    m_toolbar->setEnabled(4, false);
+    m_toolbar->setEnabled(5, false);
+    for (QObject *later : std::as_const(m_notYetAvailable))
+        if (auto *w = qobject_cast<QWidget *>(later))
+            w->setEnabled(false);
+}
+
+void frm_CBPT01::readLdopCodes()
+{
+    BusyCursor busy;
+    m_ldopCodes = readCodeList(m_context.db, "LDOP");
+}
+
+BookingIdentity frm_CBPT01::identity() const
+{
+    BookingIdentity id;
+    id.docCode = booking_db::kCode;
+    id.docNo = m_docNo;
+    if (m_quotation) {
+        id.quotationNo = m_quotation->number;
+        id.startDate = m_quotation->start;
+    }
+    if (m_party) {
+        id.billPartyCode = m_party->code;
+        id.billPartyName = m_party->name;
+    }
+    return id;
+}
+
+void frm_CBPT01::showDocNo()
+{
+    m_docNoLabel->setText(" " + QString::number(m_docNo));
+}
+
+void frm_CBPT01::showFailure(const QString &error)
+{
+    m_context.messages->info(this, error);
+}
+
+// ---- the blank state and the document state ----------------------------------
+
+void frm_CBPT01::Load_Init(bool newBooking)
+{
+    if (newBooking)
+        m_docNo = 0;
+    showDocNo();
+    m_docCodeLabel->setText(QString(" ") + booking_db::kCode);
+    m_fileNo->clear();
+    m_docDate->setDate(QDate::currentDate());
+    for (QLabel *label : {m_statusLabel, m_createdOnBy, m_updateOnBy, m_cnclOnBy, m_lockUpdByOn})
+        label->clear();
+
+    m_flags = BookingFlags{};
+    m_flags.lockBooking = "N";
+    m_flags.lockChild.fill("N");
+    m_lockBooking->setText(" N");
+    for (QLabel *lock : m_childLocks)
+        lock->setText(" N");
+
+    m_billParty->clear();
+    clearParty();
+    for (QLineEdit *field : {m_touristName, m_touristMob, m_touristEmail, m_touristPan, m_touristAadhar,
+                             m_touristPassport, m_touristLicence, m_bookBy})
+        field->clear();
+    m_leadNo->clear();
+    clearLead();
+    m_quotationNo->clear();
+    clearQuotation();
+    m_feedback->clear();
+
+    m_balance->setText("BALANCE AMOUNT : 0.00");
+    m_totalFtcr->setText("TOTAL AMOUNT : 0.00");
+    m_totalFtrf->setText("TOTAL AMOUNT : 0.00");
+    m_toolbar->setEnabled(5, false);
+
+    Chk_DocStatus();
+    LoadEmptyGridHotel();
+    Load_EmptyGridVeh();
+    Load_EmptyOthrCost();
+    Load_EmptyGridSummary();
+    Load_EmptyFRGrid();
+    Load_EmptyANCPHotel();
+    Load_EmptyANCPVehicle();
+    Load_EmptyANCPOthrChrg();
+    Load_EmptyGridOutStanding();
+    Load_EmptyFTGrid();
+    Load_EmptyRFGrid();
+    Load_EmptyGridFAAN();
+    Load_Empty_GridOutstanding_Summ();
+}
+
+void frm_CBPT01::apply(Switch change, QWidget *widget)
+{
+    if (change == Switch::Keep || !widget)
+        return;
+    widget->setEnabled(change == Switch::On && !m_notYetAvailable.contains(widget));
+}
+
+void frm_CBPT01::setBoxLocked(QLineEdit *field, bool locked)
+{
+    field->setReadOnly(locked);
+    field->setStyleSheet(locked ? kLockedStyle.arg(vbColour(kApprovedColour).name()) : QString());
+}
+
+void frm_CBPT01::applyHeader(Switch change)
+{
+    if (change == Switch::Keep)
+        return;
+    const bool open = change == Switch::On;
+    m_docDate->setEnabled(open);
+    m_docDate->setStyleSheet(open ? QString() : kLockedStyle.arg(vbColour(kApprovedColour).name()));
+    for (QLineEdit *number : {m_billParty, m_leadNo, m_quotationNo})
+        setBoxLocked(number, !open);
+    for (QPushButton *search : {m_srcParty, m_srcLead, m_srcQuotation})
+        apply(change, search);
+}
+
+void frm_CBPT01::Chk_DocStatus()
+{
+    const BookingAccess access = Booking_Access(m_flags);
+    apply(access.tabs, m_tab1);
+    if (access.save != Switch::Keep)
+        m_toolbar->setEnabled(3, access.save == Switch::On);
+    applyHeader(access.header);
+    if (access.tourist != Switch::Keep)
+        for (QLineEdit *field : {m_touristName, m_touristMob, m_touristEmail, m_touristPan, m_touristAadhar,
+                                 m_touristPassport, m_touristLicence})
+            setBoxLocked(field, access.tourist == Switch::Off);
+    if (access.otherBoxes != Switch::Keep)
+        for (QLineEdit *field : {m_fileNo, m_bookBy})
+            setBoxLocked(field, access.otherBoxes == Switch::Off);
+    for (int i = 0; i < kChildDocuments; ++i)
+        apply(access.childDocuments[i], m_childButtons[i]);
+}
+
+// ---- a stored booking -------------------------------------------------------
+
+void frm_CBPT01::Show_Record(qint64 number)
+{
+    m_docNo = number;
+    Load_Init(false);
+    ReadResult<BookingRecord> read = ReadResult<BookingRecord>::notFound();
+    {
+        BusyCursor busy;
+        read = readBooking(m_context.db, number);
+    }
+    if (read.isFailed()) {
+        showFailure(read.error());
+        return;
+    }
+    if (!read.isFound())
+        return;
+    showRecord(read.value());
+    // The refresh comes with later work; it stays off.
+    Chk_DocStatus();
+    Show_BillPartyDetails();
+    Show_LeadDetails();
+    Show_QuotationDetails();
+    Load_FRGrid();
+    Load_ANCPHotel();
+    Load_ANCPVehicle();
+    Load_ANCPOthrChrg();
+    Load_Outstanding();
+    Load_FTGrid();
+    Load_RFGrid();
+    Load_GridFAAN();
+}
+
+void frm_CBPT01::showRecord(const BookingRecord &b)
+{
+    m_fileNo->setText(b.fileNo);
+    if (b.docDate.isValid())
+        m_docDate->setDate(b.docDate);
+    m_billParty->setText(b.partyCode);
+    m_touristName->setText(b.touristName);
+    m_touristMob->setText(b.touristMobile);
+    m_touristEmail->setText(b.touristEmail);
+    m_touristPan->setText(b.touristPan);
+    m_touristAadhar->setText(b.touristAadhar);
+    m_touristPassport->setText(b.touristPassport);
+    m_touristLicence->setText(b.touristLicence);
+    m_bookBy->setText(b.bookedBy);
+    m_leadNo->setText(b.leadNo);
+    m_quotationNo->setText(b.quotationNo);
+    m_statusLabel->setText(" " + b.status);
+    m_createdOnBy->setText(b.createdOnBy);
+    m_updateOnBy->setText(b.updateOnBy);
+    m_cnclOnBy->setText(b.cancelledOnBy);
+    m_lockBooking->setText(" " + b.lockBooking);
+    m_lockUpdByOn->setText(b.lockUpdateByOn);
+    const std::array<QString, kChildDocuments> locks = {b.lockMoneyReceipt, b.lockHotel, b.lockVehicle,
+                                                        b.lockOtherCharge, b.lockPayment};
+    for (int i = 0; i < kChildDocuments; ++i)
+        m_childLocks[i]->setText(" " + locks[i]);
+    m_feedback->setPlainText(b.feedback);
+
+    m_flags.status = b.status;
+    m_flags.lockBooking = b.lockBooking;
+    m_flags.lockChild = locks;
+}
+
+// ---- the save -----------------------------------------------------------------
+
+void frm_CBPT01::Save_Record()
+{
+    BookingSaveInput input;
+    input.bookingNo = m_docNo;
+    input.docDate = m_docDate->date();
+    input.fileNo = m_fileNo->text();
+    input.party = m_party;
+    input.lead = m_lead;
+    input.quotation = m_quotation;
+    input.typedParty = m_billParty->text();
+    input.typedLead = m_leadNo->text();
+    input.typedQuotation = m_quotationNo->text();
+    input.touristName = m_touristName->text();
+    input.touristMobile = m_touristMob->text();
+    input.touristEmail = m_touristEmail->text();
+    input.touristPan = m_touristPan->text();
+    input.touristAadhar = m_touristAadhar->text();
+    input.touristPassport = m_touristPassport->text();
+    input.touristLicence = m_touristLicence->text();
+    input.bookedBy = m_bookBy->text();
+
+    if (const BookingCheck check = Booking_Check(input); !check.ok()) {
+        showFailure(check.message);
+        if (QWidget *field = check.focus.isEmpty() ? nullptr : findChild<QWidget *>(check.focus))
+            field->setFocus();
+        return;
+    }
+    if (!m_context.messages->confirm(this, Booking_ConfirmText(input)))
+        return;
+
+    Outcome saved;
+    {
+        BusyCursor busy;
+        saved = Booking_Save(m_context.db, input, m_context.login ? m_context.login->User_FullName : QString());
+    }
+    // A number once drawn stays with the form: the next save stores under it.
+    m_docNo = input.bookingNo;
+    showDocNo();
+    if (!saved) {
+        showFailure(saved.error);
+        return;
+    }
+    m_context.messages->info(this, kBookingSavedText);
+    Show_Record(m_docNo);
+}

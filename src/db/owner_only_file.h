@@ -1,0 +1,18 @@
+#pragma once
+#include <QString>
+
+// Files that hold secrets (the settings with the database password, the
+// embedded database with the password scrambles) are readable by their owner
+// only, from the moment they exist: a file made with the usual mode and
+// narrowed afterwards can be opened by another local user in between.
+namespace owner_only_file {
+
+// Creates the file empty with mode 0600 when it does not exist yet (its folder
+// too). True when the file exists afterwards; false with a message otherwise.
+bool create(const QString &path, QString *error = nullptr);
+
+// Takes every right of group and others away from an existing file (one made
+// by an earlier version). A missing file, or one that is not ours, is left alone.
+void restrict(const QString &path);
+
+} // namespace owner_only_file

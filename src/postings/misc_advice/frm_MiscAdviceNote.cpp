@@ -1,0 +1,220 @@
+#include "postings/misc_advice/frm_MiscAdviceNote.h"
+#include "app/busy_cursor.h"
+#include "app/form_keys.h"
+#include "app/form_toolbar.h"
+#include "app/key_filters.h"
+#include "app/message_service.h"
+#include "leads/lead_form_parts.h"
+#include "masters/master_form_parts.h"
+#include "postings/misc_advice/misc_advice_form_parts.h"
+#include "registration/frm_Search_Party.h"
+#include <QAction>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kCodeLength = 10;
+constexpr int kAmountLength = 17;  // "-9999999999999.99"
+
+} // namespace
+
+frm_MiscAdviceNote::frm_MiscAdviceNote(AppContext &context, const MiscNoteSetup &setup, QWidget *parent)
+    : QDialog(parent), m_context(context), m_setup(setup)
+{
+    setObjectName(setup.formName);
+    setWindowTitle(setup.caption);
+    buildControls();
+    Centre_Form(this, parent ? parent->window() : nullptr);
+    Load_Init(true);
+}
+
+frm_MiscAdviceNote::~frm_MiscAdviceNote() { delete m_toolbar; }
+
+void frm_MiscAdviceNote::buildControls()
+{
+    m_toolbar = new FormToolbar(this, recordButtons(3));
+    connect(m_toolbar->action(1), &QAction::triggered, this, &QWidget::close);
+    connect(m_toolbar->action(2), &QAction::triggered, this, [this] { Load_Init(true); });
+    connect(m_toolbar->action(3), &QAction::triggered, this, &frm_MiscAdviceNote::Save_Record);
+
+    auto *frame = new QGroupBox(this);
+    frame->setObjectName("Frame1");
+    auto *grid = new QGridLayout(frame);
+    m_docCode = makeValueLabel(frame, "lbl_DocCode");
+    m_docNo = makeValueLabel(frame, "lbl_DocNO");
+    m_docDate = makeLeadDatePicker(frame, "txt_DocDate");
+    m_partyCode = makeEntryBox(frame, "txt_PartyCode", kCodeLength);
+    installKeyFilter(m_partyCode, KeyFilterKind::DigitsMinus);
+    m_srcParty = makeSearchButton(frame, "Cmd_SrcParty");
+    m_partyName = makeValueLabel(frame, "lbl_PartyName");
+    m_partyType = makeValueLabel(frame, "lbl_PartyType");
+    m_desc = makeEntryBox(frame, "txt_Desc", kNoteDescriptionLength);
+    installKeyFilter(m_desc, KeyFilterKind::UpperCase);
+    m_amount = makeEntryBox(frame, "txt_Amount", kAmountLength);
+    installKeyFilter(m_amount, KeyFilterKind::DigitsMinus);
+    m_words = makeValueLabel(frame, "lbl_AmtInWords");
+    m_status = makeValueLabel(frame, "lbl_Status");
+    m_createdByOn = makeValueLabel(frame, "lbl_CreatedByOn");
+
+    int row = 0;
+    auto line = [&](const QString &caption, const QList<QWidget *> &widgets) {
+        auto *label = new QLabel(caption, frame);
+        label->setBuddy(widgets.first());
+        grid->addWidget(label, row, 0);
+        auto *holder = new QHBoxLayout;
+        for (QWidget *w : widgets)
+            holder->addWidget(w, w == widgets.first() ? 1 : 0);
+        grid->addLayout(holder, row, 1);
+        ++row;
+    };
+    line("DOCUMENT CODE", {m_docCode});
+    line("DOCUMENT NO", {m_docNo});
+    line("DOCUMENT &DATE", {m_docDate});
+    line("PARTY &CODE", {m_partyCode, m_srcParty});
+    line("PARTY NAME", {m_partyName});
+    line("PARTY TYPE", {m_partyType});
+    line("D&ESCRIPTION", {m_desc});
+    line(m_setup.amountCaption(), {m_amount});
+    line("AMNT IN WORDS", {m_words});
+    line("DOC STATUS", {m_status});
+    line("CREATED BY - ON", {m_createdByOn});
+
+    QWidget *order[] = {m_partyCode, m_desc, m_amount, m_docDate, m_srcParty};
+    for (size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setMenuBar(m_toolbar->bar());
+    layout->addWidget(frame);
+    resize(640, 420);
+
+    watchAmountBox(m_amount, m_words, " Rupees /-");
+    onEnter(m_partyCode, [this] { Show_PartyName(); });
+    connect(m_srcParty, &QPushButton::clicked, this, &frm_MiscAdviceNote::searchParty);
+    installEnterMovesOn(this);
+}
+
+void frm_MiscAdviceNote::Load_Init(bool newNote)
+{
+    if (newNote) {
+        m_number = 0;
+        m_docNo->setText(" 0");
+    }
+    showValue(m_docCode, m_setup.docCode);
+    m_docDate->setDate(QDate::currentDate());
+    m_partyCode->clear();
+    m_partyName->clear();
+    m_partyType->clear();
+    m_desc->clear();
+    m_amount->setText("0.00");
+    // The words last: the change of the amount has just filled them.
+    m_words->clear();
+    m_status->clear();
+    m_createdByOn->clear();
+    Chk_DocStatus();
+}
+
+void frm_MiscAdviceNote::showParty(const NoteParty &party)
+{
+    showValue(m_partyName, party.name);
+    showValue(m_partyType, party.type);
+}
+
+void frm_MiscAdviceNote::Show_PartyName()
+{
+    m_partyName->clear();
+    m_partyType->clear();
+    BusyCursor busy;
+    const ReadResult<NoteParty> party = MiscNote_Party(m_context.db, m_partyCode->text());
+    if (party.isFound())
+        showParty(*party);
+}
+
+void frm_MiscAdviceNote::Chk_DocStatus()
+{
+    const bool saved = !labelValue(m_status).isEmpty();
+    m_docDate->setEnabled(!saved);
+    for (QWidget *field : {static_cast<QWidget *>(m_partyCode), static_cast<QWidget *>(m_desc),
+                           static_cast<QWidget *>(m_amount), static_cast<QWidget *>(m_docDate)})
+        setLockedLook(field, saved);
+    m_srcParty->setEnabled(!saved);
+    m_toolbar->setEnabled(3, !saved);
+}
+
+void frm_MiscAdviceNote::Save_Record()
+{
+    if (!m_toolbar->action(3)->isEnabled())
+        return;
+    const MiscNoteEntry entry{m_docDate->date(), m_partyCode->text(), m_desc->text(), m_amount->text()};
+    MiscNoteCheck check;
+    {
+        BusyCursor busy;
+        check = MiscNote_Check(m_context.db, m_setup, entry);
+    }
+    // The name shown is always that of the code now typed.
+    if (check.partyRead)
+        showParty(check.party);
+    if (!check.ok()) {
+        m_context.messages->info(this, check.message);
+        if (!check.field.isEmpty())
+            if (auto *field = findChild<QWidget *>(check.field))
+                field->setFocus();
+        return;
+    }
+    if (!m_context.messages->confirm(this, MiscNote_Confirmation(m_setup, check)))
+        return;
+    Outcome saved;
+    {
+        BusyCursor busy;
+        saved = MiscNote_Save(m_context.db, m_setup, entry, check, m_context.login->User_FullName, m_number);
+    }
+    showValue(m_docNo, QString::number(m_number));
+    if (!saved) {
+        m_context.messages->info(this, saved.error);
+        return;
+    }
+    Show_Record();
+}
+
+void frm_MiscAdviceNote::Show_Record()
+{
+    Load_Init(false);
+    ReadResult<StoredMiscNote> note = ReadResult<StoredMiscNote>::notFound();
+    {
+        BusyCursor busy;
+        note = MiscNote_Read(m_context.db, labelValue(m_docCode), m_number);
+    }
+    if (note.isFailed())
+        m_context.messages->info(this, note.error());
+    if (!note.isFound())
+        return;
+    showValue(m_docCode, note->docCode);
+    m_docDate->setDate(note->docDate);
+    m_partyCode->setText(note->partyCode);
+    showValue(m_partyName, note->partyName);
+    showValue(m_partyType, note->partyType);
+    m_desc->setText(note->description);
+    m_amount->setText(note->amount.amountText());
+    showValue(m_words, note->words);
+    showValue(m_status, note->status);
+    showValue(m_createdByOn, note->createdByOn);
+    Chk_DocStatus();
+}
+
+void frm_MiscAdviceNote::searchParty()
+{
+    QPointer<frm_MiscAdviceNote> self(this);
+    frm_Search_Party::open(m_context, this, m_setup.partyCaller, [self](const QString &code) {
+        if (!self)
+            return;
+        self->m_partyCode->setText(code.trimmed());
+        self->Show_PartyName();
+    });
+}

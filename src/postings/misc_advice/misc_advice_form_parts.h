@@ -1,0 +1,32 @@
+#pragma once
+#include <QString>
+#include <functional>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+// Small pieces the advice note forms share.
+
+// A text box limited to `maxLength` that selects its text on entry.
+QLineEdit *makeEntryBox(QWidget *parent, const QString &name, int maxLength);
+// The ":::" button beside a code box; Enter in a box never presses it.
+QPushButton *makeSearchButton(QWidget *parent, const QString &name);
+
+// A value label shows its value after one leading blank; nothing for none.
+void showValue(QLabel *label, const QString &value);
+
+// Chooses the entry of a drop-down list that has the text; with no such
+// entry nothing is chosen.
+void chooseByText(QComboBox *combo, const QString &text);
+
+// Runs `action` when Enter is pressed in the box (the form's own Enter still
+// moves on afterwards).
+void onEnter(QWidget *box, std::function<void()> action);
+
+// An amount box: every change of its text shows the words in `words`
+// (" " + words + `suffix`, the label left as it was for text that is no
+// number), and leaving it writes the two-decimal form (empty becomes 0.00).
+void watchAmountBox(QLineEdit *box, QLabel *words, const QString &suffix);

@@ -1,0 +1,11 @@
+#include "postings/misc_advice/sws_join.h"
+
+QString swsJoin()
+{
+    return "FROM M_TBL_TRANSACTION A "
+           "INNER JOIN M_TBL_TRANSACTION B ON B.DOC_CODE = A.IN_DOCCODE AND B.DOC_NO = A.IN_DOCNO "
+           "INNER JOIN M_TBL_PARTY C ON C.PARTY_CODE = A.PARTY_CODE "
+           "INNER JOIN M_TBL_PARTY V ON V.PARTY_CODE = B.PARTY_CODE "
+           "INNER JOIN M_TBL_DOCUMENTACCOUNT_COMB H ON H.DOC_CODE = A.DOC_CODE "
+           "AND UPPER(RTRIM(H.ACC_CODE)) = UPPER(RTRIM(A.TO_ACC))";
+}

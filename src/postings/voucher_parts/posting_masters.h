@@ -1,0 +1,32 @@
+#pragma once
+#include "db/read_result.h"
+#include <QList>
+#include <QSqlDatabase>
+#include <QStringList>
+
+// The masters the general vouchers, bank postings and transfers offer in their
+// lists and look up behind each entry: account heads of a document code,
+// banks and payment modes.
+//
+// Names act as keys. They are matched as the original database matched text:
+// without regard to case and to trailing blanks, so a name shown trimmed in a
+// list still finds its row; when two rows share a name, the lowest number wins.
+
+struct PostingBank {
+    qint64 id = 0;
+    QString name;  // trimmed
+};
+
+// Every bank, by BANK_ID.
+ReadResult<QList<PostingBank>> Posting_Banks(QSqlDatabase db);
+// Every payment mode's name, trimmed, by name.
+ReadResult<QStringList> Posting_PayModes(QSqlDatabase db);
+// The ACC_CODE of every head of the document code, trimmed, by ACC_CODE.
+ReadResult<QStringList> Posting_AccountHeads(QSqlDatabase db, const QString &docCode);
+
+// The description of a head of the document code; not found when it has none.
+ReadResult<QString> Posting_AccountDescription(QSqlDatabase db, const QString &docCode, const QString &accCode);
+// BANK_ID of the bank of that name.
+ReadResult<qint64> Posting_BankId(QSqlDatabase db, const QString &bankName);
+// MODE_ID of the payment mode of that name.
+ReadResult<qint64> Posting_PayModeId(QSqlDatabase db, const QString &modeName);

@@ -1,0 +1,67 @@
+#include "reports/bank_transfer_command.h"
+#include "app/money.h"
+#include "db/dialect.h"
+#include "db/sql.h"
+#include <QLocale>
+#include <QSqlQuery>
+
+namespace {
+
+const char *const kCommand =
+    "SELECT T.DOC_DATE, T.DOC_NO, T.DOC_DESC, T.GRAND_TOTAL, T.AMT_INWORDS, T.REMARKS, T.CREATED_BY, T.CREATED_ON, "
+    "T.DOC_STATUS, B.BANK_NAME, D.DOC_HEADER "
+    "FROM M_TBL_TRANSACTION T "
+    "INNER JOIN MST_BANK B ON B.BANK_ID = T.TO_BANKID "
+    "INNER JOIN MST_DOCUMENTCODES D ON D.DOC_CODE = T.DOC_CODE "
+    "WHERE T.DOC_CODE = 'BTCR01' AND T.DOC_NO = ? ORDER BY T.ROW_ID, D.DOC_HEADER";
+
+QString valueText(const QSqlQuery &row, const char *column)
+{
+    const QVariant value = row.value(column);
+    return value.isNull() ? QString() : value.toString().trimmed();
+}
+
+// The creator and the date of creation, month first.
+QString createdByOn(const QVariant &by, const QVariant &on)
+{
+    const QDate date = dialect::dateFrom(on);
+    if (by.isNull() || !date.isValid())
+        return QString();
+    return by.toString().trimmed() + " - " + date.toString("MM/dd/yyyy");
+}
+
+PrintedTransfer transferFrom(const QSqlQuery &row)
+{
+    PrintedTransfer t;
+    t.heading = valueText(row, "DOC_HEADER");
+    const QDate date = dialect::dateFrom(row.value("DOC_DATE"));
+    t.docDate = date.isValid() ? QLocale().toString(date, QLocale::ShortFormat) : QString();
+    t.docNo = valueText(row, "DOC_NO");
+    t.description = valueText(row, "DOC_DESC");
+    const std::optional<Money> amount = Money::fromValue(row.value("GRAND_TOTAL"));
+    t.amount = amount ? amount->amountText() : valueText(row, "GRAND_TOTAL");
+    t.words = valueText(row, "AMT_INWORDS");
+    t.remarks = valueText(row, "REMARKS");
+    t.createdByOn = createdByOn(row.value("CREATED_BY"), row.value("CREATED_ON"));
+    t.bankName = valueText(row, "BANK_NAME");
+    t.message = valueText(row, "DOC_STATUS") == "CNCL" ? "CANCELLED ADVICE NOTE" : QString();
+    return t;
+}
+
+} // namespace
+
+PrintedTransferRead readPrintedTransfers(QSqlDatabase db, qint64 number)
+{
+    PrintedTransferRead read;
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    read.outcome = sql::run(query, kCommand, {number});
+    if (!read.outcome)
+        return read;
+    while (query.next()) {
+        const PrintedTransfer transfer = transferFrom(query);
+        if (!read.transfers.contains(transfer))
+            read.transfers << transfer;
+    }
+    return read;
+}

@@ -1,0 +1,92 @@
+#include "reports/general_voucher_command.h"
+#include "app/money.h"
+#include "db/dialect.h"
+#include "db/sql.h"
+#include <QLocale>
+#include <QSqlQuery>
+
+namespace {
+
+const char *const kCommand =
+    "SELECT T.DOC_CODE, T.DOC_NO, T.DOC_DATE, T.REMARKS, T.INSTR_NO, T.INSTR_DATE, T.DOC_STATUS, T.GRAND_TOTAL, "
+    "T.AMT_INWORDS, T.COLL_BY, A.ACCOUNT_DESC, D.DOC_HEADER, M.PAY_MODE, I.BANK_NAME AS INSTR_BANKNAME "
+    "FROM M_TBL_TRANSACTION T "
+    "INNER JOIN M_TBL_DOCUMENTACCOUNT_COMB A ON A.DOC_CODE = T.DOC_CODE AND A.ACC_CODE = T.TO_ACC "
+    "INNER JOIN MST_DOCUMENTCODES D ON D.DOC_CODE = T.DOC_CODE "
+    "INNER JOIN MST_BANK B ON B.BANK_ID = T.TO_BANKID "
+    "INNER JOIN MST_PAYMODE M ON M.MODE_ID = T.PAY_MODEID "
+    "INNER JOIN MST_BANK I ON I.BANK_ID = T.BANK_ID "
+    "INNER JOIN M_TBL_PARTY P ON P.PARTY_CODE = T.PARTY_CODE "
+    "WHERE T.DOC_CODE = ? AND T.DOC_NO = ? ORDER BY T.ROW_ID, D.DOC_HEADER";
+
+QString valueText(const QSqlQuery &row, const char *column)
+{
+    const QVariant value = row.value(column);
+    return value.isNull() ? QString() : value.toString().trimmed();
+}
+
+QString dateText(const QVariant &value)
+{
+    const QDate date = dialect::dateFrom(value);
+    return date.isValid() ? QLocale().toString(date, QLocale::ShortFormat) : QString();
+}
+
+QString amountText(const QVariant &value)
+{
+    const std::optional<Money> amount = Money::fromValue(value);
+    return amount ? amount->amountText() : value.toString();
+}
+
+// The stamp over a voucher that is not simply approved.
+QString statusMessage(const QString &status)
+{
+    if (status == "CNCL")
+        return "CANCELLED VOUCHER";
+    if (status == "NC")
+        return "PENDING VOUCHER";
+    return QString();
+}
+
+PrintedVoucher voucherFrom(const QSqlQuery &row)
+{
+    PrintedVoucher v;
+    v.heading = valueText(row, "DOC_HEADER");
+    v.docCode = valueText(row, "DOC_CODE");
+    v.docDate = dateText(row.value("DOC_DATE"));
+    v.docNo = valueText(row, "DOC_NO");
+    v.accountDesc = valueText(row, "ACCOUNT_DESC");
+    v.remarks = valueText(row, "REMARKS");
+    v.payMode = valueText(row, "PAY_MODE");
+    v.instrumentNo = valueText(row, "INSTR_NO");
+    v.instrumentDate = dateText(row.value("INSTR_DATE"));
+    v.status = valueText(row, "DOC_STATUS");
+    v.instrumentBank = valueText(row, "INSTR_BANKNAME");
+    v.amount = amountText(row.value("GRAND_TOTAL"));
+    v.words = valueText(row, "AMT_INWORDS");
+    v.collectedBy = valueText(row, "COLL_BY");
+    v.message = statusMessage(v.status);
+    return v;
+}
+
+} // namespace
+
+QString printedVoucherCode(VoucherPrint which)
+{
+    return which == VoucherPrint::Expense ? "APCM01" : "FRDM01";
+}
+
+PrintedVoucherRead readPrintedVouchers(QSqlDatabase db, VoucherPrint which, qint64 number)
+{
+    PrintedVoucherRead read;
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    read.outcome = sql::run(query, kCommand, {printedVoucherCode(which), number});
+    if (!read.outcome)
+        return read;
+    while (query.next()) {
+        const PrintedVoucher voucher = voucherFrom(query);
+        if (!read.vouchers.contains(voucher))
+            read.vouchers << voucher;
+    }
+    return read;
+}

@@ -1,0 +1,124 @@
+#include "db/connection.h"
+#include "db/settings.h"
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+namespace {
+
+// The mode bits of a file, as `ls -l` shows them.
+int modeOf(const QString &path)
+{
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return -1;
+    return info.st_mode & 0777;
+}
+
+// Runs with the usual umask, under which new files are readable by everyone.
+class PrivateFiles : public ::testing::Test {
+protected:
+    void SetUp() override { m_previous = ::umask(022); }
+    void TearDown() override { ::umask(m_previous); }
+
+    QTemporaryDir dir;
+
+private:
+    mode_t m_previous = 0;
+};
+
+} // namespace
+
+TEST_F(PrivateFiles, SettingsFileIsOwnerOnlyFromTheStart)
+{
+    const QString path = dir.filePath("config/vanteo.ini");
+    AppSettings settings(path);
+    settings.connection.password = "db secret";
+    QString error;
+    ASSERT_TRUE(settings.save(&error)) << error.toStdString();
+    EXPECT_EQ(modeOf(path), 0600);
+    AppSettings read(path);
+    ASSERT_TRUE(read.load(&error)) << error.toStdString();
+    EXPECT_EQ(read.connection.password, "db secret");
+
+    // A file an earlier version left readable is narrowed by the next save.
+    ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther));
+    ASSERT_TRUE(settings.save(&error));
+    EXPECT_EQ(modeOf(path), 0600);
+}
+
+TEST_F(PrivateFiles, EmbeddedDatabaseAndItsWalFilesAreOwnerOnly)
+{
+    // A new file, and one that an earlier version left readable by everyone.
+    const QString fresh = dir.filePath("data/vanteo.db");
+    const QString earlier = dir.filePath("earlier.db");
+    QFile old(earlier);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.close();
+    ASSERT_EQ(modeOf(earlier), 0644);
+
+    for (const QString &file : {fresh, earlier}) {
+        SCOPED_TRACE(file.toStdString());
+        ConnectionSettings settings;
+        settings.sqliteFile = file;
+        ASSERT_TRUE(openConnection(settings, "private_files").ok);
+        {
+            QSqlDatabase db = QSqlDatabase::database("private_files");
+            QSqlQuery query(db);
+            ASSERT_TRUE(query.exec("CREATE TABLE T (A INTEGER)"));
+            ASSERT_TRUE(query.exec("INSERT INTO T VALUES (1)"));
+            // While the connection is open, the write-ahead files are there too.
+            for (const char *suffix : {"", "-wal", "-shm"}) {
+                SCOPED_TRACE(suffix);
+                EXPECT_EQ(modeOf(file + suffix), 0600);
+            }
+            db.close();
+        }
+        QSqlDatabase::removeDatabase("private_files");
+    }
+}
+
+TEST(ScrambleKeySetting, OnlyOneDigitLetsTheProgramStart)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("vanteo.ini");
+    struct Case {
+        QString key;
+        bool starts;
+    };
+    const Case cases[] = {
+        {"0", true}, {"7", true}, {"9", true},
+        {"", false},       // would store passwords as typed
+        {"77", false},     // would scramble unlike every stored row
+        {"a", false},   {"-", false}, {QString::fromUtf16(u"\u0663"), false},  // an Arabic-Indic three
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.key.toStdString());
+        {
+            QSettings ini(path, QSettings::IniFormat);
+            ini.setValue("Security/ScrambleKey", c.key);
+        }
+        AppSettings settings(path);
+        QString error;
+        EXPECT_EQ(settings.load(&error), c.starts);
+        if (c.starts) {
+            EXPECT_EQ(settings.scrambleKey, c.key);
+        } else {
+            EXPECT_TRUE(error.contains("must be one digit")) << error.toStdString();
+        }
+    }
+
+    // Without the setting, the installation's default digit stands.
+    QFile::remove(path);
+    {
+        QSettings ini(path, QSettings::IniFormat);
+        ini.setValue("Database/Driver", "QSQLITE");
+    }
+    AppSettings defaults(path);
+    EXPECT_TRUE(defaults.load());
+    EXPECT_EQ(defaults.scrambleKey, "7");
+}

@@ -1,0 +1,42 @@
+#pragma once
+#include "support/test_database.h"
+
+// The masters the general vouchers, bank postings and transfers read: banks
+// (besides the seeded "." and CASH COUNTER), a cheque mode besides the seeded
+// CASH, the account heads of every code, a party with a type and one whose
+// type is gone, the partner codes and the "LDMA" balance list.
+inline void addPostingMasters(const TestDatabase &t)
+{
+    t.exec("INSERT INTO MST_BANK (BANK_ID, BANK_NAME) VALUES (2, 'STATE BANK'), (3, 'CANARA BANK')");
+    t.exec("INSERT INTO MST_PAYMODE (MODE_ID, PAY_MODE) VALUES (2, 'CHEQUE')");
+    t.exec("INSERT INTO M_TBL_DOCUMENTACCOUNT_COMB (DOC_CODE, ACC_CODE, ACCOUNT_DESC) VALUES "
+           "('APCM01', 'E02', 'POSTAGE'), ('APCM01', 'E01', 'OFFICE RENT'), ('FRDM01', 'I01', 'COMMISSION'), "
+           "('BDAP01', 'B01', 'BANK CHARGES'), ('BCAP01', 'B02', 'INTEREST'), ('BTCR01', 'T01', 'TRANSFER OUT'), "
+           "('BTDB01', 'T02', 'TRANSFER IN')");
+    t.exec("INSERT INTO M_TBL_PARTYTYPE (PARTYTYPE_CODE, PARTY_TYPE) VALUES (1, 'VENDOR')");
+    t.exec("INSERT INTO M_TBL_PARTY (PARTY_CODE, PARTY_NAME, PARTYTYPE_CODE) VALUES (501, 'RAVI TRAVELS', 1), "
+           "(502, 'LOST TYPE', 9)");
+    t.exec("INSERT INTO MST_DOCUMENTCODES (SLNO, DOC_CODE, DOC_HEADER) VALUES (90, 'APCM02', 'GENERAL EXPENSE'), "
+           "(91, 'FRDM02', 'GENERAL INCOME')");
+    t.exec("INSERT INTO M_TBL_CODES (CODE, CODE_LIST) VALUES ('LDMA', '''APCM01'',''APCM02'',''FRDM01'',''FRDM02''')");
+}
+
+// Makes the database refuse every new row of one code, as a full disk or a
+// lost connection would in the middle of a save.
+inline void refuseNewRowsOf(const TestDatabase &t, const QString &code)
+{
+    if (t.onPostgres()) {
+        t.exec("CREATE FUNCTION refuse_row() RETURNS trigger LANGUAGE plpgsql AS "
+               "$$ BEGIN RAISE EXCEPTION 'row refused by the test'; END $$");
+        t.exec("CREATE TRIGGER refuse_row BEFORE INSERT ON M_TBL_TRANSACTION FOR EACH ROW WHEN (NEW.DOC_CODE = '" +
+               code + "') EXECUTE FUNCTION refuse_row()");
+    } else {
+        t.exec("CREATE TRIGGER refuse_row BEFORE INSERT ON M_TBL_TRANSACTION WHEN NEW.DOC_CODE = '" + code +
+               "' BEGIN SELECT RAISE(ABORT, 'row refused by the test'); END");
+    }
+}
+
+inline void acceptNewRowsAgain(const TestDatabase &t)
+{
+    t.exec(t.onPostgres() ? "DROP TRIGGER refuse_row ON M_TBL_TRANSACTION" : "DROP TRIGGER refuse_row");
+}
