@@ -7,6 +7,7 @@
 #include "booking/booking_record.h"
 #include "booking/booking_save.h"
 #include "leads/frm_SearchLead.h"
+#include "quotation/register/frm_SearchQuotation.h"
 #include "registration/frm_Search_Party.h"
 #include <QAction>
 #include <QDateEdit>
@@ -59,9 +60,17 @@ void frm_CBPT01::wireEvents()
         });
     });
 
-    // The booking and quotation searches, the refresh and the booking's
-    // documents come with later work.
-    m_notYetAvailable << m_toolbar->action(4) << m_toolbar->action(5) << m_srcQuotation << m_addRefund;
+    connect(m_srcQuotation, &QPushButton::clicked, this, [this] {
+        frm_SearchQuotation::open(m_context, this, frm_SearchQuotation::kOperationsBookingCaller,
+                                  [this](const QString &number) {
+                                      m_quotationNo->setText(number.trimmed());
+                                      Show_QuotationDetails();
+                                  });
+    });
+
+    // The booking search, the refresh and the booking's documents come with
+    // later work.
+    m_notYetAvailable << m_toolbar->action(4) << m_toolbar->action(5) << m_addRefund;
     for (QPushButton *document : m_childButtons)
         m_notYetAvailable << document;
     m_toolbar->setEnabled(4, false);
