@@ -48,7 +48,6 @@ private:
     TourDayData()
     {
         m_name = "bench_tour_days";
-        m_dir.setAutoRemove(false); std::cerr << m_dir.path().toStdString() << "\n";
         if (!open())
             return;
         const SchemaCheck made = upgradeSchema(db(), buildSchema(), kSchemaVersion, schemaSteps());
