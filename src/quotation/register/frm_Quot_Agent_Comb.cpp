@@ -100,6 +100,7 @@ void frm_Quot_Agent_Comb::buildFields()
     grid->addWidget(m_updateByOn, 8, 1, 1, 5);
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(4, 1);
+    m_duration->setMinimumWidth(120);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_toolbar->bar());

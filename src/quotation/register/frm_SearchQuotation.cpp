@@ -99,6 +99,8 @@ void frm_SearchQuotation::buildControls()
     m_show->setObjectName("Cmd_Show");
     m_show->setAutoDefault(false);
     grid->addWidget(m_show, 1, 5, 2, 1);
+    // The boxes keep their own widths; the room left over stays on the right.
+    grid->setColumnStretch(6, 1);
 
     m_grid = new VbGrid(this);
     m_grid->setObjectName("Grid1");

@@ -82,6 +82,8 @@ void frm_Search_QuotAgentComb::buildControls()
     m_show->setObjectName("Cmd_Show");
     m_show->setAutoDefault(false);
     grid->addWidget(m_show, 0, 5, 3, 1);
+    // The party name takes the room left over.
+    grid->setColumnStretch(4, 1);
 
     m_grid = new VbGrid(this);
     m_grid->setObjectName("Grid1");
