@@ -1,4 +1,5 @@
 #include "admin/account_heads.h"
+#include "admin/admin_columns.h"
 #include "db/schema.h"
 #include "db/sql.h"
 #include <QSqlQuery>
@@ -50,8 +51,23 @@ QList<Head> headsOf(QSqlDatabase db, const QString &docCode)
     return heads;
 }
 
+FieldCheck check(const Head &head)
+{
+    if (head.accCode.trimmed().isEmpty())
+        return {"SORRY ACCOUNT CODE CANNOT BE BLANK....", "txt_AccCode"};
+    if (head.description.trimmed().isEmpty())
+        return {"SORRY ACCOUNT DESCRIPTION CANNOT BE BLANK....", "txt_AccDesc"};
+    if (FieldCheck code = checkText(head.accCode.trimmed(), admin_columns::accountCode(), "ACCOUNT CODE", "txt_AccCode");
+        !code.ok())
+        return code;
+    return checkText(head.description.trimmed(), admin_columns::accountDescription(), "ACCOUNT DESCRIPTION",
+                     "txt_AccDesc");
+}
+
 Outcome save(QSqlDatabase db, const Head &head)
 {
+    if (const FieldCheck refused = check(head); !refused.ok())
+        return Outcome::failed(refused.message);
     const QVariantList key{head.docCode.trimmed(), head.accCode.trimmed()};
     Outcome read;
     const QVariant found = sql::scalar(

@@ -1,4 +1,5 @@
 #pragma once
+#include "db/field_limits.h"
 #include "db/outcome.h"
 #include <QList>
 #include <QSqlDatabase>
@@ -18,7 +19,12 @@ struct Head {
 };
 QList<Head> headsOf(QSqlDatabase db, const QString &docCode);  // ordered by ACC_CODE
 
+// The checks of the entry, in the form's order: code and description given,
+// each within its column and free of control characters.
+FieldCheck check(const Head &head);
+
 // Adds the head, or changes the description of the head with that code.
+// Refuses, writing nothing, what check() refuses.
 Outcome save(QSqlDatabase db, const Head &head);
 
 struct Usage {

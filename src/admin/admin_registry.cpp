@@ -1,4 +1,5 @@
 #include "admin/admin_registry.h"
+#include "admin/admin_columns.h"
 #include "admin/setup_data.h"
 
 void addAdminSchema(Schema &schema)
@@ -7,24 +8,23 @@ void addAdminSchema(Schema &schema)
     schema.addColumns("M_TBL_MENUSHOW", {col::text("MENU_DISP", 20)});
 
     schema.addTable({"M_TBL_DOCUMENTACCOUNT_COMB",
-                     {col::text("DOC_CODE", 10), col::text("ACC_CODE", 10), col::text("ACCOUNT_DESC", 100)},
+                     {col::text("DOC_CODE", 10), admin_columns::accountCode(), admin_columns::accountDescription()},
                      {"DOC_CODE", "ACC_CODE"}});
     schema.addTable({"MST_DOCUMENTCODES",
-                     {col::integer("SLNO"), col::text("DOC_CODE", 10), col::text("DOC_DESCRIPTION", 100),
-                      col::text("DOC_HEADER", 100)},
+                     {admin_columns::documentSlNo(), admin_columns::documentCode(),
+                      admin_columns::documentDescription(), admin_columns::documentHeader()},
                      {"DOC_CODE"}});
     schema.addTable({"M_TBL_CODES", {col::text("CODE", 20), col::text("CODE_LIST", 2000)}, {"CODE"}});
     schema.addTable({"Mst_Tbl_Department", {col::text("Dept_Name", 50)}, {"Dept_Name"}});
 
     schema.addTable({"M_TBL_EMAIL",
-                     {col::text("EMAIL_USERNAME", 50), col::text("EMAIL_PASSWORD", 300), col::text("EMAIL_SMTP", 50),
-                      col::text("EMAIL_SMTP_PORT", 50), col::text("EMAIL_SENDERNAME", 50),
-                      col::text("EMAIL_SENDERADD", 50)},
+                     {admin_columns::smtpUserName(), admin_columns::smtpPassword(), admin_columns::smtpServer(),
+                      admin_columns::smtpPort(), admin_columns::senderName(), admin_columns::senderAddress()},
                      {}});
 
     // The party master owns this table; the web password form keeps its own columns in it.
     schema.addColumns("M_TBL_PARTY",
-                      {col::text("PARTY_PASSWORD", 50), col::text("PASSWD_UPDBY", 50), col::dateTime("PASSWD_UPDON")});
+                      {admin_columns::partyPassword(), col::text("PASSWD_UPDBY", 50), col::dateTime("PASSWD_UPDON")});
 
     addAdminSetupRows(schema);
 }

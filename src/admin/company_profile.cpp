@@ -1,4 +1,5 @@
 #include "admin/company_profile.h"
+#include "db/foundation_columns.h"
 #include "db/sql.h"
 #include <QSqlQuery>
 
@@ -19,8 +20,15 @@ Profile read(QSqlDatabase db)
     return profile;
 }
 
+FieldCheck checkPhotoPath(const QString &photoPath)
+{
+    return checkText(photoPath.trimmed(), foundation_columns::photoPath(), "COMP IMG URL", "txt_ImgUrl");
+}
+
 Outcome savePhotoPath(QSqlDatabase db, const QString &photoPath)
 {
+    if (const FieldCheck refused = checkPhotoPath(photoPath); !refused.ok())
+        return Outcome::failed(refused.message);
     Outcome read;
     const QVariant any = sql::scalar(db, "SELECT 1 FROM MST_LOCATIONDETAILS", {}, &read);
     if (!read)

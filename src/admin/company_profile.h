@@ -1,4 +1,5 @@
 #pragma once
+#include "db/field_limits.h"
 #include "db/outcome.h"
 #include <QSqlDatabase>
 #include <QString>
@@ -12,8 +13,11 @@ struct Profile {
 };
 Profile read(QSqlDatabase db);
 
+// The picture address as stored (trimmed): within its column, no control character.
+FieldCheck checkPhotoPath(const QString &photoPath);
+
 // Stores the trimmed picture address, adding a row when the table is empty;
-// no other column is written.
+// no other column is written. Refuses what checkPhotoPath refuses.
 Outcome savePhotoPath(QSqlDatabase db, const QString &photoPath);
 
 } // namespace company_profile

@@ -9,6 +9,8 @@
 #include "app/message_service.h"
 #include "app/password_box.h"
 #include "app/vb_grid.h"
+#include "db/field_limits.h"
+#include "db/foundation_columns.h"
 #include <QAction>
 #include <QComboBox>
 #include <QGridLayout>
@@ -54,20 +56,23 @@ void frm_AddLogins::buildControls()
     m_loginIdLabel->setFrameShape(QFrame::Box);
     m_loginName = new QLineEdit(details);
     m_loginName->setObjectName("txt_LoginName");
-    m_loginName->setMaxLength(10);
+    m_loginName->setMaxLength(boxLength(foundation_columns::userName()));
     m_password = new QLineEdit(details);
     m_password->setObjectName("txt_Password");
+    m_password->setMaxLength(boxLength(foundation_columns::userPassword()));
     makePasswordBox(m_password, '$');
     m_emplName = new QLineEdit(details);
     m_emplName->setObjectName("txt_EmplName");
-    m_emplName->setMaxLength(50);
+    m_emplName->setMaxLength(boxLength(foundation_columns::fullName()));
     installKeyFilter(m_emplName, KeyFilterKind::UpperCase);
     m_department = new QComboBox(details);
     m_department->setObjectName("Cmb_Department");
     m_department->setEditable(true);  // a picked login brings its own department text
+    m_department->lineEdit()->setMaxLength(boxLength(foundation_columns::department()));
     m_designation = new QComboBox(details);
     m_designation->setObjectName("Cmb_Designation");
     m_designation->setEditable(true);
+    m_designation->lineEdit()->setMaxLength(boxLength(foundation_columns::designation()));
 
     const QList<QPair<QString, QWidget *>> rows = {{"Login ID", m_loginIdLabel},
                                                    {"Login &Name", m_loginName},

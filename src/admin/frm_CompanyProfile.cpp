@@ -5,6 +5,7 @@
 #include "app/key_filters.h"
 #include "app/message_service.h"
 #include "app/vb_colour.h"
+#include "db/foundation_columns.h"
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -30,6 +31,7 @@ frm_CompanyProfile::frm_CompanyProfile(AppContext &context, QWidget *parent) : Q
     m_stateName = value("lbl_StateName");
     m_imgUrl = new QLineEdit(this);
     m_imgUrl->setObjectName("txt_ImgUrl");
+    m_imgUrl->setMaxLength(boxLength(foundation_columns::photoPath()));
     m_save = new QPushButton("&Save Record", this);
     m_save->setObjectName("Cmd_Save");
     m_save->setAutoDefault(false);
@@ -68,6 +70,11 @@ void frm_CompanyProfile::Show_Record()
 
 void frm_CompanyProfile::Save_Record()
 {
+    if (const FieldCheck refused = company_profile::checkPhotoPath(m_imgUrl->text()); !refused.ok()) {
+        m_context.messages->info(this, refused.message);
+        m_imgUrl->setFocus();
+        return;
+    }
     if (!m_context.messages->confirm(this, " YOU ARE ABOUT TO UPDATE COMPANY PROFILE ....\n"
                                            " ARE YOU SURE WANT TO PROCEED (Y/N) ?"))
         return;

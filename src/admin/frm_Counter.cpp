@@ -1,4 +1,6 @@
 #include "admin/frm_Counter.h"
+#include "db/field_limits.h"
+#include "db/foundation_columns.h"
 #include <QTableView>
 
 namespace {
@@ -14,8 +16,12 @@ BoundGridConfig counterGrid()
     config.orderBy = "CODE";
     // A counter holds a whole number; the embedded database would otherwise
     // store letters there and the next draw would start again from one.
-    config.columns = {{"CODE", "CODE", 2295, false, std::nullopt},
-                      {"COUNTER", "COUNTER", 1515, false, KeyFilterKind::DigitsMinus}};
+    const Column code = foundation_columns::counterCode();
+    const Column counter = foundation_columns::counterValue();
+    config.columns = {{code.name, "CODE", 2295, false, std::nullopt,
+                       [code](const QVariant &value) { return cellRefusal(value, code, "CODE"); }, boxLength(code)},
+                      {counter.name, "COUNTER", 1515, false, KeyFilterKind::DigitsMinus,
+                       [counter](const QVariant &value) { return cellRefusal(value, counter, "COUNTER"); }}};
     return config;
 }
 

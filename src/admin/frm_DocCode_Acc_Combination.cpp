@@ -1,5 +1,6 @@
 #include "admin/frm_DocCode_Acc_Combination.h"
 #include "admin/account_heads.h"
+#include "admin/admin_columns.h"
 #include "app/busy_cursor.h"
 #include "app/form_keys.h"
 #include "app/form_toolbar.h"
@@ -46,10 +47,10 @@ void frm_DocCode_Acc_Combination::buildControls()
     m_docDesc->setPalette(palette);
     m_accCode = new QLineEdit(this);
     m_accCode->setObjectName("txt_AccCode");
-    m_accCode->setMaxLength(10);
+    m_accCode->setMaxLength(boxLength(admin_columns::accountCode()));
     m_accDesc = new QLineEdit(this);
     m_accDesc->setObjectName("txt_AccDesc");
-    m_accDesc->setMaxLength(100);
+    m_accDesc->setMaxLength(boxLength(admin_columns::accountDescription()));
     for (QLineEdit *box : {m_accCode, m_accDesc}) {
         installKeyFilter(box, KeyFilterKind::UpperCase);
         installSelectAllOnFocus(box);
@@ -172,21 +173,17 @@ void frm_DocCode_Acc_Combination::pickRow(int row)
 
 void frm_DocCode_Acc_Combination::Save_Record()
 {
-    if (m_accCode->text().trimmed().isEmpty()) {
-        m_context.messages->info(this, "SORRY ACCOUNT CODE CANNOT BE BLANK....");
-        m_accCode->setFocus();
-        return;
-    }
-    if (m_accDesc->text().trimmed().isEmpty()) {
-        m_context.messages->info(this, "SORRY ACCOUNT DESCRIPTION CANNOT BE BLANK....");
-        m_accDesc->setFocus();
+    const account_heads::Head head{m_docCode->currentText(), m_accCode->text(), m_accDesc->text()};
+    if (const FieldCheck refused = account_heads::check(head); !refused.ok()) {
+        m_context.messages->info(this, refused.message);
+        if (auto *field = findChild<QWidget *>(refused.field))
+            field->setFocus();
         return;
     }
     Outcome saved;
     {
         BusyCursor busy;
-        saved = account_heads::save(m_context.db,
-                                    {m_docCode->currentText(), m_accCode->text(), m_accDesc->text()});
+        saved = account_heads::save(m_context.db, head);
     }
     if (!saved) {
         m_context.messages->info(this, saved.error);

@@ -1,9 +1,23 @@
 #include "admin/frm_DocCode_Masters.h"
+#include "admin/admin_columns.h"
+#include "db/field_limits.h"
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QTableView>
 
 namespace {
+
+// Every cell turns typed letters into capitals; what its column cannot hold is refused.
+BoundGridColumn declaredColumn(const Column &column, const QString &caption, int widthTwips)
+{
+    return {column.name,
+            caption,
+            widthTwips,
+            false,
+            KeyFilterKind::UpperCase,
+            [column, caption](const QVariant &value) { return cellRefusal(value, column, caption); },
+            column.kind == ColumnKind::Text ? boxLength(column) : 0};
+}
 
 BoundGridConfig documentCodesGrid()
 {
@@ -14,10 +28,10 @@ BoundGridConfig documentCodesGrid()
     config.dataCaption = "DOCUMENT CODE MAINTENANCE";
     config.table = "MST_DOCUMENTCODES";
     config.orderBy = "SLNO";
-    config.columns = {{"SLNO", "SL NO", 705, false, KeyFilterKind::UpperCase},
-                      {"DOC_CODE", "DOC CODE", 1140, false, KeyFilterKind::UpperCase},
-                      {"DOC_DESCRIPTION", "DESCRIPTION", 4005, false, KeyFilterKind::UpperCase},
-                      {"DOC_HEADER", "HEADER CAPTION", 3000, false, KeyFilterKind::UpperCase}};
+    config.columns = {declaredColumn(admin_columns::documentSlNo(), "SL NO", 705),
+                      declaredColumn(admin_columns::documentCode(), "DOC CODE", 1140),
+                      declaredColumn(admin_columns::documentDescription(), "DESCRIPTION", 4005),
+                      declaredColumn(admin_columns::documentHeader(), "HEADER CAPTION", 3000)};
     return config;
 }
 

@@ -71,6 +71,11 @@ void frm_PartyWebAccess::Save_Record()
         m_password->setFocus();
         return;
     }
+    if (const FieldCheck refused = party_web_password::checkStorable(m_password->text(), m_passwordToSave); !refused.ok()) {
+        m_context.messages->info(this, refused.message);
+        m_password->setFocus();
+        return;
+    }
     if (!m_context.messages->confirm(this, " YOU ARE ABOUT TO UPDATE OR CHANGE PASSWORD FOR ..\n PARTY NAME : " +
                                                m_partyName->text().trimmed() +
                                                "\n ARE YOU SURE WANT TO PROCEED (Y/N) ?"))

@@ -1,6 +1,8 @@
 #include "admin/frm_SMTP.h"
 #include "app/busy_cursor.h"
+#include "admin/admin_columns.h"
 #include "admin/secret_box.h"
+#include "db/field_limits.h"
 #include "admin/smtp_settings.h"
 #include "app/form_keys.h"
 #include "app/key_filters.h"
@@ -18,20 +20,23 @@ frm_SMTP::frm_SMTP(AppContext &context, QWidget *parent) : QDialog(parent), m_co
     setObjectName("frm_SMTP");
     setWindowTitle("CONFIGURE SMTP");
     auto *grid = new QGridLayout(this);
-    auto box = [this](const char *name) {
+    auto box = [this](const char *name, int maxLength) {
         auto *edit = new QLineEdit(this);
         edit->setObjectName(name);
-        edit->setMaxLength(50);
+        edit->setMaxLength(maxLength);
         edit->installEventFilter(this);
         return edit;
     };
-    m_userName = box("txt_SMTPUsrName");
-    m_password = box("txt_SMTPPasswd");
+    using namespace admin_columns;
+    m_userName = box("txt_SMTPUsrName", boxLength(smtpUserName()));
+    // The password is stored protected, a longer text: it takes as many
+    // characters as the other boxes, whose protected form always fits.
+    m_password = box("txt_SMTPPasswd", boxLength(smtpUserName()));
     makePasswordBox(m_password, '*');
-    m_server = box("txt_SMTPServer");
-    m_port = box("txt_SMTPPort");
-    m_senderName = box("txt_SenderName");
-    m_senderEmail = box("txt_SenderEmail");
+    m_server = box("txt_SMTPServer", boxLength(smtpServer()));
+    m_port = box("txt_SMTPPort", boxLength(smtpPort()));
+    m_senderName = box("txt_SenderName", boxLength(senderName()));
+    m_senderEmail = box("txt_SenderEmail", boxLength(senderAddress()));
     m_save = new QPushButton("Save &SMTP", this);
     m_save->setObjectName("Cmd_Save");
     m_save->setAutoDefault(false);

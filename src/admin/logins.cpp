@@ -1,6 +1,8 @@
 #include "admin/logins.h"
 #include "app/encrypt_text.h"
 #include "db/counters.h"
+#include "db/field_limits.h"
+#include "db/foundation_columns.h"
 #include "db/dialect.h"
 #include "db/sql.h"
 #include <QSqlQuery>
@@ -27,6 +29,25 @@ QVariantList storedValues(const Entry &entry)
     // no-break space, and cutting it would lock the user out.
     return {entry.userName.trimmed(), entry.passwordToSave, entry.fullName.toUpper().trimmed(),
             entry.department.trimmed(), entry.designation.trimmed()};
+}
+
+// Each text as it is stored, within its column; the scrambled password
+// keeps the typed length, but may not hold a NUL, which no engine stores.
+FieldProblem checkLimits(const Entry &entry)
+{
+    using namespace foundation_columns;
+    const QList<FieldCheck> checks = {
+        checkText(entry.userName.trimmed(), userName(), "LOGIN NAME", "txt_LoginName"),
+        checkText(entry.passwordBox.trimmed(), userPassword(), "PASSWORD", "txt_Password"),
+        checkText(entry.fullName.toUpper().trimmed(), fullName(), "EMPLOYEE NAME", "txt_EmplName"),
+        checkText(entry.department.trimmed(), department(), "DEPARTMENT", "Cmb_Department"),
+        checkText(entry.designation.trimmed(), designation(), "DESIGNATION", "Cmb_Designation")};
+    for (const FieldCheck &check : checks)
+        if (!check.ok())
+            return {check.message, check.field};
+    if (entry.passwordToSave.contains(QChar(0)))
+        return {unstorableCharacterMessage("PASSWORD"), "txt_Password"};
+    return {};
 }
 
 } // namespace
@@ -84,12 +105,16 @@ FieldProblem check(const Entry &entry, const QString &scrambleKey)
         return {essential, "txt_EmplName"};
     if (const QString refusal = passwordRefusal(entry.passwordBox.trimmed(), scrambleKey); !refusal.isEmpty())
         return {refusal, "txt_Password"};
-    return {};
+    return checkLimits(entry);
 }
 
 Added add(QSqlDatabase db, const Entry &entry)
 {
     Added result;
+    if (const FieldProblem refused = checkLimits(entry); !refused.message.isEmpty()) {
+        result.outcome = Outcome::failed(refused.message);
+        return result;
+    }
     const CounterDraw drawn = Draw_Counter(db, "LoginId");
     result.outcome = drawn.outcome;
     if (!drawn.outcome)
@@ -107,6 +132,8 @@ Added add(QSqlDatabase db, const Entry &entry)
 
 Outcome change(QSqlDatabase db, qint64 id, const Entry &entry)
 {
+    if (const FieldProblem refused = checkLimits(entry); !refused.message.isEmpty())
+        return Outcome::failed(refused.message);
     QVariantList values = storedValues(entry);
     values << id;
     QSqlQuery query(db);

@@ -40,7 +40,8 @@ struct FieldProblem {
     QString field;  // object name of the box to focus
 };
 // The first essential field left empty, then a password that cannot be
-// stored under the key; an empty message when all is well.
+// stored under the key, then the first text its column cannot hold (too long,
+// a control character); an empty message when all pass.
 FieldProblem check(const Entry &entry, const QString &scrambleKey);
 
 struct Added {
@@ -48,7 +49,8 @@ struct Added {
     Outcome outcome;
 };
 // Draws the login id from the "LoginId" counter (one atomic step, committed on
-// its own) and adds the row.
+// its own) and adds the row. A text its column cannot hold is refused first,
+// before any number is drawn (also by change()).
 Added add(QSqlDatabase db, const Entry &entry);
 // Rewrites the five columns of the login; fails when that login no longer exists.
 Outcome change(QSqlDatabase db, qint64 id, const Entry &entry);

@@ -1,4 +1,6 @@
 #include "admin/menu_transfer.h"
+#include "db/field_limits.h"
+#include "db/foundation_columns.h"
 #include "db/sql.h"
 #include "db/transaction.h"
 #include <QDir>
@@ -72,7 +74,21 @@ Outcome readCatalogue(QSqlDatabase db, QList<Entry> &entries)
     return Outcome::done();
 }
 
-// The file's values must be whole numbers where the catalogue keeps them.
+// The entry's texts as they are stored (trimmed), within their columns.
+Outcome checkTexts(const Entry &entry)
+{
+    using namespace foundation_columns;
+    const QList<FieldCheck> checks = {checkText(entry.groupName.trimmed(), menuGroupName(), "GROUP NAME", {}),
+                                      checkText(entry.menuName.trimmed(), menuName(), "MENU NAME", {}),
+                                      checkText(entry.caption.trimmed(), menuCaption(), "MENU CAPTION", {})};
+    for (const FieldCheck &check : checks)
+        if (!check.ok())
+            return Outcome::failed(QString("The file's row with Menu_Id '%1': %2").arg(entry.menuId).arg(check.message));
+    return Outcome::done();
+}
+
+// The file's values must be whole numbers where the catalogue keeps them, and
+// texts that the catalogue's columns hold.
 Outcome readFileRows(QSqlDatabase file, QList<Entry> &entries)
 {
     QSqlQuery query(file);
@@ -88,6 +104,8 @@ Outcome readFileRows(QSqlDatabase file, QList<Entry> &entries)
                                    query.value(1).toString() + "' does not hold whole numbers.");
         entries << Entry{menuId, groupId, query.value(2).toString(), query.value(3).toString(),
                          query.value(4).toString()};
+        if (Outcome storable = checkTexts(entries.last()); !storable)
+            return storable;
     }
     return Outcome::done();
 }

@@ -1,4 +1,5 @@
 #include "admin/party_web_password.h"
+#include "admin/admin_columns.h"
 #include "app/encrypt_text.h"
 #include "db/dialect.h"
 #include "db/sql.h"
@@ -40,8 +41,22 @@ QString lastChange(QSqlDatabase db, const QString &partyCode)
     return " " + query.value(0).toString().trimmed() + " - " + whenText;
 }
 
+FieldCheck checkStorable(const QString &typed, const QString &scrambled)
+{
+    if (const FieldCheck text = checkText(typed.trimmed(), admin_columns::partyPassword(), "PASSWORD", "txt_Password");
+        !text.ok())
+        return text;
+    if (scrambled.contains(QChar(0)))
+        return {unstorableCharacterMessage("PASSWORD"), "txt_Password"};
+    return {};
+}
+
 Outcome save(QSqlDatabase db, const QString &partyCode, const QString &scrambled, const QString &user)
 {
+    if (scrambled.size() > admin_columns::partyPassword().size)
+        return Outcome::failed(tooLongMessage("PASSWORD", admin_columns::partyPassword().size));
+    if (scrambled.contains(QChar(0)))
+        return Outcome::failed(unstorableCharacterMessage("PASSWORD"));
     qint64 code = 0;
     if (!partyNumber(partyCode, code))
         return Outcome::failed("The party code '" + partyCode.trimmed() + "' is not a number; nothing was saved.");

@@ -1,4 +1,6 @@
 #include "admin/smtp_settings.h"
+#include "admin/admin_columns.h"
+#include "db/field_limits.h"
 #include "db/sql.h"
 #include <QSqlQuery>
 
@@ -31,6 +33,25 @@ FirstRow firstRow(QSqlDatabase db)
     return row;
 }
 
+// Each text as stored, within its column. The password is stored protected,
+// a longer text than typed: only its characters are checked here.
+FieldProblem checkTexts(const Settings &entry)
+{
+    using namespace admin_columns;
+    const QList<FieldCheck> checks = {
+        checkText(entry.userName.trimmed(), smtpUserName(), "SMTP USER NAME", "txt_SMTPUsrName"),
+        holdsControlCharacter(entry.password) ? FieldCheck{unstorableCharacterMessage("SMTP PASSWORD"), "txt_SMTPPasswd"}
+                                              : FieldCheck{},
+        checkText(entry.server.trimmed(), smtpServer(), "SMTP SERVER", "txt_SMTPServer"),
+        checkText(entry.port.trimmed(), smtpPort(), "SMTP PORT", "txt_SMTPPort"),
+        checkText(entry.senderName.trimmed(), senderName(), "SENDER NAME", "txt_SenderName"),
+        checkText(entry.senderAddress.trimmed(), senderAddress(), "SENDER E-MAIL ADDRESS", "txt_SenderEmail")};
+    for (const FieldCheck &check : checks)
+        if (!check.ok())
+            return {check.message, check.field};
+    return {};
+}
+
 } // namespace
 
 Shown show(QSqlDatabase db)
@@ -56,11 +77,13 @@ FieldProblem check(const Settings &entry, bool keepStoredPassword)
         return {"PLEASE ENTER SMTP SERVER .....", "txt_SMTPServer"};
     if (entry.port.trimmed().isEmpty())
         return {"PLEASE ENTER SMTP PORT .....", "txt_SMTPPort"};
-    return {};
+    return checkTexts(entry);
 }
 
 Outcome save(QSqlDatabase db, const Settings &entry, SecretBox &secrets)
 {
+    if (const FieldProblem refused = checkTexts(entry); !refused.message.isEmpty())
+        return Outcome::failed(refused.message);
     const FirstRow row = firstRow(db);
     if (!row.outcome)
         return row.outcome;
@@ -74,6 +97,8 @@ Outcome save(QSqlDatabase db, const Settings &entry, SecretBox &secrets)
         if (Outcome sealed = secrets.protect(password, password); !sealed)
             return sealed;
     }
+    if (password.size() > admin_columns::smtpPassword().size)
+        return Outcome::failed("SMTP PASSWORD IS TOO LONG TO BE STORED ....");
     const QVariantList values{entry.userName.trimmed(), password, entry.server.trimmed(), entry.port.trimmed(),
                               entry.senderName.trimmed(), entry.senderAddress.trimmed()};
     if (!row.found)

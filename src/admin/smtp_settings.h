@@ -28,12 +28,15 @@ struct FieldProblem {
     QString message;
     QString field;
 };
-// `keepStoredPassword`: an empty password box keeps the stored one.
+// `keepStoredPassword`: an empty password box keeps the stored one. After the
+// required fields, a text its column cannot hold is refused (too long, a
+// control character).
 FieldProblem check(const Settings &entry, bool keepStoredPassword);
 
 // Writes the row (adding it when the table is empty), every value trimmed but
 // the password; a password of blanks only keeps the stored one, any other is
-// stored protected, blanks at its ends included.
+// stored protected, blanks at its ends included. A text its column cannot
+// hold is refused, writing nothing.
 Outcome save(QSqlDatabase db, const Settings &entry, SecretBox &secrets);
 
 // For the mail senders: the row with the password in clear.

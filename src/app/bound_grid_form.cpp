@@ -34,14 +34,18 @@ public:
         QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);
         const QString field = m_model->record().fieldName(index.column());
         for (const BoundGridColumn &column : m_config.columns) {
-            if (column.field.compare(field, Qt::CaseInsensitive) == 0 && column.keyFilter)
+            if (column.field.compare(field, Qt::CaseInsensitive) != 0)
+                continue;
+            if (column.keyFilter)
                 installKeyFilter(editor, *column.keyFilter);
+            if (auto *line = qobject_cast<QLineEdit *>(editor); line && column.maxLength > 0)
+                line->setMaxLength(column.maxLength);
         }
         return editor;
     }
 
 private:
-    const BoundGridConfig &m_config;
+    const BoundGridConfig m_config;  // a copy: the form's own goes before its children
     const QSqlTableModel *m_model;
 };
 

@@ -21,6 +21,7 @@ struct BoundGridColumn {
     // Why a value may not be written into the column (a figure beyond what
     // the column holds, say); empty when it may. Unset: every value may.
     std::function<QString(const QVariant &value)> refusal = {};
+    int maxLength = 0;  // characters its cell editor takes; 0: the editor's own limit
 };
 
 // What makes one bound-grid form: the table, the columns shown and the rows
@@ -68,7 +69,9 @@ private:
     // True, with the column's message as the last error, when a value about
     // to be written is refused by its column.
     bool refusesValues(const QSqlRecord &values);
-    const BoundGridConfig &m_config;
+    // A copy: the form's own config is destroyed before the form's children,
+    // and the header view still asks the model for captions while it goes.
+    const BoundGridConfig m_config;
 };
 
 // A form showing a table in a grid bound to it. Typed values are written when

@@ -3,6 +3,8 @@
 #include "app/logon_logic.h"
 #include "app/message_service.h"
 #include "app/password_box.h"
+#include "db/field_limits.h"
+#include "db/foundation_columns.h"
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -17,16 +19,18 @@ frm_FirstLogin::frm_FirstLogin(AppContext &context, QWidget *parent) : QDialog(p
     form->addRow(new QLabel("This database has no login yet. Create the administrator's login.", this));
     m_loginName = new QLineEdit(this);
     m_loginName->setObjectName("txt_LoginName");
-    m_loginName->setMaxLength(10);
+    m_loginName->setMaxLength(boxLength(foundation_columns::userName()));
     m_fullName = new QLineEdit(this);
     m_fullName->setObjectName("txt_EmplName");
-    m_fullName->setMaxLength(50);
+    m_fullName->setMaxLength(boxLength(foundation_columns::fullName()));
     installKeyFilter(m_fullName, KeyFilterKind::UpperCase);
     m_password = new QLineEdit(this);
     m_password->setObjectName("txt_Password");
+    m_password->setMaxLength(boxLength(foundation_columns::userPassword()));
     makePasswordBox(m_password, '$');
     m_passwordAgain = new QLineEdit(this);
     m_passwordAgain->setObjectName("txt_PasswordAgain");
+    m_passwordAgain->setMaxLength(boxLength(foundation_columns::userPassword()));
     makePasswordBox(m_passwordAgain, '$');
     form->addRow("Login &Name", m_loginName);
     form->addRow("Em&ployee Name", m_fullName);

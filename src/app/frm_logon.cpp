@@ -4,6 +4,8 @@
 #include "app/logon_logic.h"
 #include "app/message_service.h"
 #include "app/password_box.h"
+#include "db/field_limits.h"
+#include "db/foundation_columns.h"
 #include <QApplication>
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -36,6 +38,7 @@ void frm_logon::buildControls()
     nameLabel->setObjectName("Label1");
     m_userName = new QLineEdit(this);
     m_userName->setObjectName("txt_UsrName");
+    m_userName->setMaxLength(boxLength(foundation_columns::userName()));
     nameLabel->setBuddy(m_userName);
     installKeyFilter(m_userName, KeyFilterKind::UpperCase);
     installSelectAllOnFocus(m_userName);
@@ -44,6 +47,7 @@ void frm_logon::buildControls()
     passwordLabel->setObjectName("Label2");
     m_password = new QLineEdit(this);
     m_password->setObjectName("txt_Password");
+    m_password->setMaxLength(boxLength(foundation_columns::userPassword()));
     passwordLabel->setBuddy(m_password);
     makePasswordBox(m_password, '$');
 
@@ -165,6 +169,12 @@ bool frm_logon::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+        // Enter on a focused button presses it, as it always did: only the
+        // boxes pass the focus on.
+        if (auto *button = qobject_cast<QPushButton *>(watched)) {
+            button->click();
+            return true;
+        }
         if (watched == m_userName)
             Validate_UsrName();
         if (m_nameAccepted || watched != m_userName)

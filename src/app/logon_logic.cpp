@@ -2,6 +2,8 @@
 #include "app/encrypt_text.h"
 #include "db/counters.h"
 #include "db/dialect.h"
+#include "db/field_limits.h"
+#include "db/foundation_columns.h"
 #include "db/sql.h"
 #include <QSqlQuery>
 
@@ -13,6 +15,21 @@ namespace {
 // without regard to letter case or trailing blanks. The logon types names in
 // capitals, while the logins are stored as typed ("admin").
 const QString kSameUserName = "UPPER(RTRIM(USER_NAME)) = UPPER(?)";
+
+// The texts as stored, within their columns (the scrambled password keeps the
+// typed length).
+FieldProblem checkFirstLoginTexts(const FirstLogin &entry)
+{
+    using namespace foundation_columns;
+    const QList<FieldCheck> checks = {
+        checkText(entry.userName.trimmed(), userName(), "LOGIN NAME", "txt_LoginName"),
+        checkText(entry.fullName.trimmed().toUpper(), fullName(), "EMPLOYEE NAME", "txt_EmplName"),
+        checkText(entry.password.trimmed(), userPassword(), "PASSWORD", "txt_Password")};
+    for (const FieldCheck &check : checks)
+        if (!check.ok())
+            return {check.message, check.field};
+    return {};
+}
 
 } // namespace
 
@@ -33,6 +50,9 @@ LocationRead readLocationName(QSqlDatabase db)
 UserCheck checkUserName(QSqlDatabase db, const QString &userName)
 {
     UserCheck check;
+    // No stored name holds a control character; PostgreSQL would refuse or cut one.
+    if (holdsControlCharacter(userName))
+        return check;
     QSqlQuery query(db);
     query.setForwardOnly(true);
     if (sql::run(query, "SELECT FULL_NAME FROM MST_LOGINDETAILS WHERE " + kSameUserName, {userName.trimmed()}) &&
@@ -47,6 +67,9 @@ bool login(QSqlDatabase db, const QString &userName, const QString &password, co
            LoginValues &values, const QDateTime &now)
 {
     const QString scrambled = Encrypt_Text(password, scrambleKey);
+    // A NUL would cut the compared text short on PostgreSQL: such a password matches nothing.
+    if (holdsControlCharacter(userName) || scrambled.contains(QChar(0)))
+        return false;
     QSqlQuery query(db);
     query.setForwardOnly(true);
     const bool ran = sql::run(query,
@@ -79,8 +102,10 @@ FieldProblem checkFirstLogin(const FirstLogin &entry, const QString &scrambleKey
 {
     if (entry.userName.trimmed().isEmpty())
         return {"All the Records are Essential", "txt_LoginName"};
-    if (entry.userName.trimmed().size() > 10)
-        return {"The login name can have at most 10 characters.", "txt_LoginName"};
+    if (const FieldCheck name = checkText(entry.userName.trimmed(), foundation_columns::userName(), "LOGIN NAME",
+                                          "txt_LoginName");
+        !name.ok())
+        return {name.message, name.field};
     if (entry.fullName.trimmed().isEmpty())
         return {"All the Records are Essential", "txt_EmplName"};
     if (entry.password.trimmed().isEmpty())
@@ -89,11 +114,15 @@ FieldProblem checkFirstLogin(const FirstLogin &entry, const QString &scrambleKey
         return {refusal, "txt_Password"};
     if (entry.password.trimmed() != entry.passwordAgain.trimmed())
         return {"The two passwords differ. Please type the same password twice.", "txt_PasswordAgain"};
-    return {};
+    return checkFirstLoginTexts(entry);
 }
 
 Outcome createFirstLogin(QSqlDatabase db, const FirstLogin &entry, const QString &scrambleKey)
 {
+    if (const FieldProblem refused = checkFirstLoginTexts(entry); !refused.message.isEmpty())
+        return Outcome::failed(refused.message);
+    if (Encrypt_Text(entry.password.trimmed(), scrambleKey).contains(QChar(0)))
+        return Outcome::failed(unstorableCharacterMessage("PASSWORD"));
     const CounterDraw id = Draw_Counter(db, "LoginId");
     if (!id.outcome)
         return id.outcome;

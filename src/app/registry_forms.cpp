@@ -6,6 +6,8 @@
 #include "postings/misc_advice/misc_advice_form_registry.h"
 #include "postings/bank/bank_form_registry.h"
 #include "postings/general/general_form_registry.h"
+#include "postings/bulk/bulk_form_registry.h"
+#include "postings/fund_adjustment/fund_adjustment_form_registry.h"
 #include "quotation/quotation_form_registry.h"
 #include "registration/registration_form_registry.h"
 
@@ -24,6 +26,8 @@ const FormTable &formTable()
         addMiscAdviceForms(forms);
         addGeneralVoucherForms(forms);
         addBankPostingForms(forms);
+        addFundAdjustmentForms(forms);
+        addBulkForms(forms);
         return forms;
     }();
     return table;

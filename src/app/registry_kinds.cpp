@@ -5,6 +5,7 @@
 #include "leads/lead_kind.h"
 #include "postings/misc_advice/misc_advice_kinds.h"
 #include "postings/bank/bank_posting_kinds.h"
+#include "postings/fund_adjustment/fund_adjustment_kind.h"
 #include "postings/general/general_voucher_kinds.h"
 #include "quotation/quotation_schema.h"
 #include <QtGlobal>
@@ -21,6 +22,7 @@ void registerAll()
     addMiscAdviceKinds(registry);
     addGeneralVoucherKinds(registry);
     addBankPostingKinds(registry);
+    addFundAdjustmentKinds(registry);
     // Two areas claiming one code differently is a fault of the build: stop at once.
     if (!registry.problems().isEmpty())
         qFatal("%s", qPrintable(registry.problems().join('\n')));

@@ -5,6 +5,7 @@
 #include "leads/leads_registry.h"
 #include "postings/misc_advice/misc_advice_kinds.h"
 #include "postings/general/general_voucher_kinds.h"
+#include "postings/fund_adjustment/fund_adjustment_kind.h"
 #include "quotation/quotation_registry.h"
 #include "registration/registration_registry.h"
 #include "masters/status_registry.h"
@@ -24,5 +25,6 @@ Schema buildSchema()
     addMastersSchema(schema);
     addMiscAdviceSchema(schema);
     addGeneralVoucherSchema(schema);
+    addFundAdjustmentSchema(schema);
     return schema;
 }

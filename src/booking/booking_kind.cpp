@@ -1,4 +1,5 @@
 #include "booking/booking_kind.h"
+#include "booking/booking_accounts_columns.h"
 #include "db/ledger.h"
 
 const ledger::DocumentKind &bookingKind()
@@ -43,4 +44,12 @@ void addBookingSchema(Schema &schema)
     ledger::addKindColumns(schema, bookingKind());
     // The live booking of a quotation, and the one a quotation save re-prices.
     schema.addIndex({"IX_TRAN_QUOTATION", ledger::kTable, {"DOC_CODE", "LEAD_NO", "QUOTATION_NO"}, false});
+    // The booking search by tour date and by quotation.
+    schema.addIndex({"IX_TRAN_START", ledger::kTable, {"DOC_CODE", "START_DT"}, false});
+    schema.addIndex({"IX_TRAN_CODE_QUOTATION", ledger::kTable, {"DOC_CODE", "QUOTATION_NO"}, false});
+    // The documents of one booking by code, newest first: the accounts view's
+    // lists, which would otherwise walk every document of the code by date.
+    schema.addIndex({"IX_TRAN_BOOKING_DOCS", ledger::kTable, {"IN_DOCCODE", "IN_DOCNO", "DOC_CODE", "DOC_DATE", "DOC_NO"},
+                     false});
+    addBookingAccountsColumns(schema);
 }

@@ -5,7 +5,9 @@
 #include "app/vb_colour.h"
 #include "booking/booking_kind.h"
 #include "booking/booking_record.h"
+#include "booking/booking_refresh.h"
 #include "booking/booking_save.h"
+#include "booking/frm_SearchCBPT01.h"
 #include "leads/frm_SearchLead.h"
 #include "quotation/register/frm_SearchQuotation.h"
 #include "registration/frm_Search_Party.h"
@@ -22,6 +24,7 @@ namespace {
 // The booking form's number in the party and lead searches' tables of callers.
 constexpr int kPartySearchCaller = 5;
 constexpr int kLeadSearchCaller = 5;
+constexpr int kBookingSearchCaller = 1;
 
 const QString kLockedStyle = "background-color: %1;";
 
@@ -43,6 +46,9 @@ void frm_CBPT01::wireEvents()
     connect(m_toolbar->action(1), &QAction::triggered, this, &QWidget::close);
     connect(m_toolbar->action(2), &QAction::triggered, this, [this] { Load_Init(true); });
     connect(m_toolbar->action(3), &QAction::triggered, this, &frm_CBPT01::Save_Record);
+    connect(m_toolbar->action(4), &QAction::triggered, this, [this] {
+        frm_SearchCBPT01::open(m_context, this, kBookingSearchCaller, [this](qint64 number) { Show_Record(number); });
+    });
 
     connect(m_billParty, &QLineEdit::returnPressed, this, &frm_CBPT01::Show_BillPartyDetails);
     connect(m_leadNo, &QLineEdit::returnPressed, this, &frm_CBPT01::Show_LeadDetails);
@@ -60,6 +66,7 @@ void frm_CBPT01::wireEvents()
         });
     });
 
+    connect(m_toolbar->action(5), &QAction::triggered, this, &frm_CBPT01::Refresh_Record);
     connect(m_srcQuotation, &QPushButton::clicked, this, [this] {
         frm_SearchQuotation::open(m_context, this, frm_SearchQuotation::kOperationsBookingCaller,
                                   [this](const QString &number) {
@@ -68,13 +75,10 @@ void frm_CBPT01::wireEvents()
                                   });
     });
 
-    // The booking search, the refresh and the booking's documents come with
-    // later work.
-    m_notYetAvailable << m_toolbar->action(4) << m_toolbar->action(5) << m_addRefund;
+    // The booking's documents come with later work.
+    m_notYetAvailable << m_addRefund;
     for (QPushButton *document : m_childButtons)
         m_notYetAvailable << document;
-    m_toolbar->setEnabled(4, false);
-    m_toolbar->setEnabled(5, false);
     for (QObject *later : std::as_const(m_notYetAvailable))
         if (auto *w = qobject_cast<QWidget *>(later))
             w->setEnabled(false);
@@ -118,6 +122,7 @@ void frm_CBPT01::Load_Init(bool newBooking)
 {
     if (newBooking)
         m_docNo = 0;
+    m_storedParty = 0;
     showDocNo();
     m_docCodeLabel->setText(QString(" ") + booking_db::kCode);
     m_fileNo->clear();
@@ -226,18 +231,19 @@ void frm_CBPT01::Show_Record(qint64 number)
     if (!read.isFound())
         return;
     showRecord(read.value());
-    // The refresh comes with later work; it stays off.
+    m_toolbar->setEnabled(5, true);
+    Show_CBPTBalance();
     Chk_DocStatus();
     Show_BillPartyDetails();
     Show_LeadDetails();
     Show_QuotationDetails();
-    Load_FRGrid();
+    fillMoneyReceipts();
     Load_ANCPHotel();
     Load_ANCPVehicle();
     Load_ANCPOthrChrg();
     Load_Outstanding();
-    Load_FTGrid();
-    Load_RFGrid();
+    fillPayments();
+    fillRefunds();
     Load_GridFAAN();
 }
 
@@ -247,6 +253,7 @@ void frm_CBPT01::showRecord(const BookingRecord &b)
     if (b.docDate.isValid())
         m_docDate->setDate(b.docDate);
     m_billParty->setText(b.partyCode);
+    m_storedParty = b.partyCode.toLongLong();
     m_touristName->setText(b.touristName);
     m_touristMob->setText(b.touristMobile);
     m_touristEmail->setText(b.touristEmail);
@@ -272,6 +279,29 @@ void frm_CBPT01::showRecord(const BookingRecord &b)
     m_flags.status = b.status;
     m_flags.lockBooking = b.lockBooking;
     m_flags.lockChild = locks;
+}
+
+// Rewrites the stored booking from its quotation as it now stands, after
+// showing it afresh; the form then shows what was stored.
+void frm_CBPT01::Refresh_Record()
+{
+    const qint64 number = m_docNo;
+    Show_Record(number);
+    if (!m_toolbar->action(5)->isEnabled())
+        return;
+    BookingRefresh refreshed;
+    {
+        BusyCursor busy;
+        refreshed = Booking_Refresh(m_context.db, number, m_context.login ? m_context.login->User_FullName : QString());
+    }
+    // A missing quotation was reported by the re-read itself.
+    if (refreshed.result == BookingRefresh::Result::QuotationMissing)
+        return;
+    if (!refreshed.done()) {
+        showFailure(refreshed.message);
+        return;
+    }
+    Show_Record(number);
 }
 
 // ---- the save -----------------------------------------------------------------

@@ -1,6 +1,7 @@
 #pragma once
 #include "app/app_context.h"
 #include "booking/booking_access.h"
+#include "booking/booking_accounts.h"
 #include "booking/booking_host.h"
 #include "booking/booking_lookups.h"
 #include "booking/booking_quotation_grids.h"
@@ -46,6 +47,8 @@ public:
     void Load_FTGrid() override;
     void Load_RFGrid() override;
     void Load_GridFAAN();
+    void Show_CBPTBalance();
+    void Load_GridOutstanding_Summ();
 
     // The look-ups the searches call after writing the picked number.
     void Show_BillPartyDetails();
@@ -54,6 +57,7 @@ public:
     // Shows the stored booking `number` (the form stays on that number).
     void Show_Record(qint64 number);
     void Save_Record();
+    void Refresh_Record();
 
     void Load_Init(bool newBooking);
     void Chk_DocStatus();
@@ -116,12 +120,23 @@ private:
     void layOut(VbGrid *grid, const GridLayout &layout);
     void fillLines(VbGrid *grid, const ReadResult<booking_grids::LineRows> &lines, int remarksColumn);
     void showFailure(const QString &error);
+    // The accounts view: a failed read is shown and answers false.
+    bool readShown(bool failed, const QString &error);
+    void showRows(VbGrid *grid, const GridLayout &layout, const ReadResult<GridRows> &rows);
+    void showList(VbGrid *grid, const GridLayout &layout, const ReadResult<booking_accounts::DocumentList> &list,
+                  QLabel *total, const QString &totalCaption);
+    // The fills without the balance and outstanding amounts that their
+    // Load_ procedures recompute first: showing a booking computes those once.
+    void fillMoneyReceipts();
+    void fillPayments();
+    void fillRefunds();
 
     AppContext &m_context;
     CodeList m_ldopCodes;
 
     // The record on the form.
     qint64 m_docNo = 0;    // 0 until the first save draws a number
+    qint64 m_storedParty = 0;  // the bill-to party of the booking as stored; 0 for none
     BookingFlags m_flags;  // status and lock flags as loaded; empty for a new booking
     std::optional<BillParty> m_party;
     std::optional<BookingLead> m_lead;

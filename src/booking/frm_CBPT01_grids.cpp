@@ -1,7 +1,9 @@
 // The booking form's grids: the quotation's lines and the accounts view.
 #include "app/busy_cursor.h"
 #include "app/vb_grid.h"
+#include "booking/booking_accounts.h"
 #include "booking/booking_accounts_grids.h"
+#include "booking/framed_grid_view.h"
 #include "booking/frm_CBPT01.h"
 #include <QFontMetrics>
 #include <QLabel>
@@ -141,48 +143,203 @@ void frm_CBPT01::Load_GridSummary()
 }
 
 // ---- the accounts view ------------------------------------------------------------
-// Each grid is laid out empty here; its rows come with the documents that
-// write them (receipts, advice notes, payments, refunds, adjustments).
+// Every list is laid out empty first, so that rows never stay from an earlier
+// booking; a read that fails is shown and leaves its grid empty.
 
-void frm_CBPT01::Load_EmptyFRGrid() { layOut(m_frGrid, booking_accounts::moneyReceiptLayout()); }
-void frm_CBPT01::Load_EmptyGridFAAN() { layOut(m_gridFaan, booking_accounts::fundAdjustmentLayout()); }
-void frm_CBPT01::Load_EmptyGridOutStanding() { layOut(m_gridOutstanding, booking_accounts::outstandingLayout()); }
-void frm_CBPT01::Load_EmptyFTGrid() { layOut(m_ftGrid, booking_accounts::paymentLayout()); }
-void frm_CBPT01::Load_EmptyRFGrid() { layOut(m_rfGrid, booking_accounts::paymentLayout()); }
+void frm_CBPT01::Load_EmptyFRGrid() { showFramed(m_frGrid, booking_accounts::moneyReceiptLayout()); }
+void frm_CBPT01::Load_EmptyGridFAAN() { showFramed(m_gridFaan, booking_accounts::fundAdjustmentLayout()); }
+void frm_CBPT01::Load_EmptyGridOutStanding()
+{
+    showFramed(m_gridOutstanding, booking_accounts::outstandingLayout());
+}
+void frm_CBPT01::Load_EmptyFTGrid() { showFramed(m_ftGrid, booking_accounts::paymentLayout()); }
+void frm_CBPT01::Load_EmptyRFGrid() { showFramed(m_rfGrid, booking_accounts::paymentLayout()); }
 
 void frm_CBPT01::Load_Empty_GridOutstanding_Summ()
 {
+    // One row of figures, no running number.
     layOut(m_gridOutstandingSumm, booking_accounts::outstandingSummaryLayout());
 }
 
 void frm_CBPT01::Load_EmptyANCPHotel()
 {
-    layOut(m_gridAncpHotel, booking_accounts::hotelNoteLayout());
     m_hotelAncpSum->setText(" 0.00");
+    showFramed(m_gridAncpHotel, booking_accounts::hotelNoteLayout());
 }
 
 void frm_CBPT01::Load_EmptyANCPVehicle()
 {
-    layOut(m_gridAncpVeh, booking_accounts::vehicleNoteLayout());
     m_vehAncpSum->setText(" 0.00");
+    showFramed(m_gridAncpVeh, booking_accounts::vehicleNoteLayout());
 }
 
 void frm_CBPT01::Load_EmptyANCPOthrChrg()
 {
-    layOut(m_gridAncpOthr, booking_accounts::otherChargeNoteLayout());
     m_othrAncpSum->setText(" 0.00");
+    showFramed(m_gridAncpOthr, booking_accounts::otherChargeNoteLayout());
 }
 
-void frm_CBPT01::Load_FRGrid() { Load_EmptyFRGrid(); }
-void frm_CBPT01::Load_ANCPHotel() { Load_EmptyANCPHotel(); }
-void frm_CBPT01::Load_ANCPVehicle() { Load_EmptyANCPVehicle(); }
-void frm_CBPT01::Load_ANCPOthrChrg() { Load_EmptyANCPOthrChrg(); }
-void frm_CBPT01::Load_FTGrid() { Load_EmptyFTGrid(); }
-void frm_CBPT01::Load_RFGrid() { Load_EmptyRFGrid(); }
-void frm_CBPT01::Load_GridFAAN() { Load_EmptyGridFAAN(); }
+bool frm_CBPT01::readShown(bool failed, const QString &error)
+{
+    if (!failed)
+        return true;
+    showFailure(error);
+    return false;
+}
+
+void frm_CBPT01::showRows(VbGrid *grid, const GridLayout &layout, const ReadResult<GridRows> &rows)
+{
+    if (readShown(rows.isFailed(), rows.error()) && rows.isFound() && !rows->isEmpty())
+        showFramed(grid, layout, rows.value());
+}
+
+void frm_CBPT01::showList(VbGrid *grid, const GridLayout &layout,
+                          const ReadResult<booking_accounts::DocumentList> &list, QLabel *total,
+                          const QString &totalCaption)
+{
+    if (!readShown(list.isFailed(), list.error()) || !list.isFound() || list->rows.isEmpty())
+        return;
+    showFramed(grid, layout, list->rows);
+    total->setText(totalCaption + list->total.amountText());
+}
+
+void frm_CBPT01::Show_CBPTBalance()
+{
+    Money figure;
+    if (m_docNo > 0) {
+        ReadResult<Money> read = ReadResult<Money>::notFound();
+        {
+            BusyCursor busy;
+            read = booking_accounts::balance(m_context.db, m_ldopCodes, m_docNo, m_storedParty);
+        }
+        if (readShown(read.isFailed(), read.error()) && read.isFound())
+            figure = read.value();
+    }
+    m_balance->setText("BALANCE AMOUNT : " + figure.amountText());
+}
+
+void frm_CBPT01::fillMoneyReceipts()
+{
+    Load_EmptyFRGrid();
+    if (m_docNo <= 0)
+        return;
+    BusyCursor busy;
+    showRows(m_frGrid, booking_accounts::moneyReceiptLayout(), booking_accounts::moneyReceipts(m_context.db, m_docNo));
+}
+
+void frm_CBPT01::fillPayments()
+{
+    Load_EmptyFTGrid();
+    m_totalFtcr->setText("TOTAL AMOUNT : 0.00");
+    if (m_docNo <= 0)
+        return;
+    BusyCursor busy;
+    showList(m_ftGrid, booking_accounts::paymentLayout(), booking_accounts::payments(m_context.db, m_docNo),
+             m_totalFtcr, "TOTAL AMOUNT : ");
+}
+
+void frm_CBPT01::fillRefunds()
+{
+    Load_EmptyRFGrid();
+    m_totalFtrf->setText("TOTAL AMOUNT : 0.00");
+    if (m_docNo <= 0)
+        return;
+    BusyCursor busy;
+    showList(m_rfGrid, booking_accounts::paymentLayout(), booking_accounts::refunds(m_context.db, m_docNo),
+             m_totalFtrf, "TOTAL AMOUNT : ");
+}
+
+// The documents' saves reload their grid with the balance and the outstanding amounts.
+void frm_CBPT01::Load_FRGrid()
+{
+    Load_EmptyFRGrid();
+    Show_CBPTBalance();
+    Load_Outstanding();
+    fillMoneyReceipts();
+}
+
+void frm_CBPT01::Load_FTGrid()
+{
+    Load_EmptyFTGrid();
+    Show_CBPTBalance();
+    Load_Outstanding();
+    fillPayments();
+}
+
+void frm_CBPT01::Load_RFGrid()
+{
+    Load_EmptyRFGrid();
+    Show_CBPTBalance();
+    Load_Outstanding();
+    fillRefunds();
+}
+
+void frm_CBPT01::Load_ANCPHotel()
+{
+    Load_EmptyANCPHotel();
+    if (m_docNo <= 0)
+        return;
+    BusyCursor busy;
+    showList(m_gridAncpHotel, booking_accounts::hotelNoteLayout(), booking_accounts::hotelNotes(m_context.db, m_docNo),
+             m_hotelAncpSum, " ");
+}
+
+void frm_CBPT01::Load_ANCPVehicle()
+{
+    Load_EmptyANCPVehicle();
+    if (m_docNo <= 0)
+        return;
+    BusyCursor busy;
+    showList(m_gridAncpVeh, booking_accounts::vehicleNoteLayout(),
+             booking_accounts::vehicleNotes(m_context.db, m_docNo), m_vehAncpSum, " ");
+}
+
+void frm_CBPT01::Load_ANCPOthrChrg()
+{
+    Load_EmptyANCPOthrChrg();
+    if (m_docNo <= 0)
+        return;
+    BusyCursor busy;
+    showList(m_gridAncpOthr, booking_accounts::otherChargeNoteLayout(),
+             booking_accounts::otherChargeNotes(m_context.db, m_docNo), m_othrAncpSum, " ");
+}
+
+void frm_CBPT01::Load_GridFAAN()
+{
+    Load_EmptyGridFAAN();
+    if (m_docNo <= 0)
+        return;
+    BusyCursor busy;
+    showRows(m_gridFaan, booking_accounts::fundAdjustmentLayout(),
+             booking_accounts::fundAdjustments(m_context.db, m_docNo));
+}
 
 void frm_CBPT01::Load_Outstanding()
 {
     Load_EmptyGridOutStanding();
     Load_Empty_GridOutstanding_Summ();
+    if (m_docNo <= 0)
+        return;
+    {
+        BusyCursor busy;
+        showRows(m_gridOutstanding, booking_accounts::outstandingLayout(),
+                 booking_accounts::outstanding(m_context.db, m_ldopCodes, m_docNo));
+    }
+    // The summary is its own query: it stands whether or not a party row was found.
+    Load_GridOutstanding_Summ();
+}
+
+void frm_CBPT01::Load_GridOutstanding_Summ()
+{
+    Load_Empty_GridOutstanding_Summ();
+    ReadResult<booking_accounts::ReceivedPaid> read = ReadResult<booking_accounts::ReceivedPaid>::notFound();
+    {
+        BusyCursor busy;
+        read = booking_accounts::receivedPaid(m_context.db, m_docNo);
+    }
+    if (!readShown(read.isFailed(), read.error()) || !read.isFound())
+        return;
+    m_gridOutstandingSumm->setTextMatrix(1, 1, read->received.amountText());
+    m_gridOutstandingSumm->setTextMatrix(1, 2, read->paid.amountText());
+    m_gridOutstandingSumm->setTextMatrix(1, 3, read->balance().amountText());
 }

@@ -1,10 +1,13 @@
 #include "db/foundation_schema.h"
+#include "db/foundation_columns.h"
 #include "db/ledger.h"
+
+using namespace foundation_columns;
 
 void addFoundationSchema(Schema &schema)
 {
-    schema.addTable({"MST_COUNTER", {col::text("CODE", 50), col::bigint("COUNTER", "0")}, {"CODE"}});
-    schema.addTable({"MST_COUNTER2", {col::text("CODE", 50), col::bigint("COUNTER", "0")}, {"CODE"}});
+    schema.addTable({"MST_COUNTER", {counterCode(), counterValue()}, {"CODE"}});
+    schema.addTable({"MST_COUNTER2", {counterCode(), counterValue()}, {"CODE"}});
 
     ledger::addCommonColumns(schema);
     // Listings read one kind of document over a window of dates, newest first.
@@ -15,8 +18,7 @@ void addFoundationSchema(Schema &schema)
     schema.addIndex({"IX_TRAN_PARTY", ledger::kTable, {"PARTY_CODE", "DOC_CODE", "DOC_DATE", "DOC_NO"}, false});
 
     schema.addTable({"MST_LOGINDETAILS",
-                     {col::bigint("LOGIN_ID"), col::text("USER_NAME", 10), col::text("USER_PASSWORD", 100),
-                      col::text("FULL_NAME", 50), col::text("Module_For", 50), col::text("USER_DESIGNATION", 20),
+                     {col::bigint("LOGIN_ID"), userName(), userPassword(), fullName(), department(), designation(),
                       col::date("LAST_LOGIN"), col::dateTime("Last_LoginTime"), col::bigint("CONSULTANT_CODE"),
                       col::bigint("Consultant_Code_OPS"), col::text("Web_Access", 1), col::text("USER_DEPARTMENT", 50)},
                      {"LOGIN_ID"}});
@@ -24,12 +26,11 @@ void addFoundationSchema(Schema &schema)
 
     schema.addTable({"MST_LOCATIONDETAILS",
                      {col::text("LOC_NAME", 100), col::text("Add1", 100), col::text("State", 100),
-                      col::text("PHOTO_PATH", 500)},
+                      photoPath()},
                      {}});
 
     schema.addTable({"M_TBL_MENUDETAILS",
-                     {col::bigint("MENU_ID"), col::bigint("GROUP_ID"), col::text("GROUP_NAME", 100),
-                      col::text("Menu_Name", 100), col::text("MENU_CAPTION", 200)},
+                     {col::bigint("MENU_ID"), col::bigint("GROUP_ID"), menuGroupName(), menuName(), menuCaption()},
                      {}});
     schema.addIndex({"IX_MENUDETAILS_NAME", "M_TBL_MENUDETAILS", {"Menu_Name"}, false});
     schema.addTable({"M_TBL_MENUSHOW",

@@ -1,4 +1,5 @@
 #include "db/ledger.h"
+#include "db/field_limits.h"
 #include "db/counters.h"
 #include "db/dialect.h"
 #include "db/ledger_columns.h"
@@ -188,6 +189,41 @@ Outcome writeRows(QSqlDatabase db, const SaveContext &save, const Document &doc)
     return Outcome::done();
 }
 
+// A value its column cannot hold, whichever form or write-back sent it: the
+// forms refuse it first in their own words; this keeps every engine alike
+// (no server error, no text cut at a NUL) for any other path.
+Outcome checkStorable(const Column &column, const QVariant &value)
+{
+    if (value.isNull())
+        return Outcome::done();
+    const bool date = column.kind == ColumnKind::Date || column.kind == ColumnKind::DateTime;
+    if ((column.kind == ColumnKind::Text || date) && value.typeId() == QMetaType::QString) {
+        const QString text = value.toString();
+        const int size = date ? kStoredDateLength : column.size;
+        if (text.contains(QChar(0)))
+            return Outcome::failed(unstorableCharacterMessage(column.name));
+        if (size > 0 && text.size() > size)
+            return Outcome::failed(tooLongMessage(column.name, size));
+    }
+    if (column.kind == ColumnKind::Integer || column.kind == ColumnKind::BigInt) {
+        bool whole = false;
+        const qint64 number = value.toLongLong(&whole);
+        if (whole)
+            if (const FieldCheck range = checkCount(number, column, column.name, {}); !range.ok())
+                return Outcome::failed(range.message);
+    }
+    return Outcome::done();
+}
+
+// REASON_CNCL as the common columns declare it.
+Column reasonColumn()
+{
+    for (const Column &column : commonColumns())
+        if (column.name == QLatin1String("REASON_CNCL"))
+            return column;
+    return col::text("REASON_CNCL");
+}
+
 // A programming fault caught before anything is drawn or written.
 Outcome checkDocument(const Document &doc, const DocumentKind *kind, const DocumentColumns &columns)
 {
@@ -205,6 +241,9 @@ Outcome checkDocument(const Document &doc, const DocumentKind *kind, const Docum
         columns.ordered(row.fields, &unknown);
         if (!unknown.isEmpty())
             return Outcome::failed(QString("%1 IS NO COLUMN OF DOCUMENT %2 ....").arg(unknown, kind->code));
+        for (const auto &[name, value] : row.fields)
+            if (Outcome storable = checkStorable(*columns.find(name), value); !storable)
+                return storable;
     }
     return Outcome::done();
 }
@@ -404,29 +443,46 @@ QStringList cancelCodes(const QString &docCode)
     return kind ? kind->cancelMarks : QStringList();
 }
 
-Outcome cancel(QSqlDatabase db, const QString &docCode, qint64 number, const QString &reason, const QString &user)
+Outcome cancel(QSqlDatabase db, const QString &docCode, qint64 number, const QString &reason, const QString &user,
+              const std::function<Outcome()> &alsoWrite)
 {
     const QString why = reason.trimmed();
     if (why.isEmpty())
         return Outcome::failed("MENTION REASON FOR CANCELLATION...");
+    if (const FieldCheck storable = checkText(why, reasonColumn(), "REASON FOR CANCELLATION", {}, Lines::Several);
+        !storable.ok())
+        return Outcome::failed(storable.message);
     const DocumentKind *kind = kinds().find(docCode);
     if (!kind || kind->table != kTable || kind->cancelMarks.isEmpty())
         return Outcome::failed(QString("DOCUMENT %1 CANNOT BE CANCELLED ....").arg(docCode.trimmed()));
     QVariantList bound{user, why};
     for (const QString &code : kind->cancelMarks)
         bound << code;
-    bound << number;
+    bound << number << QString(kCancelled);
+    // Rows already cancelled keep their stamps: a second cancellation marks nothing.
     const QString set = QString("UPDATE %1 SET DOC_STATUS = '%2', CNCL_ON = %3, CNCL_BY = ?, REASON_CNCL = ? WHERE ")
                             .arg(kind->table, kCancelled, dialect::serverNow(db));
+    const QString notYet = " AND (DOC_STATUS IS NULL OR DOC_STATUS <> ?)";
     return inWriteTransaction(db, [&] {
-        CachedStatement own(db, set + "DOC_CODE IN (" + marks(kind->cancelMarks.size()) + ") AND DOC_NO = ?");
+        CachedStatement own(db, set + "DOC_CODE IN (" + marks(kind->cancelMarks.size()) + ") AND DOC_NO = ?" + notYet);
         Outcome marked = own.exec(bound);
+        if (marked && own.query().numRowsAffected() == 0)
+            return Outcome::failed(notCancelledText(docCode, number));
         if (marked && kind->cancelMarksPointing) {
-            CachedStatement pointing(db, set + "IN_DOCCODE = ? AND IN_DOCNO = ?");
-            marked = pointing.exec({user, why, kind->code, number});
+            CachedStatement pointing(db, set + "IN_DOCCODE = ? AND IN_DOCNO = ?" + notYet);
+            marked = pointing.exec({user, why, kind->code, number, QString(kCancelled)});
         }
+        if (marked && alsoWrite)
+            marked = alsoWrite();
         return marked;
     });
+}
+
+QString notCancelledText(const QString &docCode, qint64 number)
+{
+    return QString("DOCUMENT %1 NO %2 IS ALREADY CANCELLED OR NOT FOUND, NOTHING WAS CANCELLED ....")
+        .arg(docCode.trimmed())
+        .arg(number);
 }
 
 QString status(QSqlDatabase db, const QString &docCode, qint64 number, bool *found)

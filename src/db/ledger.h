@@ -91,9 +91,15 @@ Outcome saveLinked(QSqlDatabase db, LinkedPair &pair, const QString &user,
 QStringList cancelCodes(const QString &docCode);
 
 // Marks every row of the document cancelled in one transaction, with the server's
-// time; for ANCP08 and ANDP08 also the rows that point to it.
+// time; for ANCP08 and ANDP08 also the rows that point to it. Only rows not yet
+// cancelled are marked: when none is (cancelled before, or no such document)
+// the cancellation is refused with notCancelledText and nothing is stamped
+// again. `alsoWrite` (optional) runs in the same transaction after the marks:
+// the caller's checks that must hold when it commits, and its further writes;
+// its failure cancels nothing.
 Outcome cancel(QSqlDatabase db, const QString &docCode, qint64 number, const QString &reason,
-               const QString &user);
+               const QString &user, const std::function<Outcome()> &alsoWrite = {});
+QString notCancelledText(const QString &docCode, qint64 number);
 
 // DOC_STATUS of the document's first row, empty when it has none or no row.
 QString status(QSqlDatabase db, const QString &docCode, qint64 number, bool *found = nullptr);

@@ -58,6 +58,14 @@ FieldValues DocumentColumns::ordered(const FieldValues &fields, QString *unknown
     return result;
 }
 
+const Column *DocumentColumns::find(const QString &name) const
+{
+    for (const Column &column : m_columns)
+        if (column.name.compare(name, Qt::CaseInsensitive) == 0)
+            return &column;
+    return nullptr;
+}
+
 QStringList DocumentColumns::names() const
 {
     QStringList names;

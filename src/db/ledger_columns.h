@@ -17,6 +17,8 @@ public:
     FieldValues ordered(const FieldValues &fields, QString *unknown) const;
     // Every column's name, for a read of the whole document.
     QStringList names() const;
+    // The declared column of that name; null when the document has none.
+    const Column *find(const QString &name) const;
 
 private:
     QList<Column> m_columns;

@@ -37,7 +37,7 @@ DocumentKind invoice(const QString &code, const QString &lines, bool cancelled)
     return kind;
 }
 
-// Money received and the fund adjustment find a stored row by its booking too.
+// Money received finds a stored row by its booking too.
 DocumentKind withBooking(DocumentKind kind)
 {
     kind.lookupColumns = {"IN_DOCCODE", "IN_DOCNO"};
@@ -63,7 +63,6 @@ void addPendingKinds(KindRegistry &registry)
         withBooking(pair("FRDB01", "FRCR01")),
         pair("FTCR01", "FTDB01"),
         pair("FTREF01", "FTREF02"),
-        withBooking(single("FAAN01", kUncut)),
         invoice("INV001", "INV002", true),
         invoice("INV006", "INV007", false),
         vehicleBookingSheet(),

@@ -170,7 +170,7 @@ QString columnType(const QSqlDatabase &db, const Column &column)
     case ColumnKind::Text: return textType(column.size);
     // Dates live as text in one stored form on every engine.
     case ColumnKind::Date:
-    case ColumnKind::DateTime: return textType(19);
+    case ColumnKind::DateTime: return textType(kStoredDateLength);
     }
     return "TEXT";
 }

@@ -11,6 +11,9 @@
 // missing (tables, columns, indexes, seed rows) and leaves existing data alone.
 enum class ColumnKind { Serial, Integer, BigInt, Real, Amount, Text, Date, DateTime };
 
+// Dates and date-times are stored as text in one form, 'YYYY-MM-DD HH:MM:SS'.
+inline constexpr int kStoredDateLength = 19;
+
 struct Column {
     QString name;
     ColumnKind kind = ColumnKind::Text;

@@ -1,4 +1,6 @@
 #include "leads/frm_BusinessLead_Action.h"
+#include "db/field_limits.h"
+#include "leads/lead_columns.h"
 #include "app/form_keys.h"
 #include "app/form_toolbar.h"
 #include "app/key_filters.h"
@@ -61,10 +63,10 @@ void frm_BusinessLead_Action::buildControls()
 
     m_fileNo = new QLineEdit(frame);
     m_fileNo->setObjectName("txt_FileNO");
-    m_fileNo->setMaxLength(50);
+    m_fileNo->setMaxLength(boxLength(lead_columns::fileNo()));
     m_response = new QLineEdit(frame);
     m_response->setObjectName("txt_ResAction");
-    m_response->setMaxLength(100);
+    m_response->setMaxLength(boxLength(lead_columns::response()));
     for (QLineEdit *box : {m_fileNo, m_response}) {
         installKeyFilter(box, KeyFilterKind::UpperCase);
         installSelectAllOnFocus(box);
@@ -168,6 +170,12 @@ void frm_BusinessLead_Action::Save_Record()
     if (codeFromLabel(m_statusCode->text()) == 0) {
         m_context.messages->info(this, "PLEASE SELECT LEAD STATUS PROPERLY FROM THE LIST ....");
         m_status->setFocus();
+        return;
+    }
+    if (const LeadCheck refused = Lead_CheckAction(m_fileNo->text(), m_response->text()); !refused.ok()) {
+        m_context.messages->info(this, refused.message);
+        if (auto *field = findChild<QWidget *>(refused.field))
+            field->setFocus();
         return;
     }
     if (!m_context.messages->confirm(this, Lead_ActionConfirmation(m_leadNumber, m_desc->text())))

@@ -1,4 +1,7 @@
 #include "leads/frm_BusinessLead_Add.h"
+#include "app/box_limits.h"
+#include "db/field_limits.h"
+#include "leads/lead_columns.h"
 #include "app/form_toolbar.h"
 #include "app/key_filters.h"
 #include "app/message_service.h"
@@ -30,6 +33,7 @@ namespace {
 constexpr int kConsultantCaller = 2;
 constexpr int kPartyCaller = 2;
 constexpr int kLeadSearchCaller = 4;
+// The box takes fewer characters than the description column, which is unsized.
 constexpr int kDescriptionLength = 500;
 
 QLineEdit *makeBox(QWidget *parent, const QString &name, int maxLength)
@@ -110,16 +114,16 @@ void frm_BusinessLead_Add::buildControls()
     installSelectAllOnFocus(m_desc);
     m_pax = makeBox(frame, "txt_NoOfPax", 3);
     m_children = makeBox(frame, "txt_NoOfChild", 3);
-    m_childAges = makeBox(frame, "txt_ChildAges", 20);
+    m_childAges = makeBox(frame, "txt_ChildAges", 20);  // fewer than the column holds
     m_startDate = makeLeadDatePicker(frame, "txt_StrtDate");
     m_days = makeBox(frame, "txt_NoOfDays", 3);
     for (QLineEdit *box : {m_pax, m_children, m_days})
         installKeyFilter(box, KeyFilterKind::DigitsMinus);
     m_endDate = makeValueLabel(frame, "lbl_EndDate");
-    m_touristName = makeBox(frame, "txt_TouristName", 50);
+    m_touristName = makeBox(frame, "txt_TouristName", boxLength(lead_columns::touristName()));
     installKeyFilter(m_touristName, KeyFilterKind::UpperCase);
-    m_touristMob = makeBox(frame, "txt_TouristMob", 25);
-    m_email = makeBox(frame, "txt_EmailAdd", 50);
+    m_touristMob = makeBox(frame, "txt_TouristMob", 25);  // fewer than the column holds
+    m_email = makeBox(frame, "txt_EmailAdd", boxLength(lead_columns::touristEmail()));
     m_status = new QComboBox(frame);
     m_status->setObjectName("Cmb_LeadStatus");
     m_statusCode = makeValueLabel(frame, "lbl_LeadStatusCode");
@@ -182,13 +186,7 @@ void frm_BusinessLead_Add::buildControls()
     connect(m_status, &QComboBox::currentTextChanged, this, &frm_BusinessLead_Add::Show_LeadStatusCode);
     connect(m_days, &QLineEdit::textChanged, this, &frm_BusinessLead_Add::Calc_EndDate);
     connect(m_startDate, &QDateEdit::dateChanged, this, &frm_BusinessLead_Add::Calc_EndDate);
-    connect(m_desc, &QPlainTextEdit::textChanged, this, [this] {
-        const QString text = m_desc->toPlainText();
-        if (text.size() > kDescriptionLength) {
-            m_desc->setPlainText(text.left(kDescriptionLength));
-            m_desc->moveCursor(QTextCursor::End);
-        }
-    });
+    limitPlainText(m_desc, kDescriptionLength);
     // Enter in a box must not press a ":::" button of the dialog.
     for (QPushButton *button : {m_srcCons, m_srcParty})
         button->setAutoDefault(false);

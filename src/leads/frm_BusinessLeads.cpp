@@ -1,4 +1,6 @@
 #include "leads/frm_BusinessLeads.h"
+#include "app/message_service.h"
+#include "db/field_limits.h"
 #include "app/form_toolbar.h"
 #include "app/key_filters.h"
 #include "app/vb_grid.h"
@@ -183,6 +185,13 @@ void frm_BusinessLeads::Load_EmptyGrid1() { lead_grid::layOutEmpty(m_grid); }
 
 void frm_BusinessLeads::Load_Grid1()
 {
+    if (m_options[int(LeadListOption::MailAddress)]->isChecked())
+        if (const FieldCheck refused = checkPattern(m_mail->text(), "MAIL ADDRESS", "txt_MailAddress");
+            !refused.ok()) {
+            m_context.messages->info(this, refused.message);
+            m_mail->setFocus();
+            return;
+        }
     Load_EmptyGrid1();
     BusyCursor busy;
     LeadListFilter filter;

@@ -1,4 +1,6 @@
 #include "leads/frm_SearchLead.h"
+#include "app/message_service.h"
+#include "db/field_limits.h"
 #include "app/busy_cursor.h"
 #include "app/form_keys.h"
 #include "app/key_filters.h"
@@ -192,6 +194,12 @@ void frm_SearchLead::Load_EmptyGrid1()
 
 void frm_SearchLead::Load_Grid1()
 {
+    if (m_optFileNo->isChecked())
+        if (const FieldCheck refused = checkPattern(m_fileNo->text(), "FILE NO", "txt_FileNO"); !refused.ok()) {
+            m_context.messages->info(this, refused.message);
+            m_fileNo->setFocus();
+            return;
+        }
     Load_EmptyGrid1();
     BusyCursor busy;
     LeadSearchFilter filter;

@@ -1,4 +1,6 @@
 #include "leads/lead_record.h"
+#include "db/field_limits.h"
+#include "leads/lead_columns.h"
 #include "app/number_text.h"
 #include "db/dialect.h"
 #include "db/ledger.h"
@@ -44,6 +46,27 @@ LeadCheck checkConsultant(QSqlDatabase db, const LeadEntry &entry, const LeadAcc
     return {};
 }
 
+// Each typed text as stored (trimmed) and each count, within its column.
+LeadCheck checkLimits(const LeadEntry &e)
+{
+    using namespace lead_columns;
+    QList<FieldCheck> checks = {
+        checkText(e.description.trimmed(), description(), "DESCRIPTION", "txt_Desc", Lines::Several)};
+    // A count that is no whole number at all is the entry checks' to refuse.
+    if (const auto count = wholeNumber(e.pax.trimmed()))
+        checks << checkCount(*count, pax(), "NO OF PAX", "txt_NoOfPax");
+    if (const auto count = wholeNumber(e.children.trimmed()))
+        checks << checkCount(*count, children(), "NO OF CHILD", "txt_NoOfChild");
+    checks << checkText(e.childAges.trimmed(), childAges(), "CHILD AGES", "txt_ChildAges")
+           << checkText(e.touristName.trimmed(), touristName(), "TOURIST NAME", "txt_TouristName")
+           << checkText(e.touristMobile.trimmed(), touristMobile(), "MOBILE NO", "txt_TouristMob")
+           << checkText(e.touristEmail.trimmed(), touristEmail(), "EMAIL ADDRESS", "txt_EmailAdd");
+    for (const FieldCheck &check : checks)
+        if (!check.ok())
+            return fail(check.message, check.field);
+    return {};
+}
+
 } // namespace
 
 void addLeadColumns(Schema &schema)
@@ -68,7 +91,9 @@ QDate Lead_EndDate(const QDate &start, const QString &days)
     const auto count = wholeNumber(days.trimmed());
     if (!start.isValid() || !count || *count < 1)
         return {};
-    return start.addDays(*count - 1);
+    // The stored form of a date has a year of four digits.
+    const QDate end = start.addDays(*count - 1);
+    return end.year() <= 9999 ? end : QDate();
 }
 
 LeadCheck Lead_Check(QSqlDatabase db, const LeadEntry &e, const LeadAccess &access)
@@ -103,7 +128,7 @@ LeadCheck Lead_Check(QSqlDatabase db, const LeadEntry &e, const LeadAccess &acce
         return fail("PLEASE ENTER AGES OF CHILDREN ....", "txt_ChildAges");
     if (!Lead_EndDate(e.startDate, e.days).isValid())
         return fail("PLEASE ENTER NO OF DAYS ....", "txt_NoOfDays");
-    return {};
+    return checkLimits(e);
 }
 
 QString Lead_Confirmation(const LeadEntry &e, const QString &statusName)
@@ -118,6 +143,8 @@ QString Lead_Confirmation(const LeadEntry &e, const QString &statusName)
 
 Outcome Lead_Save(QSqlDatabase db, LeadEntry &e, const QString &user, const QDateTime &now)
 {
+    if (const LeadCheck refused = checkLimits(e); !refused.ok())
+        return Outcome::failed(refused.message);
     const QDate end = Lead_EndDate(e.startDate, e.days);
     ledger::Document doc;
     doc.number = e.number;
@@ -232,9 +259,19 @@ QString Lead_ActionConfirmation(qint64 number, const QString &description)
         .join("\r\n");
 }
 
+LeadCheck Lead_CheckAction(const QString &fileNo, const QString &response)
+{
+    FieldCheck check = checkText(fileNo.trimmed(), lead_columns::fileNo(), "FILE NO", "txt_FileNO");
+    if (check.ok())
+        check = checkText(response.trimmed(), lead_columns::response(), "RES. ACTION", "txt_ResAction");
+    return {check.message, check.field};
+}
+
 Outcome Lead_SaveAction(QSqlDatabase db, qint64 number, const QString &fileNo, const QString &response,
                         qint64 statusCode, const QString &user, const QDateTime &now)
 {
+    if (const LeadCheck refused = Lead_CheckAction(fileNo, response); !refused.ok())
+        return Outcome::failed(refused.message);
     ledger::Document doc;
     doc.number = number;
     doc.write = ledger::Write::EditOnly;

@@ -42,11 +42,14 @@ struct LeadCheck {
 };
 
 // The last day of a tour of `days` days (first and last counted); invalid when
-// the days are not a whole number of at least 1.
+// the days are not a whole number of at least 1, or the tour would end after
+// the year 9999.
 QDate Lead_EndDate(const QDate &start, const QString &days);
 
 // Every check of the entry save in order; the database is read for the
 // consultant and, for a user limited to his own leads, the stored owner.
+// Last, a text or count its column cannot hold is refused (too long, past
+// INTEGER, a control character; the description takes line breaks and tabs).
 LeadCheck Lead_Check(QSqlDatabase db, const LeadEntry &entry, const LeadAccess &access);
 
 // The confirmation of the entry save.
@@ -54,7 +57,8 @@ QString Lead_Confirmation(const LeadEntry &entry, const QString &statusName);
 
 // Writes the lead; a new lead draws its number first (kept in entry.number even
 // when the write then fails, so the next save adds the row under it). A number
-// that another lead already holds is refused and handed back as 0.
+// that another lead already holds is refused and handed back as 0. A text or
+// count its column cannot hold is refused before any number is drawn.
 Outcome Lead_Save(QSqlDatabase db, LeadEntry &entry, const QString &user,
                   const QDateTime &now = QDateTime::currentDateTime());
 
@@ -84,7 +88,11 @@ std::optional<LeadForAction> Lead_ReadForAction(QSqlDatabase db, qint64 number);
 
 QString Lead_ActionConfirmation(qint64 number, const QString &description);
 
-// Stores the action on an existing lead: file number, response, status, stamps.
+// The action's texts as stored (trimmed), within their columns.
+LeadCheck Lead_CheckAction(const QString &fileNo, const QString &response);
+
+// Stores the action on an existing lead: file number, response, status,
+// stamps; what Lead_CheckAction refuses is refused, writing nothing.
 Outcome Lead_SaveAction(QSqlDatabase db, qint64 number, const QString &fileNo, const QString &response,
                         qint64 statusCode, const QString &user,
                         const QDateTime &now = QDateTime::currentDateTime());

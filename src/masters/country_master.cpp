@@ -1,4 +1,6 @@
 #include "masters/country_master.h"
+#include "db/field_limits.h"
+#include "masters/masters_columns.h"
 #include "db/sql.h"
 #include <QSqlQuery>
 
@@ -31,15 +33,27 @@ std::optional<qint64> Country_CodeByName(QSqlDatabase db, const QString &name)
     return code.toLongLong();
 }
 
+namespace {
+
+// The name as stored, within its column.
+QString nameRefusal(const QString &name)
+{
+    return checkText(name.trimmed(), masters_columns::countryName(), "COUNTRY NAME", "txt_Name").message;
+}
+
+} // namespace
+
 QString Country_Check(const QString &name)
 {
     if (name.trimmed().isEmpty())
         return "COUNTRY NAME CANNOT BE BLANK ....";
-    return {};
+    return nameRefusal(name);
 }
 
 Outcome Country_Save(QSqlDatabase db, MasterKey &key, const QString &name)
 {
+    if (const QString refused = nameRefusal(name); !refused.isEmpty())
+        return Outcome::failed(refused);
     if (Outcome drawn = drawCodeIfNeeded(db, "COUNTRY", key); !drawn)
         return drawn;
     if (key.isNew) {

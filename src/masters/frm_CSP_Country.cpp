@@ -1,4 +1,6 @@
 #include "masters/frm_CSP_Country.h"
+#include "db/field_limits.h"
+#include "masters/masters_columns.h"
 #include "app/form_toolbar.h"
 #include "app/key_filters.h"
 #include "app/message_service.h"
@@ -25,7 +27,7 @@ frm_CSP_Country::frm_CSP_Country(AppContext &context, QWidget *parent) : QDialog
     m_code = makeValueLabel(this, "lbl_Code");
     m_name = new QLineEdit(this);
     m_name->setObjectName("txt_Name");
-    m_name->setMaxLength(100);
+    m_name->setMaxLength(boxLength(masters_columns::countryName()));
     installSelectAllOnFocus(m_name);
     m_grid = new VbGrid(this);
     m_grid->setObjectName("Grid1");

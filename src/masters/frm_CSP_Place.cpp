@@ -1,4 +1,6 @@
 #include "masters/frm_CSP_Place.h"
+#include "db/field_limits.h"
+#include "masters/masters_columns.h"
 #include "app/form_keys.h"
 #include "app/form_toolbar.h"
 #include "app/key_filters.h"
@@ -60,7 +62,7 @@ frm_CSP_Place::frm_CSP_Place(AppContext &context, QWidget *parent) : QDialog(par
     m_placeCode = makeValueLabel(this, "lbl_PlaceCode");
     m_name = new QLineEdit(this);
     m_name->setObjectName("txt_Name");
-    m_name->setMaxLength(100);
+    m_name->setMaxLength(boxLength(masters_columns::placeName()));
     installSelectAllOnFocus(m_name);
     m_createdByOn = makeValueLabel(this, "lbl_CreatedByOn");
     m_updateByOn = makeValueLabel(this, "lbl_UpdateByOn");

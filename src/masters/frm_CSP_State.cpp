@@ -1,4 +1,6 @@
 #include "masters/frm_CSP_State.h"
+#include "db/field_limits.h"
+#include "masters/masters_columns.h"
 #include "app/form_keys.h"
 #include "app/form_toolbar.h"
 #include "app/key_filters.h"
@@ -34,11 +36,11 @@ frm_CSP_State::frm_CSP_State(AppContext &context, QWidget *parent) : QDialog(par
     m_code = makeValueLabel(this, "lbl_Code");
     m_name = new QLineEdit(this);
     m_name->setObjectName("txt_Name");
-    m_name->setMaxLength(100);
+    m_name->setMaxLength(boxLength(masters_columns::stateName()));
     installSelectAllOnFocus(m_name);
     m_taxCode = new QLineEdit(this);
     m_taxCode->setObjectName("txt_StateCode");
-    m_taxCode->setMaxLength(10);
+    m_taxCode->setMaxLength(boxLength(masters_columns::stateTaxCode()));
     installSelectAllOnFocus(m_taxCode);
     installKeyFilter(m_taxCode, KeyFilterKind::UpperCase);
     m_def = new QComboBox(this);
@@ -207,7 +209,7 @@ void frm_CSP_State::Show_Record()
 void frm_CSP_State::Save_Record()
 {
     const qint64 countryCode = codeFromLabel(m_countryCode->text());
-    if (const StateCheck refused = State_Check(countryCode, m_name->text()); !refused.message.isEmpty()) {
+    if (const StateCheck refused = State_Check(countryCode, m_name->text(), m_taxCode->text()); !refused.message.isEmpty()) {
         m_context.messages->info(this, refused.message);
         if (auto *focus = findChild<QWidget *>(refused.focus))
             focus->setFocus();

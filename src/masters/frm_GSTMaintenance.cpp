@@ -1,4 +1,6 @@
 #include "masters/frm_GSTMaintenance.h"
+#include "db/field_limits.h"
+#include "masters/masters_columns.h"
 #include "app/form_keys.h"
 #include "app/form_toolbar.h"
 #include "app/key_filters.h"
@@ -34,10 +36,10 @@ frm_GSTMaintenance::frm_GSTMaintenance(AppContext &context, QWidget *parent) : Q
         edit->setMaxLength(maxLength);
         return edit;
     };
-    m_gstFor = box("txt_GSTFor", 30);
+    m_gstFor = box("txt_GSTFor", boxLength(masters_columns::gstFor()));
     installKeyFilter(m_gstFor, KeyFilterKind::UpperCase);
     installSelectAllOnFocus(m_gstFor);
-    m_sacCode = box("txt_SACCode", 20);
+    m_sacCode = box("txt_SACCode", boxLength(masters_columns::sacCode()));
     m_cgst = box("txt_CGST");
     m_sgst = box("txt_SGST");
     m_igst = box("txt_IGST");
@@ -155,17 +157,18 @@ void frm_GSTMaintenance::Show_Record()
 
 void frm_GSTMaintenance::Save_Record()
 {
-    if (const QString refused = Gst_Check(m_gstFor->text()); !refused.isEmpty()) {
-        m_context.messages->info(this, refused);
-        m_gstFor->setFocus();
+    GstRecord record;
+    record.gstFor = m_gstFor->text();
+    record.sacCode = m_sacCode->text();
+    if (const FieldCheck refused = Gst_Check(record); !refused.ok()) {
+        m_context.messages->info(this, refused.message);
+        if (auto *field = findChild<QWidget *>(refused.field))
+            field->setFocus();
         return;
     }
     // A rate box still being typed into counts as left.
     for (QLineEdit *rate : {m_cgst, m_sgst, m_igst})
         rate->setText(Gst_FormatRate(rate->text()));
-    GstRecord record;
-    record.gstFor = m_gstFor->text();
-    record.sacCode = m_sacCode->text();
     record.cgst = m_cgst->text();
     record.sgst = m_sgst->text();
     record.igst = m_igst->text();

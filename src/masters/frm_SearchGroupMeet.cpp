@@ -1,7 +1,9 @@
 #include "masters/frm_SearchGroupMeet.h"
 #include "app/form_keys.h"
 #include "app/key_filters.h"
+#include "app/message_service.h"
 #include "app/vb_grid.h"
+#include "db/field_limits.h"
 #include "masters/group_search.h"
 #include "masters/master_form_parts.h"
 #include <QGridLayout>
@@ -50,6 +52,11 @@ void frm_SearchGroupMeet::Load_EmptyGrid1()
 
 void frm_SearchGroupMeet::Load_Grid1()
 {
+    if (const FieldCheck refused = checkPattern(m_text->text(), "GROUP / MEET", "txt_GroupMeetName"); !refused.ok()) {
+        m_context.messages->info(this, refused.message);
+        m_text->setFocus();
+        return;
+    }
     BusyCursor busy;
     Load_EmptyGrid1();
     int row = 1;

@@ -1,4 +1,6 @@
 #include "masters/gst_master.h"
+#include "db/field_limits.h"
+#include "masters/masters_columns.h"
 #include "app/money.h"
 #include "db/sql.h"
 #include "db/transaction.h"
@@ -64,15 +66,30 @@ std::optional<GstRecord> Gst_Read(QSqlDatabase db, const QString &gstFor)
     return fromQuery(query);
 }
 
-QString Gst_Check(const QString &gstFor)
+namespace {
+
+// The texts as stored, within their columns.
+FieldCheck textRefusal(const GstRecord &record)
 {
-    if (gstFor.trimmed().isEmpty())
-        return "PLEASE ENTER GST FOR ....";
-    return {};
+    if (FieldCheck gstFor = checkText(record.gstFor.trimmed(), masters_columns::gstFor(), "GST FOR", "txt_GSTFor");
+        !gstFor.ok())
+        return gstFor;
+    return checkText(record.sacCode.trimmed(), masters_columns::sacCode(), "SAC CODE", "txt_SACCode");
+}
+
+} // namespace
+
+FieldCheck Gst_Check(const GstRecord &record)
+{
+    if (record.gstFor.trimmed().isEmpty())
+        return {"PLEASE ENTER GST FOR ....", "txt_GSTFor"};
+    return textRefusal(record);
 }
 
 Outcome Gst_Save(QSqlDatabase db, const GstRecord &record, const QString &userFullName)
 {
+    if (const FieldCheck refused = textRefusal(record); !refused.ok())
+        return Outcome::failed(refused.message);
     const QList<QPair<QString, QString>> rates = {{"CGST (%)", record.cgst}, {"SGST (%)", record.sgst}, {"IGST (%)", record.igst}};
     QVariantList values;
     for (const auto &[caption, text] : rates) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "db/field_limits.h"
 #include "db/outcome.h"
 #include <QList>
 #include <QSqlDatabase>
@@ -25,7 +26,9 @@ QString Gst_FormatRate(const QString &text);
 QList<GstRecord> Gst_List(QSqlDatabase db, Outcome *outcome = nullptr);
 std::optional<GstRecord> Gst_Read(QSqlDatabase db, const QString &gstFor);
 
-// The check's message, or empty when the save may go on.
-QString Gst_Check(const QString &gstFor);
+// The check's message and the box to focus: a blank GST FOR, or a text its
+// column cannot hold (too long, a control character).
+FieldCheck Gst_Check(const GstRecord &record);
 // Updates the row named by the GST FOR text, or adds it when there is none.
+// A text its column cannot hold is refused, writing nothing.
 Outcome Gst_Save(QSqlDatabase db, const GstRecord &record, const QString &userFullName);

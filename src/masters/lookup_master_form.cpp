@@ -1,5 +1,6 @@
 #include "masters/lookup_master_form.h"
 #include "app/bound_grid_form.h"
+#include "db/field_limits.h"
 #include "masters/lookup_masters.h"
 
 namespace {
@@ -16,6 +17,13 @@ KeyFilterKind filterFor(LookupColumnKind kind)
     return KeyFilterKind::UpperCase;
 }
 
+// Names and descriptions stop at their column's length.
+int cellLength(const LookupColumn &column)
+{
+    const Column declared = lookupColumnDeclaration(column);
+    return declared.kind == ColumnKind::Text ? boxLength(declared) : 0;
+}
+
 } // namespace
 
 BoundGridForm *makeLookupMasterForm(AppContext &context, const LookupMaster &master, QWidget *parent)
@@ -28,8 +36,13 @@ BoundGridForm *makeLookupMasterForm(AppContext &context, const LookupMaster &mas
     config.table = master.table;
     config.orderBy = master.orderBy;
     for (const LookupColumn &column : master.columns)
-        config.columns << BoundGridColumn{column.field, column.caption, column.widthTwips, false, filterFor(column.kind),
-                                          [column](const QVariant &value) { return lookupValueRefusal(column, value); }};
+        config.columns << BoundGridColumn{column.field,
+                                          column.caption,
+                                          column.widthTwips,
+                                          false,
+                                          filterFor(column.kind),
+                                          [column](const QVariant &value) { return lookupValueRefusal(column, value); },
+                                          cellLength(column)};
     const QString table = master.table;
     config.lockedFields = [table](const QSqlRecord &row) { return lockedLookupFields(table, row); };
     config.primeInsert = [master](QSqlDatabase db, QSqlRecord &row) {

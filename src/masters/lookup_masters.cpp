@@ -1,5 +1,6 @@
 #include "masters/lookup_masters.h"
 #include "app/money.h"
+#include "db/field_limits.h"
 #include "db/sql.h"
 
 namespace {
@@ -77,10 +78,23 @@ qint64 nextLookupCode(QSqlDatabase db, const LookupMaster &master)
     return (highest.isNull() ? 0 : highest.toLongLong()) + 1;
 }
 
+Column lookupColumnDeclaration(const LookupColumn &column)
+{
+    switch (column.kind) {
+    case LookupColumnKind::Code: return col::bigint(column.field);
+    case LookupColumnKind::Name: return col::text(column.field, 100);
+    case LookupColumnKind::Description: return col::text(column.field, 200);
+    case LookupColumnKind::Percent: break;
+    }
+    return col::amount(column.field, "0");
+}
+
 QString lookupValueRefusal(const LookupColumn &column, const QVariant &value)
 {
-    if (column.kind != LookupColumnKind::Percent || value.isNull())
+    if (value.isNull())
         return {};
+    if (column.kind != LookupColumnKind::Percent)
+        return cellRefusal(value, lookupColumnDeclaration(column), column.caption);
     // A value read back from the table (a double on some engines) is already stored.
     if (value.typeId() != QMetaType::QString)
         return {};

@@ -1,4 +1,5 @@
 #pragma once
+#include "db/schema.h"
 #include <QList>
 #include <QSqlDatabase>
 #include <QSqlRecord>
@@ -37,8 +38,14 @@ const LookupMaster *lookupMaster(const QString &formName);
 // row with any locked field may not be deleted either.
 QStringList lockedLookupFields(const QString &table, const QSqlRecord &row);
 
+// The column as its table declares it: a code BIGINT, a name 100 characters,
+// a description 200, a percent an amount.
+Column lookupColumnDeclaration(const LookupColumn &column);
+
 // Why a value typed into the column may not be written; empty when it may.
-// A percent must be a number no larger than what its amount column holds.
+// A percent must be a number no larger than what its amount column holds; a
+// code a whole number within its column; a name or description no longer than
+// its column, without control characters.
 QString lookupValueRefusal(const LookupColumn &column, const QVariant &value);
 
 // The code offered for a new row: one above the highest in use (1 on an empty table).

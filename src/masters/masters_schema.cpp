@@ -1,5 +1,6 @@
 #include "masters/masters_registry.h"
 #include "masters/lookup_masters.h"
+#include "masters/masters_columns.h"
 
 namespace {
 
@@ -11,18 +12,18 @@ QList<Column> stamps()
 
 void addGeography(Schema &schema)
 {
-    schema.addTable({"M_TBL_CSP_COUNTRY", {col::bigint("COUNTRY_CODE"), col::text("COUNTRY_NAME", 100)}, {"COUNTRY_CODE"}});
+    schema.addTable({"M_TBL_CSP_COUNTRY", {col::bigint("COUNTRY_CODE"), masters_columns::countryName()}, {"COUNTRY_CODE"}});
     schema.addIndex({"IX_CSP_COUNTRY_NAME", "M_TBL_CSP_COUNTRY", {"COUNTRY_NAME"}, false});
 
     // STATE_CODE alone is the key: readers join a party's state by it without the country.
-    QList<Column> state = {col::bigint("COUNTRY_CODE"), col::bigint("STATE_CODE"), col::text("STATE_NAME", 100),
-                           col::text("STATE_CODE2", 10, "'0'"), col::text("STATE_DEF", 1, "'N'")};
+    QList<Column> state = {col::bigint("COUNTRY_CODE"), col::bigint("STATE_CODE"), masters_columns::stateName(),
+                           masters_columns::stateTaxCode(), col::text("STATE_DEF", 1, "'N'")};
     state += stamps();
     schema.addTable({"M_TBL_CSP_STATE", state, {"STATE_CODE"}});
     schema.addIndex({"IX_CSP_STATE_COUNTRY", "M_TBL_CSP_STATE", {"COUNTRY_CODE", "STATE_NAME"}, false});
 
     QList<Column> place = {col::bigint("COUNTRY_CODE"), col::bigint("STATE_CODE"), col::bigint("PLACE_CODE"),
-                           col::text("PLACE_NAME", 100)};
+                           masters_columns::placeName()};
     place += stamps();
     schema.addTable({"M_TBL_CSP_PLACE", place, {"PLACE_CODE"}});
     schema.addIndex({"IX_CSP_PLACE_STATE", "M_TBL_CSP_PLACE", {"COUNTRY_CODE", "STATE_CODE", "PLACE_NAME"}, false});
@@ -30,7 +31,7 @@ void addGeography(Schema &schema)
 
 void addGst(Schema &schema)
 {
-    QList<Column> gst = {col::text("GST_FOR", 30), col::text("SAC_CODE", 20), col::amount("CGST_PER", "0"),
+    QList<Column> gst = {masters_columns::gstFor(), masters_columns::sacCode(), col::amount("CGST_PER", "0"),
                          col::amount("SGST_PER", "0"), col::amount("IGST_PER", "0")};
     gst += stamps();
     schema.addTable({"M_TBL_GSTMAINTENANCE", gst, {"GST_FOR"}});
@@ -40,14 +41,8 @@ void addLookups(Schema &schema)
 {
     for (const LookupMaster &master : lookupMasters()) {
         QList<Column> columns;
-        for (const LookupColumn &column : master.columns) {
-            switch (column.kind) {
-            case LookupColumnKind::Code: columns << col::bigint(column.field); break;
-            case LookupColumnKind::Name: columns << col::text(column.field, 100); break;
-            case LookupColumnKind::Description: columns << col::text(column.field, 200); break;
-            case LookupColumnKind::Percent: columns << col::amount(column.field, "0"); break;
-            }
-        }
+        for (const LookupColumn &column : master.columns)
+            columns << lookupColumnDeclaration(column);
         schema.addTable({master.table, columns, {master.codeField}});
     }
     // Rows that other forms rely on.

@@ -1,4 +1,6 @@
 #include "masters/place_master.h"
+#include "db/field_limits.h"
+#include "masters/masters_columns.h"
 #include "db/sql.h"
 #include <QSqlQuery>
 
@@ -48,6 +50,17 @@ std::optional<PlaceRecord> Place_Read(QSqlDatabase db, qint64 countryCode, qint6
     return fromQuery(query);
 }
 
+namespace {
+
+// The name as stored, within its column.
+PlaceCheck nameRefusal(const QString &name)
+{
+    const FieldCheck check = checkText(name.trimmed(), masters_columns::placeName(), "PLACE NAME", "txt_Name");
+    return {check.message, check.field};
+}
+
+} // namespace
+
 PlaceCheck Place_Check(qint64 countryCode, qint64 stateCode, const QString &name)
 {
     if (countryCode == 0)
@@ -56,7 +69,7 @@ PlaceCheck Place_Check(qint64 countryCode, qint64 stateCode, const QString &name
         return {"PLEASE SELECT STATE FROM THE LIST ....", "Cmb_State"};
     if (name.trimmed().isEmpty())
         return {"PLEASE ENTER PLACE NAME PROPERLY ....", "txt_Name"};
-    return {};
+    return nameRefusal(name);
 }
 
 QString Place_Confirmation(const QString &country, const QString &state, const QString &name)
@@ -69,6 +82,8 @@ QString Place_Confirmation(const QString &country, const QString &state, const Q
 
 Outcome Place_Save(QSqlDatabase db, MasterKey &key, const PlaceRecord &record, const QString &userFullName)
 {
+    if (const PlaceCheck refused = nameRefusal(record.name); !refused.message.isEmpty())
+        return Outcome::failed(refused.message);
     if (Outcome drawn = drawCodeIfNeeded(db, "PLACE", key); !drawn)
         return drawn;
     const QString now = workstationNow();

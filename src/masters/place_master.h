@@ -27,5 +27,6 @@ struct PlaceCheck {
 PlaceCheck Place_Check(qint64 countryCode, qint64 stateCode, const QString &name);
 QString Place_Confirmation(const QString &country, const QString &state, const QString &name);
 
-// Adds the place (drawing its code when new) or renames the loaded one.
+// Adds the place (drawing its code when new) or renames the loaded one. A
+// name its column cannot hold is refused before a code is drawn.
 Outcome Place_Save(QSqlDatabase db, MasterKey &key, const PlaceRecord &record, const QString &userFullName);

@@ -1,4 +1,6 @@
 #include "masters/state_master.h"
+#include "db/field_limits.h"
+#include "masters/masters_columns.h"
 #include "app/number_text.h"
 #include "db/sql.h"
 #include "db/transaction.h"
@@ -58,13 +60,26 @@ std::optional<qint64> State_CodeByName(QSqlDatabase db, qint64 countryCode, cons
     return code.toLongLong();
 }
 
-StateCheck State_Check(qint64 countryCode, const QString &name)
+namespace {
+
+// The texts as stored, within their columns.
+StateCheck textRefusal(const QString &name, const QString &taxCode)
+{
+    FieldCheck check = checkText(name.trimmed(), masters_columns::stateName(), "STATE NAME", "txt_Name");
+    if (check.ok())
+        check = checkText(taxCode.trimmed(), masters_columns::stateTaxCode(), "TAX STATE CODE", "txt_StateCode");
+    return {check.message, check.field};
+}
+
+} // namespace
+
+StateCheck State_Check(qint64 countryCode, const QString &name, const QString &taxCode)
 {
     if (countryCode == 0)
         return {"PLEASE COUNTRY PROPERLY FROM LIST ....", "Cmb_Country"};
     if (name.trimmed().isEmpty())
         return {"PLEASE ENTER STATE PROPERLY ....", "txt_Name"};
-    return {};
+    return textRefusal(name, taxCode);
 }
 
 QString State_Confirmation(const QString &country, const QString &name, const QString &taxCode, const QString &def)
@@ -77,6 +92,8 @@ QString State_Confirmation(const QString &country, const QString &name, const QS
 
 Outcome State_Save(QSqlDatabase db, MasterKey &key, const StateRecord &record, const QString &userFullName)
 {
+    if (const StateCheck refused = textRefusal(record.name, record.taxCode); !refused.message.isEmpty())
+        return Outcome::failed(refused.message);
     if (Outcome drawn = drawCodeIfNeeded(db, "STATE", key); !drawn)
         return drawn;
     if (key.isNew) {

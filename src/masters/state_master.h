@@ -31,13 +31,16 @@ struct StateCheck {
     QString message;
     QString focus;
 };
-StateCheck State_Check(qint64 countryCode, const QString &name);
+// After the country and the name, a text its column cannot hold (too long, a
+// control character) is refused.
+StateCheck State_Check(qint64 countryCode, const QString &name, const QString &taxCode);
 // The confirmation question, line by line as the users know it.
 QString State_Confirmation(const QString &country, const QString &name, const QString &taxCode, const QString &def);
 
 // Adds the state (drawing its code when new) or changes the loaded one. When
 // the state is saved as the default, every other state loses the mark in the
-// same transaction, so that no two states are ever marked.
+// same transaction, so that no two states are ever marked. A text its column
+// cannot hold is refused before a code is drawn.
 Outcome State_Save(QSqlDatabase db, MasterKey &key, const StateRecord &record, const QString &userFullName);
 
 // The company's own state as the invoices use it: the first state marked "Y".

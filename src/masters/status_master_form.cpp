@@ -1,4 +1,6 @@
 #include "masters/status_master_form.h"
+#include "db/field_limits.h"
+#include "masters/status_schema.h"
 #include "app/modal_dialog.h"
 #include "app/form_keys.h"
 #include "app/form_toolbar.h"
@@ -100,7 +102,7 @@ void StatusMasterForm::buildControls()
 
     txt_Status = new QLineEdit(this);
     txt_Status->setObjectName("txt_Status");
-    txt_Status->setMaxLength(50);
+    txt_Status->setMaxLength(boxLength(statusNameColumn(m_config)));
     installKeyFilter(txt_Status, KeyFilterKind::UpperCase);
     installSelectAllOnFocus(txt_Status);
     auto *nameLabel = caption(m_config.nameCaption);

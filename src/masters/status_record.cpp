@@ -1,4 +1,6 @@
 #include "masters/status_record.h"
+#include "db/field_limits.h"
+#include "masters/status_schema.h"
 #include "app/vb_colour.h"
 #include "db/counters.h"
 #include "db/dialect.h"
@@ -137,6 +139,10 @@ std::optional<StatusIssue> checkStatus(const StatusMasterConfig &config, const S
 {
     if (record.name.trimmed().isEmpty())
         return StatusIssue{config.blankNameMessage, "txt_Status"};
+    if (const FieldCheck name =
+            checkText(record.name.trimmed(), statusNameColumn(config), plainCaption(config.nameCaption), "txt_Status");
+        !name.ok())
+        return StatusIssue{name.message, name.field};
     if (auto issue = numberIssue(record.order, plainCaption(config.orderCaption), "txt_SlNO"))
         return issue;
     for (int i = 0; i < 6; ++i) {
@@ -213,6 +219,10 @@ StatusSave saveStatus(QSqlDatabase db, const StatusMasterConfig &config, const S
 {
     StatusSave result;
     result.code = record.code;
+    if (const std::optional<StatusIssue> issue = checkStatus(config, record)) {
+        result.outcome = Outcome::failed(issue->message);
+        return result;
+    }
     const bool isNew = record.code == 0 || record.drawnNotWritten;
     if (record.code == 0) {
         const CounterDraw draw = Draw_Counter(db, config.counterCode);

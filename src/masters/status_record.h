@@ -27,9 +27,10 @@ struct StatusIssue {
     QString field;  // object name of the box to put the focus in
 };
 
-// Blank name first (its own message), then every number box: a box that does
-// not hold a whole number (empty, a lone "-", too long) would only fail in the
-// database after the code had been drawn.
+// Blank name first (its own message), a name its column cannot hold (too
+// long, a control character), then every number box: a box that does not hold
+// a whole number (empty, a lone "-", too long) would only fail in the database
+// after the code had been drawn.
 std::optional<StatusIssue> checkStatus(const StatusMasterConfig &config, const StatusRecord &record);
 
 // The confirmation question before a save.
@@ -60,7 +61,7 @@ struct StatusSave {
 
 // Draws a code for a new status (before the write, so it stays used if the write
 // fails), then writes the row and, for the lead statuses, the lock rule in one
-// transaction. Call checkStatus first.
+// transaction. What checkStatus refuses is refused before anything is drawn.
 StatusSave saveStatus(QSqlDatabase db, const StatusMasterConfig &config, const StatusRecord &record,
                       const QString &user);
 

@@ -1,11 +1,13 @@
 #include "masters/status_schema.h"
 #include "masters/status_config.h"
 
+Column statusNameColumn(const StatusMasterConfig &config) { return col::text(config.nameColumn, 50); }
+
 namespace {
 
 TableDef statusTable(const StatusMasterConfig &config)
 {
-    QList<Column> columns = {col::bigint(config.codeColumn), col::text(config.nameColumn, 50),
+    QList<Column> columns = {col::bigint(config.codeColumn), statusNameColumn(config),
                              col::integer(config.orderColumn)};
     for (const QString &name : config.backColumns)
         columns << col::integer(name);

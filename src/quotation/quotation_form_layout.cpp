@@ -1,5 +1,7 @@
 // The controls of the quotation form and where they stand.
 #include "app/form_toolbar.h"
+#include "db/field_limits.h"
+#include "quotation/quotation_columns.h"
 #include "app/key_filters.h"
 #include "app/vb_colour.h"
 #include "app/vb_grid.h"
@@ -155,6 +157,11 @@ QWidget *frm_BusinessLeads_Quotation::buildQuotationTab()
     m_tourist = box("txt_TouristName");
     m_touristMob = box("txt_TouristMobNO");
     m_touristEmail = box("txt_TouristEmail");
+    m_ages->setMaxLength(boxLength(quotation_columns::childrenAges()));
+    m_bookBy->setMaxLength(boxLength(quotation_columns::bookedBy()));
+    m_tourist->setMaxLength(boxLength(quotation_columns::touristName()));
+    m_touristMob->setMaxLength(boxLength(quotation_columns::touristMobNo()));
+    m_touristEmail->setMaxLength(boxLength(quotation_columns::touristEmail()));
     installKeyFilter(m_adult, KeyFilterKind::DigitsMinus);
     installKeyFilter(m_children, KeyFilterKind::DigitsMinus);
     installKeyFilter(m_bookBy, KeyFilterKind::UpperCase);

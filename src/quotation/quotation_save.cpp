@@ -1,4 +1,7 @@
 #include "quotation/quotation_save.h"
+#include "db/field_limits.h"
+#include "leads/lead_columns.h"
+#include "quotation/quotation_columns.h"
 #include "app/amount_words.h"
 #include "app/money.h"
 #include "app/number_text.h"
@@ -227,6 +230,25 @@ Outcome checkLeadRight(QSqlDatabase db, const LeadAccess &access, qint64 leadNo)
                                             : "YOU ARE NOT ALLOWED TO SAVE BUSINESS LEADS ....");
 }
 
+// A value the quotation stores in one column and writes back into another of
+// the lead (or its booking): it must fit both.
+FieldCheck fitsBoth(const QString &text, const Column &own, const Column &lead, const QString &caption,
+                    const QString &field)
+{
+    const FieldCheck check = checkText(text, own, caption, field);
+    return check.ok() ? checkText(text, lead, caption, field) : check;
+}
+
+FieldCheck countFitsBoth(const QString &text, const Column &own, const Column &lead, const QString &caption,
+                         const QString &field)
+{
+    const std::optional<qint64> count = wholeNumber(text.trimmed());
+    if (!count)
+        return {};  // the travellers' check refuses what is no number
+    const FieldCheck check = checkCount(*count, own, caption, field);
+    return check.ok() ? checkCount(*count, lead, caption, field) : check;
+}
+
 // What both saves refuse before they write: numbers that are no numbers,
 // traveller figures the lead would refuse, a lead the user may not touch.
 Outcome checkBeforeWriting(QSqlDatabase db, const QuotationSaveInput &in, Figures &figures)
@@ -235,6 +257,8 @@ Outcome checkBeforeWriting(QSqlDatabase db, const QuotationSaveInput &in, Figure
         return read;
     if (const QuotationCheck travellers = Quotation_CheckTravellers(in.header); !travellers.ok())
         return Outcome::failed(travellers.message);
+    if (const QuotationCheck columns = Quotation_CheckColumns(in.header); !columns.ok())
+        return Outcome::failed(columns.message);
     return checkLeadRight(db, in.access, figures.leadNo);
 }
 
@@ -279,7 +303,29 @@ QuotationCheck Quotation_Check(const QuotationSaveInput &input)
     for (const auto &check : checks)
         if (check.value.trimmed().isEmpty())
             return {check.message, check.focus};
-    return Quotation_CheckTravellers(h);
+    if (const QuotationCheck travellers = Quotation_CheckTravellers(h); !travellers.ok())
+        return travellers;
+    return Quotation_CheckColumns(h);
+}
+
+QuotationCheck Quotation_CheckColumns(const QuotationHeader &h)
+{
+    namespace own = quotation_columns;
+    namespace lead = lead_columns;
+    const QList<FieldCheck> checks = {
+        countFitsBoth(h.adults, own::adults(), lead::pax(), "NO OF ADULTS", "txt_Adult"),
+        countFitsBoth(h.children, own::children(), lead::children(), "NO OF CHILDREN", "txt_Children"),
+        fitsBoth(h.childrenAges.trimmed(), own::childrenAges(), lead::childAges(), "CHILDREN AGES", "txt_Ages"),
+        fitsBoth(h.bookedBy.trimmed(), own::bookedBy(), lead::bookedBy(), "BOOKED BY", "txt_BookBy"),
+        fitsBoth(h.touristName.trimmed(), own::touristName(), lead::touristName(), "TOURIST NAME", "txt_TouristName"),
+        fitsBoth(h.touristMobNo.trimmed(), own::touristMobNo(), lead::touristMobile(), "TOURIST MOBILE NO",
+                 "txt_TouristMobNO"),
+        fitsBoth(h.touristEmail.trimmed(), own::touristEmail(), lead::touristEmail(), "TOURIST E-MAIL ADDRESS",
+                 "txt_TouristEmail")};
+    for (const FieldCheck &check : checks)
+        if (!check.ok())
+            return {check.message, check.field};
+    return {};
 }
 
 QuotationCheck Quotation_CheckTravellers(const QuotationHeader &h)

@@ -27,13 +27,19 @@ struct QuotationCheck {
     bool ok() const { return message.isEmpty(); }
 };
 // A lead or itinerary number box that no longer holds the number shown (typed
-// over without Enter) fails like one never looked up.
+// over without Enter) fails like one never looked up. The travellers' and the
+// columns' checks come last.
 QuotationCheck Quotation_Check(const QuotationSaveInput &input);
 
 // The traveller figures the lead takes back, checked as the lead form checks
 // them: at least one adult, no negative children, and a journey whose end is
 // not before its start. Both saves refuse what fails here.
 QuotationCheck Quotation_CheckTravellers(const QuotationHeader &header);
+
+// The header's texts as stored and its traveller counts within their columns,
+// both the quotation's and the lead's (or booking's) that take them back:
+// too long, past INTEGER, a control character. Both saves refuse what fails here.
+QuotationCheck Quotation_CheckColumns(const QuotationHeader &header);
 
 // The confirmation asked before the user's save (same for new and saved).
 QString Quotation_ConfirmText(const QString &leadNo, const QString &itineraryNo);

@@ -1,4 +1,7 @@
 #include "quotation/quotation_schema.h"
+#include "leads/lead_columns.h"
+#include "quotation/quotation_columns.h"
+#include "registration/registration_columns.h"
 #include "db/ledger.h"
 
 namespace {
@@ -16,10 +19,11 @@ void addQuotationTable(Schema &schema)
                             col::date("DOC_DATE"),        col::text("IN_DOCCODE", 10),  col::bigint("LEAD_NO"),
                             col::bigint("ITINERARY_NO"),  col::amount("TOTAL_AMOUNT"),  col::text("DOC_STATUS", 10)};
 
-    QList<Column> header = {col::text("BOOKED_BY", 50),     col::text("TOURIST_NAME", 50),
-                            col::text("TOURIST_MOBNO", 50), col::text("TOURIST_EMAIL", 50),
-                            col::integer("NOOF_ADULT"),     col::integer("NOOF_CHILDREN"),
-                            col::text("CHILDREN_AGES", 50), col::date("JOURNEY_STRTDT"),
+    using namespace quotation_columns;
+    QList<Column> header = {bookedBy(),                     touristName(),
+                            touristMobNo(),                 touristEmail(),
+                            adults(),                       children(),
+                            childrenAges(),                 col::date("JOURNEY_STRTDT"),
                             col::date("JOURNEY_ENDDT"),     col::text("MARKUP_ON", 1),
                             col::real("COMM_PER"),          col::amount("COMM_AMOUNT"),
                             col::amount("TOTAL_AMOUNT2"),   col::amount("TAXIBLE_AMT"),
@@ -36,21 +40,18 @@ void addQuotationTable(Schema &schema)
                            col::date("CHKOT_DT"),
                            col::date("CONS_TOURDT"),
                            col::bigint("HOTEL_CODE"),
-                           col::text("HOTEL_NAME", 200),
-                           col::text("HOTEL_PLACE", 250),
+                           hotelName(),
+                           hotelPlace(),
                            col::bigint("ROOMTYPE_CODE"),
-                           col::text("ROOM_TYPE", 100),
+                           roomType(),
                            col::bigint("MEALPLAN_CODE")};
-    for (const char *charge : {"ROOM", "ROOMSNGL", "EXTBED", "CWB", "CNB"}) {
-        lines << col::integer(QString("NOOF_%1").arg(charge), "0");
-        lines << col::integer(QString("DAYS_%1").arg(charge), "0");
-    }
+    for (const QString &charge : hotelCharges())
+        lines << hotelCount(charge) << hotelNights(charge);
     for (const char *amount : {"ROOM_RATE", "SNGLROOM_RATE", "EXTRBED_RATE", "CWB_RATE", "CNB_RATE", "TOTL_ROOMCOST",
                                "TOTL_SNGLROOMCOST", "TOTL_EXTRABEDCOST", "TOTL_CWBCOST", "TOTL_CNBCOST", "VEH_RATE",
                                "TOTL_VEHCOST", "OTHRCHRG_RATE", "TOTL_OTHRCHRG"})
         lines << col::amount(amount, "0");
-    lines << col::bigint("VEH_BRANDID") << col::integer("NOOF_VEH", "0") << col::text("OTHRCHRG_CODE", 50)
-          << col::integer("NOOF_OTHRCHRG", "0") << col::text("REMARKS", 1000)
+    lines << col::bigint("VEH_BRANDID") << vehicleCount() << otherChargeCode() << otherChargeCount() << remarks()
           << col::bigint("HOTELSTATUS_CODE", "0") << col::dateTime("HOTL_STATUPDON") << col::text("HOTL_STATUPDBY", 50);
 
     schema.addTable({quotation_db::kTable, common + header + lines + stamps(), {}});
@@ -66,10 +67,11 @@ void addQuotationTable(Schema &schema)
 // The copies take the master's column types (registration's itinerary tables).
 void addItineraryCopyTables(Schema &schema)
 {
-    QList<Column> days = {col::bigint("ITN_DOCNO"),     col::bigint("QUOT_NO"),     col::bigint("ITN_SLNO"),
-                          col::text("ITN_DAY", 10),     col::text("ITN_PLACE", 1000), col::text("ITN_DIST", 50),
-                          col::text("SHOW_DIST", 1),    col::text("ITN_HOURS", 50), col::text("SHOW_HOURS", 1),
-                          col::text("ITN_DESC", 5000)};
+    using namespace itinerary_columns;
+    QList<Column> days = {col::bigint("ITN_DOCNO"), col::bigint("QUOT_NO"),  col::bigint("ITN_SLNO"),
+                          lineDay(),                linePlace(),             lineDistance(),
+                          col::text("SHOW_DIST", 1), lineHours(),            col::text("SHOW_HOURS", 1),
+                          lineDescription()};
     schema.addTable({quotation_db::kDaysCopy, days + stamps(), {"ITN_DOCNO", "QUOT_NO", "ITN_SLNO"}});
 
     // A copied note takes the master's text whatever its length.

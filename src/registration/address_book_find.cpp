@@ -80,12 +80,10 @@ ReadResult<Rows> findEntries(QSqlDatabase db, const AddressBookFind &request, Wi
 
 AddressBookCheck AddressBook_CheckFind(const AddressBookFind &request)
 {
-    if (!holdsControlCharacter(request.pattern, false))
-        return {};
     if (request.by == AddressBookFindBy::Description)
-        return {"PLEASE REMOVE CONTROL CHARACTERS FROM THE DESCRIPTION ....", "txt_Desc"};
+        return checkPattern(request.pattern, "THE DESCRIPTION", "txt_Desc");
     if (request.by == AddressBookFindBy::ContactNo)
-        return {"PLEASE REMOVE CONTROL CHARACTERS FROM THE CONTACT NO ....", "txt_ContNO"};
+        return checkPattern(request.pattern, "THE CONTACT NO", "txt_ContNO");
     return {};
 }
 

@@ -1,4 +1,5 @@
 #include "registration/address_book_record.h"
+#include "registration/registration_columns.h"
 #include "registration/registration_common.h"
 #include <QList>
 
@@ -8,51 +9,36 @@ struct TextField {
     QString AddressBookRecord::*member;
     const char *caption;
     const char *control;
-    int limit;
-    bool multiLine;
+    Column column;
+    Lines lines;
 };
 
 const QList<TextField> &textFields()
 {
-    using namespace addressbook_limits;
+    using namespace addressbook_columns;
     static const QList<TextField> fields = {
-        {&AddressBookRecord::businessName, "BUSINESS NAME", "txt_BusinessName", kBusinessName, false},
-        {&AddressBookRecord::personName, "CONTACT PERSON", "txt_PersonName", kPersonName, false},
-        {&AddressBookRecord::contactNos, "CONTACT NUMBERS", "txt_ContNOs", kContactNos, false},
-        {&AddressBookRecord::email, "EMAIL ADDRESS", "txt_Email", kEmail, false},
-        {&AddressBookRecord::website, "WEBSITE ADDRESS", "txt_WebAdd", kWebsite, false},
-        {&AddressBookRecord::facebook, "FACEBOOK URL", "txt_FBAdd", kFacebook, false},
-        {&AddressBookRecord::address, "CONTACT ADDRESS", "txt_Address", kAddress, false},
-        {&AddressBookRecord::remarks, "REMARKS", "txt_Remarks", kRemarks, true},
+        {&AddressBookRecord::businessName, "BUSINESS NAME", "txt_BusinessName", businessName(), Lines::One},
+        {&AddressBookRecord::personName, "CONTACT PERSON", "txt_PersonName", personName(), Lines::One},
+        {&AddressBookRecord::contactNos, "CONTACT NUMBERS", "txt_ContNOs", contactNos(), Lines::One},
+        {&AddressBookRecord::email, "EMAIL ADDRESS", "txt_Email", email(), Lines::One},
+        {&AddressBookRecord::website, "WEBSITE ADDRESS", "txt_WebAdd", website(), Lines::One},
+        {&AddressBookRecord::facebook, "FACEBOOK URL", "txt_FBAdd", facebook(), Lines::One},
+        {&AddressBookRecord::address, "CONTACT ADDRESS", "txt_Address", address(), Lines::One},
+        {&AddressBookRecord::remarks, "REMARKS", "txt_Remarks", remarks(), Lines::Several},
     };
     return fields;
 }
 
-AddressBookCheck checkText(const AddressBookRecord &record)
+AddressBookCheck checkTrimmedTexts(const AddressBookRecord &record)
 {
-    for (const TextField &field : textFields()) {
-        const QString &text = record.*field.member;
-        if (holdsControlCharacter(text, field.multiLine))
-            return {QString("PLEASE REMOVE CONTROL CHARACTERS FROM %1 ....").arg(field.caption), field.control};
-        if (text.size() > field.limit)
-            return {QString("%1 CANNOT BE LONGER THAN %2 CHARACTERS ....").arg(field.caption).arg(field.limit),
-                    field.control};
-    }
+    for (const TextField &field : textFields())
+        if (FieldCheck check = checkText(record.*field.member, field.column, field.caption, field.control, field.lines);
+            !check.ok())
+            return check;
     return {};
 }
 
 } // namespace
-
-bool holdsControlCharacter(const QString &text, bool lineBreaksAllowed)
-{
-    for (const QChar c : text) {
-        if (lineBreaksAllowed && (c == QLatin1Char('\n') || c == QLatin1Char('\r')))
-            continue;
-        if (c.category() == QChar::Other_Control)
-            return true;
-    }
-    return false;
-}
 
 AddressBookRecord AddressBook_Trimmed(const AddressBookRecord &record)
 {
@@ -60,6 +46,11 @@ AddressBookRecord AddressBook_Trimmed(const AddressBookRecord &record)
     for (const TextField &field : textFields())
         trimmed.*field.member = trimSpaces(record.*field.member);
     return trimmed;
+}
+
+AddressBookCheck AddressBook_CheckTexts(const AddressBookRecord &record)
+{
+    return checkTrimmedTexts(AddressBook_Trimmed(record));
 }
 
 AddressBookCheck AddressBook_Check(const AddressBookRecord &raw, bool groupFound)
@@ -79,7 +70,7 @@ AddressBookCheck AddressBook_Check(const AddressBookRecord &raw, bool groupFound
         return {"CONTACT NUMBERS CANNOT BE BLANK .....", "txt_ContNOs"};
     if (!groupFound)
         return {"PLEASE ENTER GROUP / MEET CODE PROPERLY ....", "txt_GroupCode"};
-    return checkText(r);
+    return checkTrimmedTexts(r);
 }
 
 QString AddressBook_Confirmation()

@@ -1,4 +1,5 @@
 #pragma once
+#include "db/field_limits.h"
 #include <QString>
 
 // One business contact of the address book (M_TBL_ADDRESSBOOK), as the entry
@@ -9,16 +10,9 @@ struct AddressBookRecord {
     QString businessName, personName, contactNos, email, website, facebook, address, remarks;
 };
 
-// The longest text each column holds; the entry form's boxes admit no more.
+// The lengths of the boxes that hold no column's text (the texts' columns are
+// in registration/registration_columns.h).
 namespace addressbook_limits {
-inline constexpr int kBusinessName = 200;
-inline constexpr int kPersonName = 200;
-inline constexpr int kContactNos = 200;
-inline constexpr int kEmail = 500;
-inline constexpr int kWebsite = 500;
-inline constexpr int kFacebook = 200;
-inline constexpr int kAddress = 500;
-inline constexpr int kRemarks = 800;
 // A group code is a whole number: a sign and nineteen digits at most.
 inline constexpr int kGroupCodeBox = 20;
 // The search and list patterns: longer than any text they are matched with.
@@ -30,19 +24,14 @@ inline constexpr int kPatternBox = 1000;
 AddressBookRecord AddressBook_Trimmed(const AddressBookRecord &record);
 
 // The first failing check: its message and the control to focus.
-struct AddressBookCheck {
-    QString message;
-    QString field;
-    bool ok() const { return message.isEmpty(); }
-};
+using AddressBookCheck = FieldCheck;
 
 // The checks before a save, in the form's order. `groupFound` tells whether a
-// group has the code typed. Texts with control characters (line breaks aside
-// in the remarks) or longer than their column are refused too.
+// group has the code typed. Texts with control characters (line breaks and
+// tabs aside in the remarks) or longer than their column are refused too.
 AddressBookCheck AddressBook_Check(const AddressBookRecord &record, bool groupFound);
-
-// True when the text holds a control character; line breaks pass when allowed.
-bool holdsControlCharacter(const QString &text, bool lineBreaksAllowed);
+// The texts' part of the checks alone (the save refuses what it refuses).
+AddressBookCheck AddressBook_CheckTexts(const AddressBookRecord &record);
 
 // The question asked before every save.
 QString AddressBook_Confirmation();

@@ -136,6 +136,8 @@ ReadResult<QString> AddressBook_GroupName(QSqlDatabase db, const QString &typedC
 Outcome AddressBook_Save(QSqlDatabase db, MasterKey &key, const AddressBookRecord &raw, const QString &user)
 {
     const AddressBookRecord record = AddressBook_Trimmed(raw);
+    if (const AddressBookCheck refused = AddressBook_CheckTexts(record); !refused.ok())
+        return Outcome::failed(refused.message);
     if (const Outcome drawn = drawCodeIfNeeded(db, "ADDBOOK", key); !drawn)
         return drawn;
     if (key.isNew)

@@ -28,5 +28,6 @@ ReadResult<QString> AddressBook_GroupName(QSqlDatabase db, const QString &typedC
 // "ADDBOOK" (outside the transaction, so it stays used) and `key` keeps it even
 // when the write then fails; the row is then written in one transaction, after
 // checking that the chosen group, type, country, state and place still exist.
-// An existing row keeps its creation stamps.
+// An existing row keeps its creation stamps. A text its column cannot hold is
+// refused before any number is drawn.
 Outcome AddressBook_Save(QSqlDatabase db, MasterKey &key, const AddressBookRecord &record, const QString &user);

@@ -1,4 +1,5 @@
 #include "registration/consultant_form.h"
+#include "registration/registration_columns.h"
 #include "app/busy_cursor.h"
 #include "app/form_keys.h"
 #include "app/form_toolbar.h"
@@ -56,11 +57,11 @@ void ConsultantRegisterForm::buildControls(const ConsultantFormText &text)
     m_code = makeValueLabel(this, "lbl_Code");
     m_name = new QLineEdit(this);
     m_name->setObjectName("txt_Name");
-    m_name->setMaxLength(100);
+    m_name->setMaxLength(boxLength(consultant_columns::name()));
     installKeyFilter(m_name, KeyFilterKind::UpperCase);
     m_mobile = new QLineEdit(this);
     m_mobile->setObjectName("txt_MobNO");
-    m_mobile->setMaxLength(50);
+    m_mobile->setMaxLength(boxLength(consultant_columns::mobile()));
     m_role = new QComboBox(this);
     m_role->setObjectName("Cmb_TCRole");
     m_login = new QLineEdit(this);
@@ -169,6 +170,12 @@ void ConsultantRegisterForm::Load_EmptyGrid1()
 
 void ConsultantRegisterForm::Load_Grid1()
 {
+    if (const FieldCheck refused = checkPattern(m_search->text(), "SEARCH CONSULTANT", "txt_SrcRecord");
+        !refused.ok()) {
+        m_context.messages->info(this, refused.message);
+        m_search->setFocus();
+        return;
+    }
     Load_EmptyGrid1();
     BusyCursor busy;
     int row = 1;
@@ -237,11 +244,17 @@ void ConsultantRegisterForm::Save_Record()
         m_login->setFocus();
         return;
     }
+    const ConsultantRecord record{m_name->text(), m_mobile->text(), m_role->currentText(), *loginId};
+    if (const FieldCheck refused = Consultant_Check(record); !refused.ok()) {
+        m_context.messages->info(this, refused.message);
+        if (auto *field = findChild<QWidget *>(refused.field))
+            field->setFocus();
+        return;
+    }
     if (!m_context.messages->confirm(
             this, Consultant_Confirmation(m_name->text(), m_login->text(), m_loginName->text())))
         return;
 
-    ConsultantRecord record{m_name->text(), m_mobile->text(), m_role->currentText(), *loginId};
     Outcome saved;
     {
         BusyCursor busy;

@@ -1,4 +1,5 @@
 #include "registration/consultant_register.h"
+#include "registration/registration_columns.h"
 #include "db/dialect.h"
 #include "db/sql.h"
 #include "db/transaction.h"
@@ -80,9 +81,19 @@ std::optional<StoredConsultant> Consultant_Read(QSqlDatabase db, qint64 code, co
     return c;
 }
 
+FieldCheck Consultant_Check(const ConsultantRecord &record)
+{
+    if (FieldCheck name = checkText(record.name.trimmed(), consultant_columns::name(), "CONSULTANT NAME", "txt_Name");
+        !name.ok())
+        return name;
+    return checkText(record.mobile.trimmed(), consultant_columns::mobile(), "MOBILE NOS", "txt_MobNO");
+}
+
 Outcome Consultant_Save(QSqlDatabase db, MasterKey &key, const ConsultantRecord &record, const QString &user,
                         const ConsultantKind &kind)
 {
+    if (const FieldCheck refused = Consultant_Check(record); !refused.ok())
+        return Outcome::failed(refused.message);
     const QString table = kind.table;
     if (const Outcome drawn = drawCodeIfNeeded(db, kind.counter, key); !drawn)
         return drawn;

@@ -1,4 +1,5 @@
 #pragma once
+#include "db/field_limits.h"
 #include "db/outcome.h"
 #include "masters/master_common.h"
 #include <QList>
@@ -47,7 +48,12 @@ QList<ConsultantListRow> Consultant_List(QSqlDatabase db, const QString &text,
 std::optional<StoredConsultant> Consultant_Read(QSqlDatabase db, qint64 code,
                                                const ConsultantKind &kind = kTourConsultants);
 
-// Draws the code from the twin's counter when the consultant has none, then
+// The name and mobile numbers as stored (trimmed), within their columns and
+// free of control characters; the same columns serve both twins.
+FieldCheck Consultant_Check(const ConsultantRecord &record);
+
+// Refuses what Consultant_Check refuses, before anything is drawn. Then draws
+// the code from the twin's counter when the consultant has none, then
 // writes his row and his login's link in one transaction; a login that was
 // linked to him before loses the link in the same transaction.
 Outcome Consultant_Save(QSqlDatabase db, MasterKey &key, const ConsultantRecord &record, const QString &user,

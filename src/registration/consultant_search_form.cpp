@@ -1,4 +1,6 @@
 #include "registration/consultant_search_form.h"
+#include "app/message_service.h"
+#include "db/field_limits.h"
 #include "app/modal_dialog.h"
 #include "app/busy_cursor.h"
 #include "app/form_keys.h"
@@ -91,6 +93,11 @@ void ConsultantSearchForm::Load_EmptyGrid1()
 
 void ConsultantSearchForm::Load_Grid1()
 {
+    if (const FieldCheck refused = checkPattern(m_name->text(), "CONSULTANT NAME", m_name->objectName()); !refused.ok()) {
+        m_context.messages->info(this, refused.message);
+        m_name->setFocus();
+        return;
+    }
     Load_EmptyGrid1();
     BusyCursor busy;
     int row = 1;

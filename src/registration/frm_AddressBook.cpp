@@ -1,4 +1,6 @@
 #include "registration/frm_AddressBook.h"
+#include "app/box_limits.h"
+#include "registration/registration_columns.h"
 #include "app/busy_cursor.h"
 #include "app/form_keys.h"
 #include "app/form_toolbar.h"
@@ -55,11 +57,7 @@ frm_AddressBook::frm_AddressBook(AppContext &context, AddressBookLink &link, QWi
     buildFields();
     installEnterMovesOn(this);
     connect(m_groupCode, &QLineEdit::returnPressed, this, &frm_AddressBook::Show_GroupMeetName);
-    connect(m_remarks, &QPlainTextEdit::textChanged, this, [this] {
-        const QString text = m_remarks->toPlainText();
-        if (text.size() > addressbook_limits::kRemarks)
-            m_remarks->setPlainText(text.left(addressbook_limits::kRemarks));
-    });
+    limitPlainText(m_remarks, boxLength(addressbook_columns::remarks()));
     m_link.setEntryForm(this);
 
     Centre_Form(this, parent ? parent->window() : nullptr);
@@ -72,9 +70,9 @@ frm_AddressBook::~frm_AddressBook() { delete m_toolbar; }
 
 void frm_AddressBook::buildFields()
 {
-    using namespace addressbook_limits;
+    using namespace addressbook_columns;
     m_code = makeValueLabel(this, "lbl_Code");
-    m_groupCode = makeTextBox(this, "txt_GroupCode", kGroupCodeBox, false);
+    m_groupCode = makeTextBox(this, "txt_GroupCode", addressbook_limits::kGroupCodeBox, false);
     installKeyFilter(m_groupCode, KeyFilterKind::DigitsMinus);
     auto *groupSearch = new QPushButton(":::", this);
     groupSearch->setObjectName("Cmd_SrcGroupName");
@@ -82,7 +80,7 @@ void frm_AddressBook::buildFields()
     groupSearch->setMaximumWidth(40);
     connect(groupSearch, &QPushButton::clicked, this, &frm_AddressBook::openGroupSearch);
     m_groupName = makeValueLabel(this, "lbl_GroupName");
-    m_businessName = makeTextBox(this, "txt_BusinessName", kBusinessName, true);
+    m_businessName = makeTextBox(this, "txt_BusinessName", boxLength(businessName()), true);
     m_type = ContactPickers::makePicker(this, "Cmb_Type");
     m_country = ContactPickers::makePicker(this, "Cmb_Country");
     m_state = ContactPickers::makePicker(this, "Cmb_State");
@@ -93,12 +91,12 @@ void frm_AddressBook::buildFields()
     boxes.stateCode = makeValueLabel(this, "lbl_StateCode");
     boxes.placeCode = makeValueLabel(this, "lbl_PlaceCode");
     m_pickers = new ContactPickers(m_context, PickerFlavour::Entry, boxes, this);
-    m_personName = makeTextBox(this, "txt_PersonName", kPersonName, true);
-    m_contactNos = makeTextBox(this, "txt_ContNOs", kContactNos, false);
-    m_email = makeTextBox(this, "txt_Email", kEmail, false);
-    m_website = makeTextBox(this, "txt_WebAdd", kWebsite, false);
-    m_facebook = makeTextBox(this, "txt_FBAdd", kFacebook, false);
-    m_address = makeTextBox(this, "txt_Address", kAddress, false);
+    m_personName = makeTextBox(this, "txt_PersonName", boxLength(personName()), true);
+    m_contactNos = makeTextBox(this, "txt_ContNOs", boxLength(contactNos()), false);
+    m_email = makeTextBox(this, "txt_Email", boxLength(email()), false);
+    m_website = makeTextBox(this, "txt_WebAdd", boxLength(website()), false);
+    m_facebook = makeTextBox(this, "txt_FBAdd", boxLength(facebook()), false);
+    m_address = makeTextBox(this, "txt_Address", boxLength(address()), false);
     m_remarks = new QPlainTextEdit(this);
     m_remarks->setObjectName("txt_Remarks");
     m_remarks->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

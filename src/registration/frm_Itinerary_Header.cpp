@@ -1,4 +1,6 @@
 #include "registration/frm_Itinerary_Header.h"
+#include "app/box_limits.h"
+#include "registration/registration_columns.h"
 #include "app/modal_dialog.h"
 #include "app/form_toolbar.h"
 #include "app/key_filters.h"
@@ -29,7 +31,6 @@
 
 namespace {
 
-constexpr int kNoteLimit = 5000;
 constexpr int kIncludeTab = 2;
 
 QLineEdit *makeTextBox(QWidget *parent, const QString &objectName, int maxLength)
@@ -87,10 +88,10 @@ frm_Itinerary_Header::~frm_Itinerary_Header() { delete m_toolbar; }
 void frm_Itinerary_Header::buildHeader(QWidget *frame)
 {
     m_code = makeValueLabel(frame, "lbl_ItnCode");
-    m_name = makeTextBox(frame, "txt_ItnName", 500);
-    m_states = makeTextBox(frame, "txt_States", 500);
-    m_desc = makeTextBox(frame, "txt_Desc", 1000);
-    m_places = makeTextBox(frame, "txt_Places", 1000);
+    m_name = makeTextBox(frame, "txt_ItnName", boxLength(itinerary_columns::name()));
+    m_states = makeTextBox(frame, "txt_States", boxLength(itinerary_columns::states()));
+    m_desc = makeTextBox(frame, "txt_Desc", boxLength(itinerary_columns::description()));
+    m_places = makeTextBox(frame, "txt_Places", boxLength(itinerary_columns::places()));
     m_nights = makeTextBox(frame, "txt_Nights", 32767);
     installKeyFilter(m_nights, KeyFilterKind::DigitsMinus);
     m_nights->installEventFilter(this);
@@ -155,11 +156,7 @@ void frm_Itinerary_Header::buildTabs()
         auto *box = new QPlainTextEdit(m_tabs);
         box->setObjectName(note.boxName);
         box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        connect(box, &QPlainTextEdit::textChanged, box, [box] {
-            const QString text = box->toPlainText();
-            if (text.size() > kNoteLimit)
-                box->setPlainText(text.left(kNoteLimit));
-        });
+        limitPlainText(box, boxLength(itinerary_columns::note()));
         m_tabs->addTab(box, note.caption);
         m_notes.append(box);
     }
@@ -259,8 +256,13 @@ void frm_Itinerary_Header::Show_Record()
 
 void frm_Itinerary_Header::focusField(const QString &objectName)
 {
-    if (auto *field = findChild<QWidget *>(objectName))
-        field->setFocus();
+    auto *field = findChild<QWidget *>(objectName);
+    if (!field)
+        return;
+    // A note's box is a tab of its own: bring it to the front first.
+    if (const int tab = m_tabs->indexOf(field); tab >= 0)
+        m_tabs->setCurrentIndex(tab);
+    field->setFocus();
 }
 
 void frm_Itinerary_Header::Save_Record()

@@ -1,4 +1,7 @@
 #include "registration/frm_Party.h"
+#include "app/box_limits.h"
+#include "db/field_limits.h"
+#include "registration/registration_columns.h"
 #include "app/modal_dialog.h"
 #include "admin/frm_PartyWebAccess.h"
 #include "app/form_keys.h"
@@ -23,8 +26,6 @@
 
 namespace {
 
-constexpr int kAddressLimit = 500;
-
 QLineEdit *makeReadOnlyBox(QWidget *parent, const QString &objectName)
 {
     auto *box = new QLineEdit(parent);
@@ -37,11 +38,11 @@ QLineEdit *makeReadOnlyBox(QWidget *parent, const QString &objectName)
     return box;
 }
 
-QLineEdit *makeTextBox(QWidget *parent, const QString &objectName, int maxLength, bool capitals)
+QLineEdit *makeTextBox(QWidget *parent, const QString &objectName, const Column &column, bool capitals)
 {
     auto *box = new QLineEdit(parent);
     box->setObjectName(objectName);
-    box->setMaxLength(maxLength);
+    box->setMaxLength(boxLength(column));
     installSelectAllOnFocus(box);
     if (capitals)
         installKeyFilter(box, KeyFilterKind::UpperCase);
@@ -85,11 +86,7 @@ frm_Party::frm_Party(AppContext &context, QWidget *parent) : QDialog(parent), m_
         if (old == m_name && now && isAncestorOf(now))
             fillAliasFromName();
     });
-    connect(m_address, &QPlainTextEdit::textChanged, this, [this] {
-        const QString text = m_address->toPlainText();
-        if (text.size() > kAddressLimit)
-            m_address->setPlainText(text.left(kAddressLimit));
-    });
+    limitPlainText(m_address, boxLength(party_columns::address()));
 
     Centre_Form(this, parent ? parent->window() : nullptr);
     Load_PartyType();
@@ -112,18 +109,19 @@ frm_Party::~frm_Party()
 void frm_Party::buildFields()
 {
     m_code = makeReadOnlyBox(this, "lbl_PartyCode");
-    m_name = makeTextBox(this, "txt_PartyName", 100, true);
-    m_alias = makeTextBox(this, "txt_PartyAliasName", 100, true);
+    using namespace party_columns;
+    m_name = makeTextBox(this, "txt_PartyName", name(), true);
+    m_alias = makeTextBox(this, "txt_PartyAliasName", aliasName(), true);
     m_type = makeList(this, "Cmb_PartyType");
     m_typeCode = makeReadOnlyBox(this, "lbl_PartyTypeCode");
     m_relType = makeList(this, "Cmb_RelType");
-    m_contact = makeTextBox(this, "txt_ContPerson", 100, true);
-    m_mobile = makeTextBox(this, "txt_MobileNOs", 100, false);
-    m_email = makeTextBox(this, "txt_EmailAdd", 100, false);
-    m_gstin = makeTextBox(this, "txt_GSTIN", 50, true);
-    m_pan = makeTextBox(this, "txt_PANNO", 15, true);
-    m_aadhaar = makeTextBox(this, "txt_UIDNO", 20, true);
-    m_passport = makeTextBox(this, "txt_PassportNO", 30, true);
+    m_contact = makeTextBox(this, "txt_ContPerson", contactPerson(), true);
+    m_mobile = makeTextBox(this, "txt_MobileNOs", mobileNos(), false);
+    m_email = makeTextBox(this, "txt_EmailAdd", email(), false);
+    m_gstin = makeTextBox(this, "txt_GSTIN", gstin(), true);
+    m_pan = makeTextBox(this, "txt_PANNO", pan(), true);
+    m_aadhaar = makeTextBox(this, "txt_UIDNO", aadhaar(), true);
+    m_passport = makeTextBox(this, "txt_PassportNO", passport(), true);
     m_country = makeList(this, "Cmb_Country");
     m_countryCode = makeReadOnlyBox(this, "lbl_CountryCode");
     m_state = makeList(this, "Cmb_State");

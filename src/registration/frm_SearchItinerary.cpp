@@ -1,4 +1,6 @@
 #include "registration/frm_SearchItinerary.h"
+#include "app/message_service.h"
+#include "db/field_limits.h"
 #include "app/modal_dialog.h"
 #include "app/form_keys.h"
 #include "app/key_filters.h"
@@ -141,12 +143,18 @@ void frm_SearchItinerary::Load_EmptyGrid1()
 
 void frm_SearchItinerary::Load_Grid1()
 {
-    Load_EmptyGrid1();
-    BusyCursor busy;
     const Criterion *on = &m_criteria[0];
     for (const Criterion &criterion : std::as_const(m_criteria))
         if (criterion.option->isChecked())
             on = &criterion;
+    if (const FieldCheck refused = checkPattern(on->box->text(), "THE SEARCH TEXT", on->box->objectName());
+        !refused.ok()) {
+        m_context.messages->info(this, refused.message);
+        on->box->setFocus();
+        return;
+    }
+    Load_EmptyGrid1();
+    BusyCursor busy;
     const QList<ItinerarySearchRow> found =
         Itinerary_Search(m_context.db, on->by, on->box->text(), m_active->currentText());
     int row = 1;

@@ -1,4 +1,6 @@
 #include "registration/frm_Search_Party.h"
+#include "app/message_service.h"
+#include "db/field_limits.h"
 #include "app/modal_dialog.h"
 #include "app/form_keys.h"
 #include "app/key_filters.h"
@@ -100,12 +102,18 @@ void frm_Search_Party::Load_EmptyGrid1()
 
 void frm_Search_Party::Load_Grid1()
 {
-    Load_EmptyGrid1();
-    BusyCursor busy;
     const Criterion *on = &m_criteria[0];
     for (const Criterion &criterion : std::as_const(m_criteria))
         if (criterion.option->isChecked())
             on = &criterion;
+    if (const FieldCheck refused = checkPattern(on->box->text(), "THE SEARCH TEXT", on->box->objectName());
+        !refused.ok()) {
+        m_context.messages->info(this, refused.message);
+        on->box->setFocus();
+        return;
+    }
+    Load_EmptyGrid1();
+    BusyCursor busy;
     int row = 1;
     for (const PartySearchRow &party : Party_Search(m_context.db, on->by, on->box->text())) {
         const QStringList cells = {party.code,  party.name,  party.contactPerson, party.mobileNos,   party.email,

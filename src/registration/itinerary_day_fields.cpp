@@ -1,4 +1,7 @@
 #include "registration/itinerary_day_fields.h"
+#include "app/box_limits.h"
+#include "db/field_limits.h"
+#include "registration/registration_columns.h"
 #include "registration/registration_common.h"
 #include "app/key_filters.h"
 #include <QCheckBox>
@@ -9,8 +12,6 @@
 #include <QPlainTextEdit>
 
 namespace {
-
-constexpr int kDescriptionLimit = 5000;
 
 // Puts "0" back into a serial box left blank; leaving is never refused.
 class SerialZeroOnLeave : public QObject {
@@ -55,12 +56,13 @@ ItineraryDayFields makeItineraryDayFields(QWidget *panel, const QList<std::pair<
     f.slno = makeBox(panel, "txt_SlNO", 0, true);
     installKeyFilter(f.slno, KeyFilterKind::DigitsMinus);
     f.slno->installEventFilter(new SerialZeroOnLeave(f.slno));
-    f.day = makeBox(panel, "txt_Day", 10, false);
-    f.place = makeBox(panel, "txt_Place", 1000, true);
+    using namespace itinerary_columns;
+    f.day = makeBox(panel, "txt_Day", boxLength(lineDay()), false);
+    f.place = makeBox(panel, "txt_Place", boxLength(linePlace()), true);
     f.place->setToolTip("Max 1000 Characters");
-    f.dist = makeBox(panel, "txt_Dist", 50, true);
+    f.dist = makeBox(panel, "txt_Dist", boxLength(lineDistance()), true);
     installKeyFilter(f.dist, KeyFilterKind::DecimalOnly);
-    f.time = makeBox(panel, "txt_Time", 50, true);
+    f.time = makeBox(panel, "txt_Time", boxLength(lineHours()), true);
     installKeyFilter(f.time, KeyFilterKind::DecimalOnly);
     f.showDist = new QCheckBox("SHOW DIST", panel);
     f.showDist->setObjectName("Chk_Dist");
@@ -72,11 +74,7 @@ ItineraryDayFields makeItineraryDayFields(QWidget *panel, const QList<std::pair<
     desc->setToolTip("Max 5000 Characters");
     desc->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     installSelectAllOnFocus(desc);
-    QObject::connect(desc, &QPlainTextEdit::textChanged, desc, [desc] {
-        const QString text = desc->toPlainText();
-        if (text.size() > kDescriptionLimit)
-            desc->setPlainText(text.left(kDescriptionLimit));
-    });
+    limitPlainText(desc, boxLength(lineDescription()));
 
     auto *grid = new QGridLayout(panel);
     auto caption = [panel](const QString &text, QWidget *buddy) {

@@ -1,4 +1,5 @@
 #include "registration/itinerary_header.h"
+#include "registration/registration_columns.h"
 #include "db/sql.h"
 #include "db/transaction.h"
 #include "masters/master_common.h"
@@ -17,6 +18,34 @@ std::optional<ItineraryDuration> durationOfNights(const QString &nights)
     return ItineraryDuration{" " + days, " " + QString::number(*count) + " N / " + days + " D"};
 }
 
+FieldCheck checkHeaderLimits(const ItineraryHeader &header)
+{
+    using namespace itinerary_columns;
+    const QList<FieldCheck> texts = {
+        checkText(header.name.trimmed(), name(), "ITINERARY NAME", "txt_ItnName"),
+        checkText(header.states.trimmed(), states(), "STATES COVERED", "txt_States"),
+        checkText(header.description.trimmed(), description(), "DESCRIPTION", "txt_Desc"),
+        checkText(header.places.trimmed(), places(), "PLACES COVERED", "txt_Places")};
+    for (const FieldCheck &check : texts)
+        if (!check.ok())
+            return check;
+    if (const auto count = wholeNumber(header.nights)) {
+        if (FieldCheck check = checkCount(*count, nights(), "NO OF NIGHTS", "txt_Nights"); !check.ok())
+            return check;
+        // The days are one more than the nights, in a column of their own.
+        if (*count >= largestCount(days()))
+            return {tooLargeMessage("NO OF DAYS", days()), "txt_Nights"};
+    }
+    const QList<ItineraryNoteDef> &defs = itineraryNotes();
+    for (int i = 0; i < defs.size() && i < header.notes.size(); ++i) {
+        const QString caption = QString(defs[i].caption).remove('&');
+        if (FieldCheck check = checkText(trimSpaces(header.notes[i]), note(), caption, defs[i].boxName, Lines::Several);
+            !check.ok())
+            return check;
+    }
+    return {};
+}
+
 FieldCheck Check_ItineraryHeader(const ItineraryHeader &header)
 {
     if (header.name.trimmed().isEmpty())
@@ -31,7 +60,7 @@ FieldCheck Check_ItineraryHeader(const ItineraryHeader &header)
     const auto nights = wholeNumber(header.nights);
     if (!nights || *nights < 1)
         return {"NO OF NIGHTS CANNOT BE ZERO OR BLANK...", "txt_Nights"};
-    return {};
+    return checkHeaderLimits(header);
 }
 
 namespace {
@@ -137,6 +166,8 @@ Outcome Save_Itinerary(QSqlDatabase db, qint64 docNo, bool isNew, const Itinerar
 {
     if (docNo <= 0)
         return Outcome::failed("The itinerary has no number.");
+    if (const FieldCheck refused = checkHeaderLimits(header); !refused.ok())
+        return Outcome::failed(refused.message);
     Transaction transaction(db);
     if (!transaction.started())
         return transaction.failure();

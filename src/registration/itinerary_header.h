@@ -1,4 +1,5 @@
 #pragma once
+#include "db/field_limits.h"
 #include "db/outcome.h"
 #include <QMap>
 #include <QSqlDatabase>
@@ -13,13 +14,6 @@ struct ItineraryHeader {
     QStringList notes;  // in the order of itineraryNotes()
 };
 
-// A failed check: the message shown and the object name of the field to focus.
-struct FieldCheck {
-    QString message;
-    QString field;
-    bool ok() const { return message.isEmpty(); }
-};
-
 // Days and duration of a night count: " 4" and " 3 N / 4 D" for 3 nights (the
 // labels' leading blank included); " 0" and "" for none. Nothing for a count
 // below zero or text that is not a whole number.
@@ -29,7 +23,12 @@ struct ItineraryDuration {
 };
 std::optional<ItineraryDuration> durationOfNights(const QString &nights);
 
+// The required fields in the form's order, then every text its column cannot
+// hold (too long, a control character; notes take line breaks and tabs) and a
+// night count past its column.
 FieldCheck Check_ItineraryHeader(const ItineraryHeader &header);
+// The columns' part of the checks alone (the save refuses what it refuses).
+FieldCheck checkHeaderLimits(const ItineraryHeader &header);
 
 // The question before a save and the notice after it.
 QString itineraryConfirmText(const ItineraryHeader &header);
@@ -41,7 +40,7 @@ QString itinerarySavedText(qint64 docNo, const ItineraryHeader &header);
 // for this save, so the rows are added, never found; a number that another
 // itinerary already holds is refused with itineraryInUseText and nothing is written.
 // Notes lose their leading and trailing spaces only: tabs and line breaks at
-// either end stay.
+// either end stay. What checkHeaderLimits refuses is refused, writing nothing.
 Outcome Save_Itinerary(QSqlDatabase db, qint64 docNo, bool isNew, const ItineraryHeader &header,
                        const QString &user);
 QString itineraryInUseText(qint64 docNo);

@@ -1,4 +1,5 @@
 #include "registration/itinerary_lines.h"
+#include "registration/registration_columns.h"
 #include "db/sql.h"
 #include "masters/master_common.h"
 #include "registration/registration_common.h"
@@ -104,6 +105,21 @@ FieldCheck checkLineTexts(const ItineraryLine &line)
         return {"TIME CANNOT BLANK....", "txt_Time"};
     if (line.description.trimmed().isEmpty())
         return {"DESCRIPTION CANNOT BE BLANK...", "txt_Desc"};
+    return checkLineLimits(line);
+}
+
+FieldCheck checkLineLimits(const ItineraryLine &line)
+{
+    using namespace itinerary_columns;
+    const QList<FieldCheck> checks = {
+        checkText(line.day.trimmed(), lineDay(), "DAY", "txt_Day"),
+        checkText(line.place.trimmed(), linePlace(), "PLACES", "txt_Place"),
+        checkText(line.dist.trimmed(), lineDistance(), "DISTANCE", "txt_Dist"),
+        checkText(line.hours.trimmed(), lineHours(), "TIME", "txt_Time"),
+        checkText(trimSpaces(line.description), lineDescription(), "DESCRIPTION", "txt_Desc", Lines::Several)};
+    for (const FieldCheck &check : checks)
+        if (!check.ok())
+            return check;
     return {};
 }
 
@@ -133,6 +149,8 @@ Outcome Save_ItineraryLine(QSqlDatabase db, qint64 docNo, const ItineraryLine &l
     const auto slno = lineSerial(line.slno);
     if (!slno)
         return Outcome::failed("ENTER SERIAL NO PROPERLY....");
+    if (const FieldCheck refused = checkLineLimits(line); !refused.ok())
+        return Outcome::failed(refused.message);
     Outcome outcome;
     const bool exists = sql::scalar(db, "SELECT COUNT(*) FROM M_TBL_ITINERARY_DETAILS WHERE ITN_DOCNO = ? AND "
                                         "ITN_SLNO = ?",

@@ -55,8 +55,12 @@ std::optional<qint64> lineSerial(const QString &text);
 FieldCheck Check_ItineraryLine(const ItineraryLine &line);
 
 // The checks of a line's texts after its serial number, in order: day,
-// places, distance and time when shown, description.
+// places, distance and time when shown, description; then every text its
+// column cannot hold (checkLineLimits).
 FieldCheck checkLineTexts(const ItineraryLine &line);
+// Each text as stored, within its column (the quotation's copy of the days
+// has the same columns); the description takes line breaks and tabs.
+FieldCheck checkLineLimits(const ItineraryLine &line);
 
 // The parts shared by the save's question, its notice and the delete's question.
 QStringList lineDescribed(qint64 docNo, const ItineraryLine &line);
@@ -71,7 +75,7 @@ QString lineSavedNotice(qint64 docNo, const ItineraryLine &line);
 QString lineFlag(bool flag);
 
 // Adds the line, or replaces the one with its serial number (keeping its
-// creation stamps), in one statement.
+// creation stamps), in one statement. What checkLineLimits refuses is refused.
 Outcome Save_ItineraryLine(QSqlDatabase db, qint64 docNo, const ItineraryLine &line, const QString &user);
 
 // Deletes the line `slno`; `deleted` tells how many rows went (0 when the line

@@ -1,4 +1,5 @@
 #include "registration/itinerary_tables.h"
+#include "registration/registration_columns.h"
 #include "registration/itinerary_registry.h"
 
 const QList<ItineraryNoteDef> &itineraryNotes()
@@ -24,19 +25,20 @@ void addItinerarySchema(Schema &schema)
     const QList<Column> stamps = {col::text("CREATED_BY", 50), col::dateTime("CREATED_ON"),
                                   col::text("UPDATE_BY", 50), col::dateTime("UPDATE_ON")};
 
-    QList<Column> header = {col::bigint("ITN_DOCNO"),      col::text("ITN_NAME", 500),  col::text("ITN_STATE", 500),
-                            col::text("ITN_PLACES", 1000), col::text("ITN_DESC", 1000), col::integer("ITN_NIGHT"),
-                            col::integer("ITN_DAYS"),      col::text("ITN_DURATION", 50),
+    using namespace itinerary_columns;
+    QList<Column> header = {col::bigint("ITN_DOCNO"), name(),   states(),
+                            places(),                 description(), nights(),
+                            days(),                   col::text("ITN_DURATION", 50),
                             col::text("ACTIVE", 1, "'Y'")};
     schema.addTable({"M_TBL_ITINERARY_HEADER", header + stamps, {"ITN_DOCNO"}});
     schema.addIndex({"IX_ITINERARY_NAME", "M_TBL_ITINERARY_HEADER", {"ITN_NAME"}, false});
 
     schema.addTable({"M_TBL_ITINERARY_NOTES",
-                     {col::bigint("ITN_DOCNO"), col::text("ITN_NOTE_CODE", 20), col::text("ITN_NOTE", 5000)},
+                     {col::bigint("ITN_DOCNO"), col::text("ITN_NOTE_CODE", 20), note()},
                      {"ITN_DOCNO", "ITN_NOTE_CODE"}});
 
-    QList<Column> details = {col::bigint("ITN_DOCNO"),      col::bigint("ITN_SLNO"),      col::text("ITN_DAY", 10),
-                             col::text("ITN_PLACE", 1000),  col::text("ITN_DIST", 50),    col::text("SHOW_DIST", 1),
-                             col::text("ITN_HOURS", 50),    col::text("SHOW_HOURS", 1),   col::text("ITN_DESC", 5000)};
+    QList<Column> details = {col::bigint("ITN_DOCNO"), col::bigint("ITN_SLNO"), lineDay(),
+                             linePlace(),              lineDistance(),          col::text("SHOW_DIST", 1),
+                             lineHours(),              col::text("SHOW_HOURS", 1), lineDescription()};
     schema.addTable({"M_TBL_ITINERARY_DETAILS", details + stamps, {"ITN_DOCNO", "ITN_SLNO"}});
 }

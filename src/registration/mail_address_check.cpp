@@ -1,4 +1,5 @@
 #include "registration/mail_address_check.h"
+#include "db/field_limits.h"
 #include "platform/mail_headers.h"
 #include "registration/address_book_record.h"
 #include <QRegularExpression>
@@ -21,7 +22,7 @@ QString mailRecipientProblem(const QString &addresses)
 {
     if (mail_headers::hasLineBreak(addresses))
         return "The e-mail address must not contain a line break.";
-    if (holdsControlCharacter(addresses, false))
+    if (holdsControlCharacter(addresses))
         return "The e-mail address must not contain control characters.";
     const QStringList pieces = mail_headers::listPieces(addresses);
     if (pieces.isEmpty())
@@ -34,7 +35,7 @@ QString mailRecipientProblem(const QString &addresses)
 
 QString mailSenderProblem(const QString &sender)
 {
-    if (mail_headers::hasLineBreak(sender) || holdsControlCharacter(sender, false))
+    if (mail_headers::hasLineBreak(sender) || holdsControlCharacter(sender))
         return "The sender of the SMTP details must not contain a line break.";
     const QStringList pieces = mail_headers::listPieces(sender);
     if (pieces.size() != 1 || !isMailbox(mail_headers::mailbox(pieces.first())))

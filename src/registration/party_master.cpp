@@ -1,4 +1,6 @@
 #include "registration/party_master.h"
+#include "db/field_limits.h"
+#include "registration/registration_columns.h"
 #include "db/sql.h"
 #include "db/transaction.h"
 #include <QSqlQuery>
@@ -25,6 +27,27 @@ QVariantList values(const PartyRecord &r)
             r.passport.trimmed(), r.address.trimmed(),   r.relationType.trimmed(),  r.partyTypeCode,
             r.countryCode,        r.stateCode,           r.placeCode,               r.cfa.trimmed(),
             r.webAccess.trimmed(), r.webModule.trimmed()};
+}
+
+// Each typed text as it is stored (trimmed), within its column, in the form's order.
+PartyCheck checkTexts(const PartyRecord &r)
+{
+    using namespace party_columns;
+    const QList<FieldCheck> checks = {
+        checkText(r.name.trimmed(), name(), "PARTY NAME", "txt_PartyName"),
+        checkText(r.aliasName.trimmed(), aliasName(), "ALIAS NAME", "txt_PartyAliasName"),
+        checkText(r.contactPerson.trimmed(), contactPerson(), "CONTACT PERSON", "txt_ContPerson"),
+        checkText(r.mobileNos.trimmed(), mobileNos(), "MOBILE NOS", "txt_MobileNOs"),
+        checkText(r.email.trimmed(), email(), "E-MAIL ADDRESS", "txt_EmailAdd"),
+        checkText(r.gstin.trimmed(), gstin(), "GSTIN NO", "txt_GSTIN"),
+        checkText(r.pan.trimmed(), pan(), "PAN NO", "txt_PANNO"),
+        checkText(r.aadhaar.trimmed(), aadhaar(), "AADHAAR NO", "txt_UIDNO"),
+        checkText(r.passport.trimmed(), passport(), "PASSPORT NO", "txt_PassportNO"),
+        checkText(r.address.trimmed(), address(), "ADDRESS", "txt_Address", Lines::Several)};
+    for (const FieldCheck &check : checks)
+        if (!check.ok())
+            return {check.message, check.field};
+    return {};
 }
 
 const QString kOwnColumns = "PARTY_NAME, PARTY_ALIASNAME, PERSON_NAME, MOBILE_NOS, EMAIL_ADD, GSTIN_NO, PAN_NO, "
@@ -97,7 +120,7 @@ PartyCheck Party_Check(const PartyRecord &r)
         return {"PLEASE SELECT STATE PROPERLY FROM LIST ....", "Cmb_State"};
     if (r.placeCode == 0)
         return {"PLEASE SELECT PLACE PROPERLY FROM LIST ....", "Cmb_Place"};
-    return {};
+    return checkTexts(r);
 }
 
 QString Party_Confirmation(const PartyRecord &record, const QString &partyTypeName)
@@ -157,6 +180,8 @@ std::optional<StoredParty> Party_Read(QSqlDatabase db, qint64 partyCode)
 
 Outcome Party_Save(QSqlDatabase db, MasterKey &key, const PartyRecord &record, const QString &user)
 {
+    if (const PartyCheck refused = checkTexts(record); !refused.ok())
+        return Outcome::failed(refused.message);
     if (const Outcome drawn = drawCodeIfNeeded(db, "PARTY", key); !drawn)
         return drawn;
     if (key.isNew)

@@ -43,6 +43,8 @@ struct PartyCheck {
     QString field;
     bool ok() const { return message.isEmpty(); }
 };
+// The required fields in the form's order, then every text its column cannot
+// hold (too long, a control character; the address takes line breaks).
 PartyCheck Party_Check(const PartyRecord &record);
 
 // The five-line question asked before every save.
@@ -52,5 +54,6 @@ std::optional<StoredParty> Party_Read(QSqlDatabase db, qint64 partyCode);
 
 // Draws the party's number from the counter "PARTY" when it has none (outside
 // the transaction, so it stays used), then writes the row in one transaction.
-// `key` receives the drawn number even when the write then fails.
+// `key` receives the drawn number even when the write then fails. A text its
+// column cannot hold is refused before any number is drawn.
 Outcome Party_Save(QSqlDatabase db, MasterKey &key, const PartyRecord &record, const QString &user);

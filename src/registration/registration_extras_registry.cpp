@@ -1,10 +1,11 @@
 #include "registration/registration_extras_registry.h"
+#include "registration/registration_columns.h"
 
 void addRegistrationExtrasSchema(Schema &schema)
 {
     // The login's link Consultant_Code_OPS is a foundation column of MST_LOGINDETAILS.
     schema.addTable({"M_TBL_CONSULTANT_OP",
-                     {col::bigint("CONSULTANT_CODE"), col::text("CONSULTANT_NAME", 100), col::text("MOBILE_NO", 50),
+                     {col::bigint("CONSULTANT_CODE"), consultant_columns::name(), consultant_columns::mobile(),
                       col::bigint("LOGIN_CODE"), col::text("TC_ROLE", 10), col::text("CREATED_BY", 50),
                       col::dateTime("CREATED_ON"), col::text("UPDATE_BY", 50), col::dateTime("UPDATE_ON")},
                      {"CONSULTANT_CODE"}});

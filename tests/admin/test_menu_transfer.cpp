@@ -179,6 +179,15 @@ TEST_F(MenuTransferTest, MalformedFilesChangeNothing)
     run(bad, false);
     EXPECT_TRUE(messages.last().startsWith("IMPDATA : ")) << messages.last().toStdString();
 
+    // SQLite keeps any length in the file; the catalogue's columns do not.
+    const QString tooLong = filePath("long.dat");
+    MenuFile longFile(tooLong);
+    longFile.exec("INSERT INTO M_TBL_MENUDETAILS VALUES (700, 1, 'MASTER', 'mnu_A', 'A')");
+    longFile.exec("INSERT INTO M_TBL_MENUDETAILS VALUES (701, 1, 'MASTER', 'mnu_B', ?)", {QString(201, 'C')});
+    run(tooLong, false);
+    EXPECT_EQ(messages.last(),
+              "IMPDATA : The file's row with Menu_Id '701': MENU CAPTION CANNOT BE LONGER THAN 200 CHARACTERS ....");
+
     const QString empty = filePath("empty.dat");
     MenuFile emptyFile(empty);
     run(empty, false);

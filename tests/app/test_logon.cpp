@@ -165,6 +165,23 @@ TEST_F(LogonTest, PasswordBoxWaitsForAnAcceptedName)
     EXPECT_EQ(password->echoMode(), QLineEdit::Password);
 }
 
+TEST_F(LogonTest, TheKeyboardAloneLogsOn)
+{
+    // Name, Enter, password, Enter, Enter on the focused login button.
+    makeForm()->Load_Form();
+    QApplication::setActiveWindow(form.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    QTest::keyClicks(box("txt_UsrName"), "clerk");
+    QTest::keyClick(box("txt_UsrName"), Qt::Key_Return);
+    QTest::keyClicks(box("txt_Password"), "secret");
+    QTest::keyClick(box("txt_Password"), Qt::Key_Return);
+    QWidget *focused = QApplication::focusWidget();
+    ASSERT_EQ(focused, form->findChild<QPushButton *>("Cmd_Login"));
+    QTest::keyClick(focused, Qt::Key_Return);
+    EXPECT_TRUE(messages.shown.isEmpty()) << messages.last().toStdString();
+    EXPECT_EQ(form->result(), QDialog::Accepted);
+}
+
 TEST_F(LogonTest, LoginNamesMatchWhateverTheirCaseAndTrailingBlanks)
 {
     // Names are stored as typed; the logon types capitals.

@@ -93,8 +93,8 @@ TEST_F(BookingFormTest, KeysAndBoxes)
     QTest::keyClick(form.get(), Qt::Key_F3);
     EXPECT_EQ(messages.last(), "CANNOT PROCEED, PLEASE ENTER BILL TO PARTY CODE ....");
     EXPECT_TRUE(box("txt_BillPartyCode")->hasFocus());
-    // The booking search is still to come; the quotation search is there.
-    EXPECT_FALSE(toolButton(4)->isEnabled());
+    // Both the booking search and the quotation search are offered.
+    EXPECT_TRUE(toolButton(4)->isEnabled());
     EXPECT_TRUE(button("Cmd_SrcQNO")->isEnabled());
     EXPECT_TRUE(button("Cmd_SrcBillPartyCode")->isEnabled());
     // Esc closes at once, entries not saved and all.

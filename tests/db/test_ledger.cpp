@@ -205,6 +205,14 @@ TEST(Ledger, CancellationMarksThePairAndNeverComesBack)
     const QDateTime cancelledOn = dialect::dateTimeFrom(t.scalar("SELECT CNCL_ON FROM M_TBL_TRANSACTION WHERE DOC_CODE = 'FRCR01'"));
     EXPECT_LT(qAbs(cancelledOn.secsTo(QDateTime::currentDateTime())), 120) << "the server's clock, in the stored form";
 
+    t.exec("UPDATE M_TBL_TRANSACTION SET CNCL_ON = '2020-01-01 00:00:00'");
+    const Outcome twice = ledger::cancel(t.db(), "FRDB01", doc.number, "OTHER REASON", "SOMEONE");
+    EXPECT_FALSE(twice.ok) << "a second cancellation is refused";
+    EXPECT_EQ(twice.error, ledger::notCancelledText("FRDB01", doc.number));
+    EXPECT_EQ(t.scalar("SELECT COUNT(*) FROM M_TBL_TRANSACTION WHERE CNCL_BY = 'BOSS' AND REASON_CNCL = 'WRONG PARTY' "
+                       "AND CNCL_ON = '2020-01-01 00:00:00'").toInt(), 2) << "and stamps nothing again";
+    EXPECT_FALSE(ledger::cancel(t.db(), "FRDB01", 999, "NO SUCH", "BOSS").ok);
+
     const Outcome again = ledger::save(t.db(), doc, "CLERK");
     EXPECT_FALSE(again.ok) << "a cancelled document is never written back as approved";
     EXPECT_EQ(t.scalar("SELECT COUNT(*) FROM M_TBL_TRANSACTION WHERE DOC_STATUS = 'APPRV'").toInt(), 0);

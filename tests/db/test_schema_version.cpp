@@ -15,7 +15,9 @@ const QMap<int, QString> kFingerprints = {
     {3, "a723dcaf9524f907"},
     {4, "dbf5136a2bf08a15"},
     {5, "daceeed285aa02b0"},
-    {6, "1cf6097e9f0e5d2b"},
+    {6, "bb98d3f15736b2d5"},
+    {7, "9f469a71d204eb58"},
+    {8, "8584e42d61f49533"},
 };
 
 } // namespace

@@ -45,7 +45,9 @@ TEST_F(GstRates, SaveAddsThenUpdatesKeepingCreation)
     const Outcome bad = Gst_Save(t.db(), r, "SECOND");
     EXPECT_FALSE(bad.ok);
     EXPECT_EQ(count("SELECT COUNT(*) FROM M_TBL_GSTMAINTENANCE"), 1);
-    EXPECT_EQ(Gst_Check("   "), "PLEASE ENTER GST FOR ....");
+    GstRecord blank;
+    blank.gstFor = "   ";
+    EXPECT_EQ(Gst_Check(blank).message, "PLEASE ENTER GST FOR ....");
 }
 
 TEST_F(GstRates, RatesBeyondTheColumnAreRefusedNamingTheRate)

@@ -197,6 +197,38 @@ TEST_F(LookupGrids, APercentBeyondItsColumnIsRefusedOnEveryEngine)
     EXPECT_EQ(Money::fromValue(t.scalar("SELECT TAX_PER FROM M_TBL_TAX WHERE TAX_CODE = 1"))->plainText(), "18");
 }
 
+TEST_F(LookupGrids, ANameOrCodeItsColumnCannotHoldIsRefusedOnEveryEngine)
+{
+    t.exec("INSERT INTO M_TBL_PARTYTYPE (PARTYTYPE_CODE, PARTY_TYPE) VALUES (1, 'CUSTOMER')");
+    auto form = open("frm_PartyType");
+    const int name = column(form.get(), "PARTY_TYPE");
+    const int code = column(form.get(), "PARTYTYPE_CODE");
+    // What a paste or another path puts into the row.
+    const struct {
+        int column;
+        QString value;
+        QString message;
+    } cases[] = {
+        {name, QString(101, 'A'), "PARTY TYPE CANNOT BE LONGER THAN 100 CHARACTERS ...."},
+        {name, QString("AGENT\tB2B"), "PARTY TYPE HOLDS A CHARACTER THAT CANNOT BE STORED ...."},
+        {code, QString("99999999999999999999"), "CODE IS TOO LARGE, THE LARGEST FIGURE ALLOWED IS 9223372036854775807 ...."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.message.toStdString());
+        form->model()->revertAll();
+        form->model()->setData(form->model()->index(0, c.column), c.value);
+        EXPECT_FALSE(form->submitPending());
+        EXPECT_EQ(messages.last(), c.message);
+    }
+    form->model()->revertAll();
+    EXPECT_EQ(t.scalar("SELECT PARTY_TYPE FROM M_TBL_PARTYTYPE WHERE PARTYTYPE_CODE = 1").toString(), "CUSTOMER");
+
+    typeInCell(form.get(), 0, name, "a");
+    auto *editor = qobject_cast<QLineEdit *>(form->grid()->indexWidget(form->grid()->currentIndex()));
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->maxLength(), 100) << "typing stops where the column ends";
+}
+
 TEST_F(LookupGrids, EveryMemberOpensOnItsTable)
 {
     for (const LookupMaster &master : lookupMasters()) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "support/refused_rows.h"
 #include "support/test_database.h"
 
 // The masters the general vouchers, bank postings and transfers read: banks
@@ -19,24 +20,4 @@ inline void addPostingMasters(const TestDatabase &t)
     t.exec("INSERT INTO MST_DOCUMENTCODES (SLNO, DOC_CODE, DOC_HEADER) VALUES (90, 'APCM02', 'GENERAL EXPENSE'), "
            "(91, 'FRDM02', 'GENERAL INCOME')");
     t.exec("INSERT INTO M_TBL_CODES (CODE, CODE_LIST) VALUES ('LDMA', '''APCM01'',''APCM02'',''FRDM01'',''FRDM02''')");
-}
-
-// Makes the database refuse every new row of one code, as a full disk or a
-// lost connection would in the middle of a save.
-inline void refuseNewRowsOf(const TestDatabase &t, const QString &code)
-{
-    if (t.onPostgres()) {
-        t.exec("CREATE FUNCTION refuse_row() RETURNS trigger LANGUAGE plpgsql AS "
-               "$$ BEGIN RAISE EXCEPTION 'row refused by the test'; END $$");
-        t.exec("CREATE TRIGGER refuse_row BEFORE INSERT ON M_TBL_TRANSACTION FOR EACH ROW WHEN (NEW.DOC_CODE = '" +
-               code + "') EXECUTE FUNCTION refuse_row()");
-    } else {
-        t.exec("CREATE TRIGGER refuse_row BEFORE INSERT ON M_TBL_TRANSACTION WHEN NEW.DOC_CODE = '" + code +
-               "' BEGIN SELECT RAISE(ABORT, 'row refused by the test'); END");
-    }
-}
-
-inline void acceptNewRowsAgain(const TestDatabase &t)
-{
-    t.exec(t.onPostgres() ? "DROP TRIGGER refuse_row ON M_TBL_TRANSACTION" : "DROP TRIGGER refuse_row");
 }

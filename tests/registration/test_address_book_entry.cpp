@@ -138,12 +138,12 @@ TEST_F(AddressBookEntryTest, EveryCheckStopsTheSaveWithItsMessageAndFocusAndDraw
          [this] { typeInto(box("txt_GroupCode"), "99999999999999999999"); },
          "PLEASE ENTER GROUP / MEET CODE PROPERLY ....", "txt_GroupCode"},
         {"a pasted tab in the e-mail", [this] { box("txt_Email")->setText("a\tb@x.in"); },
-         "PLEASE REMOVE CONTROL CHARACTERS FROM EMAIL ADDRESS ....", "txt_Email"},
-        {"a tab in the remarks",
+         "EMAIL ADDRESS HOLDS A CHARACTER THAT CANNOT BE STORED ....", "txt_Email"},
+        {"a NUL in the remarks",
          [this] {
-             child<QPlainTextEdit>(form.get(), "txt_Remarks")->setPlainText("one\ttwo");
+             child<QPlainTextEdit>(form.get(), "txt_Remarks")->setPlainText(QString("one") + QChar(0) + "two");
          },
-         "PLEASE REMOVE CONTROL CHARACTERS FROM REMARKS ....", "txt_Remarks"},
+         "REMARKS HOLDS A CHARACTER THAT CANNOT BE STORED ....", "txt_Remarks"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -316,9 +316,10 @@ TEST(AddressBookChecks, TextsBeyondTheirColumnOrWithControlCharactersAreRefused)
         {&AddressBookRecord::remarks, QString(801, 'A'), "REMARKS CANNOT BE LONGER THAN 800 CHARACTERS ...."},
         {&AddressBookRecord::remarks, " " + QString(800, 'A') + " ", ""},
         {&AddressBookRecord::remarks, "one\r\ntwo\n", ""},
-        {&AddressBookRecord::address, "one\ntwo", "PLEASE REMOVE CONTROL CHARACTERS FROM CONTACT ADDRESS ...."},
-        {&AddressBookRecord::personName, QString("A") + QChar(0x7f), "PLEASE REMOVE CONTROL CHARACTERS FROM CONTACT PERSON ...."},
-        {&AddressBookRecord::website, "www.\x01x.in", "PLEASE REMOVE CONTROL CHARACTERS FROM WEBSITE ADDRESS ...."},
+        {&AddressBookRecord::remarks, "one\ttwo", ""},
+        {&AddressBookRecord::address, "one\ntwo", "CONTACT ADDRESS HOLDS A CHARACTER THAT CANNOT BE STORED ...."},
+        {&AddressBookRecord::personName, QString("A") + QChar(0x7f), "CONTACT PERSON HOLDS A CHARACTER THAT CANNOT BE STORED ...."},
+        {&AddressBookRecord::website, "www.\x01x.in", "WEBSITE ADDRESS HOLDS A CHARACTER THAT CANNOT BE STORED ...."},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.message.toStdString());

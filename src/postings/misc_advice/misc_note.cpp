@@ -1,4 +1,5 @@
 #include "postings/misc_advice/misc_note.h"
+#include "db/field_limits.h"
 #include "app/number_text.h"
 #include "db/dialect.h"
 #include "db/ledger.h"
@@ -77,7 +78,7 @@ MiscNoteCheck MiscNote_Check(QSqlDatabase db, const MiscNoteSetup &setup, const 
     const QString description = entry.description.trimmed();
     if (description.isEmpty())
         return refuse("PLEASE ENTER DESCRIPTION ....", "txt_Desc");
-    if (holdsControlCharacter(description, false))
+    if (holdsControlCharacter(description))
         return refuse("PLEASE REMOVE CONTROL CHARACTERS FROM DESCRIPTION ....", "txt_Desc");
     if (description.size() > kNoteDescriptionLength)
         return refuse(QString("DESCRIPTION CANNOT BE LONGER THAN %1 CHARACTERS ....").arg(kNoteDescriptionLength),

@@ -1,4 +1,5 @@
 #include "postings/misc_advice/sws_record.h"
+#include "db/field_limits.h"
 #include "app/number_text.h"
 #include "db/dialect.h"
 #include "db/ledger.h"
@@ -91,7 +92,7 @@ SwsCheck Sws_Check(QSqlDatabase db, const SwsEntry &entry)
     const QString details = entry.details.trimmed();
     if (details.isEmpty())
         return refuse("PLEASE ENTER SERVICE NAME, ITS COMPULSORY ....", "txt_ServName");
-    if (holdsControlCharacter(details, false))
+    if (holdsControlCharacter(details))
         return refuse("PLEASE REMOVE CONTROL CHARACTERS FROM SERVICE DETAILS ....", "txt_ServName");
     if (details.size() > kServiceDetailsLength)
         return refuse(QString("SERVICE DETAILS CANNOT BE LONGER THAN %1 CHARACTERS ....").arg(kServiceDetailsLength),

@@ -1,4 +1,5 @@
 #include "quotation/lines/frm_BQ_AddHotel.h"
+#include "app/box_limits.h"
 #include "app/busy_cursor.h"
 #include "app/form_toolbar.h"
 #include "app/key_filters.h"
@@ -28,6 +29,7 @@ using namespace quotation_lines;
 namespace {
 
 const QString kCrLf = "\r\n";
+// The remarks box takes fewer characters than the column holds.
 constexpr int kRemarksLength = 500;
 
 QString shown(const QString &value) { return " " + value.trimmed(); }
@@ -236,11 +238,7 @@ void frm_BQ_AddHotel::wireFields()
         connect(group.rate, &QLineEdit::textChanged, this, [this] { Calc_Total(); });
         fillFiguresOnLeave(group.count, group.rate);
     }
-    connect(txt_Remarks, &QPlainTextEdit::textChanged, this, [this] {
-        const QString text = txt_Remarks->toPlainText();
-        if (text.size() > kRemarksLength)
-            txt_Remarks->setPlainText(text.left(kRemarksLength));
-    });
+    limitPlainText(txt_Remarks, kRemarksLength);
     connect(GridHotel, &VbGrid::rowPicked, this, &frm_BQ_AddHotel::pickRow);
 
     QList<QWidget *> watched{this,          txt_TourDt,   txt_ChkOtDt,  txt_HotelCode, Cmd_SrcHotel,
@@ -559,6 +557,11 @@ void frm_BQ_AddHotel::Save_Record()
     if (!readFigures(&figures))
         return;
 
+    const QuotationLine line = lineFromFields(figures);
+    if (const auto refusal = checkLineColumns(line)) {
+        refuseSave(m_context, this, *refusal);
+        return;
+    }
     const QString total = figures.total.amountText();
     const QStringList question{" YOU ARE ABOUT UPDATE HOTEL DETAILS ... ",
                                " CHK-IN  DT : " + shortDateText(txt_TourDt->date()),
@@ -573,7 +576,6 @@ void frm_BQ_AddHotel::Save_Record()
     if (!m_context.messages->confirm(this, question.join(kCrLf)))
         return;
 
-    const QuotationLine line = lineFromFields(figures);
     if (!storeLine(m_context, this, lbl_QOH, line, consecutiveDates(line.tourDate, labelNumber(lbl_Days))))
         return;
     const QStringList done{" UPDATION OF HOTEL DETAILS SUCCESSFULLY DONE ... ",

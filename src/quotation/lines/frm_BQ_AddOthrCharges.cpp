@@ -178,10 +178,6 @@ void frm_BQ_AddOthrCharges::Save_Record()
     // The line is stored with the amount its quantity and charge give, so the
     // question shows that amount, not a recalled one that may differ.
     m_total->setText(" " + figures.total.amountText());
-    if (!m_context.messages->confirm(this, otherChargeSaveQuestion(m_date->date(), m_head->currentText(),
-                                                                   m_count->text(), figures.rate, figures.total)))
-        return;
-
     QuotationLine line = quotationLine(LineKind::OtherCharge, m_quotation, m_lineNo, m_identity.docDate);
     line.tourDate = m_date->date();
     line.otherChargeCode = m_headCode->text().trimmed();
@@ -190,6 +186,13 @@ void frm_BQ_AddOthrCharges::Save_Record()
     line.otherChargeCost = figures.total;
     line.totalAmount = figures.total;
     line.remarks = m_remarks->text().trimmed();
+    if (const auto refusal = checkLineColumns(line)) {
+        refuseSave(m_context, this, *refusal);
+        return;
+    }
+    if (!m_context.messages->confirm(this, otherChargeSaveQuestion(m_date->date(), m_head->currentText(),
+                                                                   m_count->text(), figures.rate, figures.total)))
+        return;
 
     if (!storeLine(m_context, this, m_lineNo, line, {}))
         return;

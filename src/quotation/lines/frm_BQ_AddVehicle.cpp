@@ -221,10 +221,6 @@ void frm_BQ_AddVehicle::Save_Record()
         refuseSave(m_context, this, *refusal);
         return;
     }
-    if (!m_context.messages->confirm(this, vehicleSaveQuestion(m_start->date(), m_brand->currentText(),
-                                                               m_count->text(), figures.rate, figures.total)))
-        return;
-
     QuotationLine line = quotationLine(LineKind::Vehicle, m_quotation, m_lineNo, m_identity.docDate);
     line.tourDate = m_start->date();
     line.checkOutDate = m_end->date();
@@ -234,6 +230,13 @@ void frm_BQ_AddVehicle::Save_Record()
     line.vehicleCost = figures.total;
     line.totalAmount = figures.total;
     line.remarks = m_remarks->text().trimmed();
+    if (const auto refusal = checkLineColumns(line)) {
+        refuseSave(m_context, this, *refusal);
+        return;
+    }
+    if (!m_context.messages->confirm(this, vehicleSaveQuestion(m_start->date(), m_brand->currentText(),
+                                                               m_count->text(), figures.rate, figures.total)))
+        return;
 
     if (!storeLine(m_context, this, m_lineNo, line,
                    consecutiveDates(line.tourDate, vehicleDays(line.tourDate, line.checkOutDate))))

@@ -1,4 +1,5 @@
 #include "quotation/lines/frm_BusinessLeads_ModNotes.h"
+#include "app/box_limits.h"
 #include "app/busy_cursor.h"
 #include "app/form_toolbar.h"
 #include "app/key_filters.h"
@@ -46,11 +47,7 @@ void frm_BusinessLeads_ModNotes::buildFields()
     m_note = new QPlainTextEdit(frame);
     m_note->setObjectName("txt_Note");
     m_note->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    connect(m_note, &QPlainTextEdit::textChanged, this, [this] {
-        const QString text = m_note->toPlainText();
-        if (text.size() > kQuoteNoteLimit)
-            m_note->setPlainText(text.left(kQuoteNoteLimit));
-    });
+    limitPlainText(m_note, kQuoteNoteLimit);
 
     auto caption = [frame](const QString &name, const QString &text) {
         auto *label = new QLabel(text, frame);

@@ -89,6 +89,8 @@ QString dayLineSavedText(qint64 itineraryNo, const ItineraryLine &line)
 Outcome Save_QuoteDayLine(QSqlDatabase db, const QuoteItineraryKey &key, qint64 slno, const ItineraryLine &line,
                           const QString &user)
 {
+    if (const FieldCheck refused = checkLineLimits(line); !refused.ok())
+        return Outcome::failed(refused.message);
     QSqlQuery query(db);
     const Outcome outcome = sql::run(
         query,

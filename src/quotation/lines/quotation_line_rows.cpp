@@ -1,4 +1,6 @@
 #include "quotation/lines/quotation_line_rows.h"
+#include "db/field_limits.h"
+#include "quotation/quotation_columns.h"
 #include "db/counters.h"
 #include "db/dialect.h"
 #include "db/sql.h"
@@ -171,6 +173,41 @@ QString textOf(const QSqlQuery &query, const QString &name) { return query.value
 
 } // namespace
 
+std::optional<LineRefusal> checkLineColumns(const QuotationLine &line)
+{
+    using namespace quotation_columns;
+    const Lines remarkLines = line.kind == LineKind::Hotel ? Lines::Several : Lines::One;
+    QList<FieldCheck> checks = {checkText(line.remarks, remarks(), "REMARKS", "txt_Remarks", remarkLines)};
+    switch (line.kind) {
+    case LineKind::Hotel: {
+        checks << checkText(line.roomType2, roomType(), "ROOM TYPE-2", "txt_RoomType2")
+               << checkText(line.hotelName, hotelName(), "HOTEL NAME", "txt_HotelCode")
+               << checkText(line.hotelPlace, hotelPlace(), "PLACE", "txt_HotelCode");
+        const QList<const HotelGroup *> groups = {&line.rooms, &line.singleRooms, &line.extraBeds, &line.cwb,
+                                                  &line.cnb};
+        const QStringList captions = {"NO OF ROOMS", "NO OF ROOM SNGL", "NO OF EXTRA BED", "NO OF CWB", "NO OF CNB"};
+        const QStringList boxes = {"txt_NoOfRooms", "txt_NoOfRooms_Sngl", "txt_NoOfExtrBed", "txt_NoOfCWB",
+                                   "txt_NoOfCNB"};
+        const QStringList charges = hotelCharges();
+        for (int i = 0; i < groups.size(); ++i)
+            checks << checkCount(groups[i]->count, hotelCount(charges[i]), captions[i], boxes[i])
+                   << checkCount(groups[i]->nights, hotelNights(charges[i]), "NIGHTS", "txt_ChkOtDt");
+        break;
+    }
+    case LineKind::Vehicle:
+        checks << checkCount(line.vehicleCount, vehicleCount(), "NOS OF VEHICLES", "txt_NoOfVeh");
+        break;
+    case LineKind::OtherCharge:
+        checks << checkText(line.otherChargeCode, otherChargeCode(), "OTHER CHARGE", "Cmb_OthrCharge")
+               << checkCount(line.otherChargeCount, otherChargeCount(), "NO OF QTY", "txt_NoOfQty");
+        break;
+    }
+    for (const FieldCheck &check : checks)
+        if (!check.ok())
+            return LineRefusal{check.message, check.field};
+    return std::nullopt;
+}
+
 QString kindText(LineKind kind)
 {
     switch (kind) {
@@ -201,6 +238,10 @@ LineSave saveLine(QSqlDatabase db, const QuotationLine &line, const QList<QDate>
 {
     LineSave result;
     result.lineNo = line.lineNo;
+    if (const std::optional<LineRefusal> refused = checkLineColumns(line)) {
+        result.outcome = Outcome::failed(refused->message);
+        return result;
+    }
     if (result.lineNo <= 0) {
         const LineNumberDraw drawn = drawLineNumber(db, line.docNo);
         if (!drawn.outcome) {

@@ -3,6 +3,7 @@
 #include "app/number_text.h"
 #include "db/outcome.h"
 #include "db/schema.h"
+#include "quotation/lines/line_entry.h"
 #include <QDate>
 #include <QDateTime>
 #include <QList>
@@ -99,6 +100,13 @@ struct LineNumberDraw {
 };
 LineNumberDraw drawLineNumber(QSqlDatabase db, qint64 docNo);
 
+// The line's texts and counts within their columns (db/field_limits.h): the
+// remarks (several lines on a hotel line), the second room type, the hotel's
+// name and place, the counts of rooms, vehicles or charges. A refusal names
+// the dialog's box to focus.
+std::optional<LineRefusal> checkLineColumns(const QuotationLine &line);
+
+// Refuses, drawing and writing nothing, what checkLineColumns refuses.
 // Writes the line: draws a number first when line.lineNo is 0, then in ONE
 // transaction adds the QGBL02 row of a line just numbered (or updates the row
 // of a numbered line in place, adding it with the creation stamp when missing),

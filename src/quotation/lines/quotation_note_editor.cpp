@@ -1,4 +1,5 @@
 #include "quotation/lines/quotation_note_editor.h"
+#include "db/field_limits.h"
 #include "app/number_text.h"
 #include "db/sql.h"
 #include <QSqlQuery>
@@ -31,11 +32,15 @@ QString Check_QuoteNote(const QString &trimmed)
         return "UNABLE TO PROCEED AS NOTE AS BLANK ....";
     if (trimmed.size() > kQuoteNoteLimit)
         return "UNABLE TO PROCEED AS CHARACTERS EXCEED 5000 ....";
+    if (holdsControlCharacter(trimmed, Lines::Several))
+        return unstorableCharacterMessage("NOTE");
     return {};
 }
 
 Outcome Save_QuoteNote(QSqlDatabase db, const QuoteNoteKey &key, const QString &trimmed)
 {
+    if (holdsControlCharacter(trimmed, Lines::Several))
+        return Outcome::failed(unstorableCharacterMessage("NOTE"));
     QSqlQuery query(db);
     const Outcome outcome = sql::run(query,
                                      "UPDATE M_TBL_ITINERARY_NOTES_QUOTE SET ITN_NOTE = ? WHERE ITN_DOCNO = ? AND "

@@ -23,9 +23,10 @@ inline constexpr int kQuoteNoteLimit = 5000;
 // has no such row or the read fails.
 std::optional<QString> Read_QuoteNote(QSqlDatabase db, const QuoteNoteKey &key);
 
-// The refusal of a trimmed note (blank, or over the limit); empty when it may be saved.
+// The refusal of a trimmed note (blank, over the limit, or holding a control
+// character other than line breaks and tabs); empty when it may be saved.
 QString Check_QuoteNote(const QString &trimmed);
 
 // Rewrites the note of the existing row; fails, adding nothing, when the row
-// is no longer there.
+// is no longer there or the note holds a character that cannot be stored.
 Outcome Save_QuoteNote(QSqlDatabase db, const QuoteNoteKey &key, const QString &trimmed);

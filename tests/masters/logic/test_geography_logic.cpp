@@ -190,11 +190,11 @@ TEST_F(GeographyLogic, CompanyStateAndTaxStatesComparedAsNumbers)
 
 TEST_F(GeographyLogic, ChecksAndConfirmationsWordForWord)
 {
-    EXPECT_EQ(State_Check(0, "X").message, "PLEASE COUNTRY PROPERLY FROM LIST ....");
-    EXPECT_EQ(State_Check(0, "X").focus, "Cmb_Country");
-    EXPECT_EQ(State_Check(1, "  ").message, "PLEASE ENTER STATE PROPERLY ....");
-    EXPECT_EQ(State_Check(1, "  ").focus, "txt_Name");
-    EXPECT_TRUE(State_Check(1, "A").message.isEmpty());
+    EXPECT_EQ(State_Check(0, "X", "0").message, "PLEASE COUNTRY PROPERLY FROM LIST ....");
+    EXPECT_EQ(State_Check(0, "X", "0").focus, "Cmb_Country");
+    EXPECT_EQ(State_Check(1, "  ", "0").message, "PLEASE ENTER STATE PROPERLY ....");
+    EXPECT_EQ(State_Check(1, "  ", "0").focus, "txt_Name");
+    EXPECT_TRUE(State_Check(1, "A", "0").message.isEmpty());
     EXPECT_EQ(State_Confirmation(" INDIA ", " KERALA ", "32", "Y"),
               " YOU ARE ABOUT TO UPDATE STATE ....\r\n COUNTRY :INDIA\r\n STATE : KERALA\r\n TAX CODE : 32\r\n"
               " DEFAULT : Y\r\n ARE YOU SURE WANT TO PROCEED (Y/N) ?");

@@ -242,7 +242,7 @@ TEST_F(VoucherForm, TheIncomesNoticeCoversTheSaveAndItsError)
     EXPECT_FALSE(watch.notice->isVisible());
 
     typeChequeVoucher();
-    refuseNewRowsOf(t, "FRDM02");
+    refuseLedgerRowsOf(t, "FRDM02");
     watch.answers = {MsgAnswer::Yes};
     QTest::keyClick(form.get(), Qt::Key_F3);
     ASSERT_EQ(watch.shown.size(), 2);
@@ -253,7 +253,7 @@ TEST_F(VoucherForm, TheIncomesNoticeCoversTheSaveAndItsError)
     EXPECT_TRUE(button(3)->isEnabled());
     EXPECT_EQ(rows(), 0);
 
-    acceptNewRowsAgain(t);
+    acceptLedgerRowsAgain(t);
     watch.answers = {MsgAnswer::Yes};
     QTest::keyClick(form.get(), Qt::Key_F3);
     ASSERT_EQ(watch.shown.size(), 4);

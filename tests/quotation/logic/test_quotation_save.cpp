@@ -283,6 +283,43 @@ TEST_F(Save, FiguresBeyondTheAmountColumnsAreRefusedBeforeAnyWrite)
     EXPECT_EQ(lead("TOURIST_NAME").toString(), "");
 }
 
+// What the quotation stores and writes back into the lead must fit both
+// tables' columns: refused with the box to focus, before a number is drawn.
+TEST_F(Save, TextsAndCountsTheColumnsCannotHoldAreRefusedBeforeAnyWrite)
+{
+    const struct {
+        void (*set)(QuotationHeader &);
+        const char *message;
+        const char *focus;
+    } cases[] = {
+        {[](QuotationHeader &h) { h.adults = "2147483648"; },
+         "NO OF ADULTS IS TOO LARGE, THE LARGEST FIGURE ALLOWED IS 2147483647 ....", "txt_Adult"},
+        {[](QuotationHeader &h) { h.children = "5000000000"; },
+         "NO OF CHILDREN IS TOO LARGE, THE LARGEST FIGURE ALLOWED IS 2147483647 ....", "txt_Children"},
+        {[](QuotationHeader &h) { h.touristName = QString(51, 'M'); },
+         "TOURIST NAME CANNOT BE LONGER THAN 50 CHARACTERS ....", "txt_TouristName"},
+        {[](QuotationHeader &h) { h.childrenAges = "7,\t9"; },
+         "CHILDREN AGES HOLDS A CHARACTER THAT CANNOT BE STORED ....", "txt_Ages"},
+        {[](QuotationHeader &h) { h.bookedBy = QString("RAVI") + QChar(0); },
+         "BOOKED BY HOLDS A CHARACTER THAT CANNOT BE STORED ....", "txt_BookBy"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.message);
+        QuotationSaveInput in = input();
+        c.set(in.header);
+        const QuotationCheck check = Quotation_Check(in);
+        EXPECT_EQ(check.message, c.message);
+        EXPECT_EQ(check.focus, c.focus);
+        const Outcome saved = Quotation_Save(t.db(), in, user, now);
+        EXPECT_FALSE(saved.ok);
+        EXPECT_EQ(saved.error, c.message);
+        EXPECT_EQ(in.header.docNo, 0);
+    }
+    EXPECT_EQ(count("SELECT COUNT(*) FROM MST_COUNTER WHERE CODE = 'QGBL01'"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM M_TBL_QUOTATION"), 0);
+    EXPECT_EQ(lead("NOOF_PAX").toLongLong(), 1) << "the lead is not rewritten";
+}
+
 // Both saves hold the lead form's checks on what the lead takes back, and its
 // role rule on whose lead it is: refused before anything is written.
 TEST_F(Save, TravellerFiguresAndLeadRightsTheLeadFormRefusesAreRefusedByBothSaves)

@@ -78,12 +78,12 @@ TEST_P(BankPostingRows, ZeroIsPostedWithTheWordsAloneAndTheDescriptionIsCut)
 TEST_P(BankPostingRows, AFailedWriteLeavesNoRowAndTheRetryUsesTheKeptNumber)
 {
     const PostingCode &c = GetParam();
-    refuseNewRowsOf(t, c.code);
+    refuseLedgerRowsOf(t, c.code);
     BankPostingEntry entry = postingEntry(c.twin);
     EXPECT_FALSE(save(entry).ok);
     EXPECT_EQ(entry.number, 1);
     EXPECT_EQ(rowsOf(c.code), 0);
-    acceptNewRowsAgain(t);
+    acceptLedgerRowsAgain(t);
     ASSERT_TRUE(save(entry).ok);
     EXPECT_EQ(entry.number, 1);
     EXPECT_EQ(rowsOf(c.code), 1);

@@ -88,12 +88,12 @@ TEST_F(BankTransfers, ThePairPointsEachRowAtTheOtherUnderTheNextNumber)
 
 TEST_F(BankTransfers, AFailedSecondRowLeavesNothingAndTheRetryWritesOnePairUnderTheKeptNumber)
 {
-    refuseNewRowsOf(t, "BTDB01");
+    refuseLedgerRowsOf(t, "BTDB01");
     TransferEntry entry = transferEntry();
     EXPECT_FALSE(saveTransfer(t, entry).ok);
     EXPECT_EQ(entry.number, 1);
     EXPECT_EQ(rowsOf("BTCR01") + rowsOf("BTDB01"), 0);
-    acceptNewRowsAgain(t);
+    acceptLedgerRowsAgain(t);
     ASSERT_TRUE(saveTransfer(t, entry).ok);
     EXPECT_EQ(entry.number, 1);
     EXPECT_EQ(counter("BTCR01").toLongLong(), 1);

@@ -78,7 +78,7 @@ TEST_P(VoucherRows, ThePairCarriesTheVoucherUnderOneDrawnNumber)
 TEST_P(VoucherRows, AFailedSecondRowLeavesNothingAndTheRetryWritesThePairOnceUnderTheKeptNumber)
 {
     const TwinRows &w = GetParam();
-    refuseNewRowsOf(t, w.second);
+    refuseLedgerRowsOf(t, w.second);
     VoucherEntry entry = chequeEntry(w.twin);
     const Outcome failed = save(w.twin, entry);
     EXPECT_FALSE(failed.ok);
@@ -86,7 +86,7 @@ TEST_P(VoucherRows, AFailedSecondRowLeavesNothingAndTheRetryWritesThePairOnceUnd
     EXPECT_EQ(rowsOf(w.first) + rowsOf(w.second), 0) << "no half pair";
     EXPECT_EQ(entry.number, 1) << "the drawn number stays with the form";
 
-    acceptNewRowsAgain(t);
+    acceptLedgerRowsAgain(t);
     ASSERT_TRUE(save(w.twin, entry).ok);
     EXPECT_EQ(entry.number, 1) << "no second number is drawn";
     EXPECT_EQ(counter(w.first).toLongLong(), 1);

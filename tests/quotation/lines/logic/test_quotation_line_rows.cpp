@@ -103,6 +103,57 @@ TEST(LineDates, NightsOrDaysFromTheFirstDate)
     EXPECT_EQ(consecutiveDates(QDate(2027, 12, 31), 2), (QList<QDate>{QDate(2027, 12, 31), QDate(2028, 1, 1)}));
 }
 
+TEST_F(QuotationLineRows, ALineItsColumnsCannotHoldIsRefusedBeforeItsNumberIsDrawn)
+{
+    const struct {
+        QuotationLine line;
+        const char *message;
+        const char *focus;
+    } cases[] = {
+        {[] {
+             QuotationLine l = vehicleLine(7, QDate(2027, 3, 10), QDate(2027, 3, 11));
+             l.vehicleCount = 3000000000;
+             return l;
+         }(),
+         "NOS OF VEHICLES IS TOO LARGE, THE LARGEST FIGURE ALLOWED IS 2147483647 ....", "txt_NoOfVeh"},
+        {[] {
+             QuotationLine l = hotelLine(7, QDate(2027, 3, 10), QDate(2027, 3, 11));
+             l.extraBeds.count = 2147483648;
+             return l;
+         }(),
+         "NO OF EXTRA BED IS TOO LARGE, THE LARGEST FIGURE ALLOWED IS 2147483647 ....", "txt_NoOfExtrBed"},
+        {[] {
+             QuotationLine l = hotelLine(7, QDate(2027, 3, 10), QDate(2027, 3, 11));
+             l.roomType2 = QString(101, 'S');
+             return l;
+         }(),
+         "ROOM TYPE-2 CANNOT BE LONGER THAN 100 CHARACTERS ....", "txt_RoomType2"},
+        {[] {
+             QuotationLine l = otherCharge(7);
+             l.remarks = "PAID\tIN CASH";
+             return l;
+         }(),
+         "REMARKS HOLDS A CHARACTER THAT CANNOT BE STORED ....", "txt_Remarks"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.message);
+        const std::optional<LineRefusal> refusal = checkLineColumns(c.line);
+        ASSERT_TRUE(refusal);
+        EXPECT_EQ(refusal->message, c.message);
+        EXPECT_EQ(refusal->focus, c.focus);
+        const LineSave saved = saveLine(t.db(), c.line, {}, "ANITA");
+        EXPECT_EQ(saved.outcome.error, c.message);
+        EXPECT_EQ(saved.lineNo, 0);
+    }
+    EXPECT_EQ(t.scalar("SELECT COUNT(*) FROM MST_COUNTER2").toLongLong(), 0) << "no line number was drawn";
+    EXPECT_EQ(count("DOC_NO = ?", {7}), 0);
+
+    // A hotel line's remarks take several lines.
+    QuotationLine hotel = hotelLine(7, QDate(2027, 3, 10), QDate(2027, 3, 11));
+    hotel.remarks = "LATE CHECK-IN\nSEA FACING";
+    EXPECT_FALSE(checkLineColumns(hotel));
+}
+
 TEST_F(QuotationLineRows, AllKindsShareOneSequencePerQuotation)
 {
     EXPECT_EQ(save(hotelLine(7, QDate(2027, 3, 10), QDate(2027, 3, 13))).lineNo, 1);

@@ -1,0 +1,149 @@
+#include "booking/booking_refresh.h"
+#include "app/amount_words.h"
+#include "booking/booking_kind.h"
+#include "booking/booking_lookups.h"
+#include "booking/booking_record.h"
+#include "db/dialect.h"
+#include "db/ledger.h"
+#include "db/sql.h"
+#include "db/transaction.h"
+#include "quotation/quotation_save.h"
+#include <QSqlQuery>
+
+namespace {
+
+BookingRefresh refused(BookingRefresh::Result result, const QString &message) { return {result, message}; }
+
+QVariant dateValue(const QDate &date) { return date.isValid() ? QVariant(dialect::toStored(date)) : QVariant(); }
+
+QVariant countValue(const std::optional<qint64> &count) { return count ? QVariant(*count) : QVariant(); }
+
+// Why a booking may not be refreshed; empty when it may.
+QString refusalOf(const BookingRecord &booking)
+{
+    if (booking.status != ledger::kApproved)
+        return kRefreshCancelledText;
+    if (booking.lockBooking.compare("Y", Qt::CaseInsensitive) == 0)
+        return kRefreshLockedText;
+    return {};
+}
+
+// The lead's own file number, for a booking without one.
+ReadResult<QString> leadFileNo(QSqlDatabase db, const QString &leadNo)
+{
+    Outcome read;
+    const QVariant fileNo = sql::scalar(db, "SELECT FILENO FROM M_TBL_TRANSACTION WHERE DOC_CODE = ? AND DOC_NO = ?",
+                                        {QString(booking_db::kLeadCode), leadNo.toLongLong()}, &read);
+    if (!read)
+        return ReadResult<QString>::failed(read);
+    return ReadResult<QString>::found(fileNo.isNull() ? QString() : fileNo.toString().trimmed());
+}
+
+struct Writes {
+    const BookingRecord &booking;
+    const BookingQuotation &q;
+    QString fileNo, words, description, user, now;
+};
+
+// The booking row, only while it is still approved and not locked.
+Outcome writeBooking(QSqlDatabase db, const Writes &w, bool *written)
+{
+    const BookingQuotation &q = w.q;
+    const Money grandTotal = q.grandTotal.amount();
+    QSqlQuery query(db);
+    const Outcome run = sql::run(
+        query,
+        "UPDATE M_TBL_TRANSACTION SET DOC_DESC = ?, TOURIST_NAME = ?, TOURIST_MOBNO = ?, TOURIST_EMAIL = ?, "
+        "BOOKED_BY = ?, START_DT = ?, END_DT = ?, TOUR_DAYS = ?, NOOF_PAX = ?, NOOF_CHILD = ?, TOTAL_AMOUNT = ?, "
+        "MARKUP_ON = ?, COMM_PER = ?, COMM_AMOUNT = ?, TAX_PER = ?, TAX_AMT = ?, GRAND_TOTAL = ?, DB_AMT = ?, "
+        "CR_AMT = ?, AMT_INWORDS = ?, UPDATE_BY = ?, UPDATE_ON = ? WHERE DOC_CODE = ? AND DOC_NO = ? AND "
+        "DOC_STATUS = ? AND (LCK_CBPT IS NULL OR UPPER(LCK_CBPT) <> 'Y')",
+        {w.description, q.touristName.trimmed(), q.touristMobile.trimmed(), q.touristEmail.trimmed(),
+         q.bookedBy.trimmed(), dateValue(q.start), dateValue(q.end), q.duration.trimmed(), countValue(q.adults),
+         countValue(q.children), q.total.amount().toValue(), q.markupOn.trimmed(), q.commPer.toValue(),
+         q.commAmount.amount().toValue(), q.taxPer.toValue(), q.taxAmount.amount().toValue(), grandTotal.toValue(),
+         grandTotal.toValue(), Money().toValue(), w.words, w.user, w.now, QString(booking_db::kCode),
+         w.booking.number, QString(ledger::kApproved)});
+    *written = run && query.numRowsAffected() > 0;
+    return run;
+}
+
+// The quotation header and the lead; a row that is missing is left alone.
+Outcome writeBacks(QSqlDatabase db, const Writes &w)
+{
+    const BookingQuotation &q = w.q;
+    const QVariantList tourist{q.touristName.trimmed(), q.touristMobile.trimmed(), q.touristEmail.trimmed(),
+                               q.bookedBy.trimmed()};
+    const Outcome header = sql::run(db,
+                                    "UPDATE M_TBL_QUOTATION SET CBPT_NO = ?, TOURIST_NAME = ?, TOURIST_MOBNO = ?, "
+                                    "TOURIST_EMAIL = ?, BOOKED_BY = ? WHERE DOC_CODE = ? AND LEAD_NO = ? AND DOC_NO = ?",
+                                    QVariantList{w.booking.number} + tourist +
+                                        QVariantList{QString(booking_db::kQuotationCode), q.leadNo, q.number});
+    if (!header)
+        return header;
+    return sql::run(db,
+                    "UPDATE M_TBL_TRANSACTION SET FILENO = ?, TOURIST_NAME = ?, TOURIST_MOBNO = ?, TOURIST_EMAIL = ?, "
+                    "BOOKED_BY = ? WHERE DOC_CODE = ? AND DOC_NO = ?",
+                    QVariantList{w.fileNo} + tourist + QVariantList{QString(booking_db::kLeadCode), q.leadNo});
+}
+
+} // namespace
+
+QString Booking_RefreshMissingText(qint64 bookingNo)
+{
+    return QString("CUSTOMER BOOKING NO : %1 WAS NOT FOUND, NOTHING WAS REFRESHED ....").arg(bookingNo);
+}
+
+BookingRefresh Booking_Refresh(QSqlDatabase db, qint64 bookingNo, const QString &user, const QDateTime &now)
+{
+    using R = BookingRefresh::Result;
+    const ReadResult<BookingRecord> booking = readBooking(db, bookingNo);
+    if (booking.isFailed())
+        return refused(R::Failed, booking.error());
+    if (!booking.isFound())
+        return refused(R::Refused, Booking_RefreshMissingText(bookingNo));
+    if (const QString why = refusalOf(booking.value()); !why.isEmpty())
+        return refused(R::Refused, why);
+
+    const BookingRecord &b = booking.value();
+    const ReadResult<BookingQuotation> quotation = readBookingQuotation(db, b.leadNo, b.quotationNo);
+    if (quotation.isFailed())
+        return refused(R::Failed, quotation.error());
+    if (!quotation.isFound())
+        return refused(R::QuotationMissing, Booking_QuotationNotFoundText(b.leadNo));
+
+    QString fileNo = b.fileNo;
+    if (fileNo.isEmpty()) {
+        const ReadResult<QString> own = leadFileNo(db, b.leadNo);
+        if (own.isFailed())
+            return refused(R::Failed, own.error());
+        fileNo = own.value();
+    }
+    const BookingQuotation &q = quotation.value();
+    bool fits = false;
+    Writes w{b, q, fileNo, AmountWords_Stored(q.grandTotal.amount(), &fits), {}, user, dialect::toStored(now)};
+    if (!fits)
+        return refused(R::Failed, "Overflow");
+    w.description = ledger::cutDescription(
+        booking_db::kCode,
+        Quotation_BookingDescription(q.grandTotal.amount().amountText(), bookingNo, QDateTime(b.docDate, QTime(0, 0))));
+
+    bool written = false;
+    const Outcome stored = inWriteTransaction(db, [&] {
+        written = false;
+        Outcome step = writeBooking(db, w, &written);
+        // Cancelled, locked or removed since it was read: nothing more is written.
+        if (!step || !written)
+            return step;
+        return writeBacks(db, w);
+    });
+    if (!stored)
+        return refused(R::Failed, stored.error);
+    if (!written) {
+        const ReadResult<BookingRecord> again = readBooking(db, bookingNo);
+        if (again.isFound() && !refusalOf(again.value()).isEmpty())
+            return refused(R::Refused, refusalOf(again.value()));
+        return refused(R::Refused, Booking_RefreshMissingText(bookingNo));
+    }
+    return {};
+}

@@ -1,0 +1,132 @@
+#include "db/field_limits.h"
+#include <QVariant>
+#include <limits>
+
+namespace {
+
+// QLineEdit's own maximum.
+constexpr int kUnlimitedBox = 32767;
+
+bool isLayout(QChar c)
+{
+    return c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QLatin1Char('\t');
+}
+
+// An optional minus sign and digits, nothing else.
+bool isWholeNumberText(const QString &text)
+{
+    const qsizetype first = text.startsWith(QLatin1Char('-')) ? 1 : 0;
+    if (text.size() == first)
+        return false;
+    for (qsizetype i = first; i < text.size(); ++i)
+        if (text.at(i) < QLatin1Char('0') || text.at(i) > QLatin1Char('9'))
+            return false;
+    return true;
+}
+
+} // namespace
+
+bool holdsControlCharacter(const QString &text, Lines lines)
+{
+    for (const QChar c : text) {
+        if (c.category() != QChar::Other_Control)
+            continue;
+        if (lines == Lines::Several && isLayout(c))
+            continue;
+        return true;
+    }
+    return false;
+}
+
+QString tooLongMessage(const QString &caption, int size)
+{
+    return QStringLiteral("%1 CANNOT BE LONGER THAN %2 CHARACTERS ....").arg(caption).arg(size);
+}
+
+QString tooLargeMessage(const QString &caption, const Column &column)
+{
+    return QStringLiteral("%1 IS TOO LARGE, THE LARGEST FIGURE ALLOWED IS %2 ....").arg(caption).arg(largestCount(column));
+}
+
+QString tooSmallMessage(const QString &caption, const Column &column)
+{
+    return QStringLiteral("%1 IS TOO SMALL, THE SMALLEST FIGURE ALLOWED IS %2 ....").arg(caption).arg(smallestCount(column));
+}
+
+QString unstorableCharacterMessage(const QString &caption)
+{
+    return QStringLiteral("%1 HOLDS A CHARACTER THAT CANNOT BE STORED ....").arg(caption);
+}
+
+FieldCheck checkText(const QString &text, const Column &column, const QString &caption, const QString &control,
+                     Lines lines)
+{
+    if (holdsControlCharacter(text, lines))
+        return {unstorableCharacterMessage(caption), control};
+    // Counted in UTF-16 units, as the boxes count them: never more than the
+    // characters a server column counts.
+    if (column.size > 0 && text.size() > column.size)
+        return {tooLongMessage(caption, column.size), control};
+    return {};
+}
+
+qint64 smallestCount(const Column &column)
+{
+    if (column.kind == ColumnKind::Integer)
+        return std::numeric_limits<qint32>::min();
+    return std::numeric_limits<qint64>::min();
+}
+
+qint64 largestCount(const Column &column)
+{
+    if (column.kind == ColumnKind::Integer)
+        return std::numeric_limits<qint32>::max();
+    return std::numeric_limits<qint64>::max();
+}
+
+FieldCheck checkCount(qint64 value, const Column &column, const QString &caption, const QString &control)
+{
+    if (value > largestCount(column))
+        return {tooLargeMessage(caption, column), control};
+    if (value < smallestCount(column))
+        return {tooSmallMessage(caption, column), control};
+    return {};
+}
+
+FieldCheck checkPattern(const QString &pattern, const QString &caption, const QString &control)
+{
+    if (holdsControlCharacter(pattern))
+        return {QStringLiteral("%1 HOLDS A CHARACTER THAT CANNOT BE SEARCHED FOR ....").arg(caption), control};
+    return {};
+}
+
+QString cellRefusal(const QVariant &value, const Column &column, const QString &caption)
+{
+    if (value.typeId() != QMetaType::QString)
+        return {};
+    const QString text = value.toString();
+    switch (column.kind) {
+    case ColumnKind::Text:
+        return checkText(text, column, caption, {}).message;
+    case ColumnKind::Integer:
+    case ColumnKind::BigInt: {
+        const QString typed = text.trimmed();
+        if (typed.isEmpty())
+            return {};
+        if (!isWholeNumberText(typed))
+            return QStringLiteral("%1 : '%2' IS NOT A WHOLE NUMBER ....").arg(caption, typed);
+        bool fits = false;
+        const qint64 number = typed.toLongLong(&fits);
+        if (!fits)  // past 64 bits, so past every column's range
+            return typed.startsWith(QLatin1Char('-')) ? tooSmallMessage(caption, column) : tooLargeMessage(caption, column);
+        return checkCount(number, column, caption, {}).message;
+    }
+    default:
+        return {};
+    }
+}
+
+int boxLength(const Column &column)
+{
+    return column.size > 0 ? column.size : kUnlimitedBox;
+}

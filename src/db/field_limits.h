@@ -1,0 +1,72 @@
+#pragma once
+#include "db/schema.h"
+#include <QString>
+
+// Keeps what a user types within what its column holds, so that every engine
+// gives the same clear message before anything is drawn or written, instead of
+// its own error (text longer than a VARCHAR, a whole number past INTEGER) or a
+// silently altered value (text cut at a NUL character).
+//
+// The sizes come from the table's declaration: the area that declares a table
+// exports the Column values its forms type into (see registration/party_columns.h),
+// declares the table with them, and hands the same values to these checks and
+// to its boxes. No second number can drift from the declaration.
+//
+// In a record's check (logic, no widgets), in the order of the form's fields:
+//     if (const FieldCheck c = checkText(r.name, party_columns::name(), "PARTY NAME", "txt_PartyName"); !c.ok())
+//         return {c.message, c.field};
+//     if (const FieldCheck c = checkCount(pax, lead_columns::pax(), "NO OF PAX", "txt_NoOfPax"); !c.ok())
+//         return {c.message, c.field};
+// and in the form: box->setMaxLength(boxLength(party_columns::name()));
+// A multi-line box also has limitPlainText (app/box_limits.h).
+// A box whose text only feeds a search (a LIKE pattern) is checked with
+// checkPattern: no control character; its length refuses nothing. A grid cell
+// bound to a column (app/bound_grid_form.h) takes cellRefusal as its refusal.
+// ledger::save refuses any value past its column whatever path sent it, in
+// the column's name: a document's form checks first, in its own words.
+
+// A refusal: the message to show and the objectName of the control to focus.
+struct FieldCheck {
+    QString message;
+    QString field;
+    bool ok() const { return message.isEmpty(); }
+};
+
+// Whether a box takes several lines: then line breaks and tabs are its layout.
+enum class Lines { One, Several };
+
+// True when the text holds a control character (NUL included) that a box of
+// that kind does not take.
+bool holdsControlCharacter(const QString &text, Lines lines = Lines::One);
+
+// A typed text for its column: no control character the box does not take,
+// and no more characters than the column declares (an unsized text column
+// takes any length). `caption` names the field in the message.
+FieldCheck checkText(const QString &text, const Column &column, const QString &caption, const QString &control,
+                     Lines lines = Lines::One);
+
+// A whole number for its column: within INTEGER's 32 bits or BIGINT's 64.
+FieldCheck checkCount(qint64 value, const Column &column, const QString &caption, const QString &control);
+
+// A typed search pattern: refused only for a control character.
+FieldCheck checkPattern(const QString &pattern, const QString &caption, const QString &control);
+
+// A value typed into a grid cell bound to the column: the message of
+// checkText for a text column; for a whole-number column, a refusal of what is
+// no whole number or lies past the column's range. A blank cell and a value
+// read back from the table (no text) pass. Empty when it may be written.
+QString cellRefusal(const QVariant &value, const Column &column, const QString &caption);
+
+// The length a one-line box for the column takes: the declared size, or
+// QLineEdit's own limit for an unsized text.
+int boxLength(const Column &column);
+
+// The range of whole numbers a column holds.
+qint64 smallestCount(const Column &column);
+qint64 largestCount(const Column &column);
+
+// The messages, for a caller that checks a value of its own kind.
+QString tooLongMessage(const QString &caption, int size);
+QString tooLargeMessage(const QString &caption, const Column &column);
+QString tooSmallMessage(const QString &caption, const Column &column);
+QString unstorableCharacterMessage(const QString &caption);

@@ -1,0 +1,5 @@
+#pragma once
+#include "app/form_factory.h"
+
+// The fund adjustment form that its menu entry opens.
+void addFundAdjustmentForms(FormTable &forms);

@@ -1,0 +1,96 @@
+#include "db/field_limits.h"
+#include <QVariant>
+#include <gtest/gtest.h>
+#include <limits>
+
+namespace {
+
+const Column kName = col::text("NAME", 5);
+const Column kCount = col::integer("COUNT");
+const Column kBigCount = col::bigint("CODE");
+
+} // namespace
+
+TEST(FieldLimits, TextsAreRefusedForLengthAndForCharactersNoColumnShouldHold)
+{
+    const struct {
+        QString text;
+        Lines lines;
+        QString message;  // empty: accepted
+    } cases[] = {
+        {"ABCDE", Lines::One, ""},
+        {"ABCDEF", Lines::One, "NAME CANNOT BE LONGER THAN 5 CHARACTERS ...."},
+        {QString("AB") + QChar(0) + "C", Lines::One, "NAME HOLDS A CHARACTER THAT CANNOT BE STORED ...."},
+        {"A\tB", Lines::One, "NAME HOLDS A CHARACTER THAT CANNOT BE STORED ...."},
+        {"A\nB", Lines::One, "NAME HOLDS A CHARACTER THAT CANNOT BE STORED ...."},
+        {"A\r\nB", Lines::Several, ""},
+        {"A\tB", Lines::Several, ""},
+        {QString("A") + QChar(0) + "B", Lines::Several, "NAME HOLDS A CHARACTER THAT CANNOT BE STORED ...."},
+        {QString("A") + QChar(0x1b), Lines::Several, "NAME HOLDS A CHARACTER THAT CANNOT BE STORED ...."},
+        {QString("A") + QChar(0x85), Lines::One, "NAME HOLDS A CHARACTER THAT CANNOT BE STORED ...."},
+        // Letters of any script are text, not control characters.
+        {QString::fromUtf8("CAFÉ"), Lines::One, ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        const FieldCheck check = checkText(c.text, kName, "NAME", "txt_Name", c.lines);
+        EXPECT_EQ(check.message, c.message);
+        EXPECT_EQ(check.field, c.message.isEmpty() ? QString() : QString("txt_Name"));
+    }
+    EXPECT_TRUE(checkText(QString(100000, 'A'), col::text("NOTE"), "NOTE", "txt_Note").ok())
+        << "an unsized text column takes any length";
+}
+
+TEST(FieldLimits, CountsAreHeldToTheirColumnsRange)
+{
+    const qint64 int32Max = std::numeric_limits<qint32>::max();
+    const qint64 int32Min = std::numeric_limits<qint32>::min();
+    EXPECT_TRUE(checkCount(int32Max, kCount, "NO OF PAX", "txt_NoOfPax").ok());
+    EXPECT_TRUE(checkCount(int32Min, kCount, "NO OF PAX", "txt_NoOfPax").ok());
+    EXPECT_EQ(checkCount(int32Max + 1, kCount, "NO OF PAX", "txt_NoOfPax").message,
+              "NO OF PAX IS TOO LARGE, THE LARGEST FIGURE ALLOWED IS 2147483647 ....");
+    EXPECT_EQ(checkCount(int32Min - 1, kCount, "NO OF PAX", "txt_NoOfPax").message,
+              "NO OF PAX IS TOO SMALL, THE SMALLEST FIGURE ALLOWED IS -2147483648 ....");
+    EXPECT_TRUE(checkCount(int32Max + 1, kBigCount, "CODE", "txt_Code").ok());
+}
+
+TEST(FieldLimits, APatternIsRefusedOnlyForAControlCharacter)
+{
+    EXPECT_TRUE(checkPattern(QString(5000, '%'), "THE DESCRIPTION", "txt_Desc").ok());
+    const FieldCheck tab = checkPattern("98470\t1", "THE CONTACT NO", "txt_ContNO");
+    EXPECT_EQ(tab.message, "THE CONTACT NO HOLDS A CHARACTER THAT CANNOT BE SEARCHED FOR ....");
+    EXPECT_EQ(tab.field, "txt_ContNO");
+}
+
+TEST(FieldLimits, AGridCellIsCheckedAsItsColumnIsDeclared)
+{
+    const struct {
+        QVariant value;
+        Column column;
+        QString message;
+    } cases[] = {
+        {QString("ABCDE"), kName, ""},
+        {QString("ABCDEF"), kName, "NAME CANNOT BE LONGER THAN 5 CHARACTERS ...."},
+        {QString(" 12 "), kCount, ""},
+        {QString(""), kCount, ""},
+        {QString("-"), kCount, "NAME : '-' IS NOT A WHOLE NUMBER ...."},
+        {QString("1E3"), kCount, "NAME : '1E3' IS NOT A WHOLE NUMBER ...."},
+        {QString("2147483648"), kCount, "NAME IS TOO LARGE, THE LARGEST FIGURE ALLOWED IS 2147483647 ...."},
+        {QString("99999999999999999999"), kBigCount,
+         "NAME IS TOO LARGE, THE LARGEST FIGURE ALLOWED IS 9223372036854775807 ...."},
+        {QString("-99999999999999999999"), kBigCount,
+         "NAME IS TOO SMALL, THE SMALLEST FIGURE ALLOWED IS -9223372036854775808 ...."},
+        // A value read back from the table is stored already.
+        {QVariant(qint64(5)), kCount, ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.value.toString().toStdString());
+        EXPECT_EQ(cellRefusal(c.value, c.column, "NAME"), c.message);
+    }
+}
+
+TEST(FieldLimits, ABoxTakesItsColumnsLengthOrQLineEditsOwn)
+{
+    EXPECT_EQ(boxLength(kName), 5);
+    EXPECT_EQ(boxLength(col::text("NOTE")), 32767);
+}
