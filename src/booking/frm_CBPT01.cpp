@@ -13,6 +13,7 @@
 #include "booking/frm_SearchCBPT01.h"
 #include "leads/frm_SearchLead.h"
 #include "postings/hotel_advice/frm_CBPT01_ANCP01.h"
+#include "quotation/register/frm_SearchQuotation.h"
 #include "registration/frm_Search_Party.h"
 #include <QAction>
 #include <QDateEdit>
@@ -70,10 +71,17 @@ void frm_CBPT01::wireEvents()
     });
 
     connect(m_toolbar->action(5), &QAction::triggered, this, &frm_CBPT01::Refresh_Record);
+    connect(m_srcQuotation, &QPushButton::clicked, this, [this] {
+        frm_SearchQuotation::open(m_context, this, frm_SearchQuotation::kOperationsBookingCaller,
+                                  [this](const QString &number) {
+                                      m_quotationNo->setText(number.trimmed());
+                                      Show_QuotationDetails();
+                                  });
+    });
 
-    // The quotation search and the refunds come with later work; the hotel,
-    // vehicle and other-charge notes, the receipt and the payment open from here.
-    m_notYetAvailable << m_srcQuotation << m_addRefund;
+    // The refunds come with later work; the hotel, vehicle and other-charge
+    // notes, the receipt and the payment open from here.
+    m_notYetAvailable << m_addRefund;
     for (QPushButton *document : m_childButtons)
         m_notYetAvailable << document;
     for (int opensHere : {HotelNote, MoneyReceipt, Payment, VehicleNote, OtherChargeNote})

@@ -17,6 +17,7 @@
 #include "quotation/quotation_pricing.h"
 #include "quotation/quotation_save.h"
 #include "quotation/quotation_schema.h"
+#include "quotation/register/frm_SearchQuotation.h"
 #include "registration/frm_SearchItinerary.h"
 #include "reports/print_hotel_voucher.h"
 #include <QAction>
@@ -95,8 +96,13 @@ void frm_BusinessLeads_Quotation::wireEvents()
     connect(m_toolbar->action(1), &QAction::triggered, this, &QWidget::close);
     connect(m_toolbar->action(2), &QAction::triggered, this, [this] { Load_Init(true); });
     connect(m_toolbar->action(3), &QAction::triggered, this, &frm_BusinessLeads_Quotation::Save_Record);
-    // The quotation search comes with later work.
-    m_toolbar->setEnabled(4, false);
+    connect(m_toolbar->action(4), &QAction::triggered, this, [this] {
+        frm_SearchQuotation::open(m_context, this, frm_SearchQuotation::kQuotationFormCaller,
+                                  [this](const QString &quotationNumber) {
+                                      if (const std::optional<qint64> number = wholeNumber(quotationNumber))
+                                          Show_Record(*number);
+                                  });
+    });
     connect(m_toolbar->action(5), &QAction::triggered, this, &frm_BusinessLeads_Quotation::Preview_Documents);
     connect(m_genCostSheet, &QPushButton::clicked, this, &frm_BusinessLeads_Quotation::Generate_CostSheet);
 

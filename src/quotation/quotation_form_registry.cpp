@@ -1,6 +1,7 @@
 #include "quotation/quotation_form_registry.h"
 #include "quotation/frm_BusinessLeads_Quotation.h"
 #include "quotation/frm_GenerateTourDays.h"
+#include "quotation/register/register_form_registry.h"
 
 void addQuotationForms(FormTable &forms)
 {
@@ -8,4 +9,5 @@ void addQuotationForms(FormTable &forms)
                  {[](AppContext &c, QWidget *p) -> QWidget * { return new frm_GenerateTourDays(c, p); }, false});
     forms.insert("frm_BusinessLeads_Quotation",
                  {[](AppContext &c, QWidget *p) -> QWidget * { return new frm_BusinessLeads_Quotation(c, p); }, false});
+    addQuotationRegisterForms(forms);
 }

@@ -1,4 +1,5 @@
 #include "booking_form_fixture.h"
+#include <QDialog>
 #include <QPlainTextEdit>
 
 namespace {
@@ -92,9 +93,9 @@ TEST_F(BookingFormTest, KeysAndBoxes)
     QTest::keyClick(form.get(), Qt::Key_F3);
     EXPECT_EQ(messages.last(), "CANNOT PROCEED, PLEASE ENTER BILL TO PARTY CODE ....");
     EXPECT_TRUE(box("txt_BillPartyCode")->hasFocus());
-    // The booking search is offered; the quotation search still to come stays off.
+    // Both the booking search and the quotation search are offered.
     EXPECT_TRUE(toolButton(4)->isEnabled());
-    EXPECT_FALSE(button("Cmd_SrcQNO")->isEnabled());
+    EXPECT_TRUE(button("Cmd_SrcQNO")->isEnabled());
     EXPECT_TRUE(button("Cmd_SrcBillPartyCode")->isEnabled());
     // Esc closes at once, entries not saved and all.
     typeInto(box("txt_TouristName"), "UNSAVED");
@@ -135,6 +136,39 @@ TEST_F(BookingFormTest, LookUpsFillTheHeader)
     EXPECT_EQ(label("lbl_StrtDate"), " " + QLocale::system().toString(QDate(2023, 12, 20), QLocale::ShortFormat));
     EXPECT_EQ(box("txt_TouristName")->text(), "RAVI KUMAR");
     EXPECT_EQ(box("txt_BookBy")->text(), "MANOJ");
+    EXPECT_TRUE(messages.shown.isEmpty());
+}
+
+// The quotation search answers the booking form: the picked number goes into
+// the quotation box and the form looks it up with the lead in its lead box.
+TEST_F(BookingFormTest, TheQuotationSearchHandsItsPickToTheBooking)
+{
+    open();
+    enter("txt_LeadNO", "100");
+    const auto pick = [this](const QString &number) {
+        button("Cmd_SrcQNO")->click();
+        auto *search = topLevel<QDialog>("frm_SearchQuotation");
+        ASSERT_NE(search, nullptr);
+        for (const char *date : {"txt_FrmDate", "txt_ToDate"})
+            child<QDateEdit>(search, date)->setDate(QDate(2023, 12, 1));
+        child<QPushButton>(search, "Cmd_Show")->click();
+        auto *list = child<VbGrid>(search, "Grid1");
+        for (int row = 1; row < list->rowCount(); ++row)
+            if (list->textMatrix(row, 3) == number)
+                emit list->rowPicked(row);
+        EXPECT_FALSE(search->isVisible());
+    };
+
+    // Quotation 41 belongs to lead 102, not to the lead in the box.
+    pick("41");
+    EXPECT_EQ(box("txt_QuotationNO")->text(), "41");
+    EXPECT_EQ(messages.last(), "UNABLE TO FIND QUOTATION FOR LEAD : 100");
+    EXPECT_TRUE(label("lbl_ItineraryName").isEmpty());
+
+    messages.shown.clear();
+    pick("40");
+    EXPECT_EQ(box("txt_QuotationNO")->text(), "40");
+    EXPECT_EQ(label("lbl_ItineraryName"), " KERALA DELIGHT");
     EXPECT_TRUE(messages.shown.isEmpty());
 }
 

@@ -20,6 +20,7 @@ const QMap<int, QString> kFingerprints = {
     {8, "4ec10c0d7cb77206"},
     {9, "0757fb3b7650f701"},
     {10, "4e69d58eccda8920"},
+    {11, "3af7f03ef80c9508"},
 };
 
 } // namespace

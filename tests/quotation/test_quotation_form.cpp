@@ -27,11 +27,11 @@ TEST_F(QuotationFormTest, OpensAsANewQuotation)
     EXPECT_EQ(box("txt_CommAmt")->text(), "0.00");
     EXPECT_TRUE(box("txt_CommAmt")->isReadOnly());
     EXPECT_FALSE(box("txt_CommPer")->isReadOnly());
-    // A new quotation cannot take lines or be priced; later work stays off.
+    // A new quotation cannot take lines or be priced; the search is always there.
     EXPECT_FALSE(widget("SSTab2")->isEnabled());
     EXPECT_FALSE(button("Cmd_AddHotel")->isEnabled());
     EXPECT_TRUE(button("Cmd_Src")->isEnabled());
-    EXPECT_FALSE(form->findChild<QAction *>("Toolbar1_4")->isEnabled());
+    EXPECT_TRUE(form->findChild<QAction *>("Toolbar1_4")->isEnabled());
     EXPECT_FALSE(form->findChild<QAction *>("Toolbar1_5")->isEnabled());
     EXPECT_FALSE(button("Cmd_Mod_Itn")->isEnabled());
     // Empty layouts: hotel grid of 33 columns, zero texts under amounts and counts.

@@ -1,0 +1,172 @@
+#include "quotation/register/frm_QGBL01.h"
+#include "app/busy_cursor.h"
+#include "app/message_service.h"
+#include "app/vb_grid.h"
+#include "leads/frm_SearchLead.h"
+#include "leads/lead_form_parts.h"
+#include "quotation/register/quotation_list.h"
+#include "registration/frm_Search_Party.h"
+#include <QDateEdit>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+using namespace register_form;
+
+frm_QGBL01::frm_QGBL01(AppContext &context, QWidget *parent)
+    : ListingForm(context,
+                  [] {
+                      ListingConfig config;
+                      config.objectName = "frm_QGBL01";
+                      config.caption = "LIST OF QUOTATION GENERATED ( QGBL01 )";
+                      config.exportCaption = "E&xport to Excel";
+                      config.totalsGrids = 2;
+                      config.escCloses = true;
+                      return config;
+                  }(),
+                  parent)
+{
+    buildFilters();
+    Load_EmptyGrid1();
+    Load_EmptyGrid2();
+    Load_EmptyGrid3();
+}
+
+void frm_QGBL01::buildFilters()
+{
+    exportButton()->setObjectName("Cd_ExpXls");
+    if (auto *list = findChild<QGroupBox *>("Frame2"))
+        list->setTitle("&Detailed Details");
+    for (int number = 1; number <= 3; ++number)
+        styleGrid(grid(number));
+
+    m_options = addLeadPartyOptions(this, filterLayout());
+    m_options.partyCode->installEventFilter(this);
+    connect(m_options.srcLead, &QPushButton::clicked, this, [this] {
+        frm_SearchLead::open(context(), this, kLeadSearchCaller,
+                             [this](const QString &leadNumber) { m_options.leadNo->setText(leadNumber.trimmed()); });
+    });
+    connect(m_options.srcParty, &QPushButton::clicked, this, [this] {
+        frm_Search_Party::open(context(), this, kPartySearchCaller, [this](const QString &partyCode) {
+            m_options.partyCode->setText(partyCode.trimmed());
+            Show_PartyName();
+        });
+    });
+
+    QWidget *order[] = {findChild<QDateEdit *>("txt_FrmDate"), findChild<QDateEdit *>("txt_ToDate"), m_options.all,
+                        m_options.lead, m_options.leadNo, m_options.srcLead, m_options.party, m_options.partyCode,
+                        m_options.srcParty, showButton(), exportButton(), grid(1), grid(2), grid(3)};
+    for (size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+}
+
+bool frm_QGBL01::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_options.partyCode && isEnterKey(event)) {
+        Show_PartyName();
+        return true;
+    }
+    return ListingForm::eventFilter(watched, event);
+}
+
+void frm_QGBL01::Load_EmptyGrid1()
+{
+    layOutGrid(grid(1),
+               {"", "SLNO", "QUOT NO", "QUOT DT", "LEAD NO", "PARTY CODE", "PARTY NAME", "PAX", "CHILD", "AGES",
+                "TOTAL AMOUNT", "COMM AMOUNT", "TAX AMOUNT", "GRAND TOTAL", "CREATED BY - ON", "UPDATE BY - ON"},
+               {120, 800, 1300, 1200, 1300, 1500, 2500, 1000, 1000, 1200, 1800, 1500, 1200, 1800, 4500, 4500},
+               {{7, "0"}, {8, "0"}, {10, "0.00"}, {11, "0.00"}, {12, "0.00"}, {13, "0.00"}});
+}
+
+void frm_QGBL01::Load_EmptyGrid2()
+{
+    layOutGrid(grid(2), {"", "SLNO", "PARTY CODE", "PARTY NAME", "NOOF QUOTATION"}, {120, 800, 1500, 3000, 2000},
+               {{4, "0"}});
+}
+
+void frm_QGBL01::Load_EmptyGrid3()
+{
+    layOutGrid(grid(3), {"", "TOTAL QUOTATIONS"}, {120, 2000}, {{1, "0"}});
+}
+
+QuotationListFilter frm_QGBL01::currentFilter() const
+{
+    QuotationListFilter filter;
+    filter.from = fromDate();
+    filter.to = toDate();
+    if (m_options.lead->isChecked())
+        filter.option = QuotationListOption::LeadNo;
+    else if (m_options.party->isChecked())
+        filter.option = QuotationListOption::PartyCode;
+    filter.leadNo = m_options.leadNo->text();
+    filter.partyCode = m_options.partyCode->text();
+    return filter;
+}
+
+bool frm_QGBL01::readSucceeded(const Outcome &read)
+{
+    if (!read)
+        context().messages->info(this, read.error);
+    return read.ok;
+}
+
+bool frm_QGBL01::Load_Grid1()
+{
+    Load_EmptyGrid1();
+    Load_EmptyGrid2();
+    Load_EmptyGrid3();
+    GridFiller filler(grid(1));
+    Outcome read;
+    {
+        BusyCursor busy;
+        read = QuotationList_Rows(context().db, currentFilter(), [&filler](const QStringList &cells) { filler.add(cells); });
+    }
+    if (!readSucceeded(read))
+        return false;
+    filler.finish();
+    return true;
+}
+
+bool frm_QGBL01::Load_Grid2()
+{
+    Load_EmptyGrid2();
+    GridFiller filler(grid(2));
+    Outcome read;
+    {
+        BusyCursor busy;
+        read = QuotationList_PartyCounts(context().db, currentFilter(),
+                                         [&filler](const QStringList &cells) { filler.add(cells); });
+    }
+    if (!readSucceeded(read))
+        return false;
+    filler.finish();
+    return true;
+}
+
+bool frm_QGBL01::Load_Grid3()
+{
+    Load_EmptyGrid3();
+    QuotationCount total;
+    {
+        BusyCursor busy;
+        total = QuotationList_Total(context().db, currentFilter());
+    }
+    if (!readSucceeded(total.outcome))
+        return false;
+    grid(3)->setTextMatrix(1, 1, QString::number(total.count));
+    grid(3)->addRow();
+    return true;
+}
+
+void frm_QGBL01::Show_PartyName() { showPartyName(context(), this, m_options.partyName, m_options.partyCode->text()); }
+
+void frm_QGBL01::showRecords()
+{
+    // One failure is told once.
+    if (Load_Grid1() && Load_Grid2())
+        Load_Grid3();
+}

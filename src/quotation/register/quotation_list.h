@@ -1,0 +1,37 @@
+#pragma once
+#include "db/outcome.h"
+#include "quotation/register/register_reads.h"
+#include <QDate>
+#include <QSqlDatabase>
+#include <QString>
+
+// The list of quotations made between two dates: all of them, those of one
+// lead, or those of the leads of one party. A quotation counts only with its
+// lead row, its itinerary header and its lead's party; every status counts.
+enum class QuotationListOption { All, LeadNo, PartyCode };
+
+struct QuotationListFilter {
+    QDate from, to;
+    QuotationListOption option = QuotationListOption::All;
+    QString leadNo, partyCode; // the option boxes as typed
+};
+
+namespace quotation_list {
+inline constexpr int kColumns = 16;
+} // namespace quotation_list
+
+// The quotations, the newest date and within it the highest number first; each
+// row's cells are grid columns 2 to 15, figures as stored. A box that holds no
+// whole number lists nothing.
+Outcome QuotationList_Rows(QSqlDatabase db, const QuotationListFilter &filter, const register_reads::RowSink &sink);
+
+// Per party, by party name: its code, name and number of quotations.
+Outcome QuotationList_PartyCounts(QSqlDatabase db, const QuotationListFilter &filter,
+                                  const register_reads::RowSink &sink);
+
+// The number of quotations in all.
+struct QuotationCount {
+    Outcome outcome;
+    qint64 count = 0;
+};
+QuotationCount QuotationList_Total(QSqlDatabase db, const QuotationListFilter &filter);

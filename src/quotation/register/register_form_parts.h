@@ -1,0 +1,71 @@
+#pragma once
+#include "app/app_context.h"
+#include "app/vb_grid_model.h"
+#include <QColor>
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QWidget;
+class VbGrid;
+
+// Pieces the quotation register's forms share.
+namespace register_form {
+
+QRadioButton *makeOption(QWidget *parent, const QString &name, const QString &caption);
+// A box for a lead, party or quotation number: digits, backspace and "-"
+// only, its text selected on entry.
+QLineEdit *makeNumberBox(QWidget *parent, const QString &name);
+// The ":::" button that opens a search.
+QPushButton *makeSearchButton(QWidget *parent, const QString &name);
+
+// The list grids' look: the back colour &HFFFFC0.
+void styleGrid(VbGrid *grid);
+// Lays a grid out empty: its captions and widths (twips), data columns
+// aligned left, and one placeholder row holding `placeholders` by column.
+void layOutGrid(VbGrid *grid, const QStringList &captions, const QList<int> &widths,
+                const QHash<int, QString> &placeholders = {});
+
+// Fills a laid-out grid in one pass: add() takes each row as it is read, and
+// finish() puts the rows where the placeholder row stood, each with its
+// running number in column 1 and its cells from column 2 on, then one blank
+// row. Without a row the grid keeps its empty layout.
+class GridFiller {
+public:
+    explicit GridFiller(VbGrid *grid) : m_grid(grid) {}
+    // `back` colours the row's data cells; invalid keeps the grid's own.
+    void add(const QStringList &cells, const QColor &back = {});
+    int finish();
+
+private:
+    VbGrid *m_grid;
+    std::vector<VbGridModel::Row> m_rows;
+};
+
+// The options the two quotation lists share, in rows 1 to 3 of their filter
+// panel: "FOR &ALL RECORDS" (selected), "FOR &LEAD NO" with txt_LeadNO and its
+// ":::" Cmd_SrcLead, "FOR &PARTY CODE" with txt_PartyCode, Cmd_SrcParty and
+// the party's name lbl_PartyName. Entering a box selects its option, and
+// selecting an option moves into its box.
+struct LeadPartyOptions {
+    QRadioButton *all = nullptr, *lead = nullptr, *party = nullptr;
+    QLineEdit *leadNo = nullptr, *partyCode = nullptr;
+    QPushButton *srcLead = nullptr, *srcParty = nullptr;
+    QLabel *partyName = nullptr;
+};
+LeadPartyOptions addLeadPartyOptions(QWidget *form, QGridLayout *layout);
+
+// Shows " name" of the party whose code is typed in `codeText`, or leaves the
+// label empty; a read that failed shows the database's text. Whether the
+// party was found, not found, or the read failed.
+enum class LookUp { Found, NotFound, Failed };
+LookUp showPartyName(AppContext &context, QWidget *form, QLabel *label, const QString &codeText);
+
+} // namespace register_form

@@ -1,0 +1,56 @@
+#include "quotation/register/register_reads.h"
+#include "app/money.h"
+#include "app/number_text.h"
+#include "db/date_text.h"
+#include "db/sql.h"
+
+namespace register_reads {
+
+ReadResult<QString> partyName(QSqlDatabase db, const QString &codeText)
+{
+    const std::optional<qint64> code = wholeNumber(codeText);
+    if (!code)
+        return ReadResult<QString>::notFound();
+    QSqlQuery query(db);
+    if (const Outcome read = sql::run(query, "SELECT PARTY_NAME FROM M_TBL_PARTY WHERE PARTY_CODE = ?", {*code});
+        !read)
+        return ReadResult<QString>::failed(read);
+    if (!query.next())
+        return ReadResult<QString>::notFound();
+    return ReadResult<QString>::found(text(query.value(0)));
+}
+
+bool addNumberFilter(QString &where, QVariantList &values, const QString &column, const QString &typed)
+{
+    const std::optional<qint64> number = wholeNumber(typed);
+    if (!number)
+        return false;
+    where += " AND " + column + " = ?";
+    values << *number;
+    return true;
+}
+
+QString text(const QVariant &value) { return value.isNull() ? QString() : value.toString().trimmed(); }
+
+QString figure(const QVariant &value)
+{
+    if (value.isNull() || value.toString().trimmed().isEmpty())
+        return {};
+    const std::optional<Money> number = Money::fromValue(value);
+    return number ? number->plainText() : value.toString().trimmed();
+}
+
+QString amount(const QVariant &value)
+{
+    if (value.isNull() || value.toString().trimmed().isEmpty())
+        return {};
+    const std::optional<Money> number = Money::fromValue(value);
+    return number ? number->amountText() : value.toString().trimmed();
+}
+
+QString byOn(const DateText &dates, const QVariant &by, const QVariant &on)
+{
+    return text(by) + " - " + dates.dateTime(on);
+}
+
+} // namespace register_reads

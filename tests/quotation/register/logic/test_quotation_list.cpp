@@ -1,0 +1,98 @@
+#include "../register_data.h"
+#include "db/date_text.h"
+#include "quotation/register/quotation_list.h"
+#include "support/test_database.h"
+#include <gtest/gtest.h>
+
+namespace {
+
+using Option = QuotationListOption;
+
+// Quotations of May 2024: 1 (lead 200, 1 May), 2 (lead 201, 10 May), 3 (lead
+// 202 of party 11, status PND); and three that never count: 4 (lead 203, its
+// party missing), 5 (its lead row missing), 6 (lead 200, itinerary missing);
+// 7 (lead 200) is dated 1 June.
+class QuotationListTest : public ::testing::Test {
+protected:
+    QuotationListTest()
+    {
+        data.addQuotation(1, 200, QDate(2024, 5, 1));
+        data.addQuotation(2, 201, QDate(2024, 5, 10));
+        data.addQuotation(3, 202, QDate(2024, 5, 10), "PND");
+        data.addQuotation(4, 203, QDate(2024, 5, 10));
+        data.addQuotation(5, 999, QDate(2024, 5, 10));
+        data.addQuotation(6, 200, QDate(2024, 5, 10), "QOFE", 6);
+        data.addQuotation(7, 200, QDate(2024, 6, 1));
+    }
+
+    static QList<QStringList> collect(const std::function<Outcome(const register_reads::RowSink &)> &read)
+    {
+        QList<QStringList> rows;
+        const Outcome outcome = read([&rows](const QStringList &cells) { rows << cells; });
+        EXPECT_TRUE(outcome.ok) << outcome.error.toStdString();
+        return rows;
+    }
+
+    TestDatabase t;
+    RegisterData data{t};
+};
+
+TEST_F(QuotationListTest, ListCountsAndTotalAgreeForEveryOption)
+{
+    struct Case {
+        const char *what;
+        QDate from, to;
+        Option option;
+        QString typed;
+        QStringList numbers;
+        QList<QStringList> counts; // party code, name, count
+    };
+    const QDate may1(2024, 5, 1), may31(2024, 5, 31);
+    const QList<Case> cases = {
+        {"all, whatever the status", may1, may31, Option::All, "", {"3", "2", "1"},
+         {{"11", "MOONLIGHT TOURS", "1"}, {"10", "SUNRISE TRAVELS", "2"}}},
+        {"one lead", may1, may31, Option::LeadNo, "200", {"1"}, {{"10", "SUNRISE TRAVELS", "1"}}},
+        {"every lead of a party", may1, may31, Option::PartyCode, "10", {"2", "1"}, {{"10", "SUNRISE TRAVELS", "2"}}},
+        {"the to-date counts", QDate(2024, 5, 10), QDate(2024, 5, 10), Option::All, "", {"3", "2"},
+         {{"11", "MOONLIGHT TOURS", "1"}, {"10", "SUNRISE TRAVELS", "1"}}},
+        {"from after to", may31, may1, Option::All, "", {}, {}},
+        {"an empty lead box", may1, may31, Option::LeadNo, "", {}, {}},
+        {"a lone minus sign", may1, may31, Option::PartyCode, "-", {}, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        QuotationListFilter filter;
+        filter.from = c.from;
+        filter.to = c.to;
+        filter.option = c.option;
+        filter.leadNo = filter.partyCode = c.typed;
+        QStringList numbers;
+        for (const QStringList &row :
+             collect([&](const register_reads::RowSink &sink) { return QuotationList_Rows(t.db(), filter, sink); }))
+            numbers << row[0];
+        EXPECT_EQ(numbers, c.numbers);
+        EXPECT_EQ(collect([&](const register_reads::RowSink &sink) {
+                      return QuotationList_PartyCounts(t.db(), filter, sink);
+                  }),
+                  c.counts);
+        const QuotationCount total = QuotationList_Total(t.db(), filter);
+        ASSERT_TRUE(total.outcome.ok);
+        EXPECT_EQ(total.count, c.numbers.size());
+    }
+}
+
+TEST_F(QuotationListTest, ARowShowsItsFiguresAsStored)
+{
+    QuotationListFilter filter;
+    filter.from = filter.to = QDate(2024, 5, 1);
+    const QList<QStringList> rows =
+        collect([&](const register_reads::RowSink &sink) { return QuotationList_Rows(t.db(), filter, sink); });
+    ASSERT_EQ(rows.size(), 1);
+    const DateText dates;
+    EXPECT_EQ(rows[0], (QStringList{"1", dates.date("2024-05-01 00:00:00"), "200", "10", "SUNRISE TRAVELS", "2", "1",
+                                    "7", "40000", "2500.5", "2500", "45000.5",
+                                    "ANITA - " + dates.dateTime("2024-03-01 09:15:00"),
+                                    "BIJU - " + dates.dateTime("2024-03-02 16:40:00")}));
+}
+
+} // namespace
