@@ -1,23 +1,13 @@
 #include "postings/booking_documents/doc_party.h"
 #include "app/number_text.h"
-#include "db/sql.h"
-#include <QSqlQuery>
+#include "registration/party_with_type.h"
 
 ReadResult<PostingParty> BookingDoc_Party(QSqlDatabase db, const QString &typedCode)
 {
-    const std::optional<qint64> code = wholeNumber(typedCode.trimmed());
-    if (!code)
+    const ReadResult<PartyWithType> party = Party_WithType(db, typedCode);
+    if (party.isFailed())
+        return ReadResult<PostingParty>::failed(party.error());
+    if (!party.isFound())
         return ReadResult<PostingParty>::notFound();
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    const Outcome ran = sql::run(query,
-                                 "SELECT P.PARTY_NAME, PT.PARTY_TYPE FROM M_TBL_PARTY P INNER JOIN M_TBL_PARTYTYPE PT "
-                                 "ON PT.PARTYTYPE_CODE = P.PARTYTYPE_CODE WHERE P.PARTY_CODE = ?",
-                                 {*code});
-    if (!ran)
-        return ReadResult<PostingParty>::failed(ran);
-    if (!query.next())
-        return ReadResult<PostingParty>::notFound();
-    return ReadResult<PostingParty>::found(
-        {*code, query.value(0).toString().trimmed(), query.value(1).toString().trimmed()});
+    return ReadResult<PostingParty>::found({*wholeNumber(typedCode.trimmed()), party->name, party->type});
 }

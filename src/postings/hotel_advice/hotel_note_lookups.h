@@ -1,5 +1,6 @@
 #pragma once
 #include "db/read_result.h"
+#include "registration/party_with_type.h"
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
@@ -17,10 +18,7 @@ ReadResult<QStringList> HotelNote_MealPlanNames(QSqlDatabase db);
 ReadResult<qint64> HotelNote_RoomTypeCode(QSqlDatabase db, const QString &name);
 ReadResult<qint64> HotelNote_MealPlanCode(QSqlDatabase db, const QString &name);
 
-struct NoteParty {
-    QString name;  // trimmed
-    QString type;  // the party type's name, trimmed
-};
+using NoteParty = PartyWithType;
 // The party of a typed code, with its type. Not found for a code that is no
 // whole number, names no party, or whose party type has no row.
 ReadResult<NoteParty> HotelNote_Party(QSqlDatabase db, const QString &codeText);

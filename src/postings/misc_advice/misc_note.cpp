@@ -42,20 +42,7 @@ const MiscNoteSetup &debitNoteSetup()
 
 ReadResult<NoteParty> MiscNote_Party(QSqlDatabase db, const QString &codeText)
 {
-    const std::optional<qint64> code = wholeNumber(codeText.trimmed());
-    if (!code)
-        return ReadResult<NoteParty>::notFound();
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    const Outcome ran = sql::run(query,
-                                 "SELECT P.PARTY_NAME, PT.PARTY_TYPE FROM M_TBL_PARTY P INNER JOIN M_TBL_PARTYTYPE PT "
-                                 "ON PT.PARTYTYPE_CODE = P.PARTYTYPE_CODE WHERE P.PARTY_CODE = ?",
-                                 {*code});
-    if (!ran)
-        return ReadResult<NoteParty>::failed(ran);
-    if (!query.next())
-        return ReadResult<NoteParty>::notFound();
-    return ReadResult<NoteParty>::found({query.value(0).toString().trimmed(), query.value(1).toString().trimmed()});
+    return Party_WithType(db, codeText);
 }
 
 MiscNoteCheck MiscNote_Check(QSqlDatabase db, const MiscNoteSetup &setup, const MiscNoteEntry &entry)

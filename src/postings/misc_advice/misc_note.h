@@ -2,6 +2,7 @@
 #include "app/money.h"
 #include "db/outcome.h"
 #include "db/read_result.h"
+#include "registration/party_with_type.h"
 #include <QDate>
 #include <QSqlDatabase>
 #include <QString>
@@ -24,10 +25,7 @@ const MiscNoteSetup &debitNoteSetup();
 
 inline constexpr int kNoteDescriptionLength = 1000;
 
-struct NoteParty {
-    QString name;  // trimmed
-    QString type;  // the party type's name, trimmed
-};
+using NoteParty = PartyWithType;
 // The party of a typed code with its type's name. Not found for a code that is
 // no whole number, names no party, or whose party type has no row.
 ReadResult<NoteParty> MiscNote_Party(QSqlDatabase db, const QString &codeText);
