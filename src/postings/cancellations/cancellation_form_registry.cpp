@@ -3,10 +3,11 @@
 
 void addCancellationForms(FormTable &forms)
 {
-    const QList<QPair<QString, CancelKind>> cancellations = {{"frm_CNCL_ANCP02", CancelKind::VehicleNote},
-                                                             {"frm_CNCL_ANCP03", CancelKind::OtherChargeNote},
-                                                             {"frm_CNCL_FRDB01", CancelKind::MoneyReceipt}};
-    for (const auto &[name, kind] : cancellations)
-        forms.insert(name, {[kind](AppContext &c, QWidget *p) -> QWidget * { return new frm_CancelDocument(c, kind, p); },
+    const QList<CancelKind> cancellations = {
+        CancelKind::VehicleNote, CancelKind::OtherChargeNote, CancelKind::MoneyReceipt,  CancelKind::Expense,
+        CancelKind::Income,      CancelKind::BankCredit,      CancelKind::BankDebit,     CancelKind::BankTransfer,
+        CancelKind::MiscCreditNote, CancelKind::MiscDebitNote, CancelKind::FundAdjustment};
+    for (const CancelKind kind : cancellations)
+        forms.insert(cancelTraits(kind).formName, {[kind](AppContext &c, QWidget *p) -> QWidget * { return new frm_CancelDocument(c, kind, p); },
                             false});
 }

@@ -6,18 +6,50 @@
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
+#include <utility>
 
-// Cancelling a vehicle note (ANCP02), an other-charge note (ANCP03) or a money
+// Cancelling a vehicle note (ANCP02), an other-charge note (ANCP03), a money
 // receipt (FRDB01, with its FRCR01 rows; a bulk receipt's number cancels
-// every pair under it): the document of a typed number is shown whatever its
-// status, then marked cancelled with a reason, the server's time and the user.
-enum class CancelKind { VehicleNote, OtherChargeNote, MoneyReceipt };
+// every pair under it), a general expense or income (both codes of the pair),
+// a bank credit or debit posting, a bank transfer (both rows), a misc credit
+// or debit note (with the rows pointing to it) or a fund adjustment: the
+// document of a typed number is shown whatever its status, then marked
+// cancelled with a reason, the server's time and the user.
+enum class CancelKind {
+    VehicleNote,
+    OtherChargeNote,
+    MoneyReceipt,
+    Expense,
+    Income,
+    BankCredit,
+    BankDebit,
+    BankTransfer,
+    MiscCreditNote,
+    MiscDebitNote,
+    FundAdjustment
+};
 
-// One field between the party and the status, as the form names and shows it.
+// How a listed field turns its column into text.
+enum class CancelFormat { Text, Amount, Date, DateTime, Stamp, Reason };
+
+// One field of the form, as it names and shows it. The first three kinds
+// fill their fields between the party and the status from their own reads;
+// the others list every line from the date down and fill it from `column`.
 struct CancelField {
+    CancelField(QString caption_, QString name_, QString empty_ = {}, QString column_ = {},
+                CancelFormat format_ = CancelFormat::Text, QString onColumn_ = {})
+        : caption(std::move(caption_)), name(std::move(name_)), empty(std::move(empty_)), column(std::move(column_)),
+          format(format_), onColumn(std::move(onColumn_))
+    {
+    }
     QString caption;
-    QString name;   // objectName of its label
+    QString name;   // objectName of its label (or of the reason box)
     QString empty;  // what it shows while nothing is shown
+    QString column;  // the value, or a stamp's user; empty: shown empty
+    CancelFormat format = CancelFormat::Text;
+    QString onColumn;      // a stamp's date and time
+    QString besideName;    // a second value on the same line, without caption
+    QString besideColumn;
 };
 
 struct CancelTraits {
@@ -32,6 +64,26 @@ struct CancelTraits {
     bool reasonUpperCase = true;   // typed letters become capitals
     bool partyCodeOwnLine = false; // "PARTY CODE" on a line of its own (receipt)
     int reasonLength = 0;          // the box's limit; 0: none
+
+    // Listed kinds: every line comes from `fields`, the reason box stands
+    // where a Reason field does (at the end when none does).
+    bool listed = false;
+    QString select;  // the read; binds the code and the number
+    QString numberCaption = "DOCUMENT &NO";
+    QString foundWhen = "lbl_PartyName";  // the label that holds text once a document is shown
+    QString reasonName = "txt_ReasonCNCL";
+    QString notShownText = "PLEASE ENTER DOCUMENT NO PROPERLY ...";
+    QString noReasonText = "MENTION REASON FOR CANCELLATION...";
+    // The confirmation: the prefixes of the number, date, fourth and amount
+    // lines; the fourth line's value is the party name unless a field is named.
+    QStringList questionPrefixes{" DOCUMNT NO : ", " DOCUMNT DT : ", " PARTY NAME : ", " AMOUNT INR : "};
+    QString questionField;
+    QString lastLine = " ARE YOU SURE WANT TO PROCEED WITH CANCELLATION (Y/N) ?";
+    // The button reads the typed number again and acts on what that shows.
+    bool rereadAtButton = false;
+    // A reason the user typed survives a read; one shown from a cancelled
+    // document is cleared when a document without reason is shown.
+    bool keepTypedReason = false;
 };
 const CancelTraits &cancelTraits(CancelKind kind);
 
@@ -42,12 +94,14 @@ struct CancelShown {
     qint64 partyCode = 0;
     QString partyName;
     QStringList values;  // in the order of the traits' fields
+    QStringList besides; // listed kinds: the value beside each field
     Money amount;        // for the question
     QString status, created, cancelled, reason;
 };
 
 // The document of that number (the first FRDB01 row of a bulk receipt, by
 // DOC_DATE and DOC_NO descending); not found when its party or masters are missing.
+// A cancelled document is found too: its status tells.
 ReadResult<CancelShown> Cancel_Read(QSqlDatabase db, CancelKind kind, qint64 number);
 
 // The refusals before the question: no document shown, no reason, a reason

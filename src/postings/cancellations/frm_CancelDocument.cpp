@@ -29,6 +29,7 @@ frm_CancelDocument::frm_CancelDocument(AppContext &context, CancelKind kind, QWi
     installEscCloses(this);
     connect(m_number, &QLineEdit::returnPressed, this, &frm_CancelDocument::Show_Record);
     connect(m_cancel, &QPushButton::clicked, this, &frm_CancelDocument::CNCL_Record);
+    connect(m_reason, &QLineEdit::textEdited, this, [this] { m_reasonFromDocument = false; });
     adjustSize();
     if (parent)
         Centre_Form(this, parent->window());
@@ -50,11 +51,61 @@ void frm_CancelDocument::buildFields()
     m_docCode = Posting_MakeLabel(frame, "lbl_DocCode");
     m_number = Posting_MakeBox(frame, "txt_DocNO", 18);
     installKeyFilter(m_number, KeyFilterKind::DigitsMinus);
+    m_reason = Posting_MakeBox(frame, m_traits.reasonName, m_traits.reasonLength);
+    if (m_traits.reasonUpperCase)
+        installKeyFilter(m_reason, KeyFilterKind::UpperCase);
+    addRow("DOCUMENT CODE", m_docCode);
+    addRow(m_traits.numberCaption, m_number);
+    if (m_traits.listed)
+        buildListedFields(frame, addRow);
+    else
+        buildOwnFields(frame, addRow);
+    m_cancel = new QPushButton(m_traits.buttonText, frame);
+    m_cancel->setObjectName("Cmd_CNCL");
+    grid->addWidget(m_cancel, row++, 1);
+    frame->setMinimumWidth(520);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(frame);
+    setTabOrder(m_number, m_reason);
+    setTabOrder(m_reason, m_cancel);
+}
+
+void frm_CancelDocument::buildListedFields(QWidget *frame, const AddRow &addRow)
+{
+    bool reasonPlaced = false;
+    for (const CancelField &field : m_traits.fields) {
+        if (field.format == CancelFormat::Reason) {
+            addRow(field.caption, m_reason);
+            reasonPlaced = true;
+            m_fields << nullptr;
+            m_besides << nullptr;
+            continue;
+        }
+        QLabel *label = Posting_MakeLabel(frame, field.name);
+        label->setWordWrap(true);
+        m_fields << label;
+        QLabel *beside = field.besideName.isEmpty() ? nullptr : Posting_MakeLabel(frame, field.besideName);
+        m_besides << beside;
+        if (!beside) {
+            addRow(field.caption, label);
+            continue;
+        }
+        auto *both = new QWidget(frame);
+        auto *line = new QHBoxLayout(both);
+        line->setContentsMargins(0, 0, 0, 0);
+        line->addWidget(label, 1);
+        line->addWidget(beside);
+        addRow(field.caption, both);
+    }
+    if (!reasonPlaced)
+        addRow("REASON", m_reason);
+}
+
+void frm_CancelDocument::buildOwnFields(QWidget *frame, const AddRow &addRow)
+{
     m_docDate = Posting_MakeLabel(frame, "lbl_DocDate");
     m_partyName = Posting_MakeLabel(frame, "lbl_PartyName");
     m_partyCode = Posting_MakeLabel(frame, "lbl_PartyCode");
-    addRow("DOCUMENT CODE", m_docCode);
-    addRow("DOCUMENT &NO", m_number);
     addRow("DOCUMENT DATE", m_docDate);
     if (m_traits.partyCodeOwnLine) {
         addRow("PARTY CODE", m_partyCode);
@@ -75,9 +126,6 @@ void frm_CancelDocument::buildFields()
     }
     m_status = Posting_MakeLabel(frame, "lbl_Status");
     addRow(m_kind == CancelKind::MoneyReceipt ? "DOC STATUS" : "STATUS", m_status);
-    m_reason = Posting_MakeBox(frame, "txt_ReasonCNCL", m_traits.reasonLength);
-    if (m_traits.reasonUpperCase)
-        installKeyFilter(m_reason, KeyFilterKind::UpperCase);
     m_created = Posting_MakeLabel(frame, "lbl_CreatedByOn");
     m_cancelled = Posting_MakeLabel(frame, "lbl_CNCLByOn");
     const QString reasonCaption = m_kind == CancelKind::MoneyReceipt ? "REASON FOR CNCL" : "REASON CNCL";
@@ -87,14 +135,6 @@ void frm_CancelDocument::buildFields()
     addRow("CNCL BY - ON", m_cancelled);
     if (m_kind == CancelKind::MoneyReceipt)
         addRow(reasonCaption, m_reason);
-    m_cancel = new QPushButton(m_traits.buttonText, frame);
-    m_cancel->setObjectName("Cmd_CNCL");
-    grid->addWidget(m_cancel, row++, 1);
-    frame->setMinimumWidth(520);
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(frame);
-    setTabOrder(m_number, m_reason);
-    setTabOrder(m_reason, m_cancel);
 }
 
 void frm_CancelDocument::Load_Init()
@@ -102,10 +142,16 @@ void frm_CancelDocument::Load_Init()
     m_shown.reset();
     m_docCode->setText(shown(m_traits.code));
     for (QLabel *label : {m_docDate, m_partyName, m_partyCode, m_status, m_created, m_cancelled})
-        label->clear();
+        if (label)
+            label->clear();
     for (int i = 0; i < m_fields.size(); ++i)
-        m_fields[i]->setText(m_traits.fields[i].empty);
-    m_reason->clear();
+        if (m_fields[i])
+            m_fields[i]->setText(m_traits.fields[i].empty);
+    for (QLabel *beside : std::as_const(m_besides))
+        if (beside)
+            beside->clear();
+    if (!m_traits.keepTypedReason)
+        m_reason->clear();
 }
 
 void frm_CancelDocument::showStatus(const QString &status)
@@ -118,6 +164,17 @@ void frm_CancelDocument::showStatus(const QString &status)
 void frm_CancelDocument::show(const CancelShown &s)
 {
     m_shown = s;
+    if (m_traits.listed) {
+        for (int i = 0; i < m_fields.size() && i < s.values.size(); ++i) {
+            if (m_fields[i])
+                m_fields[i]->setText(shown(s.values[i]));
+            if (m_besides[i])
+                m_besides[i]->setText(shown(s.besides.value(i)));
+        }
+        showReason(s.reason);
+        showStatus(s.status);
+        return;
+    }
     m_docDate->setText(shown(s.docDate));
     m_partyName->setText(shown(s.partyName));
     m_partyCode->setText(shown(QString::number(s.partyCode)));
@@ -130,28 +187,59 @@ void frm_CancelDocument::show(const CancelShown &s)
     showStatus(s.status);
 }
 
-void frm_CancelDocument::Show_Record()
+// A reason typed by the user stays through a read; one that a cancelled
+// document put there goes when a document without reason is shown.
+void frm_CancelDocument::showReason(const QString &stored)
+{
+    if (!stored.isEmpty()) {
+        m_reason->setText(m_traits.reasonWithBlank ? shown(stored) : stored);
+        m_reasonFromDocument = true;
+    } else if (m_reasonFromDocument) {
+        m_reason->clear();
+        m_reasonFromDocument = false;
+    }
+}
+
+void frm_CancelDocument::Show_Record() { readTypedNumber(); }
+
+bool frm_CancelDocument::readTypedNumber()
 {
     // A miss clears the display: nothing is left on it for the button to act on.
     Load_Init();
     const std::optional<qint64> number = wholeNumber(m_number->text().trimmed());
     if (!number)
-        return;
+        return true;
     ReadResult<CancelShown> read = ReadResult<CancelShown>::notFound();
     {
         BusyCursor busy;
         read = Cancel_Read(m_context.db, m_kind, *number);
     }
-    if (read.isFailed())
+    if (read.isFailed()) {
         m_context.messages->info(this, read.error());
+        return false;
+    }
     if (read.isFound())
         show(read.value());
+    return true;
+}
+
+bool frm_CancelDocument::documentShown() const
+{
+    const auto *found = findChild<QLabel *>(m_traits.foundWhen);
+    return m_shown && found && !found->text().trimmed().isEmpty();
 }
 
 void frm_CancelDocument::CNCL_Record()
 {
-    const bool documentShown = m_shown && !m_shown->partyName.isEmpty();
-    const CancelCheck check = Cancel_Check(m_kind, documentShown, m_reason->text());
+    // The document in the number box is read again, so that the checks and
+    // the question see what is stored now; a failed read allows nothing.
+    if (m_traits.rereadAtButton && !readTypedNumber())
+        return;
+    if (documentShown() && m_shown->status == ledger::kCancelled) {
+        m_context.messages->info(this, ledger::notCancelledText(m_traits.code, m_shown->number));
+        return;
+    }
+    const CancelCheck check = Cancel_Check(m_kind, documentShown(), m_reason->text());
     if (!check.message.isEmpty()) {
         m_context.messages->info(this, check.message);
         if (QWidget *field = findChild<QWidget *>(check.field))
