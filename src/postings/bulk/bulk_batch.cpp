@@ -55,13 +55,13 @@ ReadResult<QString> Bulk_PartyName(QSqlDatabase db, const QString &codeText)
     return ReadResult<QString>::found(query.value(0).toString().trimmed());
 }
 
-BulkLineCheck Bulk_CheckLine(QSqlDatabase db, const CodeList &codes, const QString &partyText,
-                             const QString &bookingText, const QString &amountText)
+BulkLineCheck Bulk_CheckLine(QSqlDatabase db, const BulkSetup &setup, const CodeList &codes,
+                             const QString &partyText, const QString &bookingText, const QString &amountText)
 {
     BulkLineCheck check;
     const PostingAmount amount = Posting_ReadAmount(amountText, true);
     if (amount.verdict != AmountVerdict::Amount) {
-        check.message = amount.verdict == AmountVerdict::TooLarge ? Money::tooLargeMessage("AMOUNT PAID")
+        check.message = amount.verdict == AmountVerdict::TooLarge ? Money::tooLargeMessage(QString(setup.amountCaption).remove('&'))
                                                                   : QString(kBulkZeroLine);
         check.field = "txt_Amount";
         return check;

@@ -27,8 +27,8 @@ struct BulkLineCheck {
     bool ok() const { return message.isEmpty(); }
 };
 inline constexpr const char *kBulkZeroLine = "CANNOT PROCEED AS AMOUNT IS EQUAL TO ZERO....";
-BulkLineCheck Bulk_CheckLine(QSqlDatabase db, const CodeList &codes, const QString &partyText,
-                             const QString &bookingText, const QString &amountText);
+BulkLineCheck Bulk_CheckLine(QSqlDatabase db, const BulkSetup &setup, const CodeList &codes,
+                             const QString &partyText, const QString &bookingText, const QString &amountText);
 
 // The batch as the form holds it.
 struct BulkEntry {

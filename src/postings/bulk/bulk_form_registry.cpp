@@ -7,4 +7,8 @@ void addBulkForms(FormTable &forms)
                                               return new frm_BulkPosting(c, bulkPaymentSetup(), p);
                                           },
                                           true});
+    forms.insert("frm_FRDB_BulkPosting", {[](AppContext &c, QWidget *p) -> QWidget * {
+                                              return new frm_BulkPosting(c, bulkReceiptSetup(), p);
+                                          },
+                                          true});
 }

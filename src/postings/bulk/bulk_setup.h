@@ -12,6 +12,7 @@ struct BulkSetup {
     bool firstIsCredit = true;   // the first row carries CR_AMT, its partner DB_AMT; else the reverse
     int partyCaller = 0;         // the party search's caller number
     QString bankCaption;         // "CR FROM BAN&K"
+    QString amountCaption;       // the amount box's caption: "&AMOUNT PAID"
     QString descriptionHead;     // DOC_DESC before the total: "FTCR BULK POST : RS "
     QString descriptionRemarks;  // DOC_DESC before the booking numbers: "BULK POSTING DONE FOR CBPT NOS : "
     QString remarksHead;         // REMARKS before the booking numbers
@@ -23,3 +24,6 @@ struct BulkSetup {
 
 // The bulk payment to a party (FTCR01 with its partner FTDB01).
 const BulkSetup &bulkPaymentSetup();
+// The bulk money received from a party (FRDB01 with its partner FRCR01), the
+// code and counter of the money receipt taken on a single booking.
+const BulkSetup &bulkReceiptSetup();

@@ -174,7 +174,7 @@ QWidget *frm_BulkPosting::buildPostingArea()
     grid->addWidget(m_bookingNo, 0, 1);
     grid->addWidget(caption("CBPT BALANCE", m_balance), 0, 2);
     grid->addWidget(m_balance, 0, 3);
-    grid->addWidget(caption("&AMOUNT PAID", m_amount), 1, 0);
+    grid->addWidget(caption(m_setup.amountCaption, m_amount), 1, 0);
     grid->addWidget(m_amount, 1, 1);
     grid->addWidget(m_add, 1, 3);
     grid->addWidget(m_grid1, 2, 0, 1, 4);
@@ -341,7 +341,7 @@ void frm_BulkPosting::Add_ToList()
     BulkLineCheck check;
     {
         BusyCursor busy;
-        check = Bulk_CheckLine(m_context.db, m_codes, m_partyCode->text(), m_bookingNo->text(), m_amount->text());
+        check = Bulk_CheckLine(m_context.db, m_setup, m_codes, m_partyCode->text(), m_bookingNo->text(), m_amount->text());
     }
     if (check.ok() && !m_list.add(check.line))
         check.message = Money::tooLargeMessage("AMOUNT INR");

@@ -14,9 +14,10 @@ class QLineEdit;
 class QPushButton;
 class VbGrid;
 
-// A bulk posting (frm_FTCR_BulkPosting for the payment to a party): one amount
-// per booking of a party listed, saved under one number as a pair of rows per
-// booking, and shown again locked. The setup gives its codes and texts.
+// A bulk posting (frm_FTCR_BulkPosting paid to a party, frm_FRDB_BulkPosting
+// received from one): one amount per booking of a party listed, saved under
+// one number as a pair of rows per booking, and shown again locked. The setup
+// gives its codes and texts.
 class frm_BulkPosting : public QWidget {
     Q_OBJECT
 public:

@@ -11,7 +11,7 @@ class QLineEdit;
 class QRadioButton;
 class VbGrid;
 
-// The search of stored bulk postings (frm_Search_FTCR01 for the payments):
+// The search of stored bulk postings (frm_Search_FTCR01, frm_Search_FRDB01):
 // rows of one status and a date range, for every party or one; a pick hands
 // the row's number to the bulk posting form, which shows the batch.
 class frm_Search_BulkPosting : public QDialog {

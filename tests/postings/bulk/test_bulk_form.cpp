@@ -21,7 +21,7 @@ protected:
         addBooking(t, 101, 7, "500.00", "APPRV", "MR ONE");
         addBooking(t, 102, 7, "800.00", "APPRV", "MS TWO");
         addBooking(t, 103, 7, "300.00");
-        addBookingRow(t, "FRCR01", 1, 7, 103, "0", "300.00");  // settled
+        addBookingRow(t, "FRCR01", 900, 7, 103, "0", "300.00");  // settled, numbered clear of new receipts
     }
     static QString label(QObject *form, const char *name) { return child<QLabel>(form, name)->text(); }
     static void enterInto(QObject *form, const char *name, const QString &text)
@@ -127,24 +127,69 @@ TEST_F(BulkFormTest, AddingRefusesAZeroAmountAndABookingNumberChangedSinceItsLoo
     EXPECT_EQ(label(&form, "lbl_DocNO"), " 0");
 }
 
-TEST_F(BulkFormTest, TheSearchHandsAPickedNumberToTheFormWhichShowsTheWholeBatch)
+// The two bulk postings on one form: its name and captions, and its search's.
+struct BulkFormKind {
+    const char *name;
+    const BulkSetup &(*setup)();
+    const char *form;
+    const char *caption;
+    const char *bankCaption;
+    const char *amountCaption;
+    const char *search;
+    const char *searchCaption;
+    const char *searchBank;
+    const char *first;
+    const char *partner;
+};
+const BulkFormKind kBulkFormKinds[] = {
+    {"Payment", bulkPaymentSetup, "frm_FTCR_BulkPosting", "FTCR - Bulk Posting", "CR FROM BAN&K", "&AMOUNT PAID",
+     "frm_Search_FTCR01", "SEARCH FUND TRANSFER CREDIT ( FTCR01 )", "CR BANK", "FTCR01", "FTDB01"},
+    {"Receipt", bulkReceiptSetup, "frm_FRDB_BulkPosting", "FRDB - Bulk Posting", "DB TO BAN&K", "&AMOUNT RECV",
+     "frm_Search_FRDB01", "SEARCH FUND RECEIVE DEBIT ( FRDB01 )", "DB BANK", "FRDB01", "FRCR01"},
+};
+
+class BulkFormEitherTest : public BulkFormTest, public ::testing::WithParamInterface<BulkFormKind> {};
+
+INSTANTIATE_TEST_SUITE_P(Both, BulkFormEitherTest, ::testing::ValuesIn(kBulkFormKinds),
+                         [](const ::testing::TestParamInfo<BulkFormKind> &info) { return std::string(info.param.name); });
+
+TEST_P(BulkFormEitherTest, SavesWithoutAQuestionAndItsSearchHandsAPickedNumberBackToShowTheWholeBatch)
 {
-    frm_BulkPosting form(context, bulkPaymentSetup());
+    const BulkFormKind &kind = GetParam();
+    frm_BulkPosting form(context, kind.setup());
     showActive(&form);
+    EXPECT_EQ(form.objectName(), kind.form);
+    EXPECT_EQ(form.windowTitle(), kind.caption);
+    EXPECT_EQ(label(&form, "lbl_DocCode"), QString(" ") + kind.first);
+    QStringList captions;
+    for (QLabel *caption : form.findChildren<QLabel *>())
+        captions << caption->text();
+    EXPECT_TRUE(captions.contains(kind.bankCaption));
+    EXPECT_TRUE(captions.contains(kind.amountCaption));
+
     enterInto(&form, "txt_PartyCode", "7");
     addLine(form, "101", "100");
     addLine(form, "102", "200");
+    messages.shown.clear();
     press(&form, 3);
+    EXPECT_EQ(messages.texts(), QStringList{"FUND TRANSFER SUCCESSFULLY DONE ...."}) << "no question first";
     ASSERT_EQ(label(&form, "lbl_DocNO"), " 1");
+    EXPECT_EQ(column(child<VbGrid>(&form, "Grid2"), 3), (QStringList{"600.00", "400.00", ""}))
+        << "the balances after the save";
+    EXPECT_EQ(count("SELECT COUNT(*) FROM M_TBL_TRANSACTION WHERE DOC_CODE IN (?, ?) AND DOC_NO = 1",
+                    {kind.first, kind.partner}),
+              4);
     press(&form, 2);
 
     press(&form, 4);
-    auto *search = topLevel<frm_Search_BulkPosting>("frm_Search_FTCR01");
+    auto *search = topLevel<frm_Search_BulkPosting>(kind.search);
     ASSERT_NE(search, nullptr);
+    EXPECT_EQ(search->windowTitle(), kind.searchCaption);
     EXPECT_EQ(child<QComboBox>(search, "Cmb_Status")->currentText(), "APPRV");
     EXPECT_TRUE(child<QRadioButton>(search, "Option1")->isChecked());
     search->Load_Grid1();
     VbGrid *found = child<VbGrid>(search, "Grid1");
+    EXPECT_EQ(found->textMatrix(0, 8), kind.searchBank);
     EXPECT_EQ(column(found, 3), (QStringList{"1", "1", ""}));
     EXPECT_EQ(column(found, 4).mid(0, 2), (QStringList{"101", "102"}));
     openRow(found, 3);

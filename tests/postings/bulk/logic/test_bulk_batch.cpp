@@ -4,13 +4,16 @@
 #include "postings/fund_adjustment/booking_balance.h"
 #include "postings/fund_adjustment/booking_ledger_data.h"
 #include "postings/posting_masters_data.h"
+#include "postings/receipts/booking_money.h"
 #include "support/database_fixture.h"
+#include <QSqlError>
 
 // Party 7 owes on bookings 101 (500.00), 102 (800.00) and 103 (300.00);
 // booking 104 is settled. Banks: "." (0), CASH COUNTER (1), STATE BANK (2),
 // CANARA BANK (3); modes CASH (1) and CHEQUE (2).
-class BulkBatchTest : public DatabaseFixture {
+class BulkBatchFixture : public DatabaseFixture {
 protected:
+    explicit BulkBatchFixture(const BulkSetup &s) : setup(s) {}
     void SetUp() override
     {
         addBookingLedgerMasters(t);
@@ -20,9 +23,9 @@ protected:
         addBooking(t, 102, 7, "800.00");
         addBooking(t, 103, 7, "300.00");
         addBooking(t, 104, 7, "300.00");
-        addBookingRow(t, "FRCR01", 1, 7, 104, "0", "300.00");
+        addBookingRow(t, "FRCR01", 900, 7, 104, "0", "300.00");  // a receipt numbered clear of new ones
     }
-    const BulkSetup &setup = bulkPaymentSetup();
+    const BulkSetup &setup;
     BulkEntry entry() { return {QDate(2026, 5, 4), " 7", "STATE BANK", "CHEQUE", " 004512 ", "05/03/2026"}; }
     BulkList listOf(const QList<QPair<qint64, const char *>> &lines)
     {
@@ -46,55 +49,90 @@ protected:
     }
     qint64 rowsOf(qint64 number)
     {
-        return count("SELECT COUNT(*) FROM M_TBL_TRANSACTION WHERE DOC_CODE IN ('FTCR01', 'FTDB01') AND DOC_NO = ?",
-                     {number});
+        return count("SELECT COUNT(*) FROM M_TBL_TRANSACTION WHERE DOC_CODE IN (?, ?) AND DOC_NO = ?",
+                     {setup.docCode, setup.partnerCode, number});
     }
 };
 
-TEST_F(BulkBatchTest, ThreeBookingsSaveSixRowsInPairsUnderOneNumberAndShowAgain)
+class BulkBatchTest : public BulkBatchFixture {
+protected:
+    BulkBatchTest() : BulkBatchFixture(bulkPaymentSetup()) {}
+};
+
+// The two bulk postings: the codes, which row of a pair carries the amount as
+// a credit, and the texts their rows are stored with.
+struct BulkKind {
+    const char *name;
+    const BulkSetup &(*setup)();
+    const char *first;
+    const char *partner;
+    bool firstIsCredit;
+    const char *remarks;
+    const char *description;
+};
+const BulkKind kBulkKinds[] = {
+    {"Payment", bulkPaymentSetup, "FTCR01", "FTDB01", true, "FTCR BULK POSTING DONE FOR CBPT NOS : 101,102,103",
+     "FTCR BULK POST : RS 780.00 VIA CHEQUE, INSTR NO :004512, INSTR DT:05/03/2026 "
+     "REMARKS :BULK POSTING DONE FOR CBPT NOS : 101,102,103"},
+    {"Receipt", bulkReceiptSetup, "FRDB01", "FRCR01", false, "FRDB BULK POSTING DONE FOR CBPT NOS : 101,102,103",
+     "FRDB BULK POST : RS 780.00 VIA CHEQUE, INSTR NO :004512, INSTR DT:05/03/2026 "
+     "REMARKS :BULK POSTING DONE FOR CBPT NOS : 101,102,103"},
+};
+
+class BulkEitherTest : public BulkBatchFixture, public ::testing::WithParamInterface<BulkKind> {
+protected:
+    BulkEitherTest() : BulkBatchFixture(GetParam().setup()) {}
+};
+
+INSTANTIATE_TEST_SUITE_P(Both, BulkEitherTest, ::testing::ValuesIn(kBulkKinds),
+                         [](const ::testing::TestParamInfo<BulkKind> &info) { return std::string(info.param.name); });
+
+TEST_P(BulkEitherTest, ThreeBookingsSaveSixRowsInPairsUnderOneNumberAndShowAgain)
 {
-    setCounter("FTCR01", 40);
+    const BulkKind &kind = GetParam();
+    setCounter(kind.first, 40);
     const BulkList list = listOf({{101, "500"}, {102, "300"}, {103, "-20"}});
     const qint64 number = save(entry(), list);
     EXPECT_EQ(number, 41);
-    EXPECT_EQ(counter("FTCR01").toLongLong(), 41);
+    EXPECT_EQ(counter(kind.first).toLongLong(), 41);
 
     QSqlQuery rows(t.db());
-    ASSERT_TRUE(rows.exec("SELECT DOC_CODE, IN_DOCCODE, IN_DOCNO, CR_AMT, DB_AMT, GRAND_TOTAL, PARTY_CODE, TO_BANKID, "
-                          "PAY_MODEID, BANK_ID, INSTR_NO, INSTR_DATE, TO_ACC, DOC_STATUS, AMT_INWORDS, REMARKS, DOC_DESC "
-                          "FROM M_TBL_TRANSACTION WHERE DOC_NO = 41 AND DOC_CODE IN ('FTCR01', 'FTDB01') "
-                          "ORDER BY ROW_ID"));
+    rows.prepare("SELECT DOC_CODE, IN_DOCCODE, IN_DOCNO, CR_AMT, DB_AMT, GRAND_TOTAL, PARTY_CODE, TO_BANKID, "
+                 "PAY_MODEID, BANK_ID, INSTR_NO, INSTR_DATE, TO_ACC, DOC_STATUS, AMT_INWORDS, REMARKS, DOC_DESC "
+                 "FROM M_TBL_TRANSACTION WHERE DOC_NO = 41 AND DOC_CODE IN (?, ?) ORDER BY ROW_ID");
+    rows.addBindValue(QString(kind.first));
+    rows.addBindValue(QString(kind.partner));
+    ASSERT_TRUE(rows.exec()) << rows.lastError().text().toStdString();
     const struct {
-        const char *code;
         qint64 booking;
-        const char *credit;
-        const char *debit;
+        const char *amount;
         const char *words;
-    } expected[] = {{"FTCR01", 101, "500.00", "0.00", "Five Hundred Rupees Only /-"},
-                    {"FTDB01", 101, "0.00", "500.00", "Five Hundred Rupees Only /-"},
-                    {"FTCR01", 102, "300.00", "0.00", "Three Hundred Rupees Only /-"},
-                    {"FTDB01", 102, "0.00", "300.00", "Three Hundred Rupees Only /-"},
-                    {"FTCR01", 103, "-20.00", "0.00", "Minus Twenty Rupees Only /-"},
-                    {"FTDB01", 103, "0.00", "-20.00", "Minus Twenty Rupees Only /-"}};
-    for (const auto &row : expected) {
-        ASSERT_TRUE(rows.next());
-        EXPECT_EQ(rows.value(0).toString(), row.code);
-        EXPECT_EQ(rows.value(1).toString(), "CBPT01");
-        EXPECT_EQ(rows.value(2).toLongLong(), row.booking);
-        EXPECT_EQ(Money::fromValue(rows.value(3))->amountText(), row.credit);
-        EXPECT_EQ(Money::fromValue(rows.value(4))->amountText(), row.debit);
-        EXPECT_EQ(rows.value(6).toLongLong(), 7);
-        EXPECT_EQ(rows.value(7).toLongLong(), 2);
-        EXPECT_EQ(rows.value(8).toLongLong(), 2);
-        EXPECT_EQ(rows.value(9).toLongLong(), 0);
-        EXPECT_EQ(rows.value(10).toString(), "004512");
-        EXPECT_EQ(dialect::dateFrom(rows.value(11)), QDate(2026, 3, 5));
-        EXPECT_EQ(rows.value(12).toString(), row.code);
-        EXPECT_EQ(rows.value(13).toString(), "APPRV");
-        EXPECT_EQ(rows.value(15).toString(), "FTCR BULK POSTING DONE FOR CBPT NOS : 101,102,103");
-        EXPECT_EQ(rows.value(16).toString(),
-                  "FTCR BULK POST : RS 780.00 VIA CHEQUE, INSTR NO :004512, INSTR DT:05/03/2026 "
-                  "REMARKS :BULK POSTING DONE FOR CBPT NOS : 101,102,103");
+    } expected[] = {{101, "500.00", "Five Hundred Rupees Only /-"},
+                    {102, "300.00", "Three Hundred Rupees Only /-"},
+                    {103, "-20.00", nullptr}};
+    for (const auto &line : expected) {
+        for (const char *code : {kind.first, kind.partner}) {
+            ASSERT_TRUE(rows.next());
+            const bool credit = (code == kind.first) == kind.firstIsCredit;
+            EXPECT_EQ(rows.value(0).toString(), code);
+            EXPECT_EQ(rows.value(1).toString(), "CBPT01");
+            EXPECT_EQ(rows.value(2).toLongLong(), line.booking);
+            EXPECT_EQ(Money::fromValue(rows.value(3))->amountText(), credit ? line.amount : "0.00") << code;
+            EXPECT_EQ(Money::fromValue(rows.value(4))->amountText(), credit ? "0.00" : line.amount) << code;
+            EXPECT_EQ(Money::fromValue(rows.value(5))->amountText(), line.amount) << "the row's own share";
+            EXPECT_EQ(rows.value(6).toLongLong(), 7);
+            EXPECT_EQ(rows.value(7).toLongLong(), 2);
+            EXPECT_EQ(rows.value(8).toLongLong(), 2);
+            EXPECT_EQ(rows.value(9).toLongLong(), 0);
+            EXPECT_EQ(rows.value(10).toString(), "004512");
+            EXPECT_EQ(dialect::dateFrom(rows.value(11)), QDate(2026, 3, 5));
+            EXPECT_EQ(rows.value(12).toString(), code);
+            EXPECT_EQ(rows.value(13).toString(), "APPRV");
+            if (line.words)
+                EXPECT_EQ(rows.value(14).toString(), line.words);
+            EXPECT_EQ(rows.value(15).toString(), kind.remarks);
+            EXPECT_EQ(rows.value(16).toString(), kind.description);
+        }
     }
     EXPECT_FALSE(rows.next());
 
@@ -110,8 +148,35 @@ TEST_F(BulkBatchTest, ThreeBookingsSaveSixRowsInPairsUnderOneNumberAndShowAgain)
     EXPECT_EQ(shown->lines.bookingNos(), "101,102,103");
     EXPECT_EQ(shown->lines.total().amountText(), "780.00");
 
-    // The payments count in the balances at once.
+    // The pairs count in the booking's balance at once.
     EXPECT_EQ(BookingBalance_Of(t.db(), BookingBalance_Codes(t.db()), 102, 7)->amountText(), "500.00");
+}
+
+TEST_P(BulkEitherTest, AFailureOnTheLastRowLeavesNothingAndTheRetryStoresTheBatchOnce)
+{
+    const BulkKind &kind = GetParam();
+    const BulkList list = listOf({{101, "100"}, {102, "200"}});
+    const BulkCheck c = check(entry(), list);
+    ASSERT_TRUE(c.ok());
+    refuseLedgerRowsOf(t, kind.partner);
+    qint64 number = 0;
+    EXPECT_FALSE(Bulk_Save(t.db(), setup, entry(), c, list, "ANITA", number));
+    EXPECT_EQ(number, 1) << "the number drawn stays with the form";
+    EXPECT_EQ(rowsOf(1), 0);
+    EXPECT_EQ(BookingBalance_Of(t.db(), BookingBalance_Codes(t.db()), 101, 7)->amountText(), "500.00");
+    acceptLedgerRowsAgain(t);
+    ASSERT_TRUE(check(entry(), list, number).ok());
+    ASSERT_TRUE(Bulk_Save(t.db(), setup, entry(), c, list, "ANITA", number));
+    EXPECT_EQ(number, 1);
+    EXPECT_EQ(rowsOf(1), 4);
+    EXPECT_EQ(counter(kind.first).toLongLong(), 1);
+
+    // A number that holds a batch takes no more, by the check or by the save itself.
+    EXPECT_EQ(check(entry(), list, 1).message,
+              QString("CANNOT PROCEED AS DOCUMENT %1 NO 1 IS ALREADY SAVED. PRESS NEW RECORD { F2 } FOR A NEW BATCH ....")
+                  .arg(kind.first));
+    EXPECT_FALSE(Bulk_Save(t.db(), setup, entry(), c, list, "ANITA", number));
+    EXPECT_EQ(rowsOf(1), 4);
 }
 
 TEST_F(BulkBatchTest, WithoutAnInstrumentDateNoneIsStored)
@@ -185,37 +250,13 @@ TEST_F(BulkBatchTest, AddingALineLooksTheBookingUpAgain)
         {"8", "101", "100", "txt_CBPTNo"},  // another party's booking
     };
     for (const auto &c : cases) {
-        const BulkLineCheck checked = Bulk_CheckLine(t.db(), codes, c.party, c.booking, c.amount);
+        const BulkLineCheck checked = Bulk_CheckLine(t.db(), setup, codes, c.party, c.booking, c.amount);
         EXPECT_EQ(checked.field, c.field) << c.booking << " " << c.amount;
         if (QString(c.field) == "txt_Amount")
             EXPECT_EQ(checked.message, kBulkZeroLine);
         if (checked.ok())
             EXPECT_EQ(checked.line.bookingNo, 101);
     }
-}
-
-TEST_F(BulkBatchTest, AFailureOnTheLastRowLeavesNothingAndTheRetryStoresTheBatchOnce)
-{
-    const BulkList list = listOf({{101, "100"}, {102, "200"}});
-    const BulkCheck c = check(entry(), list);
-    ASSERT_TRUE(c.ok());
-    refuseLedgerRowsOf(t, "FTDB01");
-    qint64 number = 0;
-    EXPECT_FALSE(Bulk_Save(t.db(), setup, entry(), c, list, "ANITA", number));
-    EXPECT_EQ(number, 1) << "the number drawn stays with the form";
-    EXPECT_EQ(rowsOf(1), 0);
-    acceptLedgerRowsAgain(t);
-    ASSERT_TRUE(check(entry(), list, number).ok());
-    ASSERT_TRUE(Bulk_Save(t.db(), setup, entry(), c, list, "ANITA", number));
-    EXPECT_EQ(number, 1);
-    EXPECT_EQ(rowsOf(1), 4);
-    EXPECT_EQ(counter("FTCR01").toLongLong(), 1);
-
-    // A number that holds a batch takes no more, by the check or by the save itself.
-    EXPECT_EQ(check(entry(), list, 1).message,
-              "CANNOT PROCEED AS DOCUMENT FTCR01 NO 1 IS ALREADY SAVED. PRESS NEW RECORD { F2 } FOR A NEW BATCH ....");
-    EXPECT_FALSE(Bulk_Save(t.db(), setup, entry(), c, list, "ANITA", number));
-    EXPECT_EQ(rowsOf(1), 4);
 }
 
 TEST_F(BulkBatchTest, ANumberHoldingAnotherPaymentIsRefusedWhole)
@@ -313,4 +354,60 @@ TEST_F(BulkBatchTest, WithNoPaymentTheStatusListIsEmpty)
     const ReadResult<QStringList> statuses = BulkSearch_Statuses(t.db(), setup);
     ASSERT_TRUE(statuses.isFound());
     EXPECT_TRUE(statuses->isEmpty());
+}
+
+class BulkReceiptTest : public BulkBatchFixture {
+protected:
+    BulkReceiptTest() : BulkBatchFixture(bulkReceiptSetup()) {}
+    // A money receipt taken on booking 101 alone, as its own form saves it.
+    qint64 singleReceipt()
+    {
+        t.exec("UPDATE M_TBL_TRANSACTION SET LCK_MONEYRCPT = 'N' WHERE DOC_CODE = 'CBPT01' AND DOC_NO = 101");
+        MoneyEntry single;
+        single.docDate = QDate(2026, 5, 4);
+        single.bookingNo = 101;
+        single.partyCode = 7;
+        single.partyName = "RAVI TRAVELS";
+        single.bankName = "STATE BANK";
+        single.bankId = 2;
+        single.modeName = "CASH";
+        single.modeId = 1;
+        single.instrumentDateText = "  /  /    ";
+        single.instrumentBankName = "CANARA BANK";
+        single.instrumentBankId = 3;
+        single.amountText = "75";
+        const CheckedMoney checked = BookingMoney_Check(MoneyDocument::Receipt, single);
+        EXPECT_TRUE(checked.ok()) << checked.message.toStdString();
+        const Outcome saved = BookingMoney_Save(t.db(), MoneyDocument::Receipt, single, checked, "RAVI");
+        EXPECT_TRUE(saved) << saved.error.toStdString();
+        return single.number;
+    }
+};
+
+TEST_F(BulkReceiptTest, SharesItsNumbersWithTheSingleReceiptWhichItsSearchListsAndShowsAsOneLine)
+{
+    const qint64 single = singleReceipt();
+    const qint64 bulk = save(entry(), listOf({{102, "100"}, {103, "200"}}));
+    EXPECT_EQ(single, 1);
+    EXPECT_EQ(bulk, 2);
+    // A bulk payment on the same day is no receipt.
+    qint64 payment = 0;
+    const BulkList paid = listOf({{102, "10"}});
+    ASSERT_TRUE(Bulk_Save(t.db(), bulkPaymentSetup(), entry(), Bulk_Check(t.db(), bulkPaymentSetup(), entry(), paid, 0),
+                          paid, "ANITA", payment));
+
+    const ReadResult<QList<BulkSearchLine>> found =
+        BulkSearch_Find(t.db(), setup, {QDate(2026, 5, 4), QDate(2026, 5, 4), "APPRV", false, {}});
+    ASSERT_TRUE(found.isFound()) << found.error().toStdString();
+    QStringList listed;
+    for (const BulkSearchLine &line : *found)
+        listed << QString("%1/%2/%3").arg(line.docNo).arg(line.bookingNo, line.amount.amountText());
+    EXPECT_EQ(listed, (QStringList{"2/102/100.00", "2/103/200.00", "1/101/75.00"}));
+
+    const ReadResult<StoredBatch> shown = Bulk_Read(t.db(), setup, single);
+    ASSERT_TRUE(shown.isFound()) << shown.error().toStdString();
+    EXPECT_EQ(shown->lines.bookingNos(), "101");
+    EXPECT_EQ(shown->lines.total().amountText(), "75.00");
+    EXPECT_EQ(shown->bankName, "STATE BANK") << "the bank the money went to, not the instrument's";
+    EXPECT_FALSE(check(entry(), listOf({{101, "5"}}), single).ok()) << "a shown receipt takes no more rows";
 }
