@@ -127,7 +127,12 @@ QString Amount_InWords(const Money &amount, bool *ok)
 
 QString Amount_InWordsWide(const Money &amount)
 {
-    return croreWords(amount.wholeRupees().units() / Money::kScale);
+    // A negative amount (a bulk line that gives money back) is told as
+    // "Minus" and its size: the groups' floor division would spell nonsense.
+    const qint64 whole = amount.wholeRupees().units() / Money::kScale;
+    if (whole < 0)
+        return QStringLiteral("Minus ") + croreWords(-whole);
+    return croreWords(whole);
 }
 
 QString AmountWords_Stored(const Money &amount, bool *ok)

@@ -16,6 +16,7 @@ QString Amount_InWords(double amount, bool *ok = nullptr);
 
 // The words of any amount the program holds, whole rupees taken as above but
 // in 64 bits: never empty for want of room (2^31 rupees and beyond included).
+// A negative amount reads "Minus" and the words of its size.
 QString Amount_InWordsWide(const Money &amount);
 
 // What the saving forms store in AMT_INWORDS: the words + " Rupees Only /-",

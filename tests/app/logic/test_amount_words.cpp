@@ -73,6 +73,13 @@ TEST(AmountWordsStored, AppendsTheCurrencyAndTrims)
     EXPECT_EQ(AmountWords_Stored(0), "Rupees Only /-");
 }
 
+TEST(AmountWordsWide, ANegativeAmountIsToldAsMinusItsSize)
+{
+    EXPECT_EQ(Amount_InWordsWide(*Money::fromText("-20")), "Minus Twenty");
+    EXPECT_EQ(Amount_InWordsWide(*Money::fromText("-1501.50")), "Minus One Thousand Five Hundred and Two");
+    EXPECT_EQ(Amount_InWordsWide(*Money::fromText("3000000000")), "Three Hundred Crore");
+}
+
 TEST(AmountWordsRoutines, OutOfRangeGivesEmptyText)
 {
     EXPECT_EQ(Words_Ones(0), "");
