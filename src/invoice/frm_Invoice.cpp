@@ -65,7 +65,13 @@ frm_Invoice::frm_Invoice(AppContext &context, InvoiceKind kind, QWidget *parent)
     Load_Init(true);
 }
 
-frm_Invoice::~frm_Invoice() { delete m_toolbar; }
+frm_Invoice::~frm_Invoice()
+{
+    // Closing moves the focus, and the discount box's leave handler must not
+    // run on a form half destroyed.
+    m_discount->disconnect(this);
+    delete m_toolbar;
+}
 
 void frm_Invoice::buildControls()
 {

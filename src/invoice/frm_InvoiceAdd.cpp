@@ -43,7 +43,14 @@ frm_InvoiceAdd::frm_InvoiceAdd(AppContext &context, frm_Invoice *invoice)
     Load_Init();
 }
 
-frm_InvoiceAdd::~frm_InvoiceAdd() { delete m_toolbar; }
+frm_InvoiceAdd::~frm_InvoiceAdd()
+{
+    // Closing moves the focus: the leave handlers must not run on a form half
+    // destroyed.
+    m_rate->disconnect(this);
+    m_qty->disconnect(this);
+    delete m_toolbar;
+}
 
 void frm_InvoiceAdd::buildControls()
 {

@@ -59,7 +59,13 @@ frm_BulkPosting::frm_BulkPosting(AppContext &context, const BulkSetup &setup, QW
         m_context.messages->info(this, m_codes.outcome.error);
 }
 
-frm_BulkPosting::~frm_BulkPosting() { delete m_toolbar; }
+frm_BulkPosting::~frm_BulkPosting()
+{
+    // Closing moves the focus: the leave handlers must not run on a form half
+    // destroyed.
+    m_amount->disconnect(this);
+    delete m_toolbar;
+}
 
 void frm_BulkPosting::buildControls()
 {
