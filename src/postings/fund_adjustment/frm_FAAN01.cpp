@@ -1,4 +1,5 @@
 #include "postings/fund_adjustment/frm_FAAN01.h"
+#include "app/captioned_cell.h"
 #include "app/busy_cursor.h"
 #include "app/form_keys.h"
 #include "app/form_toolbar.h"
@@ -88,14 +89,7 @@ void frm_FAAN01::buildControls()
 
     int row = 0;
     auto line = [&](const QString &caption, const QList<QWidget *> &widgets) {
-        auto *label = new QLabel(caption, frame);
-        label->setBuddy(widgets.first());
-        grid->addWidget(label, row, 0);
-        auto *holder = new QHBoxLayout;
-        for (QWidget *w : widgets)
-            holder->addWidget(w, w == widgets.first() ? 1 : 0);
-        grid->addLayout(holder, row, 1);
-        ++row;
+        addCaptionedCell(grid, row++, 0, caption, widgets);
     };
     line("DOCUMENT CODE", {m_docCode});
     line("DOCUMENT NO", {m_docNo});

@@ -1,4 +1,5 @@
 #include "postings/hotel_advice/hotel_note_fields.h"
+#include "app/captioned_cell.h"
 #include "app/busy_cursor.h"
 #include "app/key_filters.h"
 #include "app/message_service.h"
@@ -105,13 +106,7 @@ void HotelNoteFields::buildControls()
 int HotelNoteFields::layOut(QGridLayout *grid, int row, const QString &partyTypeCaption, const QString &nightsCaption)
 {
     auto cell = [&](int column, const QString &caption, const QList<QWidget *> &widgets) {
-        auto *label = new QLabel(caption, m_form);
-        label->setBuddy(widgets.first());
-        grid->addWidget(label, row, column);
-        auto *holder = new QHBoxLayout;
-        for (QWidget *w : widgets)
-            holder->addWidget(w, w == widgets.first() ? 1 : 0);
-        grid->addLayout(holder, row, column + 1);
+        addCaptionedCell(grid, row, column, caption, widgets);
     };
     cell(0, "PARTY &CODE", {partyCode, srcParty});
     ++row;

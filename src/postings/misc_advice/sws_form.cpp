@@ -1,4 +1,5 @@
 #include "postings/misc_advice/sws_form.h"
+#include "app/captioned_cell.h"
 #include "app/busy_cursor.h"
 #include "app/form_keys.h"
 #include "app/form_toolbar.h"
@@ -91,13 +92,7 @@ void SwsForm::buildControls()
     int row = 0;
     auto line = [&](const QString &caption, const QList<QWidget *> &widgets, const QString &caption2 = {},
                     QWidget *second = nullptr) {
-        auto *label = new QLabel(caption, frame);
-        label->setBuddy(widgets.first());
-        grid->addWidget(label, row, 0);
-        auto *holder = new QHBoxLayout;
-        for (QWidget *w : widgets)
-            holder->addWidget(w, w == widgets.first() ? 1 : 0);
-        grid->addLayout(holder, row, 1);
+        addCaptionedCell(grid, row, 0, caption, widgets);
         if (second) {
             auto *label2 = new QLabel(caption2, frame);
             label2->setBuddy(second);
