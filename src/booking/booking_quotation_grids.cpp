@@ -14,23 +14,6 @@ using namespace quotation_grids;
 const QString kZero = "0";
 const QString kZeroAmount = "0.00";
 
-struct ColumnDef {
-    QString caption;
-    int width;
-    QString empty;
-};
-
-GridLayout layoutOf(const QList<ColumnDef> &columns)
-{
-    GridLayout layout{{QString()}, {120}, {QString()}};
-    for (const ColumnDef &c : columns) {
-        layout.captions << c.caption;
-        layout.widths << c.width;
-        layout.emptyRow << c.empty;
-    }
-    return layout;
-}
-
 template <typename Row>
 ReadResult<QList<Row>> readRows(const QSqlDatabase &db, const QString &statement, const QVariantList &values,
                                 const std::function<Row(const QSqlQuery &, int)> &row)
@@ -64,22 +47,22 @@ const QString kLinesOf = "FROM M_TBL_QUOTATION Q %1 WHERE Q.DOC_CODE = 'QGBL02' 
 
 GridLayout hotelLayout()
 {
-    QList<ColumnDef> columns = {{"SLNO", 800, {}},         {"TOUR DT", 1200, {}},    {"HOTEL NAME", 2500, {}},
+    QList<GridColumn> columns = {{"SLNO", 800, {}},         {"TOUR DT", 1200, {}},    {"HOTEL NAME", 2500, {}},
                                 {"REMARKS", 3500, {}},     {"PLACE NAME", 1800, {}}, {"ROOM TYPE", 1200, {}},
                                 {"ROOM TYPE-2", 1300, {}}, {"MEAL PLAN", 1000, {}},  {"ROOM RATE", 1500, kZeroAmount},
                                 {"NOS", 800, kZero},       {"TOTAL AMT", 1500, kZeroAmount}};
     // Extra beds and the two kinds of children: rate, count, cost.
     for (const char *rate : {"EXT BED", "CWB RATE", "CNB RATE"})
-        columns << ColumnDef{rate, 1200, kZeroAmount} << ColumnDef{"NOS", 800, kZero}
-                << ColumnDef{"TOTAL AMT", 1200, kZeroAmount};
-    columns << ColumnDef{"TOTAL AMOUNT", 2500, kZeroAmount} << ColumnDef{"CREATED BY - ON", 4500, {}}
-            << ColumnDef{"UPDATE BY - ON", 4500, {}};
-    return layoutOf(columns);
+        columns << GridColumn{rate, 1200, kZeroAmount} << GridColumn{"NOS", 800, kZero}
+                << GridColumn{"TOTAL AMT", 1200, kZeroAmount};
+    columns << GridColumn{"TOTAL AMOUNT", 2500, kZeroAmount} << GridColumn{"CREATED BY - ON", 4500, {}}
+            << GridColumn{"UPDATE BY - ON", 4500, {}};
+    return gridLayoutOf(columns);
 }
 
 GridLayout vehicleLayout()
 {
-    return layoutOf({{"SLNO", 800, {}},
+    return gridLayoutOf({{"SLNO", 800, {}},
                      {"QOV", 1500, {}},
                      {"TOUR DT", 1200, {}},
                      {"VEHICLE BRAND", 2500, {}},
@@ -92,7 +75,7 @@ GridLayout vehicleLayout()
 
 GridLayout otherChargeLayout()
 {
-    return layoutOf({{"SLNO", 800, {}},
+    return gridLayoutOf({{"SLNO", 800, {}},
                      {"CODE", 1000, {}},
                      {"TOUR DT", 1200, {}},
                      {"OTHER CHARGE", 2500, {}},
@@ -105,7 +88,7 @@ GridLayout otherChargeLayout()
 
 GridLayout summaryLayout()
 {
-    return layoutOf({{"SLNO", 800, {}}, {"DESCRIPTION", 3000, {}}, {"TOTAL AMOUNT", 2000, kZeroAmount}});
+    return gridLayoutOf({{"SLNO", 800, {}}, {"DESCRIPTION", 3000, {}}, {"TOTAL AMOUNT", 2000, kZeroAmount}});
 }
 
 ReadResult<LineRows> hotelLines(const QSqlDatabase &db, qint64 quotationNo)

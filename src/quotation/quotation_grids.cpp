@@ -6,26 +6,20 @@
 #include <QSqlQuery>
 #include <functional>
 
-namespace quotation_grids {
-
-namespace {
-
-struct ColumnDef {
-    QString caption;
-    int width;
-    QString empty;
-};
-
-GridLayout layoutOf(const QList<ColumnDef> &columns)
+GridLayout gridLayoutOf(const QList<GridColumn> &columns)
 {
     GridLayout layout{{QString()}, {120}, {QString()}};
-    for (const ColumnDef &c : columns) {
+    for (const GridColumn &c : columns) {
         layout.captions << c.caption;
         layout.widths << c.width;
         layout.emptyRow << c.empty;
     }
     return layout;
 }
+
+namespace quotation_grids {
+
+namespace {
 
 const QString kZero = "0";
 const QString kZeroAmount = "0.00";
@@ -85,24 +79,24 @@ QString byOnCell(const QVariant &by, const QVariant &on)
 
 GridLayout hotelLayout()
 {
-    QList<ColumnDef> columns = {{"SLNO", 800, {}},        {"CODE", 1200, {}},      {"CHK-IN DT", 1200, {}},
+    QList<GridColumn> columns = {{"SLNO", 800, {}},        {"CODE", 1200, {}},      {"CHK-IN DT", 1200, {}},
                                 {"CHK-OT DT", 1200, {}},  {"HOTEL NAME", 3000, {}}, {"PLACE NAME", 2500, {}},
                                 {"ROOM TYPE", 2000, {}},  {"ROOM TYPE-2", 2000, {}}, {"MEAL PLAN", 2000, {}}};
     // Five charges of four columns each: rate, count, nights, cost.
     const QList<std::pair<QString, int>> charges = {
         {"ROOM RATE", 1500}, {"SINGLE", 1500}, {"EXT BED", 1200}, {"CWB RATE", 1200}, {"CNB RATE", 1200}};
     for (const auto &[caption, width] : charges) {
-        columns << ColumnDef{caption, width, kZeroAmount} << ColumnDef{"NOS", 900, kZero}
-                << ColumnDef{"DAYS", 900, kZero} << ColumnDef{"TOTAL AMT", width, kZeroAmount};
+        columns << GridColumn{caption, width, kZeroAmount} << GridColumn{"NOS", 900, kZero}
+                << GridColumn{"DAYS", 900, kZero} << GridColumn{"TOTAL AMT", width, kZeroAmount};
     }
-    columns << ColumnDef{"TOTAL AMOUNT", 1600, kZeroAmount} << ColumnDef{"CREATED BY - ON", 4500, {}}
-            << ColumnDef{"UPDATE BY - ON", 4500, {}};
-    return layoutOf(columns);
+    columns << GridColumn{"TOTAL AMOUNT", 1600, kZeroAmount} << GridColumn{"CREATED BY - ON", 4500, {}}
+            << GridColumn{"UPDATE BY - ON", 4500, {}};
+    return gridLayoutOf(columns);
 }
 
 GridLayout vehicleLayout()
 {
-    return layoutOf({{"SLNO", 800, {}},
+    return gridLayoutOf({{"SLNO", 800, {}},
                      {"QOV", 1000, {}},
                      {"STRT DT", 1200, {}},
                      {"END DT", 1200, {}},
@@ -116,7 +110,7 @@ GridLayout vehicleLayout()
 
 GridLayout otherChargeLayout()
 {
-    return layoutOf({{"SLNO", 800, {}},
+    return gridLayoutOf({{"SLNO", 800, {}},
                      {"CODE", 1000, {}},
                      {"TOUR DT", 1200, {}},
                      {"OTHER CHARGE", 2500, {}},
@@ -128,12 +122,12 @@ GridLayout otherChargeLayout()
 
 GridLayout summaryLayout()
 {
-    return layoutOf({{"SLNO", 800, {}}, {"DESCRIPTION", 3000, {}}, {"TOTAL AMOUNT", 2000, kZeroAmount}});
+    return gridLayoutOf({{"SLNO", 800, {}}, {"DESCRIPTION", 3000, {}}, {"TOTAL AMOUNT", 2000, kZeroAmount}});
 }
 
 GridLayout otherQuotationLayout()
 {
-    return layoutOf({{"SLNO", 800, {}},
+    return gridLayoutOf({{"SLNO", 800, {}},
                      {"DOCUMNT DT", 1200, {}},
                      {"DOCUMNT NO", 1500, {}},
                      {"LEAD NO", 1500, {}},

@@ -23,6 +23,15 @@ struct GridLayout {
 
 using GridRows = QList<QStringList>;
 
+// One column of a grid's layout: caption, width in twips, the empty row's text.
+struct GridColumn {
+    QString caption;
+    int width;
+    QString empty;
+};
+// The layout of the columns after the fixed column 0.
+GridLayout gridLayoutOf(const QList<GridColumn> &columns);
+
 namespace quotation_grids {
 
 inline const QString kHotel = "HOTEL";
