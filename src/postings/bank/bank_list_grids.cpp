@@ -1,9 +1,38 @@
 #include "postings/bank/bank_list_grids.h"
 #include "app/vb_colour.h"
 #include "app/vb_grid.h"
+#include <QComboBox>
+#include <QGridLayout>
 #include <QHeaderView>
+#include <QLabel>
 
 namespace bank_list_grids {
+
+QComboBox *addChoiceFilter(QGridLayout *filters, const QString &caption, const QString &listName,
+                           const QString &captionName)
+{
+    QWidget *panel = filters->parentWidget();
+    auto *list = new QComboBox(panel);
+    list->setObjectName(listName);
+    auto *label = new QLabel(caption, panel);
+    label->setObjectName(captionName);
+    label->setBuddy(list);
+    filters->addWidget(label, 1, 0);
+    filters->addWidget(list, 1, 1, 1, 3);
+    return list;
+}
+
+void placeTotalsBesideFilters(QGridLayout *filters, VbGrid *totals)
+{
+    if (QLayout *listLayout = totals->parentWidget()->layout())
+        for (QLayout *inner : listLayout->findChildren<QLayout *>())
+            inner->removeWidget(totals);
+    totals->setParent(filters->parentWidget());
+    filters->addWidget(totals, 0, 5, 3, 1);
+    totals->show();
+    filters->setColumnStretch(5, 2);
+}
+
 
 namespace {
 

@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <vector>
 
+class QComboBox;
+class QGridLayout;
 class VbGrid;
 
 // The grids of the bank lists: the look they share, their empty layouts, and
@@ -15,6 +17,13 @@ namespace bank_list_grids {
 void styleDetail(VbGrid *grid, int wrapColumn);
 // Arial 8.25 point on &HFFFFC0, plain rows.
 void styleTotals(VbGrid *grid);
+
+// A list of choices in row 1 of the filters, under its caption (the list its
+// buddy) and object names.
+QComboBox *addChoiceFilter(QGridLayout *filters, const QString &caption, const QString &listName,
+                           const QString &captionName);
+// Moves the totals by status out of the list's grids to the right of the filters.
+void placeTotalsBesideFilters(QGridLayout *filters, VbGrid *totals);
 
 // The caption row and one blank row whose `amountColumn` reads "0.00"; the
 // data columns aligned left and as `vertical` says.

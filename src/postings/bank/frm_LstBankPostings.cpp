@@ -47,26 +47,12 @@ frm_LstBankPostings::frm_LstBankPostings(AppContext &context, BankTwin twin, QWi
 
 void frm_LstBankPostings::buildFilters()
 {
-    QWidget *panel = filterLayout()->parentWidget();
-    m_bank = new QComboBox(panel);
-    m_bank->setObjectName("Cmb_Bank");
-    auto *bankLabel = new QLabel("SELECT &BANK ", panel);
-    bankLabel->setObjectName("Label3");
-    bankLabel->setBuddy(m_bank);
-    QGridLayout *layout = filterLayout();
-    layout->addWidget(bankLabel, 1, 0);
-    layout->addWidget(m_bank, 1, 1, 1, 3);
+    m_bank = bank_list_grids::addChoiceFilter(filterLayout(), "SELECT &BANK ", "Cmb_Bank", "Label3");
     addStatusFilter(2, "STATUS");
     exportButton()->setObjectName("Cmd_Expxls");
 
     // The totals by status stand at the right of the filters.
-    if (QLayout *listLayout = grid(3)->parentWidget()->layout())
-        for (QLayout *inner : listLayout->findChildren<QLayout *>())
-            inner->removeWidget(grid(3));
-    grid(3)->setParent(panel);
-    layout->addWidget(grid(3), 0, 5, 3, 1);
-    grid(3)->show();
-    layout->setColumnStretch(5, 2);
+    bank_list_grids::placeTotalsBesideFilters(filterLayout(), grid(3));
 
     QList<QWidget *> order = {findChild<QDateEdit *>("txt_FrmDate"), findChild<QDateEdit *>("txt_ToDate"), m_bank,
                               grid(1), grid(2)};

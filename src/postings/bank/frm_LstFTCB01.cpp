@@ -45,25 +45,11 @@ frm_LstFTCB01::frm_LstFTCB01(AppContext &context, QWidget *parent) : ListingForm
 
 void frm_LstFTCB01::buildFilters()
 {
-    QWidget *panel = filterLayout()->parentWidget();
-    m_docCode = new QComboBox(panel);
-    m_docCode->setObjectName("Cmb_DocCode");
-    auto *codeLabel = new QLabel("DOC &CODE", panel);
-    codeLabel->setObjectName("Label3");
-    codeLabel->setBuddy(m_docCode);
-    QGridLayout *layout = filterLayout();
-    layout->addWidget(codeLabel, 1, 0);
-    layout->addWidget(m_docCode, 1, 1, 1, 3);
+    m_docCode = bank_list_grids::addChoiceFilter(filterLayout(), "DOC &CODE", "Cmb_DocCode", "Label3");
     addStatusFilter(2, "STATUS");
 
     // The totals by status stand at the right of the filters.
-    if (QLayout *listLayout = grid(3)->parentWidget()->layout())
-        for (QLayout *inner : listLayout->findChildren<QLayout *>())
-            inner->removeWidget(grid(3));
-    grid(3)->setParent(panel);
-    layout->addWidget(grid(3), 0, 5, 3, 1);
-    grid(3)->show();
-    layout->setColumnStretch(5, 2);
+    bank_list_grids::placeTotalsBesideFilters(filterLayout(), grid(3));
 
     const QList<QWidget *> order = {findChild<QDateEdit *>("txt_FrmDate"), findChild<QDateEdit *>("txt_ToDate"),
                                     grid(1),      grid(3),      showButton(), exportButton(),
