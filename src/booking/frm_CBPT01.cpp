@@ -170,7 +170,8 @@ void frm_CBPT01::Load_Init(bool newBooking)
     m_flags.lockChild.fill("N");
     m_lockBooking->setText(" N");
     for (QLabel *lock : m_childLocks)
-        lock->setText(" N");
+        if (lock)  // the sales desk shows the money-receipt lock only
+            lock->setText(" N");
 
     m_billParty->clear();
     clearParty();
@@ -211,7 +212,7 @@ void frm_CBPT01::apply(Switch change, QWidget *widget)
 {
     if (change == Switch::Keep || !widget)
         return;
-    widget->setEnabled(change == Switch::On && !m_notYetAvailable.contains(widget));
+    widget->setEnabled(change == Switch::On);
 }
 
 void frm_CBPT01::setBoxLocked(QLineEdit *field, bool locked)

@@ -7,7 +7,6 @@
 #include "booking/booking_quotation_grids.h"
 #include "booking/booking_save.h"
 #include "db/code_lists.h"
-#include <QSet>
 #include <QWidget>
 #include <array>
 #include <memory>
@@ -204,8 +203,4 @@ private:
     QLabel *m_qtTotal = nullptr, *m_qtMarkup = nullptr, *m_qtCommPer = nullptr, *m_qtCommAmt = nullptr,
            *m_qtTaxPer = nullptr, *m_qtTaxAmt = nullptr, *m_qtGrandTotal = nullptr;
 
-    // Buttons whose forms (the booking and quotation searches, the refresh,
-    // the booking's documents) are not part of the program yet: present,
-    // never enabled.
-    QSet<QObject *> m_notYetAvailable;
 };

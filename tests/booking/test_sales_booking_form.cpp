@@ -83,6 +83,39 @@ TEST_F(SalesBookingFormTest, SavedShownAgainAndRefreshedAsTheFormShowsIt)
     EXPECT_EQ(leadValue(t, "LEADSTATUS_CODE").toLongLong(), 1) << "the lead's status is left alone";
     EXPECT_EQ(label("lbl_GrandTotal"), " 47000.00") << "shown again as the quotation now stands";
 
+    // Money Receipt opens the receipt of this booking, captioned for the sales desk.
+    button("Cmd_AddFR")->click();
+    QWidget *receipt = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->objectName() == "frm_CBPT01_FRDB")
+            receipt = w;
+    ASSERT_NE(receipt, nullptr);
+    EXPECT_EQ(receipt->windowTitle(), "MONEY RECEIPT PACKAGE TOUR ( FRDB01 ) - SALES ");
+    EXPECT_EQ(child<QLabel>(receipt, "lbl_InDocNO")->text(), " 17");
+    delete receipt;
+
+    // A receipt's row of FRGrid reprints it; the blank row prints nothing.
+    t.exec("INSERT INTO M_TBL_TRANSACTION (DOC_CODE, DOC_NO, DOC_DATE, PARTY_CODE, IN_DOCCODE, IN_DOCNO, TO_BANKID, "
+           "PAY_MODEID, BANK_ID, GRAND_TOTAL, DB_AMT, CR_AMT, DOC_STATUS) VALUES ('FRDB01', 8, '2023-12-06 00:00:00', "
+           "10, 'CBPT01', 17, 1, 1, 0, 5000, 5000, 0, 'APPRV')");
+    form->Load_FRGrid();
+    EXPECT_EQ(grid("FRGrid")->textMatrix(1, 3), "8");
+    const auto previews = [] {
+        int shown = 0;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            shown += w->objectName() == "ReportPreview" && w->isVisible() ? 1 : 0;
+        return shown;
+    };
+    grid("FRGrid")->setCurrentCell(2, 3);
+    QTest::keyClick(grid("FRGrid"), Qt::Key_Return);
+    EXPECT_EQ(previews(), 0);
+    grid("FRGrid")->setCurrentCell(1, 3);
+    QTest::keyClick(grid("FRGrid"), Qt::Key_Return);
+    EXPECT_EQ(previews(), 1);
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->objectName() == "ReportPreview")
+            w->close();
+
     // New clears every grid and the number.
     press(form.get(), 2);
     EXPECT_EQ(label("lbl_DocNO"), " 0");

@@ -160,13 +160,14 @@ QString BookingMoney_SuccessText(MoneyDocument document)
 QString BookingMoney_Description(MoneyDocument document, const MoneyEntry &entry, const CheckedMoney &checked)
 {
     const QString date = checked.instrumentDate.descriptionText;
-    const QString text = isReceipt(document)
-                             ? "RS " + checked.amount.amountText() + " PAID VIA " + entry.modeName.trimmed() +
-                                   " VIDE INSTR NO:" + entry.instrumentNo.trimmed() + ", INSTR DT: " + date +
-                                   " REMARKS:" + entry.remarks.trimmed()
- : (isRefund(document) ? "REFUND OF RS " : "RS ") + checked.amount.amountText() + " VIA " + entry.modeName.trimmed() +
-                                   ", INSTR NO :" + entry.instrumentNo.trimmed() + ", INSTR DT:" + date +
-                                   " REMARKS :" + entry.remarks.trimmed();
+    if (isReceipt(document))
+        return ("RS " + checked.amount.amountText() + " PAID VIA " + entry.modeName.trimmed() + " VIDE INSTR NO:" +
+                entry.instrumentNo.trimmed() + ", INSTR DT: " + date + " REMARKS:" + entry.remarks.trimmed())
+            .trimmed()
+            .left(ledger::kDescriptionLimit);
+    const QString text = QString(isRefund(document) ? "REFUND OF RS " : "RS ") + checked.amount.amountText() +
+                         " VIA " + entry.modeName.trimmed() + ", INSTR NO :" + entry.instrumentNo.trimmed() +
+                         ", INSTR DT:" + date + " REMARKS :" + entry.remarks.trimmed();
     return text.trimmed().left(ledger::kDescriptionLimit);
 }
 
