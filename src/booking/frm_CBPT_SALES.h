@@ -9,7 +9,6 @@
 // refresh writes the booking as the form shows it. Its date is never typed:
 // a new booking is dated the day it is made.
 class frm_CBPT_SALES : public frm_CBPT01 {
-    Q_OBJECT
 public:
     explicit frm_CBPT_SALES(AppContext &context, QWidget *parent = nullptr);
 };
