@@ -91,6 +91,24 @@ GridLayout summaryLayout()
     return gridLayoutOf({{"SLNO", 800, {}}, {"DESCRIPTION", 3000, {}}, {"TOTAL AMOUNT", 2000, kZeroAmount}});
 }
 
+GridLayout withoutColumn(GridLayout layout, int column)
+{
+    if (column > 0 && column < layout.captions.size()) {
+        layout.captions.removeAt(column);
+        layout.widths.removeAt(column);
+        if (column < layout.emptyRow.size())
+            layout.emptyRow.removeAt(column);
+    }
+    return layout;
+}
+
+QStringList withoutCell(QStringList cells, int column)
+{
+    if (column > 0 && column < cells.size())
+        cells.removeAt(column);
+    return cells;
+}
+
 ReadResult<LineRows> hotelLines(const QSqlDatabase &db, qint64 quotationNo)
 {
     static const QString statement =

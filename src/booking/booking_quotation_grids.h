@@ -22,6 +22,12 @@ GridLayout vehicleLayout();      // GridVeh, 10 columns
 GridLayout otherChargeLayout();  // GridOthrChrg, 10 columns
 GridLayout summaryLayout();      // GridSumm, 4 columns
 
+// A line grid's layout without one column (the sales desk's grids have no
+// remarks: 23 hotel columns, 9 vehicle and other-charge columns), and a
+// line's cells without the same column.
+GridLayout withoutColumn(GridLayout layout, int column);
+QStringList withoutCell(QStringList cells, int column);
+
 // One line of the quotation: its cells from column 0 (blank) on, numbered
 // 1, 2, 3 in column 1, and its remarks, trimmed, for the row's height.
 struct LineRow {

@@ -147,3 +147,92 @@ BookingRefresh Booking_Refresh(QSqlDatabase db, qint64 bookingNo, const QString 
     }
     return {};
 }
+
+namespace {
+
+// The booking row as the form shows it; only while it is approved and open.
+Outcome writeShownBooking(QSqlDatabase db, const BookingSaveInput &in, const QString &words,
+                          const QString &description, const QString &user, const QString &now, bool *written)
+{
+    const BookingQuotation &q = *in.quotation;
+    const Money grandTotal = q.grandTotal.amount();
+    QSqlQuery query(db);
+    const Outcome run = sql::run(
+        query,
+        "UPDATE M_TBL_TRANSACTION SET DOC_DESC = ?, TOURIST_NAME = ?, TOURIST_MOBNO = ?, TOURIST_EMAIL = ?, "
+        "TOURIST_PAN = ?, TOURIST_AADHAR = ?, TOURIST_PASSPORT = ?, TOURIST_DRVLICENSE = ?, BOOKED_BY = ?, "
+        "START_DT = ?, END_DT = ?, TOUR_DAYS = ?, NOOF_PAX = ?, NOOF_CHILD = ?, TOTAL_AMOUNT = ?, MARKUP_ON = ?, "
+        "COMM_PER = ?, COMM_AMOUNT = ?, TAX_PER = ?, TAX_AMT = ?, GRAND_TOTAL = ?, DB_AMT = ?, CR_AMT = ?, "
+        "AMT_INWORDS = ?, UPDATE_BY = ?, UPDATE_ON = ? WHERE DOC_CODE = ? AND DOC_NO = ? AND DOC_STATUS = ? AND "
+        "(LCK_CBPT IS NULL OR UPPER(LCK_CBPT) <> 'Y')",
+        {description, in.touristName.trimmed(), in.touristMobile.trimmed(), in.touristEmail.trimmed(),
+         in.touristPan.trimmed(), in.touristAadhar.trimmed(), in.touristPassport.trimmed(),
+         in.touristLicence.trimmed(), in.bookedBy.trimmed(), dateValue(q.start), dateValue(q.end),
+         q.duration.trimmed(), countValue(q.adults), countValue(q.children), q.total.amount().toValue(),
+         q.markupOn.trimmed(), q.commPer.toValue(), q.commAmount.amount().toValue(), q.taxPer.toValue(),
+         q.taxAmount.amount().toValue(), grandTotal.toValue(), grandTotal.toValue(), Money().toValue(), words, user,
+         now, QString(booking_db::kCode), in.bookingNo, QString(ledger::kApproved)});
+    *written = run && query.numRowsAffected() > 0;
+    return run;
+}
+
+Outcome writeShownBacks(QSqlDatabase db, const BookingSaveInput &in)
+{
+    const BookingQuotation &q = *in.quotation;
+    const QVariantList tourist{in.touristName.trimmed(), in.touristMobile.trimmed(), in.touristEmail.trimmed(),
+                               in.bookedBy.trimmed()};
+    const Outcome header = sql::run(db,
+                                    "UPDATE M_TBL_QUOTATION SET CBPT_NO = ?, TOURIST_NAME = ?, TOURIST_MOBNO = ?, "
+                                    "TOURIST_EMAIL = ?, BOOKED_BY = ? WHERE DOC_CODE = ? AND LEAD_NO = ? AND DOC_NO = ?",
+                                    QVariantList{in.bookingNo} + tourist +
+                                        QVariantList{QString(booking_db::kQuotationCode), q.leadNo, q.number});
+    if (!header)
+        return header;
+    return sql::run(db,
+                    "UPDATE M_TBL_TRANSACTION SET FILENO = ?, TOURIST_NAME = ?, TOURIST_MOBNO = ?, TOURIST_EMAIL = ?, "
+                    "BOOKED_BY = ? WHERE DOC_CODE = ? AND DOC_NO = ?",
+                    QVariantList{in.fileNo.trimmed()} + tourist + QVariantList{QString(booking_db::kLeadCode), q.leadNo});
+}
+
+} // namespace
+
+BookingRefresh Booking_RefreshShown(QSqlDatabase db, const BookingSaveInput &in, const QString &user,
+                                    const QDateTime &now)
+{
+    using R = BookingRefresh::Result;
+    if (in.bookingNo <= 0)
+        return refused(R::Refused, Booking_RefreshMissingText(in.bookingNo));
+    if (!in.quotation)
+        return refused(R::QuotationMissing, Booking_QuotationNotFoundText(in.typedLead));
+    if (const BookingCheck typed = Booking_CheckTypedTexts(in); !typed.ok())
+        return refused(R::Refused, typed.message);
+    const Money grandTotal = in.quotation->grandTotal.amount();
+    bool fits = false;
+    const QString words = AmountWords_Stored(grandTotal, &fits);
+    if (!fits)
+        return refused(R::Failed, "Overflow");
+    const QString description = ledger::cutDescription(
+        booking_db::kCode,
+        Quotation_BookingDescription(grandTotal.amountText(), in.bookingNo, QDateTime(in.docDate, QTime(0, 0))));
+
+    bool written = false;
+    const QString stamp = dialect::toStored(now);
+    const Outcome stored = inWriteTransaction(db, [&] {
+        written = false;
+        Outcome step = writeShownBooking(db, in, words, description, user, stamp, &written);
+        if (!step || !written)
+            return step;
+        return writeShownBacks(db, in);
+    });
+    if (!stored)
+        return refused(R::Failed, stored.error);
+    if (!written) {
+        const ReadResult<BookingRecord> again = readBooking(db, in.bookingNo);
+        if (again.isFailed())
+            return refused(R::Failed, again.error());
+        if (again.isFound() && !refusalOf(again.value()).isEmpty())
+            return refused(R::Refused, refusalOf(again.value()));
+        return refused(R::Refused, Booking_RefreshMissingText(in.bookingNo));
+    }
+    return {};
+}

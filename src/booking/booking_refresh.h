@@ -1,4 +1,5 @@
 #pragma once
+#include "booking/booking_save.h"
 #include "db/outcome.h"
 #include <QDateTime>
 #include <QSqlDatabase>
@@ -34,3 +35,17 @@ BookingRefresh Booking_Refresh(QSqlDatabase db, qint64 bookingNo, const QString 
 inline const QString kRefreshCancelledText = "CANCELLED CUSTOMER BOOKING CANNOT BE REFRESHED ....";
 inline const QString kRefreshLockedText = "CUSTOMER BOOKING IS LOCKED, UNABLE TO REFRESH ....";
 QString Booking_RefreshMissingText(qint64 bookingNo);
+
+// The sales desk's refresh: the booking on the form is written as the form
+// shows it, without reading it afresh first: the figures of the quotation its
+// look-up found, the tourist boxes as typed since. The quotation header takes
+// the booking's number and the tourist data, the lead (the quotation's) the
+// form's file number and the tourist data; the lead's status and the
+// booking's own file number, date, party, lead and quotation stay as stored.
+// Refused, with nothing written, when no quotation was found for the form
+// (QuotationMissing: its blanks are never written), when a typed text does not
+// fit its column, and for a booking that is not "APPRV" or whose LCK_CBPT is
+// "Y" (checked by the write itself). The three writes are one transaction; a
+// missing quotation header or lead row is left alone.
+BookingRefresh Booking_RefreshShown(QSqlDatabase db, const BookingSaveInput &shown, const QString &user,
+                                    const QDateTime &now = QDateTime::currentDateTime());

@@ -222,6 +222,8 @@ BookingCheck Booking_Check(const BookingSaveInput &in)
     return checkTouristData(in);
 }
 
+BookingCheck Booking_CheckTypedTexts(const BookingSaveInput &input) { return checkTypedTexts(input); }
+
 QString Booking_ConfirmText(const BookingSaveInput &in)
 {
     const QString party = in.party ? QString::number(in.party->code) : QString();

@@ -40,6 +40,10 @@ struct BookingCheck {
 };
 BookingCheck Booking_Check(const BookingSaveInput &input);
 
+// Only the typed texts: none longer than its column, none holding a control
+// character (what the sales desk's refresh asks of the boxes it writes).
+BookingCheck Booking_CheckTypedTexts(const BookingSaveInput &input);
+
 // The question asked before the save.
 QString Booking_ConfirmText(const BookingSaveInput &input);
 inline const QString kBookingSavedText = "UPDATION OF CUSTOMER BOOKING SUCCESSFULLY DONE ...";

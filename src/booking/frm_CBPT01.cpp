@@ -15,6 +15,10 @@
 #include "postings/hotel_advice/frm_CBPT01_ANCP01.h"
 #include "quotation/register/frm_SearchQuotation.h"
 #include "registration/frm_Search_Party.h"
+#include "reports/print_hotel_voucher.h"
+#include "reports/print_money_voucher.h"
+#include "app/number_text.h"
+#include "app/vb_grid.h"
 #include <QAction>
 #include <QDateEdit>
 #include <QLabel>
@@ -25,16 +29,21 @@
 
 namespace {
 
-// The booking form's number in the party and lead searches' tables of callers.
-constexpr int kPartySearchCaller = 5;
-constexpr int kLeadSearchCaller = 5;
-constexpr int kBookingSearchCaller = 1;
+// Each desk's number in the searches' tables of callers.
+struct Callers {
+    int party, lead, booking, quotation;
+};
+constexpr Callers kOperationsCallers{5, 5, 1, frm_SearchQuotation::kOperationsBookingCaller};
+constexpr Callers kSalesCallers{40, 8, 9, frm_SearchQuotation::kSalesBookingCaller};
 
 const QString kLockedStyle = "background-color: %1;";
 
 } // namespace
 
-frm_CBPT01::frm_CBPT01(AppContext &context, QWidget *parent) : QWidget(parent), m_context(context)
+frm_CBPT01::frm_CBPT01(AppContext &context, QWidget *parent) : frm_CBPT01(context, BookingDesk::Operations, parent) {}
+
+frm_CBPT01::frm_CBPT01(AppContext &context, BookingDesk desk, QWidget *parent)
+    : QWidget(parent), m_context(context), m_desk(desk)
 {
     buildForm();
     wireEvents();
@@ -47,56 +56,67 @@ frm_CBPT01::~frm_CBPT01() = default;
 
 void frm_CBPT01::wireEvents()
 {
+    const Callers callers = isSales() ? kSalesCallers : kOperationsCallers;
     connect(m_toolbar->action(1), &QAction::triggered, this, &QWidget::close);
     connect(m_toolbar->action(2), &QAction::triggered, this, [this] { Load_Init(true); });
     connect(m_toolbar->action(3), &QAction::triggered, this, &frm_CBPT01::Save_Record);
-    connect(m_toolbar->action(4), &QAction::triggered, this, [this] {
-        frm_SearchCBPT01::open(m_context, this, kBookingSearchCaller, [this](qint64 number) { Show_Record(number); });
+    connect(m_toolbar->action(4), &QAction::triggered, this, [this, callers] {
+        frm_SearchCBPT01::open(m_context, this, callers.booking, [this](qint64 number) { Show_Record(number); });
     });
 
     connect(m_billParty, &QLineEdit::returnPressed, this, &frm_CBPT01::Show_BillPartyDetails);
     connect(m_leadNo, &QLineEdit::returnPressed, this, &frm_CBPT01::Show_LeadDetails);
     connect(m_quotationNo, &QLineEdit::returnPressed, this, &frm_CBPT01::Show_QuotationDetails);
-    connect(m_srcParty, &QPushButton::clicked, this, [this] {
-        frm_Search_Party::open(m_context, this, kPartySearchCaller, [this](const QString &code) {
+    connect(m_srcParty, &QPushButton::clicked, this, [this, callers] {
+        frm_Search_Party::open(m_context, this, callers.party, [this](const QString &code) {
             m_billParty->setText(code.trimmed());
             Show_BillPartyDetails();
         });
     });
-    connect(m_srcLead, &QPushButton::clicked, this, [this] {
-        frm_SearchLead::open(m_context, this, kLeadSearchCaller, [this](const QString &number) {
+    connect(m_srcLead, &QPushButton::clicked, this, [this, callers] {
+        frm_SearchLead::open(m_context, this, callers.lead, [this](const QString &number) {
             m_leadNo->setText(number.trimmed());
             Show_LeadDetails();
         });
     });
 
     connect(m_toolbar->action(5), &QAction::triggered, this, &frm_CBPT01::Refresh_Record);
-    connect(m_srcQuotation, &QPushButton::clicked, this, [this] {
-        frm_SearchQuotation::open(m_context, this, frm_SearchQuotation::kOperationsBookingCaller,
-                                  [this](const QString &number) {
-                                      m_quotationNo->setText(number.trimmed());
-                                      Show_QuotationDetails();
-                                  });
+    connect(m_srcQuotation, &QPushButton::clicked, this, [this, callers] {
+        frm_SearchQuotation::open(m_context, this, callers.quotation, [this](const QString &number) {
+            m_quotationNo->setText(number.trimmed());
+            Show_QuotationDetails();
+        });
     });
 
-    // The refunds come with later work; the hotel, vehicle and other-charge
-    // notes, the receipt and the payment open from here.
-    m_notYetAvailable << m_addRefund;
-    for (QPushButton *document : m_childButtons)
-        m_notYetAvailable << document;
-    for (int opensHere : {HotelNote, MoneyReceipt, Payment, VehicleNote, OtherChargeNote})
-        m_notYetAvailable.remove(m_childButtons[opensHere]);
+    // A receipt's row of FRGrid reprints that receipt.
+    connect(m_frGrid, &VbGrid::rowPicked, this, [this] { printReceiptOfRow(); });
+
+    connect(m_childButtons[MoneyReceipt], &QPushButton::clicked, this, [this] {
+        QWidget *receipt = openMoneyReceipt(m_context, *this);
+        if (isSales() && receipt)
+            receipt->setWindowTitle("MONEY RECEIPT PACKAGE TOUR ( FRDB01 ) - SALES ");
+    });
+    if (isSales()) {
+        connect(m_hotelVoucher, &QPushButton::clicked, this, [this] {
+            const std::optional<qint64> typed = wholeNumber(m_quotationNo->text().trimmed());
+            const qint64 number = m_quotation ? m_quotation->number : typed.value_or(0);
+            printHotelVoucher(m_context, number, this);
+        });
+        return;
+    }
+
+    // The hotel, vehicle and other-charge notes, the payment and the refund
+    // open from here. The refund's save refuses a booking that is not stored
+    // and approved.
     connect(m_childButtons[HotelNote], &QPushButton::clicked, this, [this] {
         showModalDialog(new frm_CBPT01_ANCP01(m_context, *this, this));
     });
     connect(m_childButtons[VehicleNote], &QPushButton::clicked, this, [this] { openVehicleNote(m_context, *this); });
     connect(m_childButtons[OtherChargeNote], &QPushButton::clicked, this,
             [this] { openOtherChargeNote(m_context, *this); });
-    connect(m_childButtons[MoneyReceipt], &QPushButton::clicked, this, [this] { openMoneyReceipt(m_context, *this); });
     connect(m_childButtons[Payment], &QPushButton::clicked, this, [this] { openPaymentToParty(m_context, *this); });
-    for (QObject *later : std::as_const(m_notYetAvailable))
-        if (auto *w = qobject_cast<QWidget *>(later))
-            w->setEnabled(false);
+    connect(m_addRefund, &QPushButton::clicked, this, [this] { openRefundFromParty(m_context, *this); });
+    connect(m_ftGrid, &VbGrid::cellDoubleClicked, this, [this] { printPaymentOfRow(); });
 }
 
 void frm_CBPT01::readLdopCodes()
@@ -150,7 +170,8 @@ void frm_CBPT01::Load_Init(bool newBooking)
     m_flags.lockChild.fill("N");
     m_lockBooking->setText(" N");
     for (QLabel *lock : m_childLocks)
-        lock->setText(" N");
+        if (lock)  // the sales desk shows the money-receipt lock only
+            lock->setText(" N");
 
     m_billParty->clear();
     clearParty();
@@ -161,11 +182,12 @@ void frm_CBPT01::Load_Init(bool newBooking)
     clearLead();
     m_quotationNo->clear();
     clearQuotation();
-    m_feedback->clear();
-
     m_balance->setText("BALANCE AMOUNT : 0.00");
-    m_totalFtcr->setText("TOTAL AMOUNT : 0.00");
-    m_totalFtrf->setText("TOTAL AMOUNT : 0.00");
+    if (!isSales()) {
+        m_feedback->clear();
+        m_totalFtcr->setText("TOTAL AMOUNT : 0.00");
+        m_totalFtrf->setText("TOTAL AMOUNT : 0.00");
+    }
     m_toolbar->setEnabled(5, false);
 
     Chk_DocStatus();
@@ -177,6 +199,8 @@ void frm_CBPT01::Load_Init(bool newBooking)
     Load_EmptyANCPHotel();
     Load_EmptyANCPVehicle();
     Load_EmptyANCPOthrChrg();
+    if (isSales())
+        return;
     Load_EmptyGridOutStanding();
     Load_EmptyFTGrid();
     Load_EmptyRFGrid();
@@ -188,7 +212,7 @@ void frm_CBPT01::apply(Switch change, QWidget *widget)
 {
     if (change == Switch::Keep || !widget)
         return;
-    widget->setEnabled(change == Switch::On && !m_notYetAvailable.contains(widget));
+    widget->setEnabled(change == Switch::On);
 }
 
 void frm_CBPT01::setBoxLocked(QLineEdit *field, bool locked)
@@ -202,7 +226,8 @@ void frm_CBPT01::applyHeader(Switch change)
     if (change == Switch::Keep)
         return;
     const bool open = change == Switch::On;
-    m_docDate->setEnabled(open);
+    // The sales desk never types a date: a new booking is dated today.
+    m_docDate->setEnabled(open && !isSales());
     m_docDate->setStyleSheet(open ? QString() : kLockedStyle.arg(vbColour(kApprovedColour).name()));
     for (QLineEdit *number : {m_billParty, m_leadNo, m_quotationNo})
         setBoxLocked(number, !open);
@@ -256,6 +281,8 @@ void frm_CBPT01::Show_Record(qint64 number)
     Load_ANCPHotel();
     Load_ANCPVehicle();
     Load_ANCPOthrChrg();
+    if (isSales())
+        return;
     Load_Outstanding();
     fillPayments();
     fillRefunds();
@@ -288,8 +315,10 @@ void frm_CBPT01::showRecord(const BookingRecord &b)
     const std::array<QString, kChildDocuments> locks = {b.lockMoneyReceipt, b.lockHotel, b.lockVehicle,
                                                         b.lockOtherCharge, b.lockPayment};
     for (int i = 0; i < kChildDocuments; ++i)
-        m_childLocks[i]->setText(" " + locks[i]);
-    m_feedback->setPlainText(b.feedback);
+        if (m_childLocks[i])
+            m_childLocks[i]->setText(" " + locks[i]);
+    if (m_feedback)
+        m_feedback->setPlainText(b.feedback);
 
     m_flags.status = b.status;
     m_flags.lockBooking = b.lockBooking;
@@ -300,6 +329,10 @@ void frm_CBPT01::showRecord(const BookingRecord &b)
 // showing it afresh; the form then shows what was stored.
 void frm_CBPT01::Refresh_Record()
 {
+    if (isSales()) {
+        refreshAsShown();
+        return;
+    }
     const qint64 number = m_docNo;
     Show_Record(number);
     if (!m_toolbar->action(5)->isEnabled())
@@ -319,9 +352,51 @@ void frm_CBPT01::Refresh_Record()
     Show_Record(number);
 }
 
+// ---- the vouchers of the accounts grids -------------------------------------------
+// Column 3 of the current row holds the document's number; the blank row of
+// an empty grid prints nothing.
+
+void frm_CBPT01::printReceiptOfRow()
+{
+    const std::optional<qint64> number = wholeNumber(m_frGrid->textMatrix(m_frGrid->currentRow(), 3).trimmed());
+    if (!number || m_frGrid->currentRow() < 1)
+        return;
+    repaint();
+    printMoneyVoucher(m_context, MoneyVoucher::Receipt, *number, this);
+}
+
+void frm_CBPT01::printPaymentOfRow()
+{
+    const std::optional<qint64> number = wholeNumber(m_ftGrid->textMatrix(m_ftGrid->currentRow(), 3).trimmed());
+    if (!number || m_ftGrid->currentRow() < 1)
+        return;
+    repaint();
+    printMoneyVoucher(m_context, MoneyVoucher::Payment, *number, this);
+}
+
 // ---- the save -----------------------------------------------------------------
 
-void frm_CBPT01::Save_Record()
+// The sales desk's refresh: the booking as the form shows it, tourist boxes as
+// typed, is written without reading it first; the form then shows what was
+// stored. A booking that cannot be refreshed is told why.
+void frm_CBPT01::refreshAsShown()
+{
+    if (!m_toolbar->action(5)->isEnabled() || m_docNo <= 0)
+        return;
+    BookingRefresh refreshed;
+    {
+        BusyCursor busy;
+        refreshed =
+            Booking_RefreshShown(m_context.db, shownInput(), m_context.login ? m_context.login->User_FullName : QString());
+    }
+    if (!refreshed.done()) {
+        showFailure(refreshed.message);
+        return;
+    }
+    Show_Record(m_docNo);
+}
+
+BookingSaveInput frm_CBPT01::shownInput() const
 {
     BookingSaveInput input;
     input.bookingNo = m_docNo;
@@ -341,7 +416,12 @@ void frm_CBPT01::Save_Record()
     input.touristPassport = m_touristPassport->text();
     input.touristLicence = m_touristLicence->text();
     input.bookedBy = m_bookBy->text();
+    return input;
+}
 
+void frm_CBPT01::Save_Record()
+{
+    BookingSaveInput input = shownInput();
     if (const BookingCheck check = Booking_Check(input); !check.ok()) {
         showFailure(check.message);
         if (QWidget *field = check.focus.isEmpty() ? nullptr : findChild<QWidget *>(check.focus))

@@ -5,8 +5,8 @@
 #include "booking/booking_host.h"
 #include "booking/booking_lookups.h"
 #include "booking/booking_quotation_grids.h"
+#include "booking/booking_save.h"
 #include "db/code_lists.h"
-#include <QSet>
 #include <QWidget>
 #include <array>
 #include <memory>
@@ -22,6 +22,11 @@ class QTabWidget;
 class VbGrid;
 struct BookingRecord;
 
+// Which desk's form shows the booking: the operations desk's, with the whole
+// accounts view, or the sales desk's (frm_CBPT_SALES), with its money
+// receipts and advice notes only.
+enum class BookingDesk { Operations, Sales };
+
 // CUSTOMER BOOKED FOR PACKAGE TOUR ( CBPT01 ): the operations desk's booking
 // of a quotation. A new booking is made by looking up the bill-to party, the
 // lead and the lead's quotation; a saved one is shown with its status and
@@ -35,6 +40,8 @@ class frm_CBPT01 : public QWidget, public BookingHost {
 public:
     explicit frm_CBPT01(AppContext &context, QWidget *parent = nullptr);
     ~frm_CBPT01() override;
+
+    BookingDesk desk() const { return m_desk; }
 
     // What the booking's documents use.
     BookingIdentity identity() const override;
@@ -86,7 +93,16 @@ public:
     // LDOP_CodeList: the party-ledger codes, read once when the form opens.
     const CodeList &ldopCodes() const { return m_ldopCodes; }
 
+protected:
+    frm_CBPT01(AppContext &context, BookingDesk desk, QWidget *parent);
+
 private:
+    bool isSales() const { return m_desk == BookingDesk::Sales; }
+    BookingSaveInput shownInput() const;
+    void refreshAsShown();
+    void printReceiptOfRow();
+    void printPaymentOfRow();
+    GridLayout quotationLayout(GridLayout layout, int remarksColumn) const;
     // Layout, built once.
     void buildForm();
     QWidget *buildMainTab();
@@ -132,6 +148,7 @@ private:
     void fillRefunds();
 
     AppContext &m_context;
+    const BookingDesk m_desk;
     CodeList m_ldopCodes;
 
     // The record on the form.
@@ -172,6 +189,7 @@ private:
     // The accounts tabs.
     std::array<QPushButton *, kChildDocuments> m_childButtons{};
     QPushButton *m_addRefund = nullptr;
+    QPushButton *m_hotelVoucher = nullptr;  // sales desk only
     std::array<QLabel *, kChildDocuments> m_childLocks{};
     VbGrid *m_frGrid = nullptr, *m_gridFaan = nullptr, *m_gridAncpHotel = nullptr, *m_gridAncpVeh = nullptr,
            *m_gridAncpOthr = nullptr, *m_gridOutstanding = nullptr, *m_gridOutstandingSumm = nullptr,
@@ -185,8 +203,4 @@ private:
     QLabel *m_qtTotal = nullptr, *m_qtMarkup = nullptr, *m_qtCommPer = nullptr, *m_qtCommAmt = nullptr,
            *m_qtTaxPer = nullptr, *m_qtTaxAmt = nullptr, *m_qtGrandTotal = nullptr;
 
-    // Buttons whose forms (the booking and quotation searches, the refresh,
-    // the booking's documents) are not part of the program yet: present,
-    // never enabled.
-    QSet<QObject *> m_notYetAvailable;
 };

@@ -43,6 +43,11 @@ void frm_CBPT01::layOut(VbGrid *grid, const GridLayout &layout)
 
 // One row per line from row 1, its height from its remarks, a blank row
 // added after each.
+GridLayout frm_CBPT01::quotationLayout(GridLayout layout, int remarksColumn) const
+{
+    return isSales() ? booking_grids::withoutColumn(std::move(layout), remarksColumn) : layout;
+}
+
 void frm_CBPT01::fillLines(VbGrid *grid, const ReadResult<booking_grids::LineRows> &lines, int remarksColumn)
 {
     if (lines.isFailed()) {
@@ -53,10 +58,12 @@ void frm_CBPT01::fillLines(VbGrid *grid, const ReadResult<booking_grids::LineRow
         return;
     int row = 1;
     for (const booking_grids::LineRow &line : lines.value()) {
-        grid->setRowHeight(row, rowHeightPixels(grid, remarksColumn, line.remarks));
-        for (int col = 1; col < line.cells.size() && col < grid->columnCount(); ++col)
-            if (!line.cells[col].isNull())
-                grid->setTextMatrix(row, col, line.cells[col]);
+        // The sales desk's grids show no remarks: every row keeps one height.
+        const QStringList cells = isSales() ? booking_grids::withoutCell(line.cells, remarksColumn) : line.cells;
+        grid->setRowHeight(row, rowHeightPixels(grid, remarksColumn, isSales() ? QString() : line.remarks));
+        for (int col = 1; col < cells.size() && col < grid->columnCount(); ++col)
+            if (!cells[col].isNull())
+                grid->setTextMatrix(row, col, cells[col]);
         row = grid->addRow();
     }
     alignLeftBottom(grid);
@@ -64,9 +71,18 @@ void frm_CBPT01::fillLines(VbGrid *grid, const ReadResult<booking_grids::LineRow
 
 // ---- the quotation's lines --------------------------------------------------------
 
-void frm_CBPT01::LoadEmptyGridHotel() { layOut(m_gridHotel, booking_grids::hotelLayout()); }
-void frm_CBPT01::Load_EmptyGridVeh() { layOut(m_gridVeh, booking_grids::vehicleLayout()); }
-void frm_CBPT01::Load_EmptyOthrCost() { layOut(m_gridOthr, booking_grids::otherChargeLayout()); }
+void frm_CBPT01::LoadEmptyGridHotel()
+{
+    layOut(m_gridHotel, quotationLayout(booking_grids::hotelLayout(), booking_grids::kHotelRemarksColumn));
+}
+void frm_CBPT01::Load_EmptyGridVeh()
+{
+    layOut(m_gridVeh, quotationLayout(booking_grids::vehicleLayout(), booking_grids::kLineRemarksColumn));
+}
+void frm_CBPT01::Load_EmptyOthrCost()
+{
+    layOut(m_gridOthr, quotationLayout(booking_grids::otherChargeLayout(), booking_grids::kLineRemarksColumn));
+}
 void frm_CBPT01::Load_EmptyGridSummary() { layOut(m_gridSumm, booking_grids::summaryLayout()); }
 
 void frm_CBPT01::Load_HotelGrid()
@@ -316,6 +332,8 @@ void frm_CBPT01::Load_GridFAAN()
 
 void frm_CBPT01::Load_Outstanding()
 {
+    if (!m_gridOutstanding)  // the sales desk shows no outstanding amounts
+        return;
     Load_EmptyGridOutStanding();
     Load_Empty_GridOutstanding_Summ();
     if (m_docNo <= 0)
@@ -331,6 +349,8 @@ void frm_CBPT01::Load_Outstanding()
 
 void frm_CBPT01::Load_GridOutstanding_Summ()
 {
+    if (!m_gridOutstandingSumm)
+        return;
     Load_Empty_GridOutstanding_Summ();
     ReadResult<booking_accounts::ReceivedPaid> read = ReadResult<booking_accounts::ReceivedPaid>::notFound();
     {

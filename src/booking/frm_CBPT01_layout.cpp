@@ -115,8 +115,9 @@ VbGrid *frm_CBPT01::grid(const char *name)
 
 void frm_CBPT01::buildForm()
 {
-    setObjectName("frm_CBPT01");
-    setWindowTitle("CUSTOMER BOOKED FOR PACKAGE TOUR ( CBPT01 )");
+    setObjectName(isSales() ? "frm_CBPT_SALES" : "frm_CBPT01");
+    setWindowTitle(isSales() ? "CUSTOMER BOOKED FOR PACKAGE ( CBPT01 ) - SALES"
+                             : "CUSTOMER BOOKED FOR PACKAGE TOUR ( CBPT01 )");
     setFont(QFont("Arial", 9));
 
     auto *outer = new QVBoxLayout(this);
@@ -142,6 +143,11 @@ QWidget *frm_CBPT01::buildMainTab()
     m_tab2->addTab(buildBillingTab(), "BILLING TO");
     m_tab2->addTab(buildMoneyReceiptTab(), "MONEY RECEIPT - PARTY");
     m_tab2->addTab(buildAdviceNotesTab(), "LIST OF &ANCP");
+    if (isSales()) {
+        m_tab2->setCurrentIndex(1);
+        column->addWidget(m_tab2, 1);
+        return page;
+    }
     m_tab2->addTab(buildOutstandingTab(), "PARTY OUTSTANDING");
     m_tab2->addTab(buildPaymentsTab(), "PA&YMENTS");
     m_tab2->addTab(buildRefundsTab(), "&REFUNDS / MONEY RCPT");
@@ -280,7 +286,6 @@ QWidget *frm_CBPT01::buildMoneyReceiptTab()
 {
     m_childButtons[MoneyReceipt] = button("Cmd_AddFR", "Money Receipt");
     m_frGrid = grid("FRGrid");
-    m_gridFaan = grid("GridFAAN");
     m_balance = new QLabel(this);
     m_balance->setObjectName("lbl_Balance");
     m_childLocks[MoneyReceipt] = valueLabel("lbl_LckMR");
@@ -290,14 +295,22 @@ QWidget *frm_CBPT01::buildMoneyReceiptTab()
     row->addStretch(1);
     row->addWidget(new QLabel("MONEY RECEIPT LOCK", lock));
     row->addWidget(m_childLocks[MoneyReceipt]);
+    if (isSales()) {
+        m_hotelVoucher = button("Cmd_HotelVoucher", "Hotel Voucher");
+        return accountsPage(this, {m_hotelVoucher, m_childButtons[MoneyReceipt]}, {m_frGrid, lock});
+    }
+    m_gridFaan = grid("GridFAAN");
     return accountsPage(this, {m_childButtons[MoneyReceipt]}, {m_frGrid, m_gridFaan, lock});
 }
 
 QWidget *frm_CBPT01::buildAdviceNotesTab()
 {
-    m_childButtons[HotelNote] = button("Cmd_AddHotel", "Hotel");
-    m_childButtons[VehicleNote] = button("Cmd_AddVehcile", "&Vehicle");
-    m_childButtons[OtherChargeNote] = button("Cmd_AddOthrChrg", "&Other Cost");
+    // The sales desk only lists the notes; the operations desk enters them.
+    if (!isSales()) {
+        m_childButtons[HotelNote] = button("Cmd_AddHotel", "Hotel");
+        m_childButtons[VehicleNote] = button("Cmd_AddVehcile", "&Vehicle");
+        m_childButtons[OtherChargeNote] = button("Cmd_AddOthrChrg", "&Other Cost");
+    }
     m_gridAncpHotel = grid("GridANCPHotel");
     m_gridAncpVeh = grid("GridANCPVeh");
     m_gridAncpOthr = grid("GridANCPOthrchrg");
@@ -310,9 +323,11 @@ QWidget *frm_CBPT01::buildAdviceNotesTab()
     sums.add("VEHICLE", m_vehAncpSum);
     sums.add("O. CHRG", m_othrAncpSum);
     totals->setLayout(sums.layout());
-    return accountsPage(this,
-                        {m_childButtons[HotelNote], m_childButtons[VehicleNote], m_childButtons[OtherChargeNote]},
-                        {m_gridAncpHotel, m_gridAncpVeh, m_gridAncpOthr, totals});
+    QList<QWidget *> buttons;
+    for (int note : {HotelNote, VehicleNote, OtherChargeNote})
+        if (m_childButtons[note])
+            buttons << m_childButtons[note];
+    return accountsPage(this, buttons, {m_gridAncpHotel, m_gridAncpVeh, m_gridAncpOthr, totals});
 }
 
 QWidget *frm_CBPT01::buildOutstandingTab()

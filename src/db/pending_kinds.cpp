@@ -40,7 +40,6 @@ DocumentKind vehicleBookingSheet()
 void addPendingKinds(KindRegistry &registry)
 {
     const QList<DocumentKind> pending = {
-        pair("FTREF01", "FTREF02"),
         vehicleBookingSheet(),
     };
     for (const DocumentKind &kind : pending)

@@ -2,6 +2,7 @@
 #include "app/vb_grid.h"
 #include "booking/booking_test_data.h"
 #include "booking/frm_CBPT01.h"
+#include "booking/frm_CBPT_SALES.h"
 #include "support/form_fixture.h"
 #include <QDateEdit>
 #include <QLabel>
@@ -23,6 +24,13 @@ protected:
     frm_CBPT01 *open()
     {
         form = std::make_unique<frm_CBPT01>(context);
+        showActive(form.get());
+        return form.get();
+    }
+
+    frm_CBPT01 *openSales()
+    {
+        form = std::make_unique<frm_CBPT_SALES>(context);
         showActive(form.get());
         return form.get();
     }

@@ -44,3 +44,18 @@ Outcome Booking_OpenFor(QSqlDatabase db, qint64 bookingNo, BookingDocument docum
         return Outcome::failed(QString("CANNOT PROCEED AS %1 IS LOCKED FOR CBPT NO %2 ....").arg(lock.name).arg(bookingNo));
     return Outcome::done();
 }
+
+Outcome Booking_Approved(QSqlDatabase db, qint64 bookingNo)
+{
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    const Outcome ran = sql::run(
+        query, "SELECT DOC_STATUS FROM M_TBL_TRANSACTION WHERE DOC_CODE = 'CBPT01' AND DOC_NO = ?", {bookingNo});
+    if (!ran)
+        return ran;
+    if (!query.next())
+        return Outcome::failed(QString("CANNOT PROCEED AS CBPT NO %1 WAS NOT FOUND ....").arg(bookingNo));
+    if (query.value(0).toString().trimmed() != ledger::kApproved)
+        return Outcome::failed(QString("CANNOT PROCEED AS CBPT NO %1 IS NOT APPROVED ....").arg(bookingNo));
+    return Outcome::done();
+}

@@ -14,3 +14,7 @@ enum class BookingDocument { MoneyReceipt, VehicleNote, OtherChargeNote, Payment
 // transaction, since a form (the money receipt above all) can stay open
 // while the booking-status form changes the locks.
 Outcome Booking_OpenFor(QSqlDatabase db, qint64 bookingNo, BookingDocument document);
+
+// Whether booking `bookingNo` is stored and "APPRV": what a document without a
+// lock flag of its own (the refund from a party) needs of it.
+Outcome Booking_Approved(QSqlDatabase db, qint64 bookingNo);

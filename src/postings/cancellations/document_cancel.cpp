@@ -64,6 +64,18 @@ CancelTraits receiptTraits()
     return t;
 }
 
+// The payment to a party and the refund from a party: the receipt's lines,
+// the bank being the one paid from or into; no instrument bank.
+CancelTraits transferTraits(bool payment)
+{
+    CancelTraits t = receiptTraits();
+    t.code = payment ? "FTCR01" : "FTREF01";
+    t.formName = payment ? "frm_CNCL_FTCR01" : "frm_CNCL_FTREF01";
+    t.caption = payment ? "CANCEL PAYMENT TO PARTY ( FTCR01 )" : "CANCEL FUND TRANSFER REFUND FROM PARTY ( FTREF01)";
+    t.question = payment ? " YOU ARE ABOUT TO CANCEL PAYMENT TO PARTY ..." : " YOU ARE ABOUT TO CANCEL REFUND FROM PARTY ...";
+    t.fields[0].caption = payment ? "CR FROM BANK" : "DB TO BANK";
+    return t;
+}
 
 // The lines of the general vouchers' and bank postings' forms share these.
 void generalFrame(CancelTraits &t)
@@ -295,6 +307,18 @@ QString selectFor(CancelKind kind)
                "INNER JOIN MST_PAYMODE M ON M.MODE_ID = T.PAY_MODEID "
                "INNER JOIN MST_BANK I ON I.BANK_ID = T.BANK_ID "
                "WHERE T.DOC_CODE = 'FRDB01' AND T.DOC_NO = ? ORDER BY T.DOC_DATE DESC, T.DOC_NO DESC, T.ROW_ID";
+    case CancelKind::Payment:
+        return "SELECT T.*, P.PARTY_NAME, B.BANK_NAME AS DB_BANK, M.PAY_MODE "
+               "FROM M_TBL_TRANSACTION T INNER JOIN M_TBL_PARTY P ON P.PARTY_CODE = T.PARTY_CODE "
+               "INNER JOIN MST_BANK B ON B.BANK_ID = T.TO_BANKID "
+               "INNER JOIN MST_PAYMODE M ON M.MODE_ID = T.PAY_MODEID "
+               "WHERE T.DOC_CODE = 'FTCR01' AND T.DOC_NO = ? ORDER BY T.DOC_DATE DESC, T.DOC_NO DESC, T.ROW_ID";
+    case CancelKind::Refund:
+        return "SELECT T.*, P.PARTY_NAME, B.BANK_NAME AS DB_BANK, M.PAY_MODE "
+               "FROM M_TBL_TRANSACTION T INNER JOIN M_TBL_PARTY P ON P.PARTY_CODE = T.PARTY_CODE "
+               "INNER JOIN MST_BANK B ON B.BANK_ID = T.TO_BANKID "
+               "INNER JOIN MST_PAYMODE M ON M.MODE_ID = T.PAY_MODEID "
+               "WHERE T.DOC_CODE = 'FTREF01' AND T.DOC_NO = ? ORDER BY T.DOC_DATE DESC, T.DOC_NO DESC, T.ROW_ID";
     default:  // the listed kinds read by their traits' select
         break;
     }
@@ -312,6 +336,8 @@ QStringList valuesFor(CancelKind kind, const QSqlQuery &query)
         return {text(query, "ACCOUNT_DESC"), QString::number(query.value("OTHRCHRG_QTY").toLongLong()),
                 money(query.value("OTHRCHRG_RATE")).amountText(), plainNumber(total)};
     case CancelKind::MoneyReceipt:
+    case CancelKind::Payment:
+    case CancelKind::Refund:
         return {text(query, "DB_BANK"),    text(query, "PAY_MODE"),  text(query, "INSTR_NO"),
                 dateText(query.value("INSTR_DATE")), total.amountText(), text(query, "AMT_INWORDS")};
     default:  // the listed kinds fill their values from their fields
@@ -366,6 +392,8 @@ const CancelTraits &cancelTraits(CancelKind kind)
     static const CancelTraits creditNote = miscNoteTraits(true);
     static const CancelTraits debitNote = miscNoteTraits(false);
     static const CancelTraits adjustment = fundAdjustmentTraits();
+    static const CancelTraits payment = transferTraits(true);
+    static const CancelTraits refund = transferTraits(false);
     switch (kind) {
     case CancelKind::VehicleNote: return vehicle;
     case CancelKind::OtherChargeNote: return other;
@@ -378,6 +406,8 @@ const CancelTraits &cancelTraits(CancelKind kind)
     case CancelKind::MiscCreditNote: return creditNote;
     case CancelKind::MiscDebitNote: return debitNote;
     case CancelKind::FundAdjustment: return adjustment;
+    case CancelKind::Payment: return payment;
+    case CancelKind::Refund: return refund;
     }
     return vehicle;
 }

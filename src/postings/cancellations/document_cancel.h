@@ -10,7 +10,8 @@
 
 // Cancelling a vehicle note (ANCP02), an other-charge note (ANCP03), a money
 // receipt (FRDB01, with its FRCR01 rows; a bulk receipt's number cancels
-// every pair under it), a general expense or income (both codes of the pair),
+// every pair under it), a payment to a party (FTCR01 + FTDB01, likewise for a
+// bulk payment), a refund from a party (FTREF01 + FTREF02), a general expense or income (both codes of the pair),
 // a bank credit or debit posting, a bank transfer (both rows), a misc credit
 // or debit note (with the rows pointing to it) or a fund adjustment: the
 // document of a typed number is shown whatever its status, then marked
@@ -26,7 +27,9 @@ enum class CancelKind {
     BankTransfer,
     MiscCreditNote,
     MiscDebitNote,
-    FundAdjustment
+    FundAdjustment,
+    Payment,  // FTCR01 with its FTDB01 rows; a bulk payment's number cancels every pair
+    Refund    // FTREF01 with its FTREF02 rows
 };
 
 // How a listed field turns its column into text.

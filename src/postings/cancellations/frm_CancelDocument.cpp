@@ -124,16 +124,19 @@ void frm_CancelDocument::buildOwnFields(QWidget *frame, const AddRow &addRow)
         m_fields << label;
         addRow(field.caption, label);
     }
+    // The money documents (receipt, payment, refund) end with the reason.
+    const bool moneyLayout =
+        m_kind == CancelKind::MoneyReceipt || m_kind == CancelKind::Payment || m_kind == CancelKind::Refund;
     m_status = Posting_MakeLabel(frame, "lbl_Status");
-    addRow(m_kind == CancelKind::MoneyReceipt ? "DOC STATUS" : "STATUS", m_status);
+    addRow(moneyLayout ? "DOC STATUS" : "STATUS", m_status);
     m_created = Posting_MakeLabel(frame, "lbl_CreatedByOn");
     m_cancelled = Posting_MakeLabel(frame, "lbl_CNCLByOn");
-    const QString reasonCaption = m_kind == CancelKind::MoneyReceipt ? "REASON FOR CNCL" : "REASON CNCL";
-    if (m_kind != CancelKind::MoneyReceipt)
+    const QString reasonCaption = moneyLayout ? "REASON FOR CNCL" : "REASON CNCL";
+    if (!moneyLayout)
         addRow(reasonCaption, m_reason);
     addRow("CREATED BY - ON", m_created);
     addRow("CNCL BY - ON", m_cancelled);
-    if (m_kind == CancelKind::MoneyReceipt)
+    if (moneyLayout)
         addRow(reasonCaption, m_reason);
 }
 

@@ -12,10 +12,18 @@ namespace {
 const QString kLineBreak = QStringLiteral("\r\n");
 
 bool isReceipt(MoneyDocument document) { return document == MoneyDocument::Receipt; }
+bool isRefund(MoneyDocument document) { return document == MoneyDocument::Refund; }
 
-BookingDocument guardOf(MoneyDocument document)
+// The booking must still be approved and open for the document; a refund has
+// no lock flag of its own and only needs the booking approved.
+Outcome openFor(QSqlDatabase db, qint64 bookingNo, MoneyDocument document)
 {
-    return isReceipt(document) ? BookingDocument::MoneyReceipt : BookingDocument::Payment;
+    switch (document) {
+    case MoneyDocument::Receipt: return Booking_OpenFor(db, bookingNo, BookingDocument::MoneyReceipt);
+    case MoneyDocument::Payment: return Booking_OpenFor(db, bookingNo, BookingDocument::Payment);
+    case MoneyDocument::Refund: return Booking_Approved(db, bookingNo);
+    }
+    return Outcome::done();
 }
 
 CheckedMoney refused(const QString &message, const QString &field = {})
@@ -54,7 +62,7 @@ QString zeroRefusal(MoneyDocument document)
 QString listRefusal(MoneyDocument document, const MoneyEntry &entry)
 {
     if (!entry.bankId)
-        return isReceipt(document) ? "CANNOT PROCEED AS DB BANK IS NOT SELECTED ...."
+        return !(document == MoneyDocument::Payment) ? "CANNOT PROCEED AS DB BANK IS NOT SELECTED ...."
                                    : "CANNOT PROCEED AS BANK IS NOT SELECTED ....";
     if (!entry.modeId)
         return "CANNOT PROCEED AS PAYMENT MODE IS NOT SELECTED ....";
@@ -65,7 +73,25 @@ QString listRefusal(MoneyDocument document, const MoneyEntry &entry)
 
 } // namespace
 
-QString BookingMoney_Code(MoneyDocument document) { return isReceipt(document) ? kReceiptCode : kPaymentCode; }
+QString BookingMoney_Code(MoneyDocument document)
+{
+    switch (document) {
+    case MoneyDocument::Receipt: return kReceiptCode;
+    case MoneyDocument::Payment: return kPaymentCode;
+    case MoneyDocument::Refund: return kRefundCode;
+    }
+    return kReceiptCode;
+}
+
+QString BookingMoney_PartnerCode(MoneyDocument document)
+{
+    switch (document) {
+    case MoneyDocument::Receipt: return kReceiptCreditCode;
+    case MoneyDocument::Payment: return kPaymentDebitCode;
+    case MoneyDocument::Refund: return kRefundCreditCode;
+    }
+    return kReceiptCreditCode;
+}
 
 CheckedMoney BookingMoney_Check(MoneyDocument document, const MoneyEntry &entry)
 {
@@ -112,7 +138,8 @@ QString BookingMoney_Confirmation(MoneyDocument document, const MoneyEntry &entr
                            " AMOUNT : " + amount.amountText(),
                            " ARE YOU SURE WANT TO PROCEED (Y/N) ?"}
             .join(kLineBreak);
-    return QStringList{" YOU ARE ABOUT TO PERFORM PAYMENT TO PARTY ...",
+    return QStringList{isRefund(document) ? " YOU ARE ABOUT TO PERFORM REFUND FROM PARTY ..."
+                                          : " YOU ARE ABOUT TO PERFORM PAYMENT TO PARTY ...",
                        " PARTY NAME : " + entry.partyName.trimmed(),
                        " BANK NAME : " + entry.bankName.trimmed(),
                        " PAYMENT MODE : " + entry.modeName.trimmed(),
@@ -122,19 +149,25 @@ QString BookingMoney_Confirmation(MoneyDocument document, const MoneyEntry &entr
 
 QString BookingMoney_SuccessText(MoneyDocument document)
 {
-    return isReceipt(document) ? "FUND RECEIVE SUCCESSFULLY DONE ...." : "FUND TRANSFER SUCCESSFULLY DONE ....";
+    switch (document) {
+    case MoneyDocument::Receipt: return "FUND RECEIVE SUCCESSFULLY DONE ....";
+    case MoneyDocument::Payment: return "FUND TRANSFER SUCCESSFULLY DONE ....";
+    case MoneyDocument::Refund: return "FUND TRANSFER REFUND SUCCESSFULLY DONE ....";
+    }
+    return {};
 }
 
 QString BookingMoney_Description(MoneyDocument document, const MoneyEntry &entry, const CheckedMoney &checked)
 {
     const QString date = checked.instrumentDate.descriptionText;
-    const QString text = isReceipt(document)
-                             ? "RS " + checked.amount.amountText() + " PAID VIA " + entry.modeName.trimmed() +
-                                   " VIDE INSTR NO:" + entry.instrumentNo.trimmed() + ", INSTR DT: " + date +
-                                   " REMARKS:" + entry.remarks.trimmed()
-                             : "RS " + checked.amount.amountText() + " VIA " + entry.modeName.trimmed() +
-                                   ", INSTR NO :" + entry.instrumentNo.trimmed() + ", INSTR DT:" + date +
-                                   " REMARKS :" + entry.remarks.trimmed();
+    if (isReceipt(document))
+        return ("RS " + checked.amount.amountText() + " PAID VIA " + entry.modeName.trimmed() + " VIDE INSTR NO:" +
+                entry.instrumentNo.trimmed() + ", INSTR DT: " + date + " REMARKS:" + entry.remarks.trimmed())
+            .trimmed()
+            .left(ledger::kDescriptionLimit);
+    const QString text = QString(isRefund(document) ? "REFUND OF RS " : "RS ") + checked.amount.amountText() +
+                         " VIA " + entry.modeName.trimmed() + ", INSTR NO :" + entry.instrumentNo.trimmed() +
+                         ", INSTR DT:" + date + " REMARKS :" + entry.remarks.trimmed();
     return text.trimmed().left(ledger::kDescriptionLimit);
 }
 
@@ -156,15 +189,17 @@ ledger::Document BookingMoney_Document(MoneyDocument document, const MoneyEntry 
                           {"REMARKS", entry.remarks.trimmed()}};
     if (checked.instrumentDate.state == InstrumentDate::State::Valid)
         common.append({"INSTR_DATE", dialect::toStored(checked.instrumentDate.date)});
-    // The receipt's first row carries the debit, the payment's the credit.
+    // The receipt's and the refund's first row carries the debit, the
+    // payment's the credit. Both rows of a refund name its first code.
     const QString first = BookingMoney_Code(document);
-    const QString second = isReceipt(document) ? kReceiptCreditCode : kPaymentDebitCode;
-    const bool firstIsDebit = isReceipt(document);
+    const QString second = BookingMoney_PartnerCode(document);
+    const bool firstIsDebit = !(document == MoneyDocument::Payment);
     ledger::Row firstRow{first, common};
     firstRow.fields += FieldValues{{"TO_ACC", first}, {"DB_AMT", firstIsDebit ? amount : zero},
                                    {"CR_AMT", firstIsDebit ? zero : amount}};
     ledger::Row secondRow{second, common};
-    secondRow.fields += FieldValues{{"TO_ACC", second}, {"DB_AMT", firstIsDebit ? zero : amount},
+    secondRow.fields += FieldValues{{"TO_ACC", isRefund(document) ? first : second},
+                                    {"DB_AMT", firstIsDebit ? zero : amount},
                                     {"CR_AMT", firstIsDebit ? amount : zero}};
     ledger::Document doc;
     doc.number = entry.number;
@@ -178,11 +213,11 @@ Outcome BookingMoney_Save(QSqlDatabase db, MoneyDocument document, MoneyEntry &e
 {
     // Refused before a number is drawn; checked again inside the write, since
     // the booking's locks may change while the form stays open.
-    if (Outcome open = Booking_OpenFor(db, entry.bookingNo, guardOf(document)); !open)
+    if (Outcome open = openFor(db, entry.bookingNo, document); !open)
         return open;
     ledger::Document doc = BookingMoney_Document(document, entry, checked);
     const qint64 bookingNo = entry.bookingNo;
-    doc.alsoWrite = [db, bookingNo, document](qint64) { return Booking_OpenFor(db, bookingNo, guardOf(document)); };
+    doc.alsoWrite = [db, bookingNo, document](qint64) { return openFor(db, bookingNo, document); };
     const Outcome saved = ledger::save(db, doc, user, now);
     entry.number = doc.number;
     return saved;

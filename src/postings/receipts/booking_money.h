@@ -11,10 +11,12 @@
 #include <optional>
 
 // The money that moves against a booking: the money receipt from its bill-to
-// party (FRDB01 debit + FRCR01 credit, the instrument's bank named) and the
-// payment to any party (FTCR01 credit + FTDB01 debit, no instrument bank).
+// party (FRDB01 debit + FRCR01 credit, the instrument's bank named), the
+// payment to any party (FTCR01 credit + FTDB01 debit, no instrument bank) and
+// the refund from any party (FTREF01 debit + FTREF02 credit, both rows naming
+// FTREF01 in TO_ACC, no instrument bank).
 // Their checks, the question before the save, the pair and the read-back.
-enum class MoneyDocument { Receipt, Payment };
+enum class MoneyDocument { Receipt, Payment, Refund };
 
 // What the form holds when Save is pressed. A list's code is empty when the
 // name chosen found no row.
@@ -89,3 +91,4 @@ ReadResult<StoredMoney> BookingMoney_Read(QSqlDatabase db, MoneyDocument documen
 
 // The codes of the document's rows.
 QString BookingMoney_Code(MoneyDocument document);
+QString BookingMoney_PartnerCode(MoneyDocument document);

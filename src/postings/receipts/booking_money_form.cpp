@@ -12,6 +12,7 @@
 #include "postings/receipts/receipt_kinds.h"
 #include "postings/voucher_parts/posting_form_parts.h"
 #include "registration/frm_Search_Party.h"
+#include "reports/print_money_voucher.h"
 #include <QAction>
 #include <QComboBox>
 #include <QDateEdit>
@@ -31,6 +32,27 @@ namespace {
 constexpr int kSaveButton = 3;
 constexpr int kPrintButton = 4;
 constexpr int kPaymentPartyCaller = 8;
+constexpr int kRefundPartyCaller = 48;
+
+const char *formName(MoneyDocument document)
+{
+    switch (document) {
+    case MoneyDocument::Receipt: return "frm_CBPT01_FRDB";
+    case MoneyDocument::Payment: return "frm_CBPT01_FTCR";
+    case MoneyDocument::Refund: return "frm_CBPT01_FTRF";
+    }
+    return "";
+}
+
+const char *formCaption(MoneyDocument document)
+{
+    switch (document) {
+    case MoneyDocument::Receipt: return "MONEY RECEIPT PACKAGE TOUR ( FRDB01 ) - OPERATION ";
+    case MoneyDocument::Payment: return "FUND TRANSFER CREDIT ( FTCR01 ) - PAYMENTS TO PARTY";
+    case MoneyDocument::Refund: return "REFUND / MONEY RECEIPT FROM PARTY";
+    }
+    return "";
+}
 
 QString shown(const QString &value) { return " " + value; }
 QString shown(qint64 value) { return " " + QString::number(value); }
@@ -81,9 +103,8 @@ frm_BookingMoney::frm_BookingMoney(AppContext &context, MoneyDocument document, 
     : QWidget(parent), m_context(context), m_document(document)
 {
     nameHost(host);
-    setObjectName(isReceipt() ? "frm_CBPT01_FRDB" : "frm_CBPT01_FTCR");
-    setWindowTitle(isReceipt() ? "MONEY RECEIPT PACKAGE TOUR ( FRDB01 ) - OPERATION "
-                               : "FUND TRANSFER CREDIT ( FTCR01 ) - PAYMENTS TO PARTY");
+    setObjectName(formName(document));
+    setWindowTitle(formCaption(document));
     QList<ToolButtonDef> buttons = recordButtons(3);
     // The receipt prints on F4; the payment's Print is reached with the mouse.
     buttons << ToolButtonDef{"Print { F4 }", "", isReceipt() ? QKeySequence(Qt::Key_F4) : QKeySequence()};
@@ -154,7 +175,8 @@ void frm_BookingMoney::buildFields()
         addRow(grid, row++, 0, "PARTY &CODE", beside(frame, m_partyCodeBox, m_srcParty));
         addRow(grid, row++, 0, "PARTY NAME", m_partyName);
     }
-    addRow(grid, row++, 0, isReceipt() ? "DB TO BAN&K" : "CR FROM BAN&K", beside(frame, m_bank, m_bankId));
+    addRow(grid, row++, 0, m_document == MoneyDocument::Payment ? "CR FROM BAN&K" : "DB TO BAN&K",
+           beside(frame, m_bank, m_bankId));
     addRow(grid, row++, 0, "PA&YMENT MODE", beside(frame, m_mode, m_modeId));
     installKeyFilter(m_instrNo, KeyFilterKind::UpperCase);
     addRow(grid, row++, 0, "&INSTRUMNT NO", m_instrNo);
@@ -181,6 +203,8 @@ void frm_BookingMoney::buildFields()
     QList<QWidget *> order;
     if (isReceipt())
         order = {m_bank, m_mode, m_instrNo, m_instrDate, m_instrBank, m_amount, m_remarks, m_docDate};
+    else if (m_document == MoneyDocument::Refund)
+        order = {m_docDate, m_partyCodeBox, m_bank, m_mode, m_instrNo, m_instrDate, m_amount, m_remarks, m_srcParty};
     else
         order = {m_partyCodeBox, m_bank, m_mode, m_instrNo, m_instrDate, m_amount, m_remarks, m_docDate, m_srcParty};
     for (int i = 0; i + 1 < order.size(); ++i)
@@ -192,8 +216,14 @@ void frm_BookingMoney::wireEvents()
     connect(m_toolbar->action(1), &QAction::triggered, this, &QWidget::close);
     connect(m_toolbar->action(2), &QAction::triggered, this, [this] { Load_Init(true); });
     connect(m_toolbar->action(kSaveButton), &QAction::triggered, this, &frm_BookingMoney::Save_Record);
-    // The printed receipt and payment come with later work: Print stays off.
+    // The receipt and the payment print their voucher once stored; the refund prints nothing.
     m_toolbar->setEnabled(kPrintButton, false);
+    connect(m_toolbar->action(kPrintButton), &QAction::triggered, this, [this] {
+        if (m_document == MoneyDocument::Refund || m_number <= 0 || !m_toolbar->action(kPrintButton)->isEnabled())
+            return;
+        repaint();
+        printMoneyVoucher(m_context, isReceipt() ? MoneyVoucher::Receipt : MoneyVoucher::Payment, m_number, this);
+    });
 
     for (QComboBox *list : {m_bank, m_mode, m_instrBank})
         if (list)
@@ -205,7 +235,8 @@ void frm_BookingMoney::wireEvents()
     if (m_partyCodeBox) {
         connect(m_partyCodeBox, &QLineEdit::returnPressed, this, &frm_BookingMoney::Show_PartyName);
         connect(m_srcParty, &QPushButton::clicked, this, [this] {
-            frm_Search_Party::open(m_context, this, kPaymentPartyCaller, [this](const QString &code) {
+            const int caller = m_document == MoneyDocument::Refund ? kRefundPartyCaller : kPaymentPartyCaller;
+            frm_Search_Party::open(m_context, this, caller, [this](const QString &code) {
                 m_partyCodeBox->setText(code.trimmed());
                 Show_PartyName();
             });
@@ -351,6 +382,7 @@ void frm_BookingMoney::Chk_DocStatus()
     for (QWidget *field : fields)
         Posting_SetOpen(field, open);
     m_toolbar->setEnabled(kSaveButton, open);
+    m_toolbar->setEnabled(kPrintButton, !open && m_number > 0 && m_document != MoneyDocument::Refund);
     Posting_KeepKeys(this);
 }
 
@@ -457,9 +489,9 @@ void frm_BookingMoney::reloadBooking()
     BookingHost *host = m_shownHost.alive();
     if (!host)
         return;
-    if (isReceipt()) {
-        host->Load_FRGrid();
-    } else {
-        host->Load_FTGrid();
+    switch (m_document) {
+    case MoneyDocument::Receipt: host->Load_FRGrid(); break;
+    case MoneyDocument::Payment: host->Load_FTGrid(); break;
+    case MoneyDocument::Refund: host->Load_RFGrid(); break;
     }
 }

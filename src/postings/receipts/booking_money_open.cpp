@@ -60,12 +60,26 @@ QWidget *openMoneyReceipt(AppContext &context, BookingHost &host)
     return form;
 }
 
-QWidget *openPaymentToParty(AppContext &context, BookingHost &host)
+namespace {
+
+QWidget *openModal(AppContext &context, BookingHost &host, MoneyDocument document)
 {
-    auto *form = new frm_BookingMoney(context, MoneyDocument::Payment, host, host.hostWidget());
+    auto *form = new frm_BookingMoney(context, document, host, host.hostWidget());
     attachCaptionBuddies(form);
     form->setWindowFlag(Qt::Dialog, true);
     Centre_Form(form, host.hostWidget()->window());
     showModalDialog(form);
     return form;
+}
+
+} // namespace
+
+QWidget *openPaymentToParty(AppContext &context, BookingHost &host)
+{
+    return openModal(context, host, MoneyDocument::Payment);
+}
+
+QWidget *openRefundFromParty(AppContext &context, BookingHost &host)
+{
+    return openModal(context, host, MoneyDocument::Refund);
 }

@@ -15,3 +15,7 @@ QWidget *openMoneyReceipt(AppContext &context, BookingHost &host);
 
 // The payment, modal over the booking form; returns at once.
 QWidget *openPaymentToParty(AppContext &context, BookingHost &host);
+
+// The refund from a party (the operations form's "Refund from Party"), modal
+// over the booking form like the payment; returns at once.
+QWidget *openRefundFromParty(AppContext &context, BookingHost &host);

@@ -22,4 +22,5 @@ void addReceiptKinds(ledger::KindRegistry &registry)
 {
     registry.add(bookingPair(kReceiptCode, kReceiptCreditCode));
     registry.add(bookingPair(kPaymentCode, kPaymentDebitCode));
+    registry.add(bookingPair(kRefundCode, kRefundCreditCode));
 }

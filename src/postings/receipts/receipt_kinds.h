@@ -9,5 +9,8 @@ inline constexpr const char *kReceiptCode = "FRDB01";
 inline constexpr const char *kReceiptCreditCode = "FRCR01";
 inline constexpr const char *kPaymentCode = "FTCR01";
 inline constexpr const char *kPaymentDebitCode = "FTDB01";
+// The refund from a party against a booking: FTREF01 + FTREF02, counter FTREF01.
+inline constexpr const char *kRefundCode = "FTREF01";
+inline constexpr const char *kRefundCreditCode = "FTREF02";
 
 void addReceiptKinds(ledger::KindRegistry &registry);

@@ -7,7 +7,7 @@
 class FakeBookingHost : public QWidget, public BookingHost {
 public:
     BookingIdentity id{"CBPT01", 120, 40, QDate(2024, 3, 10), 501, "RAVI TRAVELS"};
-    int frReloads = 0, ftReloads = 0, vehicleReloads = 0, otherReloads = 0, outstandingReloads = 0;
+    int frReloads = 0, ftReloads = 0, rfReloads = 0, vehicleReloads = 0, otherReloads = 0, outstandingReloads = 0;
 
     BookingIdentity identity() const override { return id; }
     QWidget *hostWidget() override { return this; }
@@ -17,5 +17,5 @@ public:
     void Load_ANCPOthrChrg() override { ++otherReloads; }
     void Load_Outstanding() override { ++outstandingReloads; }
     void Load_FTGrid() override { ++ftReloads; }
-    void Load_RFGrid() override {}
+    void Load_RFGrid() override { ++rfReloads; }
 };

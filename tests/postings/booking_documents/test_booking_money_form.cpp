@@ -130,4 +130,35 @@ TEST_F(BookingMoneyFormTest, PaymentLooksThePartyUpAgainAtEverySave)
     delete form;
 }
 
+TEST_F(BookingMoneyFormTest, RefundSavesItsPairLocksPrintsNothingAndReloadsTheRefunds)
+{
+    setCounter("FTREF01", 6);
+    auto *form = qobject_cast<frm_BookingMoney *>(openRefundFromParty(context, host));
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->objectName(), "frm_CBPT01_FTRF");
+    EXPECT_EQ(form->windowTitle(), "REFUND / MONEY RECEIPT FROM PARTY");
+    EXPECT_EQ(text(form, "lbl_DocCode"), " FTREF01");
+    EXPECT_EQ(text(form, "lbl_InDocNO"), " 120");
+    EXPECT_EQ(items(form, "Cmb_DBBank"), QStringList({"CANARA BANK", "CASH COUNTER", "STATE BANK"}));
+    EXPECT_FALSE(form->findChild<QAction *>("Toolbar1_4")->isEnabled());
+
+    auto *party = child<QLineEdit>(form, "txt_PartyCode");
+    typeInto(party, "501");
+    QTest::keyClick(party, Qt::Key_Return);
+    typeInto(child<QLineEdit>(form, "txt_Amount"), "250");
+    messages.answers = {MsgAnswer::Yes};
+    press(form, 3);
+    EXPECT_TRUE(messages.texts().at(messages.texts().size() - 2).startsWith(" YOU ARE ABOUT TO PERFORM REFUND FROM PARTY ..."));
+    EXPECT_EQ(messages.texts().last(), "FUND TRANSFER REFUND SUCCESSFULLY DONE ....");
+    EXPECT_EQ(text(form, "lbl_DocNO"), " 7");
+    EXPECT_EQ(text(form, "lbl_Status"), " APPRV");
+    EXPECT_FALSE(form->findChild<QAction *>("Toolbar1_3")->isEnabled());
+    EXPECT_FALSE(form->findChild<QAction *>("Toolbar1_4")->isEnabled()) << "a refund prints nothing";
+    EXPECT_EQ(host.rfReloads, 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM M_TBL_TRANSACTION WHERE DOC_CODE IN ('FTREF01', 'FTREF02') AND DOC_NO = 7 "
+                    "AND TO_ACC = 'FTREF01'"),
+              2);
+    delete form;
+}
+
 } // namespace

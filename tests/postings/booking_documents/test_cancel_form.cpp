@@ -52,4 +52,31 @@ TEST_F(CancelFormTest, AMissClearsTheDisplayAndTheCancellationActsOnTheNoteShown
     delete form;
 }
 
+TEST_F(CancelFormTest, ARefundIsShownAndBothItsCodesCancelledOnce)
+{
+    for (const char *code : {"FTREF01", "FTREF02"})
+        t.exec("INSERT INTO M_TBL_TRANSACTION (DOC_CODE, DOC_NO, DOC_DATE, PARTY_CODE, IN_DOCCODE, IN_DOCNO, TO_BANKID, "
+               "PAY_MODEID, BANK_ID, GRAND_TOTAL, TO_ACC, DOC_STATUS) VALUES (?, 6, '2024-03-10 00:00:00', 501, "
+               "'CBPT01', 120, 3, 2, 0, 250, 'FTREF01', 'APPRV')",
+               {QString(code)});
+    auto *form = new frm_CancelDocument(context, CancelKind::Refund);
+    EXPECT_EQ(form->windowTitle(), "CANCEL FUND TRANSFER REFUND FROM PARTY ( FTREF01)");
+    EXPECT_EQ(text(form, "lbl_DocCode"), " FTREF01");
+    auto *number = child<QLineEdit>(form, "txt_DocNO");
+    typeInto(number, "6");
+    QTest::keyClick(number, Qt::Key_Return);
+    EXPECT_EQ(text(form, "lbl_DBBank"), " CANARA BANK");
+    EXPECT_EQ(text(form, "lbl_Amount"), " 250.00");
+    typeInto(child<QLineEdit>(form, "txt_ReasonCNCL"), "paid twice");
+    messages.answers = {MsgAnswer::Yes};
+    child<QPushButton>(form, "Cmd_CNCL")->click();
+    EXPECT_EQ(messages.texts().last(), "CANCELLATION SUCCESSFULLY DONE ....");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM M_TBL_TRANSACTION WHERE DOC_NO = 6 AND DOC_STATUS = 'CNCL' AND "
+                    "REASON_CNCL = 'PAID TWICE'"),
+              2);
+    EXPECT_EQ(text(form, "lbl_Status"), " CNCL");
+    EXPECT_FALSE(child<QPushButton>(form, "Cmd_CNCL")->isEnabled());
+    delete form;
+}
+
 } // namespace

@@ -301,4 +301,91 @@ TEST_F(BookingMoneyTest, TwoStationsSavingAtOnceGetTwoNumbersAndTwoWholePairs)
     }
 }
 
+MoneyEntry refundEntry()
+{
+    MoneyEntry e = paymentEntry();
+    e.bankName = "CANARA BANK";
+    e.bankId = 3;
+    e.amountText = "250";
+    e.instrumentNo.clear();
+    e.instrumentDateText = "  /  /    ";
+    e.remarks.clear();
+    return e;
+}
+
+TEST_F(BookingMoneyTest, RefundWritesItsPairNamingFtref01OnBothRows)
+{
+    setCounter("FTREF01", 4);
+    MoneyEntry e = refundEntry();
+    const CheckedMoney checked = BookingMoney_Check(MoneyDocument::Refund, e);
+    ASSERT_TRUE(checked.ok()) << checked.message.toStdString();
+    EXPECT_EQ(BookingMoney_Confirmation(MoneyDocument::Refund, e, checked.amount).split("\r\n").last().toStdString(),
+              " AMOUNT INR : 250.00 ARE YOU SURE WANT TO PROCEED (Y/N) ?");
+    ASSERT_TRUE(BookingMoney_Save(t.db(), MoneyDocument::Refund, e, checked, "ANITA", now()).ok);
+    EXPECT_EQ(e.number, 5);
+    EXPECT_EQ(counter("FTREF01").toLongLong(), 5);
+
+    const QList<QSqlRecord> debit = rows("FTREF01", 5), credit = rows("FTREF02", 5);
+    ASSERT_EQ(debit.size(), 1);
+    ASSERT_EQ(credit.size(), 1);
+    EXPECT_EQ(money(debit.first().value("DB_AMT")).amountText(), "250.00");
+    EXPECT_TRUE(money(debit.first().value("CR_AMT")).isZero());
+    EXPECT_EQ(money(credit.first().value("CR_AMT")).amountText(), "250.00");
+    EXPECT_TRUE(money(credit.first().value("DB_AMT")).isZero());
+    for (const QSqlRecord &r : {debit.first(), credit.first()}) {
+        EXPECT_EQ(r.value("TO_ACC").toString(), "FTREF01");
+        EXPECT_EQ(money(r.value("GRAND_TOTAL")).amountText(), "250.00");
+        EXPECT_EQ(r.value("BANK_ID").toLongLong(), 0);
+        EXPECT_EQ(r.value("TO_BANKID").toLongLong(), 3);
+        EXPECT_EQ(r.value("IN_DOCCODE").toString(), "CBPT01");
+        EXPECT_EQ(r.value("IN_DOCNO").toLongLong(), 120);
+        EXPECT_TRUE(r.value("INSTR_DATE").isNull());
+        EXPECT_EQ(r.value("DOC_STATUS").toString(), "APPRV");
+        EXPECT_EQ(r.value("DOC_DESC").toString(), "REFUND OF RS 250.00 VIA CHEQUE, INSTR NO :, INSTR DT:/  / REMARKS :");
+    }
+    EXPECT_EQ(BookingMoney_SuccessText(MoneyDocument::Refund), "FUND TRANSFER REFUND SUCCESSFULLY DONE ....");
+}
+
+TEST_F(BookingMoneyTest, RefundAmountsAndItsBookingAreCheckedBeforeTheNumberIsDrawn)
+{
+    setCounter("FTREF01", 4);
+    MoneyEntry e = refundEntry();
+    e.amountText = "0.50";
+    EXPECT_EQ(BookingMoney_Check(MoneyDocument::Refund, e).message, "CANNOT PROCEED AS AMOUNT IS ZERO .....");
+    e.amountText = "0.51";
+    e.instrumentDateText = "12/03/    ";
+    EXPECT_EQ(BookingMoney_Check(MoneyDocument::Refund, e).message, kInstrumentDateRefusal);
+    e.instrumentDateText = "  /  /    ";
+    const CheckedMoney checked = BookingMoney_Check(MoneyDocument::Refund, e);
+    ASSERT_TRUE(checked.ok());
+
+    // A refund has no lock of its own, but a cancelled booking takes none.
+    t.exec("UPDATE M_TBL_TRANSACTION SET DOC_STATUS = 'CNCL' WHERE DOC_CODE = 'CBPT01'");
+    MoneyEntry refused = e;
+    EXPECT_EQ(BookingMoney_Save(t.db(), MoneyDocument::Refund, refused, checked, "ANITA", now()).error.toStdString(),
+              "CANNOT PROCEED AS CBPT NO 120 IS NOT APPROVED ....");
+    EXPECT_EQ(counter("FTREF01").toLongLong(), 4);
+
+    t.exec("UPDATE M_TBL_TRANSACTION SET DOC_STATUS = 'APPRV' WHERE DOC_CODE = 'CBPT01'");
+    ASSERT_TRUE(BookingMoney_Save(t.db(), MoneyDocument::Refund, e, checked, "ANITA", now()).ok);
+    EXPECT_EQ(money(rows("FTREF01", 5).first().value("DB_AMT")).amountText(), "0.51");
+    EXPECT_EQ(money(rows("FTREF02", 5).first().value("CR_AMT")).amountText(), "0.51");
+}
+
+TEST_F(BookingMoneyTest, ARefundFailingOnItsSecondRowLeavesNeitherAndARetryWritesOnePair)
+{
+    refuseLedgerRowsOf(t, "FTREF02");
+    MoneyEntry e = refundEntry();
+    const CheckedMoney checked = BookingMoney_Check(MoneyDocument::Refund, e);
+    EXPECT_FALSE(BookingMoney_Save(t.db(), MoneyDocument::Refund, e, checked, "ANITA", now()).ok);
+    EXPECT_GT(e.number, 0);
+    EXPECT_EQ(rowsOf("FTREF01") + rowsOf("FTREF02"), 0);
+
+    acceptLedgerRowsAgain(t);
+    ASSERT_TRUE(BookingMoney_Save(t.db(), MoneyDocument::Refund, e, checked, "ANITA", now()).ok);
+    ASSERT_TRUE(BookingMoney_Save(t.db(), MoneyDocument::Refund, e, checked, "BASIL", now()).ok);
+    EXPECT_EQ(rows("FTREF01", e.number).size(), 1);
+    EXPECT_EQ(rows("FTREF02", e.number).size(), 1) << "a re-save never adds a second FTREF02";
+}
+
 } // namespace

@@ -21,6 +21,16 @@ protected:
                    "'2024-03-05 10:00:00')",
                    {code, number, slno, booking, amount});
     }
+    // One pair of a payment or refund under `number` for `booking`.
+    void addTransferPair(const QString &code, const QString &partner, qint64 number, qint64 slno, qint64 booking,
+                         const QString &amount, const QString &date)
+    {
+        for (const QString &c : {code, partner})
+            t.exec("INSERT INTO M_TBL_TRANSACTION (DOC_CODE, DOC_NO, DOC_SLNO, DOC_DATE, PARTY_CODE, IN_DOCCODE, "
+                   "IN_DOCNO, TO_BANKID, PAY_MODEID, BANK_ID, GRAND_TOTAL, TO_ACC, DOC_STATUS) VALUES "
+                   "(?, ?, ?, ?, 501, 'CBPT01', ?, 3, 2, 0, ?, ?, 'APPRV')",
+                   {c, number, slno, date, booking, amount, code});
+    }
     qint64 cancelledRows() { return count("SELECT COUNT(*) FROM M_TBL_TRANSACTION WHERE DOC_STATUS = 'CNCL'"); }
 };
 
@@ -77,6 +87,36 @@ TEST_F(DocumentCancelTest, RefusalsBeforeTheQuestion)
     EXPECT_EQ(Cancel_Check(CancelKind::MoneyReceipt, true, QString(51, 'R')).message,
               "REASON FOR CANCELLATION CANNOT BE LONGER THAN 50 CHARACTERS ....");
     EXPECT_TRUE(Cancel_Check(CancelKind::OtherChargeNote, true, QString(500, 'R')).message.isEmpty());
+}
+
+TEST_F(DocumentCancelTest, PaymentsAndRefundsCancelBothCodesOfEveryPairOnce)
+{
+    struct Case {
+        CancelKind kind;
+        const char *code, *partner, *question;
+    };
+    for (const Case &c : {Case{CancelKind::Payment, "FTCR01", "FTDB01", " YOU ARE ABOUT TO CANCEL PAYMENT TO PARTY ..."},
+                          Case{CancelKind::Refund, "FTREF01", "FTREF02", " YOU ARE ABOUT TO CANCEL REFUND FROM PARTY ..."}}) {
+        // A bulk number: the later-dated pair is the one shown.
+        addTransferPair(c.code, c.partner, 9, 0, 120, "700", "2024-03-05 00:00:00");
+        addTransferPair(c.code, c.partner, 9, 1, 121, "300", "2024-03-07 00:00:00");
+        addTransferPair(c.code, c.partner, 10, 0, 120, "50", "2024-03-07 00:00:00");
+        const ReadResult<CancelShown> shown = Cancel_Read(t.db(), c.kind, 9);
+        ASSERT_TRUE(shown.isFound());
+        EXPECT_EQ(shown->values, QStringList({"CANARA BANK", "CHEQUE", "", "", "300.00", ""}));
+        EXPECT_TRUE(Cancel_Question(c.kind, *shown).startsWith(QString(c.question) + "\r\n DOCUMNT NO : 9\r\n"));
+
+        ASSERT_TRUE(Cancel_Document(t.db(), c.kind, 9, "WRONG PARTY", "BOSS").ok);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM M_TBL_TRANSACTION WHERE DOC_STATUS = 'CNCL' AND DOC_CODE IN (?, ?) "
+                        "AND DOC_NO = 9 AND CNCL_BY = 'BOSS'",
+                        {c.code, c.partner}),
+                  4);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM M_TBL_TRANSACTION WHERE DOC_STATUS = 'CNCL' AND DOC_NO = 10"), 0);
+        EXPECT_FALSE(Cancel_Document(t.db(), c.kind, 9, "AGAIN", "OTHER").ok);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM M_TBL_TRANSACTION WHERE CNCL_BY = 'OTHER'"), 0);
+        EXPECT_EQ(Cancel_Read(t.db(), c.kind, 9)->reason, "WRONG PARTY");
+        t.exec("DELETE FROM M_TBL_TRANSACTION WHERE DOC_CODE <> 'CBPT01'");
+    }
 }
 
 } // namespace
