@@ -27,21 +27,12 @@ DocumentKind pair(const QString &code, const QString &partner, Link link = Link:
     return kind;
 }
 
-DocumentKind vehicleBookingSheet()
-{
-    DocumentKind kind = single("VBS001");
-    kind.carriesStatus = false;
-    kind.cancelMarks.clear();
-    return kind;
-}
-
 } // namespace
 
 void addPendingKinds(KindRegistry &registry)
 {
     const QList<DocumentKind> pending = {
         pair("FTREF01", "FTREF02"),
-        vehicleBookingSheet(),
     };
     for (const DocumentKind &kind : pending)
         registry.add(kind);
