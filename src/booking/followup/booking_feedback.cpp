@@ -4,6 +4,7 @@
 #include "booking/grid_frame.h"
 #include "db/dialect.h"
 #include "db/sql_reads.h"
+#include "registration/registration_common.h"
 
 ReadResult<BookingForFeedback> readBookingForFeedback(QSqlDatabase db, const QString &typed)
 {
@@ -26,16 +27,6 @@ ReadResult<BookingForFeedback> readBookingForFeedback(QSqlDatabase db, const QSt
             b.feedback = cell(q.value(6));
             return b;
         });
-}
-
-QString trimSpaces(const QString &text)
-{
-    qsizetype start = 0, end = text.size();
-    while (start < end && text[start] == QLatin1Char(' '))
-        ++start;
-    while (end > start && text[end - 1] == QLatin1Char(' '))
-        --end;
-    return text.mid(start, end - start);
 }
 
 Outcome saveFeedback(QSqlDatabase db, qint64 booking, const QString &feedback, const QString &user,

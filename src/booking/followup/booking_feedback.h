@@ -1,6 +1,7 @@
 #pragma once
 #include "db/outcome.h"
 #include "db/read_result.h"
+#include "registration/registration_common.h"
 #include <QDateTime>
 #include <QSqlDatabase>
 #include <QString>
@@ -24,5 +25,3 @@ inline const QString kFeedbackSavedText = "UPDATION OF FEEDBACK SUCCESSFULLY DON
 // longer stored changes nothing and is refused.
 Outcome saveFeedback(QSqlDatabase db, qint64 booking, const QString &feedback, const QString &user,
                      const QDateTime &now = QDateTime::currentDateTime());
-// The text trimmed of spaces alone: line breaks at the ends stay.
-QString trimSpaces(const QString &text);

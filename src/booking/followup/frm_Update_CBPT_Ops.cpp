@@ -4,6 +4,7 @@
 #include "app/form_toolbar.h"
 #include "app/grid_export.h"
 #include "app/key_filters.h"
+#include "app/message_service.h"
 #include "app/modal_dialog.h"
 #include "app/vb_grid.h"
 #include "booking/followup/coloured_grid.h"

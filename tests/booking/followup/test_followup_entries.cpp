@@ -5,6 +5,7 @@
 #include "booking/followup/frm_VehBookSheet.h"
 #include "booking/followup/frm_VehBookSheet_Add.h"
 #include "booking/followup/open_status_form.h"
+#include "db/date_text.h"
 #include "followup_form_fixture.h"
 #include <QDateEdit>
 #include <QPlainTextEdit>
@@ -66,7 +67,9 @@ TEST_F(FollowupEntryTest, FeedbackOfSpacesIsRefusedAndAStoredOneIsShownAgain)
     frm_FeedBackForm form(context);
     showActive(&form);
     enter(&form, "txt_CBPTNo", "501");
-    EXPECT_EQ(label(&form, "lbl_TourDt").toStdString(), " STRT DT: 01/03/2024 END DT: 05/03/2024");
+    const DateText &dates = DateText::workstation();
+    EXPECT_EQ(label(&form, "lbl_TourDt"), " STRT DT: " + dates.date(QString("2024-03-01 00:00:00")) + " END DT: " +
+                                              dates.date(QString("2024-03-05 00:00:00")));
     auto *feedback = child<QPlainTextEdit>(&form, "txt_FeedBack");
     feedback->setPlainText("   ");
     form.findChild<QAction *>("Toolbar1_2")->trigger();

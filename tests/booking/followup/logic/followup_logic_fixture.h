@@ -1,5 +1,6 @@
 #pragma once
 #include "booking/followup/followup_test_data.h"
+#include "db/date_text.h"
 #include "support/database_fixture.h"
 #include <QLocale>
 
@@ -18,6 +19,9 @@ protected:
                         {number});
     }
     QString text(const QVariant &value) { return value.toString().trimmed(); }
+    // A stored date or date-time as the workstation shows it.
+    static QString shownDate(const QString &stored) { return DateText::workstation().date(stored); }
+    static QString shownStamp(const QString &stored) { return DateText::workstation().dateTime(stored); }
 
     // Refuses updates of ledger rows of `docCode`, as a failing disk would.
     void refuseUpdates(const QString &docCode)

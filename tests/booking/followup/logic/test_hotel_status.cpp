@@ -69,7 +69,8 @@ TEST_F(HotelStatusTest, RowsShowTheHotelTextAndTheStatusColours)
     const QList<ColouredRow> rows = readHotelLines(t.db(), filter(1, 1)).value();
     ASSERT_EQ(rows.size(), 2);
     const QStringList &cells = rows[0].cells;
-    EXPECT_EQ(cells.mid(1, 4).join('|').toStdString(), "1|01/03/2024|03/03/2024|2");
+    EXPECT_EQ(cells.mid(1, 4).join('|'),
+              "1|" + shownDate("2024-03-01 00:00:00") + "|" + shownDate("2024-03-03 00:00:00") + "|2");
     EXPECT_EQ(cells[kHotelTextColumn].toStdString(),
               "SEA VIEW\r\nROOM TYPE : DELUXE-TWIN\r\nMEAL : MAP\r\nROOM : 2\r\nSINGLE : 1\r\nEXTRA : 0\r\nCWB : 1\r\n"
               "CNB : 0");
@@ -89,7 +90,8 @@ TEST_F(HotelStatusTest, ASaveSetsTheLineAndItsNightsOnly)
     EXPECT_EQ(line->updateByOn.toStdString(), " - ");
     ASSERT_TRUE(saveHotelStatus(t.db(), line->key, "confirmed", "ANITA"));
     EXPECT_EQ(statuses(), (QStringList{"QGBL02 40/1:1:ANITA", "QGBL03 40/1:1:ANITA", "QGBL03 40/1:1:ANITA",
-                                       "QGBL02 40/2:0:", "QGBL03 40/2:0:", "QGBL02 41/1:0:", "QGBL03 41/1:0:"}));
+                                       "QGBL02 40/2:0:", "QGBL03 40/2:0:", "QGBL02 40/3:0:", "QGBL02 41/1:0:",
+                                       "QGBL03 41/1:0:"}));
     EXPECT_EQ(count("SELECT COUNT(*) FROM M_TBL_QUOTATION WHERE HOTL_STATUPDON IS NOT NULL"), 3);
     EXPECT_EQ(count("SELECT COUNT(*) FROM M_TBL_QUOTATION WHERE ACCOUNT_DESC = 'VEHICLE' AND HOTELSTATUS_CODE <> 0"), 0);
     // A line of a quotation whose booking is cancelled is shown too.

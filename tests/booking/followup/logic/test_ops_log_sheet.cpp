@@ -84,11 +84,11 @@ TEST_F(LogSheetTest, RowsCarryTheirColumnsAndStatusColoursAndCountsGroupThem)
     ASSERT_EQ(pending.cells.size(), 17);
     EXPECT_EQ(pending.cells[1].toStdString(), "3");
     EXPECT_EQ(pending.cells[2].toStdString(), "RAJ");
-    EXPECT_EQ(pending.cells[3].toStdString(), "10/03/2024 08:00");
+    EXPECT_EQ(pending.cells[3], shownStamp("2024-03-10 08:00:00"));
     EXPECT_EQ(pending.cells[9].toStdString(), "PENDING");
     EXPECT_EQ(pending.cells[10].toStdString(), "ANITA");
     EXPECT_EQ(pending.cells[13].toStdString(), "KERALA DELIGHT");
-    EXPECT_EQ(pending.cells[14].toStdString(), "01/03/2024");
+    EXPECT_EQ(pending.cells[14], shownDate("2024-03-01 00:00:00"));
     EXPECT_EQ(pending.back, QColor(255, 255, 255));
     EXPECT_EQ(pending.fore, QColor(255, 0, 0));
     // Never given a status: listed through the status master's code-0 row.

@@ -49,8 +49,8 @@ TEST_F(VehicleSheetTest, TwoSavesOfANewSheetDrawOneNumberAndKeepItsCreation)
     EXPECT_EQ(stored.sheet.service.toStdString(), "AIRPORT PICKUP");
     EXPECT_EQ(stored.ownerName.toStdString(), "RAVI KUMAR");
     EXPECT_EQ(stored.brandName.toStdString(), "INNOVA");
-    EXPECT_EQ(stored.createdByOn.toStdString(), "ANITA - 01/03/2024 09:00");
-    EXPECT_EQ(stored.updateByOn.toStdString(), "RAVI - 02/03/2024 09:00");
+    EXPECT_EQ(stored.createdByOn, "ANITA - " + shownStamp("2024-03-01 09:00:00"));
+    EXPECT_EQ(stored.updateByOn, "RAVI - " + shownStamp("2024-03-02 09:00:00"));
     EXPECT_TRUE(t.scalar("SELECT DOC_STATUS FROM M_TBL_TRANSACTION WHERE DOC_CODE = 'VBS001'").isNull());
 }
 
@@ -95,8 +95,8 @@ TEST_F(VehicleSheetTest, ListsByTourOrUpdateDayWithEachOption)
         EXPECT_EQ(numbers(f), c.listed) << int(c.by) << " " << c.typed.toStdString();
     }
     const QStringList row = readSheetList(t.db(), all()).value().first();
-    EXPECT_EQ(row.mid(2, 8).join('|').toStdString(),
-              "01/03/2024|LEAD TOURIST|AIRPORT PICKUP|INNOVA|2|RAVI KUMAR|SUNRISE TRAVELS|AC");
+    EXPECT_EQ(row.mid(2, 8).join('|'), shownDate("2024-03-01 00:00:00") +
+                                           "|LEAD TOURIST|AIRPORT PICKUP|INNOVA|2|RAVI KUMAR|SUNRISE TRAVELS|AC");
 }
 
 TEST_F(VehicleSheetTest, TheLatestPricedQuotationGivesTheDayGrid)
