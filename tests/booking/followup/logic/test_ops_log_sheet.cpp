@@ -105,6 +105,11 @@ TEST_F(LogSheetTest, RowsCarryTheirColumnsAndStatusColoursAndCountsGroupThem)
 
 TEST_F(LogSheetTest, AStatusOrConsultantWithoutAMasterRowIsNeitherListedNorCounted)
 {
+    // Consultant 0 is listed through the master's code-0 row.
+    followup_test::assignAt(t, 502, 0, "2024-03-11 10:00:00", 0);
+    const QList<ColouredRow> rows = readLogSheet(t.db(), range(11, 11)).value();
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[1].cells[2].toStdString(), "NOT ASSIGNED");
     t.exec("UPDATE M_TBL_TRANSACTION SET CBPTSTATUS_CODE_O = 9 WHERE DOC_CODE = 'CBPT01' AND DOC_NO = 500");
     t.exec("UPDATE M_TBL_TRANSACTION SET CONSLT_OPS = 9 WHERE DOC_CODE = 'CBPT01' AND DOC_NO = 502");
     EXPECT_EQ(bookings(range(10, 11)), (QStringList{"501"}));
