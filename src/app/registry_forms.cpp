@@ -1,6 +1,7 @@
 #include "app/registry_forms.h"
 #include "admin/admin_form_registry.h"
 #include "booking/booking_form_registry.h"
+#include "booking/followup/followup_form_registry.h"
 #include "booking/frm_SearchCBPT01.h"
 #include "invoice/invoice_booking_search.h"
 #include "invoice/invoice_form_registry.h"
@@ -52,6 +53,7 @@ const FormTable &formTable()
         joinBookingSearchToInvoices();
         addCancellationForms(forms);
         addAdviceNoteForms(forms);
+        addFollowupForms(forms);
         return forms;
     }();
     return table;

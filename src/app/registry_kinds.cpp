@@ -1,5 +1,6 @@
 #include "app/registry_kinds.h"
 #include "booking/booking_kind.h"
+#include "booking/followup/followup_kinds.h"
 #include "db/document_kinds.h"
 #include "db/pending_kinds.h"
 #include "invoice/invoice_kinds.h"
@@ -31,6 +32,7 @@ void registerAll()
     addHotelAdviceKinds(registry);
     addReceiptKinds(registry);
     addAdviceNoteKinds(registry);
+    addFollowupKinds(registry);
     // Two areas claiming one code differently is a fault of the build: stop at once.
     if (!registry.problems().isEmpty())
         qFatal("%s", qPrintable(registry.problems().join('\n')));

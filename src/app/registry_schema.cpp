@@ -1,6 +1,7 @@
 #include "app/registry_schema.h"
 #include "admin/admin_registry.h"
 #include "booking/booking_kind.h"
+#include "booking/followup/followup_kinds.h"
 #include "db/foundation_schema.h"
 #include "invoice/invoice_kinds.h"
 #include "leads/leads_registry.h"
@@ -32,5 +33,6 @@ Schema buildSchema()
     addInvoiceSchema(schema);
     addHotelAdviceSchema(schema);
     addAdviceNoteSchema(schema);
+    addFollowupSchema(schema);
     return schema;
 }

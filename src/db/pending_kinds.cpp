@@ -1,47 +1,7 @@
 #include "db/pending_kinds.h"
 
-using namespace ledger;
-
-namespace {
-
-// A document of one row, numbered and cancelled under its own code.
-DocumentKind single(const QString &code, int descriptionLimit = kDescriptionLimit)
+// Every document kind is now registered by the area that writes it; a code
+// whose documents are not built yet would be registered here until then.
+void addPendingKinds(ledger::KindRegistry &)
 {
-    DocumentKind kind;
-    kind.code = code;
-    kind.counter = code;
-    kind.descriptionLimit = descriptionLimit;
-    kind.cancelMarks = {code};
-    return kind;
-}
-
-// Two rows under one number, numbered under the first code; one cancellation marks both.
-DocumentKind pair(const QString &code, const QString &partner, Link link = Link::SameNumber,
-                  int descriptionLimit = kDescriptionLimit)
-{
-    DocumentKind kind = single(code, descriptionLimit);
-    kind.pairedCode = partner;
-    kind.link = link;
-    kind.pairedDescriptionLimit = descriptionLimit;
-    kind.cancelMarks = {code, partner};
-    return kind;
-}
-
-DocumentKind vehicleBookingSheet()
-{
-    DocumentKind kind = single("VBS001");
-    kind.carriesStatus = false;
-    kind.cancelMarks.clear();
-    return kind;
-}
-
-} // namespace
-
-void addPendingKinds(KindRegistry &registry)
-{
-    const QList<DocumentKind> pending = {
-        vehicleBookingSheet(),
-    };
-    for (const DocumentKind &kind : pending)
-        registry.add(kind);
 }

@@ -1,8 +1,6 @@
 #pragma once
 #include "db/document_kinds.h"
 
-// The ledger's documents whose areas are not built yet (advice notes,
-// receipts, payments, refunds, adjustments, invoices, vehicle booking
-// sheets). Each area takes its
-// kinds over into its own registration when it is built.
+// The ledger's documents whose areas are not built yet: none are left. Each
+// area registers its own kinds; a new code waits here until its area exists.
 void addPendingKinds(ledger::KindRegistry &registry);

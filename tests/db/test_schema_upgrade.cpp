@@ -45,6 +45,31 @@ void makeUnversionedDatabase(const TestDatabase &t)
     fillEveryTable(t.db(), unversionedSchema());
 }
 
+// Removes the seed rows that the program declares and the unversioned one did
+// not (masters' rows added since), so that what remains is the older data alone.
+void removeNewerSeeds(const TestDatabase &t)
+{
+    const Schema unversioned = unversionedSchema();
+    const Schema program = buildSchema();
+    const QList<SeedRow> &older = unversioned.seeds();
+    for (const SeedRow &seed : program.seeds()) {
+        bool known = false;
+        for (const SeedRow &old : older)
+            known = known || (old.table == seed.table && old.keyColumns == seed.keyColumns && old.values == seed.values);
+        if (known)
+            continue;
+        QStringList where;
+        QVariantList keys;
+        for (const QString &column : seed.keyColumns) {
+            where << column + " = ?";
+            for (const auto &[name, value] : seed.values)
+                if (name == column)
+                    keys << value;
+        }
+        t.exec("DELETE FROM " + seed.table + " WHERE " + where.join(" AND "), keys);
+    }
+}
+
 QString uniqueName(const QString &prefix)
 {
     return prefix + QUuid::createUuid().toString(QUuid::Id128).left(10);
@@ -85,6 +110,7 @@ TEST(SchemaUpgrade, ADatabaseOfTheUnversionedProgramKeepsEveryRowWhole)
     ASSERT_EQ(upgraded.state, SchemaState::Upgraded) << upgraded.error.toStdString();
     EXPECT_EQ(upgraded.found, 0);
     EXPECT_EQ(storedVersion(t), kSchemaVersion);
+    removeNewerSeeds(t);
     EXPECT_EQ(snapshotEveryTable(t.db(), unversionedSchema()), before) << "no row lost, added or altered";
 
     const SchemaCatalog catalog = catalogOf(t.db());
@@ -329,8 +355,11 @@ TEST_P(EightWorkstationsStartingTogether, AllStartAndNothingIsMadeTwice)
     EXPECT_EQ(storedVersion(t), kSchemaVersion);
     EXPECT_EQ(t.scalar("SELECT COUNT(*) FROM MST_BANK WHERE BANK_ID IN (0, 1)").toInt(), 2) << "seed rows made once";
     EXPECT_EQ(t.scalar("SELECT COUNT(*) FROM Mst_Tbl_Department WHERE Dept_Name = 'SALES'").toInt(), 1);
-    if (unversioned)
+    EXPECT_EQ(t.scalar("SELECT COUNT(*) FROM M_TBL_CONSULTANT_OP WHERE CONSULTANT_CODE = 0").toInt(), 1);
+    if (unversioned) {
+        removeNewerSeeds(t);
         EXPECT_EQ(snapshotEveryTable(t.db(), unversionedSchema()), before);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Database, EightWorkstationsStartingTogether, ::testing::Values(false, true),

@@ -8,6 +8,9 @@ class OpsConsultantTest : public RegistrationFixture {
 protected:
     OpsConsultantTest()
     {
+        // These cases start on a master of no consultant, without the row
+        // that stands for a booking not yet assigned.
+        t.exec("DELETE FROM M_TBL_CONSULTANT_OP WHERE CONSULTANT_CODE = 0");
         for (const auto &[id, user] : {std::pair{5, "ASHA"}, std::pair{6, "VINOD"}})
             t.exec("INSERT INTO MST_LOGINDETAILS (LOGIN_ID, USER_NAME, FULL_NAME, CONSULTANT_CODE, Consultant_Code_OPS) "
                    "VALUES (?, ?, ?, 0, 0)",
