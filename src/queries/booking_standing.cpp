@@ -54,3 +54,24 @@ ReadResult<BookingStanding> readBookingStanding(QSqlDatabase db, const CodeList 
         return Result::failed(QStringLiteral("A booking's balance is out of range."));
     return Result::found(*standing);
 }
+
+StandingJoin standingJoin(const CodeList &codes, StandingSide side, const QString &bookingColumn,
+                          const QString &partyColumn)
+{
+    StandingJoin join;
+    if (codes.codes.isEmpty()) {
+        join.columns = "NULL AS SUM_DB, NULL AS SUM_CR, NULL AS PAID, NULL AS PARTY_BALANCE";
+        return join;
+    }
+    const StandingSums sums = standingSums(codes);
+    const QString known = "CASE WHEN " + bookingColumn + " IS NULL OR " + partyColumn + " IS NULL THEN NULL ELSE ";
+    const QString db = known + "COALESCE(s.SUM_DB, 0) END";
+    const QString cr = known + "COALESCE(s.SUM_CR, 0) END";
+    const bool customer = side == StandingSide::Customer;
+    join.columns = db + " AS SUM_DB, " + cr + " AS SUM_CR, " + (customer ? cr : db) + " AS PAID, " +
+                   (customer ? db + " - " + cr : cr + " - " + db) + " AS PARTY_BALANCE";
+    join.join = " LEFT JOIN (" + sums.sql + ") s ON s.IN_DOCNO = " + bookingColumn + " AND s.PARTY_CODE = " +
+                partyColumn;
+    join.values = sums.values;
+    return join;
+}

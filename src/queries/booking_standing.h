@@ -37,3 +37,15 @@ StandingSums standingSums(const CodeList &codes);
 // read and for a single look-up.
 ReadResult<BookingStanding> readBookingStanding(QSqlDatabase db, const CodeList &codes, StandingSide side,
                                                 qint64 bookingNo, qint64 partyCode);
+
+// What a list selects and joins for the standing of each of its rows on
+// (`bookingColumn`, `partyColumn`): columns SUM_DB, SUM_CR, PAID and
+// PARTY_BALANCE (0 when nothing counts), all null when the code list is empty
+// or the row names no booking. `values` bind where `join` stands.
+struct StandingJoin {
+    QString columns;
+    QString join;
+    QVariantList values;
+};
+StandingJoin standingJoin(const CodeList &codes, StandingSide side, const QString &bookingColumn,
+                          const QString &partyColumn);
