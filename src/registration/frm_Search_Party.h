@@ -24,7 +24,7 @@ class frm_Search_Party : public QDialog {
 public:
     using PickHandler = std::function<void(const QString &partyCode)>;
     static constexpr int kLastPartyCaller = 48;
-    static constexpr int kVehicleNoteListCaller = 56;
+    static constexpr int kVehicleNoteListCaller = 57;
     // Whether a pick hands the code back to this caller.
     static bool answers(int caller);
 
