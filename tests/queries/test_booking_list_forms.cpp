@@ -22,6 +22,23 @@ protected:
         child<QDateEdit>(form, "txt_ToDate")->setDate(to);
     }
     static void show(QWidget *form) { QTest::mouseClick(child<QPushButton>(form, "Cmd_Show"), Qt::LeftButton); }
+    // ":::" and a pick of the party of that name in the search.
+    static void pickParty(QWidget *form, const QString &name)
+    {
+        QTest::mouseClick(child<QPushButton>(form, "Cmd_SrcParty"), Qt::LeftButton);
+        frm_Search_Party *search = topLevel<frm_Search_Party>("frm_Search_Party");
+        ASSERT_NE(search, nullptr);
+        QPointer<frm_Search_Party> alive(search);
+        typeInto(child<QLineEdit>(search, "txt_PartyName"), name);
+        search->Load_Grid1();
+        auto *found = child<VbGrid>(search, "Grid1");
+        ASSERT_EQ(found->textMatrix(1, 2), name);
+        found->setCurrentCell(1, 1);
+        emit found->cellDoubleClicked(1, 1);
+        EXPECT_FALSE(alive && alive->isVisible());
+        if (alive)
+            delete alive.data();
+    }
     static QStringList rowOf(VbGrid *grid, int row)
     {
         QStringList cells;
@@ -68,26 +85,20 @@ TEST_F(BookingListFormsTest, TheFrameTiesOptionsToTheirBoxesAndLooksThePartyUp)
     // ":::" opens the party search for this list; a pick fills the box and
     // the name and leaves the option that was on.
     QTest::mouseClick(child<QRadioButton>(&form, "Option1"), Qt::LeftButton);
-    QTest::mouseClick(child<QPushButton>(&form, "Cmd_SrcParty"), Qt::LeftButton);
-    frm_Search_Party *search = topLevel<frm_Search_Party>("frm_Search_Party");
-    ASSERT_NE(search, nullptr);
-    QPointer<frm_Search_Party> alive(search);
-    typeInto(child<QLineEdit>(search, "txt_PartyName"), "GREEN RESORT");
-    search->Load_Grid1();
-    auto *found = child<VbGrid>(search, "Grid1");
-    int row = 1;
-    while (row < found->rowCount() && found->textMatrix(row, 1).trimmed() != "21")
-        ++row;
-    ASSERT_LT(row, found->rowCount());
-    found->setCurrentCell(row, 1);
-    emit found->cellDoubleClicked(row, 1);
-    EXPECT_FALSE(alive && alive->isVisible());
+    pickParty(&form, "GREEN RESORT");
     EXPECT_EQ(party->text(), "21");
     EXPECT_EQ(child<QLabel>(&form, "lbl_PartyName")->text(), " GREEN RESORT");
     EXPECT_TRUE(child<QRadioButton>(&form, "Option1")->isChecked());
     EXPECT_TRUE(messages.shown.isEmpty());
-    if (alive)
-        delete alive.data();
+
+    // The vehicle advice-note list's search answers that list alone.
+    party->setText("10");
+    frm_LstANCP02 vehicles(context);
+    showActive(&vehicles);
+    pickParty(&vehicles, "GREEN RESORT");
+    EXPECT_EQ(child<QLineEdit>(&vehicles, "txt_PartyCode")->text(), "21");
+    EXPECT_EQ(child<QLabel>(&vehicles, "lbl_PartyName")->text(), " GREEN RESORT");
+    EXPECT_EQ(party->text(), "10");
 }
 
 TEST_F(BookingListFormsTest, TheBookingListFillsItsGridsAndEmptiesThemOnTheNextRun)
