@@ -10,6 +10,7 @@
 #include "postings/general/general_voucher_kinds.h"
 #include "postings/fund_adjustment/fund_adjustment_kind.h"
 #include "postings/advice_notes/advice_note_kinds.h"
+#include "queries/booking_lists_schema.h"
 #include "quotation/quotation_registry.h"
 #include "registration/registration_registry.h"
 #include "masters/status_registry.h"
@@ -34,5 +35,6 @@ Schema buildSchema()
     addHotelAdviceSchema(schema);
     addAdviceNoteSchema(schema);
     addFollowupSchema(schema);
+    addBookingListsSchema(schema);
     return schema;
 }

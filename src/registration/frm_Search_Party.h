@@ -16,13 +16,15 @@ class VbGrid;
 // the search knows nothing of the forms that use it:
 // - caller 0 (the menu entry): a pick does nothing and the search stays open;
 // - callers 1 to kLastPartyCaller, and the single window service search's
-//   customer and vendor (54, 55): `onPick` receives the code, then the search closes;
+//   customer and vendor (54, 55), and the vehicle advice-note list
+//   (kVehicleNoteListCaller): `onPick` receives the code, then the search closes;
 // - any other number: a pick closes the search and hands nothing back.
 class frm_Search_Party : public QDialog {
     Q_OBJECT
 public:
     using PickHandler = std::function<void(const QString &partyCode)>;
     static constexpr int kLastPartyCaller = 48;
+    static constexpr int kVehicleNoteListCaller = 57;
     // Whether a pick hands the code back to this caller.
     static bool answers(int caller);
 

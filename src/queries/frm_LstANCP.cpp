@@ -1,0 +1,70 @@
+#include "queries/frm_LstANCP.h"
+#include "app/busy_cursor.h"
+#include "app/message_service.h"
+#include "app/vb_grid.h"
+#include "queries/list_ancp_rows.h"
+#include "queries/list_grid.h"
+#include "queries/list_party_search.h"
+#include "registration/frm_Search_Party.h"
+#include <QComboBox>
+
+namespace {
+
+ListingConfig config(bool hotel)
+{
+    ListingConfig c;
+    c.objectName = hotel ? "frm_LstANCP01" : "frm_LstANCP02";
+    c.caption = hotel ? "LIST OF ADVICE NOTE CREDIT POSTING - HOTEL ( ANCP01 )"
+                      : "ADVICE NOTE CREDIT POSTING - VEHICLE ( ANCP02 )";
+    c.totalsGrids = 0;
+    c.escCloses = true;
+    return c;
+}
+
+} // namespace
+
+AdviceNoteList::AdviceNoteList(AppContext &context, Kind kind, QWidget *parent)
+    : ListingForm(context, config(kind == Kind::Hotel), parent), m_kind(kind)
+{
+    const bool hotel = kind == Kind::Hotel;
+    addSearchBy(1, {"DOCUMNT DT", "TOUR DT"});
+    addStatusFilter(2);
+    addOptions(1, 2,
+               {{"FOR &ALL RECORDS"}, {"FOR &PARTY CODE", ListingBox::PartyCode}, {"FOR C&BPT NO", ListingBox::BookingNo}},
+               listPartyBox(context, hotel ? frm_LstANCP01::kPartyCaller : frm_Search_Party::kVehicleNoteListCaller));
+    loadStatus(hotel ? "ANCP01" : "ANCP02");
+    styleListGrid(grid(1));
+    Load_EmptyGrid1();
+    BusyCursor busy;
+    m_codes = readCodeList(context.db, hotel ? "ANCPBAL1" : "ANCPBAL2");
+}
+
+void AdviceNoteList::Load_EmptyGrid1()
+{
+    layOutList(grid(1), m_kind == Kind::Hotel ? hotelNoteColumns() : vehicleNoteColumns());
+}
+
+void AdviceNoteList::showRecords()
+{
+    Load_EmptyGrid1();
+    NoteListFilter filter;
+    filter.dates = {fromDate(), toDate(), searchByBox()->currentText() == "TOUR DT" ? "START_DT" : "DOC_DATE",
+                    statusBox()->currentText()};
+    filter.option = NoteOption(chosenOption());
+    filter.typed = filter.option == NoteOption::Party ? boxText(ListingBox::PartyCode) : boxText(ListingBox::BookingNo);
+    ListRows notes;
+    {
+        BusyCursor busy;
+        notes = m_kind == Kind::Hotel ? readHotelNotes(context().db, m_codes, filter)
+                                      : readVehicleNotes(context().db, m_codes, filter);
+    }
+    if (!notes.outcome) {
+        context().messages->info(this, notes.outcome.error);
+        return;
+    }
+    fillList(grid(1), m_kind == Kind::Hotel ? hotelNoteColumns() : vehicleNoteColumns(), std::move(notes.rows));
+}
+
+frm_LstANCP01::frm_LstANCP01(AppContext &context, QWidget *parent) : AdviceNoteList(context, Kind::Hotel, parent) {}
+
+frm_LstANCP02::frm_LstANCP02(AppContext &context, QWidget *parent) : AdviceNoteList(context, Kind::Vehicle, parent) {}

@@ -1,0 +1,74 @@
+#include "queries/frm_LstCBPT01.h"
+#include "app/busy_cursor.h"
+#include "app/message_service.h"
+#include "app/vb_grid.h"
+#include "queries/list_cbpt01_rows.h"
+#include "queries/list_grid.h"
+#include "queries/list_party_search.h"
+#include <QComboBox>
+
+namespace {
+
+ListingConfig config()
+{
+    ListingConfig c;
+    c.objectName = "frm_LstCBPT01";
+    c.caption = "LIST OF CUSTOMER BOOKED FOR PACKAGED TOUR ( CBPT ) ";
+    c.totalsGrids = 2;
+    c.escCloses = true;
+    return c;
+}
+
+} // namespace
+
+frm_LstCBPT01::frm_LstCBPT01(AppContext &context, QWidget *parent) : ListingForm(context, config(), parent)
+{
+    addSearchBy(1, {"REGD DT", "TOUR DT"});
+    addStatusFilter(2);
+    addOptions(1, 2,
+               {{"FOR &ALL RECORDS"}, {"FOR &PARTY CODE", ListingBox::PartyCode}, {"FOR C&BPT NO", ListingBox::BookingNo}},
+               listPartyBox(context, kPartyCaller));
+    loadStatus("CBPT01");
+    placeBesideFilters(filterLayout(), grid(3));
+    for (int number : {1, 2, 3})
+        styleListGrid(grid(number));
+    Load_EmptyGrid1();
+    Load_EmptyGrid2();
+    Load_EmptyGrid3();
+    BusyCursor busy;
+    m_codes = readCodeList(context.db, "PTBAL");
+}
+
+void frm_LstCBPT01::Load_EmptyGrid1() { layOutList(grid(1), bookingListColumns()); }
+void frm_LstCBPT01::Load_EmptyGrid2() { layOutList(grid(2), bookingPartyColumns()); }
+void frm_LstCBPT01::Load_EmptyGrid3() { layOutList(grid(3), bookingTotalsColumns()); }
+
+void frm_LstCBPT01::showRecords()
+{
+    Load_EmptyGrid1();
+    Load_EmptyGrid2();
+    Load_EmptyGrid3();
+    BookingListFilter filter;
+    filter.dates = {fromDate(), toDate(), searchByBox()->currentText() == "TOUR DT" ? "START_DT" : "DOC_DATE",
+                    statusBox()->currentText()};
+    filter.option = BookingOption(chosenOption());
+    filter.typed = filter.option == BookingOption::Party ? boxText(ListingBox::PartyCode)
+                                                         : boxText(ListingBox::BookingNo);
+    BookingList list;
+    ListRows parties;
+    {
+        BusyCursor busy;
+        list = readBookingList(context().db, m_codes, filter);
+        if (list.listed.outcome)
+            parties = readBookingPartySums(context().db, m_codes, filter);
+    }
+    // A refused query is told once; its grids keep their empty layout.
+    const Outcome failed = !list.listed.outcome ? list.listed.outcome : parties.outcome;
+    if (!failed) {
+        context().messages->info(this, failed.error);
+        return;
+    }
+    fillList(grid(1), bookingListColumns(), std::move(list.listed.rows));
+    fillList(grid(2), bookingPartyColumns(), std::move(parties.rows));
+    writeTotalsRow(grid(3), bookingTotalsRow(list));
+}

@@ -1,0 +1,92 @@
+#include "queries/frm_LstFRDB01.h"
+#include "app/busy_cursor.h"
+#include "app/message_service.h"
+#include "app/vb_grid.h"
+#include "queries/list_frdb01_rows.h"
+#include "queries/list_grid.h"
+#include <QComboBox>
+
+namespace {
+
+ListingConfig config()
+{
+    ListingConfig c;
+    c.objectName = "frm_LstFRDB01";
+    c.caption = "LIST OF FUND RECEIVE AGAINST CBPT ( FRDB01 )";
+    c.exportCaption = "E&xport to Excel";
+    c.totalsGrids = 3;
+    c.escCloses = true;
+    return c;
+}
+
+} // namespace
+
+frm_LstFRDB01::frm_LstFRDB01(AppContext &context, QWidget *parent) : ListingForm(context, config(), parent)
+{
+    addStatusFilter(1);
+    ListingPartyBox party;
+    party.nameLabel = false;
+    party.searchButton = false;
+    addOptions(1, 2,
+               {{"&ALL RECORD"},
+                {"PARTY &CODE", ListingBox::PartyCode},
+                {"CBPT &NO", ListingBox::BookingNo},
+                {"DB BAN&K", ListingBox::Bank}},
+               party);
+    loadStatus("FRDB01");
+    Load_Bank();
+    placeBesideFilters(filterLayout(), grid(4));
+    for (int number : {1, 2, 3, 4})
+        styleListGrid(grid(number));
+    Load_EmptyGrid1();
+    Load_EmptyGrid2();
+    Load_EmptyGrid3();
+    Load_EmptyGrid4();
+}
+
+void frm_LstFRDB01::Load_EmptyGrid1() { layOutList(grid(1), receiptListColumns()); }
+void frm_LstFRDB01::Load_EmptyGrid2() { layOutList(grid(2), receiptPartyColumns()); }
+void frm_LstFRDB01::Load_EmptyGrid3() { layOutList(grid(3), receiptBankColumns()); }
+void frm_LstFRDB01::Load_EmptyGrid4() { layOutList(grid(4), receiptStatusColumns()); }
+
+void frm_LstFRDB01::showRecords()
+{
+    Load_EmptyGrid1();
+    Load_EmptyGrid2();
+    Load_EmptyGrid3();
+    Load_EmptyGrid4();
+    ReceiptListFilter filter;
+    filter.dates = {fromDate(), toDate(), "DOC_DATE", statusBox()->currentText()};
+    filter.option = ReceiptOption(chosenOption());
+    switch (filter.option) {
+    case ReceiptOption::Party:
+        filter.typed = boxText(ListingBox::PartyCode);
+        break;
+    case ReceiptOption::Booking:
+        filter.typed = boxText(ListingBox::BookingNo);
+        break;
+    case ReceiptOption::Bank:
+        filter.typed = boxText(ListingBox::Bank);
+        break;
+    case ReceiptOption::All:
+        break;
+    }
+    QList<ListRows> reads;
+    {
+        BusyCursor busy;
+        reads << readReceiptList(context().db, filter);
+        for (ReceiptTotals by : {ReceiptTotals::ByParty, ReceiptTotals::ByBank, ReceiptTotals::ByStatus}) {
+            if (!reads.last().outcome)
+                break;
+            reads << readReceiptTotals(context().db, filter, by);
+        }
+    }
+    if (!reads.last().outcome) {
+        context().messages->info(this, reads.last().outcome.error);
+        return;
+    }
+    fillList(grid(1), receiptListColumns(), std::move(reads[0].rows));
+    fillList(grid(2), receiptPartyColumns(), std::move(reads[1].rows));
+    fillList(grid(3), receiptBankColumns(), std::move(reads[2].rows));
+    fillList(grid(4), receiptStatusColumns(), std::move(reads[3].rows));
+}

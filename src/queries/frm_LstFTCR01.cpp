@@ -1,0 +1,67 @@
+#include "queries/frm_LstFTCR01.h"
+#include "app/busy_cursor.h"
+#include "app/message_service.h"
+#include "app/vb_grid.h"
+#include "queries/list_ftcr01_rows.h"
+#include "queries/list_grid.h"
+#include <QComboBox>
+
+namespace {
+
+ListingConfig config()
+{
+    ListingConfig c;
+    c.objectName = "frm_LstFTCR01";
+    c.caption = "LIST OF PAYMENTS TO PARTY ( FTCR01 )";
+    c.totalsGrids = 2;
+    c.escCloses = true;
+    return c;
+}
+
+} // namespace
+
+frm_LstFTCR01::frm_LstFTCR01(AppContext &context, QWidget *parent) : ListingForm(context, config(), parent)
+{
+    addStatusFilter(1);
+    ListingPartyBox party;
+    party.searchButton = false;
+    addOptions(1, 2, {{"&ALL RECORDS"}, {"&PARTY CODE", ListingBox::PartyCode}}, party);
+    loadStatus("FTCR01");
+    placeBesideFilters(filterLayout(), grid(3));
+    for (int number : {1, 2, 3})
+        styleListGrid(grid(number));
+    Load_EmptyGrid1();
+    Load_EmptyGrid2();
+    Load_EmptyGrid3();
+}
+
+void frm_LstFTCR01::Load_EmptyGrid1() { layOutList(grid(1), paymentListColumns()); }
+void frm_LstFTCR01::Load_EmptyGrid2() { layOutList(grid(2), paymentPartyColumns()); }
+void frm_LstFTCR01::Load_EmptyGrid3() { layOutList(grid(3), paymentStatusColumns()); }
+
+void frm_LstFTCR01::showRecords()
+{
+    Load_EmptyGrid1();
+    Load_EmptyGrid2();
+    Load_EmptyGrid3();
+    PaymentListFilter filter;
+    filter.dates = {fromDate(), toDate(), "DOC_DATE", statusBox()->currentText()};
+    filter.oneParty = chosenOption() == 2;
+    filter.typed = boxText(ListingBox::PartyCode);
+    QList<ListRows> reads;
+    {
+        BusyCursor busy;
+        reads << readPaymentList(context().db, filter);
+        if (reads.last().outcome)
+            reads << readPaymentPartyTotals(context().db, filter);
+        if (reads.last().outcome)
+            reads << readPaymentStatusTotals(context().db, filter);
+    }
+    if (!reads.last().outcome) {
+        context().messages->info(this, reads.last().outcome.error);
+        return;
+    }
+    fillList(grid(1), paymentListColumns(), std::move(reads[0].rows));
+    fillList(grid(2), paymentPartyColumns(), std::move(reads[1].rows));
+    fillList(grid(3), paymentStatusColumns(), std::move(reads[2].rows));
+}

@@ -1,0 +1,78 @@
+#include "queries/frm_LstHotelBookedBetwenDates.h"
+#include "app/busy_cursor.h"
+#include "app/message_service.h"
+#include "app/vb_grid.h"
+#include "queries/list_grid.h"
+#include "queries/list_hotel_booked_rows.h"
+#include "queries/list_party_search.h"
+#include <QComboBox>
+
+namespace {
+
+ListingConfig config()
+{
+    ListingConfig c;
+    c.objectName = "frm_LstHotelBookedBetwenDates";
+    c.caption = "List of Hotel Booked Between Dates";
+    c.totalsGrids = 1;
+    c.escCloses = true;
+    return c;
+}
+
+} // namespace
+
+frm_LstHotelBookedBetwenDates::frm_LstHotelBookedBetwenDates(AppContext &context, QWidget *parent)
+    : ListingForm(context, config(), parent)
+{
+    addSearchBy(1, {"TOUR DT"});
+    addStatusFilter(2);
+    addOptions(1, 2,
+               {{"FOR &ALL RECORDS"},
+                {"FOR &PARTY CODE", ListingBox::PartyCode},
+                {"FOR C&BPT NO", ListingBox::BookingNo},
+                {"FOR &QUOT NO", ListingBox::QuotationNo}},
+               listPartyBox(context, kPartyCaller));
+    loadStatus("ANCP01");
+    for (int number : {1, 2})
+        styleListGrid(grid(number));
+    Load_EmptyGrid1();
+    Load_EmptyGrid2();
+    BusyCursor busy;
+    m_codes = readCodeList(context.db, "ANCPBAL1");
+}
+
+void frm_LstHotelBookedBetwenDates::Load_EmptyGrid1() { layOutList(grid(1), stayListColumns()); }
+void frm_LstHotelBookedBetwenDates::Load_EmptyGrid2() { layOutList(grid(2), stayTotalsColumns()); }
+
+void frm_LstHotelBookedBetwenDates::showRecords()
+{
+    Load_EmptyGrid1();
+    Load_EmptyGrid2();
+    StayListFilter filter;
+    filter.dates = {fromDate(), toDate(), "START_DT", statusBox()->currentText()};
+    filter.option = StayOption(chosenOption());
+    switch (filter.option) {
+    case StayOption::Party:
+        filter.typed = boxText(ListingBox::PartyCode);
+        break;
+    case StayOption::Booking:
+        filter.typed = boxText(ListingBox::BookingNo);
+        break;
+    case StayOption::Quotation:
+        filter.typed = boxText(ListingBox::QuotationNo);
+        break;
+    case StayOption::All:
+        break;
+    }
+    StayList list;
+    {
+        BusyCursor busy;
+        list = readStayList(context().db, m_codes, filter);
+    }
+    if (!list.listed.outcome) {
+        context().messages->info(this, list.listed.outcome.error);
+        return;
+    }
+    fillList(grid(1), stayListColumns(), std::move(list.listed.rows));
+    writeTotalsRow(grid(2), stayTotalsRow(list.totals));
+}

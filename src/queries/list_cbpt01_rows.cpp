@@ -1,0 +1,164 @@
+#include "queries/list_cbpt01_rows.h"
+#include "queries/booking_standing.h"
+#include "app/listing_query.h"
+#include <QSqlQuery>
+
+namespace {
+
+using F = CellFormat;
+
+QString optionCondition(const BookingListFilter &filter, const QString &partyColumn, const QString &bookingCondition,
+                        QVariantList &values, bool &nothing)
+{
+    if (filter.option == BookingOption::All)
+        return {};
+    const std::optional<qint64> number = typedWholeNumber(filter.typed);
+    if (!number) {
+        nothing = true;
+        return {};
+    }
+    values << *number;
+    return filter.option == BookingOption::Party ? " AND " + partyColumn + " = ?" : " AND " + bookingCondition;
+}
+
+} // namespace
+
+const QList<ListColumn> &bookingListColumns()
+{
+    static const QList<ListColumn> columns = {
+        {"SLNO", 800, "", F::Serial, ""},
+        {"DOCUMNT DT", 1200, "", F::Date, "DOC_DATE"},
+        {"DOCUMNT NO", 1400, "", F::Number, "DOC_NO"},
+        {"PARTY CODE", 1400, "", F::Number, "PARTY_CODE"},
+        {"PARTY NAME", 3000, "", F::Text, "PARTY_NAME"},
+        {"TOTAL AMOUNT", 2000, "0.00", F::Amount, "SUM_DB"},
+        {"AMOUNT PAID", 2000, "0.00", F::Amount, "SUM_CR"},
+        {"BALANCE AMT", 2000, "0.00", F::Amount, "PARTY_BALANCE"},
+        {"LEAD NO", 1400, "", F::Number, "LEAD_DOCNO"},
+        {"FILE NO", 1400, "", F::Text, "LEAD_FILENO"},
+        {"START DT", 1200, "", F::Date, "JOURNEY_STRTDT"},
+        {"END DT ", 1200, "", F::Date, "JOURNEY_ENDDT"},
+        {"ITINERARY NAME", 3000, "", F::Text, "ITN_NAME"},
+        {"DURATION", 1500, "", F::Text, "ITN_DURATION"},
+        {"ADULT", 800, "", F::Number, "NOOF_ADULT"},
+        {"CHILD", 800, "", F::Number, "NOOF_CHILDREN"},
+        {"CONSULTANT-OPS", 2500, "", F::Text, "CONSULTANT_NAME"},
+        {"STATUS", 1000, "", F::Text, "DOC_STATUS"},
+        {"CREATED BY - ON", 4500, "", F::Stamp, "CREATED_BY", "CREATED_ON"},
+        {"UPDATE BY - ON", 4500, "", F::Stamp, "UPDATE_BY", "UPDATE_ON"},
+        {"CNCL BY - ON", 4500, "", F::Stamp, "CNCL_BY", "CNCL_ON"},
+    };
+    return columns;
+}
+
+const QList<ListColumn> &bookingPartyColumns()
+{
+    static const QList<ListColumn> columns = {
+        {"SLNO", 800, "", F::Serial, ""},
+        {"PARTY CODE", 1400, "", F::Number, "PARTY_CODE"},
+        {"PARTY NAME", 3000, "", F::Text, "PARTY_NAME"},
+        {"TOTAL DB", 2000, "0.00", F::Amount, "SUM_DB"},
+        {"TOTAL CR", 2000, "0.00", F::Amount, "SUM_CR"},
+        {"TOTAL BALANCE", 2000, "0.00", F::Amount, "PARTY_BALANCE"},
+    };
+    return columns;
+}
+
+const QList<ListColumn> &bookingTotalsColumns()
+{
+    static const QList<ListColumn> columns = {
+        {"TOTAL AMOUNT", 2000, "0.00", F::Amount, ""},
+        {"TOTAL PAID", 2000, "0.00", F::Amount, ""},
+        {"BALANCE AMT", 2000, "0.00", F::Amount, ""},
+    };
+    return columns;
+}
+
+BookingList readBookingList(QSqlDatabase db, const CodeList &codes, const BookingListFilter &filter)
+{
+    BookingList list;
+    QVariantList values;
+    // Without codes there is no standing to show: the cells keep their layout.
+    const StandingJoin standing = standingJoin(codes, StandingSide::Customer, "a.DOC_NO", "a.PARTY_CODE");
+    const QString sums = standing.columns;
+    const QString sumsJoin = standing.join;
+    values << standing.values;
+    // The quotation the booking was made from (its header row carries the
+    // booking's number), with its lead and itinerary; the first such row.
+    const QString quotation =
+        " LEFT JOIN (SELECT q.CBPT_NO, MIN(q.ROW_ID) AS Q_ROW FROM M_TBL_QUOTATION q "
+        "JOIN M_TBL_TRANSACTION l ON l.DOC_CODE = 'BLFC01' AND l.DOC_NO = q.LEAD_NO "
+        "JOIN M_TBL_ITINERARY_HEADER i ON i.ITN_DOCNO = q.ITINERARY_NO "
+        "WHERE q.DOC_CODE = 'QGBL01' AND q.CBPT_NO IS NOT NULL GROUP BY q.CBPT_NO) fq ON fq.CBPT_NO = a.DOC_NO"
+        " LEFT JOIN M_TBL_QUOTATION q ON q.ROW_ID = fq.Q_ROW"
+        " LEFT JOIN (SELECT DOC_NO, MIN(FILENO) AS FILENO FROM M_TBL_TRANSACTION WHERE DOC_CODE = 'BLFC01' "
+        "GROUP BY DOC_NO) l ON l.DOC_NO = q.LEAD_NO"
+        " LEFT JOIN M_TBL_ITINERARY_HEADER i ON i.ITN_DOCNO = q.ITINERARY_NO";
+    QString where = listConditions(filter.dates, "a", "CBPT01", values);
+    bool nothing = false;
+    where += optionCondition(filter, "a.PARTY_CODE", "a.DOC_NO = ?", values, nothing);
+    if (nothing)
+        return list;
+    // A booking not yet given an operations consultant (none, or 0) is
+    // listed with that column blank; one whose consultant is unknown is not.
+    const QString statement =
+        "SELECT a.DOC_DATE, a.DOC_NO, a.PARTY_CODE, p.PARTY_NAME, " + sums +
+        ", l.DOC_NO AS LEAD_DOCNO, l.FILENO AS LEAD_FILENO, q.JOURNEY_STRTDT, q.JOURNEY_ENDDT, i.ITN_NAME, "
+        "i.ITN_DURATION, q.NOOF_ADULT, q.NOOF_CHILDREN, c.CONSULTANT_NAME, a.DOC_STATUS, a.CREATED_BY, "
+        "a.CREATED_ON, a.UPDATE_BY, a.UPDATE_ON, a.CNCL_BY, a.CNCL_ON "
+        "FROM M_TBL_TRANSACTION a JOIN M_TBL_PARTY p ON p.PARTY_CODE = a.PARTY_CODE "
+        "LEFT JOIN M_TBL_CONSULTANT_OP c ON c.CONSULTANT_CODE = a.CONSLT_OPS" +
+        sumsJoin + quotation + " WHERE " + where +
+        " AND (c.CONSULTANT_CODE IS NOT NULL OR a.CONSLT_OPS IS NULL OR a.CONSLT_OPS = 0)"
+        " ORDER BY a.DOC_DATE DESC, a.DOC_NO DESC";
+    Money amount, paid;
+    list.listed = readListRows(
+        db, statement, values, bookingListColumns(),
+        [](const QSqlQuery &q) { return approvedCancelledColour(q.value("DOC_STATUS").toString(), true); },
+        [&amount, &paid](const QSqlQuery &q, ListedRow &) {
+            amount = amount.plus(Money::fromValue(q.value("SUM_DB")).value_or(Money())).value_or(amount);
+            paid = paid.plus(Money::fromValue(q.value("SUM_CR")).value_or(Money())).value_or(paid);
+        });
+    if (list.listed.outcome) {
+        list.amount = amount;
+        list.paid = paid;
+    }
+    return list;
+}
+
+ListRows readBookingPartySums(QSqlDatabase db, const CodeList &codes, const BookingListFilter &filter)
+{
+    if (codes.codes.isEmpty())
+        return {};
+    QVariantList values;
+    const ListingRange range = listingRange(filter.dates.from, filter.dates.to);
+    values << codes.values();
+    values << filter.dates.status.trimmed() << range.from << range.to;
+    QString where = codes.inCondition("a.DOC_CODE") + " AND a.DOC_STATUS = ? AND a." + filter.dates.dateColumn +
+                    " BETWEEN ? AND ?";
+    bool nothing = false;
+    where += optionCondition(filter, "a.PARTY_CODE", "a.IN_DOCCODE = 'CBPT01' AND a.IN_DOCNO = ?", values, nothing);
+    if (nothing)
+        return {};
+    const QString statement = "SELECT a.PARTY_CODE, p.PARTY_NAME, " + Money::roundedSumSql("a.DB_AMT") +
+                              " AS SUM_DB, " + Money::roundedSumSql("a.CR_AMT") + " AS SUM_CR, " +
+                              Money::roundedSumSql("a.DB_AMT") + " - " + Money::roundedSumSql("a.CR_AMT") +
+                              " AS PARTY_BALANCE FROM M_TBL_TRANSACTION a JOIN M_TBL_PARTY p ON p.PARTY_CODE = "
+                              "a.PARTY_CODE WHERE " +
+                              where + " GROUP BY a.PARTY_CODE, p.PARTY_NAME ORDER BY p.PARTY_NAME";
+    // Every counted row has the status the list is filtered on.
+    const QColor back = approvedCancelledColour(filter.dates.status);
+    ListRows rows = readListRows(db, statement, values, bookingPartyColumns(),
+                                 [back](const QSqlQuery &) { return back; });
+    for (ListedRow &row : rows.rows)
+        for (int c : {3, 4, 5})
+            if (row.cells[c].isNull())
+                row.cells[c] = Money().amountText();
+    return rows;
+}
+
+QStringList bookingTotalsRow(const BookingList &list)
+{
+    const Money balance = list.amount.minus(list.paid).value_or(Money());
+    return {list.amount.amountText(), list.paid.amountText(), balance.amountText()};
+}

@@ -1,0 +1,37 @@
+#pragma once
+#include "app/money.h"
+#include "db/code_lists.h"
+#include "queries/list_columns.h"
+
+// The list of customer bookings (CBPT01): each booking with what it amounts
+// to, what its customer paid and still owes, its lead, quotation, itinerary
+// and operations consultant; the sums per party; the totals of the list.
+
+enum class BookingOption { All = 1, Party = 2, Booking = 3 };
+
+struct BookingListFilter {
+    ListFilter dates;      // dateColumn DOC_DATE ("REGD DT") or START_DT ("TOUR DT")
+    BookingOption option = BookingOption::All;
+    QString typed;         // the party code or booking number of the option
+};
+
+const QList<ListColumn> &bookingListColumns();      // Grid1, from column 1
+const QList<ListColumn> &bookingPartyColumns();     // Grid2, from column 1
+const QList<ListColumn> &bookingTotalsColumns();    // Grid3, from column 1
+
+struct BookingList {
+    ListRows listed;
+    Money amount, paid;    // the sums of the amounts and payments shown
+};
+
+// The bookings of the filter, latest first, each with its party's standing
+// on it under `codes` ("PTBAL"): one statement, the standing and the lead,
+// quotation and itinerary joined as grouped reads. A box without a whole
+// number lists nothing.
+BookingList readBookingList(QSqlDatabase db, const CodeList &codes, const BookingListFilter &filter);
+
+// The rows of the code list per party by their own dates, in party name order.
+ListRows readBookingPartySums(QSqlDatabase db, const CodeList &codes, const BookingListFilter &filter);
+
+// Grid3's one row: the total amount, the total paid and their difference.
+QStringList bookingTotalsRow(const BookingList &list);

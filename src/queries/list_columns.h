@@ -1,0 +1,82 @@
+#pragma once
+#include "db/outcome.h"
+#include <QColor>
+#include <QDate>
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+#include <functional>
+
+class DateText;
+class QSqlQuery;
+
+// What the lists of bookings, receipts, payments and advice notes share: the
+// columns of a detail grid told as data (caption, width, what row 1 holds when
+// nothing is listed, where a listed row takes its text from), the reading of
+// their rows, and the filter every list applies.
+
+enum class CellFormat {
+    Serial,  // the running number of the row, from 1
+    Text,    // the stored text, blanks at both ends removed
+    Number,  // the stored number; a whole one without decimals
+    Date,    // the workstation's short date, with the time when it has one
+    Amount,  // two decimals, a leading zero, a minus sign, no separators
+    Stamp,   // `field` (the user), " - ", `field2` (the date-time)
+};
+
+struct ListColumn {
+    QString caption;
+    int width = 0;        // twips
+    QString empty;        // the text of row 1 in the empty layout
+    CellFormat format = CellFormat::Text;
+    QString field;        // the result column it is filled from
+    QString field2;       // the date-time of a stamp
+};
+
+// One listed row: the cells from column 1 on, in the columns' order. A null
+// text leaves its cell as laid out (row 1 keeps its empty text).
+struct ListedRow {
+    QStringList cells;
+    QColor back;  // invalid: the grid's own colour
+};
+
+struct ListRows {
+    Outcome outcome;
+    QList<ListedRow> rows;
+};
+
+// The text of one value in a format; a null value gives a null text.
+QString cellText(const DateText &dates, CellFormat format, const QVariant &value, const QVariant &second = {});
+
+// Runs the statement and makes one row per result row. `colour` gives a row's
+// back colour from the query standing on it; `each` may look at the row
+// before it is kept (for running totals).
+using RowColour = std::function<QColor(const QSqlQuery &query)>;
+using RowSeen = std::function<void(const QSqlQuery &query, ListedRow &row)>;
+ListRows readListRows(QSqlDatabase db, const QString &statement, const QVariantList &values,
+                      const QList<ListColumn> &columns, const RowColour &colour, const RowSeen &each = {});
+
+// The row colours: approved and cancelled rows everywhere, pending ("PND")
+// only where a list says so.
+QColor approvedCancelledColour(const QString &status, bool pendingToo = false);
+// The advice-note lists: an approved note by its supplier's CFA flag, "N" or
+// "Y" exactly as stored once its blanks are removed; a cancelled note orange.
+QColor cfaColour(const QString &status, const QString &cfa);
+
+// The filter of a list: the dates bound `dateColumn`, one status, and at
+// most one option with its typed whole number or chosen name.
+struct ListFilter {
+    QDate from, to;
+    QString dateColumn = QStringLiteral("DOC_DATE");
+    QString status;
+};
+
+// The shared conditions on the rows `alias`: the date range (the to day
+// counts whole), the code and the status; values appended in order.
+QString listConditions(const ListFilter &filter, const QString &alias, const QString &docCode, QVariantList &values);
+
+// A typed party code, booking or quotation number: nothing when the box is
+// empty or holds no whole number, and then the list shows nothing.
+std::optional<qint64> typedWholeNumber(const QString &typed);

@@ -1,0 +1,147 @@
+#include "queries/list_frdb01_rows.h"
+#include "app/money.h"
+#include <QSqlQuery>
+
+namespace {
+
+using F = CellFormat;
+
+// The shared selection on receipts `a` and their bank paid into `b`; false
+// when the option's box holds nothing that can select.
+bool receiptConditions(const ReceiptListFilter &filter, QString &where, QVariantList &values)
+{
+    where = listConditions(filter.dates, "a", "FRDB01", values);
+    switch (filter.option) {
+    case ReceiptOption::All:
+        return true;
+    case ReceiptOption::Party:
+    case ReceiptOption::Booking: {
+        const std::optional<qint64> number = typedWholeNumber(filter.typed);
+        if (!number)
+            return false;
+        where += filter.option == ReceiptOption::Party ? " AND a.PARTY_CODE = ?" : " AND a.IN_DOCNO = ?";
+        values << *number;
+        return true;
+    }
+    case ReceiptOption::Bank:
+        // The chosen name selects that name alone: a wild card in a bank's
+        // name is a character of it. Names compare as the office typed them,
+        // case and surrounding blanks aside.
+        if (filter.typed.trimmed().isEmpty())
+            return false;
+        where += " AND UPPER(TRIM(b.BANK_NAME)) = UPPER(?)";
+        values << filter.typed.trimmed();
+        return true;
+    }
+    return true;
+}
+
+RowColour statusColour(const QString &column = QStringLiteral("DOC_STATUS"))
+{
+    return [column](const QSqlQuery &q) { return approvedCancelledColour(q.value(column).toString()); };
+}
+
+} // namespace
+
+const QList<ListColumn> &receiptListColumns()
+{
+    static const QList<ListColumn> columns = {
+        {"SLNO", 800, "", F::Serial, ""},
+        {"DOCUMNT DT", 1200, "", F::Date, "DOC_DATE"},
+        {"DOCUMNT NO", 1600, "", F::Number, "DOC_NO"},
+        {"CBPT NO", 1500, "", F::Number, "IN_DOCNO"},
+        {"PARTY CODE", 1500, "", F::Number, "PARTY_CODE"},
+        {"PARTY NAME", 3000, "", F::Text, "PARTY_NAME"},
+        {"AMOUNT /-", 2000, "0.00", F::Amount, "GRAND_TOTAL"},
+        {"DB BANK", 2000, "", F::Text, "DB_BANK"},
+        {"PAY MODE", 1500, "", F::Text, "PAY_MODE"},
+        {"INSTRUMNT NO", 1800, "", F::Text, "INSTR_NO"},
+        {"INSTR DT", 1200, "", F::Date, "INSTR_DATE"},
+        {"INSTR BANK", 2000, "", F::Text, "INSTR_BANK"},
+        {"REMARKS", 3500, "", F::Text, "REMARKS"},
+        {"STATUS", 1000, "", F::Text, "DOC_STATUS"},
+        {"CREATED BY - ON", 4500, "", F::Stamp, "CREATED_BY", "CREATED_ON"},
+        {"CNCL BY - ON", 4500, "", F::Stamp, "CNCL_BY", "CNCL_ON"},
+    };
+    return columns;
+}
+
+const QList<ListColumn> &receiptPartyColumns()
+{
+    static const QList<ListColumn> columns = {
+        {"SLNO", 700, "", F::Serial, ""},
+        {"PARTY CODE", 1300, "", F::Number, "PARTY_CODE"},
+        {"PARTY NAME", 3000, "", F::Text, "PARTY_NAME"},
+        {"AMOUNT", 2000, "0.00", F::Amount, "GRAND_TOTAL"},
+        {"STATUS", 900, "", F::Text, "DOC_STATUS"},
+    };
+    return columns;
+}
+
+const QList<ListColumn> &receiptBankColumns()
+{
+    static const QList<ListColumn> columns = {
+        {"STATUS", 1000, "", F::Text, "DOC_STATUS"},
+        {"DB BANK", 2000, "", F::Text, "BANK_NAME"},
+        {"AMOUNT", 2000, "0.00", F::Amount, "GRAND_TOTAL"},
+    };
+    return columns;
+}
+
+const QList<ListColumn> &receiptStatusColumns()
+{
+    static const QList<ListColumn> columns = {
+        {"STATUS", 1000, "", F::Text, "DOC_STATUS"},
+        {"TOTAL AMOUNT", 2500, "0.00", F::Amount, "GRAND_TOTAL"},
+    };
+    return columns;
+}
+
+ListRows readReceiptList(QSqlDatabase db, const ReceiptListFilter &filter)
+{
+    QString where;
+    QVariantList values;
+    if (!receiptConditions(filter, where, values))
+        return {};
+    const QString statement =
+        "SELECT a.DOC_DATE, a.DOC_NO, a.IN_DOCNO, a.PARTY_CODE, p.PARTY_NAME, a.GRAND_TOTAL, b.BANK_NAME AS DB_BANK, "
+        "m.PAY_MODE, a.INSTR_NO, a.INSTR_DATE, ib.BANK_NAME AS INSTR_BANK, a.REMARKS, a.DOC_STATUS, a.CREATED_BY, "
+        "a.CREATED_ON, a.CNCL_BY, a.CNCL_ON FROM M_TBL_TRANSACTION a "
+        "JOIN M_TBL_PARTY p ON p.PARTY_CODE = a.PARTY_CODE JOIN MST_BANK b ON b.BANK_ID = a.TO_BANKID "
+        "JOIN MST_PAYMODE m ON m.MODE_ID = a.PAY_MODEID JOIN MST_BANK ib ON ib.BANK_ID = a.BANK_ID WHERE " +
+        where + " ORDER BY a.DOC_DATE DESC, a.DOC_NO DESC";
+    return readListRows(db, statement, values, receiptListColumns(), statusColour());
+}
+
+ListRows readReceiptTotals(QSqlDatabase db, const ReceiptListFilter &filter, ReceiptTotals by)
+{
+    QString where;
+    QVariantList values;
+    if (!receiptConditions(filter, where, values))
+        return {};
+    QString keys, order;
+    const QList<ListColumn> *columns = nullptr;
+    switch (by) {
+    case ReceiptTotals::ByParty:
+        keys = "a.PARTY_CODE, p.PARTY_NAME, a.DOC_STATUS";
+        order = "p.PARTY_NAME";
+        columns = &receiptPartyColumns();
+        break;
+    case ReceiptTotals::ByBank:
+        keys = "a.DOC_STATUS, b.BANK_NAME";
+        order = "b.BANK_NAME";
+        columns = &receiptBankColumns();
+        break;
+    case ReceiptTotals::ByStatus:
+        keys = "a.DOC_STATUS";
+        order = "a.DOC_STATUS";
+        columns = &receiptStatusColumns();
+        break;
+    }
+    const QString statement = "SELECT " + keys + ", COALESCE(" + Money::roundedSumSql("a.GRAND_TOTAL") +
+                              ", 0) AS GRAND_TOTAL FROM M_TBL_TRANSACTION a "
+                              "JOIN M_TBL_PARTY p ON p.PARTY_CODE = a.PARTY_CODE "
+                              "JOIN MST_BANK b ON b.BANK_ID = a.TO_BANKID WHERE " +
+                              where + " GROUP BY " + keys + " ORDER BY " + order;
+    return readListRows(db, statement, values, *columns, statusColour());
+}

@@ -1,0 +1,72 @@
+#include "queries/list_grid.h"
+#include "app/vb_colour.h"
+#include "app/vb_grid.h"
+#include <QGridLayout>
+#include <QLayout>
+
+void styleListGrid(VbGrid *grid)
+{
+    QFont font("Arial");
+    font.setPointSizeF(8.25);
+    grid->setFont(font);
+    QPalette palette = grid->palette();
+    palette.setColor(QPalette::Base, vbColour(kApprovedColour));
+    grid->setPalette(palette);
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+}
+
+void layOutList(VbGrid *grid, const QList<ListColumn> &columns)
+{
+    QStringList captions{QString()};
+    QList<int> widths{120};
+    for (const ListColumn &column : columns) {
+        captions << column.caption;
+        widths << column.width;
+    }
+    grid->setLayout(captions, widths, 1);
+    for (int c = 1; c <= columns.size(); ++c) {
+        grid->setColumnAlignment(c, Qt::AlignLeft | Qt::AlignBottom);
+        grid->setTextMatrix(1, c, columns[c - 1].empty);
+    }
+}
+
+void fillList(VbGrid *grid, const QList<ListColumn> &columns, QList<ListedRow> &&rows)
+{
+    if (rows.isEmpty())
+        return;
+    std::vector<VbGridModel::Row> filled;
+    filled.reserve(size_t(rows.size()));
+    bool first = true;
+    for (ListedRow &listed : rows) {
+        VbGridModel::Row row;
+        row.append(QString());  // the fixed column
+        for (int c = 0; c < columns.size(); ++c) {
+            const QString &text = c < listed.cells.size() ? listed.cells[c] : QString();
+            row.append(first && text.isNull() ? columns[c].empty : text);
+        }
+        row.back = listed.back;
+        filled.push_back(std::move(row));
+        first = false;
+    }
+    rows.clear();
+    grid->setRowCount(1);
+    grid->appendRows(std::move(filled));
+    grid->addRow();
+}
+
+void writeTotalsRow(VbGrid *grid, const QStringList &cells)
+{
+    for (int c = 0; c < cells.size(); ++c)
+        grid->setTextMatrix(1, c + 1, cells[c]);
+}
+
+void placeBesideFilters(QGridLayout *filters, VbGrid *totals)
+{
+    if (QLayout *listLayout = totals->parentWidget()->layout())
+        for (QLayout *inner : listLayout->findChildren<QLayout *>())
+            inner->removeWidget(totals);
+    totals->setParent(filters->parentWidget());
+    filters->addWidget(totals, 0, 5, 5, 1);
+    totals->show();
+    filters->setColumnStretch(5, 2);
+}
