@@ -1,6 +1,9 @@
 #include "app/listing_form.h"
 #include "app/form_keys.h"
+#include "app/busy_cursor.h"
 #include "app/grid_export.h"
+#include "app/key_filters.h"
+#include "app/vb_colour.h"
 #include "app/message_service.h"
 #include "app/vb_grid.h"
 #include <QComboBox>
@@ -8,8 +11,12 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -21,6 +28,45 @@ QDateEdit *makeDatePicker(QWidget *parent, const QString &name)
     picker->setCalendarPopup(true);
     picker->setDisplayFormat("dd/MM/yyyy");
     return picker;
+}
+
+// Entering a box turns its option on; Enter in the party box shows the name.
+class OptionBoxWatch : public QObject {
+public:
+    OptionBoxWatch(QWidget *box, QRadioButton *option, std::function<void()> onEnter)
+        : QObject(box), m_option(option), m_onEnter(std::move(onEnter))
+    {
+        box->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::FocusIn) {
+            m_option->setChecked(true);
+        } else if (m_onEnter && event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent *>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                m_onEnter();
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QPointer<QRadioButton> m_option;
+    std::function<void()> m_onEnter;
+};
+
+QLineEdit *makeNumberBox(QWidget *parent, const QString &name)
+{
+    auto *box = new QLineEdit(parent);
+    box->setObjectName(name);
+    box->setMaxLength(18);
+    installKeyFilter(box, KeyFilterKind::DigitsMinus);
+    installSelectAllOnFocus(box);
+    return box;
 }
 
 } // namespace
@@ -125,4 +171,182 @@ void ListingForm::loadStatus(const QString &docCode)
 VbGrid *ListingForm::grid(int number) const
 {
     return number >= 1 && number <= m_grids.size() ? m_grids[number - 1] : nullptr;
+}
+
+QComboBox *ListingForm::addSearchBy(int row, const QStringList &items)
+{
+    QWidget *panel = m_filters->parentWidget();
+    m_srcBy = new QComboBox(panel);
+    m_srcBy->setObjectName("Cmb_SrcBy");
+    auto *label = new QLabel("SEARCH B&Y", panel);
+    label->setObjectName("Label4");
+    label->setBuddy(m_srcBy);
+    m_filters->addWidget(label, row, 0);
+    m_filters->addWidget(m_srcBy, row, 1);
+    m_srcByItems = items;
+    Load_SrcBy();
+    m_srcBy->setFocus();
+    return m_srcBy;
+}
+
+void ListingForm::Load_SrcBy()
+{
+    if (!m_srcBy)
+        return;
+    m_srcBy->clear();
+    m_srcBy->addItems(m_srcByItems);
+    if (m_srcBy->count() > 0)
+        m_srcBy->setCurrentIndex(0);
+}
+
+void ListingForm::addOptions(int row, int column, const QList<ListingOption> &options, const ListingPartyBox &party)
+{
+    QWidget *panel = m_filters->parentWidget();
+    m_party = party;
+    for (const ListingOption &option : options) {
+        auto *button = new QRadioButton(option.caption, panel);
+        button->setObjectName(QString("Option%1").arg(m_options.size() + 1));
+        m_options.append(button);
+        m_optionBoxes.append(option.box);
+        m_filters->addWidget(button, row, column);
+        QWidget *box = nullptr;
+        switch (option.box) {
+        case ListingBox::None:
+            break;
+        case ListingBox::PartyCode: {
+            m_partyCode = makeNumberBox(panel, "txt_PartyCode");
+            box = m_partyCode;
+            auto *line = new QHBoxLayout;
+            line->addWidget(m_partyCode, 1);
+            if (party.searchButton) {
+                auto *search = new QPushButton(":::", panel);
+                search->setObjectName("Cmd_SrcParty");
+                search->setAutoDefault(false);
+                connect(search, &QPushButton::clicked, this, &ListingForm::openPartySearch);
+                line->addWidget(search);
+            }
+            m_filters->addLayout(line, row, column + 1);
+            if (party.nameLabel) {
+                m_partyName = new QLabel(panel);
+                m_partyName->setObjectName("lbl_PartyName");
+                m_partyName->setFrameShape(QFrame::Box);
+                m_partyName->setAutoFillBackground(true);
+                QPalette palette = m_partyName->palette();
+                palette.setColor(QPalette::Window, vbColour(kApprovedColour));
+                m_partyName->setPalette(palette);
+                ++row;
+                m_filters->addWidget(m_partyName, row, column + 1);
+            }
+            new OptionBoxWatch(m_partyCode, button,
+                               party.nameLabel ? std::function<void()>([this] { Show_PartyName(); })
+                                               : std::function<void()>());
+            break;
+        }
+        case ListingBox::BookingNo:
+            m_bookingNo = makeNumberBox(panel, "txt_CBPTNo");
+            box = m_bookingNo;
+            break;
+        case ListingBox::QuotationNo:
+            m_quotationNo = makeNumberBox(panel, "txt_QuotNO");
+            box = m_quotationNo;
+            break;
+        case ListingBox::Bank:
+            m_bank = new QComboBox(panel);
+            m_bank->setObjectName("Cmb_DBBank");
+            box = m_bank;
+            break;
+        }
+        if (box && option.box != ListingBox::PartyCode) {
+            m_filters->addWidget(box, row, column + 1);
+            new OptionBoxWatch(box, button, {});
+        }
+        if (box)
+            connect(button, &QRadioButton::clicked, box, [button, box] {
+                if (button->isChecked())
+                    box->setFocus(Qt::OtherFocusReason);
+            });
+        ++row;
+    }
+    if (!m_options.isEmpty())
+        m_options.first()->setChecked(true);
+}
+
+QRadioButton *ListingForm::optionButton(int number) const
+{
+    return number >= 1 && number <= m_options.size() ? m_options[number - 1] : nullptr;
+}
+
+int ListingForm::chosenOption() const
+{
+    for (int i = 0; i < m_options.size(); ++i)
+        if (m_options[i]->isChecked())
+            return i + 1;
+    return 0;
+}
+
+QString ListingForm::boxText(ListingBox box) const
+{
+    switch (box) {
+    case ListingBox::PartyCode:
+        return m_partyCode ? m_partyCode->text().trimmed() : QString();
+    case ListingBox::BookingNo:
+        return m_bookingNo ? m_bookingNo->text().trimmed() : QString();
+    case ListingBox::QuotationNo:
+        return m_quotationNo ? m_quotationNo->text().trimmed() : QString();
+    case ListingBox::Bank:
+        return m_bank ? m_bank->currentText().trimmed() : QString();
+    case ListingBox::None:
+        break;
+    }
+    return QString();
+}
+
+void ListingForm::Load_Bank()
+{
+    if (!m_bank)
+        return;
+    m_bank->clear();
+    ReadResult<QStringList> names = ReadResult<QStringList>::notFound();
+    {
+        BusyCursor busy;
+        names = listingBankNames(m_context.db);
+    }
+    if (names.isFailed()) {
+        m_context.messages->info(this, names.error());
+        return;
+    }
+    if (!names.isFound())
+        return;
+    m_bank->addItems(names.value());
+    if (m_bank->count() > 0)
+        m_bank->setCurrentIndex(0);
+}
+
+void ListingForm::Show_PartyName()
+{
+    if (!m_partyName || !m_partyCode)
+        return;
+    m_partyName->clear();
+    ReadResult<QString> name = ReadResult<QString>::notFound();
+    {
+        BusyCursor busy;
+        name = listingPartyName(m_context.db, m_partyCode->text());
+    }
+    if (name.isFailed())
+        m_context.messages->info(this, name.error());
+    if (name.isFound())
+        m_partyName->setText(" " + name.value());
+}
+
+void ListingForm::openPartySearch()
+{
+    if (!m_partyCode || !m_party.search)
+        return;
+    QPointer<ListingForm> self(this);
+    m_party.search(this, m_party.searchCaller, [self](const QString &code) {
+        if (!self || !self->m_partyCode)
+            return;
+        self->m_partyCode->setText(code.trimmed());
+        self->Show_PartyName();
+    });
 }

@@ -2,13 +2,45 @@
 #include "app/app_context.h"
 #include "app/listing_query.h"
 #include <QList>
+#include <QStringList>
 #include <QWidget>
+#include <functional>
 
 class QComboBox;
 class QDateEdit;
 class QGridLayout;
+class QLabel;
+class QLineEdit;
 class QPushButton;
+class QRadioButton;
 class VbGrid;
+
+// The box an option row of a list's filter carries: entering the box turns its
+// option on, and turning the option on takes the user into the box.
+enum class ListingBox {
+    None,         // no box: the option alone ("FOR ALL RECORDS")
+    PartyCode,    // txt_PartyCode, a whole number
+    BookingNo,    // txt_CBPTNo, a whole number
+    QuotationNo,  // txt_QuotNO, a whole number
+    Bank,         // Cmb_DBBank, the bank names (Load_Bank)
+};
+
+struct ListingOption {
+    QString caption;
+    ListingBox box = ListingBox::None;
+};
+
+// The party search opened from a list's ":::" button. It lives with the
+// parties, so the list hands the frame the routine that opens it.
+using ListingPartyPick = std::function<void(const QString &partyCode)>;
+using ListingPartySearch = std::function<void(QWidget *asker, int caller, const ListingPartyPick &onPick)>;
+
+struct ListingPartyBox {
+    bool nameLabel = true;  // lbl_PartyName under the box, filled by Enter in the box
+    bool searchButton = true;  // the ":::" button right of the box
+    int searchCaller = 0;      // the party search's caller number
+    ListingPartySearch search; // without it the button does nothing
+};
 
 // The shape the between-dates lists share: from and to date pickers and the
 // list's own filters in a panel across the top with "Show" and "Export"; the
@@ -38,6 +70,22 @@ public:
     // The stored-form bounds of the chosen dates; the to day counts whole.
     ListingRange range() const;
 
+    // The option rows (addOptions): which one is on, 1 for Option1.
+    int chosenOption() const;
+    // The trimmed text of a box (for the bank list the chosen name); empty
+    // when the list has no such box.
+    QString boxText(ListingBox box) const;
+
+    // Fills Cmb_SrcBy with the list's items and chooses the first.
+    void Load_SrcBy();
+    // Fills Cmb_DBBank with the bank names in order and chooses the first.
+    void Load_Bank();
+    // Shows the name of the party typed in txt_PartyCode, after one blank.
+    void Show_PartyName();
+    // ":::": the party search under the list's caller number; a pick writes the
+    // code into txt_PartyCode and shows its name, and leaves the options alone.
+    void openPartySearch();
+
 protected:
     ListingForm(AppContext &context, const ListingConfig &config, QWidget *parent);
 
@@ -55,10 +103,23 @@ protected:
     // Fills the status filter with the distinct statuses of the document code.
     void loadStatus(const QString &docCode);
 
+    // "SEARCH B&Y" with `Cmb_SrcBy` on the given filter row, holding `items`
+    // (filled and the first chosen); the focus starts there.
+    QComboBox *addSearchBy(int row, const QStringList &items);
+    // Option1, Option2 ... one row each from `row` on, the option in `column`
+    // and its box in the next; a party box takes one more row for its name.
+    // Option1 is on at opening. A bank box is filled by Load_Bank.
+    void addOptions(int row, int column, const QList<ListingOption> &options, const ListingPartyBox &party = {});
+
     VbGrid *grid(int number) const;  // 1 the detail grid, 2.. the totals grids
     QPushButton *showButton() const { return m_show; }
     QPushButton *exportButton() const { return m_export; }
     QComboBox *statusBox() const { return m_status; }
+    QComboBox *searchByBox() const { return m_srcBy; }
+    QComboBox *bankBox() const { return m_bank; }
+    QLineEdit *partyCodeBox() const { return m_partyCode; }
+    QLabel *partyNameLabel() const { return m_partyName; }
+    QRadioButton *optionButton(int number) const;
     AppContext &context() const { return m_context; }
 
 private:
@@ -70,4 +131,14 @@ private:
     QPushButton *m_export = nullptr;
     QComboBox *m_status = nullptr;
     QList<VbGrid *> m_grids;
+    QComboBox *m_srcBy = nullptr;
+    QStringList m_srcByItems;
+    QList<QRadioButton *> m_options;
+    QList<ListingBox> m_optionBoxes;
+    QLineEdit *m_partyCode = nullptr;
+    QLineEdit *m_bookingNo = nullptr;
+    QLineEdit *m_quotationNo = nullptr;
+    QComboBox *m_bank = nullptr;
+    QLabel *m_partyName = nullptr;
+    ListingPartyBox m_party;
 };

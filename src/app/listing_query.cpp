@@ -1,4 +1,5 @@
 #include "app/listing_query.h"
+#include "app/number_text.h"
 #include "db/dialect.h"
 #include "db/sql_reads.h"
 #include <QSqlQuery>
@@ -21,4 +22,30 @@ ReadResult<QStringList> distinctDocStatus(QSqlDatabase db, const QString &docCod
         if (!status.isEmpty() && !statuses.contains(status))
             statuses.append(status);
     return ReadResult<QStringList>::found(statuses);
+}
+
+ReadResult<QString> listingPartyName(QSqlDatabase db, const QString &typedCode)
+{
+    const std::optional<qint64> code = wholeNumber(typedCode.trimmed());
+    if (!code)
+        return ReadResult<QString>::notFound();
+    const ReadResult<QVariant> name =
+        sql::readValue(db, "SELECT PARTY_NAME FROM M_TBL_PARTY WHERE PARTY_CODE = ?", {*code});
+    if (name.isFailed())
+        return ReadResult<QString>::failed(name.error());
+    if (!name.isFound())
+        return ReadResult<QString>::notFound();
+    return ReadResult<QString>::found(name.value().toString().trimmed());
+}
+
+ReadResult<QStringList> listingBankNames(QSqlDatabase db)
+{
+    const ReadResult<QStringList> read =
+        sql::readTexts(db, "SELECT BANK_NAME FROM MST_BANK WHERE BANK_NAME IS NOT NULL ORDER BY BANK_NAME");
+    if (!read.isFound())
+        return read;
+    QStringList names;
+    for (const QString &name : read.value())
+        names.append(name.trimmed());
+    return ReadResult<QStringList>::found(names);
 }

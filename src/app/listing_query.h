@@ -18,3 +18,10 @@ ListingRange listingRange(const QDate &from, const QDate &to);
 
 // The distinct DOC_STATUS values of one document code in the ledger, in order.
 ReadResult<QStringList> distinctDocStatus(QSqlDatabase db, const QString &docCode);
+
+// The trimmed name of the party whose code is typed in a list's party box;
+// not found for a code no party has, an empty box or a text that is no whole number.
+ReadResult<QString> listingPartyName(QSqlDatabase db, const QString &typedCode);
+
+// Every bank's trimmed name in order of BANK_NAME (null names left out).
+ReadResult<QStringList> listingBankNames(QSqlDatabase db);

@@ -14,6 +14,7 @@
 #include "postings/fund_adjustment/fund_adjustment_form_registry.h"
 #include "postings/cancellations/cancellation_form_registry.h"
 #include "postings/advice_notes/advice_note_form_registry.h"
+#include "queries/booking_lists_registry.h"
 #include "quotation/quotation_form_registry.h"
 #include "registration/registration_form_registry.h"
 
@@ -52,6 +53,7 @@ const FormTable &formTable()
         joinBookingSearchToInvoices();
         addCancellationForms(forms);
         addAdviceNoteForms(forms);
+        addBookingListForms(forms);
         return forms;
     }();
     return table;

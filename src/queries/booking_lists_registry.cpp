@@ -1,0 +1,6 @@
+#include "queries/booking_lists_registry.h"
+
+void addBookingListForms(FormTable &forms)
+{
+    Q_UNUSED(forms);
+}
