@@ -15,6 +15,7 @@
 #include "postings/cancellations/cancellation_form_registry.h"
 #include "postings/advice_notes/advice_note_form_registry.h"
 #include "queries/booking_lists_registry.h"
+#include "queries/queries_form_registry.h"
 #include "quotation/quotation_form_registry.h"
 #include "registration/registration_form_registry.h"
 
@@ -54,6 +55,7 @@ const FormTable &formTable()
         addCancellationForms(forms);
         addAdviceNoteForms(forms);
         addBookingListForms(forms);
+        addDocumentListForms(forms);
         return forms;
     }();
     return table;

@@ -1,5 +1,6 @@
 #include "queries/list_ancp03_rows.h"
 #include "app/money.h"
+#include "queries/booking_standing.h"
 #include "db/date_text.h"
 #include "db/sql.h"
 #include "postings/bank/bank_lists.h"
@@ -18,17 +19,13 @@ const QString kNoteSource = " FROM M_TBL_TRANSACTION a JOIN M_TBL_PARTY b ON b.P
                             "JOIN M_TBL_DOCUMENTACCOUNT_COMB c ON c.DOC_CODE = a.DOC_CODE AND c.ACC_CODE = a.TO_ACC";
 const QString kOrder = " ORDER BY a.DOC_DATE DESC, a.DOC_NO DESC";
 
-// The approved documents of the code list on bookings: debits, and credits
-// less debits, per booking and party.
-QString balanceSource(const CodeList &codes)
+// The paid amount and balance cells of a supplier's standing; blank when
+// its sums leave the money range.
+std::pair<QString, QString> standingCells(const std::optional<BookingStanding> &standing)
 {
-    return "FROM M_TBL_TRANSACTION WHERE " + codes.inCondition("DOC_CODE") +
-           " AND IN_DOCCODE = 'CBPT01' AND DOC_STATUS = 'APPRV'";
-}
-QString balanceFigures()
-{
-    return Money::roundedSumSql("DB_AMT") + ", " + Money::roundedSumSql("CR_AMT") + " - " +
-           Money::roundedSumSql("DB_AMT");
+    if (!standing)
+        return {};
+    return {standing->paid.amountText(), standing->balance.amountText()};
 }
 
 DocumentListRow noteRow(const QSqlQuery &query, const DateText &dates, int number, const QString &paid,
@@ -67,15 +64,13 @@ DocumentListRead rows(QSqlDatabase db, const DocumentListFilter &filter, const C
     if (!where)
         return read;
     const bool withBalance = !codes.codes.isEmpty();
-    QString statement = "SELECT " + kNoteColumns + (withBalance ? ", s.TOTL_DB, s.PARTY_BALANCE" : "") + kNoteSource;
+    QString statement = "SELECT " + kNoteColumns + (withBalance ? ", s.SUM_DB, s.SUM_CR" : "") + kNoteSource;
     QVariantList allValues;
     if (withBalance) {
         // One grouped read for every booking and supplier, joined to the notes.
-        statement += " LEFT JOIN (SELECT IN_DOCNO, PARTY_CODE, " + Money::roundedSumSql("DB_AMT") + " AS TOTL_DB, " +
-                     Money::roundedSumSql("CR_AMT") + " - " + Money::roundedSumSql("DB_AMT") + " AS PARTY_BALANCE " +
-                     balanceSource(codes) +
-                     " GROUP BY IN_DOCNO, PARTY_CODE) s ON s.IN_DOCNO = a.IN_DOCNO AND s.PARTY_CODE = a.PARTY_CODE";
-        allValues << codes.values();
+        const StandingSums sums = standingSums(codes);
+        statement += " LEFT JOIN (" + sums.sql + ") s ON s.IN_DOCNO = a.IN_DOCNO AND s.PARTY_CODE = a.PARTY_CODE";
+        allValues << sums.values;
     }
     statement += " WHERE " + *where + kOrder;
     allValues << values;
@@ -86,9 +81,14 @@ DocumentListRead rows(QSqlDatabase db, const DocumentListFilter &filter, const C
         return read;
     const DateText dates;
     while (query.next()) {
-        const QString paid = withBalance ? sum(query.value(15)) : QString();
-        const QString balance = withBalance ? sum(query.value(16)) : QString();
-        read.rows.append(noteRow(query, dates, int(read.rows.size()) + 1, paid, balance));
+        std::pair<QString, QString> figures;
+        if (withBalance) {
+            const std::optional<Money> debits = Money::fromValue(query.value(15));
+            const std::optional<Money> credits = Money::fromValue(query.value(16));
+            if (debits && credits)
+                figures = standingCells(standingOf(StandingSide::Supplier, *debits, *credits));
+        }
+        read.rows.append(noteRow(query, dates, int(read.rows.size()) + 1, figures.first, figures.second));
     }
     read.outcome = finished(query);
     return read;
@@ -108,23 +108,18 @@ DocumentListRead rowsNoteByNote(QSqlDatabase db, const DocumentListFilter &filte
         return read;
     const DateText dates;
     const bool withBalance = !codes.codes.isEmpty();
-    const QString perNote = "SELECT " + balanceFigures() + " " + balanceSource(codes) +
-                            " AND IN_DOCNO = ? AND PARTY_CODE = ?";
-    QSqlQuery figures(db);
     while (query.next()) {
-        QString paid, balance;
+        std::pair<QString, QString> figures;
         if (withBalance) {
-            QVariantList noteValues = codes.values();
-            noteValues << query.value(2) << query.value(4);
-            read.outcome = sql::run(figures, perNote, noteValues);
-            if (!read.outcome)
+            const ReadResult<BookingStanding> standing = readBookingStanding(
+                db, codes, StandingSide::Supplier, query.value(2).toLongLong(), query.value(4).toLongLong());
+            if (standing.isFailed()) {
+                read.outcome = standing.outcome();
                 return read;
-            if (figures.next()) {
-                paid = sum(figures.value(0));
-                balance = sum(figures.value(1));
             }
+            figures = standingCells(standing.value());
         }
-        read.rows.append(noteRow(query, dates, int(read.rows.size()) + 1, paid, balance));
+        read.rows.append(noteRow(query, dates, int(read.rows.size()) + 1, figures.first, figures.second));
     }
     read.outcome = finished(query);
     return read;

@@ -132,7 +132,7 @@ void frm_Search_Party::Load_Grid1()
 
 bool frm_Search_Party::answers(int caller)
 {
-    return (caller >= 1 && caller <= kLastPartyCaller) || caller == 54 || caller == 55;
+    return (caller >= 1 && caller <= kLastPartyCaller) || caller == 54 || caller == 55 || caller == 56;
 }
 
 void frm_Search_Party::pickRow(int row)
