@@ -5,6 +5,7 @@
 #include "queries/list_ancp08_rows.h"
 #include "queries/list_grids.h"
 #include "queries/list_party_search.h"
+#include "queries/list_tab_order.h"
 #include <QComboBox>
 #include <QDateEdit>
 #include <QPushButton>
@@ -48,6 +49,11 @@ frm_LstANCP08::frm_LstANCP08(AppContext &context, MiscNoteList which, QWidget *p
     Load_Status();
     Load_EmptyGrid1();
     Load_EmptyGrid2();
+    const QStringList filters = {"txt_FrmDate", "txt_ToDate", "Cmb_Status", "Option1", "Option2", "txt_PartyCode"};
+    if (which == MiscNoteList::Credit)
+        orderTabs(this, filters + QStringList{"Cmd_SrcParty", "Cmd_Show", "Cmd_ExpXls", "Grid1", "Grid2"});
+    else
+        orderTabs(this, filters + QStringList{"Grid1", "Grid2", "Cmd_ExpXls", "Cmd_Show", "Cmd_SrcParty"});
     findChild<QDateEdit *>("txt_FrmDate")->setFocus();
 }
 

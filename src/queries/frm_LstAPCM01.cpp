@@ -7,6 +7,7 @@
 #include "queries/list_apcm01_rows.h"
 #include "queries/list_grids.h"
 #include "queries/list_party_search.h"
+#include "queries/list_tab_order.h"
 #include "reports/print_general_voucher.h"
 #include <QComboBox>
 #include <QDateEdit>
@@ -92,6 +93,14 @@ frm_LstAPCM01::frm_LstAPCM01(AppContext &context, VoucherList which, QWidget *pa
     Load_EmptyGrid2();
     Load_EmptyGrid3();
     Load_Status();
+    if (which == VoucherList::Expense)
+        orderTabs(this, {"txt_FrmDate", "txt_ToDate", "Cmb_Status", "Option1", "Option2", "Option3", "Cmb_Bank",
+                         "Option4", "Cmb_AccCode", "Grid1", "Grid2", "Grid3", "Cmd_ExpXls", "Cmd_Show",
+                         "txt_PartyCode", "Cmd_SrcParty"});
+    else
+        orderTabs(this, {"txt_FrmDate", "txt_ToDate", "Cmb_Status", "Option1", "Option2", "txt_PartyCode",
+                         "Option3", "Cmb_Bank", "Option4", "Cmb_AccCode", "Cmd_SrcParty", "Cmd_Show", "Cmd_ExpXls",
+                         "Grid1", "Grid2", "Grid3"});
     findChild<QDateEdit *>("txt_FrmDate")->setFocus();
 }
 

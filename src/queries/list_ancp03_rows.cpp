@@ -101,8 +101,9 @@ DocumentListRead rowsNoteByNote(QSqlDatabase db, const DocumentListFilter &filte
     const std::optional<QString> where = conditions(filter, values);
     if (!where)
         return read;
+    // Not forward-only: a read per note runs while the notes are read, and
+    // Qt's PostgreSQL driver drops a forward-only result at the next statement.
     QSqlQuery query(db);
-    query.setForwardOnly(true);
     read.outcome = sql::run(query, "SELECT " + kNoteColumns + kNoteSource + " WHERE " + *where + kOrder, values);
     if (!read.outcome)
         return read;
