@@ -1,3 +1,4 @@
+#include "app/registry_forms.h"
 #include "app/vb_colour.h"
 #include "document_list_data.h"
 #include "queries/frm_LstANCP03.h"
@@ -77,6 +78,16 @@ protected:
 
     std::unique_ptr<QWidget> form;
 };
+
+TEST_F(DocumentListForms, EachMenuEntryMakesItsList)
+{
+    for (const QString &name : {"frm_LstANCP03", "frm_LstFTREF01", "frm_LstAPCM01", "frm_LstFRDM01", "frm_LstANCP08",
+                                "frm_LstANDP08"}) {
+        ASSERT_TRUE(formTable().contains(name)) << name.toStdString();
+        std::unique_ptr<QWidget> made(formTable().value(name).create(context, nullptr));
+        EXPECT_EQ(made->objectName(), name);
+    }
+}
 
 // ---- other-charge advice notes ---------------------------------------------------
 
