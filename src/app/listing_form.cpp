@@ -271,6 +271,18 @@ void ListingForm::addOptions(int row, int column, const QList<ListingOption> &op
         m_options.first()->setChecked(true);
 }
 
+void ListingForm::attachOptionBox(int number, QWidget *box)
+{
+    QRadioButton *button = optionButton(number);
+    if (!button || !box)
+        return;
+    new OptionBoxWatch(box, button, {});
+    connect(button, &QRadioButton::clicked, box, [button, box] {
+        if (button->isChecked())
+            box->setFocus(Qt::OtherFocusReason);
+    });
+}
+
 QRadioButton *ListingForm::optionButton(int number) const
 {
     return number >= 1 && number <= m_options.size() ? m_options[number - 1] : nullptr;

@@ -110,6 +110,10 @@ protected:
     // and its box in the next; a party box takes one more row for its name.
     // Option1 is on at opening. A bank box is filled by Load_Bank.
     void addOptions(int row, int column, const QList<ListingOption> &options, const ListingPartyBox &party = {});
+    // A box of the list's own (one the options do not make) beside option
+    // `number`: entering it turns the option on, and turning the option on
+    // takes the user into it, as with the options' own boxes.
+    void attachOptionBox(int number, QWidget *box);
 
     VbGrid *grid(int number) const;  // 1 the detail grid, 2.. the totals grids
     QPushButton *showButton() const { return m_show; }

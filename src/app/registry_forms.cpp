@@ -16,6 +16,7 @@
 #include "postings/cancellations/cancellation_form_registry.h"
 #include "postings/advice_notes/advice_note_form_registry.h"
 #include "queries/booking_lists_registry.h"
+#include "queries/queries_form_registry.h"
 #include "quotation/quotation_form_registry.h"
 #include "registration/registration_form_registry.h"
 
@@ -56,6 +57,7 @@ const FormTable &formTable()
         addAdviceNoteForms(forms);
         addFollowupForms(forms);
         addBookingListForms(forms);
+        addDocumentListForms(forms);
         return forms;
     }();
     return table;

@@ -111,15 +111,16 @@ void VbGrid::appendRows(std::vector<VbGridModel::Row> &&rows)
     const int standard = verticalHeader()->defaultSectionSize();
     QList<std::pair<int, int>> heights;
     if (m_heights.column >= 0) {
-        const OneLineTest oneLine(font(), columnWidth(m_heights.column));
+        const OneLineTest oneLine(measureFont(), columnWidth(m_heights.column));
         for (size_t i = 0; i < rows.size(); ++i) {
             const QStringView text = rows[i].view(m_heights.column);
             int height = standard;
-            if (text.trimmed().isEmpty()) {
-                height = m_heights.blank > 0 ? m_heights.blank : standard;
-            } else if (m_heights.wrap && oneLine.fits(text)) {
-                height = wrappedRowHeight(oneLine.lineHeight(), standard);
-            } else if (m_heights.wrap) {
+            if (text.trimmed().isEmpty() || !m_heights.wrap) {
+                height = rowHeightOfText(m_heights, 0, text.trimmed().isEmpty(), standard);
+            } else if (oneLine.fits(text)) {
+                // Surely one line: measured without laying the text out.
+                height = rowHeightOfText(m_heights, oneLine.lineHeight(), false, standard);
+            } else {
                 height = oneLine.estimate(text) + m_heights.padding;
                 rows[i].heightPending = true;
             }
@@ -130,13 +131,6 @@ void VbGrid::appendRows(std::vector<VbGridModel::Row> &&rows)
     m_model->appendRows(std::move(rows));
     resizeRows(heights);
     measureRowsInView();
-}
-
-int VbGrid::wrappedRowHeight(int textHeight, int standard) const
-{
-    if (m_heights.raiseOnly && textHeight <= standard)
-        return standard;
-    return textHeight + m_heights.padding;
 }
 
 void VbGrid::resizeRows(const QList<std::pair<int, int>> &heights)
@@ -171,9 +165,9 @@ void VbGrid::measureRowsInView()
             if (!m_model->row(row).heightPending)
                 continue;
             m_model->setHeightPending(row, false);
-            const int text = wrappedTextHeight(font(), columnWidth(m_heights.column),
-                                               m_model->text(row, m_heights.column));
-            heights.append({row, wrappedRowHeight(text, verticalHeader()->defaultSectionSize())});
+            heights.append({row, rowHeightOfText(m_heights, font(), columnWidth(m_heights.column),
+                                                 m_model->text(row, m_heights.column),
+                                                 verticalHeader()->defaultSectionSize())});
         }
         if (heights.isEmpty())
             return;

@@ -1,4 +1,5 @@
 #pragma once
+#include "app/row_heights.h"
 #include "app/vb_grid_model.h"
 #include <QBrush>
 #include <QFont>
@@ -28,16 +29,6 @@ private:
     Qt::Alignment m_alignment;
 };
 
-// How tall appendRows makes the rows it adds, by the text of one column.
-struct VbRowHeights {
-    int column = -1;  // -1: every row keeps the default height
-    bool wrap = false; // the text wrapped at the column's width, plus `padding`; else the default height
-    int padding = 0;   // pixels added to a wrapped text
-    int blank = 0;     // pixels of a row whose text there is blank; 0 keeps the default height
-    // A wrapped text no taller than the default row leaves the row at that
-    // height: rows are only ever raised to their text.
-    bool raiseOnly = false;
-};
 
 // The grid every form uses: row 0 holds the column captions and column 0 is the
 // narrow fixed column, so rows and columns are numbered as the forms describe
@@ -99,8 +90,8 @@ protected:
 
 private:
     void measureRowsInView();
-    // The height of a row whose wrapped text is `textHeight` pixels tall.
-    int wrappedRowHeight(int textHeight, int standard) const;
+    // The font the rule's texts are measured in.
+    QFont measureFont() const { return m_heights.font.value_or(font()); }
     // Sets many row heights at once, telling the view only at the end: one by
     // one, each would make the view place every row again.
     void resizeRows(const QList<std::pair<int, int>> &heights);

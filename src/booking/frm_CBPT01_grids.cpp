@@ -5,12 +5,10 @@
 #include "booking/booking_accounts_grids.h"
 #include "booking/framed_grid_view.h"
 #include "booking/frm_CBPT01.h"
-#include <QFontMetrics>
+#include <QHeaderView>
 #include <QLabel>
 
 namespace {
-
-constexpr int kTwipsPerPixel = 15;
 
 void alignLeftBottom(VbGrid *grid)
 {
@@ -18,17 +16,12 @@ void alignLeftBottom(VbGrid *grid)
         grid->setColumnAlignment(col, Qt::AlignLeft | Qt::AlignBottom);
 }
 
-// The height of a line's row: its remarks wrapped at the width of the
-// remarks column in the grid's font, and a little room; a fixed height
-// without remarks.
-int rowHeightPixels(const VbGrid *grid, int remarksColumn, const QString &remarks)
+// A line's row follows its remarks wrapped at the remarks column's width in
+// the grid's font, with a little room; a fixed height without remarks.
+VbRowHeights remarksHeights(int remarksColumn)
 {
-    if (remarks.isEmpty())
-        return booking_grids::kPlainRowTwips / kTwipsPerPixel;
-    const int width = grid->columnWidth(remarksColumn);
-    const QRect wrapped =
-        QFontMetrics(grid->font()).boundingRect(QRect(0, 0, width, 0), Qt::TextWordWrap, remarks);
-    return (wrapped.height() * kTwipsPerPixel + booking_grids::kRemarksPaddingTwips) / kTwipsPerPixel;
+    return {remarksColumn, true, twipsToPixels(booking_grids::kRemarksPaddingTwips),
+            twipsToPixels(booking_grids::kPlainRowTwips)};
 }
 
 } // namespace
@@ -60,7 +53,10 @@ void frm_CBPT01::fillLines(VbGrid *grid, const ReadResult<booking_grids::LineRow
     for (const booking_grids::LineRow &line : lines.value()) {
         // The sales desk's grids show no remarks: every row keeps one height.
         const QStringList cells = isSales() ? booking_grids::withoutCell(line.cells, remarksColumn) : line.cells;
-        grid->setRowHeight(row, rowHeightPixels(grid, remarksColumn, isSales() ? QString() : line.remarks));
+        grid->setRowHeight(row, rowHeightOfText(remarksHeights(remarksColumn), grid->font(),
+                                                grid->columnWidth(remarksColumn),
+                                                isSales() ? QString() : line.remarks,
+                                                grid->verticalHeader()->defaultSectionSize()));
         for (int col = 1; col < cells.size() && col < grid->columnCount(); ++col)
             if (!cells[col].isNull())
                 grid->setTextMatrix(row, col, cells[col]);

@@ -1,15 +1,8 @@
 #include "leads/lead_grid.h"
 #include "app/vb_colour.h"
-#include "app/wrapped_text.h"
 #include <QHeaderView>
 
 namespace lead_grid {
-
-namespace {
-constexpr int kTwipsPerPixel = 15;
-
-int pixels(int twips) { return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel; }
-} // namespace
 
 QFont listFont()
 {
@@ -30,7 +23,7 @@ void style(VbGrid *grid, bool wrap)
 
 VbRowHeights descriptionHeights(int column, bool wrap)
 {
-    return {column, wrap, pixels(50), pixels(255)};
+    return {column, wrap, twipsToPixels(50), twipsToPixels(255)};
 }
 
 void layOutBlank(VbGrid *grid, const QStringList &captions, const QList<int> &widths,
@@ -51,13 +44,6 @@ void layOutEmpty(VbGrid *grid)
                      "CREATED BY - ON", "UPDATE BY - ON"},
                     {120, 700, 1200, 1200, 1200, 1200, 2000, 3000, 4000, 600, 1300, 2000, 2000, 900, 900, 2000, 1200,
                      900, 1200, 3000, 1500, 2000, 2500, 4500, 4500});
-}
-
-int rowHeight(const QFont &font, int widthPx, const QString &description)
-{
-    if (description.trimmed().isEmpty())
-        return pixels(255);
-    return wrappedTextHeight(font, widthPx, description) + pixels(50);
 }
 
 void Filler::add(const LeadListRow &lead)

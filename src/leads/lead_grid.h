@@ -28,9 +28,6 @@ void layOutBlank(VbGrid *grid, const QStringList &captions, const QList<int> &wi
                  std::initializer_list<int> zeroColumns = {});
 // Lays the grid out empty: captions, widths, one blank row.
 void layOutEmpty(VbGrid *grid);
-// Row height in pixels for a description wrapped at `widthPx` in `font`: the
-// wrapped height plus 50 twips, or 255 twips for an empty description.
-int rowHeight(const QFont &font, int widthPx, const QString &description);
 
 // Fills a laid-out lead grid in one pass: add() takes each lead as it is read;
 // finish() puts them after the caption row, each with its running number in

@@ -165,7 +165,7 @@ void frm_SearchItinerary::Load_Grid1()
     int row = 1;
     for (const ItinerarySearchRow &itinerary : found) {
         if (!itinerary.placesNull)
-            setRowHeightTwips(m_grid, row, wrappedRowTwips(m_grid->font(), kPlacesTwips, itinerary.places));
+            setWrappedRowHeight(m_grid, row, kPlacesTwips, itinerary.places);
         const QStringList cells = {QString::number(row), itinerary.duration,    itinerary.name,
                                    itinerary.places,     itinerary.states,      itinerary.description,
                                    itinerary.code,       itinerary.active,      itinerary.createdByOn,

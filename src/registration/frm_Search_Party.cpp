@@ -132,7 +132,8 @@ void frm_Search_Party::Load_Grid1()
 
 bool frm_Search_Party::answers(int caller)
 {
-    return (caller >= 1 && caller <= kLastPartyCaller) || caller == 54 || caller == 55 || caller == kVehicleNoteListCaller;
+    return (caller >= 1 && caller <= kLastPartyCaller) || caller == 54 || caller == 55 || caller == 56 ||
+           caller == kVehicleNoteListCaller;
 }
 
 void frm_Search_Party::pickRow(int row)

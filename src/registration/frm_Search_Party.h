@@ -15,9 +15,10 @@ class VbGrid;
 // chosen code (`onPick`: write the code into its box and run its lookup), so
 // the search knows nothing of the forms that use it:
 // - caller 0 (the menu entry): a pick does nothing and the search stays open;
-// - callers 1 to kLastPartyCaller, and the single window service search's
-//   customer and vendor (54, 55), and the vehicle advice-note list
-//   (kVehicleNoteListCaller): `onPick` receives the code, then the search closes;
+// - callers 1 to kLastPartyCaller, the single window service search's
+//   customer and vendor (54, 55), the other-charge note list (56) and the
+//   vehicle advice-note list (kVehicleNoteListCaller): `onPick` receives the
+//   code, then the search closes;
 // - any other number: a pick closes the search and hands nothing back.
 class frm_Search_Party : public QDialog {
     Q_OBJECT

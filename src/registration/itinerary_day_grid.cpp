@@ -1,5 +1,6 @@
 #include "registration/itinerary_day_grid.h"
 #include "app/vb_colour.h"
+#include "app/row_heights.h"
 #include "app/vb_grid.h"
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -16,19 +17,12 @@ constexpr int kCellMarginPixels = 8;
 
 } // namespace
 
-int wrappedRowTwips(const QFont &font, int widthTwips, const QString &text)
+void setWrappedRowHeight(QTableView *grid, int row, int widthTwips, const QString &text)
 {
-    if (text.trimmed().isEmpty())
-        return kBlankRowTwips;
+    const VbRowHeights rule{0, true, twipsToPixels(kRowPaddingTwips), twipsToPixels(kBlankRowTwips)};
     const int widthPixels = qMax(1, widthTwips / kTwipsPerPixel - kCellMarginPixels);
-    const QRect wrapped =
-        QFontMetrics(font).boundingRect(QRect(0, 0, widthPixels, 0), Qt::TextWordWrap, text.trimmed());
-    return wrapped.height() * kTwipsPerPixel + kRowPaddingTwips;
-}
-
-void setRowHeightTwips(QTableView *grid, int row, int twips)
-{
-    grid->setRowHeight(row, qMax(1, qRound(double(twips) / kTwipsPerPixel)));
+    grid->setRowHeight(row, rowHeightOfText(rule, grid->font(), widthPixels, text,
+                                            grid->verticalHeader()->defaultSectionSize()));
 }
 
 void styleItineraryGrid(VbGrid *grid)
@@ -59,8 +53,7 @@ void Fill_DayGrid(VbGrid *grid, const QList<ItineraryLineRow> &lines)
     int row = 1;
     for (const ItineraryLineRow &line : lines) {
         if (!line.descriptionNull)
-            setRowHeightTwips(grid, row,
-                              wrappedRowTwips(grid->font(), kDayGridDescriptionTwips, line.description));
+            setWrappedRowHeight(grid, row, kDayGridDescriptionTwips, line.description);
         const QStringList cells = {line.slno, line.day,  line.place,       line.description,
                                    line.dist, line.hours, line.createdByOn, line.updateByOn};
         for (int col = 0; col < cells.size(); ++col) {

@@ -10,10 +10,9 @@ class VbGrid;
 // The toolkit side of the itinerary grids: the one day grid that the header
 // form and the day-line form both show, and rows sized to their wrapped text.
 
-// Height in twips of a row whose text wraps at `widthTwips` in `font`: the
-// wrapped text plus 50 twips, or 255 twips for a blank text.
-int wrappedRowTwips(const QFont &font, int widthTwips, const QString &text);
-void setRowHeightTwips(QTableView *grid, int row, int twips);
+// Sets a row as high as its text wrapped at `widthTwips` in the grid's font
+// needs, plus 50 twips; 255 twips for a blank text.
+void setWrappedRowHeight(QTableView *grid, int row, int widthTwips, const QString &text);
 
 // The look every itinerary grid shares: Arial 8.25, light cyan cells, wrapped text.
 void styleItineraryGrid(VbGrid *grid);

@@ -3,6 +3,7 @@
 #include "leads/lead_grid.h"
 #include "leads_fixture.h"
 #include <QDateEdit>
+#include <QHeaderView>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -165,7 +166,8 @@ TEST_F(LeadBrowserTest, RowsTakeTheirStatusColoursAndDescriptionHeight)
     EXPECT_EQ(grid()->rowHeight(2), 17);   // 255 twips for no description
     EXPECT_GT(grid()->rowHeight(1), 40);   // wrapped over several lines
     EXPECT_EQ(grid()->rowHeight(1),
-              lead_grid::rowHeight(grid()->font(), grid()->columnWidth(8), grid()->textMatrix(1, 8)));
+              rowHeightOfText(lead_grid::descriptionHeights(8, true), grid()->font(), grid()->columnWidth(8),
+                              grid()->textMatrix(1, 8), grid()->verticalHeader()->defaultSectionSize()));
 }
 
 TEST_F(LeadBrowserTest, AClickSelectsALeadForTheActionForm)

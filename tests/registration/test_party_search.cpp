@@ -123,7 +123,9 @@ TEST_F(PartySearchTest, WithoutACallerAPickDoesNothingAndAnUnknownCallerOnlyClos
         bool handedBack;
     };
     for (const Case &c : {Case{0, true, false}, Case{48, false, true}, Case{49, false, false}, Case{53, false, false},
-                         Case{54, false, true}, Case{55, false, true}, Case{56, false, false}, Case{-1, false, false}}) {
+                         Case{54, false, true}, Case{55, false, true}, Case{56, false, true}, Case{57, false, true},
+                         Case{58, false, false},
+                         Case{-1, false, false}}) {
         SCOPED_TRACE(c.caller);
         QString received;
         frm_Search_Party search(context, c.caller, [&received](const QString &code) { received = code; });

@@ -22,15 +22,15 @@ QComboBox *addChoiceFilter(QGridLayout *filters, const QString &caption, const Q
     return list;
 }
 
-void placeTotalsBesideFilters(QGridLayout *filters, VbGrid *totals)
+void placeTotalsBesideFilters(QGridLayout *filters, VbGrid *totals, int column)
 {
     if (QLayout *listLayout = totals->parentWidget()->layout())
         for (QLayout *inner : listLayout->findChildren<QLayout *>())
             inner->removeWidget(totals);
     totals->setParent(filters->parentWidget());
-    filters->addWidget(totals, 0, 5, 3, 1);
+    filters->addWidget(totals, 0, column, 3, 1);
     totals->show();
-    filters->setColumnStretch(5, 2);
+    filters->setColumnStretch(column, 2);
 }
 
 

@@ -22,8 +22,9 @@ void styleTotals(VbGrid *grid);
 // buddy) and object names.
 QComboBox *addChoiceFilter(QGridLayout *filters, const QString &caption, const QString &listName,
                            const QString &captionName);
-// Moves the totals by status out of the list's grids to the right of the filters.
-void placeTotalsBesideFilters(QGridLayout *filters, VbGrid *totals);
+// Moves the totals by status out of the list's grids to the right of the
+// filters, into the filters' `column`.
+void placeTotalsBesideFilters(QGridLayout *filters, VbGrid *totals, int column = 5);
 
 // The caption row and one blank row whose `amountColumn` reads "0.00"; the
 // data columns aligned left and as `vertical` says.

@@ -1,0 +1,97 @@
+#include "queries/frm_LstANCP03.h"
+#include "app/busy_cursor.h"
+#include "app/message_service.h"
+#include "app/vb_grid.h"
+#include "queries/list_ancp03_rows.h"
+#include "queries/list_grids.h"
+#include "queries/list_party_search.h"
+#include <QComboBox>
+#include <QDateEdit>
+
+namespace {
+
+ListingConfig config()
+{
+    ListingConfig config;
+    config.objectName = "frm_LstANCP03";
+    config.caption = "LIST ADVICE NOTE CR POSTING - OTHER ( ANCP03 )";
+    config.totalsGrids = 0;
+    config.escCloses = true;
+    return config;
+}
+
+const QString kDocumentDate = QStringLiteral("DOCUMNT DT");
+const QString kTourDate = QStringLiteral("TOUR DT");
+
+} // namespace
+
+frm_LstANCP03::frm_LstANCP03(AppContext &context, QWidget *parent) : ListingForm(context, config(), parent)
+{
+    addSearchBy(1, {kDocumentDate, kTourDate});
+    addStatusFilter(2);
+    addOptions(1, 5,
+               {{"FOR &ALL RECORDS", ListingBox::None},
+                {"FOR &PARTY CODE", ListingBox::PartyCode},
+                {"FOR C&BPT NO", ListingBox::BookingNo}},
+               listPartyBox(context, kPartyCaller));
+    list_grids::style(grid(1));
+    Load_Status();
+    Load_EmptyGrid1();
+    {
+        BusyCursor busy;
+        m_balanceCodes = readCodeList(context.db, list_ancp03::kBalanceCodes);
+    }
+    if (!m_balanceCodes.outcome)
+        context.messages->info(this, m_balanceCodes.outcome.error);
+}
+
+void frm_LstANCP03::Load_Status() { loadStatus("ANCP03"); }
+
+void frm_LstANCP03::Load_EmptyGrid1()
+{
+    list_grids::layOutEmpty(grid(1),
+                            {"", "SLNO", "DOCUMNT DT", "DOCUMNT NO", "CBPT NO", "BILL NO", "PARTY CODE", "PARTY NAME",
+                             "CR AMOUNT", "PAID AMOUNT", "BALANCE", "TOUR DT", "DESCRIPTION", "NOS", "RATE /-",
+                             "AMOUNT /-", "STATUS", "CREATED BY - ON"},
+                            {120, 800, 1200, 1500, 1500, 1200, 1500, 3000, 1500, 1500, 1500, 1200, 3000, 900, 1500,
+                             1500, 1000, 4500},
+                            {{8, "0.00"}, {9, "0.00"}, {10, "0.00"}, {13, "0"}, {14, "0.00"}, {15, "0.00"}});
+}
+
+DocumentListFilter frm_LstANCP03::currentFilter() const
+{
+    DocumentListFilter filter;
+    filter.docCode = "ANCP03";
+    filter.from = fromDate();
+    filter.to = toDate();
+    filter.status = statusBox()->currentText();
+    filter.byTourDate = searchByBox()->currentText() == kTourDate;
+    switch (chosenOption()) {
+    case 2:
+        filter.by = ListNarrowing::Party;
+        filter.typed = boxText(ListingBox::PartyCode);
+        break;
+    case 3:
+        filter.by = ListNarrowing::Booking;
+        filter.typed = boxText(ListingBox::BookingNo);
+        break;
+    default:
+        break;
+    }
+    return filter;
+}
+
+void frm_LstANCP03::Load_Grid1()
+{
+    Load_EmptyGrid1();
+    DocumentListRead read;
+    {
+        BusyCursor busy;
+        read = list_ancp03::rows(context().db, currentFilter(), m_balanceCodes);
+        list_grids::fillRows(grid(1), std::move(read.rows), [](const DocumentListRow &row) {
+            return list_ancp03::rowColour(row.status, row.cfa);
+        });
+    }
+    if (!read.outcome)
+        context().messages->info(this, read.outcome.error);
+}

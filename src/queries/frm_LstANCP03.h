@@ -1,0 +1,29 @@
+#pragma once
+#include "app/listing_form.h"
+#include "db/code_lists.h"
+#include "queries/list_document_rows.h"
+
+// LIST ADVICE NOTE CR POSTING - OTHER ( ANCP03 ): the other-charge advice
+// notes of a period by document or tour date, of one status, for all
+// suppliers, one supplier or one booking, each with what has been paid to its
+// supplier on its booking and the balance still owed.
+class frm_LstANCP03 : public ListingForm {
+    Q_OBJECT
+public:
+    // The party search's caller number of this list.
+    static constexpr int kPartyCaller = 56;
+
+    explicit frm_LstANCP03(AppContext &context, QWidget *parent = nullptr);
+
+    void Load_Status();
+    void Load_EmptyGrid1();
+    void Load_Grid1();
+
+protected:
+    void showRecords() override { Load_Grid1(); }
+
+private:
+    DocumentListFilter currentFilter() const;
+
+    CodeList m_balanceCodes;
+};

@@ -1,0 +1,277 @@
+#include "queries/frm_LstAPCM01.h"
+#include "app/busy_cursor.h"
+#include "app/message_service.h"
+#include "app/number_text.h"
+#include "app/vb_colour.h"
+#include "app/vb_grid.h"
+#include "queries/list_apcm01_rows.h"
+#include "queries/list_grids.h"
+#include "queries/list_party_search.h"
+#include "queries/list_tab_order.h"
+#include "reports/print_general_voucher.h"
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+struct Setup {
+    QString objectName, caption, code;
+    int partyCaller;
+    VoucherPrint print;
+};
+
+Setup setupOf(VoucherList which)
+{
+    if (which == VoucherList::Expense)
+        return {"frm_LstAPCM01", "LIST AMOUNT PAYMENT CREDIT BY MISC EXPENSES", "APCM01", 46, VoucherPrint::Expense};
+    return {"frm_LstFRDM01", "LIST OF FUND RECEIVE DEBIT FROM MISC A/C", "FRDM01", 47, VoucherPrint::Income};
+}
+
+ListingConfig config(VoucherList which)
+{
+    const Setup setup = setupOf(which);
+    ListingConfig config;
+    config.objectName = setup.objectName;
+    config.caption = setup.caption;
+    config.exportCaption = "E&xport to Excel";
+    config.totalsGrids = 2;
+    config.escCloses = true;
+    return config;
+}
+
+// The remarks are measured as the hidden label of the original form shows
+// them: Arial 9 point bold.
+QFont remarksMeasure()
+{
+    QFont font("Arial");
+    font.setPointSize(9);
+    font.setBold(true);
+    return font;
+}
+
+} // namespace
+
+frm_LstAPCM01::frm_LstAPCM01(AppContext &context, VoucherList which, QWidget *parent)
+    : ListingForm(context, config(which), parent), m_code(setupOf(which).code), m_print(setupOf(which).print)
+{
+    showButton()->setText("&Show Records");
+    addStatusFilter(1, "STATUS");
+    ListingPartyBox party = listPartyBox(context, setupOf(which).partyCaller);
+    party.nameLabel = false;  // these lists show no party name
+    addOptions(1, 5,
+               {{"SEARCH FOR &ALL DOCUMENTS", ListingBox::None},
+                {"SEARCH FOR  PARTY &CODE", ListingBox::PartyCode},
+                {"SEARCH FOR BAN&K NAME", ListingBox::Bank},
+                {"SEARCH FOR A/C &CODE", ListingBox::None}},
+               party);
+    bankBox()->setObjectName("Cmb_Bank");
+
+    QWidget *panel = filterLayout()->parentWidget();
+    m_accCode = new QComboBox(panel);
+    m_accCode->setObjectName("Cmb_AccCode");
+    m_accDesc = new QLabel(panel);
+    m_accDesc->setObjectName("lbl_AccDesc");
+    m_accDesc->setAutoFillBackground(true);
+    QPalette palette = m_accDesc->palette();
+    palette.setColor(QPalette::Window, vbColour(kApprovedColour));
+    m_accDesc->setPalette(palette);
+    filterLayout()->addWidget(m_accCode, 4, 6);
+    filterLayout()->addWidget(m_accDesc, 4, 7);
+    attachOptionBox(4, m_accCode);
+    connect(m_accCode, &QComboBox::currentIndexChanged, this, [this] { Src_AccDesc(); });
+
+    list_grids::style(grid(1), true);
+    list_grids::growRowsBy(grid(1), list_apcm01::kRemarksColumn, remarksMeasure());
+    list_grids::style(grid(2), true);
+    list_grids::style(grid(3), true);
+    Load_Bank();
+    Load_AccCode();
+    Load_EmptyGrid1();
+    Load_EmptyGrid2();
+    Load_EmptyGrid3();
+    Load_Status();
+    if (which == VoucherList::Expense)
+        orderTabs(this, {"txt_FrmDate", "txt_ToDate", "Cmb_Status", "Option1", "Option2", "Option3", "Cmb_Bank",
+                         "Option4", "Cmb_AccCode", "Grid1", "Grid2", "Grid3", "Cmd_ExpXls", "Cmd_Show",
+                         "txt_PartyCode", "Cmd_SrcParty"});
+    else
+        orderTabs(this, {"txt_FrmDate", "txt_ToDate", "Cmb_Status", "Option1", "Option2", "txt_PartyCode",
+                         "Option3", "Cmb_Bank", "Option4", "Cmb_AccCode", "Cmd_SrcParty", "Cmd_Show", "Cmd_ExpXls",
+                         "Grid1", "Grid2", "Grid3"});
+    findChild<QDateEdit *>("txt_FrmDate")->setFocus();
+}
+
+void frm_LstAPCM01::report(const Outcome &outcome)
+{
+    if (outcome || m_reported)
+        return;
+    m_reported = true;
+    context().messages->info(this, outcome.error);
+}
+
+void frm_LstAPCM01::Load_Bank()
+{
+    QComboBox *bank = bankBox();
+    bank->clear();
+    ReadResult<QStringList> names = ReadResult<QStringList>::notFound();
+    {
+        BusyCursor busy;
+        names = list_apcm01::bankNames(context().db);
+    }
+    if (names.isFailed())
+        context().messages->info(this, names.error());
+    if (!names.isFound())
+        return;
+    bank->addItems(names.value());
+    // The second bank is the one shown at opening; with a single bank none is.
+    bank->setCurrentIndex(bank->count() > 1 ? 1 : -1);
+}
+
+void frm_LstAPCM01::Load_AccCode()
+{
+    m_accCode->clear();
+    m_accDesc->clear();
+    ReadResult<QStringList> codes = ReadResult<QStringList>::notFound();
+    {
+        BusyCursor busy;
+        codes = list_apcm01::accountCodes(context().db, m_code);
+    }
+    if (codes.isFailed())
+        context().messages->info(this, codes.error());
+    if (!codes.isFound())
+        return;
+    m_accCode->addItems(codes.value());
+    if (m_accCode->count() > 0) {
+        m_accCode->setCurrentIndex(0);
+        Src_AccDesc();
+    }
+}
+
+void frm_LstAPCM01::Src_AccDesc()
+{
+    m_accDesc->clear();
+    if (m_accCode->currentIndex() < 0)
+        return;
+    ReadResult<QString> description = ReadResult<QString>::notFound();
+    {
+        BusyCursor busy;
+        description = list_apcm01::accountDescription(context().db, m_code, m_accCode->currentText());
+    }
+    if (description.isFailed())
+        context().messages->info(this, description.error());
+    if (description.isFound())
+        m_accDesc->setText(" " + description.value());
+}
+
+void frm_LstAPCM01::Load_Status() { loadStatus(m_code); }
+
+void frm_LstAPCM01::Load_EmptyGrid1()
+{
+    list_grids::layOutEmpty(grid(1),
+                            {"", "DOCUMENT DT", "DOCUMENT NO", "PARTY NAME", "REMARKS", "A/C CODE", "TO BANK",
+                             "PAY MODE", "INSTRUMNT NO", "INSTR DT", "BANK NAME", "AMOUNT INR /-", "STATUS",
+                             "CREATED ON-BY", "UPDATE ON-BY", "CNCLD ON-BY"},
+                            {120, 1300, 1500, 2500, 3500, 2000, 1500, 1500, 1800, 1300, 1500, 1800, 1000, 3000, 3000,
+                             3000},
+                            {{list_apcm01::kAmountColumn, "0.00"}}, Qt::AlignVCenter);
+}
+
+void frm_LstAPCM01::Load_EmptyGrid2()
+{
+    list_grids::layOutEmpty(grid(2), {"", "STATUS", "DESCRIPTION", "AMOUNT INR /-"}, {120, 1200, 2500, 2000},
+                            {{3, "0.00"}});
+}
+
+void frm_LstAPCM01::Load_EmptyGrid3()
+{
+    list_grids::layOutEmpty(grid(3), {"", "STATUS", "BANK NAME", "AMOUNT INR /-"}, {120, 1200, 2000, 2000},
+                            {{3, "0.00"}});
+}
+
+DocumentListFilter frm_LstAPCM01::currentFilter() const
+{
+    DocumentListFilter filter;
+    filter.docCode = m_code;
+    filter.from = fromDate();
+    filter.to = toDate();
+    filter.status = statusBox()->currentText();
+    switch (chosenOption()) {
+    case 2:
+        filter.by = ListNarrowing::Party;
+        filter.typed = boxText(ListingBox::PartyCode);
+        break;
+    case 3:
+        filter.by = ListNarrowing::Bank;
+        filter.typed = bankBox()->currentText();
+        break;
+    case 4:
+        filter.by = ListNarrowing::AccountHead;
+        filter.typed = m_accCode->currentText();
+        break;
+    default:
+        break;
+    }
+    return filter;
+}
+
+void frm_LstAPCM01::Load_Grid1()
+{
+    m_reported = false;
+    Load_EmptyGrid1();
+    Load_EmptyGrid2();
+    Load_EmptyGrid3();
+    DocumentListRead read;
+    int listed = 0;
+    {
+        BusyCursor busy;
+        read = list_apcm01::rows(context().db, currentFilter());
+        listed = list_grids::fillRows(grid(1), std::move(read.rows), [](const DocumentListRow &row) {
+            return list_apcm01::rowColour(row.status);
+        });
+    }
+    report(read.outcome);
+    if (listed == 0)
+        return;
+    Load_Grid2();
+    Load_Grid3();
+}
+
+void frm_LstAPCM01::Load_Grid2()
+{
+    Load_EmptyGrid2();
+    DocumentTotalsRead read;
+    {
+        BusyCursor busy;
+        read = list_apcm01::totalsByHead(context().db, currentFilter());
+        list_grids::fillTotals(
+            grid(2), read.rows, [](const DocumentTotal &total, int) { return QStringList{total.status, total.name, total.amount}; },
+            list_apcm01::rowColour);
+    }
+    report(read.outcome);
+}
+
+void frm_LstAPCM01::Load_Grid3()
+{
+    Load_EmptyGrid3();
+    DocumentTotalsRead read;
+    {
+        BusyCursor busy;
+        read = list_apcm01::totalsByBank(context().db, currentFilter());
+        list_grids::fillTotals(
+            grid(3), read.rows, [](const DocumentTotal &total, int) { return QStringList{total.status, total.name, total.amount}; },
+            list_apcm01::rowColour);
+    }
+    report(read.outcome);
+}
+
+void frm_LstAPCM01::rowOpened(int row)
+{
+    // The blank last row and the empty layout hold no voucher number.
+    const std::optional<qint64> number = wholeNumber(grid(1)->textMatrix(row, list_apcm01::kNumberColumn).trimmed());
+    if (!number)
+        return;
+    printGeneralVoucher(context(), m_print, *number, this);
+}

@@ -1,0 +1,138 @@
+#include "queries/frm_LstFTREF01.h"
+#include "app/busy_cursor.h"
+#include "app/message_service.h"
+#include "app/vb_grid.h"
+#include "postings/bank/bank_list_grids.h"
+#include "queries/list_ftref01_rows.h"
+#include "queries/list_grids.h"
+#include <QComboBox>
+#include <QGridLayout>
+
+namespace {
+
+ListingConfig config()
+{
+    ListingConfig config;
+    config.objectName = "frm_LstFTREF01";
+    config.caption = "LIST OF FUND TRANSFER REFUND BETWEEN DATES";
+    config.totalsGrids = 2;
+    config.escCloses = true;
+    return config;
+}
+
+} // namespace
+
+frm_LstFTREF01::frm_LstFTREF01(AppContext &context, QWidget *parent) : ListingForm(context, config(), parent)
+{
+    addStatusFilter(1);
+    ListingPartyBox party;
+    party.searchButton = false;  // the code is typed
+    addOptions(1, 5, {{"&ALL RECORDS", ListingBox::None}, {"&PARTY CODE", ListingBox::PartyCode}}, party);
+    // The totals by status stand at the right of the filters.
+    bank_list_grids::placeTotalsBesideFilters(filterLayout(), grid(3), 7);
+    list_grids::style(grid(1));
+    list_grids::style(grid(2));
+    list_grids::style(grid(3));
+    Load_Status();
+    Load_EmptyGrid1();
+    Load_EmptyGrid2();
+    Load_EmptyGrid3();
+}
+
+void frm_LstFTREF01::Load_Status() { loadStatus("FTREF01"); }
+
+void frm_LstFTREF01::Load_EmptyGrid1()
+{
+    list_grids::layOutEmpty(grid(1),
+                            {"", "SLNO", "DOCUMNT DT", "DOCUMNT NO", "CBPT NO", "PARTY CODE", "PARTY NAME", "AMOUNT /-",
+                             "DB BANK", "PAY MODE", "INSTRUMNT NO", "INSTR DT", "REMARKS", "STATUS", "CREATED BY - ON",
+                             "CNCL BY - ON"},
+                            {120, 800, 1200, 1600, 1500, 1300, 3000, 2000, 2000, 1500, 1800, 1200, 3500, 1000, 4500,
+                             4500},
+                            {{7, "0.00"}});
+}
+
+void frm_LstFTREF01::Load_EmptyGrid2()
+{
+    list_grids::layOutEmpty(grid(2), {"", "STATUS", "PARTY CODE", "PARTY NAME", "TOTAL AMOUNT"},
+                            {120, 1000, 1400, 3000, 2000}, {{4, "0.00"}});
+}
+
+void frm_LstFTREF01::Load_EmptyGrid3()
+{
+    list_grids::layOutEmpty(grid(3), {"", "STATUS", "TOTAL AMOUNT /-"}, {120, 1000, 2500}, {{2, "0.00"}});
+}
+
+DocumentListFilter frm_LstFTREF01::currentFilter() const
+{
+    DocumentListFilter filter;
+    filter.docCode = "FTREF01";
+    filter.from = fromDate();
+    filter.to = toDate();
+    filter.status = statusBox()->currentText();
+    if (chosenOption() == 2) {
+        filter.by = ListNarrowing::Party;
+        filter.typed = boxText(ListingBox::PartyCode);
+    }
+    return filter;
+}
+
+void frm_LstFTREF01::report(const Outcome &outcome)
+{
+    if (outcome || m_reported)
+        return;
+    m_reported = true;
+    context().messages->info(this, outcome.error);
+}
+
+void frm_LstFTREF01::showRecords()
+{
+    m_reported = false;
+    Load_Grid1();
+    Load_Grid2();
+    Load_Grid3();
+}
+
+void frm_LstFTREF01::Load_Grid1()
+{
+    Load_EmptyGrid1();
+    Load_EmptyGrid2();
+    Load_EmptyGrid3();
+    DocumentListRead read;
+    {
+        BusyCursor busy;
+        read = list_ftref01::rows(context().db, currentFilter());
+        list_grids::fillRows(grid(1), std::move(read.rows),
+                             [](const DocumentListRow &row) { return list_grids::approvedOrCancelled(row.status); });
+    }
+    report(read.outcome);
+}
+
+void frm_LstFTREF01::Load_Grid2()
+{
+    Load_EmptyGrid2();
+    DocumentTotalsRead read;
+    {
+        BusyCursor busy;
+        read = list_ftref01::totalsByParty(context().db, currentFilter());
+        list_grids::fillTotals(
+            grid(2), read.rows,
+            [](const DocumentTotal &total, int) { return QStringList{total.status, total.code, total.name, total.amount}; },
+            list_grids::approvedOrCancelled);
+    }
+    report(read.outcome);
+}
+
+void frm_LstFTREF01::Load_Grid3()
+{
+    Load_EmptyGrid3();
+    DocumentTotalsRead read;
+    {
+        BusyCursor busy;
+        read = list_ftref01::totalsByStatus(context().db, currentFilter());
+        list_grids::fillTotals(
+            grid(3), read.rows, [](const DocumentTotal &total, int) { return QStringList{total.status, total.amount}; },
+            list_grids::approvedOrCancelled);
+    }
+    report(read.outcome);
+}

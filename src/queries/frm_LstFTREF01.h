@@ -1,0 +1,30 @@
+#pragma once
+#include "app/listing_form.h"
+#include "queries/list_document_rows.h"
+
+// LIST OF FUND TRANSFER REFUND BETWEEN DATES: the refunds received from
+// parties, of one status, for all parties or the one whose code is typed,
+// with their sums per party (Grid2) and per status (Grid3).
+class frm_LstFTREF01 : public ListingForm {
+    Q_OBJECT
+public:
+    explicit frm_LstFTREF01(AppContext &context, QWidget *parent = nullptr);
+
+    void Load_Status();
+    void Load_EmptyGrid1();
+    void Load_EmptyGrid2();
+    void Load_EmptyGrid3();
+    void Load_Grid1();
+    void Load_Grid2();
+    void Load_Grid3();
+
+protected:
+    void showRecords() override;
+
+private:
+    DocumentListFilter currentFilter() const;
+    // Shows a failed read once per Show.
+    void report(const Outcome &outcome);
+
+    bool m_reported = false;
+};

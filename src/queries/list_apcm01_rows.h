@@ -1,0 +1,39 @@
+#pragma once
+#include "db/read_result.h"
+#include "queries/list_document_rows.h"
+
+// The lists of general expense (APCM01) and general income (FRDM01)
+// vouchers: the first row of each voucher pair, with its totals by status and
+// account head and by status and bank.
+namespace list_apcm01 {
+
+inline constexpr int kColumns = 16;  // the fixed column included
+inline constexpr int kNumberColumn = 2;
+inline constexpr int kRemarksColumn = 4;
+inline constexpr int kAmountColumn = 11;
+
+// The vouchers of the filter (all, one party, one "TO BANK" bank by name or
+// one head code), newest first: DOCUMENT DT, DOCUMENT NO, PARTY NAME ("name -
+// code"), REMARKS, A/C CODE (the head's description), TO BANK, PAY MODE,
+// INSTRUMNT NO, INSTR DT, BANK NAME, AMOUNT INR /-, STATUS, CREATED ON-BY,
+// UPDATE ON-BY, CNCLD ON-BY. A voucher is listed only while its head, code,
+// both banks, payment mode and party are in their masters.
+DocumentListRead rows(QSqlDatabase db, const DocumentListFilter &filter);
+
+// Sums per status and head description (vouchers with a head and a bank),
+// and per status and bank name (vouchers with a bank), in that order.
+DocumentTotalsRead totalsByHead(QSqlDatabase db, const DocumentListFilter &filter);
+DocumentTotalsRead totalsByBank(QSqlDatabase db, const DocumentListFilter &filter);
+
+// Every bank's name, trimmed, in BANK_ID order.
+ReadResult<QStringList> bankNames(QSqlDatabase db);
+// The head codes of a document code, trimmed, in code order.
+ReadResult<QStringList> accountCodes(QSqlDatabase db, const QString &docCode);
+// The trimmed description of one head of a document code.
+ReadResult<QString> accountDescription(QSqlDatabase db, const QString &docCode, const QString &accCode);
+
+// The colour (&HBBGGRR) of a voucher's status: "APPRV" cyan, "NC" pink,
+// "CNCL" orange, nothing for any other.
+std::optional<quint32> rowColour(const QString &status);
+
+} // namespace list_apcm01

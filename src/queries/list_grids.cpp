@@ -1,0 +1,104 @@
+#include "queries/list_grids.h"
+#include "app/row_heights.h"
+#include "app/vb_colour.h"
+#include "app/vb_grid.h"
+#include "postings/bank/bank_lists.h"
+#include <QHeaderView>
+#include <vector>
+
+namespace list_grids {
+
+QFont listFont()
+{
+    QFont font("Arial");
+    font.setPointSizeF(8.25);
+    return font;
+}
+
+void style(VbGrid *grid, bool wrap)
+{
+    grid->setFont(listFont());
+    grid->setWordWrap(wrap);
+    QPalette palette = grid->palette();
+    palette.setColor(QPalette::Base, vbColour(kApprovedColour));
+    grid->setPalette(palette);
+}
+
+void growRowsBy(VbGrid *grid, int column, const std::optional<QFont> &measure)
+{
+    VbRowHeights heights;
+    heights.column = column;
+    heights.wrap = true;
+    heights.padding = twipsToPixels(100);
+    heights.raiseOnly = true;
+    heights.font = measure;
+    grid->setRowHeights(heights);
+}
+
+void layOutEmpty(VbGrid *grid, const QStringList &captions, const QList<int> &widths,
+                 const QList<std::pair<int, QString>> &placeholders, Qt::Alignment vertical)
+{
+    grid->setLayout(captions, widths, 1);
+    for (int c = 1; c < grid->columnCount(); ++c)
+        grid->setColumnAlignment(c, Qt::AlignLeft | vertical);
+    for (const auto &[column, text] : placeholders)
+        grid->setTextMatrix(1, column, text);
+    grid->setRowHeight(1, grid->verticalHeader()->defaultSectionSize());
+}
+
+int fillRows(VbGrid *grid, QList<DocumentListRow> &&rows, const RowColour &colour)
+{
+    const int count = int(rows.size());
+    if (count == 0)
+        return 0;
+    std::vector<VbGridModel::Row> cells;
+    cells.reserve(rows.size());
+    for (DocumentListRow &listed : rows) {
+        qsizetype characters = 0;
+        for (const QString &cell : listed.cells)
+            characters += cell.size();
+        VbGridModel::Row row;
+        row.reserve(characters, 1 + int(listed.cells.size()));
+        row.append(QString()); // the fixed column
+        for (const QString &cell : listed.cells)
+            row.append(cell);
+        if (const std::optional<quint32> back = colour(listed))
+            row.back = vbColour(*back);
+        cells.push_back(std::move(row));
+        listed = {};
+    }
+    rows.clear();
+    // The rows take the place of the layout's blank row.
+    grid->setRowCount(1);
+    grid->appendRows(std::move(cells));
+    grid->addRow();
+    grid->setCurrentCell(count, 1);
+    return count;
+}
+
+void fillTotals(VbGrid *grid, const QList<DocumentTotal> &totals, const TotalCells &cells,
+                const std::function<std::optional<quint32>(const QString &status)> &colour)
+{
+    int row = 1;
+    for (const DocumentTotal &total : totals) {
+        const QStringList texts = cells(total, row);
+        for (int c = 0; c < texts.size(); ++c)
+            grid->setTextMatrix(row, c + 1, texts[c]);
+        if (const std::optional<quint32> back = colour(total.status))
+            grid->setRowColours(row, vbColour(*back), {});
+        grid->addRow();
+        ++row;
+    }
+}
+
+std::optional<quint32> approvedOrCancelled(const QString &status)
+{
+    const QString s = trimBlanks(status);
+    if (s == "APPRV")
+        return kApprovedColour;
+    if (s == "CNCL")
+        return kCancelledColour;
+    return std::nullopt;
+}
+
+} // namespace list_grids
