@@ -15,6 +15,7 @@
 #include "postings/cancellations/cancellation_form_registry.h"
 #include "postings/advice_notes/advice_note_form_registry.h"
 #include "quotation/quotation_form_registry.h"
+#include "queries/ledger_queries_registry.h"
 #include "registration/registration_form_registry.h"
 
 namespace {
@@ -52,6 +53,7 @@ const FormTable &formTable()
         joinBookingSearchToInvoices();
         addCancellationForms(forms);
         addAdviceNoteForms(forms);
+        addLedgerQueryForms(forms);
         return forms;
     }();
     return table;

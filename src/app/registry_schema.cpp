@@ -13,6 +13,7 @@
 #include "registration/registration_registry.h"
 #include "masters/status_registry.h"
 #include "masters/masters_registry.h"
+#include "queries/ledger_queries_schema.h"
 
 // Each subsystem adds its tables here, after the foundation's.
 Schema buildSchema()
@@ -32,5 +33,6 @@ Schema buildSchema()
     addInvoiceSchema(schema);
     addHotelAdviceSchema(schema);
     addAdviceNoteSchema(schema);
+    addLedgerQueriesSchema(schema);
     return schema;
 }

@@ -1,0 +1,11 @@
+#pragma once
+#include <functional>
+
+class QWidget;
+
+// How the unmatched-counts list opens the booking-status form: modally over
+// `asker`, handing nothing over. The booking area sets it at start; until
+// then "&Update Status" stays disabled.
+using BookingStatusOpener = std::function<void(QWidget *asker)>;
+void setBookingStatusOpener(BookingStatusOpener opener);
+const BookingStatusOpener &bookingStatusOpener();
