@@ -40,14 +40,15 @@ struct Row {
     QString status = "APPRV";
     qint64 bank = 1;
     QString head;
+    int slno = 0; // the rows of one bulk posting are told apart by it
 };
 
 inline void addRow(const TestDatabase &t, const Row &r)
 {
     t.exec("INSERT INTO M_TBL_TRANSACTION (DOC_CODE, DOC_NO, DOC_SLNO, DOC_DATE, PARTY_CODE, IN_DOCCODE, IN_DOCNO, "
            "DB_AMT, CR_AMT, DOC_STATUS, TO_BANKID, TO_ACC, DOC_DESC, CREATED_BY, CREATED_ON) "
-           "VALUES (?, ?, 0, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'CLERK', ?)",
-           {r.code, r.no, r.date + " 00:00:00", r.party, r.booking.isNull() ? QVariant() : QVariant("CBPT01"),
+           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'CLERK', ?)",
+           {r.code, r.no, r.slno, r.date + " 00:00:00", r.party, r.booking.isNull() ? QVariant() : QVariant("CBPT01"),
             r.booking, r.debit, r.credit, r.status, r.bank, r.head.isEmpty() ? r.code : r.head,
             r.code + " " + QString::number(r.no), r.date + " 10:15:00"});
 }
@@ -61,10 +62,10 @@ inline void addReceipt(const TestDatabase &t, qint64 no, qint64 booking, const Q
 }
 
 inline void addPayment(const TestDatabase &t, qint64 no, qint64 booking, const QString &amount, const QString &date,
-                       qint64 bank = 1)
+                       qint64 bank = 1, int slno = 0)
 {
-    addRow(t, {"FTCR01", no, 8, booking, "0", amount, date, "APPRV", bank});
-    addRow(t, {"FTDB01", no, 8, booking, amount, "0", date, "APPRV", bank});
+    addRow(t, {"FTCR01", no, 8, booking, "0", amount, date, "APPRV", bank, {}, slno});
+    addRow(t, {"FTDB01", no, 8, booking, amount, "0", date, "APPRV", bank, {}, slno});
 }
 
 inline void addMasters(const TestDatabase &t)
@@ -108,7 +109,7 @@ inline void addBooks(const TestDatabase &t)
     addRow(t, {"ANCP02", 1, 8, 57, "0", "200", "2026-03-04"});
     addRow(t, {"ANCP03", 1, 10, QVariant(), "0", "10", "2026-03-04"});
     addPayment(t, 900, 57, "300", "2026-03-09");
-    addPayment(t, 900, 58, "150", "2026-03-09");
+    addPayment(t, 900, 58, "150", "2026-03-09", 1, 1);
     addPayment(t, 901, 60, "250", "2026-03-10", 2);
     addRow(t, {"APCM01", 1, 9, QVariant(), "0", "250", "2026-03-08", "APPRV", 1, "E01"});
     addRow(t, {"APCM02", 1, 9, QVariant(), "250", "0", "2026-03-08", "APPRV", 1, "E01"});

@@ -179,14 +179,12 @@ TEST_F(LedgerFormsTest, UnmatchedCountsOpenTheStatusFormOnlyOnceOneIsSet)
     child<QPushButton>(form, "Cmd_Show")->click();
     EXPECT_EQ(column(grid1, 3), QStringList({"60", ""}));
 
-    int opens = 0;
-    setBookingStatusOpener([&](QWidget *asker) {
-        EXPECT_EQ(asker, form);
-        ++opens;
-    });
+    QList<QWidget *> askers;
+    setBookingStatusOpener([&](QWidget *asker) { askers << asker; });
     auto *again = open(new frm_UnMatchANCP(context));
     child<QPushButton>(again, "Cmd_UpdStatus")->click();
-    EXPECT_EQ(opens, 1);
+    EXPECT_EQ(askers, QList<QWidget *>{again});
+    EXPECT_EQ(column(child<VbGrid>(again, "Grid1"), 3), QStringList({""})) << "nothing is listed by itself";
 }
 
 TEST_F(LedgerFormsTest, OutstandingListsShowTheirOwnOrderAndTotal)
