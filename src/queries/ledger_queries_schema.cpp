@@ -44,7 +44,8 @@ const NamedList kLists[] = {
 
 void addLedgerQueriesSchema(Schema &schema)
 {
-    // A code already set up keeps its row: seeds only add what is missing.
+    // Set-up data of a new office: a database that an earlier program set up
+    // keeps its own lists and codes.
     int slno = 200;
     for (const ListedCode &code : kCodes)
         schema.addSeed({"MST_DOCUMENTCODES",
@@ -52,9 +53,11 @@ void addLedgerQueriesSchema(Schema &schema)
                         {{"SLNO", ++slno},
                          {"DOC_CODE", QString(code.code)},
                          {"DOC_DESCRIPTION", QString(code.description)},
-                         {"DOC_HEADER", QString(code.header)}}});
+                         {"DOC_HEADER", QString(code.header)}},
+                        true});
     for (const NamedList &list : kLists)
-        schema.addSeed({"M_TBL_CODES", {"CODE"}, {{"CODE", QString(list.key)}, {"CODE_LIST", QString(list.list)}}});
+        schema.addSeed(
+            {"M_TBL_CODES", {"CODE"}, {{"CODE", QString(list.key)}, {"CODE_LIST", QString(list.list)}}, true});
 
     // A party's ledger and balances; the bookings of a tour start period; a
     // booking's documents by code; the quotations of a tour start.

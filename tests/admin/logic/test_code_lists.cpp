@@ -64,6 +64,7 @@ TEST_F(CodeListsTest, HostileStoredTextNeverReachesTheStatement)
 
 TEST_F(CodeListsTest, AMissingListQualifiesNoCode)
 {
+    t.exec("DELETE FROM M_TBL_CODES WHERE CODE = 'LDOP'");
     const CodeList list = readCodeList(t.db(), "LDOP");
     EXPECT_TRUE(list.outcome.ok);
     EXPECT_TRUE(list.codes.isEmpty());
