@@ -21,7 +21,7 @@ const QMap<int, QString> kFingerprints = {
     {9, "0757fb3b7650f701"},
     {10, "4e69d58eccda8920"},
     {11, "3af7f03ef80c9508"},
-    ,
+    {12, "a89426cc6687c4e9"},
 };
 
 } // namespace
