@@ -7,19 +7,11 @@ namespace {
 // The colour parts are read as text, trimmed, as whole numbers.
 int component(const QVariant &value) { return value.toString().trimmed().toInt(); }
 
-QString quotationLines(const char *alias)
-{
-    return QString("LEFT JOIN (SELECT DOC_NO, COUNT(*) AS N FROM M_TBL_QUOTATION WHERE DOC_CODE = ? "
-                   "AND ACCOUNT_DESC = ? GROUP BY DOC_NO) %1 ON %1.DOC_NO = K.QUOTATION_NO ")
-        .arg(alias);
-}
-
-QString adviceNotes(const char *alias)
-{
-    return QString("LEFT JOIN (SELECT IN_DOCNO, COUNT(*) AS N FROM M_TBL_TRANSACTION WHERE IN_DOCCODE = ? "
-                   "AND DOC_CODE = ? AND DOC_STATUS = ? GROUP BY IN_DOCNO) %1 ON %1.IN_DOCNO = K.DOC_NO ")
-        .arg(alias);
-}
+// A count read inside the listing's own statement for each booking, by index.
+const char *kQuotationLines = "(SELECT COUNT(*) FROM M_TBL_QUOTATION Q WHERE Q.DOC_CODE = ? AND Q.DOC_NO = "
+                              "K.QUOTATION_NO AND Q.ACCOUNT_DESC = ?)";
+const char *kAdviceNotes = "(SELECT COUNT(*) FROM M_TBL_TRANSACTION A WHERE A.IN_DOCCODE = ? AND A.IN_DOCNO = "
+                           "K.DOC_NO AND A.DOC_CODE = ? AND A.DOC_STATUS = ?)";
 
 } // namespace
 
@@ -45,10 +37,8 @@ LedgerRows<UnmatchedBooking> Unmatched_Load(QSqlDatabase db, const QDate &from, 
     QString statement =
         "SELECT K.DOC_DATE, K.DOC_NO, K.START_DT, K.END_DT, K.QUOTATION_NO, K.LEAD_NO, S.CBPT_STATUS, "
         "K.CBPT_STATUS_UPDBY, K.CBPT_STATUS_UPDON, S.H_RED, S.H_GREEN, S.H_BLUE, S.H_F_RED, S.H_F_GREEN, "
-        "S.H_F_BLUE, COALESCE(QH.N, 0), COALESCE(AH.N, 0), COALESCE(QV.N, 0), COALESCE(AV.N, 0) "
-        "FROM M_TBL_TRANSACTION K "
-        "INNER JOIN M_TBL_CBPT_STATUS S ON S.CBPTSTATUS_CODE = K.CBPTSTATUS_CODE " +
-        quotationLines("QH") + adviceNotes("AH") + quotationLines("QV") + adviceNotes("AV") +
+        "S.H_F_BLUE, " + QString(kQuotationLines) + ", " + kAdviceNotes + ", " + kQuotationLines + ", " + kAdviceNotes +
+        " FROM M_TBL_TRANSACTION K INNER JOIN M_TBL_CBPT_STATUS S ON S.CBPTSTATUS_CODE = K.CBPTSTATUS_CODE "
         "WHERE K.DOC_CODE = ? AND K.DOC_STATUS = ? AND K.START_DT >= ? AND K.START_DT <= ?";
     QVariantList values = {QString("QGBL02"), QString("HOTEL"),   QString("CBPT01"), QString("ANCP01"), approved,
                            QString("QGBL02"), QString("VEHICLE"), QString("CBPT01"), QString("ANCP02"), approved,

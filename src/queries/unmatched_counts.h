@@ -5,8 +5,9 @@
 // The approved bookings whose tour starts in a period, each with the number
 // of hotel and vehicle lines of its quotation beside the number of approved
 // hotel (ANCP01) and vehicle (ANCP02) advice notes posted against it, in the
-// colours of its accounts status. The four numbers are counted in grouped
-// reads joined to the bookings, in the one statement that lists them.
+// colours of its accounts status. The four numbers are counted inside the one
+// statement that lists the bookings, each by an index look-up: grouping each
+// count over the whole ledger first was slower than the booking-by-booking reads.
 
 struct UnmatchedBooking {
     QVariant bookingDate; // as stored
