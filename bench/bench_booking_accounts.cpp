@@ -34,6 +34,7 @@ QSqlDatabase ledgerOf100k()
         sql::run(opened, "INSERT INTO M_TBL_PARTY (PARTY_CODE, PARTY_NAME) VALUES (1, 'CUSTOMER'), (2, 'HOTEL')");
         sql::run(opened, "INSERT INTO M_TBL_HOTELROOMTYPE (ROOMTYPE_CODE, ROOM_TYPE) VALUES (1, 'DELUXE')");
         sql::run(opened, "INSERT INTO M_TBL_MEALPLAN (MEALPLAN_CODE, MEAL_PLAN) VALUES (1, 'MAP')");
+        sql::run(opened, "DELETE FROM M_TBL_CODES WHERE CODE = 'LDOP'");
         sql::run(opened, "INSERT INTO M_TBL_CODES (CODE, CODE_LIST) VALUES ('LDOP', "
                          "'''CBPT01'',''FRCR01'',''ANCP01'',''FTDB01''')");
         Transaction work(opened);

@@ -26,6 +26,8 @@ constexpr qint64 kParty = 7;
 void fillLedger(QSqlDatabase db)
 {
     sql::run(db, "INSERT INTO M_TBL_PARTY (PARTY_CODE, PARTY_NAME, PARTYTYPE_CODE) VALUES (7, 'RAVI TRAVELS', 1)");
+    sql::run(db, "DELETE FROM MST_DOCUMENTCODES WHERE DOC_CODE IN ('CBPT01', 'FAAN01', 'FTCR01', 'FRCR01')");
+    sql::run(db, "DELETE FROM M_TBL_CODES WHERE CODE = 'LDOP'");
     sql::run(db, "INSERT INTO MST_DOCUMENTCODES (SLNO, DOC_CODE, DOC_HEADER) VALUES (80, 'CBPT01', 'B'), "
                  "(81, 'FAAN01', 'A'), (82, 'FTCR01', 'P'), (84, 'FRCR01', 'R')");
     sql::run(db, "INSERT INTO M_TBL_CODES (CODE, CODE_LIST) VALUES ('LDOP', ?)",

@@ -2,6 +2,7 @@
 #include "admin/admin_form_registry.h"
 #include "booking/booking_form_registry.h"
 #include "booking/followup/followup_form_registry.h"
+#include "booking/followup/open_status_form.h"
 #include "booking/frm_SearchCBPT01.h"
 #include "invoice/invoice_booking_search.h"
 #include "invoice/invoice_form_registry.h"
@@ -18,6 +19,8 @@
 #include "queries/booking_lists_registry.h"
 #include "queries/queries_form_registry.h"
 #include "quotation/quotation_form_registry.h"
+#include "queries/ledger_queries_registry.h"
+#include "queries/unmatched_status_hook.h"
 #include "registration/registration_form_registry.h"
 
 namespace {
@@ -29,6 +32,13 @@ void joinBookingSearchToInvoices()
     invoiceBookingSearch() = [](AppContext &context, QWidget *asker, int caller, BookingPick pick) {
         frm_SearchCBPT01::open(context, asker, caller, [pick](qint64 number) { pick(QString::number(number)); });
     };
+}
+
+// The unmatched counts open the booking status form, which the follow-up area
+// builds, through a hook in the same way.
+void joinBookingStatusToUnmatchedCounts()
+{
+    setBookingStatusOpener([](AppContext &context, QWidget *asker) { openBookingStatusForm(context, asker); });
 }
 
 } // namespace
@@ -58,6 +68,8 @@ const FormTable &formTable()
         addFollowupForms(forms);
         addBookingListForms(forms);
         addDocumentListForms(forms);
+        addLedgerQueryForms(forms);
+        joinBookingStatusToUnmatchedCounts();
         return forms;
     }();
     return table;

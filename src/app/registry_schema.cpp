@@ -15,6 +15,7 @@
 #include "registration/registration_registry.h"
 #include "masters/status_registry.h"
 #include "masters/masters_registry.h"
+#include "queries/ledger_queries_schema.h"
 
 // Each subsystem adds its tables here, after the foundation's.
 Schema buildSchema()
@@ -36,5 +37,6 @@ Schema buildSchema()
     addAdviceNoteSchema(schema);
     addFollowupSchema(schema);
     addBookingListsSchema(schema);
+    addLedgerQueriesSchema(schema);
     return schema;
 }

@@ -142,7 +142,8 @@ QString Schema::fingerprint() const
         QStringList values;
         for (const auto &value : row.values)
             values << value.first.toUpper() + "=" + value.second.toString();
-        lines << "S " + row.table.toUpper() + " [" + row.keyColumns.join(',').toUpper() + "] " + values.join(';');
+        lines << "S " + row.table.toUpper() + " [" + row.keyColumns.join(',').toUpper() + "] " + values.join(';') +
+                     (row.freshOnly ? " FRESH" : "");
     }
     const QByteArray hash = QCryptographicHash::hash(lines.join('\n').toUtf8(), QCryptographicHash::Sha256);
     return QString::fromLatin1(hash.toHex().left(16));
@@ -197,11 +198,12 @@ Outcome ensureSchema(QSqlDatabase db, const Schema &schema)
     SchemaCatalog catalog;
     if (Outcome read = readCatalog(db, catalog); !read)
         return read;
+    const bool fresh = holdsNoTableOf(catalog, schema);
     if (Outcome made = createTablesAndColumns(db, schema, catalog); !made)
         return made;
     if (Outcome indexed = createIndexes(db, schema, catalog); !indexed)
         return indexed;
-    if (Outcome seeded = insertSeeds(db, schema); !seeded)
+    if (Outcome seeded = insertSeeds(db, schema, fresh); !seeded)
         return seeded;
     return transaction.commit();
 }

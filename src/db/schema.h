@@ -50,10 +50,14 @@ struct IndexDef {
 using FieldValues = QList<QPair<QString, QVariant>>;
 
 // A row that other forms rely on; inserted when no row matches its key columns.
+// A row of set-up data that an office keeps as its own (a code list) is
+// `freshOnly`: written into a database made from nothing, never added to one
+// that an earlier program already set up.
 struct SeedRow {
     QString table;
     QStringList keyColumns;
     FieldValues values;
+    bool freshOnly = false;
 };
 
 // The declaration of every table. Each table has one owner, the area that

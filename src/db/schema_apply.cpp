@@ -92,10 +92,20 @@ Outcome createIndexes(QSqlDatabase db, const Schema &schema, const SchemaCatalog
     return Outcome::done();
 }
 
-Outcome insertSeeds(QSqlDatabase db, const Schema &schema)
+bool holdsNoTableOf(const SchemaCatalog &catalog, const Schema &schema)
+{
+    for (const TableDef &table : schema.tables())
+        if (catalog.hasTable(table.name))
+            return false;
+    return true;
+}
+
+Outcome insertSeeds(QSqlDatabase db, const Schema &schema, bool fresh)
 {
     for (const SeedRow &row : schema.seeds())
-        if (Outcome result = insertSeed(db, row); !result)
+        if (row.freshOnly && !fresh)
+            continue;
+        else if (Outcome result = insertSeed(db, row); !result)
             return result;
     return Outcome::done();
 }

@@ -87,13 +87,14 @@ SchemaCheck upgradeLocked(QSqlDatabase db, const Schema &schema, int version, co
 
     // Steps come after the columns they may need and before indexes that may
     // need their data put right (a unique index over cleaned rows).
+    const bool fresh = holdsNoTableOf(catalog, schema);
     Outcome done = createTablesAndColumns(db, schema, catalog);
     if (done)
         done = runSteps(db, steps, found, version);
     if (done)
         done = createIndexes(db, schema, catalog);
     if (done)
-        done = insertSeeds(db, schema);
+        done = insertSeeds(db, schema, fresh);
     if (done)
         done = writeVersion(db, catalog, version);
     if (done)

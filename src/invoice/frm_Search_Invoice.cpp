@@ -20,11 +20,21 @@ constexpr int kPartyCaller = 22;
 }
 
 frm_Search_Invoice::frm_Search_Invoice(AppContext &context, int caller, InvoicePick onPick, QWidget *parent)
-    : QDialog(parent), m_context(context), m_caller(caller), m_onPick(std::move(onPick))
+    : frm_Search_Invoice(context, InvoiceKind::Tax, caller, std::move(onPick), parent)
 {
-    setObjectName("frm_Search_Invoice");
-    setWindowTitle("SEARCH INVOICE BETWEEN DATE");
+}
+
+frm_Search_Invoice::frm_Search_Invoice(AppContext &context, InvoiceKind kind, int caller, InvoicePick onPick,
+                                       QWidget *parent)
+    : QDialog(parent), m_context(context), m_kind(kind), m_caller(caller), m_onPick(std::move(onPick))
+{
+    const bool tax = kind == InvoiceKind::Tax;
+    setObjectName(tax ? "frm_Search_Invoice" : "frm_Search_Invoice_P");
+    setWindowTitle(tax ? "SEARCH INVOICE BETWEEN DATE" : "SEARCH PROFORMA INVOICE");
     buildControls();
+    // The proforma search takes the party code typed, without a party search.
+    if (!tax)
+        m_filter->hidePartySearch();
     m_from->setDate(QDate::currentDate());
     m_to->setDate(QDate::currentDate());
     Load_Status();
@@ -92,7 +102,7 @@ void frm_Search_Invoice::Load_Status()
 {
     m_status->clear();
     BusyCursor busy;
-    const ReadResult<QStringList> statuses = distinctDocStatus(m_context.db, invoiceCodes(InvoiceKind::Tax).header);
+    const ReadResult<QStringList> statuses = distinctDocStatus(m_context.db, invoiceCodes(m_kind).header);
     if (statuses.isFailed())
         m_context.messages->info(this, statuses.error());
     else if (statuses.isFound())
@@ -108,7 +118,7 @@ void frm_Search_Invoice::Load_EmptyGrid1() { layoutSearchGrid(m_grid); }
 void frm_Search_Invoice::Load_Grid1()
 {
     Load_EmptyGrid1();
-    InvoiceListQuery query{InvoiceKind::Tax, m_from->date(), m_to->date(), m_status->currentText(), m_filter->filter(),
+    InvoiceListQuery query{m_kind, m_from->date(), m_to->date(), m_status->currentText(), m_filter->filter(),
                            m_filter->typed()};
     ReadResult<QList<InvoiceListRow>> rows = ReadResult<QList<InvoiceListRow>>::notFound();
     {

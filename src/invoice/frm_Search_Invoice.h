@@ -24,11 +24,16 @@ public:
     void Load_Grid1();
     void Show_PartyName();
 
+protected:
+    // The search of one kind of invoice, under its own name and caption.
+    frm_Search_Invoice(AppContext &context, InvoiceKind kind, int caller, InvoicePick onPick, QWidget *parent);
+
 private:
     void buildControls();
     void pick(int row);
 
     AppContext &m_context;
+    InvoiceKind m_kind;
     int m_caller;
     InvoicePick m_onPick;
     QDateEdit *m_from = nullptr;

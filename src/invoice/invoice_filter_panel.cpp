@@ -87,6 +87,8 @@ void InvoiceFilterPanel::Show_PartyName()
         m_partyName->setText(" " + *name);
 }
 
+void InvoiceFilterPanel::hidePartySearch() { m_srcParty->hide(); }
+
 bool InvoiceFilterPanel::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::FocusIn) {

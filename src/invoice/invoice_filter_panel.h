@@ -25,6 +25,8 @@ public:
     InvoiceFilter filter() const;
     QString typed() const;
     void Show_PartyName();
+    // For a form whose party code is only typed.
+    void hidePartySearch();
 
     QLineEdit *partyCode() const { return m_partyCode; }
 

@@ -7,8 +7,7 @@ struct AppContext;
 
 // The invoice search an invoice form opens with "Search Record { F4 }"
 // (caller 1); a pick hands back the invoice number to show. Empty while a
-// kind has no search: its F4 stays off. The proforma search comes with the
-// other proforma forms and is set here at start.
+// kind has no search: its F4 stays off.
 using InvoicePick = std::function<void(qint64 number)>;
 using InvoiceSearchOpener = std::function<void(AppContext &context, QWidget *asker, InvoicePick onPick)>;
 InvoiceSearchOpener &invoiceSearch(InvoiceKind kind);

@@ -187,7 +187,7 @@ TEST_F(InvoiceFormTest, ProformaChargesNoTaxAndRefusesAZeroBalance)
     EXPECT_EQ(form->findChild<QLineEdit *>("txt_PartyAliasName"), nullptr);
     EXPECT_EQ(box("txt_SACCode")->text(), "998551") << "the first GST kind by name";
     EXPECT_FALSE(box("txt_SACCode")->isReadOnly());
-    EXPECT_FALSE(enabled(4)) << "no proforma search yet";
+    EXPECT_TRUE(enabled(4)) << "the proforma search";
     loadBooking("9");
     EXPECT_EQ(label("lbl_AddCGST_PER"), " 0");
     EXPECT_EQ(label("lbl_AddIGST_PER"), " 0.00");

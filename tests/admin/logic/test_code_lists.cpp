@@ -16,6 +16,7 @@ class CodeListsTest : public DatabaseFixture {};
 
 TEST_F(CodeListsTest, StoredListBecomesCheckedBoundCodes)
 {
+    t.exec("DELETE FROM M_TBL_CODES WHERE CODE = 'CRDB'");
     t.exec("INSERT INTO M_TBL_CODES (CODE, CODE_LIST) VALUES ('CRDB', ?)",
            {QString(" 'APCM01', 'FRDM01' ,'APCM01','NOSUCH1' ")});
     const CodeList list = readCodeList(t.db(), "CRDB");
@@ -63,6 +64,7 @@ TEST_F(CodeListsTest, HostileStoredTextNeverReachesTheStatement)
 
 TEST_F(CodeListsTest, AMissingListQualifiesNoCode)
 {
+    t.exec("DELETE FROM M_TBL_CODES WHERE CODE = 'LDOP'");
     const CodeList list = readCodeList(t.db(), "LDOP");
     EXPECT_TRUE(list.outcome.ok);
     EXPECT_TRUE(list.codes.isEmpty());

@@ -1,0 +1,95 @@
+#include "queries/crdb_list.h"
+#include "db/ledger.h"
+#include "db/sql_reads.h"
+
+namespace {
+
+QString counted(const CodeList &codes, const QString &alias)
+{
+    return codes.inCondition(alias + ".DOC_CODE") + " AND " + alias + ".DOC_STATUS = ?";
+}
+
+QVariantList countedValues(const CodeList &codes) { return codes.values() << QString(ledger::kApproved); }
+
+template <typename Row, typename RowOf>
+LedgerRows<Row> readRows(QSqlDatabase db, const QString &statement, const QVariantList &values, RowOf rowOf)
+{
+    LedgerRows<Row> result;
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (const Outcome ran = sql::run(query, statement, values); !ran) {
+        result.error = ran.error;
+        return result;
+    }
+    while (query.next())
+        result.rows.append(rowOf(std::as_const(query)));
+    if (const Outcome ended = sql::fetchEnd(query); !ended)
+        result.error = ended.error;
+    return result;
+}
+
+QString text(const QSqlQuery &q, int column) { return q.value(column).toString().trimmed(); }
+
+} // namespace
+
+LedgerRows<CrdbHeadLine> Crdb_HeadTotals(QSqlDatabase db, const CodeList &codes, const QDate &from, const QDate &to)
+{
+    const LedgerPeriod period = ledgerPeriod(from, to);
+    const QString statement =
+        QString("SELECT T.DOC_CODE, A.ACCOUNT_DESC, %1, %2 FROM M_TBL_TRANSACTION T "
+                "INNER JOIN M_TBL_DOCUMENTACCOUNT_COMB A ON A.DOC_CODE = T.DOC_CODE AND A.ACC_CODE = T.TO_ACC "
+                "WHERE %3 AND T.DOC_DATE >= ? AND T.DOC_DATE <= ? "
+                "GROUP BY T.DOC_CODE, A.ACCOUNT_DESC ORDER BY T.DOC_CODE, A.ACCOUNT_DESC")
+            .arg(ledgerSumSql("T.DB_AMT"), ledgerSumSql("T.CR_AMT"), counted(codes, "T"));
+    return readRows<CrdbHeadLine>(db, statement, countedValues(codes) << period.from << period.to,
+                                  [](const QSqlQuery &q) {
+                                      return CrdbHeadLine{text(q, 0), text(q, 1), ledgerAmount(q.value(2)),
+                                                          ledgerAmount(q.value(3))};
+                                  });
+}
+
+LedgerRows<CrdbBankLine> Crdb_BankTotals(QSqlDatabase db, const CodeList &codes, const QDate &from, const QDate &to)
+{
+    const LedgerPeriod period = ledgerPeriod(from, to);
+    const QString statement =
+        QString("SELECT B.BANK_NAME, T.DOC_STATUS, %1, %2 FROM M_TBL_TRANSACTION T "
+                "INNER JOIN MST_BANK B ON B.BANK_ID = T.TO_BANKID "
+                "WHERE %3 AND T.DOC_DATE >= ? AND T.DOC_DATE <= ? "
+                "GROUP BY T.DOC_STATUS, B.BANK_NAME ORDER BY T.DOC_STATUS, B.BANK_NAME")
+            .arg(ledgerSumSql("T.DB_AMT"), ledgerSumSql("T.CR_AMT"), counted(codes, "T"));
+    return readRows<CrdbBankLine>(db, statement, countedValues(codes) << period.from << period.to,
+                                  [](const QSqlQuery &q) {
+                                      CrdbBankLine line{text(q, 0), text(q, 1), ledgerAmount(q.value(2)),
+                                                        ledgerAmount(q.value(3)), Money()};
+                                      line.wholeBalance = line.debit.wholeRupees()
+                                                              .minus(line.credit.wholeRupees())
+                                                              .value_or(Money());
+                                      return line;
+                                  });
+}
+
+LedgerRows<CrdbBankBalance> Crdb_BankBalances(QSqlDatabase db, const CodeList &codes)
+{
+    const QString statement = QString("SELECT B.BANK_NAME, %1, %2 FROM M_TBL_TRANSACTION T "
+                                      "INNER JOIN MST_BANK B ON B.BANK_ID = T.TO_BANKID WHERE %3 "
+                                      "GROUP BY B.BANK_NAME ORDER BY B.BANK_NAME")
+                                  .arg(ledgerSumSql("T.DB_AMT"), ledgerSumSql("T.CR_AMT"), counted(codes, "T"));
+    return readRows<CrdbBankBalance>(db, statement, countedValues(codes), [](const QSqlQuery &q) {
+        return CrdbBankBalance{text(q, 0), ledgerAmount(q.value(1)).minus(ledgerAmount(q.value(2))).value_or(Money())};
+    });
+}
+
+ReadResult<Money> Crdb_GrandBalance(QSqlDatabase db, const CodeList &codes)
+{
+    const QString statement = QString("SELECT COUNT(*), %1, %2 FROM M_TBL_TRANSACTION T WHERE %3")
+                                  .arg(ledgerSumSql("T.DB_AMT"), ledgerSumSql("T.CR_AMT"), counted(codes, "T"));
+    const auto read = sql::readOne(db, statement, countedValues(codes), [](const QSqlQuery &q) {
+        return std::make_pair(q.value(0).toLongLong(),
+                              ledgerAmount(q.value(1)).minus(ledgerAmount(q.value(2))).value_or(Money()));
+    });
+    if (read.isFailed())
+        return ReadResult<Money>::failed(read.error());
+    if (read.isNotFound() || read->first == 0)
+        return ReadResult<Money>::notFound();
+    return ReadResult<Money>::found(read->second);
+}

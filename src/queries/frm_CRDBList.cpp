@@ -1,0 +1,168 @@
+#include "queries/frm_CRDBList.h"
+#include "app/busy_cursor.h"
+#include "app/vb_colour.h"
+#include "app/vb_grid.h"
+#include "queries/crdb_list.h"
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+frm_CRDBList::frm_CRDBList(AppContext &context, QWidget *parent)
+    : LedgerQueryForm(context, "frm_CRDBList", "CRDIT - DEBIT LISTING", parent)
+{
+    QGridLayout *top = topLayout();
+    m_from = addDate("txt_FrmDate");
+    m_to = addDate("txt_ToDate");
+    auto *fromLabel = new QLabel("&FROM DATE", topFrame());
+    fromLabel->setObjectName("Label1");
+    fromLabel->setBuddy(m_from);
+    auto *toLabel = new QLabel("&TO DATE", topFrame());
+    toLabel->setObjectName("Label2");
+    toLabel->setBuddy(m_to);
+    auto *show = addButton("Cmd_Show", "&Show Record");
+    auto *exportButton = addButton("Cmd_ExpXls", "E&xport to Excel");
+    top->addWidget(fromLabel, 0, 0);
+    top->addWidget(m_from, 0, 1);
+    top->addWidget(toLabel, 1, 0);
+    top->addWidget(m_to, 1, 1);
+    top->addWidget(show, 0, 2);
+    top->addWidget(exportButton, 1, 2);
+    m_grid3 = makeGrid("Grid3", topFrame());
+    top->addWidget(m_grid3, 0, 3, 2, 1);
+    top->setColumnStretch(3, 1);
+
+    m_grid1 = makeGrid("Grid1", listFrame());
+    m_grid2 = makeGrid("Grid2", listFrame());
+    m_grid4 = makeGrid("Grid4", listFrame());
+    m_period = new QLabel(listFrame());
+    m_period->setObjectName("lbl_Msg1");
+    auto *balances = new QLabel("TOTAL ACCOUNT WISE BALANCE AMOUNT /-", listFrame());
+    balances->setObjectName("lbl_Msg2");
+    for (QLabel *label : {m_period, balances}) {
+        QFont font("Arial", 9);
+        font.setBold(true);
+        label->setFont(font);
+        label->setStyleSheet(QString("color: %1").arg(vbColour(0x0000C0).name()));
+    }
+    listLayout()->addWidget(m_grid1, 3);
+    auto *lower = new QGridLayout;
+    lower->addWidget(m_period, 0, 0);
+    lower->addWidget(m_grid2, 1, 0);
+    lower->addWidget(balances, 0, 1);
+    lower->addWidget(m_grid4, 1, 1);
+    listLayout()->addLayout(lower, 2);
+
+    QWidget *previous = m_from;
+    for (QWidget *next : QList<QWidget *>{m_to, show, exportButton, m_grid1, m_grid2, m_grid3, m_grid4}) {
+        setTabOrder(previous, next);
+        previous = next;
+    }
+    connect(show, &QPushButton::clicked, this, &frm_CRDBList::showRecords);
+    connect(exportButton, &QPushButton::clicked, this, &frm_CRDBList::Exp_Xls);
+
+    Load_EmptyGrid1();
+    Load_EmptyGrid2();
+    Load_EmptyGrid3();
+    Load_EmptyGrid4();
+    showPeriod();
+    BusyCursor busy;
+    m_codes = readCodeList(context.db, "CRDB");
+}
+
+void frm_CRDBList::showPeriod()
+{
+    const QLocale locale;
+    m_period->setText("ACCOUNT WISE TOTAL CREDIT-DEBIT BETWEEN " + locale.toString(m_from->date(), QLocale::ShortFormat) +
+                      " AND " + locale.toString(m_to->date(), QLocale::ShortFormat));
+}
+
+void frm_CRDBList::Load_EmptyGrid1()
+{
+    layOutEmpty(m_grid1, {"", "SL NO", "DOC CODE", "DESCRIPTION", "DB AMOUNT /-", "CR AMOUNT"},
+                {120, 900, 1200, 5000, 2000, 2000}, {4, 5});
+}
+
+void frm_CRDBList::Load_EmptyGrid2()
+{
+    layOutEmpty(m_grid2, {"", "A/C NAME", "STATUS", "TOTL DB AMT /-", "TOTL CR AMT /-", "BALANCE AMT /-"},
+                {120, 2500, 900, 1500, 1500, 1500}, {3, 4, 5});
+}
+
+void frm_CRDBList::Load_EmptyGrid3()
+{
+    layOutEmpty(m_grid3, {"", " TOTAL ACCOUNT BALANCE AMOUNT /-"}, {120, 4000}, {1}, " 0.00");
+}
+
+void frm_CRDBList::Load_EmptyGrid4()
+{
+    layOutEmpty(m_grid4, {"", "A/C NAME", "TOTAL BALANCE /-"}, {120, 2500, 2000}, {2});
+}
+
+void frm_CRDBList::showRecords()
+{
+    Load_Grid1();
+    Load_Grid2();
+    Load_Grid3();
+    Load_Grid4();
+}
+
+void frm_CRDBList::Load_Grid1()
+{
+    Load_EmptyGrid1();
+    const auto lines = whileBusy([&] { return Crdb_HeadTotals(context().db, m_codes, m_from->date(), m_to->date()); });
+    QList<QStringList> rows;
+    int number = 0;
+    for (const CrdbHeadLine &l : lines.rows)
+        rows << QStringList{QString::number(++number), l.docCode, l.description, amountCell(l.debit),
+                            amountCell(l.credit)};
+    fillRows(m_grid1, rows, QList<QColor>(rows.size(), vbColour(kApprovedColour)));
+    if (lines.failed())
+        showReadError(lines.error);
+}
+
+void frm_CRDBList::Load_Grid2()
+{
+    Load_EmptyGrid2();
+    showPeriod();
+    const auto lines = whileBusy([&] { return Crdb_BankTotals(context().db, m_codes, m_from->date(), m_to->date()); });
+    QList<QStringList> rows;
+    QList<QColor> colours;
+    for (const CrdbBankLine &l : lines.rows) {
+        rows << QStringList{l.bankName, l.status, amountCell(l.debit), amountCell(l.credit),
+                            amountCell(l.wholeBalance)};
+        colours << (l.status == "APPRV" ? vbColour(kApprovedColour) : QColor());
+    }
+    fillRows(m_grid2, rows, colours);
+    if (lines.failed())
+        showReadError(lines.error);
+}
+
+void frm_CRDBList::Load_Grid3()
+{
+    Load_EmptyGrid3();
+    const ReadResult<Money> balance = whileBusy([&] { return Crdb_GrandBalance(context().db, m_codes); });
+    if (balance.isFailed())
+        showReadError(balance.error());
+    else if (balance.isFound())
+        m_grid3->setTextMatrix(1, 1, amountCell(*balance));
+}
+
+void frm_CRDBList::Load_Grid4()
+{
+    Load_EmptyGrid4();
+    const auto lines = whileBusy([&] { return Crdb_BankBalances(context().db, m_codes); });
+    QList<QStringList> rows;
+    for (const CrdbBankBalance &l : lines.rows)
+        rows << QStringList{l.bankName, amountCell(l.balance)};
+    fillRows(m_grid4, rows);
+    if (lines.failed())
+        showReadError(lines.error);
+}
+
+// The export the list was left without: Grid1, as the other lists export theirs.
+void frm_CRDBList::Exp_Xls() { exportGrid(m_grid1); }

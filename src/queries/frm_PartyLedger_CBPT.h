@@ -1,0 +1,27 @@
+#pragma once
+#include "db/code_lists.h"
+#include "queries/ledger_query_form.h"
+
+class QLabel;
+class QLineEdit;
+
+// PARTY LEDGER CBPT WISE: one party's open balance booking by booking, with
+// each booking's bill-to party and date, and the grand totals in Grid2.
+class frm_PartyLedger_CBPT : public LedgerQueryForm {
+    Q_OBJECT
+public:
+    explicit frm_PartyLedger_CBPT(AppContext &context, QWidget *parent = nullptr);
+
+    void Show_PartyName();
+    void Load_Grid1();
+    void Load_EmptyGrid1();
+    void Load_EmptyGrid2();
+    void Exp_Xls();
+
+private:
+    CodeList m_codes;
+    QLineEdit *m_partyCode = nullptr;
+    QLabel *m_partyName = nullptr;
+    VbGrid *m_grid1 = nullptr;
+    VbGrid *m_grid2 = nullptr;
+};

@@ -1,0 +1,42 @@
+#include "queries/ledger_common.h"
+#include "app/number_text.h"
+#include "db/dialect.h"
+#include "db/sql_reads.h"
+
+LedgerPeriod ledgerPeriod(const QDate &from, const QDate &to)
+{
+    return {dialect::toStored(from), ledgerAsAt(to)};
+}
+
+QString ledgerAsAt(const QDate &to) { return dialect::endOfDay(to); }
+
+std::optional<qint64> ledgerCode(const QString &typed) { return wholeNumber(typed.trimmed()); }
+
+Money ledgerAmount(const QVariant &value) { return Money::fromValue(value).value_or(Money()).amount(); }
+
+QString ledgerSumSql(const QString &column)
+{
+    return QString("COALESCE(ROUND(SUM(COALESCE(%1, 0)), 2), 0)").arg(column);
+}
+
+namespace {
+
+ReadResult<QString> nameOf(QSqlDatabase db, const QString &statement, const QString &typedCode)
+{
+    const std::optional<qint64> code = ledgerCode(typedCode);
+    if (!code)
+        return ReadResult<QString>::notFound();
+    return sql::readOne(db, statement, {*code}, [](const QSqlQuery &q) { return q.value(0).toString().trimmed(); });
+}
+
+} // namespace
+
+ReadResult<QString> Ledger_PartyName(QSqlDatabase db, const QString &typedCode)
+{
+    return nameOf(db, "SELECT PARTY_NAME FROM M_TBL_PARTY WHERE PARTY_CODE = ?", typedCode);
+}
+
+ReadResult<QString> Ledger_ConsultantName(QSqlDatabase db, const QString &typedCode)
+{
+    return nameOf(db, "SELECT CONSULTANT_NAME FROM M_TBL_CONSULTANT WHERE CONSULTANT_CODE = ?", typedCode);
+}

@@ -1,0 +1,47 @@
+#pragma once
+#include "app/money.h"
+#include "db/code_lists.h"
+#include "db/read_result.h"
+#include <QDate>
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+#include <QVariant>
+#include <optional>
+
+// What the ledgers and the balance queries share.
+
+// The rows of a listing read so far, and the database's text when the read
+// failed: before the first row (nothing listed) or part-way (the rows read
+// until then stay listed, and the error is shown beside them).
+template <typename T>
+struct LedgerRows {
+    QList<T> rows;
+    QString error;
+    bool failed() const { return !error.isEmpty(); }
+};
+
+// The stored bounds of a period: the from day at 00:00:00 through the whole
+// to day, so that a posting stamped on the to day with a time counts.
+struct LedgerPeriod {
+    QString from;
+    QString to;
+};
+LedgerPeriod ledgerPeriod(const QDate &from, const QDate &to);
+// The end of the to day: a balance "as at" a day takes the whole day.
+QString ledgerAsAt(const QDate &to);
+
+// The party code or consultant code typed into a box: a whole number, or nothing.
+std::optional<qint64> ledgerCode(const QString &typed);
+
+// A summed amount read back from any engine, at two decimals; null reads as 0.
+Money ledgerAmount(const QVariant &value);
+
+// SQL of a rounded sum of an amount column, 0 when there is nothing to sum.
+// `column` is a column name written by the program.
+QString ledgerSumSql(const QString &column);
+
+// The party's name for a typed code; not found for a code that is no whole number.
+ReadResult<QString> Ledger_PartyName(QSqlDatabase db, const QString &typedCode);
+// The tour consultant's name for a typed code.
+ReadResult<QString> Ledger_ConsultantName(QSqlDatabase db, const QString &typedCode);

@@ -1,0 +1,69 @@
+#include "queries/ledger_queries_schema.h"
+#include "db/ledger.h"
+
+namespace {
+
+struct ListedCode {
+    const char *code;
+    const char *description;
+    const char *header;
+};
+
+// The document codes the lists name that the set-up does not hold already, each on the side its rows are posted:
+// on a party, the booking and the advice notes as written, the credit half of
+// a receipt and the debit half of a payment; on a miscellaneous account the
+// second half of an expense or income voucher; on a bank, the halves that
+// carry the bank (a receipt's debit, a payment's credit, the vouchers' first
+// rows, bank postings and both halves of a transfer, each on its own bank).
+const ListedCode kCodes[] = {
+    {"CBPT01", "CUSTOMER BOOKING - PACKAGED TOUR", "BOOKING"},
+    {"ANCP01", "ADVICE NOTE CREDIT POSTING - HOTEL", "ADVICE NOTE - HOTEL"},
+    {"ANCP02", "ADVICE NOTE CREDIT POSTING - VEHICLE", "ADVICE NOTE - VEHICLE"},
+    {"ANCP08", "ADVICE NOTE CREDIT POSTING - MISC", "CREDIT NOTE"},
+    {"FAAN01", "FUND ADJUSTMENT ADVICE NOTE", "FUND ADJUSTMENT"},
+    {"FRDB01", "FUND RECEIVED - DEBIT", "MONEY RECEIPT"},
+    {"FRCR01", "FUND RECEIVED - CREDIT", "MONEY RECEIPT"},
+    {"FTCR01", "FUND TRANSFER TO PARTY - CREDIT", "PAYMENT"},
+    {"FTDB01", "FUND TRANSFER TO PARTY - DEBIT", "PAYMENT"},
+    {"APCM02", "GENERAL EXPENSE - ACCOUNT", "GENERAL EXPENSE VOUCHER"},
+    {"FRDM02", "GENERAL INCOME - ACCOUNT", "GENERAL INCOME VOUCHER"},
+};
+
+struct NamedList {
+    const char *key;
+    const char *list;
+};
+
+const NamedList kLists[] = {
+    {"LDOP", "'CBPT01','FRCR01','FTDB01','ANCP01','ANCP02','ANCP03','ANCP08','ANDP08','FAAN01'"},
+    {"LDMA", "'APCM02','FRDM02'"},
+    {"CRDB", "'FRDB01','FTCR01','APCM01','FRDM01','BDAP01','BCAP01','BTCR01','BTDB01'"},
+};
+
+} // namespace
+
+void addLedgerQueriesSchema(Schema &schema)
+{
+    // Set-up data of a new office: a database that an earlier program set up
+    // keeps its own lists and codes.
+    int slno = 200;
+    for (const ListedCode &code : kCodes)
+        schema.addSeed({"MST_DOCUMENTCODES",
+                        {"DOC_CODE"},
+                        {{"SLNO", ++slno},
+                         {"DOC_CODE", QString(code.code)},
+                         {"DOC_DESCRIPTION", QString(code.description)},
+                         {"DOC_HEADER", QString(code.header)}},
+                        true});
+    for (const NamedList &list : kLists)
+        schema.addSeed(
+            {"M_TBL_CODES", {"CODE"}, {{"CODE", QString(list.key)}, {"CODE_LIST", QString(list.list)}}, true});
+
+    // A party's ledger and balances; the bookings of a tour start period; a
+    // booking's documents by code; the quotations of a tour start.
+    schema.addIndex({"IX_TRAN_PARTY_STATUS", ledger::kTable, {"PARTY_CODE", "DOC_STATUS", "DOC_CODE", "DOC_DATE"},
+                     false});
+    schema.addIndex({"IX_TRAN_CODE_STATUS_START", ledger::kTable, {"DOC_CODE", "DOC_STATUS", "START_DT"}, false});
+    schema.addIndex({"IX_TRAN_INDOC_CODE", ledger::kTable, {"IN_DOCCODE", "IN_DOCNO", "DOC_CODE"}, false});
+    schema.addIndex({"IX_QUOT_CODE_START", "M_TBL_QUOTATION", {"DOC_CODE", "JOURNEY_STRTDT"}, false});
+}

@@ -1,0 +1,133 @@
+#include "queries/ledger_query_form.h"
+#include "app/form_keys.h"
+#include "app/grid_export.h"
+#include "app/message_service.h"
+#include "app/vb_colour.h"
+#include "app/vb_grid.h"
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+LedgerQueryForm::LedgerQueryForm(AppContext &context, const QString &objectName, const QString &caption,
+                                 QWidget *parent)
+    : QWidget(parent), m_context(context)
+{
+    setObjectName(objectName);
+    setWindowTitle(caption);
+    m_top = new QGroupBox(this);
+    m_top->setObjectName("Frame1");
+    m_topLayout = new QGridLayout(m_top);
+    m_list = new QGroupBox("&Detailed List", this);
+    m_list->setObjectName("Frame2");
+    m_listLayout = new QVBoxLayout(m_list);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_top);
+    layout->addWidget(m_list, 1);
+    resize(1000, 640);
+    installEscCloses(this);
+}
+
+QDateEdit *LedgerQueryForm::addDate(const QString &name)
+{
+    auto *picker = new QDateEdit(QDate::currentDate(), m_top);
+    picker->setObjectName(name);
+    picker->setCalendarPopup(true);
+    picker->setDisplayFormat("dd/MM/yyyy");
+    return picker;
+}
+
+QPushButton *LedgerQueryForm::addButton(const QString &name, const QString &caption)
+{
+    auto *button = new QPushButton(caption, m_top);
+    button->setObjectName(name);
+    button->setAutoDefault(false);
+    return button;
+}
+
+VbGrid *LedgerQueryForm::makeGrid(const QString &name, QWidget *parent)
+{
+    auto *grid = new VbGrid(parent);
+    grid->setObjectName(name);
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    QPalette palette = grid->palette();
+    palette.setColor(QPalette::Base, vbColour(kApprovedColour));
+    grid->setPalette(palette);
+    grid->verticalHeader()->setMinimumSectionSize(1);
+    return grid;
+}
+
+void LedgerQueryForm::layOutEmpty(VbGrid *grid, const QStringList &captions, const QList<int> &widths,
+                                  std::initializer_list<int> zeroColumns, const QString &zero)
+{
+    grid->setLayout(captions, widths, 1);
+    for (int c = 1; c < grid->columnCount(); ++c)
+        grid->setColumnAlignment(c, Qt::AlignLeft | Qt::AlignBottom);
+    for (int c : zeroColumns)
+        grid->setTextMatrix(1, c, zero);
+}
+
+void LedgerQueryForm::fillRows(VbGrid *grid, const QList<QStringList> &rows, const QList<QColor> &backs,
+                               const QList<QColor> &fores)
+{
+    if (rows.isEmpty())
+        return;
+    const int columns = grid->columnCount();
+    std::vector<VbGridModel::Row> filled;
+    filled.reserve(size_t(rows.size()) + 1);
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        QStringList cells = QStringList{QString()} + rows[i];
+        while (cells.size() < columns)
+            cells << QString();
+        VbGridModel::Row row(cells);
+        if (i < backs.size())
+            row.back = backs[i];
+        if (i < fores.size())
+            row.fore = fores[i];
+        filled.push_back(std::move(row));
+    }
+    filled.emplace_back(QStringList(columns, QString()));
+    grid->setRowCount(1);
+    grid->appendRows(std::move(filled));
+}
+
+namespace {
+
+class EnterRuns : public QObject {
+public:
+    EnterRuns(QObject *parent, std::function<void()> action) : QObject(parent), m_action(std::move(action)) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent *>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                m_action();
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_action;
+};
+
+} // namespace
+
+void LedgerQueryForm::onEnter(QWidget *field, std::function<void()> action)
+{
+    field->installEventFilter(new EnterRuns(field, std::move(action)));
+}
+
+void LedgerQueryForm::exportGrid(const VbGrid *grid)
+{
+    ::Exp_Xls(this, grid, *m_context.files, *m_context.messages);
+}
+
+void LedgerQueryForm::showReadError(const QString &error) { m_context.messages->info(this, error); }

@@ -1,0 +1,209 @@
+#include "app/vb_grid.h"
+#include "queries/frm_CRDBList.h"
+#include "queries/frm_LDOP.h"
+#include "queries/frm_LstCBPTBal_ConsultWise.h"
+#include "queries/frm_LstPLTourwise.h"
+#include "queries/frm_LstPO.h"
+#include "queries/frm_PartyLedger_CBPT.h"
+#include "queries/frm_UnMatchANCP.h"
+#include "queries/ledger_queries_data.h"
+#include "queries/unmatched_status_hook.h"
+#include "support/form_fixture.h"
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+
+namespace {
+
+class LedgerFormsTest : public FormFixture {
+protected:
+    LedgerFormsTest() { ledger_data::addBooks(t); }
+    ~LedgerFormsTest() override
+    {
+        for (QWidget *form : std::as_const(opened))
+            delete form;
+        setBookingStatusOpener({});
+    }
+    template <typename Form>
+    Form *open(Form *form)
+    {
+        opened << form;
+        showActive(form);
+        return form;
+    }
+    static QStringList column(VbGrid *grid, int col)
+    {
+        QStringList texts;
+        for (int r = 1; r < grid->rowCount(); ++r)
+            texts << grid->textMatrix(r, col);
+        return texts;
+    }
+    static void setDates(QWidget *form, QDate from, QDate to)
+    {
+        form->findChild<QDateEdit *>("txt_FrmDate")->setDate(from);
+        form->findChild<QDateEdit *>("txt_ToDate")->setDate(to);
+    }
+
+    QList<QWidget *> opened;
+};
+
+TEST_F(LedgerFormsTest, PartyLedgerShowsThePartyOnEnterAndKeepsItForAnUnknownCode)
+{
+    auto *form = open(new frm_LDOP(context, LedgerBook::Party));
+    EXPECT_EQ(form->windowTitle(), "LEDGER DETAILS OF PARTY ( LDOP )");
+    VbGrid *grid1 = child<VbGrid>(form, "Grid1");
+    EXPECT_EQ(column(grid1, 6), QStringList({"0.00"}));
+    setDates(form, QDate(2026, 3, 2), QDate(2026, 3, 6));
+    auto *code = child<QLineEdit>(form, "txt_PartyCode");
+    typeInto(code, "7a");
+    EXPECT_EQ(code->text(), "7");
+    QTest::keyClick(code, Qt::Key_Return);
+    EXPECT_EQ(child<QLabel>(form, "lbl_PartyName")->text(), " RAVI TRAVELS");
+    EXPECT_EQ(child<VbGrid>(form, "Grid2")->textMatrix(1, 3), "700.00");
+    EXPECT_EQ(column(grid1, 2), QStringList({"FRCR01", "FRCR01", "FRCR01", "CBPT01", ""}));
+    EXPECT_EQ(grid1->textMatrix(1, 9), "700.00");
+    EXPECT_EQ(grid1->textMatrix(4, 6), "1500.00");
+    EXPECT_EQ(grid1->textMatrix(4, 10).endsWith(" - BOOKER"), true);
+    EXPECT_EQ(child<VbGrid>(form, "Grid3")->textMatrix(1, 3), "-800.00");
+
+    typeInto(code, "999");
+    child<QPushButton>(form, "Cmd_Show")->click();
+    EXPECT_EQ(child<QLabel>(form, "lbl_PartyName")->text(), "");
+    EXPECT_EQ(grid1->rowCount(), 6) << "the last ledger stays";
+
+    QTemporaryDir dir;
+    files.saveAnswer = dir.filePath("ledger.xls");
+    child<QPushButton>(form, "Cmd_ExpXls")->click();
+    QFile file(files.saveAnswer);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll().count("\r\n"), 6) << "header, four postings and the blank row";
+}
+
+TEST_F(LedgerFormsTest, MiscAccountLedgerAsksThePartySearchAsItsOwnCaller)
+{
+    auto *form = open(new frm_LDOP(context, LedgerBook::MiscAccount));
+    EXPECT_EQ(form->objectName(), "frm_LDMA");
+    setDates(form, QDate(2026, 3, 1), QDate(2026, 3, 31));
+    typeInto(child<QLineEdit>(form, "txt_PartyCode"), "9");
+    child<QPushButton>(form, "Cmd_Show")->click();
+    EXPECT_EQ(column(child<VbGrid>(form, "Grid1"), 2), QStringList({"APCM02", ""}));
+    EXPECT_EQ(child<VbGrid>(form, "Grid2")->textMatrix(1, 3), "250.00");
+}
+
+TEST_F(LedgerFormsTest, PartyLedgerByBookingListsOpenBookingsWithTotals)
+{
+    auto *form = open(new frm_PartyLedger_CBPT(context));
+    typeInto(child<QLineEdit>(form, "txt_PartyCode"), "7");
+    QTest::keyClick(child<QLineEdit>(form, "txt_PartyCode"), Qt::Key_Return);
+    VbGrid *grid1 = child<VbGrid>(form, "Grid1");
+    EXPECT_EQ(column(grid1, 2), QStringList({"60", "59", "57", ""}));
+    EXPECT_EQ(grid1->textMatrix(2, 6), "") << "cancelled booking";
+    EXPECT_EQ(grid1->textMatrix(1, 6), "RAVI TRAVELS");
+    EXPECT_EQ(child<VbGrid>(form, "Grid2")->textMatrix(1, 3), "450.00");
+}
+
+TEST_F(LedgerFormsTest, ConsultantBalancesTotalPerConsultantAndSide)
+{
+    auto *form = open(new frm_LstCBPTBal_ConsultWise(context));
+    child<QPushButton>(form, "Cmd_Show")->click();
+    EXPECT_EQ(column(child<VbGrid>(form, "Grid1"), 3), QStringList({"57", ""}));
+    EXPECT_EQ(child<VbGrid>(form, "Grid2")->textMatrix(1, 1), "ASHA(3)");
+    EXPECT_EQ(child<VbGrid>(form, "Grid3")->textMatrix(1, 1), "600.00");
+    child<QComboBox>(form, "Cmb_DBCR")->setCurrentText("CR");
+    child<QLineEdit>(form, "txt_Code")->setFocus();
+    EXPECT_TRUE(child<QRadioButton>(form, "Option2")->isChecked());
+    typeInto(child<QLineEdit>(form, "txt_Code"), "4");
+    QTest::keyClick(child<QLineEdit>(form, "txt_Code"), Qt::Key_Return);
+    EXPECT_EQ(child<QLabel>(form, "lbl_ConsultName")->text(), " BINU");
+    child<QPushButton>(form, "Cmd_Show")->click();
+    EXPECT_EQ(child<VbGrid>(form, "Grid3")->textMatrix(1, 1), "-50.00");
+    child<QPushButton>(form, "Cmd_Show")->click();
+    EXPECT_EQ(child<VbGrid>(form, "Grid3")->textMatrix(1, 1), "-50.00") << "the total does not accumulate";
+}
+
+TEST_F(LedgerFormsTest, ProfitByTourMarksAndColoursRows)
+{
+    auto *form = open(new frm_LstPLTourwise(context));
+    setDates(form, QDate(2026, 4, 1), QDate(2026, 4, 30));
+    child<QPushButton>(form, "Cmd_Show")->click();
+    VbGrid *grid1 = child<VbGrid>(form, "Grid1");
+    EXPECT_EQ(column(grid1, 8), QStringList({"P", "P", "L", "P", ""}));
+    EXPECT_EQ(grid1->item(3, 1)->background().color(), QColor(0xFF, 0xC0, 0x80));
+    EXPECT_EQ(child<VbGrid>(form, "Grid2")->textMatrix(1, 3), "550.00");
+    setDates(form, QDate(2026, 5, 1), QDate(2026, 5, 2));
+    child<QPushButton>(form, "Cmd_Show")->click();
+    EXPECT_EQ(column(grid1, 5), QStringList({"0.00"}));
+    EXPECT_FALSE(grid1->item(1, 1)->background().style() != Qt::NoBrush);
+}
+
+TEST_F(LedgerFormsTest, CreditDebitListingExportsItsFirstGrid)
+{
+    auto *form = open(new frm_CRDBList(context));
+    EXPECT_EQ(child<VbGrid>(form, "Grid3")->textMatrix(1, 1), " 0.00");
+    setDates(form, QDate(2026, 3, 1), QDate(2026, 3, 31));
+    child<QPushButton>(form, "Cmd_Show")->click();
+    EXPECT_EQ(column(child<VbGrid>(form, "Grid1"), 2), QStringList({"APCM01", "BCAP01", "FRDB01", "FTCR01", ""}));
+    EXPECT_EQ(column(child<VbGrid>(form, "Grid2"), 5), QStringList({"410.00", "-150.00", ""}));
+    EXPECT_EQ(child<VbGrid>(form, "Grid3")->textMatrix(1, 1), "290.00");
+    EXPECT_TRUE(child<QLabel>(form, "lbl_Msg1")->text().startsWith("ACCOUNT WISE TOTAL CREDIT-DEBIT BETWEEN "));
+    QTemporaryDir dir;
+    files.saveAnswer = dir.filePath("crdb.xls");
+    child<QPushButton>(form, "Cmd_ExpXls")->click();
+    QFile file(files.saveAnswer);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().startsWith("\"\"\t\"SL NO\"\t\"DOC CODE\""));
+}
+
+TEST_F(LedgerFormsTest, UnmatchedCountsOpenTheStatusFormOnlyOnceOneIsSet)
+{
+    auto *form = open(new frm_UnMatchANCP(context));
+    EXPECT_FALSE(child<QPushButton>(form, "Cmd_UpdStatus")->isEnabled());
+    EXPECT_EQ(child<QLabel>(form, "lbl_StatCode")->text(), " 0");
+    setDates(form, QDate(2026, 4, 1), QDate(2026, 4, 30));
+    child<QPushButton>(form, "Cmd_Show")->click();
+    VbGrid *grid1 = child<VbGrid>(form, "Grid1");
+    EXPECT_EQ(column(grid1, 3), QStringList({"60", "58", "57", ""}));
+    EXPECT_EQ(grid1->textMatrix(3, 8) + grid1->textMatrix(3, 9) + grid1->textMatrix(3, 10) + grid1->textMatrix(3, 11),
+              "3211");
+    EXPECT_EQ(grid1->item(1, 1)->background().color(), QColor(200, 255, 200));
+    EXPECT_EQ(grid1->textMatrix(2, 13), " - ");
+
+    child<QComboBox>(form, "Cmb_CBPTStatus")->setCurrentText("CONFIRMED");
+    EXPECT_EQ(child<QLabel>(form, "lbl_StatCode")->text(), " 1");
+    child<QComboBox>(form, "Cmb_CBPTStatus")->setFocus();
+    EXPECT_TRUE(child<QRadioButton>(form, "Option2")->isChecked());
+    child<QPushButton>(form, "Cmd_Show")->click();
+    EXPECT_EQ(column(grid1, 3), QStringList({"60", ""}));
+
+    QList<QWidget *> askers;
+    setBookingStatusOpener([&](AppContext &, QWidget *asker) { askers << asker; });
+    auto *again = open(new frm_UnMatchANCP(context));
+    child<QPushButton>(again, "Cmd_UpdStatus")->click();
+    EXPECT_EQ(askers, QList<QWidget *>{again});
+    EXPECT_EQ(column(child<VbGrid>(again, "Grid1"), 3), QStringList({""})) << "nothing is listed by itself";
+}
+
+TEST_F(LedgerFormsTest, OutstandingListsShowTheirOwnOrderAndTotal)
+{
+    auto *party = open(new frm_LstPO(context, OutstandingBook::Party));
+    EXPECT_EQ(child<QLabel>(party, "lbl_GrandTotal")->text(), " 0.00");
+    child<QComboBox>(party, "Cmb_DBCR")->setCurrentText("CR");
+    child<QPushButton>(party, "Cmd_Show")->click();
+    EXPECT_EQ(column(child<VbGrid>(party, "Grid1"), 3), QStringList({"LAKE HOTEL", "SEA VIEW", ""}));
+    EXPECT_EQ(child<QLabel>(party, "lbl_GrandTotal")->text(), " -210.00");
+
+    auto *misc = open(new frm_LstPO(context, OutstandingBook::MiscAccount));
+    EXPECT_EQ(misc->windowTitle(), "LIST PARTY OUTSTANDING FOR MISC ACCOUNT");
+    child<QPushButton>(misc, "Cmd_Show")->click();
+    EXPECT_EQ(column(child<VbGrid>(misc, "Grid1"), 5), QStringList({"250.00", ""}));
+    t.exec("DELETE FROM M_TBL_TRANSACTION WHERE DOC_CODE = 'APCM02'");
+    child<QPushButton>(misc, "Cmd_Show")->click();
+    EXPECT_EQ(column(child<VbGrid>(misc, "Grid1"), 5), QStringList({"0.00"}));
+    EXPECT_EQ(child<QLabel>(misc, "lbl_GrandTotal")->text(), " 0.00");
+}
+
+} // namespace
