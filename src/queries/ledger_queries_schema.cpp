@@ -11,9 +11,9 @@ struct ListedCode {
 
 // The document codes the lists name that the set-up does not hold already, each on the side its rows are posted:
 // on a party, the booking and the advice notes as written, the credit half of
-// a receipt and the debit half of a payment; on a miscellaneous account the
+// a receipt or a refund and the debit half of a payment; on a miscellaneous account the
 // second half of an expense or income voucher; on a bank, the halves that
-// carry the bank (a receipt's debit, a payment's credit, the vouchers' first
+// carry the bank (a receipt's or a refund's debit, a payment's credit, the vouchers' first
 // rows, bank postings and both halves of a transfer, each on its own bank).
 const ListedCode kCodes[] = {
     {"CBPT01", "CUSTOMER BOOKING - PACKAGED TOUR", "BOOKING"},
@@ -25,6 +25,8 @@ const ListedCode kCodes[] = {
     {"FRCR01", "FUND RECEIVED - CREDIT", "MONEY RECEIPT"},
     {"FTCR01", "FUND TRANSFER TO PARTY - CREDIT", "PAYMENT"},
     {"FTDB01", "FUND TRANSFER TO PARTY - DEBIT", "PAYMENT"},
+    {"FTREF01", "FUND TRANSFER REFUND - DEBIT", "REFUND"},
+    {"FTREF02", "FUND TRANSFER REFUND - CREDIT", "REFUND"},
     {"APCM02", "GENERAL EXPENSE - ACCOUNT", "GENERAL EXPENSE VOUCHER"},
     {"FRDM02", "GENERAL INCOME - ACCOUNT", "GENERAL INCOME VOUCHER"},
 };
@@ -35,9 +37,9 @@ struct NamedList {
 };
 
 const NamedList kLists[] = {
-    {"LDOP", "'CBPT01','FRCR01','FTDB01','ANCP01','ANCP02','ANCP03','ANCP08','ANDP08','FAAN01'"},
+    {"LDOP", "'CBPT01','FRCR01','FTDB01','FTREF02','ANCP01','ANCP02','ANCP03','ANCP08','ANDP08','FAAN01'"},
     {"LDMA", "'APCM02','FRDM02'"},
-    {"CRDB", "'FRDB01','FTCR01','APCM01','FRDM01','BDAP01','BCAP01','BTCR01','BTDB01'"},
+    {"CRDB", "'FRDB01','FTCR01','FTREF01','APCM01','FRDM01','BDAP01','BCAP01','BTCR01','BTDB01'"},
 };
 
 } // namespace
