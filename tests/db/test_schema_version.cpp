@@ -22,8 +22,7 @@ const QMap<int, QString> kFingerprints = {
     {10, "4e69d58eccda8920"},
     {11, "3af7f03ef80c9508"},
     {12, "c491f74fcbb109cc"},
-    {13, "PENDING"},
-    {14, "PENDING"},
+    {13, "3d6125ac5376883b"},
 };
 
 } // namespace
