@@ -1,23 +1,16 @@
 #include "leads/lead_grid.h"
+#include "app/list_grid_look.h"
 #include "app/vb_colour.h"
 #include <QHeaderView>
 
 namespace lead_grid {
 
-QFont listFont()
-{
-    QFont font("Arial");
-    font.setPointSizeF(8.25);
-    return font;
-}
+QFont listFont() { return listGridFont(); }
 
 void style(VbGrid *grid, bool wrap)
 {
-    grid->setFont(listFont());
+    applyListGridLook(grid);
     grid->setWordWrap(wrap);
-    QPalette palette = grid->palette();
-    palette.setColor(QPalette::Base, vbColour(kApprovedColour));
-    grid->setPalette(palette);
     grid->verticalHeader()->setMinimumSectionSize(1);
 }
 

@@ -32,40 +32,43 @@ QString text(const QSqlQuery &q, int column) { return q.value(column).toString()
 
 } // namespace
 
-LedgerRows<CrdbHeadLine> Crdb_HeadTotals(QSqlDatabase db, const CodeList &codes, const QDate &from, const QDate &to)
+namespace {
+
+// `keys`, then the debit and credit sums of the counted rows T dated in the
+// period, `join` joined and grouped by `grouping`.
+template <typename Row, typename RowOf>
+LedgerRows<Row> readPeriodSums(QSqlDatabase db, const CodeList &codes, const QDate &from, const QDate &to,
+                               const QString &keys, const QString &join, const QString &grouping, RowOf rowOf)
 {
     const LedgerPeriod period = ledgerPeriod(from, to);
-    const QString statement =
-        QString("SELECT T.DOC_CODE, A.ACCOUNT_DESC, %1, %2 FROM M_TBL_TRANSACTION T "
-                "INNER JOIN M_TBL_DOCUMENTACCOUNT_COMB A ON A.DOC_CODE = T.DOC_CODE AND A.ACC_CODE = T.TO_ACC "
-                "WHERE %3 AND T.DOC_DATE >= ? AND T.DOC_DATE <= ? "
-                "GROUP BY T.DOC_CODE, A.ACCOUNT_DESC ORDER BY T.DOC_CODE, A.ACCOUNT_DESC")
-            .arg(ledgerSumSql("T.DB_AMT"), ledgerSumSql("T.CR_AMT"), counted(codes, "T"));
-    return readRows<CrdbHeadLine>(db, statement, countedValues(codes) << period.from << period.to,
-                                  [](const QSqlQuery &q) {
-                                      return CrdbHeadLine{text(q, 0), text(q, 1), ledgerAmount(q.value(2)),
-                                                          ledgerAmount(q.value(3))};
-                                  });
+    const QString statement = QString("SELECT %1, %2, %3 FROM M_TBL_TRANSACTION T %4 "
+                                      "WHERE %5 AND T.DOC_DATE >= ? AND T.DOC_DATE <= ? %6")
+                                  .arg(keys, ledgerSumSql("T.DB_AMT"), ledgerSumSql("T.CR_AMT"), join,
+                                       counted(codes, "T"), grouping);
+    return readRows<Row>(db, statement, countedValues(codes) << period.from << period.to, rowOf);
+}
+
+} // namespace
+
+LedgerRows<CrdbHeadLine> Crdb_HeadTotals(QSqlDatabase db, const CodeList &codes, const QDate &from, const QDate &to)
+{
+    return readPeriodSums<CrdbHeadLine>(
+        db, codes, from, to, "T.DOC_CODE, A.ACCOUNT_DESC",
+        "INNER JOIN M_TBL_DOCUMENTACCOUNT_COMB A ON A.DOC_CODE = T.DOC_CODE AND A.ACC_CODE = T.TO_ACC",
+        "GROUP BY T.DOC_CODE, A.ACCOUNT_DESC ORDER BY T.DOC_CODE, A.ACCOUNT_DESC", [](const QSqlQuery &q) {
+            return CrdbHeadLine{text(q, 0), text(q, 1), ledgerAmount(q.value(2)), ledgerAmount(q.value(3))};
+        });
 }
 
 LedgerRows<CrdbBankLine> Crdb_BankTotals(QSqlDatabase db, const CodeList &codes, const QDate &from, const QDate &to)
 {
-    const LedgerPeriod period = ledgerPeriod(from, to);
-    const QString statement =
-        QString("SELECT B.BANK_NAME, T.DOC_STATUS, %1, %2 FROM M_TBL_TRANSACTION T "
-                "INNER JOIN MST_BANK B ON B.BANK_ID = T.TO_BANKID "
-                "WHERE %3 AND T.DOC_DATE >= ? AND T.DOC_DATE <= ? "
-                "GROUP BY T.DOC_STATUS, B.BANK_NAME ORDER BY T.DOC_STATUS, B.BANK_NAME")
-            .arg(ledgerSumSql("T.DB_AMT"), ledgerSumSql("T.CR_AMT"), counted(codes, "T"));
-    return readRows<CrdbBankLine>(db, statement, countedValues(codes) << period.from << period.to,
-                                  [](const QSqlQuery &q) {
-                                      CrdbBankLine line{text(q, 0), text(q, 1), ledgerAmount(q.value(2)),
-                                                        ledgerAmount(q.value(3)), Money()};
-                                      line.wholeBalance = line.debit.wholeRupees()
-                                                              .minus(line.credit.wholeRupees())
-                                                              .value_or(Money());
-                                      return line;
-                                  });
+    return readPeriodSums<CrdbBankLine>(
+        db, codes, from, to, "B.BANK_NAME, T.DOC_STATUS", "INNER JOIN MST_BANK B ON B.BANK_ID = T.TO_BANKID",
+        "GROUP BY T.DOC_STATUS, B.BANK_NAME ORDER BY T.DOC_STATUS, B.BANK_NAME", [](const QSqlQuery &q) {
+            CrdbBankLine line{text(q, 0), text(q, 1), ledgerAmount(q.value(2)), ledgerAmount(q.value(3)), Money()};
+            line.wholeBalance = line.debit.wholeRupees().minus(line.credit.wholeRupees()).value_or(Money());
+            return line;
+        });
 }
 
 LedgerRows<CrdbBankBalance> Crdb_BankBalances(QSqlDatabase db, const CodeList &codes)

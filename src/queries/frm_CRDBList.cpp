@@ -16,22 +16,11 @@ frm_CRDBList::frm_CRDBList(AppContext &context, QWidget *parent)
     : LedgerQueryForm(context, "frm_CRDBList", "CRDIT - DEBIT LISTING", parent)
 {
     QGridLayout *top = topLayout();
-    m_from = addDate("txt_FrmDate");
-    m_to = addDate("txt_ToDate");
-    auto *fromLabel = new QLabel("&FROM DATE", topFrame());
-    fromLabel->setObjectName("Label1");
-    fromLabel->setBuddy(m_from);
-    auto *toLabel = new QLabel("&TO DATE", topFrame());
-    toLabel->setObjectName("Label2");
-    toLabel->setBuddy(m_to);
-    auto *show = addButton("Cmd_Show", "&Show Record");
-    auto *exportButton = addButton("Cmd_ExpXls", "E&xport to Excel");
-    top->addWidget(fromLabel, 0, 0);
-    top->addWidget(m_from, 0, 1);
-    top->addWidget(toLabel, 1, 0);
-    top->addWidget(m_to, 1, 1);
-    top->addWidget(show, 0, 2);
-    top->addWidget(exportButton, 1, 2);
+    const PeriodControls period = addPeriod("&FROM DATE", "&TO DATE");
+    m_from = period.from;
+    m_to = period.to;
+    QPushButton *show = period.show;
+    QPushButton *exportButton = period.exportButton;
     m_grid3 = makeGrid("Grid3", topFrame());
     top->addWidget(m_grid3, 0, 3, 2, 1);
     top->setColumnStretch(3, 1);

@@ -17,9 +17,6 @@
 
 namespace {
 
-constexpr int kTwipsPerPixel = 15;
-int pixels(int twips) { return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel; }
-
 struct BookSetup {
     const char *objectName;
     const char *caption;
@@ -86,8 +83,8 @@ void frm_LDOP::buildControls()
     VbRowHeights heights;
     heights.column = 5;
     heights.wrap = true;
-    heights.padding = pixels(50);
-    heights.blank = pixels(255);
+    heights.padding = twipsToPixels(50);
+    heights.blank = twipsToPixels(255);
     m_grid1->setRowHeights(heights);
     m_grid3 = makeGrid("Grid3", listFrame());
     listLayout()->addWidget(m_grid1, 4);

@@ -26,22 +26,11 @@ frm_LstPLTourwise::frm_LstPLTourwise(AppContext &context, QWidget *parent)
     : LedgerQueryForm(context, "frm_LstPLTourwise", "LIST OF PROFIT LOSS TOUR WISE", parent)
 {
     QGridLayout *top = topLayout();
-    m_from = addDate("txt_FrmDate");
-    m_to = addDate("txt_ToDate");
-    auto *fromLabel = new QLabel("&FROM TOUR DT", topFrame());
-    fromLabel->setObjectName("Label1");
-    fromLabel->setBuddy(m_from);
-    auto *toLabel = new QLabel("&TO TOUR DT", topFrame());
-    toLabel->setObjectName("Label2");
-    toLabel->setBuddy(m_to);
-    auto *show = addButton("Cmd_Show", "&Show Record");
-    auto *exportButton = addButton("Cmd_ExpXls", "E&xport to Excel");
-    top->addWidget(fromLabel, 0, 0);
-    top->addWidget(m_from, 0, 1);
-    top->addWidget(toLabel, 1, 0);
-    top->addWidget(m_to, 1, 1);
-    top->addWidget(show, 0, 2);
-    top->addWidget(exportButton, 1, 2);
+    const PeriodControls period = addPeriod("&FROM TOUR DT", "&TO TOUR DT");
+    m_from = period.from;
+    m_to = period.to;
+    QPushButton *show = period.show;
+    QPushButton *exportButton = period.exportButton;
     top->setColumnStretch(3, 1);
     m_grid1 = makeGrid("Grid1", listFrame());
     m_grid2 = makeGrid("Grid2", listFrame());

@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -46,6 +47,26 @@ QPushButton *LedgerQueryForm::addButton(const QString &name, const QString &capt
     button->setObjectName(name);
     button->setAutoDefault(false);
     return button;
+}
+
+LedgerQueryForm::PeriodControls LedgerQueryForm::addPeriod(const QString &fromCaption, const QString &toCaption)
+{
+    PeriodControls period{addDate("txt_FrmDate"), addDate("txt_ToDate"), nullptr, nullptr};
+    auto *fromLabel = new QLabel(fromCaption, m_top);
+    fromLabel->setObjectName("Label1");
+    fromLabel->setBuddy(period.from);
+    auto *toLabel = new QLabel(toCaption, m_top);
+    toLabel->setObjectName("Label2");
+    toLabel->setBuddy(period.to);
+    period.show = addButton("Cmd_Show", "&Show Record");
+    period.exportButton = addButton("Cmd_ExpXls", "E&xport to Excel");
+    m_topLayout->addWidget(fromLabel, 0, 0);
+    m_topLayout->addWidget(period.from, 0, 1);
+    m_topLayout->addWidget(toLabel, 1, 0);
+    m_topLayout->addWidget(period.to, 1, 1);
+    m_topLayout->addWidget(period.show, 0, 2);
+    m_topLayout->addWidget(period.exportButton, 1, 2);
+    return period;
 }
 
 VbGrid *LedgerQueryForm::makeGrid(const QString &name, QWidget *parent)

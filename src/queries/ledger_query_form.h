@@ -30,6 +30,17 @@ protected:
     // A date picker showing today.
     QDateEdit *addDate(const QString &name);
     QPushButton *addButton(const QString &name, const QString &caption);
+    // The period of a list and its buttons: the from and to dates (txt_FrmDate,
+    // txt_ToDate) under their captions (Label1, Label2) in columns 0 and 1,
+    // "&Show Record" (Cmd_Show) and "E&xport to Excel" (Cmd_ExpXls) beside
+    // them in column 2.
+    struct PeriodControls {
+        QDateEdit *from;
+        QDateEdit *to;
+        QPushButton *show;
+        QPushButton *exportButton;
+    };
+    PeriodControls addPeriod(const QString &fromCaption, const QString &toCaption);
     // A grid named `name` in `parent`'s frame, on the approved colour.
     VbGrid *makeGrid(const QString &name, QWidget *parent);
 

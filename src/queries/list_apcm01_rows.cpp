@@ -18,81 +18,59 @@ const QString kToBankName = QStringLiteral("k.BANK_NAME");
 
 DocumentListRead rows(QSqlDatabase db, const DocumentListFilter &filter)
 {
-    DocumentListRead read;
-    QVariantList values;
-    const std::optional<QString> where = conditions(filter, values, kToBankName);
-    if (!where)
-        return read;
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    read.outcome =
-        sql::run(query,
-                 "SELECT a.DOC_DATE, a.DOC_NO, p.PARTY_NAME, a.PARTY_CODE, a.REMARKS, c.ACCOUNT_DESC, "
-                 "k.BANK_NAME AS DEP_BANK, m.PAY_MODE, a.INSTR_NO, a.INSTR_DATE, i.BANK_NAME AS INSTR_BANKNAME, "
-                 "a.GRAND_TOTAL, a.DOC_STATUS, a.CREATED_ON, a.CREATED_BY, a.UPDATE_ON, a.UPDATE_BY, a.CNCL_ON, "
-                 "a.CNCL_BY "
-                 "FROM M_TBL_TRANSACTION a "
-                 "JOIN M_TBL_DOCUMENTACCOUNT_COMB c ON c.DOC_CODE = a.DOC_CODE AND c.ACC_CODE = a.TO_ACC "
-                 "JOIN MST_DOCUMENTCODES d ON d.DOC_CODE = a.DOC_CODE "
-                 "JOIN MST_BANK k ON k.BANK_ID = a.TO_BANKID "
-                 "JOIN MST_PAYMODE m ON m.MODE_ID = a.PAY_MODEID "
-                 "JOIN MST_BANK i ON i.BANK_ID = a.BANK_ID "
-                 "JOIN M_TBL_PARTY p ON p.PARTY_CODE = a.PARTY_CODE WHERE " +
-                     *where + " ORDER BY a.DOC_DATE DESC, a.DOC_NO DESC",
-                 values);
-    if (!read.outcome)
-        return read;
-    const DateText dates;
-    while (query.next()) {
-        DocumentListRow row;
-        row.status = text(query, 12);
-        row.cells = {trimBlanks(dates.date(query.value(0))),
-                     text(query, 1),
-                     joined(text(query, 2), text(query, 3)),
-                     text(query, 4),
-                     text(query, 5),
-                     text(query, 6),
-                     text(query, 7),
-                     text(query, 8),
-                     trimBlanks(dates.date(query.value(9))),
-                     text(query, 10),
-                     amount(query.value(11)),
-                     row.status,
-                     joined(trimBlanks(dates.dateTime(query.value(13))), text(query, 14)),
-                     joined(trimBlanks(dates.dateTime(query.value(15))), text(query, 16)),
-                     joined(trimBlanks(dates.dateTime(query.value(17))), text(query, 18))};
-        read.rows.append(row);
-    }
-    read.outcome = finished(query);
-    return read;
+    return readFilteredRows(
+        db, filter,
+        "SELECT a.DOC_DATE, a.DOC_NO, p.PARTY_NAME, a.PARTY_CODE, a.REMARKS, c.ACCOUNT_DESC, "
+        "k.BANK_NAME AS DEP_BANK, m.PAY_MODE, a.INSTR_NO, a.INSTR_DATE, i.BANK_NAME AS INSTR_BANKNAME, "
+        "a.GRAND_TOTAL, a.DOC_STATUS, a.CREATED_ON, a.CREATED_BY, a.UPDATE_ON, a.UPDATE_BY, a.CNCL_ON, "
+        "a.CNCL_BY "
+        "FROM M_TBL_TRANSACTION a "
+        "JOIN M_TBL_DOCUMENTACCOUNT_COMB c ON c.DOC_CODE = a.DOC_CODE AND c.ACC_CODE = a.TO_ACC "
+        "JOIN MST_DOCUMENTCODES d ON d.DOC_CODE = a.DOC_CODE "
+        "JOIN MST_BANK k ON k.BANK_ID = a.TO_BANKID "
+        "JOIN MST_PAYMODE m ON m.MODE_ID = a.PAY_MODEID "
+        "JOIN MST_BANK i ON i.BANK_ID = a.BANK_ID "
+        "JOIN M_TBL_PARTY p ON p.PARTY_CODE = a.PARTY_CODE",
+        [](const QSqlQuery &query, const DateText &dates, int) {
+            DocumentListRow row;
+            row.status = text(query, 12);
+            row.cells = {trimBlanks(dates.date(query.value(0))),
+                         text(query, 1),
+                         joined(text(query, 2), text(query, 3)),
+                         text(query, 4),
+                         text(query, 5),
+                         text(query, 6),
+                         text(query, 7),
+                         text(query, 8),
+                         trimBlanks(dates.date(query.value(9))),
+                         text(query, 10),
+                         amount(query.value(11)),
+                         row.status,
+                         joined(trimBlanks(dates.dateTime(query.value(13))), text(query, 14)),
+                         joined(trimBlanks(dates.dateTime(query.value(15))), text(query, 16)),
+                         joined(trimBlanks(dates.dateTime(query.value(17))), text(query, 18))};
+            return row;
+        },
+        kToBankName);
 }
 
 DocumentTotalsRead totalsByHead(QSqlDatabase db, const DocumentListFilter &filter)
 {
-    QVariantList values;
-    const std::optional<QString> where = conditions(filter, values, kToBankName);
-    if (!where)
-        return {};
-    return readTotals(db,
-                      "SELECT a.DOC_STATUS, c.ACCOUNT_DESC, " + Money::roundedSumSql("a.GRAND_TOTAL") +
-                          " FROM M_TBL_TRANSACTION a "
-                          "JOIN M_TBL_DOCUMENTACCOUNT_COMB c ON c.DOC_CODE = a.DOC_CODE AND c.ACC_CODE = a.TO_ACC "
-                          "JOIN MST_BANK k ON k.BANK_ID = a.TO_BANKID WHERE " +
-                          *where + " GROUP BY a.DOC_STATUS, c.ACCOUNT_DESC ORDER BY a.DOC_STATUS, c.ACCOUNT_DESC",
-                      values, 1);
+    return readFilteredTotals(db, filter,
+                              "SELECT a.DOC_STATUS, c.ACCOUNT_DESC, " + Money::roundedSumSql("a.GRAND_TOTAL") +
+                                  " FROM M_TBL_TRANSACTION a "
+                                  "JOIN M_TBL_DOCUMENTACCOUNT_COMB c ON c.DOC_CODE = a.DOC_CODE AND c.ACC_CODE = a.TO_ACC "
+                                  "JOIN MST_BANK k ON k.BANK_ID = a.TO_BANKID",
+                              "GROUP BY a.DOC_STATUS, c.ACCOUNT_DESC ORDER BY a.DOC_STATUS, c.ACCOUNT_DESC", 1,
+                              kToBankName);
 }
 
 DocumentTotalsRead totalsByBank(QSqlDatabase db, const DocumentListFilter &filter)
 {
-    QVariantList values;
-    const std::optional<QString> where = conditions(filter, values, kToBankName);
-    if (!where)
-        return {};
-    return readTotals(db,
-                      "SELECT a.DOC_STATUS, k.BANK_NAME, " + Money::roundedSumSql("a.GRAND_TOTAL") +
-                          " FROM M_TBL_TRANSACTION a JOIN MST_BANK k ON k.BANK_ID = a.TO_BANKID WHERE " + *where +
-                          " GROUP BY a.DOC_STATUS, k.BANK_NAME ORDER BY a.DOC_STATUS, k.BANK_NAME",
-                      values, 1);
+    return readFilteredTotals(db, filter,
+                              "SELECT a.DOC_STATUS, k.BANK_NAME, " + Money::roundedSumSql("a.GRAND_TOTAL") +
+                                  " FROM M_TBL_TRANSACTION a JOIN MST_BANK k ON k.BANK_ID = a.TO_BANKID",
+                              "GROUP BY a.DOC_STATUS, k.BANK_NAME ORDER BY a.DOC_STATUS, k.BANK_NAME", 1, kToBankName);
 }
 
 namespace {

@@ -118,6 +118,20 @@ QColor approvedCancelledColour(const QString &status, bool pendingToo)
     return {};
 }
 
+QColor docStatusColour(const QSqlQuery &query)
+{
+    return approvedCancelledColour(query.value("DOC_STATUS").toString());
+}
+
+ListRows readGrandTotals(QSqlDatabase db, const QString &keys, const QString &from, const QString &where,
+                         const QVariantList &values, const QString &order, const QList<ListColumn> &columns)
+{
+    const QString statement = "SELECT " + keys + ", COALESCE(" + Money::roundedSumSql("a.GRAND_TOTAL") +
+                              ", 0) AS GRAND_TOTAL FROM " + from + " WHERE " + where + " GROUP BY " + keys +
+                              " ORDER BY " + order;
+    return readListRows(db, statement, values, columns, docStatusColour);
+}
+
 QColor cfaColour(const QString &status, const QString &cfa)
 {
     const QString s = blanksTrimmed(status);

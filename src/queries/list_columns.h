@@ -61,9 +61,17 @@ ListRows readListRows(QSqlDatabase db, const QString &statement, const QVariantL
 // The row colours: approved and cancelled rows everywhere, pending ("PND")
 // only where a list says so.
 QColor approvedCancelledColour(const QString &status, bool pendingToo = false);
+// A row's colour by its DOC_STATUS, approved and cancelled alone.
+QColor docStatusColour(const QSqlQuery &query);
 // The advice-note lists: an approved note by its supplier's CFA flag, "N" or
 // "Y" exactly as stored once its blanks are removed; a cancelled note orange.
 QColor cfaColour(const QString &status, const QString &cfa);
+
+// The sums of GRAND_TOTAL of the rows `a` of `from` that `where` selects,
+// grouped by `keys` (the first result columns) and ordered by `order`; rows
+// coloured by their status.
+ListRows readGrandTotals(QSqlDatabase db, const QString &keys, const QString &from, const QString &where,
+                         const QVariantList &values, const QString &order, const QList<ListColumn> &columns);
 
 // The filter of a list: the dates bound `dateColumn`, one status, and at
 // most one option with its typed whole number or chosen name.

@@ -2,6 +2,7 @@
 #include "app/listing_query.h"
 #include "app/money.h"
 #include "app/number_text.h"
+#include "db/date_text.h"
 #include "db/sql.h"
 #include "postings/bank/bank_lists.h"
 #include <QSqlQuery>
@@ -90,6 +91,46 @@ DocumentTotalsRead readTotals(QSqlDatabase db, const QString &statement, const Q
     }
     read.outcome = finished(query);
     return read;
+}
+
+DocumentListRead readFilteredRows(QSqlDatabase db, const DocumentListFilter &filter, const QString &select,
+                                  const DocumentRowMaker &make, const QString &bankColumn)
+{
+    DocumentListRead read;
+    QVariantList values;
+    const std::optional<QString> where = conditions(filter, values, bankColumn);
+    if (!where)
+        return read;
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    read.outcome = sql::run(query, select + " WHERE " + *where + " ORDER BY a.DOC_DATE DESC, a.DOC_NO DESC", values);
+    if (!read.outcome)
+        return read;
+    const DateText dates;
+    while (query.next())
+        read.rows.append(make(query, dates, int(read.rows.size()) + 1));
+    read.outcome = finished(query);
+    return read;
+}
+
+DocumentTotalsRead readFilteredTotals(QSqlDatabase db, const DocumentListFilter &filter, const QString &select,
+                                      const QString &grouping, int groupColumns, const QString &bankColumn)
+{
+    QVariantList values;
+    const std::optional<QString> where = conditions(filter, values, bankColumn);
+    if (!where)
+        return {};
+    return readTotals(db, select + " WHERE " + *where + " " + grouping, values, groupColumns);
+}
+
+DocumentTotalsRead partyTotals(QSqlDatabase db, const DocumentListFilter &filter)
+{
+    return readFilteredTotals(db, filter,
+                              "SELECT a.DOC_STATUS, a.PARTY_CODE, b.PARTY_NAME, " +
+                                  Money::roundedSumSql("a.GRAND_TOTAL") +
+                                  " FROM M_TBL_TRANSACTION a JOIN M_TBL_PARTY b ON b.PARTY_CODE = a.PARTY_CODE",
+                              "GROUP BY a.DOC_STATUS, a.PARTY_CODE, b.PARTY_NAME ORDER BY b.PARTY_NAME, a.PARTY_CODE",
+                              2);
 }
 
 } // namespace document_list

@@ -6,8 +6,10 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
+#include <functional>
 #include <optional>
 
+class DateText;
 class QSqlQuery;
 
 // What the lists of single documents of one code between two dates share:
@@ -72,6 +74,27 @@ QString joined(const QString &first, const QString &second);
 // `groupColumns` texts (code, name), then the sum.
 DocumentTotalsRead readTotals(QSqlDatabase db, const QString &statement, const QVariantList &values,
                               int groupColumns);
+
+// Makes the listed row of the result row the query stands on; `line` is its
+// running number from 1.
+using DocumentRowMaker = std::function<DocumentListRow(const QSqlQuery &query, const DateText &dates, int line)>;
+
+// Lists the filter's documents newest first: `select` is the statement up to
+// its WHERE, which the filter's conditions complete. Nothing when the filter
+// can select nothing.
+DocumentListRead readFilteredRows(QSqlDatabase db, const DocumentListFilter &filter, const QString &select,
+                                  const DocumentRowMaker &make,
+                                  const QString &bankColumn = QStringLiteral("b.BANK_NAME"));
+
+// Totals of the filter's documents as readTotals reads them: `select` up to
+// its WHERE, `grouping` its GROUP BY and ORDER BY.
+DocumentTotalsRead readFilteredTotals(QSqlDatabase db, const DocumentListFilter &filter, const QString &select,
+                                      const QString &grouping, int groupColumns,
+                                      const QString &bankColumn = QStringLiteral("b.BANK_NAME"));
+
+// Sums per status and party (code and name), in party name order; a
+// document of a party missing from the party master is left out.
+DocumentTotalsRead partyTotals(QSqlDatabase db, const DocumentListFilter &filter);
 
 // The outcome of a query read to its end.
 Outcome finished(const QSqlQuery &query);

@@ -1,5 +1,4 @@
 #include "queries/list_frdb01_rows.h"
-#include "app/money.h"
 #include <QSqlQuery>
 
 namespace {
@@ -34,11 +33,6 @@ bool receiptConditions(const ReceiptListFilter &filter, QString &where, QVariant
         return true;
     }
     return true;
-}
-
-RowColour statusColour(const QString &column = QStringLiteral("DOC_STATUS"))
-{
-    return [column](const QSqlQuery &q) { return approvedCancelledColour(q.value(column).toString()); };
 }
 
 } // namespace
@@ -110,7 +104,7 @@ ListRows readReceiptList(QSqlDatabase db, const ReceiptListFilter &filter)
         "JOIN M_TBL_PARTY p ON p.PARTY_CODE = a.PARTY_CODE JOIN MST_BANK b ON b.BANK_ID = a.TO_BANKID "
         "JOIN MST_PAYMODE m ON m.MODE_ID = a.PAY_MODEID JOIN MST_BANK ib ON ib.BANK_ID = a.BANK_ID WHERE " +
         where + " ORDER BY a.DOC_DATE DESC, a.DOC_NO DESC";
-    return readListRows(db, statement, values, receiptListColumns(), statusColour());
+    return readListRows(db, statement, values, receiptListColumns(), docStatusColour);
 }
 
 ListRows readReceiptTotals(QSqlDatabase db, const ReceiptListFilter &filter, ReceiptTotals by)
@@ -138,10 +132,8 @@ ListRows readReceiptTotals(QSqlDatabase db, const ReceiptListFilter &filter, Rec
         columns = &receiptStatusColumns();
         break;
     }
-    const QString statement = "SELECT " + keys + ", COALESCE(" + Money::roundedSumSql("a.GRAND_TOTAL") +
-                              ", 0) AS GRAND_TOTAL FROM M_TBL_TRANSACTION a "
-                              "JOIN M_TBL_PARTY p ON p.PARTY_CODE = a.PARTY_CODE "
-                              "JOIN MST_BANK b ON b.BANK_ID = a.TO_BANKID WHERE " +
-                              where + " GROUP BY " + keys + " ORDER BY " + order;
-    return readListRows(db, statement, values, *columns, statusColour());
+    return readGrandTotals(db, keys,
+                           "M_TBL_TRANSACTION a JOIN M_TBL_PARTY p ON p.PARTY_CODE = a.PARTY_CODE "
+                           "JOIN MST_BANK b ON b.BANK_ID = a.TO_BANKID",
+                           where, values, order, *columns);
 }

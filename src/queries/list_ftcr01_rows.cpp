@@ -1,5 +1,4 @@
 #include "queries/list_ftcr01_rows.h"
-#include "app/money.h"
 #include <QSqlQuery>
 
 namespace {
@@ -18,8 +17,6 @@ bool paymentConditions(const PaymentListFilter &filter, QString &where, QVariant
     values << *party;
     return true;
 }
-
-QColor rowColour(const QSqlQuery &q) { return approvedCancelledColour(q.value("DOC_STATUS").toString()); }
 
 } // namespace
 
@@ -78,7 +75,7 @@ ListRows readPaymentList(QSqlDatabase db, const PaymentListFilter &filter)
                         "JOIN M_TBL_PARTY p ON p.PARTY_CODE = a.PARTY_CODE JOIN MST_BANK c ON c.BANK_ID = a.TO_BANKID "
                         "JOIN MST_PAYMODE d ON d.MODE_ID = a.PAY_MODEID WHERE " +
                             where + " ORDER BY a.DOC_DATE DESC, a.DOC_NO DESC",
-                        values, paymentListColumns(), rowColour);
+                        values, paymentListColumns(), docStatusColour);
 }
 
 ListRows readPaymentPartyTotals(QSqlDatabase db, const PaymentListFilter &filter)
@@ -87,13 +84,9 @@ ListRows readPaymentPartyTotals(QSqlDatabase db, const PaymentListFilter &filter
     QVariantList values;
     if (!paymentConditions(filter, where, values))
         return {};
-    return readListRows(db,
-                        "SELECT a.DOC_STATUS, a.PARTY_CODE, p.PARTY_NAME, COALESCE(" +
-                            Money::roundedSumSql("a.GRAND_TOTAL") +
-                            ", 0) AS GRAND_TOTAL FROM M_TBL_TRANSACTION a JOIN M_TBL_PARTY p ON p.PARTY_CODE = "
-                            "a.PARTY_CODE WHERE " +
-                            where + " GROUP BY a.DOC_STATUS, a.PARTY_CODE, p.PARTY_NAME ORDER BY p.PARTY_NAME",
-                        values, paymentPartyColumns(), rowColour);
+    return readGrandTotals(db, "a.DOC_STATUS, a.PARTY_CODE, p.PARTY_NAME",
+                           "M_TBL_TRANSACTION a JOIN M_TBL_PARTY p ON p.PARTY_CODE = a.PARTY_CODE", where, values,
+                           "p.PARTY_NAME", paymentPartyColumns());
 }
 
 ListRows readPaymentStatusTotals(QSqlDatabase db, const PaymentListFilter &filter)
@@ -102,9 +95,6 @@ ListRows readPaymentStatusTotals(QSqlDatabase db, const PaymentListFilter &filte
     QVariantList values;
     if (!paymentConditions(filter, where, values))
         return {};
-    return readListRows(db,
-                        "SELECT a.DOC_STATUS, COALESCE(" + Money::roundedSumSql("a.GRAND_TOTAL") +
-                            ", 0) AS GRAND_TOTAL FROM M_TBL_TRANSACTION a WHERE " + where +
-                            " GROUP BY a.DOC_STATUS ORDER BY a.DOC_STATUS",
-                        values, paymentStatusColumns(), rowColour);
+    return readGrandTotals(db, "a.DOC_STATUS", "M_TBL_TRANSACTION a", where, values, "a.DOC_STATUS",
+                           paymentStatusColumns());
 }

@@ -1,4 +1,5 @@
 #include "queries/list_grid.h"
+#include "app/list_grid_look.h"
 #include "app/vb_colour.h"
 #include "app/vb_grid.h"
 #include <QGridLayout>
@@ -6,12 +7,7 @@
 
 void styleListGrid(VbGrid *grid)
 {
-    QFont font("Arial");
-    font.setPointSizeF(8.25);
-    grid->setFont(font);
-    QPalette palette = grid->palette();
-    palette.setColor(QPalette::Base, vbColour(kApprovedColour));
-    grid->setPalette(palette);
+    applyListGridLook(grid);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
 }
 

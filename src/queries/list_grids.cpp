@@ -1,4 +1,5 @@
 #include "queries/list_grids.h"
+#include "app/list_grid_look.h"
 #include "app/row_heights.h"
 #include "app/vb_colour.h"
 #include "app/vb_grid.h"
@@ -8,20 +9,12 @@
 
 namespace list_grids {
 
-QFont listFont()
-{
-    QFont font("Arial");
-    font.setPointSizeF(8.25);
-    return font;
-}
+QFont listFont() { return listGridFont(); }
 
 void style(VbGrid *grid, bool wrap)
 {
-    grid->setFont(listFont());
+    applyListGridLook(grid);
     grid->setWordWrap(wrap);
-    QPalette palette = grid->palette();
-    palette.setColor(QPalette::Base, vbColour(kApprovedColour));
-    grid->setPalette(palette);
 }
 
 void growRowsBy(VbGrid *grid, int column, const std::optional<QFont> &measure)

@@ -91,8 +91,7 @@ StayList readStayList(QSqlDatabase db, const CodeList &codes, const StayListFilt
         standing.join + " WHERE " + where + " ORDER BY a.DOC_DATE DESC, a.DOC_NO DESC";
     StayTotals totals;
     list.listed = readListRows(
-        db, statement, values, stayListColumns(),
-        [](const QSqlQuery &q) { return approvedCancelledColour(q.value("DOC_STATUS").toString()); },
+        db, statement, values, stayListColumns(), docStatusColour,
         [&totals](const QSqlQuery &q, ListedRow &) {
             totals.amount = add(totals.amount, q.value("GRAND_TOTAL"));
             totals.roomNights = add(totals.roomNights, q.value("ROOM_NTS"));

@@ -2,7 +2,7 @@
 #include "app/money.h"
 #include "db/dialect.h"
 #include "db/sql.h"
-#include <QLocale>
+#include "reports/printed_text.h"
 #include <QSqlQuery>
 
 namespace {
@@ -14,12 +14,6 @@ const char *const kCommand =
     "INNER JOIN MST_BANK B ON B.BANK_ID = T.TO_BANKID "
     "INNER JOIN MST_DOCUMENTCODES D ON D.DOC_CODE = T.DOC_CODE "
     "WHERE T.DOC_CODE = 'BTCR01' AND T.DOC_NO = ? ORDER BY T.ROW_ID, D.DOC_HEADER";
-
-QString valueText(const QSqlQuery &row, const char *column)
-{
-    const QVariant value = row.value(column);
-    return value.isNull() ? QString() : value.toString().trimmed();
-}
 
 // The creator and the date of creation, month first.
 QString createdByOn(const QVariant &by, const QVariant &on)
@@ -33,18 +27,17 @@ QString createdByOn(const QVariant &by, const QVariant &on)
 PrintedTransfer transferFrom(const QSqlQuery &row)
 {
     PrintedTransfer t;
-    t.heading = valueText(row, "DOC_HEADER");
-    const QDate date = dialect::dateFrom(row.value("DOC_DATE"));
-    t.docDate = date.isValid() ? QLocale().toString(date, QLocale::ShortFormat) : QString();
-    t.docNo = valueText(row, "DOC_NO");
-    t.description = valueText(row, "DOC_DESC");
+    t.heading = printed_text::value(row, "DOC_HEADER");
+    t.docDate = printed_text::date(row.value("DOC_DATE"));
+    t.docNo = printed_text::value(row, "DOC_NO");
+    t.description = printed_text::value(row, "DOC_DESC");
     const std::optional<Money> amount = Money::fromValue(row.value("GRAND_TOTAL"));
-    t.amount = amount ? amount->amountText() : valueText(row, "GRAND_TOTAL");
-    t.words = valueText(row, "AMT_INWORDS");
-    t.remarks = valueText(row, "REMARKS");
+    t.amount = amount ? amount->amountText() : printed_text::value(row, "GRAND_TOTAL");
+    t.words = printed_text::value(row, "AMT_INWORDS");
+    t.remarks = printed_text::value(row, "REMARKS");
     t.createdByOn = createdByOn(row.value("CREATED_BY"), row.value("CREATED_ON"));
-    t.bankName = valueText(row, "BANK_NAME");
-    t.message = valueText(row, "DOC_STATUS") == "CNCL" ? "CANCELLED ADVICE NOTE" : QString();
+    t.bankName = printed_text::value(row, "BANK_NAME");
+    t.message = printed_text::value(row, "DOC_STATUS") == "CNCL" ? "CANCELLED ADVICE NOTE" : QString();
     return t;
 }
 

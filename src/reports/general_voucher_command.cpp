@@ -1,8 +1,7 @@
 #include "reports/general_voucher_command.h"
 #include "app/money.h"
-#include "db/dialect.h"
 #include "db/sql.h"
-#include <QLocale>
+#include "reports/printed_text.h"
 #include <QSqlQuery>
 
 namespace {
@@ -19,52 +18,30 @@ const char *const kCommand =
     "INNER JOIN M_TBL_PARTY P ON P.PARTY_CODE = T.PARTY_CODE "
     "WHERE T.DOC_CODE = ? AND T.DOC_NO = ? ORDER BY T.ROW_ID, D.DOC_HEADER";
 
-QString valueText(const QSqlQuery &row, const char *column)
-{
-    const QVariant value = row.value(column);
-    return value.isNull() ? QString() : value.toString().trimmed();
-}
-
-QString dateText(const QVariant &value)
-{
-    const QDate date = dialect::dateFrom(value);
-    return date.isValid() ? QLocale().toString(date, QLocale::ShortFormat) : QString();
-}
-
 QString amountText(const QVariant &value)
 {
     const std::optional<Money> amount = Money::fromValue(value);
     return amount ? amount->amountText() : value.toString();
 }
 
-// The stamp over a voucher that is not simply approved.
-QString statusMessage(const QString &status)
-{
-    if (status == "CNCL")
-        return "CANCELLED VOUCHER";
-    if (status == "NC")
-        return "PENDING VOUCHER";
-    return QString();
-}
-
 PrintedVoucher voucherFrom(const QSqlQuery &row)
 {
     PrintedVoucher v;
-    v.heading = valueText(row, "DOC_HEADER");
-    v.docCode = valueText(row, "DOC_CODE");
-    v.docDate = dateText(row.value("DOC_DATE"));
-    v.docNo = valueText(row, "DOC_NO");
-    v.accountDesc = valueText(row, "ACCOUNT_DESC");
-    v.remarks = valueText(row, "REMARKS");
-    v.payMode = valueText(row, "PAY_MODE");
-    v.instrumentNo = valueText(row, "INSTR_NO");
-    v.instrumentDate = dateText(row.value("INSTR_DATE"));
-    v.status = valueText(row, "DOC_STATUS");
-    v.instrumentBank = valueText(row, "INSTR_BANKNAME");
+    v.heading = printed_text::value(row, "DOC_HEADER");
+    v.docCode = printed_text::value(row, "DOC_CODE");
+    v.docDate = printed_text::date(row.value("DOC_DATE"));
+    v.docNo = printed_text::value(row, "DOC_NO");
+    v.accountDesc = printed_text::value(row, "ACCOUNT_DESC");
+    v.remarks = printed_text::value(row, "REMARKS");
+    v.payMode = printed_text::value(row, "PAY_MODE");
+    v.instrumentNo = printed_text::value(row, "INSTR_NO");
+    v.instrumentDate = printed_text::date(row.value("INSTR_DATE"));
+    v.status = printed_text::value(row, "DOC_STATUS");
+    v.instrumentBank = printed_text::value(row, "INSTR_BANKNAME");
     v.amount = amountText(row.value("GRAND_TOTAL"));
-    v.words = valueText(row, "AMT_INWORDS");
-    v.collectedBy = valueText(row, "COLL_BY");
-    v.message = statusMessage(v.status);
+    v.words = printed_text::value(row, "AMT_INWORDS");
+    v.collectedBy = printed_text::value(row, "COLL_BY");
+    v.message = printed_text::statusMessage(v.status);
     return v;
 }
 

@@ -1,8 +1,7 @@
 #include "reports/money_voucher_command.h"
 #include "app/money.h"
-#include "db/dialect.h"
 #include "db/sql.h"
-#include <QLocale>
+#include "reports/printed_text.h"
 #include <QSqlQuery>
 
 namespace {
@@ -20,48 +19,27 @@ const char *const kCommand =
     "INNER JOIN M_TBL_ITINERARY_HEADER I ON I.ITN_DOCNO = Q.ITINERARY_NO "
     "WHERE T.DOC_CODE = ? AND T.DOC_NO = ? ORDER BY T.ROW_ID";
 
-QString valueText(const QSqlQuery &row, const char *column)
-{
-    const QVariant value = row.value(column);
-    return value.isNull() ? QString() : value.toString().trimmed();
-}
-
-QString dateText(const QVariant &value)
-{
-    const QDate date = dialect::dateFrom(value);
-    return date.isValid() ? QLocale().toString(date, QLocale::ShortFormat) : QString();
-}
-
-QString messageOf(const QString &status)
-{
-    if (status == "CNCL")
-        return "CANCELLED VOUCHER";
-    if (status == "NC")
-        return "PENDING VOUCHER";
-    return QString();
-}
-
 PrintedMoney voucherFrom(const QSqlQuery &row)
 {
     PrintedMoney m;
-    m.docNo = valueText(row, "DOC_NO");
-    m.docDate = dateText(row.value("DOC_DATE"));
-    m.bookingNo = valueText(row, "IN_DOCNO");
-    m.partyCode = valueText(row, "PARTY_CODE");
-    m.partyName = valueText(row, "PARTY_NAME");
-    m.touristName = valueText(row, "TOURIST_NAME");
-    m.leadNo = valueText(row, "LEAD_NO");
-    m.quotationNo = valueText(row, "QUOTATION_NO");
-    m.payMode = valueText(row, "PAY_MODE");
-    m.bank = valueText(row, "DB_BANK");
-    m.instrumentNo = valueText(row, "INSTR_NO");
-    m.instrumentDate = dateText(row.value("INSTR_DATE"));
-    m.remarks = valueText(row, "REMARKS");
-    m.itinerary = valueText(row, "ITN_NAME");
+    m.docNo = printed_text::value(row, "DOC_NO");
+    m.docDate = printed_text::date(row.value("DOC_DATE"));
+    m.bookingNo = printed_text::value(row, "IN_DOCNO");
+    m.partyCode = printed_text::value(row, "PARTY_CODE");
+    m.partyName = printed_text::value(row, "PARTY_NAME");
+    m.touristName = printed_text::value(row, "TOURIST_NAME");
+    m.leadNo = printed_text::value(row, "LEAD_NO");
+    m.quotationNo = printed_text::value(row, "QUOTATION_NO");
+    m.payMode = printed_text::value(row, "PAY_MODE");
+    m.bank = printed_text::value(row, "DB_BANK");
+    m.instrumentNo = printed_text::value(row, "INSTR_NO");
+    m.instrumentDate = printed_text::date(row.value("INSTR_DATE"));
+    m.remarks = printed_text::value(row, "REMARKS");
+    m.itinerary = printed_text::value(row, "ITN_NAME");
     const std::optional<Money> amount = Money::fromValue(row.value("GRAND_TOTAL"));
-    m.amount = amount ? amount->amountText() : valueText(row, "GRAND_TOTAL");
-    m.words = valueText(row, "AMT_INWORDS");
-    m.message = messageOf(valueText(row, "DOC_STATUS"));
+    m.amount = amount ? amount->amountText() : printed_text::value(row, "GRAND_TOTAL");
+    m.words = printed_text::value(row, "AMT_INWORDS");
+    m.message = printed_text::statusMessage(printed_text::value(row, "DOC_STATUS"));
     return m;
 }
 

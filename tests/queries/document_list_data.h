@@ -31,7 +31,6 @@ inline void addDocumentListMasters(const TestDatabase &t)
            "(504, 'ZEN CARS', 1, '')");
     t.exec("INSERT INTO M_TBL_DOCUMENTACCOUNT_COMB (DOC_CODE, ACC_CODE, ACCOUNT_DESC) VALUES "
            "('ANCP03', 'O01', 'GUIDE CHARGES')");
-    t.exec("INSERT INTO MST_DOCUMENTCODES (SLNO, DOC_CODE, DOC_HEADER) VALUES (92, 'FTCR01', 'PAYMENT')");
     t.exec("INSERT INTO M_TBL_CODES (CODE, CODE_LIST) VALUES ('ANCPBAL3', '''ANCP03'',''FTCR01''')");
 }
 

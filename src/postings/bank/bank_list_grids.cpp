@@ -1,4 +1,5 @@
 #include "postings/bank/bank_list_grids.h"
+#include "app/list_grid_look.h"
 #include "app/vb_colour.h"
 #include "app/vb_grid.h"
 #include <QComboBox>
@@ -36,10 +37,6 @@ void placeTotalsBesideFilters(QGridLayout *filters, VbGrid *totals, int column)
 
 namespace {
 
-constexpr int kTwipsPerPixel = 15;
-
-int pixels(int twips) { return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel; }
-
 // Only approved and cancelled rows are coloured in the bank lists.
 QColor rowColour(const QString &status)
 {
@@ -48,15 +45,7 @@ QColor rowColour(const QString &status)
     return {};
 }
 
-void style(VbGrid *grid)
-{
-    QFont font("Arial");
-    font.setPointSizeF(8.25);
-    grid->setFont(font);
-    QPalette palette = grid->palette();
-    palette.setColor(QPalette::Base, vbColour(kApprovedColour));
-    grid->setPalette(palette);
-}
+void style(VbGrid *grid) { applyListGridLook(grid); }
 
 } // namespace
 
@@ -67,7 +56,7 @@ void styleDetail(VbGrid *grid, int wrapColumn)
     VbRowHeights heights;
     heights.column = wrapColumn;
     heights.wrap = true;
-    heights.padding = pixels(100);
+    heights.padding = twipsToPixels(100);
     heights.raiseOnly = true;
     grid->setRowHeights(heights);
 }
