@@ -100,11 +100,14 @@ BookingList readBookingList(QSqlDatabase db, const CodeList &codes, const Bookin
     if (nothing)
         return list;
     // A booking not yet given an operations consultant (none, or 0) is
-    // listed with that column blank; one whose consultant is unknown is not.
+    // listed with that column blank, whether or not the master holds a row 0;
+    // one whose consultant is unknown is not listed.
     const QString statement =
         "SELECT a.DOC_DATE, a.DOC_NO, a.PARTY_CODE, p.PARTY_NAME, " + sums +
         ", l.DOC_NO AS LEAD_DOCNO, l.FILENO AS LEAD_FILENO, q.JOURNEY_STRTDT, q.JOURNEY_ENDDT, i.ITN_NAME, "
-        "i.ITN_DURATION, q.NOOF_ADULT, q.NOOF_CHILDREN, c.CONSULTANT_NAME, a.DOC_STATUS, a.CREATED_BY, "
+        "i.ITN_DURATION, q.NOOF_ADULT, q.NOOF_CHILDREN, "
+        "CASE WHEN a.CONSLT_OPS IS NULL OR a.CONSLT_OPS = 0 THEN NULL ELSE c.CONSULTANT_NAME END AS CONSULTANT_NAME, "
+        "a.DOC_STATUS, a.CREATED_BY, "
         "a.CREATED_ON, a.UPDATE_BY, a.UPDATE_ON, a.CNCL_BY, a.CNCL_ON "
         "FROM M_TBL_TRANSACTION a JOIN M_TBL_PARTY p ON p.PARTY_CODE = a.PARTY_CODE "
         "LEFT JOIN M_TBL_CONSULTANT_OP c ON c.CONSULTANT_CODE = a.CONSLT_OPS" +

@@ -35,8 +35,8 @@ TEST_F(LedgerQueriesTest, AFreshDatabaseHoldsTheListsAndTheirCodes)
         EXPECT_FALSE(codes.codes.isEmpty()) << key;
         EXPECT_TRUE(codes.rejected.isEmpty()) << key << ": " << codes.rejected.join(",").toStdString();
     }
-    EXPECT_EQ(list("LDOP").codes, QStringList({"CBPT01", "FRCR01", "FTDB01", "ANCP01", "ANCP02", "ANCP03", "ANCP08",
-                                              "ANDP08", "FAAN01"}));
+    EXPECT_EQ(list("LDOP").codes, QStringList({"CBPT01", "FRCR01", "FTDB01", "FTREF02", "ANCP01", "ANCP02", "ANCP03",
+                                              "ANCP08", "ANDP08", "FAAN01"}));
 }
 
 // The balance at the to day, the postings walked back from it, the totals of the period.
