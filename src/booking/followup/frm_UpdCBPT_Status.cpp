@@ -97,8 +97,13 @@ void frm_UpdCBPT_Status::buildControls()
     m_values.insert("lbl_CBPTStatusCode", statusCode);
     m_values.insert("lbl_StatusUpdBy", addValue(grid, frame, "STATUS UPD BY-ON ", "lbl_StatusUpdBy", row + 1, 0));
     row = 0;
-    for (const auto &v : kRightValues)
-        m_values.insert(v.name, addValue(grid, frame, v.caption, v.name, row++, 3));
+    // Dates, names and numbers need room of their own; the lock flags beside
+    // them are one letter.
+    for (const auto &v : kRightValues) {
+        QLabel *label = addValue(grid, frame, v.caption, v.name, row++, 3);
+        label->setMinimumWidth(160);
+        m_values.insert(v.name, label);
+    }
     for (const auto &v : kFlagLabels)
         m_values.insert(v.name, addValue(grid, frame, v.caption, v.name, row++, 3));
 
