@@ -6,6 +6,7 @@
 #include "app/message_service.h"
 #include "app/modal_dialog.h"
 #include "booking/followup/coloured_grid.h"
+#include "booking/followup/followup_form_reads.h"
 #include "booking/followup/open_status_form.h"
 #include "booking/frm_SearchCBPT01.h"
 #include "masters/master_form_parts.h"
@@ -152,15 +153,8 @@ void frm_UpdCBPT_Status::Load_CBPTStatus()
 void frm_UpdCBPT_Status::Show_CBPTDetails()
 {
     Load_Init();
-    const ReadResult<BookingForStatus> read =
-        whileBusy([this] { return readBookingForStatus(m_context.db, m_number->text()); });
-    if (read.isFailed()) {
-        m_context.messages->info(this, read.error());
+    if (!readShown(m_context, this, m_shown, [this] { return readBookingForStatus(m_context.db, m_number->text()); }))
         return;
-    }
-    if (!read.isFound())
-        return;
-    m_shown = read.value();
     const BookingForStatus &b = *m_shown;
     const std::pair<const char *, QString> shown[] = {
         {"lbl_DocDate", b.docDate},          {"lbl_BillPartyName", b.partyName},
@@ -187,15 +181,9 @@ void frm_UpdCBPT_Status::Show_StatCode()
     setValue(value("lbl_CBPTStatusCode"), "0");
     for (const auto &v : kFlagLabels)
         value(v.name)->clear();
-    const ReadResult<CbptStatus> read =
-        whileBusy([this] { return readCbptStatus(m_context.db, m_statusBox->currentText()); });
-    if (read.isFailed()) {
-        m_context.messages->info(this, read.error());
+    if (!readShown(m_context, this, m_status,
+                   [this] { return readCbptStatus(m_context.db, m_statusBox->currentText()); }))
         return;
-    }
-    if (!read.isFound())
-        return;
-    m_status = read.value();
     setValue(value("lbl_CBPTStatusCode"), QString::number(m_status->code));
     for (int i = 0; i < kLockColumns.size(); ++i)
         setValue(value(kFlagLabels[i].name), m_status->flags.value(i));

@@ -6,6 +6,7 @@
 #include "app/message_service.h"
 #include "booking/followup/coloured_grid.h"
 #include "booking/followup/frm_UpdateHotelStatus.h"
+#include "booking/followup/followup_form_reads.h"
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -114,14 +115,8 @@ void frm_UpdateHotelStatus2::Show_Record()
     if (!key)
         return;
     const HotelLineKey line = *key;
-    const ReadResult<HotelLine> read = whileBusy([&] { return readHotelLine(m_context.db, line); });
-    if (read.isFailed()) {
-        m_context.messages->info(this, read.error());
+    if (!readShown(m_context, this, m_shown, [&] { return readHotelLine(m_context.db, line); }))
         return;
-    }
-    if (!read.isFound())
-        return;
-    m_shown = read.value();
     const HotelLine &l = *m_shown;
     const std::pair<const char *, QString> shown[] = {
         {"lbl_PartyName", l.partyName}, {"lbl_TouristName", l.touristName}, {"lbl_HotelName", l.hotelName},

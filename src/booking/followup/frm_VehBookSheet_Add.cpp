@@ -8,6 +8,7 @@
 #include "booking/followup/coloured_grid.h"
 #include "booking/followup/followup_kinds.h"
 #include "booking/followup/frm_VehBookSheet.h"
+#include "booking/followup/followup_form_reads.h"
 #include "leads/frm_SearchLead.h"
 #include "masters/master_form_parts.h"
 #include "registration/frm_Search_Party.h"
@@ -230,14 +231,8 @@ void frm_VehBookSheet_Add::Show_LeadDetails()
     for (const char *name : {"lbl_BillToParty", "lbl_BillToPartyCode", "lbl_GuestName"})
         value(name)->clear();
     const QString typed = m_leadNo->text();
-    const ReadResult<SheetLead> read = whileBusy([&] { return readSheetLead(m_context.db, typed); });
-    if (read.isFailed()) {
-        m_context.messages->info(this, read.error());
+    if (!readShown(m_context, this, m_lead, [&] { return readSheetLead(m_context.db, typed); }))
         return;
-    }
-    if (!read.isFound())
-        return;
-    m_lead = read.value();
     setValue(value("lbl_BillToParty"), m_lead->partyName);
     setValue(value("lbl_BillToPartyCode"), QString::number(m_lead->partyCode));
     setValue(value("lbl_GuestName"), m_lead->guestName);
