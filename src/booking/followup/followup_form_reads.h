@@ -3,8 +3,11 @@
 #include "app/busy_cursor.h"
 #include "app/message_service.h"
 #include "db/read_result.h"
+#include <QStringList>
 #include <optional>
 
+class QComboBox;
+class QLabel;
 class QWidget;
 
 // Reads the record a form is about to show under the hourglass. A failed read
@@ -23,3 +26,12 @@ bool readShown(AppContext &context, QWidget *form, std::optional<Record> &shown,
     shown = result.value();
     return true;
 }
+
+// Refills a list box with the names read, without signalling each change, and
+// selects the first. A failed read is shown and leaves the box empty. Answers
+// whether the read worked; the caller then shows the chosen name's code.
+bool fillNameBox(AppContext &context, QWidget *form, QComboBox *box, const ReadResult<QStringList> &names);
+
+// Shows the code read for the name chosen in a list box on `label` and answers
+// it; 0 when there is none or the read failed (the failure is shown).
+qint64 showNameCode(AppContext &context, QWidget *form, QLabel *label, const ReadResult<qint64> &code);

@@ -137,17 +137,8 @@ void frm_UpdCBPT_Status::Load_Init()
 
 void frm_UpdCBPT_Status::Load_CBPTStatus()
 {
-    ReadResult<QStringList> names = whileBusy([this] { return readCbptStatusNames(m_context.db); });
-    const QSignalBlocker quiet(m_statusBox);
-    m_statusBox->clear();
-    if (names.isFailed()) {
-        m_context.messages->info(this, names.error());
-        return;
-    }
-    m_statusBox->addItems(names.value());
-    if (m_statusBox->count() > 0)
-        m_statusBox->setCurrentIndex(0);
-    Show_StatCode();
+    if (fillNameBox(m_context, this, m_statusBox, whileBusy([this] { return readCbptStatusNames(m_context.db); })))
+        Show_StatCode();
 }
 
 void frm_UpdCBPT_Status::Show_CBPTDetails()

@@ -165,30 +165,15 @@ void frm_VehBookSheet_Add::buildControls()
 
 void frm_VehBookSheet_Add::Load_VehBrand()
 {
-    const ReadResult<QStringList> names = whileBusy([this] { return readBrandNames(m_context.db); });
-    {
-        const QSignalBlocker quiet(m_brand);
-        m_brand->clear();
-        if (names.isFailed())
-            m_context.messages->info(this, names.error());
-        else
-            m_brand->addItems(names.value());
-        m_brand->setCurrentIndex(m_brand->count() > 0 ? 0 : -1);
-    }
+    // A failed read still clears the brand's number.
+    fillNameBox(m_context, this, m_brand, whileBusy([this] { return readBrandNames(m_context.db); }));
     Show_VehBrandID();
 }
 
 void frm_VehBookSheet_Add::Show_VehBrandID()
 {
-    m_brandId = 0;
-    setValue(value("lbl_VehBrandID"), "0");
-    const ReadResult<qint64> id = whileBusy([this] { return readBrandId(m_context.db, m_brand->currentText()); });
-    if (id.isFailed()) {
-        m_context.messages->info(this, id.error());
-        return;
-    }
-    m_brandId = id.value();
-    setValue(value("lbl_VehBrandID"), QString::number(m_brandId));
+    m_brandId = showNameCode(m_context, this, value("lbl_VehBrandID"),
+                             whileBusy([this] { return readBrandId(m_context.db, m_brand->currentText()); }));
 }
 
 void frm_VehBookSheet_Add::Load_Init(bool isNew)
