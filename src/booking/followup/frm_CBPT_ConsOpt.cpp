@@ -4,6 +4,7 @@
 #include "app/key_filters.h"
 #include "app/message_service.h"
 #include "booking/followup/coloured_grid.h"
+#include "booking/followup/followup_form_reads.h"
 #include "booking/frm_SearchCBPT01.h"
 #include "registration/frm_SearchConsultant_OP.h"
 #include <QGridLayout>
@@ -109,15 +110,8 @@ void frm_CBPT_ConsOpt::showConsultant(qint64 code, const QString &name)
 void frm_CBPT_ConsOpt::Show_CBPTDetails()
 {
     Load_Init();
-    const ReadResult<BookingForAssignment> read =
-        whileBusy([this] { return readBookingForAssignment(m_context.db, m_number->text()); });
-    if (read.isFailed()) {
-        m_context.messages->info(this, read.error());
+    if (!readShown(m_context, this, m_shown, [this] { return readBookingForAssignment(m_context.db, m_number->text()); }))
         return;
-    }
-    if (!read.isFound())
-        return;
-    m_shown = read.value();
     const BookingForAssignment &b = *m_shown;
     const std::pair<const char *, QString> shown[] = {
         {"lbl_CBPTDate", b.docDate},        {"lbl_BillToParty", b.partyName},   {"lbl_TouristName", b.touristName},

@@ -5,6 +5,7 @@
 #include "app/key_filters.h"
 #include "app/message_service.h"
 #include "booking/followup/coloured_grid.h"
+#include "booking/followup/followup_form_reads.h"
 #include "booking/followup/followup_kinds.h"
 #include "booking/frm_SearchCBPT01.h"
 #include <QGridLayout>
@@ -89,15 +90,8 @@ void frm_FeedBackForm::Load_Init()
 void frm_FeedBackForm::Show_Record()
 {
     Load_Init();
-    const ReadResult<BookingForFeedback> read =
-        whileBusy([this] { return readBookingForFeedback(m_context.db, m_number->text()); });
-    if (read.isFailed()) {
-        m_context.messages->info(this, read.error());
+    if (!readShown(m_context, this, m_shown, [this] { return readBookingForFeedback(m_context.db, m_number->text()); }))
         return;
-    }
-    if (!read.isFound())
-        return;
-    m_shown = read.value();
     setValue(m_party, m_shown->partyName);
     setValue(m_guest, m_shown->guestName);
     m_tourDates->setText(m_shown->tourDates);

@@ -5,6 +5,7 @@
 #include "app/message_service.h"
 #include "app/vb_grid.h"
 #include "booking/followup/coloured_grid.h"
+#include "booking/followup/followup_form_reads.h"
 #include "booking/framed_grid_view.h"
 #include "booking/frm_SearchCBPT01.h"
 #include "registration/frm_Search_Party.h"
@@ -127,15 +128,8 @@ void frm_Mod_Party_CBPT::Load_EmptyFRGrid() { showFramed(m_grid, receiptLayout()
 void frm_Mod_Party_CBPT::Show_CBPTDetails()
 {
     Load_Init();
-    const ReadResult<BookingForPartyChange> read =
-        whileBusy([this] { return readBookingForPartyChange(m_context.db, m_number->text()); });
-    if (read.isFailed()) {
-        m_context.messages->info(this, read.error());
+    if (!readShown(m_context, this, m_shown, [this] { return readBookingForPartyChange(m_context.db, m_number->text()); }))
         return;
-    }
-    if (!read.isFound())
-        return;
-    m_shown = read.value();
     setValue(m_oldCode, QString::number(m_shown->oldParty));
     setValue(m_oldName, m_shown->oldPartyName);
     m_partyCode->setText(QString::number(m_shown->oldParty));

@@ -6,6 +6,7 @@
 #include "app/message_service.h"
 #include "app/modal_dialog.h"
 #include "booking/followup/coloured_grid.h"
+#include "booking/followup/followup_form_reads.h"
 #include "booking/followup/open_status_form.h"
 #include "booking/frm_SearchCBPT01.h"
 #include "masters/master_form_parts.h"
@@ -141,31 +142,15 @@ void frm_UpdCBPT_Status::Load_Init()
 
 void frm_UpdCBPT_Status::Load_CBPTStatus()
 {
-    ReadResult<QStringList> names = whileBusy([this] { return readCbptStatusNames(m_context.db); });
-    const QSignalBlocker quiet(m_statusBox);
-    m_statusBox->clear();
-    if (names.isFailed()) {
-        m_context.messages->info(this, names.error());
-        return;
-    }
-    m_statusBox->addItems(names.value());
-    if (m_statusBox->count() > 0)
-        m_statusBox->setCurrentIndex(0);
-    Show_StatCode();
+    if (fillNameBox(m_context, this, m_statusBox, whileBusy([this] { return readCbptStatusNames(m_context.db); })))
+        Show_StatCode();
 }
 
 void frm_UpdCBPT_Status::Show_CBPTDetails()
 {
     Load_Init();
-    const ReadResult<BookingForStatus> read =
-        whileBusy([this] { return readBookingForStatus(m_context.db, m_number->text()); });
-    if (read.isFailed()) {
-        m_context.messages->info(this, read.error());
+    if (!readShown(m_context, this, m_shown, [this] { return readBookingForStatus(m_context.db, m_number->text()); }))
         return;
-    }
-    if (!read.isFound())
-        return;
-    m_shown = read.value();
     const BookingForStatus &b = *m_shown;
     const std::pair<const char *, QString> shown[] = {
         {"lbl_DocDate", b.docDate},          {"lbl_BillPartyName", b.partyName},
@@ -192,15 +177,9 @@ void frm_UpdCBPT_Status::Show_StatCode()
     setValue(value("lbl_CBPTStatusCode"), "0");
     for (const auto &v : kFlagLabels)
         value(v.name)->clear();
-    const ReadResult<CbptStatus> read =
-        whileBusy([this] { return readCbptStatus(m_context.db, m_statusBox->currentText()); });
-    if (read.isFailed()) {
-        m_context.messages->info(this, read.error());
+    if (!readShown(m_context, this, m_status,
+                   [this] { return readCbptStatus(m_context.db, m_statusBox->currentText()); }))
         return;
-    }
-    if (!read.isFound())
-        return;
-    m_status = read.value();
     setValue(value("lbl_CBPTStatusCode"), QString::number(m_status->code));
     for (int i = 0; i < kLockColumns.size(); ++i)
         setValue(value(kFlagLabels[i].name), m_status->flags.value(i));

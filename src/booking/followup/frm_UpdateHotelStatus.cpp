@@ -9,11 +9,11 @@
 #include "app/vb_grid.h"
 #include "booking/followup/coloured_grid.h"
 #include "booking/followup/frm_UpdateHotelStatus2.h"
+#include "booking/followup/option_box.h"
 #include "booking/frm_SearchCBPT01.h"
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -117,12 +117,10 @@ void frm_UpdateHotelStatus::buildControls()
     layout->addWidget(upper);
     layout->addWidget(lower, 1);
 
-    m_status->installEventFilter(this);
-    m_bookingNo->installEventFilter(this);
+    pairOptionWithBox(m_optStatus, m_status);
+    pairOptionWithBox(m_optBooking, m_bookingNo);
     connect(show, &QPushButton::clicked, this, &frm_UpdateHotelStatus::Load_Grid1);
     connect(exportButton, &QPushButton::clicked, this, &frm_UpdateHotelStatus::Exp_Xls);
-    connect(m_optStatus, &QRadioButton::clicked, this, [this] { m_status->setFocus(); });
-    connect(m_optBooking, &QRadioButton::clicked, this, [this] { m_bookingNo->setFocus(); });
     connect(search, &QPushButton::clicked, this, [this] {
         m_optBooking->setChecked(true);
         frm_SearchCBPT01::open(m_context, this, kSearchCaller,
@@ -133,17 +131,6 @@ void frm_UpdateHotelStatus::buildControls()
         if (!m_filling)
             pickRow(row);
     });
-}
-
-bool frm_UpdateHotelStatus::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::FocusIn) {
-        if (watched == m_status)
-            m_optStatus->setChecked(true);
-        else if (watched == m_bookingNo)
-            m_optBooking->setChecked(true);
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 void frm_UpdateHotelStatus::Load_HotelStatus()

@@ -30,9 +30,6 @@ public:
     // The line of the row picked last; nothing before the first pick.
     std::optional<HotelLineKey> pickedLine() const { return m_picked; }
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     void buildControls();
     void pickRow(int row);

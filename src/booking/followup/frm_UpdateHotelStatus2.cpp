@@ -6,6 +6,7 @@
 #include "app/message_service.h"
 #include "booking/followup/coloured_grid.h"
 #include "booking/followup/frm_UpdateHotelStatus.h"
+#include "booking/followup/followup_form_reads.h"
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -69,29 +70,14 @@ void frm_UpdateHotelStatus2::buildControls()
 
 void frm_UpdateHotelStatus2::Load_HotelStatus()
 {
-    const ReadResult<QStringList> names = whileBusy([this] { return readHotelStatusNames(m_context.db); });
-    const QSignalBlocker quiet(m_status);
-    m_status->clear();
-    if (names.isFailed()) {
-        m_context.messages->info(this, names.error());
-        return;
-    }
-    m_status->addItems(names.value());
-    m_status->setCurrentIndex(m_status->count() > 0 ? 0 : -1);
-    Show_HotelStatusCode();
+    if (fillNameBox(m_context, this, m_status, whileBusy([this] { return readHotelStatusNames(m_context.db); })))
+        Show_HotelStatusCode();
 }
 
 void frm_UpdateHotelStatus2::Show_HotelStatusCode()
 {
-    setValue(value("lbl_StatusCode"), "0");
-    const ReadResult<qint64> code =
-        whileBusy([this] { return readHotelStatusCode(m_context.db, m_status->currentText()); });
-    if (code.isFailed()) {
-        m_context.messages->info(this, code.error());
-        return;
-    }
-    if (code.isFound())
-        setValue(value("lbl_StatusCode"), QString::number(code.value()));
+    showNameCode(m_context, this, value("lbl_StatusCode"),
+                 whileBusy([this] { return readHotelStatusCode(m_context.db, m_status->currentText()); }));
 }
 
 void frm_UpdateHotelStatus2::Show_Record()
@@ -114,14 +100,8 @@ void frm_UpdateHotelStatus2::Show_Record()
     if (!key)
         return;
     const HotelLineKey line = *key;
-    const ReadResult<HotelLine> read = whileBusy([&] { return readHotelLine(m_context.db, line); });
-    if (read.isFailed()) {
-        m_context.messages->info(this, read.error());
+    if (!readShown(m_context, this, m_shown, [&] { return readHotelLine(m_context.db, line); }))
         return;
-    }
-    if (!read.isFound())
-        return;
-    m_shown = read.value();
     const HotelLine &l = *m_shown;
     const std::pair<const char *, QString> shown[] = {
         {"lbl_PartyName", l.partyName}, {"lbl_TouristName", l.touristName}, {"lbl_HotelName", l.hotelName},

@@ -9,12 +9,12 @@
 #include "app/vb_grid.h"
 #include "booking/followup/coloured_grid.h"
 #include "booking/followup/frm_Update_CBPT_Ops_Upd.h"
+#include "booking/followup/option_box.h"
 #include "masters/master_form_parts.h"
 #include "registration/frm_SearchConsultant_OP.h"
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -137,13 +137,12 @@ void frm_Update_CBPT_Ops::buildControls()
     for (QLineEdit *box : {m_consCode, m_bookingCode}) {
         installSelectAllOnFocus(box);
         installKeyFilter(box, KeyFilterKind::DigitsMinus);
-        box->installEventFilter(this);
     }
+    pairOptionWithBox(m_optConsultant, m_consCode);
+    pairOptionWithBox(m_optBooking, m_bookingCode);
     connect(m_consCode, &QLineEdit::returnPressed, this, &frm_Update_CBPT_Ops::Show_PartyName);
     connect(show, &QPushButton::clicked, this, &frm_Update_CBPT_Ops::Load_Grid1);
     connect(exportButton, &QPushButton::clicked, this, &frm_Update_CBPT_Ops::Exp_Xls);
-    connect(m_optConsultant, &QRadioButton::clicked, this, [this] { m_consCode->setFocus(); });
-    connect(m_optBooking, &QRadioButton::clicked, this, [this] { m_bookingCode->setFocus(); });
     connect(searchCons, &QPushButton::clicked, this, [this] {
         frm_SearchConsultant_OP::open(m_context, this, kConsultantSearchCaller, [this](const QString &code) {
             m_consCode->setText(code.trimmed());
@@ -152,18 +151,6 @@ void frm_Update_CBPT_Ops::buildControls()
     });
     // Only the user's click on a row picks it.
     connect(m_grid1, &VbGrid::cellClicked, this, [this](int row, int) { pickRow(row); });
-}
-
-bool frm_Update_CBPT_Ops::eventFilter(QObject *watched, QEvent *event)
-{
-    // Entering a code box chooses its option.
-    if (event->type() == QEvent::FocusIn) {
-        if (watched == m_consCode)
-            m_optConsultant->setChecked(true);
-        else if (watched == m_bookingCode)
-            m_optBooking->setChecked(true);
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 void frm_Update_CBPT_Ops::Load_SrcBy()

@@ -35,9 +35,6 @@ public:
     // The booking of the row clicked last; nothing before the first pick.
     std::optional<qint64> pickedBooking() const { return m_picked; }
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     void buildControls();
     LogSheetFilter filter() const;

@@ -5,6 +5,7 @@
 #include "app/key_filters.h"
 #include "app/message_service.h"
 #include "booking/followup/coloured_grid.h"
+#include "booking/followup/followup_form_reads.h"
 #include "booking/followup/followup_kinds.h"
 #include "booking/followup/frm_Update_CBPT_Ops.h"
 #include "booking/followup/ops_status.h"
@@ -57,31 +58,14 @@ void frm_Update_CBPT_Ops_Upd::buildControls()
 
 void frm_Update_CBPT_Ops_Upd::Load_Status()
 {
-    const ReadResult<QStringList> names = whileBusy([this] { return readOpsStatusNames(m_context.db); });
-    const QSignalBlocker quiet(m_status);
-    m_status->clear();
-    if (names.isFailed()) {
-        m_context.messages->info(this, names.error());
-        return;
-    }
-    m_status->addItems(names.value());
-    m_status->setCurrentIndex(m_status->count() > 0 ? 0 : -1);
-    Show_StatusCode();
+    if (fillNameBox(m_context, this, m_status, whileBusy([this] { return readOpsStatusNames(m_context.db); })))
+        Show_StatusCode();
 }
 
 void frm_Update_CBPT_Ops_Upd::Show_StatusCode()
 {
-    m_statusCode = 0;
-    setValue(m_statusCodeLabel, "0");
-    const ReadResult<qint64> code = whileBusy([this] { return readOpsStatusCode(m_context.db, m_status->currentText()); });
-    if (code.isFailed()) {
-        m_context.messages->info(this, code.error());
-        return;
-    }
-    if (code.isFound()) {
-        m_statusCode = code.value();
-        setValue(m_statusCodeLabel, QString::number(m_statusCode));
-    }
+    m_statusCode = showNameCode(m_context, this, m_statusCodeLabel,
+                                whileBusy([this] { return readOpsStatusCode(m_context.db, m_status->currentText()); }));
 }
 
 void frm_Update_CBPT_Ops_Upd::Show_Record()

@@ -9,13 +9,13 @@
 #include "app/vb_grid.h"
 #include "booking/followup/coloured_grid.h"
 #include "booking/followup/frm_VehBookSheet_Add.h"
+#include "booking/followup/option_box.h"
 #include "booking/framed_grid_view.h"
 #include "masters/master_form_parts.h"
 #include "registration/frm_Search_Party.h"
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -128,11 +128,10 @@ void frm_VehBookSheet::buildControls()
     for (QLineEdit *box : {m_billToCode, m_vendorCode, m_bookingNo}) {
         installSelectAllOnFocus(box);
         installKeyFilter(box, KeyFilterKind::DigitsMinus);
-        box->installEventFilter(this);
     }
     for (auto [option, box] : {std::pair{m_optBillTo, m_billToCode}, std::pair{m_optVendor, m_vendorCode},
                                std::pair{m_optBooking, m_bookingNo}})
-        connect(option, &QRadioButton::clicked, box, [box = box] { box->setFocus(); });
+        pairOptionWithBox(option, box);
     connect(m_billToCode, &QLineEdit::returnPressed, this, &frm_VehBookSheet::Show_BillPartyName);
     connect(m_vendorCode, &QLineEdit::returnPressed, this, &frm_VehBookSheet::Show_VenPartyName);
     connect(show, &QPushButton::clicked, this, &frm_VehBookSheet::Load_Grid1);
@@ -150,19 +149,6 @@ void frm_VehBookSheet::buildControls()
         });
     });
     connect(m_grid, &VbGrid::cellClicked, this, [this](int row, int) { pickRow(row); });
-}
-
-bool frm_VehBookSheet::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::FocusIn) {
-        if (watched == m_billToCode)
-            m_optBillTo->setChecked(true);
-        else if (watched == m_vendorCode)
-            m_optVendor->setChecked(true);
-        else if (watched == m_bookingNo)
-            m_optBooking->setChecked(true);
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 void frm_VehBookSheet::Load_SrcBy()

@@ -34,9 +34,6 @@ public:
     // After the entry form saves: both dates on its booking date, all sheets, reloaded.
     void showSavedOn(const QDate &bookingDate);
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     void buildControls();
     void pickRow(int row);

@@ -8,6 +8,7 @@
 #include "booking/followup/coloured_grid.h"
 #include "booking/followup/followup_kinds.h"
 #include "booking/followup/frm_VehBookSheet.h"
+#include "booking/followup/followup_form_reads.h"
 #include "leads/frm_SearchLead.h"
 #include "masters/master_form_parts.h"
 #include "registration/frm_Search_Party.h"
@@ -164,30 +165,15 @@ void frm_VehBookSheet_Add::buildControls()
 
 void frm_VehBookSheet_Add::Load_VehBrand()
 {
-    const ReadResult<QStringList> names = whileBusy([this] { return readBrandNames(m_context.db); });
-    {
-        const QSignalBlocker quiet(m_brand);
-        m_brand->clear();
-        if (names.isFailed())
-            m_context.messages->info(this, names.error());
-        else
-            m_brand->addItems(names.value());
-        m_brand->setCurrentIndex(m_brand->count() > 0 ? 0 : -1);
-    }
+    // A failed read still clears the brand's number.
+    fillNameBox(m_context, this, m_brand, whileBusy([this] { return readBrandNames(m_context.db); }));
     Show_VehBrandID();
 }
 
 void frm_VehBookSheet_Add::Show_VehBrandID()
 {
-    m_brandId = 0;
-    setValue(value("lbl_VehBrandID"), "0");
-    const ReadResult<qint64> id = whileBusy([this] { return readBrandId(m_context.db, m_brand->currentText()); });
-    if (id.isFailed()) {
-        m_context.messages->info(this, id.error());
-        return;
-    }
-    m_brandId = id.value();
-    setValue(value("lbl_VehBrandID"), QString::number(m_brandId));
+    m_brandId = showNameCode(m_context, this, value("lbl_VehBrandID"),
+                             whileBusy([this] { return readBrandId(m_context.db, m_brand->currentText()); }));
 }
 
 void frm_VehBookSheet_Add::Load_Init(bool isNew)
@@ -230,14 +216,8 @@ void frm_VehBookSheet_Add::Show_LeadDetails()
     for (const char *name : {"lbl_BillToParty", "lbl_BillToPartyCode", "lbl_GuestName"})
         value(name)->clear();
     const QString typed = m_leadNo->text();
-    const ReadResult<SheetLead> read = whileBusy([&] { return readSheetLead(m_context.db, typed); });
-    if (read.isFailed()) {
-        m_context.messages->info(this, read.error());
+    if (!readShown(m_context, this, m_lead, [&] { return readSheetLead(m_context.db, typed); }))
         return;
-    }
-    if (!read.isFound())
-        return;
-    m_lead = read.value();
     setValue(value("lbl_BillToParty"), m_lead->partyName);
     setValue(value("lbl_BillToPartyCode"), QString::number(m_lead->partyCode));
     setValue(value("lbl_GuestName"), m_lead->guestName);

@@ -3,8 +3,10 @@
 #include "booking/followup/frm_Update_CBPT_Ops.h"
 #include "booking/followup/frm_Update_CBPT_Ops_Upd.h"
 #include "followup_form_fixture.h"
+#include <QApplication>
 #include <QDateEdit>
 #include <QFile>
+#include <QFocusEvent>
 #include <QRadioButton>
 #include <memory>
 
@@ -156,6 +158,16 @@ TEST_F(LogSheetFormTest, AConsultantLookedUpChoosesItsOption)
     EXPECT_EQ(grid->rowCount(), 3);
     EXPECT_EQ(grid->textMatrix(1, 4).toStdString(), "502");
     EXPECT_EQ(child<VbGrid>(sheet.get(), "Grid2")->textMatrix(1, 4).toStdString(), "1");
+}
+
+TEST_F(LogSheetFormTest, EnteringACodeBoxChoosesItsOption)
+{
+    const std::pair<const char *, const char *> cases[] = {{"txt_CBPTCode", "Option3"}, {"txt_ConsCode", "Option2"}};
+    for (const auto &[boxName, optionName] : cases) {
+        QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+        QApplication::sendEvent(box(sheet.get(), boxName), &in);
+        EXPECT_TRUE(child<QRadioButton>(sheet.get(), optionName)->isChecked()) << boxName;
+    }
 }
 
 } // namespace

@@ -1,0 +1,33 @@
+#include "booking/followup/followup_form_reads.h"
+#include "booking/followup/coloured_grid.h"
+#include <QComboBox>
+#include <QSignalBlocker>
+
+bool fillNameBox(AppContext &context, QWidget *form, QComboBox *box, const ReadResult<QStringList> &names)
+{
+    {
+        const QSignalBlocker quiet(box);
+        box->clear();
+        if (!names.isFailed()) {
+            box->addItems(names.value());
+            box->setCurrentIndex(box->count() > 0 ? 0 : -1);
+        }
+    }
+    if (names.isFailed()) {
+        context.messages->info(form, names.error());
+        return false;
+    }
+    return true;
+}
+
+qint64 showNameCode(AppContext &context, QWidget *form, QLabel *label, const ReadResult<qint64> &code)
+{
+    setValue(label, "0");
+    if (code.isFailed()) {
+        context.messages->info(form, code.error());
+        return 0;
+    }
+    const qint64 found = code.isFound() ? code.value() : 0;
+    setValue(label, QString::number(found));
+    return found;
+}

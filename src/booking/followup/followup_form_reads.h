@@ -1,0 +1,37 @@
+#pragma once
+#include "app/app_context.h"
+#include "app/busy_cursor.h"
+#include "app/message_service.h"
+#include "db/read_result.h"
+#include <QStringList>
+#include <optional>
+
+class QComboBox;
+class QLabel;
+class QWidget;
+
+// Reads the record a form is about to show under the hourglass. A failed read
+// is shown to the user; it and "not found" answer false and leave `shown` as it
+// was, so the form keeps acting only on a record it really read.
+template <typename Record, typename Read>
+bool readShown(AppContext &context, QWidget *form, std::optional<Record> &shown, Read read)
+{
+    const ReadResult<Record> result = whileBusy(read);
+    if (result.isFailed()) {
+        context.messages->info(form, result.error());
+        return false;
+    }
+    if (!result.isFound())
+        return false;
+    shown = result.value();
+    return true;
+}
+
+// Refills a list box with the names read, without signalling each change, and
+// selects the first. A failed read is shown and leaves the box empty. Answers
+// whether the read worked; the caller then shows the chosen name's code.
+bool fillNameBox(AppContext &context, QWidget *form, QComboBox *box, const ReadResult<QStringList> &names);
+
+// Shows the code read for the name chosen in a list box on `label` and answers
+// it; 0 when there is none or the read failed (the failure is shown).
+qint64 showNameCode(AppContext &context, QWidget *form, QLabel *label, const ReadResult<qint64> &code);
