@@ -29,7 +29,6 @@ const QStringList kCaptions = {"",          "SLNO",          "CHK-IN DT", "CHK-O
                                "HOTEL NAME", "PARTY NAME",   "TOURIST NAME", "CBPT NO", "QUOT NO",
                                "ACC NO",    "STATUS",        "UPDATE BY - ON"};
 const QList<int> kWidths = {120, 800, 1200, 1200, 500, 3000, 2500, 2500, 1800, 1800, 1000, 1000, 4500};
-constexpr int pixels(int twips) { return twips / 15; }
 
 QDateEdit *dateBox(QWidget *parent, const char *name)
 {
@@ -109,7 +108,12 @@ void frm_UpdateHotelStatus::buildControls()
     m_grid = new VbGrid(lower);
     m_grid->setObjectName("Grid1");
     m_grid->setWordWrap(true);
-    m_grid->setRowHeights({kHotelTextColumn, true, pixels(50), pixels(255)});
+    VbRowHeights heights;
+    heights.column = kHotelTextColumn;
+    heights.wrap = true;
+    heights.padding = twipsToPixels(50);
+    heights.blank = twipsToPixels(255);
+    m_grid->setRowHeights(heights);
     lowerLayout->addWidget(m_grid);
 
     auto *layout = new QVBoxLayout(this);
