@@ -5,14 +5,19 @@
 
 namespace {
 
-int digitAt(QStringView text, int at)
+char16_t charAt(QStringView text, int at) { return text.at(at).unicode(); }
+char16_t charAt(QLatin1StringView text, int at) { return text.at(at).unicode(); }
+
+template <typename View>
+int digitAt(View text, int at)
 {
-    const char16_t c = text.at(at).unicode();
+    const char16_t c = charAt(text, at);
     return (c >= u'0' && c <= u'9') ? c - u'0' : -1;
 }
 
 // The number of `count` digits from `at`; -1 when one of them is no digit.
-int numberAt(QStringView text, int at, int count)
+template <typename View>
+int numberAt(View text, int at, int count)
 {
     int value = 0;
     for (int i = at; i < at + count; ++i) {
@@ -201,11 +206,12 @@ QString DateText::write(const Form &form, const Stamp &s)
 
 // 'YYYY-MM-DD' or 'YYYY-MM-DD HH:MM:SS' (anything after the seconds ignored, as
 // the stored form is read everywhere), holding a real day and time.
-bool DateText::parseStored(QStringView text, Stamp &s)
+template <typename View>
+bool DateText::parseStored(View text, Stamp &s)
 {
     if (text.size() != 10 && text.size() < 19)
         return false;
-    if (text.at(4) != u'-' || text.at(7) != u'-')
+    if (charAt(text, 4) != u'-' || charAt(text, 7) != u'-')
         return false;
     s.year = numberAt(text, 0, 4);
     s.month = numberAt(text, 5, 2);
@@ -216,7 +222,7 @@ bool DateText::parseStored(QStringView text, Stamp &s)
         s.hour = s.minute = s.second = 0;
         return true;
     }
-    if (text.at(10) != u' ' || text.at(13) != u':' || text.at(16) != u':')
+    if (charAt(text, 10) != u' ' || charAt(text, 13) != u':' || charAt(text, 16) != u':')
         return false;
     s.hour = numberAt(text, 11, 2);
     s.minute = numberAt(text, 14, 2);
@@ -235,6 +241,14 @@ QString DateText::fromDateTimeObject(const QVariant &stored, bool withTime) cons
     return m_locale.toString(stamp, QLocale::ShortFormat);
 }
 
+QString DateText::writeDate(const Stamp &stamp) const { return write(m_dateForm, stamp); }
+
+QString DateText::writeDateTime(const Stamp &stamp) const
+{
+    const bool midnight = stamp.hour == 0 && stamp.minute == 0 && stamp.second == 0;
+    return write(midnight ? m_dateForm : m_dateTimeForm, stamp);
+}
+
 QString DateText::date(const QVariant &stored) const
 {
     if (stored.isNull())
@@ -243,7 +257,7 @@ QString DateText::date(const QVariant &stored) const
     const QString text = stored.typeId() == QMetaType::QString ? stored.toString() : QString();
     if (text.isEmpty() || m_dateForm.isEmpty() || !parseStored(QStringView(text).trimmed(), stamp))
         return fromDateTimeObject(stored, false);
-    return write(m_dateForm, stamp);
+    return writeDate(stamp);
 }
 
 QString DateText::dateTime(const QVariant &stored) const
@@ -255,6 +269,24 @@ QString DateText::dateTime(const QVariant &stored) const
     if (text.isEmpty() || m_dateForm.isEmpty() || m_dateTimeForm.isEmpty() ||
         !parseStored(QStringView(text).trimmed(), stamp))
         return fromDateTimeObject(stored, true);
-    const bool midnight = stamp.hour == 0 && stamp.minute == 0 && stamp.second == 0;
-    return write(midnight ? m_dateForm : m_dateTimeForm, stamp);
+    return writeDateTime(stamp);
+}
+
+// A stored date is plain digits and signs; any other byte leaves it to the
+// text's own reading, which then sees it as the driver would have shown it.
+QString DateText::dateFromUtf8(QByteArrayView stored) const
+{
+    Stamp stamp;
+    if (stored.isEmpty() || m_dateForm.isEmpty() || !parseStored(QLatin1StringView(stored).trimmed(), stamp))
+        return date(QVariant(QString::fromUtf8(stored)));
+    return writeDate(stamp);
+}
+
+QString DateText::dateTimeFromUtf8(QByteArrayView stored) const
+{
+    Stamp stamp;
+    if (stored.isEmpty() || m_dateForm.isEmpty() || m_dateTimeForm.isEmpty() ||
+        !parseStored(QLatin1StringView(stored).trimmed(), stamp))
+        return dateTime(QVariant(QString::fromUtf8(stored)));
+    return writeDateTime(stamp);
 }

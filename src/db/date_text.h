@@ -1,4 +1,5 @@
 #pragma once
+#include <QByteArrayView>
 #include <QList>
 #include <QLocale>
 #include <QString>
@@ -24,6 +25,10 @@ public:
     // The date alone at midnight, the date and time otherwise; "" for a null
     // value; the stored text itself, trimmed, when it holds no date.
     QString dateTime(const QVariant &stored) const;
+    // The same for a stored text as the engine holds it (UTF-8), read without
+    // first making a QString of it.
+    QString dateFromUtf8(QByteArrayView stored) const;
+    QString dateTimeFromUtf8(QByteArrayView stored) const;
 
     // The workstation's forms as they stood when first asked for, shared by the
     // readers of single records.
@@ -43,7 +48,10 @@ private:
     };
     using Form = QList<Piece>;
 
-    static bool parseStored(QStringView text, Stamp &stamp);
+    template <typename View>
+    static bool parseStored(View text, Stamp &stamp);
+    QString writeDate(const Stamp &stamp) const;
+    QString writeDateTime(const Stamp &stamp) const;
     Form readForm(const QString &format) const;
     static QString write(const Form &form, const Stamp &stamp);
     QString fromDateTimeObject(const QVariant &stored, bool withTime) const;

@@ -302,8 +302,11 @@ QString leadDateText(const QVariant &v, const DateText &dates)
 
 QString leadStampText(const QVariant &by, const QVariant &on, const DateText &dates)
 {
-    const QString who = by.toString().trimmed();
-    const QString when = dates.dateTime(on);
+    return leadStampText(by.toString().trimmed(), dates.dateTime(on));
+}
+
+QString leadStampText(const QString &who, const QString &when)
+{
     QString text;
     text.reserve(who.size() + 3 + when.size());
     return text.append(who).append(QStringLiteral(" - ")).append(when);

@@ -103,3 +103,5 @@ Outcome Lead_SaveAction(QSqlDatabase db, qint64 number, const QString &fileNo, c
 QString leadDateText(const QVariant &value, const DateText &dates = DateText::workstation());
 // "BY - ON", untrimmed ends.
 QString leadStampText(const QVariant &by, const QVariant &on, const DateText &dates = DateText::workstation());
+// The same from the trimmed "who" and the written "when".
+QString leadStampText(const QString &who, const QString &when);

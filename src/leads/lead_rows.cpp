@@ -2,9 +2,9 @@
 #include "app/number_text.h"
 #include "db/date_text.h"
 #include "db/dialect.h"
+#include "db/row_cursor.h"
 #include "db/sql_reads.h"
 #include "leads/lead_record.h"
-#include <QSqlQuery>
 
 namespace {
 
@@ -22,12 +22,12 @@ QString selectList(const QList<LeadField> &fields)
     return columns.join(", ") + kTail;
 }
 
-QString cellText(LeadCell kind, const QVariant &value, const DateText &dates)
+QString cellText(LeadCell kind, const RowCursor &rows, int column, const DateText &dates)
 {
     switch (kind) {
-    case LeadCell::Date: return leadDateText(value, dates);
-    case LeadCell::DateTime: return dates.dateTime(value);
-    default: return value.toString().trimmed();
+    case LeadCell::Date: return rows.date(column, dates);
+    case LeadCell::DateTime: return rows.dateTime(column, dates);
+    default: return rows.trimmed(column);
     }
 }
 
@@ -83,30 +83,28 @@ bool addNumberCondition(QString &where, QVariantList &values, const QString &col
 Outcome Lead_ReadRows(QSqlDatabase db, const QList<LeadField> &fields, const QString &where, const QVariantList &values,
                    const LeadRowSink &sink)
 {
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    if (const Outcome ran = sql::run(query,
-                                     "SELECT " + selectList(fields) + " FROM " + leadJoins() + " WHERE " + where +
+    RowCursor rows(db);
+    if (const Outcome ran = rows.run("SELECT " + selectList(fields) + " FROM " + leadJoins() + " WHERE " + where +
                                          " ORDER BY T.DOC_DATE DESC, T.DOC_NO DESC",
                                      values);
         !ran)
         return ran;
     const DateText dates;
     LeadListRow row;
-    while (query.next()) {
+    while (rows.next()) {
         row.cells.clear();
         int at = 0;
         for (const LeadField &field : fields) {
             if (field.kind == LeadCell::Stamp) {
-                row.cells << leadStampText(query.value(at), query.value(at + 1), dates);
+                row.cells << leadStampText(rows.trimmed(at), rows.dateTime(at + 1, dates));
                 at += 2;
             } else {
-                row.cells << cellText(field.kind, query.value(at++), dates);
+                row.cells << cellText(field.kind, rows, at++, dates);
             }
         }
-        row.back = leadColour(query.value(at), query.value(at + 1), query.value(at + 2));
-        row.fore = leadColour(query.value(at + 3), query.value(at + 4), query.value(at + 5));
+        row.back = leadColour(rows.value(at), rows.value(at + 1), rows.value(at + 2));
+        row.fore = leadColour(rows.value(at + 3), rows.value(at + 4), rows.value(at + 5));
         sink(row);
     }
-    return sql::fetchEnd(query);
+    return rows.end();
 }
