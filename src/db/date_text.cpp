@@ -290,3 +290,19 @@ QString DateText::dateTimeFromUtf8(QByteArrayView stored) const
         return dateTime(QVariant(QString::fromUtf8(stored)));
     return writeDateTime(stamp);
 }
+
+QString DateText::dateFromText(QStringView stored) const
+{
+    Stamp stamp;
+    if (stored.isEmpty() || m_dateForm.isEmpty() || !parseStored(stored.trimmed(), stamp))
+        return date(QVariant(stored.toString()));
+    return writeDate(stamp);
+}
+
+QString DateText::dateTimeFromText(QStringView stored) const
+{
+    Stamp stamp;
+    if (stored.isEmpty() || m_dateForm.isEmpty() || m_dateTimeForm.isEmpty() || !parseStored(stored.trimmed(), stamp))
+        return dateTime(QVariant(stored.toString()));
+    return writeDateTime(stamp);
+}

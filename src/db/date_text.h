@@ -29,6 +29,9 @@ public:
     // first making a QString of it.
     QString dateFromUtf8(QByteArrayView stored) const;
     QString dateTimeFromUtf8(QByteArrayView stored) const;
+    // The same for a stored text a driver handed over as UTF-16.
+    QString dateFromText(QStringView stored) const;
+    QString dateTimeFromText(QStringView stored) const;
 
     // The workstation's forms as they stood when first asked for, shared by the
     // readers of single records.

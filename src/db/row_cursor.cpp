@@ -1,149 +1,42 @@
 #include "db/row_cursor.h"
 #include "db/date_text.h"
+#include "db/odbc_rows.h"
 #include "db/sql.h"
 #include "db/sql_reads.h"
-#include <QSqlDriver>
-#include <sqlite3.h>
+#include "db/sqlite_rows.h"
+#include <QSqlQuery>
 
 namespace {
 
-// The embedded engine's connection behind a Qt connection; null for any other.
-sqlite3 *engineHandle(const QSqlDatabase &db)
-{
-    if (!db.isOpen() || !db.driver())
-        return nullptr;
-    const QVariant handle = db.driver()->handle();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
-        return nullptr;
-    return *static_cast<sqlite3 *const *>(handle.constData());
-}
-
-// The bound values the engine is handed as Qt's driver hands them; for any
-// other kind the read goes through a QSqlQuery, so it binds exactly as before.
-bool engineBinds(const QVariantList &values)
-{
-    for (const QVariant &value : values) {
-        switch (value.typeId()) {
-        case QMetaType::UnknownType:
-        case QMetaType::QString:
-        case QMetaType::Int:
-        case QMetaType::LongLong:
-        case QMetaType::UInt:
-        case QMetaType::Double: break;
-        default: return false;
-        }
-    }
-    return true;
-}
-
-Outcome engineFailure(sqlite3 *handle, int code)
-{
-    const int primary = code & 0xff;
-    if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
-        return Outcome::failed(sql::kBusyText, Outcome::Fault::Locked);
-    return Outcome::failed(QString::fromUtf8(sqlite3_errmsg(handle)));
-}
-
-} // namespace
-
-class RowCursor::Engine {
+// Any driver, through Qt's own reading.
+class QueryRows : public RowSource {
 public:
-    explicit Engine(sqlite3 *handle) : m_handle(handle) {}
-    ~Engine() { sqlite3_finalize(m_statement); }
+    explicit QueryRows(const QSqlDatabase &db) : m_query(db) { m_query.setForwardOnly(true); }
+    Reader reader() const override { return Reader::Query; }
 
-    Outcome run(const QString &statement, const QVariantList &values)
-    {
-        const QByteArray text = statement.toUtf8();
-        if (const int code = sqlite3_prepare_v2(m_handle, text.constData(), int(text.size()), &m_statement, nullptr);
-            code != SQLITE_OK)
-            return engineFailure(m_handle, code);
-        for (int i = 0; i < values.size(); ++i)
-            if (const int code = bind(i + 1, values.at(i)); code != SQLITE_OK)
-                return engineFailure(m_handle, code);
-        return Outcome::done();
-    }
+    Outcome run(const QString &statement, const QVariantList &values) { return sql::run(m_query, statement, values); }
 
-    bool next(Outcome &end)
+    bool next(Outcome &end) override
     {
-        const int code = sqlite3_step(m_statement);
-        if (code == SQLITE_ROW)
+        if (m_query.next())
             return true;
-        if (code != SQLITE_DONE)
-            end = engineFailure(m_handle, code);
-        // Done with: the read lock goes now, not when the cursor does.
-        sqlite3_reset(m_statement);
-        m_ended = true;
+        end = sql::fetchEnd(m_query);
         return false;
     }
-
-    int type(int column) const { return m_ended ? SQLITE_NULL : sqlite3_column_type(m_statement, column); }
-
-    QByteArrayView bytes(int column) const
+    bool isNull(int column) const override { return m_query.isNull(column); }
+    QString text(int column) const override { return m_query.value(column).toString(); }
+    QVariant value(int column) const override { return m_query.value(column); }
+    QString date(int column, const DateText &dates) const override { return dates.date(m_query.value(column)); }
+    QString dateTime(int column, const DateText &dates) const override
     {
-        const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(m_statement, column));
-        return QByteArrayView(text, sqlite3_column_bytes(m_statement, column));
-    }
-
-    QVariant value(int column) const
-    {
-        switch (type(column)) {
-        case SQLITE_INTEGER: return QVariant(qlonglong(sqlite3_column_int64(m_statement, column)));
-        case SQLITE_FLOAT: return QVariant(sqlite3_column_double(m_statement, column));
-        case SQLITE_BLOB: {
-            const auto *blob = static_cast<const char *>(sqlite3_column_blob(m_statement, column));
-            return QVariant(QByteArray(blob, sqlite3_column_bytes(m_statement, column)));
-        }
-        case SQLITE_TEXT: return QVariant(QString::fromUtf8(bytes(column)));
-        default: return QVariant(QMetaType::fromType<QString>());
-        }
-    }
-
-    // Blanks are cut from the engine's bytes, so that the text is made once;
-    // a text that ends in a character beyond ASCII is trimmed as Qt trims it.
-    QString trimmed(int column) const
-    {
-        if (type(column) != SQLITE_TEXT)
-            return text(column).trimmed();
-        const QByteArrayView cut = bytes(column).trimmed();
-        if (!cut.isEmpty() && (uchar(cut.front()) >= 0x80 || uchar(cut.back()) >= 0x80))
-            return QString::fromUtf8(cut).trimmed();
-        return QString::fromUtf8(cut);
-    }
-
-    QString text(int column) const
-    {
-        switch (type(column)) {
-        case SQLITE_TEXT: return QString::fromUtf8(bytes(column));
-        case SQLITE_INTEGER: return QString::number(sqlite3_column_int64(m_statement, column));
-        case SQLITE_NULL: return {};
-        default: return value(column).toString();
-        }
+        return dates.dateTime(m_query.value(column));
     }
 
 private:
-    int bind(int at, const QVariant &value)
-    {
-        switch (value.typeId()) {
-        case QMetaType::Int:
-        case QMetaType::LongLong:
-        case QMetaType::UInt: return sqlite3_bind_int64(m_statement, at, value.toLongLong());
-        case QMetaType::Double: return sqlite3_bind_double(m_statement, at, value.toDouble());
-        case QMetaType::QString: {
-            // A null text is bound as NULL, as Qt's driver binds it.
-            const QString text = value.toString();
-            if (text.isNull())
-                return sqlite3_bind_null(m_statement, at);
-            const QByteArray utf8 = text.toUtf8();
-            return sqlite3_bind_text(m_statement, at, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
-        }
-        default: return sqlite3_bind_null(m_statement, at);
-        }
-    }
-
-    sqlite3 *m_handle;
-    sqlite3_stmt *m_statement = nullptr;
-    bool m_ended = false;
+    QSqlQuery m_query;
 };
+
+} // namespace
 
 RowCursor::RowCursor(const QSqlDatabase &db) : m_db(db) {}
 
@@ -152,58 +45,42 @@ RowCursor::~RowCursor() = default;
 Outcome RowCursor::run(const QString &statement, const QVariantList &values)
 {
     m_end = Outcome::done();
-    m_engine.reset();
-    if (sqlite3 *handle = engineHandle(m_db); handle && engineBinds(values)) {
-        m_engine = std::make_unique<Engine>(handle);
-        const Outcome ran = m_engine->run(statement, values);
-        if (!ran)
-            m_engine.reset();
+    m_rows.reset();
+    Outcome ran = Outcome::done();
+    if ((m_rows = sqliteRows(m_db, statement, values, ran)) || !ran)
         return ran;
-    }
-    m_query = QSqlQuery(m_db);
-    m_query.setForwardOnly(true);
-    return sql::run(m_query, statement, values);
+    if ((m_rows = odbcRows(m_db, statement, values, ran)) || !ran)
+        return ran;
+    auto query = std::make_unique<QueryRows>(m_db);
+    ran = query->run(statement, values);
+    if (ran)
+        m_rows = std::move(query);
+    return ran;
 }
 
-bool RowCursor::next()
-{
-    if (m_engine)
-        return m_engine->next(m_end);
-    if (m_query.next())
-        return true;
-    m_end = sql::fetchEnd(m_query);
-    return false;
-}
+bool RowCursor::next() { return m_rows && m_rows->next(m_end); }
 
 Outcome RowCursor::end() const { return m_end; }
 
-bool RowCursor::isNull(int column) const
+std::optional<RowSource::Reader> RowCursor::reader() const
 {
-    return m_engine ? m_engine->type(column) == SQLITE_NULL : m_query.isNull(column);
+    return m_rows ? std::optional(m_rows->reader()) : std::nullopt;
 }
 
-QString RowCursor::text(int column) const
-{
-    return m_engine ? m_engine->text(column) : m_query.value(column).toString();
-}
+bool RowCursor::isNull(int column) const { return !m_rows || m_rows->isNull(column); }
 
-QString RowCursor::trimmed(int column) const
-{
-    return m_engine ? m_engine->trimmed(column) : m_query.value(column).toString().trimmed();
-}
+QString RowCursor::text(int column) const { return m_rows ? m_rows->text(column) : QString(); }
 
-QVariant RowCursor::value(int column) const { return m_engine ? m_engine->value(column) : m_query.value(column); }
+QString RowCursor::trimmed(int column) const { return m_rows ? m_rows->trimmed(column) : QString(); }
+
+QVariant RowCursor::value(int column) const { return m_rows ? m_rows->value(column) : QVariant(); }
 
 QString RowCursor::date(int column, const DateText &dates) const
 {
-    if (m_engine && m_engine->type(column) == SQLITE_TEXT)
-        return dates.dateFromUtf8(m_engine->bytes(column));
-    return dates.date(value(column));
+    return m_rows ? m_rows->date(column, dates) : QString();
 }
 
 QString RowCursor::dateTime(int column, const DateText &dates) const
 {
-    if (m_engine && m_engine->type(column) == SQLITE_TEXT)
-        return dates.dateTimeFromUtf8(m_engine->bytes(column));
-    return dates.dateTime(value(column));
+    return m_rows ? m_rows->dateTime(column, dates) : QString();
 }

@@ -1,23 +1,25 @@
 #pragma once
 #include "db/outcome.h"
+#include "db/row_source.h"
 #include <QByteArrayView>
 #include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
 #include <memory>
+#include <optional>
 
 class DateText;
 
 // Steps through the rows of one read, for the long lists.
 //
-// On the embedded database it reads the engine's own values: a QSqlQuery there
-// turns every cell of a row into a QVariant, and a listing of 100,000 leads
-// spent more time on that than the engine took to find its rows. On a server,
-// and for a bound value of a kind the engine is not handed directly, it reads
-// through a QSqlQuery. Either way each cell reads as QSqlQuery::value() would
-// show it.
+// On the embedded database it reads the engine's own values, and through ODBC
+// it fetches blocks of rows into bound buffers: a QSqlQuery turns every cell
+// into a QVariant, and through ODBC asks the driver for each cell apart, so a
+// listing of 100,000 leads spent more time on that than the engine took to
+// find its rows. Other drivers, and values of a kind these two leave to Qt,
+// read through a QSqlQuery. Either way each cell reads as QSqlQuery::value()
+// would show it.
 class RowCursor {
 public:
     explicit RowCursor(const QSqlDatabase &db);
@@ -31,6 +33,8 @@ public:
     bool next();
     // After next() answered false: a failure when a fetch failed.
     Outcome end() const;
+    // How the rows of the last run are read; none before a run or after a failed one.
+    std::optional<RowSource::Reader> reader() const;
 
     bool isNull(int column) const;
     // The cell as QSqlQuery::value(column).toString() writes it.
@@ -44,9 +48,7 @@ public:
     QString dateTime(int column, const DateText &dates) const;
 
 private:
-    class Engine;
-    std::unique_ptr<Engine> m_engine; // the embedded engine's own statement, when used
     QSqlDatabase m_db;
-    QSqlQuery m_query;
+    std::unique_ptr<RowSource> m_rows; // null before a run, or after one that failed
     Outcome m_end;
 };

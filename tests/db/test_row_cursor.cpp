@@ -7,17 +7,27 @@
 namespace {
 
 struct Stored {
-    QVariant text, number, amount;
+    QVariant text, number, amount, note = {};
 };
+
+// A long note: past the part a list holds in memory per row, and past what a
+// driver declares as the longest text.
+QVariant longNote(int length, const QString &unit)
+{
+    QString text;
+    while (text.size() < length)
+        text += unit;
+    return QString("  ") + text.left(length) + "  ";
+}
 
 // Cells of every shape the lists read: texts with and without blanks, beyond
 // ASCII at either end, dates in and out of the stored form, numbers, NULLs.
 const QList<Stored> &storedRows()
 {
     static const QList<Stored> rows = {
-        {QString("PLAIN"), 1, 1500.0},
-        {QString("  BLANKS AROUND  "), -7, 0.1},
-        {QString("\tTAB AND BREAK\r\n"), qlonglong(9007199254740993LL), -2.5},
+        {QString("PLAIN"), 1, 1500.0, QString("A SHORT NOTE")},
+        {QString("  BLANKS AROUND  "), -7, 0.1, longNote(510, "X")},
+        {QString("\tTAB AND BREAK\r\n"), qlonglong(9007199254740993LL), -2.5, longNote(600, "NOTE ")},
         {QString(""), 0, 0.0},
         {QString("   "), qlonglong(-9223372036854775807LL), 123456789.1234},
         {QString::fromUtf8("Ünïcödé müßte"), 42, 12345678901.5},
@@ -33,19 +43,21 @@ const QList<Stored> &storedRows()
         {QString("NOT A DATE"), 12, 16.0},
         {QVariant(), QVariant(), QVariant()},
         {QVariant(QMetaType(QMetaType::QString)), 13, QVariant()},
+        {QString("LONG NOTE"), 14, 3.0, longNote(9000, QString::fromUtf8("\U0001F600 ab"))},
     };
     return rows;
 }
 
 void fill(const TestDatabase &t)
 {
-    t.exec("CREATE TABLE M_TBL_CELLS (N INTEGER, T VARCHAR(60), I BIGINT, A DECIMAL(18,4))");
+    t.exec("CREATE TABLE M_TBL_CELLS (N INTEGER, T VARCHAR(60), I BIGINT, A DECIMAL(18,4), L TEXT)");
     int n = 0;
     for (const Stored &row : storedRows())
-        t.exec("INSERT INTO M_TBL_CELLS (N, T, I, A) VALUES (?, ?, ?, ?)", {++n, row.text, row.number, row.amount});
+        t.exec("INSERT INTO M_TBL_CELLS (N, T, I, A, L) VALUES (?, ?, ?, ?, ?)",
+               {++n, row.text, row.number, row.amount, row.note});
 }
 
-const char *kSelect = "SELECT N, T, I, A FROM M_TBL_CELLS WHERE N >= ? AND N <= ? ORDER BY N";
+const char *kSelect = "SELECT N, T, I, A, L FROM M_TBL_CELLS WHERE N >= ? AND N <= ? ORDER BY N";
 
 TEST(RowCursor, EveryCellReadsAsQSqlQueryShowsIt)
 {
@@ -64,14 +76,19 @@ TEST(RowCursor, EveryCellReadsAsQSqlQueryShowsIt)
     RowCursor rows(t.db());
     const Outcome ran = rows.run(kSelect, values);
     ASSERT_TRUE(ran.ok) << ran.error.toStdString();
+    // Else the comparison would hold trivially.
+    const QString driver = t.db().driverName();
+    EXPECT_EQ(rows.reader(), driver == "QSQLITE" ? RowSource::Reader::Engine
+                             : driver == "QODBC" ? RowSource::Reader::OdbcBlocks
+                                                 : RowSource::Reader::Query);
     int read = 0;
     while (rows.next()) {
         ASSERT_TRUE(query.next());
         ++read;
-        for (int c = 0; c < 4; ++c) {
+        for (int c = 0; c < 5; ++c) {
             const QVariant expected = query.value(c);
             const std::string shown = "row " + std::to_string(read) + " column " + std::to_string(c) + ": " +
-                                      expected.toString().toStdString();
+                                      expected.toString().left(80).toStdString();
             EXPECT_EQ(rows.isNull(c), expected.isNull()) << shown;
             EXPECT_EQ(rows.text(c), expected.toString()) << shown;
             EXPECT_EQ(rows.trimmed(c), expected.toString().trimmed()) << shown;

@@ -1,0 +1,408 @@
+#include "db/odbc_rows.h"
+#include "db/date_text.h"
+#include "db/sql.h"
+#include <QSqlDriver>
+#include <QSqlError>
+#include <sql.h>
+#include <sqlext.h>
+#include <vector>
+
+namespace {
+
+// Rows fetched per round: enough to make the driver's per-call cost vanish,
+// few enough that the buffers stay small.
+constexpr SQLULEN kBlockRows = 256;
+// Texts declared longer than this (unbounded ones among them) are bound this
+// long; a longer value is then read whole from the driver, in parts.
+constexpr SQLULEN kLongestText = 512;
+
+SQLHDBC connectionHandle(const QSqlDatabase &db)
+{
+    if (!db.isOpen() || !db.driver() || !db.driverName().startsWith("QODBC"))
+        return nullptr;
+    const QVariant handle = db.driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "void*") != 0)
+        return nullptr;
+    return *static_cast<SQLHDBC const *>(handle.constData());
+}
+
+// The bound values handed to the driver as Qt's driver hands them.
+bool bindsAsQt(const QVariantList &values)
+{
+    for (const QVariant &value : values) {
+        switch (value.typeId()) {
+        case QMetaType::QString:
+        case QMetaType::Int:
+        case QMetaType::LongLong:
+        case QMetaType::Double: break;
+        default: return false;
+        }
+    }
+    return true;
+}
+
+const SQLWCHAR *wide(const QString &text) { return reinterpret_cast<const SQLWCHAR *>(text.utf16()); }
+
+// The driver's messages, with the state of the first, as Qt's driver reports them.
+Outcome failureOf(SQLSMALLINT type, SQLHANDLE handle)
+{
+    QString messages, state;
+    SQLWCHAR code[6] = {};
+    SQLWCHAR message[1024];
+    SQLINTEGER native = 0;
+    SQLSMALLINT length = 0;
+    for (SQLSMALLINT record = 1;
+         SQL_SUCCEEDED(SQLGetDiagRecW(type, handle, record, code, &native, message, 1024, &length)); ++record) {
+        if (state.isEmpty())
+            state = QString::fromUtf16(reinterpret_cast<const char16_t *>(code), 5);
+        if (!messages.isEmpty())
+            messages += QStringLiteral("; ");
+        messages += QString::fromUtf16(reinterpret_cast<const char16_t *>(message), qMin<SQLSMALLINT>(length, 1023));
+    }
+    return sql::failure(QSqlError(messages, messages, QSqlError::StatementError, state));
+}
+
+// One result column, bound to a buffer of a block of rows.
+struct Column {
+    enum Kind { Text, Int, BigInt, Double, Decimal };
+    Kind kind = Text;
+    bool mayBeLonger = false; // a text whose values may not fit its buffer
+    SQLLEN width = 0;         // bytes per row
+    std::vector<char> buffer;
+    std::vector<SQLLEN> lengths;
+};
+
+class OdbcRows : public RowSource {
+public:
+    OdbcRows(SQLHSTMT statement, QSql::NumericalPrecisionPolicy precision, bool readsLongerTexts)
+        : m_statement(statement), m_precision(precision), m_readsLongerTexts(readsLongerTexts)
+    {
+    }
+    ~OdbcRows() override { SQLFreeHandle(SQL_HANDLE_STMT, m_statement); }
+    Reader reader() const override { return Reader::OdbcBlocks; }
+
+    Outcome run(const QString &statement, const QVariantList &values)
+    {
+        if (!SQL_SUCCEEDED(SQLPrepareW(m_statement, const_cast<SQLWCHAR *>(wide(statement)), SQL_NTS)))
+            return failureOf(SQL_HANDLE_STMT, m_statement);
+        if (!bind(values))
+            return failureOf(SQL_HANDLE_STMT, m_statement);
+        const SQLRETURN executed = SQLExecute(m_statement);
+        if (!SQL_SUCCEEDED(executed) && executed != SQL_NO_DATA)
+            return failureOf(SQL_HANDLE_STMT, m_statement);
+        return Outcome::done();
+    }
+
+    // Whether every result column is one this reader binds; then binds them.
+    bool bindColumns()
+    {
+        SQLSMALLINT count = 0;
+        if (!SQL_SUCCEEDED(SQLNumResultCols(m_statement, &count)))
+            return false;
+        m_columns.resize(count);
+        for (SQLSMALLINT c = 0; c < count; ++c)
+            if (!describe(c, m_columns[c]))
+                return false;
+        SQLSetStmtAttr(m_statement, SQL_ATTR_ROW_BIND_TYPE, SQLPOINTER(SQL_BIND_BY_COLUMN), 0);
+        if (!SQL_SUCCEEDED(SQLSetStmtAttr(m_statement, SQL_ATTR_ROW_ARRAY_SIZE, SQLPOINTER(kBlockRows), 0)) ||
+            !SQL_SUCCEEDED(SQLSetStmtAttr(m_statement, SQL_ATTR_ROWS_FETCHED_PTR, &m_fetched, 0)))
+            return false;
+        for (SQLSMALLINT c = 0; c < count; ++c) {
+            Column &column = m_columns[c];
+            column.buffer.assign(size_t(column.width) * kBlockRows, 0);
+            column.lengths.assign(kBlockRows, 0);
+            if (!SQL_SUCCEEDED(SQLBindCol(m_statement, SQLUSMALLINT(c + 1), cTypeOf(column.kind), column.buffer.data(),
+                                          column.width, column.lengths.data())))
+                return false;
+        }
+        return true;
+    }
+
+    bool next(Outcome &end) override
+    {
+        if (!m_cellFailure.ok) {
+            end = m_cellFailure;
+            m_ended = true;
+            m_fetched = 0;
+            return false;
+        }
+        if (++m_at < SQLLEN(m_fetched))
+            return true;
+        if (m_ended)
+            return false;
+        m_at = 0;
+        m_fetched = 0;
+        const SQLRETURN fetched = SQLFetch(m_statement);
+        if (SQL_SUCCEEDED(fetched) && m_fetched > 0)
+            return true;
+        if (fetched != SQL_NO_DATA && !SQL_SUCCEEDED(fetched))
+            end = failureOf(SQL_HANDLE_STMT, m_statement);
+        m_ended = true;
+        m_fetched = 0;
+        SQLFreeStmt(m_statement, SQL_CLOSE);
+        return false;
+    }
+
+    bool isNull(int column) const override { return length(column) == SQL_NULL_DATA; }
+
+    // A NULL reads as Qt's driver gives it: an empty text, or a number's zero.
+    QString text(int column) const override
+    {
+        if (m_columns[column].kind != Column::Text || isNull(column))
+            return value(column).toString();
+        return cut(column) ? whole(column) : textView(column).toString();
+    }
+
+    QString trimmed(int column) const override
+    {
+        if (m_columns[column].kind != Column::Text || isNull(column))
+            return value(column).toString().trimmed();
+        return cut(column) ? whole(column).trimmed() : textView(column).trimmed().toString();
+    }
+
+    QVariant value(int column) const override
+    {
+        const Column &c = m_columns[column];
+        if (isNull(column))
+            return QVariant(QMetaType(metaTypeOf(c.kind)));
+        switch (c.kind) {
+        case Column::Text: return text(column);
+        case Column::Int: return *reinterpret_cast<const qint32 *>(cell(column));
+        case Column::BigInt: return qlonglong(*reinterpret_cast<const qint64 *>(cell(column)));
+        case Column::Double: return *reinterpret_cast<const double *>(cell(column));
+        case Column::Decimal: {
+            const QString text = textView(column).toString();
+            return m_precision == QSql::HighPrecision ? QVariant(text) : QVariant(text.toDouble());
+        }
+        }
+        return {};
+    }
+
+    QString date(int column, const DateText &dates) const override
+    {
+        if (!isNull(column) && m_columns[column].kind == Column::Text && !cut(column))
+            return dates.dateFromText(textView(column));
+        return dates.date(value(column));
+    }
+
+    QString dateTime(int column, const DateText &dates) const override
+    {
+        if (!isNull(column) && m_columns[column].kind == Column::Text && !cut(column))
+            return dates.dateTimeFromText(textView(column));
+        return dates.dateTime(value(column));
+    }
+
+private:
+    static SQLSMALLINT cTypeOf(Column::Kind kind)
+    {
+        switch (kind) {
+        case Column::Int: return SQL_C_SLONG;
+        case Column::BigInt: return SQL_C_SBIGINT;
+        case Column::Double: return SQL_C_DOUBLE;
+        default: return SQL_C_WCHAR;
+        }
+    }
+
+    int metaTypeOf(Column::Kind kind) const
+    {
+        switch (kind) {
+        case Column::Int: return QMetaType::Int;
+        case Column::BigInt: return QMetaType::LongLong;
+        case Column::Double: return QMetaType::Double;
+        case Column::Decimal: return m_precision == QSql::HighPrecision ? QMetaType::QString : QMetaType::Double;
+        default: return QMetaType::QString;
+        }
+    }
+
+    // The column's kind as Qt's driver reads it; false for kinds left to it.
+    bool describe(SQLSMALLINT c, Column &column) const
+    {
+        SQLSMALLINT type = 0, digits = 0, nullable = 0;
+        SQLULEN size = 0;
+        // The driver wants room for the name, though only the kind is read.
+        SQLWCHAR name[256];
+        SQLSMALLINT nameLength = 0;
+        if (!SQL_SUCCEEDED(SQLDescribeColW(m_statement, SQLUSMALLINT(c + 1), name, 256, &nameLength, &type, &size,
+                                           &digits, &nullable)))
+            return false;
+        switch (type) {
+        case SQL_CHAR:
+        case SQL_VARCHAR:
+        case SQL_LONGVARCHAR:
+        case SQL_WCHAR:
+        case SQL_WVARCHAR:
+        case SQL_WLONGVARCHAR:
+            column.kind = Column::Text;
+            column.mayBeLonger = size == 0 || size > kLongestText;
+            if (column.mayBeLonger && !m_readsLongerTexts)
+                return false;
+            // Room for characters beyond the first plane, two units each, and the end mark.
+            column.width = SQLLEN((2 * qMin(size == 0 ? kLongestText : size, kLongestText) + 1) * sizeof(SQLWCHAR));
+            return true;
+        case SQL_SMALLINT:
+        case SQL_INTEGER:
+            column.kind = Column::Int;
+            column.width = sizeof(qint32);
+            return true;
+        case SQL_BIGINT:
+            column.kind = Column::BigInt;
+            column.width = sizeof(qint64);
+            return true;
+        case SQL_REAL:
+        case SQL_FLOAT:
+        case SQL_DOUBLE:
+            column.kind = Column::Double;
+            column.width = sizeof(double);
+            return m_precision == QSql::LowPrecisionDouble;
+        case SQL_DECIMAL:
+        case SQL_NUMERIC:
+            column.kind = Column::Decimal;
+            column.width = SQLLEN((size + 4) * sizeof(SQLWCHAR));
+            return m_precision == QSql::LowPrecisionDouble || m_precision == QSql::HighPrecision;
+        default: return false;
+        }
+    }
+
+    bool bind(const QVariantList &values)
+    {
+        m_texts.reserve(values.size());
+        m_numbers.reserve(values.size());
+        m_lengths.assign(values.size(), 0);
+        for (int i = 0; i < values.size(); ++i) {
+            const QVariant &value = values.at(i);
+            const SQLUSMALLINT at = SQLUSMALLINT(i + 1);
+            SQLRETURN bound = SQL_ERROR;
+            switch (value.typeId()) {
+            case QMetaType::Int:
+            case QMetaType::LongLong:
+            case QMetaType::Double: {
+                m_numbers.push_back(Number{});
+                Number &n = m_numbers.back();
+                if (value.typeId() == QMetaType::Int) {
+                    n.i32 = value.toInt();
+                    bound = SQLBindParameter(m_statement, at, SQL_PARAM_INPUT, SQL_C_SLONG, SQL_INTEGER, 0, 0, &n.i32,
+                                             0, &m_lengths[i]);
+                } else if (value.typeId() == QMetaType::LongLong) {
+                    n.i64 = value.toLongLong();
+                    bound = SQLBindParameter(m_statement, at, SQL_PARAM_INPUT, SQL_C_SBIGINT, SQL_BIGINT, 0, 0, &n.i64,
+                                             0, &m_lengths[i]);
+                } else {
+                    n.real = value.toDouble();
+                    bound = SQLBindParameter(m_statement, at, SQL_PARAM_INPUT, SQL_C_DOUBLE, SQL_DOUBLE, 0, 0, &n.real,
+                                             0, &m_lengths[i]);
+                }
+                break;
+            }
+            case QMetaType::QString: {
+                // A null text is bound as NULL, as Qt's driver binds it.
+                const QString text = value.toString();
+                m_texts.push_back(text);
+                const QString &kept = m_texts.back();
+                const SQLULEN size = SQLULEN(qMax<qsizetype>(kept.size(), 1));
+                const SQLLEN bytes = SQLLEN(kept.size() * sizeof(SQLWCHAR));
+                m_lengths[i] = kept.isNull() ? SQL_NULL_DATA : bytes;
+                bound = SQLBindParameter(m_statement, at, SQL_PARAM_INPUT, SQL_C_WCHAR,
+                                         size > 254 ? SQL_WLONGVARCHAR : SQL_WVARCHAR, size, 0,
+                                         const_cast<SQLWCHAR *>(wide(kept)), bytes, &m_lengths[i]);
+                break;
+            }
+            default: break;
+            }
+            if (!SQL_SUCCEEDED(bound))
+                return false;
+        }
+        return true;
+    }
+
+    const char *cell(int column) const
+    {
+        return m_columns[column].buffer.data() + size_t(m_at) * size_t(m_columns[column].width);
+    }
+
+    SQLLEN length(int column) const { return m_at < SQLLEN(m_fetched) ? m_columns[column].lengths[m_at] : SQL_NULL_DATA; }
+
+    // Whether a text's value ran past its buffer.
+    bool cut(int column) const
+    {
+        const SQLLEN bytes = length(column);
+        return m_columns[column].mayBeLonger &&
+               (bytes == SQL_NO_TOTAL || bytes > m_columns[column].width - SQLLEN(sizeof(SQLWCHAR)));
+    }
+
+    // A text that ran past its buffer, read again whole from the driver. A
+    // failure ends the read at the next row, as a failed fetch does.
+    QString whole(int column) const
+    {
+        if (!SQL_SUCCEEDED(SQLSetPos(m_statement, SQLSETPOSIROW(m_at + 1), SQL_POSITION, SQL_LOCK_NO_CHANGE))) {
+            m_cellFailure = failureOf(SQL_HANDLE_STMT, m_statement);
+            return {};
+        }
+        QString text;
+        SQLWCHAR part[4096];
+        for (;;) {
+            SQLLEN bytes = 0;
+            const SQLRETURN got =
+                SQLGetData(m_statement, SQLUSMALLINT(column + 1), SQL_C_WCHAR, part, sizeof part, &bytes);
+            if (got == SQL_NO_DATA)
+                break;
+            if (!SQL_SUCCEEDED(got)) {
+                m_cellFailure = failureOf(SQL_HANDLE_STMT, m_statement);
+                return {};
+            }
+            if (bytes == SQL_NULL_DATA)
+                return {};
+            const bool partial = bytes == SQL_NO_TOTAL || bytes > SQLLEN(sizeof part - sizeof(SQLWCHAR));
+            const qsizetype units = partial ? qsizetype(std::size(part) - 1) : qsizetype(bytes / sizeof(SQLWCHAR));
+            text.append(QStringView(reinterpret_cast<const char16_t *>(part), units));
+            if (got == SQL_SUCCESS)
+                break;
+        }
+        return text;
+    }
+
+    QStringView textView(int column) const
+    {
+        const SQLLEN bytes = qMin(length(column), m_columns[column].width - SQLLEN(sizeof(SQLWCHAR)));
+        return QStringView(reinterpret_cast<const char16_t *>(cell(column)), qMax<SQLLEN>(bytes, 0) / 2);
+    }
+
+    union Number {
+        qint32 i32;
+        qint64 i64;
+        double real;
+    };
+
+    SQLHSTMT m_statement;
+    QSql::NumericalPrecisionPolicy m_precision;
+    bool m_readsLongerTexts; // the driver gives a bound cell again, within a block
+    mutable Outcome m_cellFailure;
+    std::vector<Column> m_columns;
+    // The bound values live until the statement is gone.
+    std::vector<QString> m_texts;
+    std::vector<Number> m_numbers;
+    std::vector<SQLLEN> m_lengths;
+    SQLULEN m_fetched = 0;
+    SQLLEN m_at = -1;
+    bool m_ended = false;
+};
+
+} // namespace
+
+std::unique_ptr<RowSource> odbcRows(const QSqlDatabase &db, const QString &statement, const QVariantList &values,
+                                    Outcome &ran)
+{
+    SQLHDBC connection = connectionHandle(db);
+    if (!connection || !bindsAsQt(values))
+        return nullptr;
+    SQLHSTMT handle = nullptr;
+    if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, connection, &handle)))
+        return nullptr;
+    SQLUINTEGER getData = 0;
+    SQLGetInfo(connection, SQL_GETDATA_EXTENSIONS, &getData, sizeof getData, nullptr);
+    const bool readsLongerTexts = (getData & SQL_GD_BLOCK) && (getData & SQL_GD_BOUND);
+    auto rows = std::make_unique<OdbcRows>(handle, db.driver()->numericalPrecisionPolicy(), readsLongerTexts);
+    ran = rows->run(statement, values);
+    if (!ran || !rows->bindColumns())
+        return nullptr;
+    return rows;
+}

@@ -1,0 +1,24 @@
+#pragma once
+#include "db/outcome.h"
+#include <QString>
+#include <QVariant>
+
+class DateText;
+
+// Where a RowCursor's rows come from: the embedded engine's own statement, an
+// ODBC statement fetched in blocks, or a QSqlQuery. Each cell reads as
+// QSqlQuery::value() would show it.
+class RowSource {
+public:
+    enum class Reader { Engine, OdbcBlocks, Query };
+    virtual ~RowSource() = default;
+    virtual Reader reader() const = 0;
+    // Moves to the next row; false at the end, with `end` set when a fetch failed.
+    virtual bool next(Outcome &end) = 0;
+    virtual bool isNull(int column) const = 0;
+    virtual QString text(int column) const = 0;
+    virtual QString trimmed(int column) const { return text(column).trimmed(); }
+    virtual QVariant value(int column) const = 0;
+    virtual QString date(int column, const DateText &dates) const = 0;
+    virtual QString dateTime(int column, const DateText &dates) const = 0;
+};

@@ -1,0 +1,172 @@
+#include "db/sqlite_rows.h"
+#include "db/date_text.h"
+#include "db/sql.h"
+#include <QSqlDriver>
+#include <sqlite3.h>
+
+namespace {
+
+// The embedded engine's connection behind a Qt connection; null for any other.
+sqlite3 *engineHandle(const QSqlDatabase &db)
+{
+    if (!db.isOpen() || !db.driver())
+        return nullptr;
+    const QVariant handle = db.driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3 *const *>(handle.constData());
+}
+
+// The bound values the engine is handed as Qt's driver hands them.
+bool engineBinds(const QVariantList &values)
+{
+    for (const QVariant &value : values) {
+        switch (value.typeId()) {
+        case QMetaType::UnknownType:
+        case QMetaType::QString:
+        case QMetaType::Int:
+        case QMetaType::LongLong:
+        case QMetaType::UInt:
+        case QMetaType::Double: break;
+        default: return false;
+        }
+    }
+    return true;
+}
+
+Outcome engineFailure(sqlite3 *handle, int code)
+{
+    const int primary = code & 0xff;
+    if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
+        return Outcome::failed(sql::kBusyText, Outcome::Fault::Locked);
+    return Outcome::failed(QString::fromUtf8(sqlite3_errmsg(handle)));
+}
+
+class SqliteRows : public RowSource {
+public:
+    explicit SqliteRows(sqlite3 *handle) : m_handle(handle) {}
+    ~SqliteRows() override { sqlite3_finalize(m_statement); }
+    Reader reader() const override { return Reader::Engine; }
+
+    Outcome run(const QString &statement, const QVariantList &values)
+    {
+        const QByteArray text = statement.toUtf8();
+        if (const int code = sqlite3_prepare_v2(m_handle, text.constData(), int(text.size()), &m_statement, nullptr);
+            code != SQLITE_OK)
+            return engineFailure(m_handle, code);
+        for (int i = 0; i < values.size(); ++i)
+            if (const int code = bind(i + 1, values.at(i)); code != SQLITE_OK)
+                return engineFailure(m_handle, code);
+        return Outcome::done();
+    }
+
+    bool next(Outcome &end) override
+    {
+        if (m_ended)
+            return false;
+        const int code = sqlite3_step(m_statement);
+        if (code == SQLITE_ROW)
+            return true;
+        if (code != SQLITE_DONE)
+            end = engineFailure(m_handle, code);
+        // Done with: the read lock goes now, not when the cursor does.
+        sqlite3_reset(m_statement);
+        m_ended = true;
+        return false;
+    }
+
+    bool isNull(int column) const override { return type(column) == SQLITE_NULL; }
+
+    QString text(int column) const override
+    {
+        switch (type(column)) {
+        case SQLITE_TEXT: return QString::fromUtf8(bytes(column));
+        case SQLITE_INTEGER: return QString::number(sqlite3_column_int64(m_statement, column));
+        case SQLITE_NULL: return {};
+        default: return value(column).toString();
+        }
+    }
+
+    // Blanks are cut from the engine's bytes, so that the text is made once;
+    // a text that ends in a character beyond ASCII is trimmed as Qt trims it.
+    QString trimmed(int column) const override
+    {
+        if (type(column) != SQLITE_TEXT)
+            return text(column).trimmed();
+        const QByteArrayView cut = bytes(column).trimmed();
+        if (!cut.isEmpty() && (uchar(cut.front()) >= 0x80 || uchar(cut.back()) >= 0x80))
+            return QString::fromUtf8(cut).trimmed();
+        return QString::fromUtf8(cut);
+    }
+
+    QVariant value(int column) const override
+    {
+        switch (type(column)) {
+        case SQLITE_INTEGER: return QVariant(qlonglong(sqlite3_column_int64(m_statement, column)));
+        case SQLITE_FLOAT: return QVariant(sqlite3_column_double(m_statement, column));
+        case SQLITE_BLOB: {
+            const auto *blob = static_cast<const char *>(sqlite3_column_blob(m_statement, column));
+            return QVariant(QByteArray(blob, sqlite3_column_bytes(m_statement, column)));
+        }
+        case SQLITE_TEXT: return QVariant(QString::fromUtf8(bytes(column)));
+        default: return QVariant(QMetaType::fromType<QString>());
+        }
+    }
+
+    QString date(int column, const DateText &dates) const override
+    {
+        return type(column) == SQLITE_TEXT ? dates.dateFromUtf8(bytes(column)) : dates.date(value(column));
+    }
+
+    QString dateTime(int column, const DateText &dates) const override
+    {
+        return type(column) == SQLITE_TEXT ? dates.dateTimeFromUtf8(bytes(column)) : dates.dateTime(value(column));
+    }
+
+private:
+    int type(int column) const { return m_ended ? SQLITE_NULL : sqlite3_column_type(m_statement, column); }
+
+    QByteArrayView bytes(int column) const
+    {
+        const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(m_statement, column));
+        return QByteArrayView(text, sqlite3_column_bytes(m_statement, column));
+    }
+
+    int bind(int at, const QVariant &value)
+    {
+        switch (value.typeId()) {
+        case QMetaType::Int:
+        case QMetaType::LongLong:
+        case QMetaType::UInt: return sqlite3_bind_int64(m_statement, at, value.toLongLong());
+        case QMetaType::Double: return sqlite3_bind_double(m_statement, at, value.toDouble());
+        case QMetaType::QString: {
+            // A null text is bound as NULL, as Qt's driver binds it.
+            const QString text = value.toString();
+            if (text.isNull())
+                return sqlite3_bind_null(m_statement, at);
+            const QByteArray utf8 = text.toUtf8();
+            return sqlite3_bind_text(m_statement, at, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+        }
+        default: return sqlite3_bind_null(m_statement, at);
+        }
+    }
+
+    sqlite3 *m_handle;
+    sqlite3_stmt *m_statement = nullptr;
+    bool m_ended = false;
+};
+
+} // namespace
+
+std::unique_ptr<RowSource> sqliteRows(const QSqlDatabase &db, const QString &statement, const QVariantList &values,
+                                      Outcome &ran)
+{
+    sqlite3 *handle = engineHandle(db);
+    if (!handle || !engineBinds(values))
+        return nullptr;
+    auto rows = std::make_unique<SqliteRows>(handle);
+    ran = rows->run(statement, values);
+    if (!ran)
+        return nullptr;
+    return rows;
+}

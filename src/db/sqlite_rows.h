@@ -1,0 +1,13 @@
+#pragma once
+#include "db/row_source.h"
+#include <QSqlDatabase>
+#include <QVariantList>
+#include <memory>
+
+// The rows of a read stepped through on the embedded engine's own statement,
+// each cell written straight from the engine's bytes. Null when `db` is no
+// embedded database, or a bound value is of a kind Qt's driver would bind
+// otherwise; `ran` then stays done.
+// Null with `ran` failed when the statement failed.
+std::unique_ptr<RowSource> sqliteRows(const QSqlDatabase &db, const QString &statement, const QVariantList &values,
+                                      Outcome &ran);
