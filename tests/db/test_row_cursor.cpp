@@ -66,12 +66,22 @@ TEST(RowCursor, EveryCellReadsAsQSqlQueryShowsIt)
     const DateText dates;
     const QVariantList values = {1, qlonglong(1000)};
 
-    QSqlQuery query(t.db());
-    query.setForwardOnly(true);
-    ASSERT_TRUE(query.prepare(kSelect));
-    for (const QVariant &value : values)
-        query.addBindValue(value);
-    ASSERT_TRUE(query.exec());
+    // Read first and whole: one connection may not step two reads at once.
+    QList<QVariantList> expectedRows;
+    {
+        QSqlQuery query(t.db());
+        query.setForwardOnly(true);
+        ASSERT_TRUE(query.prepare(kSelect));
+        for (const QVariant &value : values)
+            query.addBindValue(value);
+        ASSERT_TRUE(query.exec());
+        while (query.next()) {
+            QVariantList row;
+            for (int c = 0; c < 5; ++c)
+                row << query.value(c);
+            expectedRows << row;
+        }
+    }
 
     RowCursor rows(t.db());
     const Outcome ran = rows.run(kSelect, values);
@@ -83,10 +93,10 @@ TEST(RowCursor, EveryCellReadsAsQSqlQueryShowsIt)
                                                  : RowSource::Reader::Query);
     int read = 0;
     while (rows.next()) {
-        ASSERT_TRUE(query.next());
-        ++read;
+        ASSERT_LT(read, expectedRows.size());
+        const QVariantList &expectedRow = expectedRows.at(read++);
         for (int c = 0; c < 5; ++c) {
-            const QVariant expected = query.value(c);
+            const QVariant expected = expectedRow.at(c);
             const std::string shown = "row " + std::to_string(read) + " column " + std::to_string(c) + ": " +
                                       expected.toString().left(80).toStdString();
             EXPECT_EQ(rows.isNull(c), expected.isNull()) << shown;
@@ -98,7 +108,6 @@ TEST(RowCursor, EveryCellReadsAsQSqlQueryShowsIt)
             EXPECT_EQ(rows.dateTime(c, dates), dates.dateTime(expected)) << shown;
         }
     }
-    EXPECT_FALSE(query.next());
     EXPECT_TRUE(rows.end().ok) << rows.end().error.toStdString();
     EXPECT_EQ(read, storedRows().size());
 }
