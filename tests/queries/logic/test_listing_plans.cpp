@@ -16,8 +16,8 @@
 
 // The plans of the lists that read a date window or a party from the ledger:
 // every statement a list runs, as the list itself builds and binds it, reaches
-// the ledger through an index and never reads it whole, before and after the
-// engine has gathered statistics.
+// the ledger through an index and never reads it whole, on SQLite before and
+// after it has gathered statistics, and on PostgreSQL.
 namespace {
 
 const QDate kFrom(2024, 3, 1), kTo(2024, 3, 31);
@@ -111,6 +111,24 @@ const QList<ListCase> &listCases()
     return cases;
 }
 
+// The statements a list runs, as the embedded engine ran them. A server
+// cannot be traced from here: on PostgreSQL they are taken from a run on an
+// embedded database of their own, made while the server is set aside.
+QStringList listReads(const TestDatabase &t, const ListCase &listCase)
+{
+    if (!t.onPostgres())
+        return capturedReads(t.db(), [&] { listCase.run(t.db()); });
+    const QByteArray server = qgetenv("VANTEO_TEST_PG");
+    qunsetenv("VANTEO_TEST_PG");
+    QStringList reads;
+    {
+        TestDatabase embedded;
+        reads = capturedReads(embedded.db(), [&] { listCase.run(embedded.db()); });
+    }
+    qputenv("VANTEO_TEST_PG", server);
+    return reads;
+}
+
 class ListingPlans : public ::testing::TestWithParam<std::tuple<ListCase, bool>> {};
 
 } // namespace
@@ -118,9 +136,9 @@ class ListingPlans : public ::testing::TestWithParam<std::tuple<ListCase, bool>>
 TEST_P(ListingPlans, NoStatementReadsTheLedgerWhole)
 {
     const auto &[listCase, withStatistics] = GetParam();
+    if (!withStatistics && !qEnvironmentVariableIsEmpty("VANTEO_TEST_PG"))
+        GTEST_SKIP() << "PostgreSQL always plans with statistics";
     TestDatabase t;
-    if (t.onPostgres())
-        GTEST_SKIP() << "the statements are taken from the embedded engine's trace";
     fillPlanLedger(t, {"CBPT01", "FRDB01", "FRCR01", "FTCR01", "ANCP01", "BDAP01", "BTCR01", "BTDB01",
                        invoiceCodes(InvoiceKind::Tax).header});
     fillQuotations(t);
@@ -130,7 +148,7 @@ TEST_P(ListingPlans, NoStatementReadsTheLedgerWhole)
             t.exec(QString("ANALYZE ") + table);
     }
 
-    const QStringList reads = capturedReads(t.db(), [&] { listCase.run(t.db()); });
+    const QStringList reads = listReads(t, listCase);
     int ledgerReads = 0;
     for (const QString &statement : reads) {
         if (!statement.contains("M_TBL_TRANSACTION", Qt::CaseInsensitive))
