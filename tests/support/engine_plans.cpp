@@ -74,13 +74,14 @@ void fillPlanLedger(const TestDatabase &t, const QStringList &otherCodes)
     for (int c = 0; c < otherCodes.size(); ++c)
         code += QString(" WHEN %1 THEN '%2'").arg(c).arg(otherCodes.at(c));
     code += " END";
-    // Each document belongs to a booking (IN_DOCCODE/IN_DOCNO), as most do.
+    // Each document belongs to a booking (IN_DOCCODE/IN_DOCNO), as most do, and
+    // names a lead and a quotation.
     t.exec(numbers(kOtherDocuments) +
            "INSERT INTO M_TBL_TRANSACTION (DOC_CODE, DOC_NO, DOC_DATE, PARTY_CODE, DOC_STATUS, DB_AMT, CR_AMT, "
-           "IN_DOCCODE, IN_DOCNO, START_DT, CONSULTANT_CODE) SELECT " +
+           "IN_DOCCODE, IN_DOCNO, START_DT, CONSULTANT_CODE, LEAD_NO, QUOTATION_NO) SELECT " +
            code + ", i, " + dayOf(t.db(), QString("i * 1095 / %1").arg(kOtherDocuments)) +
            QString(", 1 + (i * 31) % %1, 'APPRV', 100, 0, 'CBPT01', 1 + i % 4000, ").arg(kPlanParties) +
-           dayOf(t.db(), QString("i * 1095 / %1").arg(kOtherDocuments)) + ", 1 + i % 40 FROM n");
+           dayOf(t.db(), QString("i * 1095 / %1").arg(kOtherDocuments)) + ", 1 + i % 40, 1 + i % 20000, 1 + i % 20000 FROM n");
 }
 
 void gatherPlanStatistics(const TestDatabase &t)
@@ -142,9 +143,12 @@ QStringList ledgerScans(const QString &statement, const QStringList &plan)
             scans << line;
             continue;
         }
-        if (!line.startsWith("SCAN "))
+        // A search on the document code alone reads every document of that
+        // kind, however short the window.
+        const bool whole = line.startsWith("SCAN ") || (line.startsWith("SEARCH ") && line.endsWith("(DOC_CODE=?)"));
+        if (!whole)
             continue;
-        const QString scanned = line.mid(5).section(' ', 0, 0);
+        const QString scanned = line.section(' ', 1, 1);
         if (names.contains(scanned, Qt::CaseInsensitive))
             scans << line;
     }
