@@ -29,6 +29,10 @@
 namespace {
 
 const QDate kFrom(2024, 3, 1), kTo(2024, 3, 31);
+// The quotation register joins each quotation to its lead. On this small
+// ledger, half of it leads, a month's quotations are enough for PostgreSQL to
+// rightly read the leads whole instead of looking each one up; a week is not.
+const QDate kWeekTo(2024, 3, 7);
 const QString kParty = "123";
 
 void fillQuotations(const TestDatabase &t)
@@ -100,12 +104,12 @@ const QList<ListCase> &listCases()
         {"PaymentsOfAParty", [](QSqlDatabase db) { readPaymentList(db, {window(), true, kParty}); }},
         {"QuotationRegister",
          [](QSqlDatabase db) {
-             QuotationList_Rows(db, {kFrom, kTo}, ignoreCells);
-             QuotationList_Total(db, {kFrom, kTo});
+             QuotationList_Rows(db, {kFrom, kWeekTo}, ignoreCells);
+             QuotationList_Total(db, {kFrom, kWeekTo});
          }},
         {"QuotationRegisterOfAParty",
          [](QSqlDatabase db) {
-             QuotationList_Rows(db, {kFrom, kTo, QuotationListOption::PartyCode, {}, kParty}, ignoreCells);
+             QuotationList_Rows(db, {kFrom, kWeekTo, QuotationListOption::PartyCode, {}, kParty}, ignoreCells);
          }},
         {"BookingList",
          [](QSqlDatabase db) {
