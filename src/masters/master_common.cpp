@@ -2,7 +2,7 @@
 #include "db/counters.h"
 #include "db/dialect.h"
 #include "db/sql.h"
-#include <QLocale>
+#include "db/stamp_text.h"
 
 QString codeLabel(qint64 code) { return " " + QString::number(code); }
 
@@ -10,12 +10,7 @@ qint64 codeFromLabel(const QString &label) { return label.trimmed().toLongLong()
 
 QString stampText(const QVariant &by, const QVariant &on)
 {
-    QString when;
-    if (!on.isNull()) {
-        const QDateTime stamp = dialect::dateTimeFrom(on);
-        when = stamp.isValid() ? QLocale::system().toString(stamp, QLocale::ShortFormat) : on.toString().trimmed();
-    }
-    return by.toString().trimmed() + " - " + when;
+    return by.toString().trimmed() + " - " + StampText::workstation().text(on);
 }
 
 QString workstationNow() { return dialect::toStored(QDateTime::currentDateTime()); }

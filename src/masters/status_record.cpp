@@ -6,8 +6,8 @@
 #include "db/dialect.h"
 #include "db/schema.h"
 #include "db/sql_reads.h"
+#include "db/stamp_text.h"
 #include "db/transaction.h"
-#include <QLocale>
 #include <QRegularExpression>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -180,9 +180,7 @@ std::optional<QColor> listColour(const std::array<QString, 3> &components)
 
 QString stampText(const QString &by, const QString &on)
 {
-    const QDateTime when = dialect::dateTimeFrom(on);
-    const QString shown = when.isValid() ? QLocale::system().toString(when, QLocale::ShortFormat) : on.trimmed();
-    return by.trimmed() + " - " + shown;
+    return by.trimmed() + " - " + StampText::workstation().text(on);
 }
 
 QStringList listCaptions(const StatusMasterConfig &config)

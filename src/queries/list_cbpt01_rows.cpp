@@ -84,16 +84,16 @@ BookingList readBookingList(QSqlDatabase db, const CodeList &codes, const Bookin
     const QString sumsJoin = standing.join;
     values << standing.values;
     // The quotation the booking was made from (its header row carries the
-    // booking's number), with its lead and itinerary; the first such row.
+    // booking's number), with its lead and itinerary; the first such row. Both
+    // are looked up for the listed bookings alone: a grouped read of every
+    // booked quotation and every lead grew with the ledger, whatever the window.
     const QString quotation =
-        " LEFT JOIN (SELECT q.CBPT_NO, MIN(q.ROW_ID) AS Q_ROW FROM M_TBL_QUOTATION q "
-        "JOIN M_TBL_TRANSACTION l ON l.DOC_CODE = 'BLFC01' AND l.DOC_NO = q.LEAD_NO "
-        "JOIN M_TBL_ITINERARY_HEADER i ON i.ITN_DOCNO = q.ITINERARY_NO "
-        "WHERE q.DOC_CODE = 'QGBL01' AND q.CBPT_NO IS NOT NULL GROUP BY q.CBPT_NO) fq ON fq.CBPT_NO = a.DOC_NO"
-        " LEFT JOIN M_TBL_QUOTATION q ON q.ROW_ID = fq.Q_ROW"
-        " LEFT JOIN (SELECT DOC_NO, MIN(FILENO) AS FILENO FROM M_TBL_TRANSACTION WHERE DOC_CODE = 'BLFC01' "
-        "GROUP BY DOC_NO) l ON l.DOC_NO = q.LEAD_NO"
+        " LEFT JOIN M_TBL_QUOTATION q ON q.ROW_ID = (SELECT MIN(fq.ROW_ID) FROM M_TBL_QUOTATION fq "
+        "JOIN M_TBL_TRANSACTION fl ON fl.DOC_CODE = 'BLFC01' AND fl.DOC_NO = fq.LEAD_NO "
+        "JOIN M_TBL_ITINERARY_HEADER fi ON fi.ITN_DOCNO = fq.ITINERARY_NO "
+        "WHERE fq.DOC_CODE = 'QGBL01' AND fq.CBPT_NO = a.DOC_NO)"
         " LEFT JOIN M_TBL_ITINERARY_HEADER i ON i.ITN_DOCNO = q.ITINERARY_NO";
+    const QString lead = "FROM M_TBL_TRANSACTION l WHERE l.DOC_CODE = 'BLFC01' AND l.DOC_NO = q.LEAD_NO)";
     QString where = listConditions(filter.dates, "a", "CBPT01", values);
     bool nothing = false;
     where += optionCondition(filter, "a.PARTY_CODE", "a.DOC_NO = ?", values, nothing);
@@ -104,7 +104,8 @@ BookingList readBookingList(QSqlDatabase db, const CodeList &codes, const Bookin
     // one whose consultant is unknown is not listed.
     const QString statement =
         "SELECT a.DOC_DATE, a.DOC_NO, a.PARTY_CODE, p.PARTY_NAME, " + sums +
-        ", l.DOC_NO AS LEAD_DOCNO, l.FILENO AS LEAD_FILENO, q.JOURNEY_STRTDT, q.JOURNEY_ENDDT, i.ITN_NAME, "
+        ", (SELECT MIN(l.DOC_NO) " + lead + " AS LEAD_DOCNO, (SELECT MIN(l.FILENO) " + lead +
+        " AS LEAD_FILENO, q.JOURNEY_STRTDT, q.JOURNEY_ENDDT, i.ITN_NAME, "
         "i.ITN_DURATION, q.NOOF_ADULT, q.NOOF_CHILDREN, "
         "CASE WHEN a.CONSLT_OPS IS NULL OR a.CONSLT_OPS = 0 THEN NULL ELSE c.CONSULTANT_NAME END AS CONSULTANT_NAME, "
         "a.DOC_STATUS, a.CREATED_BY, "

@@ -77,6 +77,9 @@ StayList readStayList(QSqlDatabase db, const CodeList &codes, const StayListFilt
                                                         : " AND k.QUOTATION_NO = ?";
         values << *number;
     }
+    // The check-in window is found through its own index; the order is put on
+    // an expression so that SQLite, before it has statistics, does not read
+    // every stay ever entered in date order to spare itself the sort.
     const QString statement =
         "SELECT l.FILENO, a.PARTY_CODE, p.PARTY_NAME, a.HOTEL_NAME, k.TOURIST_NAME, a.START_DT, a.END_DT, "
         "a.ROOM_TYPE2, a.DAYS_ROOM, a.NOOF_ROOM, a.NOOF_ROOM * a.DAYS_ROOM AS ROOM_NTS, a.ROOM_RATE, "
@@ -88,7 +91,7 @@ StayList readStayList(QSqlDatabase db, const CodeList &codes, const StayListFilt
         "JOIN M_TBL_MEALPLAN m ON m.MEALPLAN_CODE = a.MEALPLAN_CODE "
         "JOIN M_TBL_TRANSACTION k ON k.DOC_CODE = a.IN_DOCCODE AND k.DOC_NO = a.IN_DOCNO "
         "JOIN M_TBL_TRANSACTION l ON l.DOC_CODE = 'BLFC01' AND l.DOC_NO = k.LEAD_NO" +
-        standing.join + " WHERE " + where + " ORDER BY a.DOC_DATE DESC, a.DOC_NO DESC";
+        standing.join + " WHERE " + where + " ORDER BY a.DOC_DATE || '' DESC, a.DOC_NO DESC";
     StayTotals totals;
     list.listed = readListRows(
         db, statement, values, stayListColumns(), docStatusColour,

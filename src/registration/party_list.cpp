@@ -1,8 +1,7 @@
 #include "registration/party_list.h"
 #include "app/listing_query.h"
-#include "db/dialect.h"
+#include "db/stamp_text.h"
 #include "db/sql_reads.h"
-#include <QLocale>
 #include <QSqlQuery>
 
 namespace {
@@ -27,16 +26,9 @@ QString whereOf(const PartyListFilter &filter, QVariantList &values)
     return where;
 }
 
-QString byOn(const QSqlQuery &query, const char *by, const char *on)
+QString byOn(const QSqlQuery &query, const char *by, const char *on, const StampText &stamps)
 {
-    const QString who = query.value(by).toString().trimmed();
-    const QVariant when = query.value(on);
-    if (when.isNull())
-        return who + " - ";
-    // A stamp shows as the workstation writes a date and time.
-    const QDateTime stamp = dialect::dateTimeFrom(when);
-    return who + " - " +
-           (stamp.isValid() ? QLocale::system().toString(stamp, QLocale::ShortFormat) : when.toString().trimmed());
+    return query.value(by).toString().trimmed() + " - " + stamps.text(query.value(on));
 }
 
 } // namespace
@@ -45,16 +37,17 @@ ReadResult<QList<PartyListRow>> PartyList_Rows(QSqlDatabase db, const PartyListF
 {
     QVariantList values;
     const QString where = whereOf(filter, values);
+    const StampText stamps; // the workstation's forms, read once for the whole list
     return sql::readList(db,
                          "SELECT a.PARTY_CODE, a.PARTY_NAME, a.PERSON_NAME, a.MOBILE_NOS, a.EMAIL_ADD, a.CREATED_BY, "
                          "a.CREATED_ON, a.UPDATE_BY, a.UPDATE_ON, b.PARTY_TYPE, c.COUNTRY_NAME, d.STATE_NAME, "
                          "e.PLACE_NAME" +
                              QString(kPartyWithMasters) + where +
                              " ORDER BY b.PARTY_TYPE, c.COUNTRY_NAME, d.STATE_NAME, e.PLACE_NAME",
-                         values, [](const QSqlQuery &query) {
+                         values, [&stamps](const QSqlQuery &query) {
                              PartyListRow row = partyRowFrom(query);
-                             row.createdByOn = byOn(query, "CREATED_BY", "CREATED_ON");
-                             row.updateByOn = byOn(query, "UPDATE_BY", "UPDATE_ON");
+                             row.createdByOn = byOn(query, "CREATED_BY", "CREATED_ON", stamps);
+                             row.updateByOn = byOn(query, "UPDATE_BY", "UPDATE_ON", stamps);
                              return row;
                          });
 }

@@ -1,5 +1,6 @@
 #include "quotation/lines/line_itinerary_days.h"
 #include "app/number_text.h"
+#include "db/date_text.h"
 #include "db/dialect.h"
 #include "db/sql_reads.h"
 #include <QLocale>
@@ -36,14 +37,7 @@ QString itineraryGridDateText(const QDate &date)
 
 QString lineDateText(const QVariant &stored)
 {
-    if (stored.isNull())
-        return {};
-    const QDateTime when = dialect::dateTimeFrom(stored);
-    if (!when.isValid())
-        return stored.toString().trimmed();
-    if (when.time() == QTime(0, 0))
-        return QLocale::system().toString(when.date(), QLocale::ShortFormat);
-    return QLocale::system().toString(when, QLocale::ShortFormat);
+    return DateText::workstation().dateTime(stored);
 }
 
 } // namespace quotation_lines

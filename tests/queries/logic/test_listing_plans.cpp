@@ -1,0 +1,223 @@
+#include "db/code_lists.h"
+#include "invoice/invoice_list.h"
+#include "postings/bank/bank_lists.h"
+#include "queries/ledger_details.h"
+#include "queries/crdb_list.h"
+#include "queries/list_ancp03_rows.h"
+#include "queries/list_ancp_rows.h"
+#include "queries/list_apcm01_rows.h"
+#include "queries/list_cbpt01_rows.h"
+#include "queries/list_frdb01_rows.h"
+#include "queries/list_ftcr01_rows.h"
+#include "queries/list_ftref01_rows.h"
+#include "queries/list_hotel_booked_rows.h"
+#include "queries/outstanding_list.h"
+#include "queries/party_ledger_cbpt.h"
+#include "queries/pl_tourwise.h"
+#include "queries/unmatched_counts.h"
+#include "quotation/quotation_schema.h"
+#include "quotation/register/quotation_list.h"
+#include "quotation/register/tour_day_list.h"
+#include "support/engine_plans.h"
+#include <functional>
+#include <gtest/gtest.h>
+
+// The plans of the lists that read a date window or a party from the ledger:
+// every statement a list runs, as the list itself builds and binds it, reaches
+// the ledger through an index and never reads it whole, on SQLite before and
+// after it has gathered statistics, and on PostgreSQL.
+namespace {
+
+const QDate kFrom(2024, 3, 1), kTo(2024, 3, 31);
+// The quotation register joins each quotation to its lead. On this small
+// ledger, half of it leads, a month's quotations are enough for PostgreSQL to
+// rightly read the leads whole instead of looking each one up; a week is not.
+const QDate kWeekTo(2024, 3, 7);
+const QString kParty = "123";
+
+void fillQuotations(const TestDatabase &t)
+{
+    // One quotation per lead, dated and starting as its lead, each with its
+    // itinerary and booked under its own number.
+    t.exec("INSERT INTO M_TBL_QUOTATION (DOC_CODE, DOC_NO, DOC_DATE, JOURNEY_STRTDT, LEAD_NO, ITINERARY_NO, CBPT_NO) "
+           "SELECT ?, DOC_NO, DOC_DATE, DOC_DATE, DOC_NO, DOC_NO, DOC_NO FROM M_TBL_TRANSACTION WHERE DOC_CODE = ?",
+           {QString(quotation_db::kHeaderCode), QString(quotation_db::kLeadCode)});
+    t.exec("INSERT INTO M_TBL_ITINERARY_HEADER (ITN_DOCNO) SELECT ITINERARY_NO FROM M_TBL_QUOTATION");
+}
+
+ListFilter window(const QString &dateColumn = "DOC_DATE") { return {kFrom, kTo, dateColumn, "APPRV"}; }
+
+struct ListCase {
+    const char *what;
+    std::function<void(QSqlDatabase)> run;
+    // Left open: without statistics SQLite reads this list from every booking.
+    bool needsStatistics = false;
+};
+
+void PrintTo(const ListCase &c, std::ostream *os) { *os << c.what; }
+
+DocumentListFilter documents(const QString &docCode, bool byTourDate = false)
+{
+    DocumentListFilter filter{docCode, kFrom, kTo, "APPRV"};
+    filter.byTourDate = byTourDate;
+    return filter;
+}
+
+const BankRowSink ignoreBankRow = [](BankListRow &&) {};
+const register_reads::RowSink ignoreCells = [](const QStringList &) {};
+
+const QList<ListCase> &listCases()
+{
+    static const QList<ListCase> cases = {
+        {"InvoiceList", [](QSqlDatabase db) { Invoice_List(db, {InvoiceKind::Tax, kFrom, kTo, "APPRV"}); }},
+        {"InvoiceListOfAParty",
+         [](QSqlDatabase db) {
+             Invoice_List(db, {InvoiceKind::Tax, kFrom, kTo, "APPRV", InvoiceFilter::Party, kParty});
+         }},
+        {"BankPostings",
+         [](QSqlDatabase db) {
+             const BankListFilter filter{"BDAP01", kFrom, kTo, kEveryBank, "APPRV"};
+             bankPostingRows(db, filter, ignoreBankRow);
+             bankTotalsByBank(db, filter);
+             bankTotalsByStatus(db, filter);
+         }},
+        {"BankTransfers",
+         [](QSqlDatabase db) {
+             bankTransferRows(db, {"BTCR01", kFrom, kTo, std::nullopt, "APPRV"}, ignoreBankRow);
+         }},
+        {"Receipts",
+         [](QSqlDatabase db) {
+             const ReceiptListFilter filter{window()};
+             readReceiptList(db, filter);
+             readReceiptTotals(db, filter, ReceiptTotals::ByParty);
+             readReceiptTotals(db, filter, ReceiptTotals::ByBank);
+         }},
+        {"ReceiptsOfAParty",
+         [](QSqlDatabase db) { readReceiptList(db, {window(), ReceiptOption::Party, kParty}); }},
+        {"Payments",
+         [](QSqlDatabase db) {
+             const PaymentListFilter filter{window()};
+             readPaymentList(db, filter);
+             readPaymentPartyTotals(db, filter);
+             readPaymentStatusTotals(db, filter);
+         }},
+        {"PaymentsOfAParty", [](QSqlDatabase db) { readPaymentList(db, {window(), true, kParty}); }},
+        {"QuotationRegister",
+         [](QSqlDatabase db) {
+             QuotationList_Rows(db, {kFrom, kWeekTo}, ignoreCells);
+             QuotationList_Total(db, {kFrom, kWeekTo});
+         }},
+        {"QuotationRegisterOfAParty",
+         [](QSqlDatabase db) {
+             QuotationList_Rows(db, {kFrom, kWeekTo, QuotationListOption::PartyCode, {}, kParty}, ignoreCells);
+         }},
+        {"BookingList",
+         [](QSqlDatabase db) {
+             const CodeList codes = readCodeList(db, "PTBAL");
+             readBookingList(db, codes, {window()});
+             readBookingPartySums(db, codes, {window()});
+         }},
+        {"BookingListByTourDate",
+         [](QSqlDatabase db) { readBookingList(db, readCodeList(db, "PTBAL"), {window("START_DT")}); }},
+        {"BookingListOfAParty",
+         [](QSqlDatabase db) {
+             readBookingList(db, readCodeList(db, "PTBAL"), {window(), BookingOption::Party, kParty});
+         }},
+        {"HotelStays",
+         [](QSqlDatabase db) { readStayList(db, readCodeList(db, "ANCPBAL1"), {window("START_DT")}); }},
+        {"Refunds",
+         [](QSqlDatabase db) {
+             list_ftref01::rows(db, documents("FTREF01"));
+             list_ftref01::totalsByParty(db, documents("FTREF01"));
+         }},
+        {"ExpenseVouchers",
+         [](QSqlDatabase db) {
+             list_apcm01::rows(db, documents("APCM01"));
+             list_apcm01::totalsByHead(db, documents("APCM01"));
+         }},
+        {"OtherChargeNotes",
+         [](QSqlDatabase db) {
+             list_ancp03::rows(db, documents("ANCP03"), readCodeList(db, list_ancp03::kBalanceCodes));
+         }},
+        {"HotelNotesByTourDate",
+         [](QSqlDatabase db) { readHotelNotes(db, readCodeList(db, "ANCPBAL1"), {window("START_DT")}); }},
+        {"TourDays",
+         [](QSqlDatabase db) {
+             TourDay_List(db, {kFrom, kTo, TourDayOption::All, {}, {}, {}, kTo}, [](const TourDayLine &) {});
+         }},
+        {"UnmatchedCounts", [](QSqlDatabase db) { Unmatched_Load(db, kFrom, kTo, std::nullopt); }},
+        // Its window lies on the quotation's start date, reached from the
+        // booking; SQLite cannot weigh it without statistics.
+        {"ProfitByTour", [](QSqlDatabase db) { PlTourwise_Load(db, kFrom, kTo); }, true},
+        {"CreditDebitList",
+         [](QSqlDatabase db) {
+             const CodeList codes = readCodeList(db, "CRDB");
+             Crdb_HeadTotals(db, codes, kFrom, kTo);
+             Crdb_BankTotals(db, codes, kFrom, kTo);
+         }},
+        {"PartyLedger",
+         [](QSqlDatabase db) { LedgerDetails_Load(db, readCodeList(db, "LDOP"), kParty.toLongLong(), kFrom, kTo); }},
+        {"PartyLedgerByBooking",
+         [](QSqlDatabase db) { PartyLedgerCbpt_Load(db, readCodeList(db, "LDOP"), kParty); }},
+    };
+    return cases;
+}
+
+// The statements a list runs, as the embedded engine ran them. A server
+// cannot be traced from here: on PostgreSQL they are taken from a run on an
+// embedded database of their own, made while the server is set aside.
+QStringList listReads(const TestDatabase &t, const ListCase &listCase)
+{
+    if (!t.onPostgres())
+        return capturedReads(t.db(), [&] { listCase.run(t.db()); });
+    const QByteArray server = qgetenv("VANTEO_TEST_PG");
+    qunsetenv("VANTEO_TEST_PG");
+    QStringList reads;
+    {
+        TestDatabase embedded;
+        reads = capturedReads(embedded.db(), [&] { listCase.run(embedded.db()); });
+    }
+    qputenv("VANTEO_TEST_PG", server);
+    return reads;
+}
+
+class ListingPlans : public ::testing::TestWithParam<std::tuple<ListCase, bool>> {};
+
+} // namespace
+
+TEST_P(ListingPlans, NoStatementReadsTheLedgerWhole)
+{
+    const auto &[listCase, withStatistics] = GetParam();
+    if (!withStatistics && !qEnvironmentVariableIsEmpty("VANTEO_TEST_PG"))
+        GTEST_SKIP() << "PostgreSQL always plans with statistics";
+    if (!withStatistics && listCase.needsStatistics)
+        GTEST_SKIP() << "left open: SQLite plans this list well only with statistics";
+    TestDatabase t;
+    fillPlanLedger(t, {"CBPT01", "FRDB01", "FRCR01", "FTCR01", "ANCP01", "BDAP01", "BTCR01", "BTDB01", "FTREF01",
+                       "APCM01", "ANCP03", invoiceCodes(InvoiceKind::Tax).header});
+    fillQuotations(t);
+    if (withStatistics) {
+        gatherPlanStatistics(t);
+        for (const char *table : {"M_TBL_QUOTATION", "M_TBL_ITINERARY_HEADER"})
+            t.exec(QString("ANALYZE ") + table);
+    }
+
+    const QStringList reads = listReads(t, listCase);
+    int ledgerReads = 0;
+    for (const QString &statement : reads) {
+        if (!statement.contains("M_TBL_TRANSACTION", Qt::CaseInsensitive))
+            continue;
+        ++ledgerReads;
+        const QStringList plan = planOf(t.db(), {statement, {}});
+        const QStringList scans = ledgerScans(statement, plan);
+        EXPECT_TRUE(scans.isEmpty()) << scans.join('\n').toStdString() << "\nin\n"
+                                     << statement.toStdString() << "\n" << plan.join('\n').toStdString();
+    }
+    EXPECT_GT(ledgerReads, 0) << "the list read nothing from the ledger";
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, ListingPlans, ::testing::Combine(::testing::ValuesIn(listCases()), ::testing::Bool()),
+                         [](const auto &info) {
+                             return std::string(std::get<0>(info.param).what) +
+                                    (std::get<1>(info.param) ? "WithStatistics" : "");
+                         });
