@@ -1,4 +1,5 @@
 #include "raw_engine.h"
+#include "db/sqlite_rows.h"
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QSettings>
@@ -24,20 +25,12 @@ int keepSelect(unsigned type, void *context, void *statement, void *)
     return 0;
 }
 
-sqlite3 *handleOf(const QSqlDatabase &db)
-{
-    const QVariant handle = db.driver()->handle();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
-        return nullptr;
-    return *static_cast<sqlite3 *const *>(handle.constData());
-}
-
 } // namespace
 
 QString capturedSelect(const QSqlDatabase &db, const std::function<void()> &run)
 {
     QString select;
-    sqlite3 *handle = handleOf(db);
+    sqlite3 *handle = sqliteHandle(db);
     if (!handle)
         return select;
     sqlite3_trace_v2(handle, SQLITE_TRACE_STMT, keepSelect, &select);

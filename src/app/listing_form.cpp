@@ -1,4 +1,5 @@
 #include "app/listing_form.h"
+#include "app/date_picker.h"
 #include "app/form_keys.h"
 #include "app/busy_cursor.h"
 #include "app/grid_export.h"
@@ -20,15 +21,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QDateEdit *makeDatePicker(QWidget *parent, const QString &name)
-{
-    auto *picker = new QDateEdit(QDate::currentDate(), parent);
-    picker->setObjectName(name);
-    picker->setCalendarPopup(true);
-    picker->setDisplayFormat("dd/MM/yyyy");
-    return picker;
-}
 
 // Entering a box turns its option on; Enter in the party box shows the name.
 class OptionBoxWatch : public QObject {

@@ -6,17 +6,6 @@
 
 namespace {
 
-// The embedded engine's connection behind a Qt connection; null for any other.
-sqlite3 *engineHandle(const QSqlDatabase &db)
-{
-    if (!db.isOpen() || !db.driver())
-        return nullptr;
-    const QVariant handle = db.driver()->handle();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
-        return nullptr;
-    return *static_cast<sqlite3 *const *>(handle.constData());
-}
-
 // The bound values the engine is handed as Qt's driver hands them.
 bool engineBinds(const QVariantList &values)
 {
@@ -158,10 +147,20 @@ private:
 
 } // namespace
 
+sqlite3 *sqliteHandle(const QSqlDatabase &db)
+{
+    if (!db.isOpen() || !db.driver())
+        return nullptr;
+    const QVariant handle = db.driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3 *const *>(handle.constData());
+}
+
 std::unique_ptr<RowSource> sqliteRows(const QSqlDatabase &db, const QString &statement, const QVariantList &values,
                                       Outcome &ran)
 {
-    sqlite3 *handle = engineHandle(db);
+    sqlite3 *handle = sqliteHandle(db);
     if (!handle || !engineBinds(values))
         return nullptr;
     auto rows = std::make_unique<SqliteRows>(handle);

@@ -4,6 +4,12 @@
 #include <QVariantList>
 #include <memory>
 
+struct sqlite3;
+
+// The embedded engine's own connection behind a Qt connection; null for any
+// other driver.
+sqlite3 *sqliteHandle(const QSqlDatabase &db);
+
 // The rows of a read stepped through on the embedded engine's own statement,
 // each cell written straight from the engine's bytes. Null when `db` is no
 // embedded database, or a bound value is of a kind Qt's driver would bind

@@ -1,4 +1,5 @@
 #include "queries/ledger_query_form.h"
+#include "app/date_picker.h"
 #include "app/form_keys.h"
 #include "app/grid_export.h"
 #include "app/message_service.h"
@@ -34,11 +35,7 @@ LedgerQueryForm::LedgerQueryForm(AppContext &context, const QString &objectName,
 
 QDateEdit *LedgerQueryForm::addDate(const QString &name)
 {
-    auto *picker = new QDateEdit(QDate::currentDate(), m_top);
-    picker->setObjectName(name);
-    picker->setCalendarPopup(true);
-    picker->setDisplayFormat("dd/MM/yyyy");
-    return picker;
+    return makeDatePicker(m_top, name);
 }
 
 QPushButton *LedgerQueryForm::addButton(const QString &name, const QString &caption)

@@ -1,4 +1,5 @@
 // The controls of the quotation form and where they stand.
+#include "app/date_picker.h"
 #include "app/form_toolbar.h"
 #include "db/field_limits.h"
 #include "quotation/quotation_columns.h"
@@ -25,15 +26,6 @@ QLabel *caption(const QString &text, QWidget *parent)
 {
     auto *label = new QLabel(text, parent);
     return label;
-}
-
-QDateEdit *datePicker(const char *name, QWidget *parent)
-{
-    auto *picker = new QDateEdit(QDate::currentDate(), parent);
-    picker->setObjectName(name);
-    picker->setCalendarPopup(true);
-    picker->setDisplayFormat("dd/MM/yyyy");
-    return picker;
 }
 
 // Caption beside its control, filling a two-column-pair grid row by row.
@@ -137,15 +129,15 @@ QWidget *frm_BusinessLeads_Quotation::buildQuotationTab()
 
     m_docCodeLabel = valueLabel("lbl_DocCode", true);
     m_docNoLabel = valueLabel("lbl_DocNO", true);
-    m_docDate = datePicker("txt_DocDate", this);
+    m_docDate = makeDatePicker(this, "txt_DocDate");
     m_leadCode = box("txt_LeadCode");
     installKeyFilter(m_leadCode, KeyFilterKind::DigitsMinus);
     m_srcLead = button("Cmd_Src", ":::");
     m_itineraryCode = box("txt_ItineraryNO");
     installKeyFilter(m_itineraryCode, KeyFilterKind::DigitsMinus);
     m_srcItinerary = button("Cmd_SrcItinerary", ":::");
-    m_startDate = datePicker("txt_JStartDt", this);
-    m_endDate = datePicker("txt_JEndDt", this);
+    m_startDate = makeDatePicker(this, "txt_JStartDt");
+    m_endDate = makeDatePicker(this, "txt_JEndDt");
 
     m_leadLabels.fileNo = valueLabel("lbl_FileNO", true);
     m_itineraryName = valueLabel("lbl_ItineraryName", true);

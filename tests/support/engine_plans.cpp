@@ -1,6 +1,7 @@
 #include "support/engine_plans.h"
 #include "db/dialect.h"
 #include "db/sql.h"
+#include "db/sqlite_rows.h"
 #include <QRegularExpression>
 #include <QSqlDriver>
 #include <QSqlQuery>
@@ -42,14 +43,6 @@ int keepRead(unsigned type, void *context, void *statement, void *)
         sqlite3_free(expanded);
     }
     return 0;
-}
-
-sqlite3 *handleOf(const QSqlDatabase &db)
-{
-    const QVariant handle = db.driver()->handle();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
-        return nullptr;
-    return *static_cast<sqlite3 *const *>(handle.constData());
 }
 
 } // namespace
@@ -113,7 +106,7 @@ QStringList planOf(QSqlDatabase db, const PlanRead &read)
 QStringList capturedReads(const QSqlDatabase &db, const std::function<void()> &run)
 {
     QStringList reads;
-    sqlite3 *handle = handleOf(db);
+    sqlite3 *handle = sqliteHandle(db);
     if (!handle) {
         run();
         return reads;

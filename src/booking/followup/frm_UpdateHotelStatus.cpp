@@ -1,4 +1,5 @@
 #include "booking/followup/frm_UpdateHotelStatus.h"
+#include "app/date_picker.h"
 #include "app/busy_cursor.h"
 #include "app/form_keys.h"
 #include "app/form_toolbar.h"
@@ -30,15 +31,6 @@ const QStringList kCaptions = {"",          "SLNO",          "CHK-IN DT", "CHK-O
                                "ACC NO",    "STATUS",        "UPDATE BY - ON"};
 const QList<int> kWidths = {120, 800, 1200, 1200, 500, 3000, 2500, 2500, 1800, 1800, 1000, 1000, 4500};
 
-QDateEdit *dateBox(QWidget *parent, const char *name)
-{
-    auto *box = new QDateEdit(QDate::currentDate(), parent);
-    box->setObjectName(name);
-    box->setCalendarPopup(true);
-    box->setDisplayFormat("dd/MM/yyyy");
-    return box;
-}
-
 // Holds the flag up while the grid is refilled or read.
 struct Filling {
     explicit Filling(bool &flag) : m_flag(flag) { m_flag = true; }
@@ -69,8 +61,8 @@ void frm_UpdateHotelStatus::buildControls()
 
     auto *upper = new QGroupBox(this);
     auto *grid = new QGridLayout(upper);
-    m_fromDate = dateBox(upper, "txt_FrmDate");
-    m_toDate = dateBox(upper, "txt_ToDate");
+    m_fromDate = makeDatePicker(upper, "txt_FrmDate");
+    m_toDate = makeDatePicker(upper, "txt_ToDate");
     addField(grid, upper, "&FRM CHK-IN DT", m_fromDate, 0, 0);
     addField(grid, upper, "&TO CHK-IN DT", m_toDate, 1, 0);
     m_optStatus = new QRadioButton("FOR STAT&US", upper);

@@ -1,4 +1,5 @@
 #include "booking/followup/frm_Update_CBPT_Ops.h"
+#include "app/date_picker.h"
 #include "app/busy_cursor.h"
 #include "app/form_keys.h"
 #include "app/form_toolbar.h"
@@ -38,15 +39,6 @@ const QList<int> kGrid1Widths = {120, 800, 1600, 1600, 1600, 1600, 1600, 3000, 2
                                  1500, 3500, 3500, 3500, 3000, 1200, 1200, 1000};
 constexpr int kBookingColumn = 4;
 
-QDateEdit *dateBox(QWidget *parent, const char *name)
-{
-    auto *box = new QDateEdit(QDate::currentDate(), parent);
-    box->setObjectName(name);
-    box->setCalendarPopup(true);
-    box->setDisplayFormat("dd/MM/yyyy");
-    return box;
-}
-
 } // namespace
 
 frm_Update_CBPT_Ops::frm_Update_CBPT_Ops(AppContext &context, QWidget *parent) : QWidget(parent), m_context(context)
@@ -78,8 +70,8 @@ void frm_Update_CBPT_Ops::buildControls()
     m_srcBy = new QComboBox(upper);
     m_srcBy->setObjectName("Cmb_SrcBy");
     addField(grid, upper, "SEARC&H BY", m_srcBy, 0, 0);
-    m_fromDate = dateBox(upper, "txt_FrmDate");
-    m_toDate = dateBox(upper, "txt_ToDate");
+    m_fromDate = makeDatePicker(upper, "txt_FrmDate");
+    m_toDate = makeDatePicker(upper, "txt_ToDate");
     addField(grid, upper, "&FROM DATE", m_fromDate, 1, 0);
     addField(grid, upper, "&TO DATE", m_toDate, 2, 0);
 

@@ -1,4 +1,5 @@
 #include "booking/followup/frm_VehBookSheet.h"
+#include "app/date_picker.h"
 #include "app/busy_cursor.h"
 #include "app/form_keys.h"
 #include "app/form_toolbar.h"
@@ -29,15 +30,6 @@ namespace {
 constexpr int kBillToSearchCaller = 29;
 constexpr int kVendorSearchCaller = 30;
 
-QDateEdit *dateBox(QWidget *parent, const char *name)
-{
-    auto *box = new QDateEdit(QDate::currentDate(), parent);
-    box->setObjectName(name);
-    box->setCalendarPopup(true);
-    box->setDisplayFormat("dd/MM/yyyy");
-    return box;
-}
-
 } // namespace
 
 frm_VehBookSheet::frm_VehBookSheet(AppContext &context, QWidget *parent) : QWidget(parent), m_context(context)
@@ -63,8 +55,8 @@ void frm_VehBookSheet::buildControls()
 
     auto *upper = new QGroupBox(this);
     auto *grid = new QGridLayout(upper);
-    m_fromDate = dateBox(upper, "txt_FrmDate");
-    m_toDate = dateBox(upper, "txt_ToDate");
+    m_fromDate = makeDatePicker(upper, "txt_FrmDate");
+    m_toDate = makeDatePicker(upper, "txt_ToDate");
     addField(grid, upper, "&FROM DATE", m_fromDate, 0, 0);
     addField(grid, upper, "&TO DATE", m_toDate, 1, 0);
     m_srcBy = new QComboBox(upper);
