@@ -9,60 +9,6 @@ const QColor kFixedBack(224, 224, 224);
 bool isFixed(const QModelIndex &index) { return index.row() == 0 || index.column() == 0; }
 } // namespace
 
-VbGridModel::Row::Row(const QStringList &cells)
-{
-    qsizetype length = 0;
-    for (const QString &cell : cells)
-        length += cell.size();
-    reserve(length, int(cells.size()));
-    for (const QString &cell : cells)
-        append(cell);
-}
-
-void VbGridModel::Row::reserve(qsizetype characters, int cells)
-{
-    m_texts.reserve(characters);
-    m_ends.reserve(size_t(cells));
-}
-
-void VbGridModel::Row::append(QStringView text)
-{
-    m_texts += text;
-    m_ends.push_back(int(m_texts.size()));
-}
-
-QString VbGridModel::Row::text(int column) const
-{
-    return view(column).toString();
-}
-
-QStringView VbGridModel::Row::view(int column) const
-{
-    if (column < 0 || column >= cellCount())
-        return {};
-    const int start = startOf(column);
-    return QStringView(m_texts).mid(start, m_ends[size_t(column)] - start);
-}
-
-void VbGridModel::Row::setText(int column, const QString &text)
-{
-    while (cellCount() <= column)
-        append(QString());
-    const int start = startOf(column);
-    const int shift = int(text.size()) - (m_ends[size_t(column)] - start);
-    m_texts.replace(start, m_ends[size_t(column)] - start, text);
-    for (size_t c = size_t(column); c < m_ends.size(); ++c)
-        m_ends[c] += shift;
-}
-
-void VbGridModel::Row::truncate(int columns)
-{
-    if (columns >= cellCount())
-        return;
-    m_texts.truncate(startOf(columns));
-    m_ends.resize(size_t(columns));
-}
-
 VbGridModel::VbGridModel(QObject *parent) : QAbstractTableModel(parent) {}
 
 int VbGridModel::rowCount(const QModelIndex &parent) const

@@ -1,4 +1,5 @@
 #pragma once
+#include "db/text_row.h"
 #include <QAbstractTableModel>
 #include <QColor>
 #include <QHash>
@@ -15,33 +16,15 @@ class VbGridModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     // One row: its cells' texts from column 0 on, and the look of its data cells.
-    class Row {
+    class Row : public TextRow {
     public:
         Row() = default;
-        // A row of these cells from column 0 on, kept in no more room than they need.
-        explicit Row(const QStringList &cells);
-        // Makes room for `cells` cells of `characters` characters in all.
-        void reserve(qsizetype characters, int cells);
-        // Adds the next cell at the end of the row.
-        void append(QStringView text);
-        QString text(int column) const;
-        // The text of a cell without a copy; valid while the row is unchanged.
-        QStringView view(int column) const;
-        void setText(int column, const QString &text);
-        int cellCount() const { return int(m_ends.size()); }
-        // Drops the cells from `columns` on.
-        void truncate(int columns);
+        using TextRow::TextRow;
 
         QColor back, fore; // invalid: the grid's own colours
         bool bold = false;
         // Its height is still an estimate, measured once the row is shown.
         bool heightPending = false;
-
-    private:
-        int startOf(int column) const { return column == 0 ? 0 : m_ends[size_t(column) - 1]; }
-
-        QString m_texts;
-        std::vector<int> m_ends;
     };
 
     explicit VbGridModel(QObject *parent = nullptr);

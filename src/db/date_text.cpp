@@ -182,10 +182,8 @@ DateText::Form DateText::readForm(const QString &format) const
     return form;
 }
 
-QString DateText::write(const Form &form, const Stamp &s)
+void DateText::write(const Form &form, const Stamp &s, QString &out)
 {
-    QString out;
-    out.reserve(24);
     for (const Piece &piece : form) {
         switch (piece.kind) {
         case Piece::Literal: out += piece.literal; break;
@@ -201,7 +199,6 @@ QString DateText::write(const Form &form, const Stamp &s)
         case Piece::AmPm: out += piece.names.at(s.hour < 12 ? 0 : 1); break;
         }
     }
-    return out;
 }
 
 // 'YYYY-MM-DD' or 'YYYY-MM-DD HH:MM:SS' (anything after the seconds ignored, as
@@ -241,12 +238,26 @@ QString DateText::fromDateTimeObject(const QVariant &stored, bool withTime) cons
     return m_locale.toString(stamp, QLocale::ShortFormat);
 }
 
-QString DateText::writeDate(const Stamp &stamp) const { return write(m_dateForm, stamp); }
+QString DateText::writeDate(const Stamp &stamp) const
+{
+    QString out;
+    out.reserve(24);
+    write(m_dateForm, stamp, out);
+    return out;
+}
+
+const DateText::Form &DateText::dateTimeFormOf(const Stamp &stamp) const
+{
+    const bool midnight = stamp.hour == 0 && stamp.minute == 0 && stamp.second == 0;
+    return midnight ? m_dateForm : m_dateTimeForm;
+}
 
 QString DateText::writeDateTime(const Stamp &stamp) const
 {
-    const bool midnight = stamp.hour == 0 && stamp.minute == 0 && stamp.second == 0;
-    return write(midnight ? m_dateForm : m_dateTimeForm, stamp);
+    QString out;
+    out.reserve(24);
+    write(dateTimeFormOf(stamp), stamp, out);
+    return out;
 }
 
 QString DateText::date(const QVariant &stored) const
@@ -289,6 +300,25 @@ QString DateText::dateTimeFromUtf8(QByteArrayView stored) const
         !parseStored(QLatin1StringView(stored).trimmed(), stamp))
         return dateTime(QVariant(QString::fromUtf8(stored)));
     return writeDateTime(stamp);
+}
+
+void DateText::appendDateFromUtf8(QByteArrayView stored, QString &into) const
+{
+    Stamp stamp;
+    if (stored.isEmpty() || m_dateForm.isEmpty() || !parseStored(QLatin1StringView(stored).trimmed(), stamp))
+        into += dateFromUtf8(stored);
+    else
+        write(m_dateForm, stamp, into);
+}
+
+void DateText::appendDateTimeFromUtf8(QByteArrayView stored, QString &into) const
+{
+    Stamp stamp;
+    if (stored.isEmpty() || m_dateForm.isEmpty() || m_dateTimeForm.isEmpty() ||
+        !parseStored(QLatin1StringView(stored).trimmed(), stamp))
+        into += dateTimeFromUtf8(stored);
+    else
+        write(dateTimeFormOf(stamp), stamp, into);
 }
 
 QString DateText::dateFromText(QStringView stored) const

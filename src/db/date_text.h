@@ -29,6 +29,9 @@ public:
     // first making a QString of it.
     QString dateFromUtf8(QByteArrayView stored) const;
     QString dateTimeFromUtf8(QByteArrayView stored) const;
+    // The same written onto the end of `into`.
+    void appendDateFromUtf8(QByteArrayView stored, QString &into) const;
+    void appendDateTimeFromUtf8(QByteArrayView stored, QString &into) const;
     // The same for a stored text a driver handed over as UTF-16.
     QString dateFromText(QStringView stored) const;
     QString dateTimeFromText(QStringView stored) const;
@@ -56,7 +59,8 @@ private:
     QString writeDate(const Stamp &stamp) const;
     QString writeDateTime(const Stamp &stamp) const;
     Form readForm(const QString &format) const;
-    static QString write(const Form &form, const Stamp &stamp);
+    const Form &dateTimeFormOf(const Stamp &stamp) const; // the date alone at midnight
+    static void write(const Form &form, const Stamp &stamp, QString &out);
     QString fromDateTimeObject(const QVariant &stored, bool withTime) const;
 
     QLocale m_locale;

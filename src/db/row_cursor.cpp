@@ -84,3 +84,21 @@ QString RowCursor::dateTime(int column, const DateText &dates) const
 {
     return m_rows ? m_rows->dateTime(column, dates) : QString();
 }
+
+void RowCursor::appendTrimmed(int column, QString &into) const
+{
+    if (m_rows)
+        m_rows->appendTrimmed(column, into);
+}
+
+void RowCursor::appendDate(int column, const DateText &dates, QString &into) const
+{
+    if (m_rows)
+        m_rows->appendDate(column, dates, into);
+}
+
+void RowCursor::appendDateTime(int column, const DateText &dates, QString &into) const
+{
+    if (m_rows)
+        m_rows->appendDateTime(column, dates, into);
+}

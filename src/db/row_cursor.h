@@ -46,6 +46,11 @@ public:
     // A stored date or date-time, written by `dates` ("" for NULL).
     QString date(int column, const DateText &dates) const;
     QString dateTime(int column, const DateText &dates) const;
+    // The trimmed text, the date and the date-time written onto the end of
+    // `into`, as a listing that keeps a row in one string writes its cells.
+    void appendTrimmed(int column, QString &into) const;
+    void appendDate(int column, const DateText &dates, QString &into) const;
+    void appendDateTime(int column, const DateText &dates, QString &into) const;
 
 private:
     QSqlDatabase m_db;

@@ -23,6 +23,14 @@ bool engineBinds(const QVariantList &values)
     return true;
 }
 
+bool isAscii(QByteArrayView bytes)
+{
+    for (const char byte : bytes)
+        if (uchar(byte) >= 0x80)
+            return false;
+    return true;
+}
+
 Outcome engineFailure(sqlite3 *handle, int code)
 {
     const int primary = code & 0xff;
@@ -88,6 +96,20 @@ public:
         return QString::fromUtf8(cut);
     }
 
+    // ASCII bytes are their own Latin-1, which is widened straight into place.
+    void appendTrimmed(int column, QString &into) const override
+    {
+        if (type(column) != SQLITE_TEXT) {
+            into += text(column).trimmed();
+            return;
+        }
+        const QByteArrayView cut = bytes(column).trimmed();
+        if (isAscii(cut))
+            into += QLatin1StringView(cut);
+        else
+            into += trimmed(column);
+    }
+
     QVariant value(int column) const override
     {
         switch (type(column)) {
@@ -110,6 +132,22 @@ public:
     QString dateTime(int column, const DateText &dates) const override
     {
         return type(column) == SQLITE_TEXT ? dates.dateTimeFromUtf8(bytes(column)) : dates.dateTime(value(column));
+    }
+
+    void appendDate(int column, const DateText &dates, QString &into) const override
+    {
+        if (type(column) == SQLITE_TEXT)
+            dates.appendDateFromUtf8(bytes(column), into);
+        else
+            into += dates.date(value(column));
+    }
+
+    void appendDateTime(int column, const DateText &dates, QString &into) const override
+    {
+        if (type(column) == SQLITE_TEXT)
+            dates.appendDateTimeFromUtf8(bytes(column), into);
+        else
+            into += dates.dateTime(value(column));
     }
 
 private:

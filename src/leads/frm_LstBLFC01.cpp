@@ -194,15 +194,21 @@ void frm_LstBLFC01::Load_Grid1()
                         &frm_LstBLFC01::Load_EmptyGrid3, &frm_LstBLFC01::Load_EmptyGrid4,
                         &frm_LstBLFC01::Load_EmptyGrid5})
         (this->*layOut)();
+    // The four counts come from the same read, and show after the list.
+    m_counts = {};
     lead_grid::Filler filler(grid(1));
-    const Outcome read = whileBusy(
-        [&] { return Lead_Listing(context().db, currentFilter(), [&filler](const LeadListRow &lead) { filler.add(lead); }); });
+    const ReadResult<LeadSummaries> read = whileBusy([&] {
+        return Lead_ListingWithSummaries(context().db, currentFilter(),
+                                         [&filler](const LeadListRow &lead) { filler.add(lead); });
+    });
     // A listing cut short by a failure is not shown as if it were whole.
-    if (!read) {
-        context().messages->info(this, read.error);
+    if (read.isFailed()) {
+        context().messages->info(this, read.error());
         return;
     }
     filler.finish();
+    if (read.isFound())
+        m_counts = read.value();
 }
 
 void frm_LstBLFC01::Load_EmptyGrid2()
@@ -227,14 +233,10 @@ void frm_LstBLFC01::Load_EmptyGrid5()
 
 void frm_LstBLFC01::Load_Summaries()
 {
-    const ReadResult<LeadSummaries> read = whileBusy([&] { return Lead_Summaries(context().db, currentFilter()); });
-    if (read.isFailed())
-        context().messages->info(this, read.error());
-    const LeadSummaries counts = read.isFound() ? read.value() : LeadSummaries{};
-    Load_Grid2(counts.consultantStatus);
-    Load_Grid3(counts.leadType);
-    Load_Grid4(counts.relationRequest);
-    Load_Grid5(counts.status);
+    Load_Grid2(m_counts.consultantStatus);
+    Load_Grid3(m_counts.leadType);
+    Load_Grid4(m_counts.relationRequest);
+    Load_Grid5(m_counts.status);
 }
 
 void frm_LstBLFC01::Load_Grid2(const QList<LeadSummaryRow> &rows)

@@ -25,7 +25,7 @@ public:
     void Load_EmptyGrid3();
     void Load_EmptyGrid4();
     void Load_EmptyGrid5();
-    // The four counts from one read of the leads, then each grid from its part.
+    // Each count grid from its part of the counts the list's read made.
     void Load_Summaries();
     void Load_Grid2(const QList<LeadSummaryRow> &rows);
     void Load_Grid3(const QList<LeadSummaryRow> &rows);
@@ -50,4 +50,5 @@ private:
     QPushButton *m_srcCons = nullptr;
     QLabel *m_consName = nullptr;
     QLineEdit *m_partyCode = nullptr;
+    LeadSummaries m_counts; // of the leads Load_Grid1 last read
 };

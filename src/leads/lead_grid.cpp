@@ -42,15 +42,11 @@ void layOutEmpty(VbGrid *grid)
 void Filler::add(const LeadListRow &lead)
 {
     const QString number = QString::number(m_rows.size() + 1);
-    qsizetype characters = number.size();
-    for (const QString &cell : lead.cells)
-        characters += cell.size();
     VbGridModel::Row row;
-    row.reserve(characters, 2 + int(lead.cells.size()));
+    row.reserve(number.size() + lead.cells.characterCount(), 2 + lead.cells.cellCount());
     row.append(QString()); // the fixed column
     row.append(number);
-    for (const QString &cell : lead.cells)
-        row.append(cell);
+    row.appendCells(lead.cells);
     row.back = lead.back;
     row.fore = lead.fore;
     m_rows.push_back(std::move(row));

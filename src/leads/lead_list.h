@@ -1,5 +1,6 @@
 #pragma once
 #include "db/read_result.h"
+#include "db/text_row.h"
 #include "leads/lead_role.h"
 #include <QColor>
 #include <QDate>
@@ -19,7 +20,7 @@ struct LeadListFilter {
 };
 
 struct LeadListRow {
-    QStringList cells; // grid columns 2 on (the running number is the grid's)
+    TextRow cells;     // grid columns 2 on (the running number is the grid's)
     QColor back, fore; // the status colours; invalid when the parts are missing
 };
 

@@ -8,7 +8,7 @@
 namespace {
 
 // What each summary needs of a group of leads, in this order. The leads are
-// grouped by their codes in one read of the window; the masters' names,
+// grouped by their codes as the listing reads them; the masters' names,
 // colours and order of names are read apart (a few rows each), so that each
 // summary can leave out the leads its own inner joins would and keep the
 // engine's own order of text.
@@ -22,16 +22,6 @@ enum Column {
     ConsultantNameRank, StatusNameRank, LeadTypeNameRank, RelationRank, RequestNameRank,
     ColumnCount
 };
-
-const char *kGroupedRead =
-    "SELECT T.CONSULTANT_CODE, T.LEADTYPE_CODE, T.LEADREQ_CODE, T.LEADSTATUS_CODE, "
-    "CASE WHEN P.PARTY_CODE IS NULL THEN 0 ELSE 1 END, P.BUSINESS_RELTYPE, COUNT(*) "
-    "FROM M_TBL_TRANSACTION T "
-    "INNER JOIN M_TBL_LEADSTATUS S ON S.LEADSTATUS_CODE = T.LEADSTATUS_CODE "
-    "LEFT JOIN M_TBL_PARTY P ON P.PARTY_CODE = T.PARTY_CODE "
-    "WHERE %1 "
-    "GROUP BY T.CONSULTANT_CODE, T.LEADTYPE_CODE, T.LEADREQ_CODE, T.LEADSTATUS_CODE, "
-    "CASE WHEN P.PARTY_CODE IS NULL THEN 0 ELSE 1 END, P.BUSINESS_RELTYPE";
 
 // Values are told apart as the engine groups them: NULL from text, text exactly.
 QString textKey(const QVariant &value)
@@ -188,79 +178,167 @@ private:
     QList<Entry> m_entries;
 };
 
-// One group of the grouped read, with what the masters say of its codes; a
-// code without its master row leaves that master's columns NULL.
-Group groupOf(const QSqlQuery &query, const Masters &masters)
+// A code as the engine groups it: NULL apart from any value.
+struct Code {
+    bool isNull = true;
+    qint64 value = 0;
+    bool operator==(const Code &other) const { return isNull == other.isNull && value == other.value; }
+};
+size_t qHash(const Code &code, size_t seed = 0) { return qHashMulti(seed, code.isNull, code.value); }
+
+Code codeAt(const RowCursor &rows, int column)
+{
+    if (rows.isNull(column))
+        return {};
+    return {false, rows.value(column).toLongLong()};
+}
+
+// A party's business relation: NULL apart from any text, text exactly.
+struct RelationText {
+    bool isNull = true;
+    QString text;
+    bool operator==(const RelationText &other) const { return isNull == other.isNull && text == other.text; }
+};
+size_t qHash(const RelationText &relation, size_t seed = 0) { return qHashMulti(seed, relation.isNull, relation.text); }
+
+// The leads of a listing read counted as each summary groups them, by code:
+// a few hundred counts at most, where the leads' combinations of all their
+// codes run to tens of thousands.
+class CodeCounts {
+public:
+    void add(const RowCursor &rows, int firstCode)
+    {
+        const Code consultant = codeAt(rows, firstCode + lead_listing::ConsultantCode);
+        const Code status = codeAt(rows, firstCode + lead_listing::StatusCode);
+        ++m_consultantStatus[{consultant, status}];
+        ++m_leadTypes[codeAt(rows, firstCode + lead_listing::LeadTypeCode)];
+        // A lead without its party row has no place in the relations' count.
+        if (rows.value(firstCode + lead_listing::PartyFound).toInt() == 1) {
+            const int relationColumn = firstCode + lead_listing::PartyRelation;
+            const RelationText relation{rows.isNull(relationColumn), rows.text(relationColumn)};
+            ++m_requestRelations[{codeAt(rows, firstCode + lead_listing::RequestCode), relation}];
+        }
+        ++m_statuses[status];
+    }
+
+    bool isEmpty() const { return m_statuses.isEmpty(); }
+
+    QHash<std::pair<Code, Code>, qint64> m_consultantStatus;
+    QHash<Code, qint64> m_leadTypes;
+    QHash<std::pair<Code, RelationText>, qint64> m_requestRelations;
+    QHash<Code, qint64> m_statuses;
+};
+
+// Writes what a master says of a code into a group: the code, whether its row
+// was found (when `foundColumn` is given), its values from `firstValueColumn`
+// on, and the place of its name. A code without its row leaves them NULL.
+void look(Group &group, const Code &code, const Master &master, int codeColumn, int foundColumn, int firstValueColumn,
+          int rankColumn)
+{
+    if (code.isNull)
+        return;
+    group[codeColumn] = code.value;
+    const auto row = master.constFind(code.value);
+    if (row == master.constEnd())
+        return;
+    if (foundColumn >= 0)
+        group[foundColumn] = 1;
+    for (int i = 0; i < row->values.size(); ++i)
+        group[firstValueColumn + i] = row->values.at(i);
+    group[rankColumn] = row->rank;
+}
+
+Group countedGroup(qint64 leads)
 {
     Group group(ColumnCount);
-    // A code's row: whether it was found (when `foundColumn` is given), its
-    // values from `firstValueColumn` on, and the place of its name.
-    auto look = [&group](const QVariant &code, const Master &master, int codeColumn, int foundColumn,
-                         int firstValueColumn, int rankColumn) {
-        group[codeColumn] = code;
-        const auto row = code.isNull() ? master.constEnd() : master.constFind(code.toLongLong());
-        if (row == master.constEnd())
-            return;
-        if (foundColumn >= 0)
-            group[foundColumn] = 1;
-        for (int i = 0; i < row->values.size(); ++i)
-            group[firstValueColumn + i] = row->values.at(i);
-        group[rankColumn] = row->rank;
-    };
-    look(query.value(0), masters.consultants, ConsultantCode, ConsultantFound, ConsultantName, ConsultantNameRank);
-    look(query.value(1), masters.leadTypes, LeadTypeCode, LeadTypeFound, LeadTypeName, LeadTypeNameRank);
-    look(query.value(2), masters.requests, RequestCode, RequestFound, RequestName, RequestNameRank);
-    // The status is joined inner: every group has its row.
-    look(query.value(3), masters.statuses, StatusCode, -1, StatusName, StatusNameRank);
-    group[PartyFound] = query.value(4);
-    group[Relation] = query.value(5);
-    group[RelationRank] = masters.relations.value(textKey(query.value(5)));
-    group[Leads] = query.value(6);
+    group[Leads] = leads;
     return group;
+}
+
+void lookStatus(Group &group, const Code &status, const Masters &masters)
+{
+    look(group, status, masters.statuses, StatusCode, -1, StatusName, StatusNameRank);
+}
+
+// Each summary joins its masters inner: a lead without the row is not counted there.
+QList<LeadSummaryRow> consultantStatusRows(const CodeCounts &counts, const Masters &masters)
+{
+    Tally tally({ConsultantCode, ConsultantName, StatusName, BackRed, BackGreen, BackBlue, ForeRed, ForeGreen, ForeBlue},
+                {ConsultantName, StatusName}, StatusName,
+                {ConsultantNameRank, StatusNameRank, ConsultantCode, BackRed, BackGreen, BackBlue, ForeRed, ForeGreen,
+                 ForeBlue},
+                true);
+    for (auto count = counts.m_consultantStatus.constBegin(); count != counts.m_consultantStatus.constEnd(); ++count) {
+        Group group = countedGroup(count.value());
+        look(group, count.key().first, masters.consultants, ConsultantCode, ConsultantFound, ConsultantName,
+             ConsultantNameRank);
+        lookStatus(group, count.key().second, masters);
+        if (!group.at(ConsultantFound).isNull())
+            tally.add(group);
+    }
+    return tally.rows();
+}
+
+QList<LeadSummaryRow> leadTypeRows(const CodeCounts &counts, const Masters &masters)
+{
+    Tally tally({LeadTypeCode, LeadTypeName}, {LeadTypeName}, LeadTypeName, {LeadTypeNameRank, LeadTypeCode}, false);
+    for (auto count = counts.m_leadTypes.constBegin(); count != counts.m_leadTypes.constEnd(); ++count) {
+        Group group = countedGroup(count.value());
+        look(group, count.key(), masters.leadTypes, LeadTypeCode, LeadTypeFound, LeadTypeName, LeadTypeNameRank);
+        if (!group.at(LeadTypeFound).isNull())
+            tally.add(group);
+    }
+    return tally.rows();
+}
+
+QList<LeadSummaryRow> relationRequestRows(const CodeCounts &counts, const Masters &masters)
+{
+    Tally tally({RequestCode, Relation, RequestName}, {Relation, RequestName}, RequestName,
+                {RelationRank, RequestNameRank, RequestCode}, false);
+    for (auto count = counts.m_requestRelations.constBegin(); count != counts.m_requestRelations.constEnd(); ++count) {
+        Group group = countedGroup(count.value());
+        look(group, count.key().first, masters.requests, RequestCode, RequestFound, RequestName, RequestNameRank);
+        const auto &[isNull, text] = count.key().second;
+        group[Relation] = isNull ? QVariant() : QVariant(text);
+        group[RelationRank] = masters.relations.value(textKey(group.at(Relation)));
+        if (!group.at(RequestFound).isNull())
+            tally.add(group);
+    }
+    return tally.rows();
+}
+
+QList<LeadSummaryRow> statusRows(const CodeCounts &counts, const Masters &masters)
+{
+    Tally tally({StatusCode, StatusName, BackRed, BackGreen, BackBlue, ForeRed, ForeGreen, ForeBlue}, {StatusName},
+                StatusName, {StatusNameRank, StatusCode}, true);
+    for (auto count = counts.m_statuses.constBegin(); count != counts.m_statuses.constEnd(); ++count) {
+        Group group = countedGroup(count.value());
+        lookStatus(group, count.key(), masters);
+        tally.add(group);
+    }
+    return tally.rows();
 }
 
 } // namespace
 
-ReadResult<LeadSummaries> Lead_Summaries(QSqlDatabase db, const LeadListingFilter &filter)
+ReadResult<LeadSummaries> Lead_ListingWithSummaries(QSqlDatabase db, const LeadListingFilter &filter,
+                                                    const LeadRowSink &sink)
 {
-    QVariantList values;
-    const auto where = leadListingWhere(db, filter, values);
-    if (!where)
+    CodeCounts counts;
+    const Outcome read =
+        Lead_Listing(db, filter, sink, [&counts](const RowCursor &rows, int firstCode) { counts.add(rows, firstCode); });
+    if (!read)
+        return ReadResult<LeadSummaries>::failed(read);
+    if (counts.isEmpty())
         return ReadResult<LeadSummaries>::found({});
     Masters masters;
-    if (const Outcome read = masters.read(db); !read)
-        return ReadResult<LeadSummaries>::failed(read);
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    if (const Outcome ran = sql::run(query, QString(kGroupedRead).arg(*where), values); !ran)
-        return ReadResult<LeadSummaries>::failed(ran);
+    if (const Outcome mastersRead = masters.read(db); !mastersRead)
+        return ReadResult<LeadSummaries>::failed(mastersRead);
+    return ReadResult<LeadSummaries>::found({consultantStatusRows(counts, masters), leadTypeRows(counts, masters),
+                                             relationRequestRows(counts, masters), statusRows(counts, masters)});
+}
 
-    Tally consultantStatus({ConsultantCode, ConsultantName, StatusName, BackRed, BackGreen, BackBlue, ForeRed,
-                            ForeGreen, ForeBlue},
-                           {ConsultantName, StatusName}, StatusName,
-                           {ConsultantNameRank, StatusNameRank, ConsultantCode, BackRed, BackGreen, BackBlue,
-                            ForeRed, ForeGreen, ForeBlue},
-                           true);
-    Tally leadType({LeadTypeCode, LeadTypeName}, {LeadTypeName}, LeadTypeName, {LeadTypeNameRank, LeadTypeCode},
-                   false);
-    Tally relationRequest({RequestCode, Relation, RequestName}, {Relation, RequestName}, RequestName,
-                          {RelationRank, RequestNameRank, RequestCode}, false);
-    Tally status({StatusCode, StatusName, BackRed, BackGreen, BackBlue, ForeRed, ForeGreen, ForeBlue}, {StatusName},
-                 StatusName, {StatusNameRank, StatusCode}, true);
-
-    while (query.next()) {
-        const Group group = groupOf(query, masters);
-        // Each summary joins its masters inner: a lead without the row is not counted there.
-        if (!group.at(ConsultantFound).isNull())
-            consultantStatus.add(group);
-        if (!group.at(LeadTypeFound).isNull())
-            leadType.add(group);
-        if (group.at(PartyFound).toInt() == 1 && !group.at(RequestFound).isNull())
-            relationRequest.add(group);
-        status.add(group);
-    }
-    if (const Outcome ended = sql::fetchEnd(query); !ended)
-        return ReadResult<LeadSummaries>::failed(ended);
-    return ReadResult<LeadSummaries>::found(
-        {consultantStatus.rows(), leadType.rows(), relationRequest.rows(), status.rows()});
+ReadResult<LeadSummaries> Lead_Summaries(QSqlDatabase db, const LeadListingFilter &filter)
+{
+    return Lead_ListingWithSummaries(db, filter, {});
 }

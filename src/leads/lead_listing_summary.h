@@ -25,6 +25,9 @@ struct LeadSummaries {
     QList<LeadSummaryRow> status;
 };
 
-// All four from one grouped read of the window, each in its order of names;
-// none when the filter's code box holds no whole number.
+// The listing's rows, handed to `sink` as they are read (it may be left
+// empty), and its four counts, from one read of the window; no counts when the
+// filter's code box holds no whole number.
+ReadResult<LeadSummaries> Lead_ListingWithSummaries(QSqlDatabase db, const LeadListingFilter &filter,
+                                                    const LeadRowSink &sink);
 ReadResult<LeadSummaries> Lead_Summaries(QSqlDatabase db, const LeadListingFilter &filter);

@@ -11,7 +11,9 @@ namespace {
 // After the shown fields: the six colour parts.
 const char *kTail = ", S.L_RED, S.L_GREEN, S.L_BLUE, S.L_F_RED, S.L_F_GREEN, S.L_F_BLUE";
 
-QString selectList(const QList<LeadField> &fields)
+} // namespace
+
+QString leadSelectList(const QList<LeadField> &fields)
 {
     QStringList columns;
     for (const LeadField &field : fields) {
@@ -22,13 +24,23 @@ QString selectList(const QList<LeadField> &fields)
     return columns.join(", ") + kTail;
 }
 
-QString cellText(LeadCell kind, const RowCursor &rows, int column, const DateText &dates)
+namespace {
+
+void appendCell(LeadCell kind, const RowCursor &rows, int column, const DateText &dates, QString &into)
 {
     switch (kind) {
-    case LeadCell::Date: return rows.date(column, dates);
-    case LeadCell::DateTime: return rows.dateTime(column, dates);
-    default: return rows.trimmed(column);
+    case LeadCell::Date: rows.appendDate(column, dates, into); break;
+    case LeadCell::DateTime: rows.appendDateTime(column, dates, into); break;
+    default: rows.appendTrimmed(column, into); break;
     }
+}
+
+// Who, " - ", when: as leadStampText writes it.
+void appendStamp(const RowCursor &rows, int who, const DateText &dates, QString &into)
+{
+    rows.appendTrimmed(who, into);
+    into += QLatin1StringView(" - ");
+    rows.appendDateTime(who + 1, dates, into);
 }
 
 } // namespace
@@ -80,30 +92,38 @@ bool addNumberCondition(QString &where, QVariantList &values, const QString &col
     return true;
 }
 
+int leadRowFrom(const RowCursor &rows, const QList<LeadField> &fields, const DateText &dates, LeadListRow &row)
+{
+    // The row's string keeps its room from one lead to the next.
+    row.cells.clear();
+    int at = 0;
+    for (const LeadField &field : fields) {
+        if (field.kind == LeadCell::Stamp) {
+            row.cells.appendWith([&](QString &into) { appendStamp(rows, at, dates, into); });
+            at += 2;
+        } else {
+            row.cells.appendWith([&](QString &into) { appendCell(field.kind, rows, at, dates, into); });
+            ++at;
+        }
+    }
+    row.back = leadColour(rows.value(at), rows.value(at + 1), rows.value(at + 2));
+    row.fore = leadColour(rows.value(at + 3), rows.value(at + 4), rows.value(at + 5));
+    return at + 6;
+}
+
 Outcome Lead_ReadRows(QSqlDatabase db, const QList<LeadField> &fields, const QString &where, const QVariantList &values,
                    const LeadRowSink &sink)
 {
     RowCursor rows(db);
-    if (const Outcome ran = rows.run("SELECT " + selectList(fields) + " FROM " + leadJoins() + " WHERE " + where +
-                                         " ORDER BY T.DOC_DATE DESC, T.DOC_NO DESC",
+    if (const Outcome ran = rows.run("SELECT " + leadSelectList(fields) + " FROM " + leadJoins() + " WHERE " + where +
+                                         " ORDER BY " + kLeadOrder,
                                      values);
         !ran)
         return ran;
     const DateText dates;
     LeadListRow row;
     while (rows.next()) {
-        row.cells.clear();
-        int at = 0;
-        for (const LeadField &field : fields) {
-            if (field.kind == LeadCell::Stamp) {
-                row.cells << leadStampText(rows.trimmed(at), rows.dateTime(at + 1, dates));
-                at += 2;
-            } else {
-                row.cells << cellText(field.kind, rows, at++, dates);
-            }
-        }
-        row.back = leadColour(rows.value(at), rows.value(at + 1), rows.value(at + 2));
-        row.fore = leadColour(rows.value(at + 3), rows.value(at + 4), rows.value(at + 5));
+        leadRowFrom(rows, fields, dates, row);
         sink(row);
     }
     return rows.end();

@@ -1,5 +1,6 @@
 #pragma once
 #include "db/outcome.h"
+#include "db/row_cursor.h"
 #include "leads/lead_list.h"
 #include "leads/lead_role.h"
 #include <QList>
@@ -41,6 +42,18 @@ QString leadRoleWhere(QSqlDatabase db, const LeadAccess &access, const QDate &fr
 // Adds " AND column = ?" with the whole number typed in a box; false, adding
 // nothing, when the text is no whole number.
 bool addNumberCondition(QString &where, QVariantList &values, const QString &column, const QString &typed);
+
+// Newest first and, within a day, highest number first.
+inline constexpr const char *kLeadOrder = "T.DOC_DATE DESC, T.DOC_NO DESC";
+
+// The columns of `fields` in order, a stamp's two together, then the six
+// parts of the status colours (S).
+QString leadSelectList(const QList<LeadField> &fields);
+
+// Writes the cursor's row, read from leadSelectList(fields), into `row`: its
+// cells in the order of `fields` and its colours. Answers the first column
+// after the colours.
+int leadRowFrom(const RowCursor &rows, const QList<LeadField> &fields, const DateText &dates, LeadListRow &row);
 
 // Reads the leads that `where` (on the aliases of leadJoins) selects, newest
 // first and, within a day, highest number first, handing each row to `sink` as

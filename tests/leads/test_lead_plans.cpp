@@ -23,11 +23,17 @@ PlanRead leadRead(const QString &where, const QVariantList &values)
             values};
 }
 
+// The listing's own read, its masters joined outer for its counts.
+PlanRead listingRead(QSqlDatabase db, const LeadListingFilter &filter)
+{
+    QVariantList values;
+    const QString statement = *leadListingStatement(db, filter, values);
+    return {statement, values};
+}
+
 PlanRead leadListing(QSqlDatabase db)
 {
-    LeadListingFilter filter{QDate(2024, 3, 1), QDate(2024, 3, 31)};
-    QVariantList values;
-    return leadRead(*leadListingWhere(db, filter, values), values);
+    return listingRead(db, {QDate(2024, 3, 1), QDate(2024, 3, 31)});
 }
 
 PlanRead leadListingOfAParty(QSqlDatabase db)
@@ -35,8 +41,7 @@ PlanRead leadListingOfAParty(QSqlDatabase db)
     LeadListingFilter filter{QDate(2023, 1, 1), QDate(2025, 12, 31)};
     filter.option = LeadListingOption::Party;
     filter.partyCode = "123";
-    QVariantList values;
-    return leadRead(*leadListingWhere(db, filter, values), values);
+    return listingRead(db, filter);
 }
 
 // The lead search by file number, as an administrator sees it.

@@ -36,7 +36,7 @@ protected:
         filter.consultantCode = filter.fileNo = filter.leadNo = typed;
         QStringList numbers;
         for (const LeadListRow &row : Lead_Search(t.db(), Lead_Access(t.db(), user), filter).value())
-            numbers << row.cells[lead_search::kLeadCodeColumn - 2];
+            numbers << row.cells.text(lead_search::kLeadCodeColumn - 2);
         return numbers;
     }
 

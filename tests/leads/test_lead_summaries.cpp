@@ -1,6 +1,7 @@
 #include "db/sql.h"
 #include "leads/lead_list.h"
 #include "leads/lead_listing_summary.h"
+#include "leads/lead_record.h"
 #include "leads_fixture.h"
 #include <QSqlQuery>
 
@@ -58,6 +59,24 @@ QList<LeadSummaryRow> oldSummary(QSqlDatabase db, int grid, const LeadListingFil
     return rows;
 }
 
+// The lead numbers the listing shows: the leads with every master row.
+QStringList listedByInnerJoins(QSqlDatabase db, const LeadListingFilter &filter)
+{
+    QVariantList values;
+    const auto where = leadListingWhere(db, filter, values);
+    if (!where)
+        return {};
+    QSqlQuery query(db);
+    EXPECT_TRUE(sql::run(query,
+                         "SELECT T.DOC_NO FROM " + leadJoins() + " WHERE " + *where +
+                             " ORDER BY T.DOC_DATE DESC, T.DOC_NO DESC",
+                         values));
+    QStringList numbers;
+    while (query.next())
+        numbers << query.value(0).toString();
+    return numbers;
+}
+
 QStringList shown(const QList<LeadSummaryRow> &rows)
 {
     QStringList lines;
@@ -95,7 +114,7 @@ protected:
     }
 };
 
-TEST_F(LeadSummariesTest, OneGroupedReadCountsAsTheFourReadsDid)
+TEST_F(LeadSummariesTest, TheListingsOneReadListsAndCountsAsTheFiveReadsDid)
 {
     struct Case {
         const char *what;
@@ -122,12 +141,17 @@ TEST_F(LeadSummariesTest, OneGroupedReadCountsAsTheFourReadsDid)
         filter.partyCode = c.party;
         filter.from = c.from;
         filter.to = c.to;
-        const LeadSummaries counts = Lead_Summaries(t.db(), filter).value();
+        QStringList listed;
+        const LeadSummaries counts =
+            Lead_ListingWithSummaries(t.db(), filter, [&listed](const LeadListRow &row) { listed << row.cells.text(1); })
+                .value();
+        EXPECT_EQ(listed, listedByInnerJoins(t.db(), filter)) << c.what;
         EXPECT_EQ(shown(counts.consultantStatus), shown(oldSummary(t.db(), 2, filter))) << c.what;
         EXPECT_EQ(shown(counts.leadType), shown(oldSummary(t.db(), 3, filter))) << c.what;
         EXPECT_EQ(shown(counts.relationRequest), shown(oldSummary(t.db(), 4, filter))) << c.what;
         EXPECT_EQ(shown(counts.status), shown(oldSummary(t.db(), 5, filter))) << c.what;
         if (QString(c.what) == "every status") {
+            EXPECT_GT(listed.size(), 20);
             EXPECT_GT(counts.consultantStatus.size(), 20);
             EXPECT_GT(counts.relationRequest.size(), 4);
         }

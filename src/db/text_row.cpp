@@ -1,0 +1,69 @@
+#include "db/text_row.h"
+
+TextRow::TextRow(const QStringList &cells)
+{
+    qsizetype length = 0;
+    for (const QString &cell : cells)
+        length += cell.size();
+    reserve(length, int(cells.size()));
+    for (const QString &cell : cells)
+        append(cell);
+}
+
+void TextRow::reserve(qsizetype characters, int cells)
+{
+    m_texts.reserve(characters);
+    m_ends.reserve(size_t(cells));
+}
+
+void TextRow::append(QStringView text)
+{
+    m_texts += text;
+    m_ends.push_back(int(m_texts.size()));
+}
+
+void TextRow::appendCells(const TextRow &other)
+{
+    const int shift = int(m_texts.size());
+    m_texts += other.m_texts;
+    for (int end : other.m_ends)
+        m_ends.push_back(end + shift);
+}
+
+void TextRow::clear()
+{
+    m_texts.resize(0); // clear() would give the room back
+    m_ends.clear();
+}
+
+QString TextRow::text(int column) const
+{
+    return view(column).toString();
+}
+
+QStringView TextRow::view(int column) const
+{
+    if (column < 0 || column >= cellCount())
+        return {};
+    const int start = startOf(column);
+    return QStringView(m_texts).mid(start, m_ends[size_t(column)] - start);
+}
+
+void TextRow::setText(int column, const QString &text)
+{
+    while (cellCount() <= column)
+        append(QString());
+    const int start = startOf(column);
+    const int shift = int(text.size()) - (m_ends[size_t(column)] - start);
+    m_texts.replace(start, m_ends[size_t(column)] - start, text);
+    for (size_t c = size_t(column); c < m_ends.size(); ++c)
+        m_ends[c] += shift;
+}
+
+void TextRow::truncate(int columns)
+{
+    if (columns >= cellCount())
+        return;
+    m_texts.truncate(startOf(columns));
+    m_ends.resize(size_t(columns));
+}

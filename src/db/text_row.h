@@ -1,0 +1,48 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+#include <vector>
+
+// The texts of one row's cells in one string with the ends of its cells: a
+// listing of 100,000 rows then takes one allocation a row instead of one a cell.
+class TextRow {
+public:
+    TextRow() = default;
+    // A row of these cells, kept in no more room than they need.
+    explicit TextRow(const QStringList &cells);
+
+    // Makes room for `cells` cells of `characters` characters in all.
+    void reserve(qsizetype characters, int cells);
+    // Adds the next cell at the end of the row.
+    void append(QStringView text);
+    // Adds the next cell, its text written by `write` onto the end of the
+    // string it is handed, so that a reader can write a cell without a string
+    // of its own.
+    template <typename Write>
+    void appendWith(Write write)
+    {
+        write(m_texts);
+        m_ends.push_back(int(m_texts.size()));
+    }
+    // Adds the cells of `other` after this row's.
+    void appendCells(const TextRow &other);
+    // Drops every cell, keeping the room.
+    void clear();
+
+    QString text(int column) const;
+    // The text of a cell without a copy; valid while the row is unchanged.
+    QStringView view(int column) const;
+    void setText(int column, const QString &text);
+    int cellCount() const { return int(m_ends.size()); }
+    // The characters of all the cells.
+    qsizetype characterCount() const { return m_texts.size(); }
+    // Drops the cells from `columns` on.
+    void truncate(int columns);
+
+private:
+    int startOf(int column) const { return column == 0 ? 0 : m_ends[size_t(column) - 1]; }
+
+    QString m_texts;
+    std::vector<int> m_ends;
+};
