@@ -29,6 +29,7 @@ int numberAt(View text, int at, int count)
     return value;
 }
 
+// Written whole, then added at once: a listing writes hundreds of thousands.
 void appendNumber(QString &out, int value, int digits)
 {
     QChar text[4];
@@ -37,10 +38,13 @@ void appendNumber(QString &out, int value, int digits)
         text[length++] = QChar(u'0' + value % 10);
         value /= 10;
     } while (value > 0 && length < 4);
-    for (int pad = length; pad < digits; ++pad)
-        out += QChar(u'0');
-    while (length > 0)
-        out += text[--length];
+    QChar written[4];
+    int at = 0;
+    for (int pad = length; pad < digits && at < 4; ++pad)
+        written[at++] = QChar(u'0');
+    while (length > 0 && at < 4)
+        written[at++] = text[--length];
+    out.append(written, at);
 }
 
 // The text quoted from `at` (a quote) on, as the locale reads it: two quotes

@@ -2,6 +2,7 @@
 #include "db/date_text.h"
 #include "db/sql.h"
 #include <QSqlDriver>
+#include <charconv>
 #include <sqlite3.h>
 
 namespace {
@@ -21,6 +22,14 @@ bool engineBinds(const QVariantList &values)
         }
     }
     return true;
+}
+
+// Decimal digits, as QString::number writes them, without a string of their own.
+void appendInteger(qint64 value, QString &into)
+{
+    char digits[24];
+    const auto written = std::to_chars(digits, digits + sizeof digits, value);
+    into += QLatin1StringView(digits, written.ptr - digits);
 }
 
 bool isAscii(QByteArrayView bytes)
@@ -99,7 +108,12 @@ public:
     // ASCII bytes are their own Latin-1, which is widened straight into place.
     void appendTrimmed(int column, QString &into) const override
     {
-        if (type(column) != SQLITE_TEXT) {
+        const int kind = type(column);
+        if (kind == SQLITE_INTEGER) {
+            appendInteger(sqlite3_column_int64(m_statement, column), into);
+            return;
+        }
+        if (kind != SQLITE_TEXT) {
             into += text(column).trimmed();
             return;
         }

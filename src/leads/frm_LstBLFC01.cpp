@@ -265,8 +265,7 @@ void frm_LstBLFC01::Load_Grid5(const QList<LeadSummaryRow> &rows)
 
 void frm_LstBLFC01::showRecords()
 {
+    // One read fills the list and its four counts; they show together.
     Load_Grid1();
-    // The list shows at once; its four counts follow.
-    grid(1)->viewport()->repaint();
     Load_Summaries();
 }

@@ -2,6 +2,7 @@
 #include "app/list_grid_look.h"
 #include "app/vb_colour.h"
 #include <QHeaderView>
+#include <charconv>
 
 namespace lead_grid {
 
@@ -41,11 +42,15 @@ void layOutEmpty(VbGrid *grid)
 
 void Filler::add(const LeadListRow &lead)
 {
-    const QString number = QString::number(m_rows.size() + 1);
+    // The running number is written without a string of its own: one fewer
+    // allocation for each of many thousand rows.
+    char digits[24];
+    const auto written = std::to_chars(digits, digits + sizeof digits, m_rows.size() + 1);
+    const QLatin1StringView number(digits, written.ptr - digits);
     VbGridModel::Row row;
     row.reserve(number.size() + lead.cells.characterCount(), 2 + lead.cells.cellCount());
     row.append(QString()); // the fixed column
-    row.append(number);
+    row.appendWith([&number](QString &into) { into += number; });
     row.appendCells(lead.cells);
     row.back = lead.back;
     row.fore = lead.fore;

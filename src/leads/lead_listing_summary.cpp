@@ -188,9 +188,10 @@ size_t qHash(const Code &code, size_t seed = 0) { return qHashMulti(seed, code.i
 
 Code codeAt(const RowCursor &rows, int column)
 {
-    if (rows.isNull(column))
+    const QVariant value = rows.value(column);
+    if (value.isNull())
         return {};
-    return {false, rows.value(column).toLongLong()};
+    return {false, value.toLongLong()};
 }
 
 // A party's business relation: NULL apart from any text, text exactly.

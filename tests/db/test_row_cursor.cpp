@@ -106,6 +106,16 @@ TEST(RowCursor, EveryCellReadsAsQSqlQueryShowsIt)
             EXPECT_EQ(rows.value(c).isNull(), expected.isNull()) << shown;
             EXPECT_EQ(rows.date(c, dates), dates.date(expected)) << shown;
             EXPECT_EQ(rows.dateTime(c, dates), dates.dateTime(expected)) << shown;
+            // The same written onto the end of a row's string, after what it holds.
+            QString appended = "before|";
+            rows.appendTrimmed(c, appended);
+            appended += u'|';
+            rows.appendDate(c, dates, appended);
+            appended += u'|';
+            rows.appendDateTime(c, dates, appended);
+            EXPECT_EQ(appended, "before|" + expected.toString().trimmed() + "|" + dates.date(expected) + "|" +
+                                    dates.dateTime(expected))
+                << shown;
         }
     }
     EXPECT_TRUE(rows.end().ok) << rows.end().error.toStdString();
