@@ -160,6 +160,15 @@ public:
         return cut(column) ? whole(column).trimmed() : textView(column).trimmed().toString();
     }
 
+    // A text within its buffer is added straight from it.
+    void appendTrimmed(int column, QString &into) const override
+    {
+        if (m_columns[column].kind == Column::Text && !isNull(column) && !cut(column))
+            into += textView(column).trimmed();
+        else
+            into += trimmed(column);
+    }
+
     QVariant value(int column) const override
     {
         const Column &c = m_columns[column];
