@@ -90,7 +90,7 @@ Outcome Lead_Listing(QSqlDatabase db, const LeadListingFilter &filter, const Lea
     if (const Outcome ran = rows.run(*statement, values); !ran)
         return ran;
     // The shown flag and the codes follow the row's own columns and colours.
-    const int shownColumn = int(listingFields().size()) + 2 + 6;
+    const int shownColumn = leadColumnCount(listingFields());
     const DateText dates;
     LeadListRow row;
     while (rows.next()) {

@@ -92,7 +92,15 @@ bool addNumberCondition(QString &where, QVariantList &values, const QString &col
     return true;
 }
 
-int leadRowFrom(const RowCursor &rows, const QList<LeadField> &fields, const DateText &dates, LeadListRow &row)
+int leadColumnCount(const QList<LeadField> &fields)
+{
+    int columns = 6; // the colours
+    for (const LeadField &field : fields)
+        columns += field.kind == LeadCell::Stamp ? 2 : 1;
+    return columns;
+}
+
+void leadRowFrom(const RowCursor &rows, const QList<LeadField> &fields, const DateText &dates, LeadListRow &row)
 {
     // The row's string keeps its room from one lead to the next.
     row.cells.clear();
@@ -108,7 +116,6 @@ int leadRowFrom(const RowCursor &rows, const QList<LeadField> &fields, const Dat
     }
     row.back = leadColour(rows.value(at), rows.value(at + 1), rows.value(at + 2));
     row.fore = leadColour(rows.value(at + 3), rows.value(at + 4), rows.value(at + 5));
-    return at + 6;
 }
 
 Outcome Lead_ReadRows(QSqlDatabase db, const QList<LeadField> &fields, const QString &where, const QVariantList &values,

@@ -50,10 +50,12 @@ inline constexpr const char *kLeadOrder = "T.DOC_DATE DESC, T.DOC_NO DESC";
 // parts of the status colours (S).
 QString leadSelectList(const QList<LeadField> &fields);
 
+// How many columns leadSelectList(fields) selects, the colours included.
+int leadColumnCount(const QList<LeadField> &fields);
+
 // Writes the cursor's row, read from leadSelectList(fields), into `row`: its
-// cells in the order of `fields` and its colours. Answers the first column
-// after the colours.
-int leadRowFrom(const RowCursor &rows, const QList<LeadField> &fields, const DateText &dates, LeadListRow &row);
+// cells in the order of `fields` and its colours.
+void leadRowFrom(const RowCursor &rows, const QList<LeadField> &fields, const DateText &dates, LeadListRow &row);
 
 // Reads the leads that `where` (on the aliases of leadJoins) selects, newest
 // first and, within a day, highest number first, handing each row to `sink` as
