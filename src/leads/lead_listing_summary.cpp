@@ -205,29 +205,28 @@ size_t qHash(const RelationText &relation, size_t seed = 0) { return qHashMulti(
 // The leads of a listing read counted as each summary groups them, by code:
 // a few hundred counts at most, where the leads' combinations of all their
 // codes run to tens of thousands.
-class CodeCounts {
-public:
+struct CodeCounts {
     void add(const RowCursor &rows, int firstCode)
     {
         const Code consultant = codeAt(rows, firstCode + lead_listing::ConsultantCode);
         const Code status = codeAt(rows, firstCode + lead_listing::StatusCode);
-        ++m_consultantStatus[{consultant, status}];
-        ++m_leadTypes[codeAt(rows, firstCode + lead_listing::LeadTypeCode)];
+        ++consultantStatus[{consultant, status}];
+        ++leadTypes[codeAt(rows, firstCode + lead_listing::LeadTypeCode)];
         // A lead without its party row has no place in the relations' count.
         if (rows.value(firstCode + lead_listing::PartyFound).toInt() == 1) {
             const int relationColumn = firstCode + lead_listing::PartyRelation;
             const RelationText relation{rows.isNull(relationColumn), rows.text(relationColumn)};
-            ++m_requestRelations[{codeAt(rows, firstCode + lead_listing::RequestCode), relation}];
+            ++requestRelations[{codeAt(rows, firstCode + lead_listing::RequestCode), relation}];
         }
-        ++m_statuses[status];
+        ++statuses[status];
     }
 
-    bool isEmpty() const { return m_statuses.isEmpty(); }
+    bool isEmpty() const { return statuses.isEmpty(); }
 
-    QHash<std::pair<Code, Code>, qint64> m_consultantStatus;
-    QHash<Code, qint64> m_leadTypes;
-    QHash<std::pair<Code, RelationText>, qint64> m_requestRelations;
-    QHash<Code, qint64> m_statuses;
+    QHash<std::pair<Code, Code>, qint64> consultantStatus;
+    QHash<Code, qint64> leadTypes;
+    QHash<std::pair<Code, RelationText>, qint64> requestRelations;
+    QHash<Code, qint64> statuses;
 };
 
 // Writes what a master says of a code into a group: the code, whether its row
@@ -269,7 +268,7 @@ QList<LeadSummaryRow> consultantStatusRows(const CodeCounts &counts, const Maste
                 {ConsultantNameRank, StatusNameRank, ConsultantCode, BackRed, BackGreen, BackBlue, ForeRed, ForeGreen,
                  ForeBlue},
                 true);
-    for (auto count = counts.m_consultantStatus.constBegin(); count != counts.m_consultantStatus.constEnd(); ++count) {
+    for (auto count = counts.consultantStatus.constBegin(); count != counts.consultantStatus.constEnd(); ++count) {
         Group group = countedGroup(count.value());
         look(group, count.key().first, masters.consultants, ConsultantCode, ConsultantFound, ConsultantName,
              ConsultantNameRank);
@@ -283,7 +282,7 @@ QList<LeadSummaryRow> consultantStatusRows(const CodeCounts &counts, const Maste
 QList<LeadSummaryRow> leadTypeRows(const CodeCounts &counts, const Masters &masters)
 {
     Tally tally({LeadTypeCode, LeadTypeName}, {LeadTypeName}, LeadTypeName, {LeadTypeNameRank, LeadTypeCode}, false);
-    for (auto count = counts.m_leadTypes.constBegin(); count != counts.m_leadTypes.constEnd(); ++count) {
+    for (auto count = counts.leadTypes.constBegin(); count != counts.leadTypes.constEnd(); ++count) {
         Group group = countedGroup(count.value());
         look(group, count.key(), masters.leadTypes, LeadTypeCode, LeadTypeFound, LeadTypeName, LeadTypeNameRank);
         if (!group.at(LeadTypeFound).isNull())
@@ -296,7 +295,7 @@ QList<LeadSummaryRow> relationRequestRows(const CodeCounts &counts, const Master
 {
     Tally tally({RequestCode, Relation, RequestName}, {Relation, RequestName}, RequestName,
                 {RelationRank, RequestNameRank, RequestCode}, false);
-    for (auto count = counts.m_requestRelations.constBegin(); count != counts.m_requestRelations.constEnd(); ++count) {
+    for (auto count = counts.requestRelations.constBegin(); count != counts.requestRelations.constEnd(); ++count) {
         Group group = countedGroup(count.value());
         look(group, count.key().first, masters.requests, RequestCode, RequestFound, RequestName, RequestNameRank);
         const auto &[isNull, text] = count.key().second;
@@ -312,7 +311,7 @@ QList<LeadSummaryRow> statusRows(const CodeCounts &counts, const Masters &master
 {
     Tally tally({StatusCode, StatusName, BackRed, BackGreen, BackBlue, ForeRed, ForeGreen, ForeBlue}, {StatusName},
                 StatusName, {StatusNameRank, StatusCode}, true);
-    for (auto count = counts.m_statuses.constBegin(); count != counts.m_statuses.constEnd(); ++count) {
+    for (auto count = counts.statuses.constBegin(); count != counts.statuses.constEnd(); ++count) {
         Group group = countedGroup(count.value());
         lookStatus(group, count.key(), masters);
         tally.add(group);
