@@ -105,7 +105,8 @@ public:
         return QString::fromUtf8(cut);
     }
 
-    // ASCII bytes are their own Latin-1, which is widened straight into place.
+    // A whole number is written as its digits, and ASCII text, being its own
+    // Latin-1, is widened straight into place; the rest goes through trimmed().
     void appendTrimmed(int column, QString &into) const override
     {
         const int kind = type(column);
