@@ -291,26 +291,23 @@ QString DateText::dateTime(const QVariant &stored) const
 // text's own reading, which then sees it as the driver would have shown it.
 QString DateText::dateFromUtf8(QByteArrayView stored) const
 {
-    Stamp stamp;
-    if (stored.isEmpty() || m_dateForm.isEmpty() || !parseStored(QLatin1StringView(stored).trimmed(), stamp))
-        return date(QVariant(QString::fromUtf8(stored)));
-    return writeDate(stamp);
+    QString out;
+    appendDateFromUtf8(stored, out);
+    return out;
 }
 
 QString DateText::dateTimeFromUtf8(QByteArrayView stored) const
 {
-    Stamp stamp;
-    if (stored.isEmpty() || m_dateForm.isEmpty() || m_dateTimeForm.isEmpty() ||
-        !parseStored(QLatin1StringView(stored).trimmed(), stamp))
-        return dateTime(QVariant(QString::fromUtf8(stored)));
-    return writeDateTime(stamp);
+    QString out;
+    appendDateTimeFromUtf8(stored, out);
+    return out;
 }
 
 void DateText::appendDateFromUtf8(QByteArrayView stored, QString &into) const
 {
     Stamp stamp;
     if (stored.isEmpty() || m_dateForm.isEmpty() || !parseStored(QLatin1StringView(stored).trimmed(), stamp))
-        into += dateFromUtf8(stored);
+        into += date(QVariant(QString::fromUtf8(stored)));
     else
         write(m_dateForm, stamp, into);
 }
@@ -320,7 +317,7 @@ void DateText::appendDateTimeFromUtf8(QByteArrayView stored, QString &into) cons
     Stamp stamp;
     if (stored.isEmpty() || m_dateForm.isEmpty() || m_dateTimeForm.isEmpty() ||
         !parseStored(QLatin1StringView(stored).trimmed(), stamp))
-        into += dateTimeFromUtf8(stored);
+        into += dateTime(QVariant(QString::fromUtf8(stored)));
     else
         write(dateTimeFormOf(stamp), stamp, into);
 }

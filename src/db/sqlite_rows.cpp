@@ -1,8 +1,8 @@
 #include "db/sqlite_rows.h"
 #include "db/date_text.h"
 #include "db/sql.h"
+#include "db/text_row.h"
 #include <QSqlDriver>
-#include <charconv>
 #include <sqlite3.h>
 
 namespace {
@@ -22,14 +22,6 @@ bool engineBinds(const QVariantList &values)
         }
     }
     return true;
-}
-
-// Decimal digits, as QString::number writes them, without a string of their own.
-void appendInteger(qint64 value, QString &into)
-{
-    char digits[24];
-    const auto written = std::to_chars(digits, digits + sizeof digits, value);
-    into += QLatin1StringView(digits, written.ptr - digits);
 }
 
 bool isAscii(QByteArrayView bytes)
@@ -111,7 +103,7 @@ public:
     {
         const int kind = type(column);
         if (kind == SQLITE_INTEGER) {
-            appendInteger(sqlite3_column_int64(m_statement, column), into);
+            appendDecimal(into, sqlite3_column_int64(m_statement, column));
             return;
         }
         if (kind != SQLITE_TEXT) {

@@ -1,4 +1,5 @@
 #include "db/text_row.h"
+#include <charconv>
 
 TextRow::TextRow(const QStringList &cells)
 {
@@ -66,4 +67,11 @@ void TextRow::truncate(int columns)
         return;
     m_texts.truncate(startOf(columns));
     m_ends.resize(size_t(columns));
+}
+
+void appendDecimal(QString &into, qint64 value)
+{
+    char digits[24];
+    const auto written = std::to_chars(digits, digits + sizeof digits, value);
+    into += QLatin1StringView(digits, written.ptr - digits);
 }

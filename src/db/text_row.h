@@ -46,3 +46,7 @@ private:
     QString m_texts;
     std::vector<int> m_ends;
 };
+
+// Writes a whole number's decimal digits, as QString::number writes them, onto
+// the end of `into` without a string of their own.
+void appendDecimal(QString &into, qint64 value);

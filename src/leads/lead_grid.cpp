@@ -2,7 +2,6 @@
 #include "app/list_grid_look.h"
 #include "app/vb_colour.h"
 #include <QHeaderView>
-#include <charconv>
 
 namespace lead_grid {
 
@@ -42,15 +41,13 @@ void layOutEmpty(VbGrid *grid)
 
 void Filler::add(const LeadListRow &lead)
 {
-    // The running number is written without a string of its own: one fewer
-    // allocation for each of many thousand rows.
-    char digits[24];
-    const auto written = std::to_chars(digits, digits + sizeof digits, m_rows.size() + 1);
-    const QLatin1StringView number(digits, written.ptr - digits);
     VbGridModel::Row row;
-    row.reserve(number.size() + lead.cells.characterCount(), 2 + lead.cells.cellCount());
+    // Room for the running number's digits too (up to eight), written without
+    // a string of their own: one fewer allocation for each of many thousand rows.
+    row.reserve(8 + lead.cells.characterCount(), 2 + lead.cells.cellCount());
     row.append(QString()); // the fixed column
-    row.appendWith([&number](QString &into) { into += number; });
+    const qint64 number = qint64(m_rows.size()) + 1;
+    row.appendWith([number](QString &into) { appendDecimal(into, number); });
     row.appendCells(lead.cells);
     row.back = lead.back;
     row.fore = lead.fore;
