@@ -31,6 +31,8 @@ void fillLedger(QSqlDatabase db)
     sql::run(db, "INSERT INTO M_TBL_MEALPLAN (MEALPLAN_CODE, MEAL_PLAN) VALUES (1, 'CP')");
     sql::run(db, "INSERT INTO MST_DOCUMENTCODES (SLNO, DOC_CODE, DOC_HEADER) VALUES (80, 'CBPT01', 'B'), "
                  "(81, 'FRCR01', 'R'), (82, 'ANCP01', 'H'), (83, 'FTCR01', 'P')");
+    // The bench's own lists stand in for those a new database is made with.
+    sql::run(db, "DELETE FROM M_TBL_CODES WHERE CODE IN ('PTBAL', 'ANCPBAL1')");
     sql::run(db, "INSERT INTO M_TBL_CODES (CODE, CODE_LIST) VALUES ('PTBAL', ?), ('ANCPBAL1', ?)",
              {QString("'CBPT01','FRCR01'"), QString("'ANCP01','FTCR01'")});
     sql::run(db, "INSERT INTO M_TBL_TRANSACTION (DOC_CODE, DOC_NO, DOC_SLNO, FILENO, DOC_STATUS) "

@@ -54,6 +54,7 @@ private:
                      "('ANCP03', 'O01', 'GUIDE CHARGES'), ('APCM01', 'E01', 'OFFICE RENT'), "
                      "('APCM01', 'E02', 'POSTAGE')");
         sql::run(db, "INSERT INTO MST_DOCUMENTCODES (SLNO, DOC_CODE, DOC_HEADER) VALUES (92, 'FTCR01', 'PAYMENT')");
+        sql::run(db, "DELETE FROM M_TBL_CODES WHERE CODE = 'ANCPBAL3'");
         sql::run(db, "INSERT INTO M_TBL_CODES (CODE, CODE_LIST) VALUES ('ANCPBAL3', '''ANCP03'',''FTCR01''')");
         db.transaction();
         QSqlQuery insert(db);

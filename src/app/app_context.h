@@ -5,6 +5,7 @@
 
 class MessageService;
 class FileDialogService;
+class LoginChanges;
 
 // What every form is handed: the shared connection, the logged-in user and the
 // services that show messages and file dialogs (replaced by scripted ones in tests).
@@ -14,4 +15,5 @@ struct AppContext {
     MessageService *messages = nullptr;
     FileDialogService *files = nullptr;
     AppSettings *settings = nullptr;
+    LoginChanges *loginChanges = nullptr;  // none in tests that do not watch it
 };

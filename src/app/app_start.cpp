@@ -2,6 +2,7 @@
 #include "app/frm_first_login.h"
 #include "app/frm_logon.h"
 #include "app/frm_splash.h"
+#include "app/login_changes.h"
 #include "app/logon_logic.h"
 #include "app/mdi_vanteo.h"
 #include "app/message_service.h"
@@ -20,6 +21,7 @@ struct Program {
     LoginValues login;
     DialogMessageService messages;
     NativeFileDialogService files;
+    LoginChanges loginChanges;
     AppContext context;
     SingleInstance instance;
     bool ownsLock = false;
@@ -59,10 +61,16 @@ void startLogon(Program &program, const FormTable &forms)
 
 } // namespace
 
+SchemaCheck prepareDatabase(QSqlDatabase db, const Schema &schema)
+{
+    return upgradeSchema(db, schema, kSchemaVersion, schemaSteps());
+}
+
 int runProgram(QApplication &app, const Schema &schema, const FormTable &forms)
 {
     Program program;
-    program.context = {QSqlDatabase(), &program.login, &program.messages, &program.files, &program.settings};
+    program.context = {QSqlDatabase(), &program.login, &program.messages, &program.files, &program.settings,
+                       &program.loginChanges};
 
     QString problem;
     if (!program.settings.load(&problem)) {
@@ -79,7 +87,7 @@ int runProgram(QApplication &app, const Schema &schema, const FormTable &forms)
         return 1;
     }
     program.context.db = Db_Conn();
-    const SchemaCheck made = upgradeSchema(program.context.db, schema, kSchemaVersion, schemaSteps());
+    const SchemaCheck made = prepareDatabase(program.context.db, schema);
     if (!made.ok()) {
         program.messages.critical(nullptr, schemaCheckMessage(made));
         return 1;

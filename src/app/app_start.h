@@ -1,8 +1,13 @@
 #pragma once
 #include "app/form_factory.h"
 #include "db/schema.h"
+#include "db/schema_upgrade.h"
 
 class QApplication;
+
+// The tables of this version and their set-up rows: made in a new database,
+// brought up to date in an older one (db/schema_upgrade.h).
+SchemaCheck prepareDatabase(QSqlDatabase db, const Schema &schema);
 
 // The start-up: settings, the shared connection, the tables, the splash, the
 // logon and the main window. Returns the program's exit code.

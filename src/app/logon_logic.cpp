@@ -93,6 +93,19 @@ bool login(QSqlDatabase db, const QString &userName, const QString &password, co
     return true;
 }
 
+ReadResult<bool> rereadConsultant(QSqlDatabase db, LoginValues &values)
+{
+    const ReadResult<int> code =
+        sql::readOne(db, "SELECT CONSULTANT_CODE FROM MST_LOGINDETAILS WHERE LOGIN_ID = ?",
+                     {static_cast<qint64>(values.User_LoginID)},
+                     [](const QSqlQuery &query) { return query.value(0).toString().trimmed().toInt(); });
+    if (!code.isFound())
+        return code.isFailed() ? ReadResult<bool>::failed(code.error()) : ReadResult<bool>::notFound();
+    const bool changed = code.value() != values.User_ConsultantCode;
+    values.User_ConsultantCode = code.value();
+    return ReadResult<bool>::found(changed);
+}
+
 bool noLoginExists(QSqlDatabase db, bool *readFailed)
 {
     Outcome outcome;

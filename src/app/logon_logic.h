@@ -1,6 +1,7 @@
 #pragma once
 #include "app/login_values.h"
 #include "db/outcome.h"
+#include "db/read_result.h"
 #include <QDateTime>
 #include <QSqlDatabase>
 
@@ -27,6 +28,12 @@ UserCheck checkUserName(QSqlDatabase db, const QString &userName);
 // matches, or when the lookup failed: then `readError` gets the database's text.
 bool login(QSqlDatabase db, const QString &userName, const QString &password, const QString &scrambleKey,
            LoginValues &values, const QDateTime &now, QString *readError = nullptr);
+
+// Reads the login's tour consultant again, as the logon does, into
+// `values.User_ConsultantCode`: the consultant register may have linked or
+// unlinked it since. Found true when it changed; not found when the login
+// row is gone (the values stay as they were).
+ReadResult<bool> rereadConsultant(QSqlDatabase db, LoginValues &values);
 
 // True when the database holds no login at all (first start).
 bool noLoginExists(QSqlDatabase db, bool *readFailed = nullptr);

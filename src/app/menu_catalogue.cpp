@@ -134,3 +134,35 @@ const QList<MenuItemDef> &menuCatalogue()
     };
     return items;
 }
+
+namespace {
+
+const MenuItemDef *findItem(const QString &name)
+{
+    for (const MenuItemDef &item : menuCatalogue())
+        if (item.name == name)
+            return &item;
+    return nullptr;
+}
+
+// "&&" shows one ampersand; a single one only marks the access key.
+QString shownCaption(const QString &caption)
+{
+    QString shown;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == '&' && i + 1 < caption.size())
+            ++i;
+        shown += caption[i];
+    }
+    return shown.trimmed();
+}
+
+} // namespace
+
+QString menuPath(const QString &name)
+{
+    QStringList captions;
+    for (const MenuItemDef *item = findItem(name); item; item = findItem(item->parent))
+        captions.prepend(shownCaption(item->caption));
+    return captions.join(" > ");
+}

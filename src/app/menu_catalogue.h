@@ -16,3 +16,8 @@ struct MenuItemDef {
 };
 
 const QList<MenuItemDef> &menuCatalogue();
+
+// The way to an entry as the menus show it, its captions from the top menu
+// down without their access-key marks: "REGISTRATION > REGISTER ITINERARY".
+// Empty for a name the catalogue does not hold.
+QString menuPath(const QString &name);

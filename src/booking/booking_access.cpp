@@ -1,4 +1,5 @@
 #include "booking/booking_access.h"
+#include "app/menu_catalogue.h"
 #include "db/ledger.h"
 
 namespace {
@@ -39,8 +40,10 @@ BookingAccess Booking_Access(const BookingFlags &flags)
     if (status == ledger::kApproved) {
         access.header = Switch::Off;
         access.tourist = Switch::On;
-        for (int i = 0; i < kChildDocuments; ++i)
+        for (int i = 0; i < kChildDocuments; ++i) {
             access.childDocuments[i] = childSwitch(flags.lockChild[i]);
+            access.statusMissing[i] = flags.lockChild[i].trimmed().isEmpty();
+        }
         return access;
     }
     if (status == ledger::kCancelled) {
@@ -52,4 +55,13 @@ BookingAccess Booking_Access(const BookingFlags &flags)
         access.childDocuments.fill(Switch::Off);
     }
     return access;
+}
+
+// Only the booking-status form sets the flags; it opens from the unmatched
+// list, and the statuses it offers are kept in the masters.
+QString Booking_StatusMissingText()
+{
+    return QString("BOOKING ACCOUNTS STATUS NOT SET .... SET IT WITH \"Update Status\" IN %1 "
+                   "(THE STATUSES ARE KEPT IN %2)")
+        .arg(menuPath("mnu_UnmatchCBPTQuotANCP"), menuPath("mnu_CBPTStatus"));
 }

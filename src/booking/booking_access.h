@@ -23,12 +23,21 @@ struct BookingAccess {
     Switch tourist = Switch::Keep;      // the seven tourist boxes
     Switch otherBoxes = Switch::Keep;   // file number and booked-by
     std::array<Switch, kChildDocuments> childDocuments{};
+    // A document button that stays off because no accounts status has set
+    // its flag yet: the form says which status is missing and where it is set.
+    std::array<bool, kChildDocuments> statusMissing{};
 };
+
+// What the form shows on such a button and lock: the lock's face, and the
+// tooltip that says where the status is kept and where it is applied.
+inline const QString kStatusMissingLock = QStringLiteral(" ACCOUNTS STATUS NOT SET");
+QString Booking_StatusMissingText();
 
 // Flags and status are compared without their outer blanks. A blank or "N"
 // booking lock opens the tabs and Save, "Y" closes them (nothing else
 // changes), another value changes nothing. A new booking opens its header
 // and keeps the document buttons off; an approved one locks the header and
-// follows each child flag ("N" on, "Y" off, else as it was). A cancelled
+// follows each child flag ("N" on, "Y" off, else as it was; a blank flag
+// means no accounts status has been applied yet). A cancelled
 // booking is shown read-only: nothing of it can be changed or saved.
 BookingAccess Booking_Access(const BookingFlags &flags);

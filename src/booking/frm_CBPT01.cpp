@@ -251,6 +251,23 @@ void frm_CBPT01::Chk_DocStatus()
             setBoxLocked(field, access.otherBoxes == Switch::Off);
     for (int i = 0; i < kChildDocuments; ++i)
         apply(access.childDocuments[i], m_childButtons[i]);
+    showStatusMissing(access);
+}
+
+// A button that waits for an accounts status says so, and so does its lock.
+void frm_CBPT01::showStatusMissing(const BookingAccess &access)
+{
+    const QString text = Booking_StatusMissingText();
+    for (int i = 0; i < kChildDocuments; ++i) {
+        const bool missing = access.statusMissing[i];
+        if (m_childButtons[i])
+            m_childButtons[i]->setToolTip(missing ? text : QString());
+        if (!m_childLocks[i])
+            continue;
+        m_childLocks[i]->setToolTip(missing ? text : QString());
+        if (missing)
+            m_childLocks[i]->setText(kStatusMissingLock);
+    }
 }
 
 // ---- a stored booking -------------------------------------------------------

@@ -133,6 +133,7 @@ private:
     void apply(Switch change, QWidget *widget);
     void applyHeader(Switch change);
     void setBoxLocked(QLineEdit *box, bool locked);
+    void showStatusMissing(const BookingAccess &access);
     void layOut(VbGrid *grid, const GridLayout &layout);
     void fillLines(VbGrid *grid, const ReadResult<booking_grids::LineRows> &lines, int remarksColumn);
     void showFailure(const QString &error);

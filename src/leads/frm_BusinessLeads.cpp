@@ -1,4 +1,5 @@
 #include "leads/frm_BusinessLeads.h"
+#include "app/login_changes.h"
 #include "app/message_service.h"
 #include "db/field_limits.h"
 #include "app/form_toolbar.h"
@@ -44,6 +45,8 @@ frm_BusinessLeads::frm_BusinessLeads(AppContext &context, QWidget *parent) : QWi
     m_leadLock->setText(" N");
     Chk_LeadCode();
     applyRole();
+    if (m_context.loginChanges)
+        connect(m_context.loginChanges, &LoginChanges::consultantChanged, this, &frm_BusinessLeads::applyRole);
 }
 
 frm_BusinessLeads::~frm_BusinessLeads() { delete m_toolbar; }
@@ -163,12 +166,12 @@ void frm_BusinessLeads::applyRole()
         [&] { return Lead_Access(m_context.db, m_context.login ? m_context.login->User_ConsultantCode : 0); });
     if (!m_access.readError.isEmpty())
         m_context.messages->info(this, m_access.readError);
-    if (m_access.role == ConsultantRole::NoConsultant) {
-        m_toolbar->setEnabled(2, false);
-        Lock_Cntrl(true);
-        return;
-    }
-    applyRoleToConsultantFilter(m_access, m_consCode, m_srcCons);
+    // Decided again when the user's consultant changes: every switch is set both ways.
+    const bool noConsultant = m_access.role == ConsultantRole::NoConsultant;
+    m_toolbar->setEnabled(2, !noConsultant);
+    Lock_Cntrl(noConsultant);
+    if (!noConsultant)
+        applyRoleToConsultantFilter(m_access, m_consCode, m_srcCons);
 }
 
 void frm_BusinessLeads::Lock_Cntrl(bool lock)

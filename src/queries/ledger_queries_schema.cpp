@@ -42,6 +42,23 @@ const NamedList kLists[] = {
     {"CRDB", "'FRDB01','FTCR01','FTREF01','APCM01','FRDM01','BDAP01','BCAP01','BTCR01','BTDB01'"},
 };
 
+// A party's standing on one booking, summed over the rows that name the
+// booking (IN_DOCCODE "CBPT01"): one half of each pair, the half posted on the
+// party, since both halves carry the party and would net to nothing.
+// The customer's: the booking is what he owes (debit), a receipt and a refund
+// from him what he paid (credit), a payment to him gives money back (debit),
+// a fund adjustment moves either way. A supplier's, per kind of note: the note
+// is what he is owed (credit), a payment to him what he was paid (debit), a
+// refund from him and a fund adjustment as for the customer.
+// Unlike the lists above, an upgrade adds these when missing: without them
+// the booking and advice note lists show no totals, paid amounts or balances.
+const NamedList kStandingLists[] = {
+    {"PTBAL", "'CBPT01','FRCR01','FTDB01','FTREF02','FAAN01'"},
+    {"ANCPBAL1", "'ANCP01','FTDB01','FTREF02','FAAN01'"},
+    {"ANCPBAL2", "'ANCP02','FTDB01','FTREF02','FAAN01'"},
+    {"ANCPBAL3", "'ANCP03','FTDB01','FTREF02','FAAN01'"},
+};
+
 } // namespace
 
 void addLedgerQueriesSchema(Schema &schema)
@@ -60,6 +77,9 @@ void addLedgerQueriesSchema(Schema &schema)
     for (const NamedList &list : kLists)
         schema.addSeed(
             {"M_TBL_CODES", {"CODE"}, {{"CODE", QString(list.key)}, {"CODE_LIST", QString(list.list)}}, true});
+    for (const NamedList &list : kStandingLists)
+        schema.addSeed(
+            {"M_TBL_CODES", {"CODE"}, {{"CODE", QString(list.key)}, {"CODE_LIST", QString(list.list)}}, false});
 
     // A party's ledger and balances; the bookings of a tour start period; a
     // booking's documents by code; the quotations of a tour start.

@@ -2,6 +2,7 @@
 #include "app/number_text.h"
 #include "app/busy_cursor.h"
 #include "app/form_toolbar.h"
+#include "app/login_changes.h"
 #include "app/message_service.h"
 #include "app/vb_colour.h"
 #include "app/vb_grid.h"
@@ -39,13 +40,22 @@ const QString kWindowBack = "";  // the system's window colour: no style of our 
 
 } // namespace
 
-frm_BusinessLeads_Quotation::frm_BusinessLeads_Quotation(AppContext &context, QWidget *parent)
-    : QWidget(parent), m_context(context), m_documentFolder(defaultDocumentFolder())
+// The lead forms' role rule, read as they read it: at opening, and again when
+// the user's consultant changes.
+void frm_BusinessLeads_Quotation::readLeadAccess()
 {
-    // The lead forms' role rule, read once as they read it.
     m_access = Lead_Access(m_context.db, m_context.login ? m_context.login->User_ConsultantCode : 0);
     if (!m_access.readError.isEmpty())
         m_context.messages->info(this, m_access.readError);
+}
+
+frm_BusinessLeads_Quotation::frm_BusinessLeads_Quotation(AppContext &context, QWidget *parent)
+    : QWidget(parent), m_context(context), m_documentFolder(defaultDocumentFolder())
+{
+    readLeadAccess();
+    if (m_context.loginChanges)
+        connect(m_context.loginChanges, &LoginChanges::consultantChanged, this,
+                &frm_BusinessLeads_Quotation::readLeadAccess);
     buildForm();
     wireEvents();
     wirePricing();

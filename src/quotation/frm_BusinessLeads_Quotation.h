@@ -148,6 +148,7 @@ private:
     void wirePricing();
     void leaveTaxable();
     void closeBookingForms();
+    void readLeadAccess();
 
     // Pieces of the procedures.
     void clearLeadDetails();

@@ -4,6 +4,7 @@
 #include "db/field_limits.h"
 #include "quotation/quotation_columns.h"
 #include "app/key_filters.h"
+#include "app/menu_catalogue.h"
 #include "app/vb_colour.h"
 #include "app/vb_grid.h"
 #include "quotation/frm_BusinessLeads_Quotation.h"
@@ -136,6 +137,10 @@ QWidget *frm_BusinessLeads_Quotation::buildQuotationTab()
     m_itineraryCode = box("txt_ItineraryNO");
     installKeyFilter(m_itineraryCode, KeyFilterKind::DigitsMinus);
     m_srcItinerary = button("Cmd_SrcItinerary", ":::");
+    // The save wants a registered itinerary; a new office has none yet.
+    m_itineraryCode->setToolTip(
+        QString("ITINERARIES ARE REGISTERED IN %1 ; TYPE THE NUMBER OF ONE OR PICK IT WITH :::")
+            .arg(menuPath("mnu_RegItinerary")));
     m_startDate = makeDatePicker(this, "txt_JStartDt");
     m_endDate = makeDatePicker(this, "txt_JEndDt");
 

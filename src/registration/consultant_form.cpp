@@ -4,6 +4,8 @@
 #include "app/form_keys.h"
 #include "app/form_toolbar.h"
 #include "app/key_filters.h"
+#include "app/login_changes.h"
+#include "app/logon_logic.h"
 #include "app/message_service.h"
 #include "app/vb_grid.h"
 #include "masters/master_form_parts.h"
@@ -281,5 +283,20 @@ void ConsultantRegisterForm::Save_Record()
         return;
     }
     m_context.messages->info(this, "UPDATION OF CONSULTANT SUCCESSFULLY DONE ....");
+    followOwnLink();
     Load_Grid1();
+}
+
+// The save may have linked the logged-in login to a consultant or taken its
+// link away: the program acts as the consultant the login now names, and the
+// open forms that decide by him are told at once.
+void ConsultantRegisterForm::followOwnLink()
+{
+    if (!m_context.login)
+        return;
+    const ReadResult<bool> changed = logon::rereadConsultant(m_context.db, *m_context.login);
+    if (changed.isFailed())
+        m_context.messages->info(this, changed.error());
+    else if (changed.isFound() && changed.value() && m_context.loginChanges)
+        emit m_context.loginChanges->consultantChanged();
 }

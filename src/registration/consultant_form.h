@@ -42,6 +42,7 @@ protected:
 private:
     void buildControls(const ConsultantFormText &text);
     void pickRow(int row);
+    void followOwnLink();
 
     AppContext &m_context;
     const ConsultantKind &m_kind;

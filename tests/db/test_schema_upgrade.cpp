@@ -123,6 +123,27 @@ TEST(SchemaUpgrade, ADatabaseOfTheUnversionedProgramKeepsEveryRowWhole)
     EXPECT_EQ(t.scalar("SELECT HOTEL_PLACE FROM M_TBL_QUOTATION WHERE DOC_NO = 9").toString(), place);
 }
 
+// The lists of a party's standing on a booking came later than the other
+// code lists: an upgrade adds the missing ones, leaves a list the office
+// already keeps as it is, and adds none of the lists made only with a new office.
+TEST(SchemaUpgrade, AnUpgradeAddsAMissingStandingListAndKeepsTheOfficesOwn)
+{
+    TestDatabase t(false);
+    ASSERT_TRUE(upgradeProgram(t.db()).ok());
+    const QString seededPtbal = t.scalar("SELECT CODE_LIST FROM M_TBL_CODES WHERE CODE = 'PTBAL'").toString();
+    ASSERT_FALSE(seededPtbal.isEmpty());
+    t.exec("DELETE FROM M_TBL_CODES WHERE CODE IN ('PTBAL', 'ANCPBAL3', 'LDOP')");
+    t.exec("UPDATE M_TBL_CODES SET CODE_LIST = ? WHERE CODE = 'ANCPBAL1'", {QString("'ANCP01'")});
+    t.exec("UPDATE MST_SCHEMA_VERSION SET SCHEMA_VERSION = ?", {kSchemaVersion - 1});
+
+    const SchemaCheck upgraded = upgradeProgram(t.db());
+    ASSERT_EQ(upgraded.state, SchemaState::Upgraded) << upgraded.error.toStdString();
+    EXPECT_EQ(t.scalar("SELECT CODE_LIST FROM M_TBL_CODES WHERE CODE = 'PTBAL'").toString(), seededPtbal);
+    EXPECT_FALSE(t.scalar("SELECT CODE_LIST FROM M_TBL_CODES WHERE CODE = 'ANCPBAL3'").toString().isEmpty());
+    EXPECT_EQ(t.scalar("SELECT CODE_LIST FROM M_TBL_CODES WHERE CODE = 'ANCPBAL1'").toString(), "'ANCP01'");
+    EXPECT_EQ(t.scalar("SELECT COUNT(*) FROM M_TBL_CODES WHERE CODE = 'LDOP'").toInt(), 0);
+}
+
 // Before numbers were unique, one number could hold several ledger rows (bulk
 // pairs, invoice lines) and a per-day quotation row could be written twice.
 TEST(SchemaUpgrade, RowsSharingANumberAreKeptApartBeforeTheUniqueIndexes)

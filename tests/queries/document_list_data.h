@@ -31,6 +31,7 @@ inline void addDocumentListMasters(const TestDatabase &t)
            "(504, 'ZEN CARS', 1, '')");
     t.exec("INSERT INTO M_TBL_DOCUMENTACCOUNT_COMB (DOC_CODE, ACC_CODE, ACCOUNT_DESC) VALUES "
            "('ANCP03', 'O01', 'GUIDE CHARGES')");
+    t.exec("DELETE FROM M_TBL_CODES WHERE CODE = 'ANCPBAL3'");
     t.exec("INSERT INTO M_TBL_CODES (CODE, CODE_LIST) VALUES ('ANCPBAL3', '''ANCP03'',''FTCR01''')");
 }
 

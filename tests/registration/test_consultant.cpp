@@ -2,9 +2,12 @@
 #include "app/logon_logic.h"
 #include "leads/lead_role.h"
 #include "leads/lead_search.h"
+#include "leads/frm_BusinessLeads.h"
 #include "registration/frm_RegdConsultant.h"
+#include "registration/frm_Regd_Consultant_OP.h"
 #include "registration_fixture.h"
 #include <QLabel>
+#include <QRadioButton>
 
 namespace {
 
@@ -202,4 +205,44 @@ TEST_F(ConsultantTest, AMovedConsultantsOldLoginSeesNoneOfHisLeads)
     };
     EXPECT_EQ(leadsSeenBy("ASHA"), 0);
     EXPECT_EQ(leadsSeenBy("VINOD"), 1);
+}
+
+// Linking the logged-in login to a consultant makes the program act as him at
+// once: the lead browser already open offers "Add New Lead { F2 }" without a
+// restart, and loses it again when the link goes to another login. An
+// operations consultant saved onto the same login changes none of it.
+TEST_F(ConsultantTest, LinkingTheLoggedInLoginTakesEffectInTheOpenLeadBrowser)
+{
+    login.User_LoginID = 5;
+    setCounter("CONSULTANT", 11);
+    frm_BusinessLeads browser(context);
+    browser.show();
+    QAction *add = browser.findChild<QAction *>("Toolbar1_2");
+    ASSERT_FALSE(add->isEnabled());
+
+    makeForm();
+    enter("priya", "5", "ADMIN");
+    messages.answers = {MsgAnswer::Yes};
+    press(form.get(), 3);
+    ASSERT_EQ(messages.last(), "UPDATION OF CONSULTANT SUCCESSFULLY DONE ....");
+    EXPECT_EQ(login.User_ConsultantCode, 12);
+    EXPECT_TRUE(add->isEnabled());
+    EXPECT_TRUE(browser.findChild<QRadioButton *>("Option1")->isEnabled());
+
+    frm_Regd_Consultant_OP ops(context);
+    ops.show();
+    typeInto(ops.findChild<QLineEdit *>("txt_Name"), "OPS DESK");
+    typeInto(ops.findChild<QLineEdit *>("txt_MobNO"), "98470 66666");
+    ops.findChild<QLineEdit *>("txt_Login")->setText("5");
+    messages.answers = {MsgAnswer::Yes};
+    press(&ops, 3);
+    ASSERT_EQ(messages.last(), "UPDATION OF CONSULTANT SUCCESSFULLY DONE ....");
+    EXPECT_EQ(login.User_ConsultantCode, 12);
+    EXPECT_TRUE(add->isEnabled());
+
+    box("txt_Login")->setText("6");
+    messages.answers = {MsgAnswer::Yes};
+    press(form.get(), 3);
+    EXPECT_EQ(login.User_ConsultantCode, 0);
+    EXPECT_FALSE(add->isEnabled());
 }

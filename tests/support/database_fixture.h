@@ -9,7 +9,8 @@
 // (scripted messages and file dialogs), with the reads that tests repeat.
 class DatabaseFixture : public ::testing::Test {
 protected:
-    DatabaseFixture()
+    // Without the schema the database is as empty as an office's first one.
+    explicit DatabaseFixture(bool createSchema = true) : t(createSchema)
     {
         settings.scrambleKey = "7";
         login.User_FullName = "ANITA";

@@ -1,4 +1,5 @@
 #pragma once
+#include "app/login_changes.h"
 #include "app/vb_grid.h"
 #include "support/database_fixture.h"
 #include <QAction>
@@ -9,6 +10,13 @@
 // The database fixture with the small steps that form tests repeat.
 class FormFixture : public DatabaseFixture {
 protected:
+    explicit FormFixture(bool createSchema = true) : DatabaseFixture(createSchema)
+    {
+        context.loginChanges = &loginChanges;
+    }
+
+    LoginChanges loginChanges;
+
     template <typename T>
     static T *child(QObject *form, const char *name)
     {

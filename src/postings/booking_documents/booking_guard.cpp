@@ -21,6 +21,15 @@ LockOf lockOf(BookingDocument document)
     return {"LCK_CBPT", ""};
 }
 
+// The refusal for a booking that is not "APPRV", by what was found: another
+// workstation may have cancelled it while the form stayed open.
+Outcome notApproved(qint64 bookingNo, const QString &status)
+{
+    if (status == ledger::kCancelled)
+        return Outcome::failed(QString("CANNOT PROCEED AS CBPT NO %1 IS CANCELLED ....").arg(bookingNo));
+    return Outcome::failed(QString("CANNOT PROCEED AS CBPT NO %1 IS NOT APPROVED ....").arg(bookingNo));
+}
+
 } // namespace
 
 Outcome Booking_OpenFor(QSqlDatabase db, qint64 bookingNo, BookingDocument document)
@@ -38,8 +47,8 @@ Outcome Booking_OpenFor(QSqlDatabase db, qint64 bookingNo, BookingDocument docum
         return ran;
     if (!query.next())
         return Outcome::failed(QString("CANNOT PROCEED AS CBPT NO %1 WAS NOT FOUND ....").arg(bookingNo));
-    if (query.value(0).toString().trimmed() != ledger::kApproved)
-        return Outcome::failed(QString("CANNOT PROCEED AS CBPT NO %1 IS NOT APPROVED ....").arg(bookingNo));
+    if (const QString status = query.value(0).toString().trimmed(); status != ledger::kApproved)
+        return notApproved(bookingNo, status);
     if (query.value(1).toString().trimmed() != "N")
         return Outcome::failed(QString("CANNOT PROCEED AS %1 IS LOCKED FOR CBPT NO %2 ....").arg(lock.name).arg(bookingNo));
     return Outcome::done();
@@ -55,7 +64,7 @@ Outcome Booking_Approved(QSqlDatabase db, qint64 bookingNo)
         return ran;
     if (!query.next())
         return Outcome::failed(QString("CANNOT PROCEED AS CBPT NO %1 WAS NOT FOUND ....").arg(bookingNo));
-    if (query.value(0).toString().trimmed() != ledger::kApproved)
-        return Outcome::failed(QString("CANNOT PROCEED AS CBPT NO %1 IS NOT APPROVED ....").arg(bookingNo));
+    if (const QString status = query.value(0).toString().trimmed(); status != ledger::kApproved)
+        return notApproved(bookingNo, status);
     return Outcome::done();
 }

@@ -9,7 +9,8 @@ enum class BookingDocument { MoneyReceipt, VehicleNote, OtherChargeNote, Payment
 
 // Whether a document of this kind may still be posted against booking
 // `bookingNo`: the booking is "APPRV" and its lock flag for the document is
-// "N". Answers a refusal in the user's words, or the database's text when
+// "N". Answers a refusal in the user's words (a cancelled booking is named
+// cancelled, any other not approved), or the database's text when
 // the read failed. Run before a number is drawn and again inside the save's
 // transaction, since a form (the money receipt above all) can stay open
 // while the booking-status form changes the locks.

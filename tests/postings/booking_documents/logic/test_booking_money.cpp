@@ -204,9 +204,29 @@ TEST_F(BookingMoneyTest, AClosedOrLockedBookingIsRefusedWithoutDrawing)
     MoneyEntry payment = paymentEntry();
     const Outcome cancelled = BookingMoney_Save(t.db(), MoneyDocument::Payment, payment,
                                                 BookingMoney_Check(MoneyDocument::Payment, payment), "ANITA", now());
-    EXPECT_EQ(cancelled.error.toStdString(), "CANNOT PROCEED AS CBPT NO 120 IS NOT APPROVED ....");
+    EXPECT_EQ(cancelled.error.toStdString(), "CANNOT PROCEED AS CBPT NO 120 IS CANCELLED ....");
     EXPECT_EQ(counter("FRDB01").toLongLong(), 10);
     EXPECT_EQ(counter("FTCR01").toLongLong(), 10);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM M_TBL_TRANSACTION WHERE DOC_CODE <> 'CBPT01'"), 0);
+}
+
+// The refusal names what the booking was found to be.
+TEST_F(BookingMoneyTest, AReceiptOnABookingNotApprovedSaysWhatTheBookingIs)
+{
+    const struct {
+        const char *status;
+        const char *message;
+    } cases[] = {
+        {"CNCL", "CANNOT PROCEED AS CBPT NO 120 IS CANCELLED ...."},
+        {"", "CANNOT PROCEED AS CBPT NO 120 IS NOT APPROVED ...."},
+    };
+    for (const auto &c : cases) {
+        t.exec("UPDATE M_TBL_TRANSACTION SET DOC_STATUS = ? WHERE DOC_CODE = 'CBPT01'", {QString(c.status)});
+        MoneyEntry receipt = receiptEntry();
+        const Outcome refused = BookingMoney_Save(t.db(), MoneyDocument::Receipt, receipt,
+                                                  BookingMoney_Check(MoneyDocument::Receipt, receipt), "ANITA", now());
+        EXPECT_EQ(refused.error.toStdString(), c.message) << c.status;
+    }
     EXPECT_EQ(count("SELECT COUNT(*) FROM M_TBL_TRANSACTION WHERE DOC_CODE <> 'CBPT01'"), 0);
 }
 
@@ -363,7 +383,7 @@ TEST_F(BookingMoneyTest, RefundAmountsAndItsBookingAreCheckedBeforeTheNumberIsDr
     t.exec("UPDATE M_TBL_TRANSACTION SET DOC_STATUS = 'CNCL' WHERE DOC_CODE = 'CBPT01'");
     MoneyEntry refused = e;
     EXPECT_EQ(BookingMoney_Save(t.db(), MoneyDocument::Refund, refused, checked, "ANITA", now()).error.toStdString(),
-              "CANNOT PROCEED AS CBPT NO 120 IS NOT APPROVED ....");
+              "CANNOT PROCEED AS CBPT NO 120 IS CANCELLED ....");
     EXPECT_EQ(counter("FTREF01").toLongLong(), 4);
 
     t.exec("UPDATE M_TBL_TRANSACTION SET DOC_STATUS = 'APPRV' WHERE DOC_CODE = 'CBPT01'");

@@ -1,0 +1,14 @@
+#pragma once
+#include <QObject>
+
+// Tells the open forms that what the logged-in user acts as changed while the
+// program runs: the consultant register linked his login to a consultant, or
+// took the link away. The forms that decide by his consultant decide again.
+class LoginChanges : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+signals:
+    void consultantChanged();
+};
