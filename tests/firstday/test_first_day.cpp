@@ -224,6 +224,7 @@ TEST_F(FirstDayTest, ANewOfficeTakesABookingFromLeadToInvoiceWithoutARestart)
     addLead->trigger();
     auto *leadForm = browser.findChild<frm_BusinessLead_Add *>("frm_BusinessLead_Add");
     ASSERT_NE(leadForm, nullptr);
+    showActive(leadForm);
     typeInto(box(leadForm, "txt_Code"), QString::number(customer));
     child<QPlainTextEdit>(leadForm, "txt_Desc")->setPlainText("KERALA TOUR");
     typeInto(box(leadForm, "txt_NoOfPax"), "2");
@@ -256,6 +257,10 @@ TEST_F(FirstDayTest, ANewOfficeTakesABookingFromLeadToInvoiceWithoutARestart)
         quotation->Show_LeadDetails();
         box(quotation.get(), "txt_ItineraryNO")->setText(itinerary);
         quotation->Show_ItineraryName();
+        typeInto(box(quotation.get(), "txt_BookBy"), "MANOJ");
+        typeInto(box(quotation.get(), "txt_TouristName"), "RAHUL");
+        typeInto(box(quotation.get(), "txt_TouristMobNO"), "94470 12345");
+        typeInto(box(quotation.get(), "txt_TouristEmail"), "rahul@example.in");
         saveYes(quotation.get());
         quotationNo = text(quotation.get(), "lbl_DocNO");
         ASSERT_NE(quotationNo, "0") << messages.last().toStdString();
@@ -267,6 +272,7 @@ TEST_F(FirstDayTest, ANewOfficeTakesABookingFromLeadToInvoiceWithoutARestart)
             if (qobject_cast<frm_BQ_AddVehicle *>(w) && w->isVisible())
                 vehicle = w;
         ASSERT_NE(vehicle, nullptr);
+        showActive(vehicle);
         child<QDateEdit>(vehicle, "txt_TourDt")->setDate(start);
         child<QDateEdit>(vehicle, "txt_EndDate")->setDate(start.addDays(1));
         typeInto(box(vehicle, "txt_NoOfVeh"), "1");
@@ -302,6 +308,7 @@ TEST_F(FirstDayTest, ANewOfficeTakesABookingFromLeadToInvoiceWithoutARestart)
         child<QPushButton>(&unmatched, "Cmd_UpdStatus")->click();
         QWidget *status = window("frm_UpdCBPT_Status");
         ASSERT_NE(status, nullptr);
+        showActive(status);
         enter(status, "txt_DocNO", QString::number(bookingNo));
         choose(status, "Cmb_CBPTStatus", "CONFIRMED");
         saveYes(status);
@@ -320,6 +327,7 @@ TEST_F(FirstDayTest, ANewOfficeTakesABookingFromLeadToInvoiceWithoutARestart)
     hotelButton->click();
     QWidget *hotel = window("frm_CBPT01_ANCP01");
     ASSERT_NE(hotel, nullptr);
+    showActive(hotel);
     enter(hotel, "txt_PartyCode", QString::number(hotelParty));
     child<QDateEdit>(hotel, "txt_ChkInDt")->setDate(start);
     child<QDateEdit>(hotel, "txt_ChkOtDt")->setDate(start.addDays(2));
@@ -332,6 +340,7 @@ TEST_F(FirstDayTest, ANewOfficeTakesABookingFromLeadToInvoiceWithoutARestart)
     child<QPushButton>(booking.get(), "Cmd_AddFR")->click();
     QWidget *receipt = window("frm_CBPT01_FRDB");
     ASSERT_NE(receipt, nullptr);
+    showActive(receipt);
     typeInto(box(receipt, "txt_InstrDt"), QDate::currentDate().toString("ddMMyyyy"));
     typeInto(box(receipt, "txt_Amount"), "5000");
     ASSERT_EQ(saveYes(receipt), "FUND RECEIVE SUCCESSFULLY DONE ....");

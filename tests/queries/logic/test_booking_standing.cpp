@@ -72,6 +72,7 @@ TEST_F(BookingListsFixture, StandingCountsApprovedRowsOfOneBookingAndParty)
 
 TEST_F(BookingListsFixture, StandingWithoutCodesIsNullAndAFailedReadIsAFailure)
 {
+    t.exec("DELETE FROM M_TBL_CODES WHERE CODE = 'PTBAL'");  // an office that removed the list
     const CodeList none = readCodeList(t.db(), "PTBAL");
     EXPECT_TRUE(none.codes.isEmpty());
     EXPECT_TRUE(standingJoin(none, StandingSide::Customer, "a.DOC_NO", "a.PARTY_CODE").join.isEmpty());
