@@ -26,7 +26,7 @@ TEST_F(BookingFormTest, SavedFromAQuotationThenNewGivesTheBlankForm)
     EXPECT_TRUE(label("lbl_CreatedOnBy").startsWith(" ANITA - "));
     EXPECT_EQ(label("lbl_CNCLOnBy"), "  - ");
     EXPECT_EQ(label("lbl_LckCBPT"), " N");
-    EXPECT_EQ(label("lbl_LckMR"), " ") << "the booking-status form has not set the flags yet";
+    EXPECT_EQ(label("lbl_LckMR"), kStatusMissingLock) << "the booking-status form has not set the flags yet";
     EXPECT_EQ(box("txt_TouristPan")->text(), "ABCDE1234F");
     EXPECT_EQ(label("lbl_GrandTotal"), " 45000.00");
     EXPECT_TRUE(box("txt_BillPartyCode")->isReadOnly());

@@ -176,11 +176,13 @@ protected:
             typeInto(box(&form, "txt_Name"), "KOCHI");
             ASSERT_EQ(saveYes(&form), "UPDATION OF PLACE SUCCESSFULLY DONE ....");
         }
-        {
+        // A new lead is open; the booking marks its lead with the status that locks it.
+        for (const auto &[status, lock] : {std::pair{"OPEN", "N"}, std::pair{"BOOKED", "Y"}}) {
             frm_LeadStatus form(context);
             form.show();
-            box(&form, "txt_Status")->setText("OPEN");
-            box(&form, "txt_SlNO")->setText("1");
+            box(&form, "txt_Status")->setText(status);
+            box(&form, "txt_SlNO")->setText(status == QString("OPEN") ? "1" : "2");
+            choose(&form, "Cmb_Lock", lock);
             ASSERT_EQ(saveYes(&form), "LEAD STATUS SUCCESSFULLY UPDATED .....");
         }
         GstRecord gst;
