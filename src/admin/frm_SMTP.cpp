@@ -15,6 +15,25 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+namespace {
+
+QString missingKeyText(const QString &keyFile)
+{
+    return "This workstation has no SMTP key file (" + keyFile +
+           "). The SMTP password stored in the database was encrypted on another workstation and cannot be "
+           "opened here, so mail cannot be sent from this workstation.\r\n\r\nCopy vanteo-secret.key from the "
+           "folder of the settings file of a workstation that sends mail to " + keyFile + ".";
+}
+
+QString newKeyQuestion(const QString &keyFile)
+{
+    return "This workstation has no SMTP key file: saving a new SMTP password makes a new key file here (" +
+           keyFile + ") and encrypts the password with it. Every other workstation will then need a copy of this "
+           "workstation's key file to send mail.\r\n\r\nSave the new password?";
+}
+
+} // namespace
+
 frm_SMTP::frm_SMTP(AppContext &context, QWidget *parent) : QDialog(parent), m_context(context)
 {
     setObjectName("frm_SMTP");
@@ -57,6 +76,13 @@ frm_SMTP::frm_SMTP(AppContext &context, QWidget *parent) : QDialog(parent), m_co
     installEscCloses(this);
     Centre_Form(this, parent ? parent->window() : nullptr);
     Show_Record();
+    if (m_keyFileMissing)
+        m_context.messages->warning(this, missingKeyText(keyFile()));
+}
+
+QString frm_SMTP::keyFile() const
+{
+    return SecretBox::keyFileBeside(m_context.settings->path());
 }
 
 bool frm_SMTP::eventFilter(QObject *watched, QEvent *event)
@@ -78,6 +104,7 @@ void frm_SMTP::Show_Record()
         edit->clear();
     const smtp_settings::Shown shown = smtp_settings::show(m_context.db);
     m_passwordStored = shown.hasPassword;
+    m_keyFileMissing = smtp_settings::keyFileMissing(shown, SecretBox(keyFile()));
     // The stored password never comes back into the box: an empty box keeps it.
     m_password->setPlaceholderText(m_passwordStored ? "(unchanged)" : QString());
     if (!shown.found)
@@ -100,10 +127,13 @@ void frm_SMTP::Save_Record()
             field->setFocus();
         return;
     }
+    const bool newPassword = !entry.password.trimmed().isEmpty();
+    if (newPassword && m_keyFileMissing && !m_context.messages->confirm(this, newKeyQuestion(keyFile())))
+        return;
     Outcome saved;
     {
         BusyCursor busy;
-        SecretBox secrets(SecretBox::keyFileBeside(m_context.settings->path()));
+        SecretBox secrets(keyFile());
         saved = smtp_settings::save(m_context.db, entry, secrets);
     }
     if (!saved) {

@@ -18,6 +18,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    QString keyFile() const;
+
     AppContext &m_context;
     QLineEdit *m_userName = nullptr;
     QLineEdit *m_password = nullptr;
@@ -27,4 +29,5 @@ private:
     QLineEdit *m_senderEmail = nullptr;
     QPushButton *m_save = nullptr;
     bool m_passwordStored = false;
+    bool m_keyFileMissing = false;  // the stored password needs a key file this workstation lacks
 };

@@ -15,6 +15,11 @@ QString SecretBox::keyFileBeside(const QString &settingsPath)
     return QFileInfo(settingsPath).dir().filePath("vanteo-secret.key");
 }
 
+bool SecretBox::hasKeyFile() const
+{
+    return QFileInfo::exists(m_keyFile);
+}
+
 bool SecretBox::isProtected(const QString &stored)
 {
     return stored.startsWith(kPrefix);

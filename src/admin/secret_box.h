@@ -15,6 +15,9 @@ public:
     // The key file next to the installation's settings file.
     static QString keyFileBeside(const QString &settingsPath);
 
+    // False on a workstation that has not made or been given the key yet.
+    bool hasKeyFile() const;
+
     static bool isProtected(const QString &stored);
     // "SB1:" followed by the nonce and cipher text in base 64.
     Outcome protect(const QString &clear, QString &stored);

@@ -62,6 +62,7 @@ Shown show(QSqlDatabase db)
         return shown;
     shown.found = true;
     shown.hasPassword = !row.settings.password.isEmpty();
+    shown.passwordProtected = SecretBox::isProtected(row.settings.password);
     shown.settings = row.settings;
     shown.settings.password.clear();
     return shown;
@@ -78,6 +79,11 @@ FieldProblem check(const Settings &entry, bool keepStoredPassword)
     if (entry.port.trimmed().isEmpty())
         return {"PLEASE ENTER SMTP PORT .....", "txt_SMTPPort"};
     return checkTexts(entry);
+}
+
+bool keyFileMissing(const Shown &shown, const SecretBox &secrets)
+{
+    return shown.passwordProtected && !secrets.hasKeyFile();
 }
 
 Outcome save(QSqlDatabase db, const Settings &entry, SecretBox &secrets)

@@ -20,6 +20,7 @@ struct Shown {
     bool found = false;
     Settings settings;        // `password` left empty: the form never holds it
     bool hasPassword = false; // a password is stored
+    bool passwordProtected = false; // stored encrypted, with some workstation's key file
 };
 // What the form shows; never reads the password into memory in clear.
 Shown show(QSqlDatabase db);
@@ -32,6 +33,11 @@ struct FieldProblem {
 // required fields, a text its column cannot hold is refused (too long, a
 // control character).
 FieldProblem check(const Settings &entry, bool keepStoredPassword);
+
+// The stored password was encrypted with a key file that this workstation
+// lacks: it cannot send mail until the file is copied here, and a password
+// saved here would make a new key that the other workstations lack.
+bool keyFileMissing(const Shown &shown, const SecretBox &secrets);
 
 // Writes the row (adding it when the table is empty), every value trimmed but
 // the password; a password of blanks only keeps the stored one, any other is

@@ -9,6 +9,7 @@
 #include "db/connection.h"
 #include "db/schema_steps.h"
 #include "db/schema_version.h"
+#include "db/scramble_check.h"
 #include "platform/single_instance.h"
 #include <QApplication>
 #include <QFileInfo>
@@ -90,6 +91,13 @@ int runProgram(QApplication &app, const Schema &schema, const FormTable &forms)
     const SchemaCheck made = prepareDatabase(program.context.db, schema);
     if (!made.ok()) {
         program.messages.critical(nullptr, schemaCheckMessage(made));
+        return 1;
+    }
+    // A workstation with another key could never log on, and would store
+    // passwords no other workstation can match.
+    if (const scramble_check::Result key = scramble_check::confirm(program.context.db, program.settings.scrambleKey);
+        !key.ok()) {
+        program.messages.critical(nullptr, scramble_check::message(key, program.settings.path()));
         return 1;
     }
     program.ownsLock = program.instance.tryLock();

@@ -1,6 +1,7 @@
 #include "db/foundation_schema.h"
 #include "db/foundation_columns.h"
 #include "db/ledger.h"
+#include "db/scramble_check.h"
 
 using namespace foundation_columns;
 
@@ -23,6 +24,9 @@ void addFoundationSchema(Schema &schema)
                       col::bigint("Consultant_Code_OPS"), col::text("Web_Access", 1), col::text("USER_DEPARTMENT", 50)},
                      {"LOGIN_ID"}});
     schema.addIndex({"IX_LOGIN_USER", "MST_LOGINDETAILS", {"USER_NAME"}, false});
+
+    // One row: the check value of the key that scrambles the stored passwords.
+    schema.addTable({scramble_check::kTable, {col::integer("CHECK_KEY"), col::text("CHECK_VALUE", 64)}, {"CHECK_KEY"}});
 
     schema.addTable({"MST_LOCATIONDETAILS",
                      {col::text("LOC_NAME", 100), col::text("Add1", 100), col::text("State", 100),

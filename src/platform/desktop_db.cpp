@@ -79,8 +79,26 @@ private:
     QSqlError m_error;
 };
 
+// The copy takes the original's mode from its creation on (an owner-only file
+// is never readable by others, not even while it is written); the engine
+// writes into an empty file as into a new one.
+CompactResult createWithModeOf(const QString &path, const QString &temp)
+{
+    const QFileDevice::Permissions mode = QFileInfo(path).permissions();
+    QFile copy(temp);
+    if (!copy.open(QIODevice::WriteOnly | QIODevice::NewOnly, mode))
+        return fileFailure(kStepCompact, copy, QStringLiteral("Could not create the temporary file '") + temp + '\'');
+    copy.close();
+    // The creation mask may have narrowed it further.
+    if (!copy.setPermissions(mode))
+        return fileFailure(kStepCompact, copy, QStringLiteral("Could not set the mode of '") + temp + '\'');
+    return succeeded();
+}
+
 CompactResult compactInto(const QString &path, const QString &temp)
 {
+    if (CompactResult created = createWithModeOf(path, temp); !created.ok)
+        return created;
     FileConnection source(path);
     if (!source.isOpen())
         return sqlFailure(kStepCompact, source.error());

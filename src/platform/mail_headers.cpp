@@ -1,6 +1,7 @@
 #include "platform/mail_headers.h"
 #include <QByteArray>
 #include <QLocale>
+#include <algorithm>
 
 namespace mail_headers {
 
@@ -14,8 +15,47 @@ bool isAscii(const QString &text)
     return true;
 }
 
+// A header line should hold at most 78 characters (RFC 5322).
+constexpr qsizetype kLineLength = 78;
+
+bool isBlank(QChar c)
+{
+    return c == ' ' || c == '\t';
+}
+
+// A word that would not fit a folded line of its own (after its leading blank).
+bool hasOverlongWord(const QString &text)
+{
+    qsizetype word = 0;
+    for (QChar c : text) {
+        word = isBlank(c) ? 0 : word + 1;
+        if (word > kLineLength - 1)
+            return true;
+    }
+    return false;
+}
+
+// The text cut before each run of blanks that follows a word: every piece but
+// the first starts with its blanks, where a fold may go in.
+QStringList blankLedPieces(const QString &text)
+{
+    QStringList pieces;
+    QString piece;
+    for (QChar c : text) {
+        if (isBlank(c) && !piece.isEmpty() && !isBlank(piece.back())) {
+            pieces << piece;
+            piece.clear();
+        }
+        piece += c;
+    }
+    if (!piece.isEmpty())
+        pieces << piece;
+    return pieces;
+}
+
 // One encoded word holds at most 75 characters, so the text is cut into
-// runs of whole characters of at most 45 bytes each.
+// runs of whole characters of at most 42 bytes each (68 characters encoded,
+// which fit the first line of a header after its name).
 QStringList encodedWords(const QString &text)
 {
     QStringList words;
@@ -30,7 +70,7 @@ QStringList encodedWords(const QString &text)
         if (text.at(i).isHighSurrogate() && i + 1 < text.size())
             character += text.at(++i);
         const QByteArray bytes = character.toUtf8();
-        if (run.size() + bytes.size() > 45)
+        if (run.size() + bytes.size() > 42)
             flush();
         run += bytes;
     }
@@ -54,6 +94,11 @@ QString encodedPiece(const QString &piece)
 bool hasLineBreak(const QString &value)
 {
     return value.contains('\r') || value.contains('\n');
+}
+
+bool hasNul(const QString &value)
+{
+    return value.contains(QChar(0));
 }
 
 QStringList listPieces(const QString &list)
@@ -100,7 +145,25 @@ QString addressHeader(const QString &list)
 
 QString encodedText(const QString &text)
 {
-    return isAscii(text) ? text : encodedWords(text).join(' ');
+    return isAscii(text) && !hasOverlongWord(text) ? text : encodedWords(text).join(' ');
+}
+
+QString foldedHeader(const QString &name, const QString &value)
+{
+    QString folded = name + ":";
+    qsizetype lineLength = folded.size();
+    // The blank after the colon leads the first piece, so no fold comes before it.
+    const QStringList pieces = blankLedPieces(" " + value);
+    for (qsizetype i = 0; i < pieces.size(); ++i) {
+        const bool blanksOnly = std::all_of(pieces[i].cbegin(), pieces[i].cend(), isBlank);
+        if (i > 0 && !blanksOnly && lineLength + pieces[i].size() > kLineLength) {
+            folded += "\r\n";
+            lineLength = 0;
+        }
+        folded += pieces[i];
+        lineLength += pieces[i].size();
+    }
+    return folded;
 }
 
 QString dateHeader(const QDateTime &when)

@@ -10,6 +10,9 @@ namespace mail_headers {
 // A value holding a CR or LF would start a header line of its own.
 bool hasLineBreak(const QString &value);
 
+// A NUL would cut the header line short where it stands.
+bool hasNul(const QString &value);
+
 // The pieces of an address list such as `"Doe, Ann" <ann@x.in>; bo@y.in`,
 // split at commas and semicolons outside quotes and angle brackets; blank
 // pieces are dropped.
@@ -22,8 +25,14 @@ QString mailbox(const QString &piece);
 // outside ASCII as an encoded word.
 QString addressHeader(const QString &list);
 
-// Text outside ASCII as RFC 2047 encoded words; ASCII text is left as it is.
+// Text outside ASCII, or with a word too long for one line of a header, as
+// RFC 2047 encoded words; other ASCII text is left as it is.
 QString encodedText(const QString &text);
+
+// "Name: value" folded as RFC 5322 asks: a line break goes in before a blank
+// wherever the line would pass 78 characters, so that unfolding gives the
+// value back. A line never starts with a fold, nor holds blanks alone.
+QString foldedHeader(const QString &name, const QString &value);
 
 // The date as a Date header gives it: "Tue, 05 Mar 2024 10:15:00 +0530".
 QString dateHeader(const QDateTime &when);

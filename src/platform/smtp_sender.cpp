@@ -27,13 +27,16 @@ void append(Slist &list, const QString &line)
     }
 }
 
-// Header values come from users and settings: a line break would let them add lines of their own.
+// Header values come from users and settings: a line break would let them add
+// lines of their own, and a NUL would cut the line short.
 QString lineBreakProblem(const MailMessage &message)
 {
     if (mail_headers::hasLineBreak(message.to))
         return "The e-mail address must not contain a line break.";
     if (mail_headers::hasLineBreak(message.subject))
         return "The subject must not contain a line break.";
+    if (mail_headers::hasNul(message.subject))
+        return "The subject must not contain a NUL character.";
     if (mail_headers::hasLineBreak(message.from) || mail_headers::hasLineBreak(message.replyTo))
         return "The sender of the SMTP details must not contain a line break.";
     return {};
@@ -51,10 +54,11 @@ Slist headerLines(const MailMessage &message)
 {
     Slist headers;
     append(headers, "Date: " + mail_headers::dateHeader(QDateTime::currentDateTime()));
-    append(headers, "From: " + mail_headers::addressHeader(message.from));
-    append(headers, "Reply-To: " + mail_headers::addressHeader(message.replyTo));
-    append(headers, "To: " + mail_headers::addressHeader(message.to));
-    append(headers, "Subject: " + mail_headers::encodedText(message.subject));
+    // Folded: a line past 998 characters is refused by servers, and one past 78 by some.
+    append(headers, mail_headers::foldedHeader("From", mail_headers::addressHeader(message.from)));
+    append(headers, mail_headers::foldedHeader("Reply-To", mail_headers::addressHeader(message.replyTo)));
+    append(headers, mail_headers::foldedHeader("To", mail_headers::addressHeader(message.to)));
+    append(headers, mail_headers::foldedHeader("Subject", mail_headers::encodedText(message.subject)));
     append(headers, "Message-ID: " + messageId(message.from));
     // The top level of the body takes this type; curl adds the boundary.
     if (!message.html.isEmpty())

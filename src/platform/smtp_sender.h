@@ -49,6 +49,7 @@ struct SmtpEndpoint {
 SmtpEndpoint smtpEndpoint(const QString &server, const QString &port);
 
 // Sends the message and waits for the server. A header value holding a line
-// break is refused before any connection is made. A failure comes back as a
+// break, or a subject holding a NUL, is refused before any connection is
+// made; long header lines are folded. A failure comes back as a
 // description fit for a message box.
 Outcome sendMail(const SmtpAccount &account, const MailMessage &message, const SmtpOptions &options = {});

@@ -44,6 +44,8 @@ BulkMailRefusal BulkMailRun::begin(SecretBox &secrets, const BulkMailInputs &inp
         return {kNoBody, "Option1"};
     if (mail_headers::hasLineBreak(inputs.subject))
         return {"THE SUBJECT MUST NOT CONTAIN A LINE BREAK ....", "txt_Subj"};
+    if (mail_headers::hasNul(inputs.subject))
+        return {"THE SUBJECT MUST NOT CONTAIN A NUL CHARACTER ....", "txt_Subj"};
 
     const smtp_settings::ForSending settings = smtp_settings::forSending(m_db, secrets);
     if (!settings.outcome)

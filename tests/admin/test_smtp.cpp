@@ -135,3 +135,56 @@ TEST(SecretBoxTest, AnotherKeyCannotOpenTheValue)
     EXPECT_TRUE(SecretBox(dir.filePath("a.key")).reveal(stored, clear).ok);
     EXPECT_EQ(clear, "pw");
 }
+
+// A second workstation shares the database but not yet the key file of the
+// first: it is told which file to copy, and a new password replaces the
+// office's key only when the user agrees.
+TEST_F(SmtpTest, AWorkstationWithoutTheKeyFileIsToldAndAskedBeforeANewKey)
+{
+    QTemporaryDir firstWorkstation;
+    const QString firstKey = SecretBox::keyFileBeside(firstWorkstation.filePath("vanteo.ini"));
+    SecretBox first(firstKey);
+    ASSERT_TRUE(smtp_settings::save(t.db(), {"mailer", "office-pw", "smtp.example.com", "587", "", ""}, first).ok);
+    const QString stored = storedPassword();
+
+    open();
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_EQ(messages.shown[0].icon, MsgIcon::Warning);
+    EXPECT_TRUE(messages.shown[0].text.contains(keyFile())) << messages.shown[0].text.toStdString();
+    EXPECT_TRUE(messages.shown[0].text.contains("Copy vanteo-secret.key"));
+
+    // Keeping the stored password needs no key: nothing is asked.
+    box("txt_SMTPServer")->setText("mail.example.com");
+    save();
+    EXPECT_EQ(messages.last(), "SMTP DETAILS SUCCESSFULLY UPDATED ....");
+    EXPECT_EQ(storedPassword(), stored);
+    EXPECT_FALSE(QFileInfo::exists(keyFile()));
+
+    // A new password asks first; No leaves the office's password and key alone.
+    messages.shown.clear();
+    box("txt_SMTPPasswd")->setText("new-pw");
+    messages.answers = {MsgAnswer::No};
+    save();
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_EQ(messages.shown[0].buttons, MsgButtons::YesNo);
+    EXPECT_TRUE(messages.shown[0].text.contains(keyFile()));
+    EXPECT_TRUE(messages.shown[0].text.contains("Every other workstation will then need a copy of this "
+                                                "workstation's key file"));
+    EXPECT_EQ(storedPassword(), stored);
+    EXPECT_FALSE(QFileInfo::exists(keyFile()));
+
+    // Yes: a key of this workstation protects the new password.
+    messages.answers = {MsgAnswer::Yes};
+    save();
+    EXPECT_EQ(messages.last(), "SMTP DETAILS SUCCESSFULLY UPDATED ....");
+    ASSERT_TRUE(QFileInfo::exists(keyFile()));
+    SecretBox here(keyFile());
+    const smtp_settings::ForSending sending = smtp_settings::forSending(t.db(), here);
+    ASSERT_TRUE(sending.outcome.ok) << sending.outcome.error.toStdString();
+    EXPECT_EQ(sending.settings.password, "new-pw");
+
+    // With the key file in place the form opens without a word.
+    messages.shown.clear();
+    open();
+    EXPECT_TRUE(messages.shown.isEmpty());
+}

@@ -78,6 +78,22 @@ TEST_F(DesktopDbCompact, ReplacesTheFileByItsCompactedCopy)
     EXPECT_TRUE(leftovers().isEmpty()) << leftovers().join(", ").toStdString();
 }
 
+// The compacted copy takes the original's place with the original's mode:
+// an owner-only file stays owner-only.
+TEST_F(DesktopDbCompact, TheFileKeepsItsMode)
+{
+    makeMenuFileWithFreePages();
+    using P = QFileDevice;
+    const P::Permissions ownerOnly = P::ReadOwner | P::WriteOwner | P::ReadUser | P::WriteUser;
+    for (const P::Permissions mode : {ownerOnly, ownerOnly | P::ReadGroup, ownerOnly | P::ReadGroup | P::ReadOther}) {
+        ASSERT_TRUE(QFile::setPermissions(file(), mode));
+        const CompactResult result = compactDesktopDatabase(file(), QString(), 0, tempFolder());
+        ASSERT_TRUE(result.ok) << result.description.toStdString();
+        EXPECT_EQ(QFileInfo(file()).permissions(), mode);
+        EXPECT_EQ(captions(), (QStringList{"Bookings", "Ledger"}));
+    }
+}
+
 TEST_F(DesktopDbCompact, TemporaryFileOfAnEarlierRunIsReplaced)
 {
     makeMenuFileWithFreePages();

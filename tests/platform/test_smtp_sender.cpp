@@ -200,3 +200,41 @@ TEST(SmtpSender, EndpointFollowsThePort)
         EXPECT_EQ(endpoint.problem, c.problem) << c.server << ":" << c.port;
     }
 }
+
+// A subject far past a header line's 998 characters travels folded (RFC 5322
+// lines, RFC 2047 encoded words where a word or character needs them) and
+// unfolds whole at the other end.
+TEST_F(SmtpSenderTest, LongSubjectIsFoldedAndArrivesWhole)
+{
+    const QString words = QString("Kerala backwaters and hill stations, ten days  ").repeated(26).left(1200).trimmed();
+    const QString oneWord = QString("x").repeated(1200);
+    const QString accented = QString("Tour \u2013 Munnar \u20b9 45000 ").repeated(50).left(1200).trimmed();
+    for (const QString &subject : {words, oneWord, accented}) {
+        MailMessage message = letter();
+        message.subject = subject;
+        const Outcome sent = sendMail(account(), message, options());
+        ASSERT_TRUE(sent.ok) << sent.error.toStdString();
+    }
+    const QList<QJsonObject> mails = server.received();
+    ASSERT_EQ(mails.size(), 3);
+    EXPECT_EQ(mails[0]["subject"].toString(), words);
+    EXPECT_EQ(mails[1]["subject"].toString(), oneWord);
+    EXPECT_EQ(mails[2]["subject"].toString(), accented);
+    for (const QJsonObject &mail : mails) {
+        const QStringList lines = strings(mail["subject_lines"]);
+        EXPECT_GT(lines.size(), 15);
+        for (const QString &line : lines)
+            EXPECT_LE(line.size(), 78) << line.toStdString();
+    }
+}
+
+// A NUL would cut the subject where it stands.
+TEST_F(SmtpSenderTest, NulInTheSubjectIsRefused)
+{
+    MailMessage message = letter();
+    message.subject = QString("Tour offer") + QChar(0) + "Kerala";
+    const Outcome sent = sendMail(account(), message, options());
+    EXPECT_FALSE(sent.ok);
+    EXPECT_EQ(sent.error, "The subject must not contain a NUL character.");
+    EXPECT_TRUE(server.received().isEmpty());
+}

@@ -14,14 +14,27 @@ from aiosmtpd.smtp import SMTP, AuthResult, LoginPassword
 folder, user, password, tls = sys.argv[1], sys.argv[2].encode(), sys.argv[3].encode(), sys.argv[4] == 'tls'
 refused = sys.argv[5] if len(sys.argv) > 5 else ''
 
+def subject_lines(header_lines):
+    # The Subject field as it travelled: its first line and its folded ones.
+    lines, inside = [], False
+    for line in header_lines:
+        if line.lower().startswith(b'subject:'):
+            inside = True
+        elif not line[:1] in (b' ', b'\t'):
+            inside = False
+        if inside:
+            lines.append(line.decode('ascii', 'replace'))
+    return lines
+
 class Keeper:
     count = 0
     async def handle_DATA(self, server, session, envelope):
         if refused and refused in envelope.rcpt_tos:
             return '554 5.7.1 Message refused by the test'
         Keeper.count += 1
-        message = email.message_from_bytes(envelope.original_content or envelope.content,
-                                           policy=email.policy.default)
+        raw = envelope.original_content or envelope.content
+        message = email.message_from_bytes(raw, policy=email.policy.default)
+        header_lines = raw.replace(b'\r\n', b'\n').split(b'\n\n', 1)[0].split(b'\n')
         parts = []
         for part in message.walk():
             if part.is_multipart():
@@ -41,7 +54,8 @@ class Keeper:
                    'to': str(message['To'] or ''), 'subject': str(message['Subject'] or ''),
                    'content_type': message.get_content_type(),
                    'type_param': str(message.get_param('type') or ''),
-                   'tls': session.ssl is not None, 'parts': parts}
+                   'tls': session.ssl is not None, 'parts': parts,
+                   'subject_lines': subject_lines(header_lines)}
         path = os.path.join(folder, 'mail-%03d.json' % Keeper.count)
         with open(path + '.part', 'w') as out:
             json.dump(summary, out)

@@ -119,6 +119,8 @@ TEST_F(BulkMailRunTest, RefusedBeforeAnythingIsSent)
          "THE SUBJECT MUST NOT CONTAIN A LINE BREAK ....", "txt_Subj"},
         {"subject with LF", text("Offer\nBcc: spy@else.where"), noChange,
          "THE SUBJECT MUST NOT CONTAIN A LINE BREAK ....", "txt_Subj"},
+        {"subject with NUL", text(QString("Offer") + QChar(0) + "for you"), noChange,
+         "THE SUBJECT MUST NOT CONTAIN A NUL CHARACTER ....", "txt_Subj"},
         {"sender without an address", text(), [this] { saveSettings("Pa55-word", "Quorvelin Tours"); },
          "The sender of the SMTP details is not an e-mail address: Quorvelin Tours", ""},
         {"two senders", text(), [this] { saveSettings("Pa55-word", "a@quorvelin.in, b@quorvelin.in"); },
@@ -137,6 +139,21 @@ TEST_F(BulkMailRunTest, RefusedBeforeAnythingIsSent)
     saveSettings("Pa55-word");
     EXPECT_EQ(runAll(text(), {"%", "NEPAL", "%", "%"}).refusal.message, "SORRY NO RECORDS FOUND ....");
     EXPECT_TRUE(received().isEmpty());
+}
+
+// A subject of 1,200 characters reaches every contact whole: its header is
+// folded instead of going out as one line that the server refuses.
+TEST_F(BulkMailRunTest, ALongSubjectReachesEveryContactWhole)
+{
+    addNumberedContacts(2);
+    const QString subject = QString("Monsoon offer on Kerala houseboats and hill stations ").repeated(23).left(1200);
+    ASSERT_EQ(subject.size(), 1200);
+    const Ran ran = runAll(text(subject));
+    EXPECT_EQ(ran.closing, "Email Successfully Sent ....");
+    const QList<QJsonObject> mails = received();
+    ASSERT_EQ(mails.size(), 2);
+    for (const QJsonObject &mail : mails)
+        EXPECT_EQ(mail["subject"].toString(), subject.trimmed());
 }
 
 // A stored address that is no address is skipped and named in the report;
