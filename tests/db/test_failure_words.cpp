@@ -102,7 +102,9 @@ TEST(FailureWords, AWriteToAReadOnlyDatabaseSaysThereIsNoPermission)
         QSqlDatabase readOnly;
         if (t.onPostgres()) {
             readOnly = t.openPeer(name);
-            ASSERT_TRUE(sql::run(readOnly, "SET SESSION CHARACTERISTICS AS TRANSACTION READ ONLY"));
+            // A setting, which PostgreSQL does not prepare.
+            QSqlQuery readOnlySession(readOnly);
+            ASSERT_TRUE(readOnlySession.exec("SET SESSION CHARACTERISTICS AS TRANSACTION READ ONLY"));
         } else {
             readOnly = QSqlDatabase::addDatabase("QSQLITE", name);
             readOnly.setDatabaseName(t.location());
