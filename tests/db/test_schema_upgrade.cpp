@@ -368,7 +368,9 @@ TEST(SchemaUpgrade, ACurrentDatabaseInAFolderThatMayNotBeWrittenSaysWhy)
     child.start(QCoreApplication::applicationFilePath(),
                 {"--gtest_filter=SchemaChild.StartWhereTheFolderMayNotBeWritten"});
     ASSERT_TRUE(child.waitForFinished(60000));
-    EXPECT_EQ(child.exitCode(), 0) << child.readAll().toStdString();
+    const QByteArray output = child.readAll();
+    EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
+    EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << "the child ran its checks: " << output.toStdString();
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
