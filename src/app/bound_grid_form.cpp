@@ -2,6 +2,8 @@
 #include "app/form_keys.h"
 #include "app/message_service.h"
 #include "db/dialect.h"
+#include "db/failure.h"
+#include "db/reconnect.h"
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -203,7 +205,7 @@ BoundGridForm::BoundGridForm(AppContext &context, BoundGridConfig config, QWidge
     buildFoot();
     installEscCloses(this);
     if (!reload())
-        reportError(m_model->lastError().text());
+        reportError(m_model->lastError());
 }
 
 BoundGridForm::~BoundGridForm()
@@ -291,6 +293,7 @@ void BoundGridForm::buildFoot()
 
 bool BoundGridForm::reload()
 {
+    reopenIfLost(m_context.db);
     if (!m_model->select())
         return false;
     while (m_model->canFetchMore())
@@ -313,6 +316,11 @@ void BoundGridForm::reportError(const QString &text)
 {
     if (m_context.messages)
         m_context.messages->critical(this, text.trimmed().isEmpty() ? tr("The row could not be written.") : text);
+}
+
+void BoundGridForm::reportError(const QSqlError &error)
+{
+    reportError(error.text().trimmed().isEmpty() ? QString() : sql::failure(error).error);
 }
 
 void BoundGridForm::onRowLeft(const QModelIndex &current, const QModelIndex &previous)
@@ -343,9 +351,10 @@ bool BoundGridForm::submitPending()
     commitEditor();
     if (!m_model->isDirty())
         return true;
+    reopenIfLost(m_context.db);
     if (m_model->submitAll())
         return true;
-    reportError(m_model->lastError().text());
+    reportError(m_model->lastError());
     return false;
 }
 
@@ -355,7 +364,7 @@ void BoundGridForm::addRow()
         return;
     const int row = m_model->rowCount();
     if (!m_model->insertRow(row))
-        return reportError(m_model->lastError().text());
+        return reportError(m_model->lastError());
     if (m_config.primeInsert) {
         QSqlRecord primed = m_model->record();
         if (const Outcome primedOk = m_config.primeInsert(m_context.db, primed); !primedOk) {
@@ -404,7 +413,7 @@ void BoundGridForm::deleteCurrentRow()
     if (!m_context.messages || !m_context.messages->confirm(this, tr("Delete this row?")))
         return;
     if (!m_model->removeRow(row) || !m_model->submitAll()) {
-        reportError(m_model->lastError().text());
+        reportError(m_model->lastError());
         m_model->revertAll();
         reload();
     }

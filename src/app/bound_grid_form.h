@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 
+class QSqlError;
 class QTableView;
 class QLabel;
 
@@ -105,6 +106,8 @@ private:
     void buildGrid();
     void buildFoot();
     void reportError(const QString &text);
+    // A database error in the program's words (db/failure.h).
+    void reportError(const QSqlError &error);
     void onRowLeft(const QModelIndex &current, const QModelIndex &previous);
     void commitEditor();
 

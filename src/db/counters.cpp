@@ -30,11 +30,20 @@ Outcome raise(QSqlDatabase db, const QString &table, const QString &code, qint64
         ? "UPDATE " + table + " SET COUNTER = COALESCE(COUNTER, 0) + 1 OUTPUT inserted.COUNTER WHERE CODE = ?"
         : "UPDATE " + table + " SET COUNTER = COALESCE(COUNTER, 0) + 1 WHERE CODE = ? RETURNING COUNTER";
     CachedStatement update(db, statement);
-    const Outcome ran = update.exec({code});
+    Outcome ran = update.exec({code});
     *found = ran && update.query().next();
     if (*found)
         *number = update.query().value(0).toLongLong();
-    return ran && !*found ? sql::fetchEnd(update.query()) : ran;
+    // A number is handed out only once its raise is committed: on the embedded
+    // engine the statement commits at its end, and a commit that fails there
+    // (a full disk) leaves the counter where it was.
+    if (ran)
+        ran = update.complete();
+    if (!ran) {
+        *found = false;
+        *number = 0;
+    }
+    return ran;
 }
 
 // The row is created only when the raise found none, so a draw is one

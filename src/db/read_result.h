@@ -16,7 +16,13 @@ public:
     static ReadResult found(T value) { return ReadResult(State::Found, std::move(value), {}); }
     static ReadResult notFound() { return ReadResult(State::NotFound, std::nullopt, {}); }
     static ReadResult failed(const QString &error) { return ReadResult(State::Failed, std::nullopt, error); }
-    static ReadResult failed(const Outcome &outcome) { return failed(outcome.error); }
+    // Keeps what kind of failure it was (a lost server, a lock...).
+    static ReadResult failed(const Outcome &outcome)
+    {
+        ReadResult result(State::Failed, std::nullopt, outcome.error);
+        result.m_fault = outcome.fault;
+        return result;
+    }
 
     State state() const { return m_state; }
     bool isFound() const { return m_state == State::Found; }
@@ -34,7 +40,7 @@ public:
     // The database's text when the read failed, else empty.
     const QString &error() const { return m_error; }
     // The outcome of the read itself: failed only when the database failed.
-    Outcome outcome() const { return isFailed() ? Outcome::failed(m_error) : Outcome::done(); }
+    Outcome outcome() const { return isFailed() ? Outcome::failed(m_error, m_fault) : Outcome::done(); }
 
 private:
     ReadResult(State state, std::optional<T> value, QString error)
@@ -43,4 +49,5 @@ private:
     State m_state;
     std::optional<T> m_value;
     QString m_error;
+    Outcome::Fault m_fault = Outcome::Fault::Other;
 };

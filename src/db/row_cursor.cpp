@@ -1,6 +1,7 @@
 #include "db/row_cursor.h"
 #include "db/date_text.h"
 #include "db/odbc_rows.h"
+#include "db/reconnect.h"
 #include "db/sql.h"
 #include "db/sql_reads.h"
 #include "db/sqlite_rows.h"
@@ -46,7 +47,9 @@ Outcome RowCursor::run(const QString &statement, const QVariantList &values)
 {
     m_end = Outcome::done();
     m_rows.reset();
-    Outcome ran = Outcome::done();
+    Outcome ran = reopenIfLost(m_db);
+    if (!ran)
+        return ran;
     if ((m_rows = sqliteRows(m_db, statement, values, ran)) || !ran)
         return ran;
     if ((m_rows = odbcRows(m_db, statement, values, ran)) || !ran)

@@ -1,6 +1,7 @@
 #include "db/schema_catalog.h"
 #include "db/dialect.h"
 #include "db/sql.h"
+#include "db/sql_reads.h"
 #include <QSqlQuery>
 
 namespace {
@@ -53,4 +54,12 @@ Outcome readCatalog(const QSqlDatabase &db, SchemaCatalog &catalog)
     while (query.next())
         catalog.indexes.insert(query.value(0).toString().toUpper());
     return Outcome::done();
+}
+
+ReadResult<bool> readIndexExists(const QSqlDatabase &db, const QString &index)
+{
+    const ReadResult<QStringList> names = sql::readTexts(db, indexesStatement(dialect::engineOf(db)));
+    if (names.isFailed())
+        return ReadResult<bool>::failed(names.error());
+    return ReadResult<bool>::found(names->contains(index, Qt::CaseInsensitive));
 }

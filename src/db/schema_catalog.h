@@ -1,5 +1,6 @@
 #pragma once
 #include "db/outcome.h"
+#include "db/read_result.h"
 #include <QHash>
 #include <QSet>
 #include <QSqlDatabase>
@@ -20,3 +21,6 @@ struct SchemaCatalog {
 };
 
 Outcome readCatalog(const QSqlDatabase &db, SchemaCatalog &catalog);
+
+// Whether the database holds the index `index` (any letter case).
+ReadResult<bool> readIndexExists(const QSqlDatabase &db, const QString &index);

@@ -49,14 +49,16 @@ Outcome SchemaLock::acquireSqlite()
     }
     m_open = true;
     m_manual = true;
+    m_mark.emplace(m_db);
     return Outcome::done();
 }
 
 Outcome SchemaLock::acquireWithTransaction(const QString &lockStatement)
 {
     if (!m_db.transaction())
-        return Outcome::failed(m_db.lastError().text());
+        return Outcome::failed(sql::failure(m_db).error);
     m_open = true;
+    m_mark.emplace(m_db);
     QSqlQuery query(m_db);
     if (!query.exec(lockStatement)) {
         const QString error = sql::errorText(query);
@@ -71,6 +73,7 @@ Outcome SchemaLock::commit()
     if (!m_open)
         return Outcome::failed("The schema transaction is not open.");
     m_open = false;
+    m_mark.reset();
     if (m_manual) {
         QSqlQuery query(m_db);
         if (query.exec("COMMIT"))
@@ -81,7 +84,7 @@ Outcome SchemaLock::commit()
     }
     if (m_db.commit())
         return Outcome::done();
-    const QString error = m_db.lastError().text();
+    const QString error = sql::failure(m_db).error;
     m_db.rollback();
     return Outcome::failed(error);
 }
@@ -89,6 +92,7 @@ Outcome SchemaLock::commit()
 void SchemaLock::rollback()
 {
     m_open = false;
+    m_mark.reset();
     if (m_manual)
         QSqlQuery(m_db).exec("ROLLBACK");
     else

@@ -1,6 +1,8 @@
 #pragma once
 #include "db/outcome.h"
+#include "db/reconnect.h"
 #include <QSqlDatabase>
+#include <optional>
 
 // The transaction of a schema upgrade, holding the lock that keeps
 // workstations which start together from changing the schema at once: SQLite
@@ -29,4 +31,5 @@ private:
     bool m_open = false;
     bool m_manual = false;  // SQLite: begun and ended by statements, not by the driver
     bool m_refusedForRights = false;
+    std::optional<OpenTransactionMark> m_mark;  // while open
 };

@@ -1,5 +1,6 @@
 #include "db/schema_steps.h"
 #include "db/dialect.h"
+#include "db/schema_catalog.h"
 #include "db/sql.h"
 #include <QSqlQuery>
 
@@ -67,11 +68,16 @@ Outcome settleQuotationRows(QSqlDatabase db)
 }
 
 // The unique indexes on code and number serve the look-ups of these two.
+// Looked up first: PostgreSQL answers DROP INDEX IF EXISTS on a missing index
+// with a notice, which its client library writes on the error output.
 Outcome dropIndex(QSqlDatabase db, const QString &table, const QString &index)
 {
+    const ReadResult<bool> held = readIndexExists(db, index);
+    if (!held.isFound() || !held.value())
+        return held.outcome();
     if (dialect::engineOf(db) == Engine::SqlServer)
-        return runDdl(db, QString("DROP INDEX IF EXISTS %1 ON %2").arg(index, table));
-    return runDdl(db, QString("DROP INDEX IF EXISTS %1").arg(index));
+        return runDdl(db, QString("DROP INDEX %1 ON %2").arg(index, table));
+    return runDdl(db, QString("DROP INDEX %1").arg(index));
 }
 
 } // namespace

@@ -57,15 +57,32 @@ Outcome runSteps(QSqlDatabase db, const QList<UpgradeStep> &steps, int from, int
     return Outcome::done();
 }
 
+// The lock was refused after the version read had failed. Only a database
+// without the version table is at version 0; any other failed read is told
+// with its cause (a folder the user may not write fails the read too).
+SchemaCheck refusedUnread(const QSqlDatabase &db, int version, const Outcome &read, const SchemaLock &lock,
+                          const Outcome &locked)
+{
+    SchemaCatalog catalog;
+    if (readCatalog(db, catalog) && !catalog.hasTable(kSchemaVersionTable))
+        return result(lock.refusedForRights() ? SchemaState::NoRights : SchemaState::Failed, 0, version,
+                      locked.error);
+    return result(SchemaState::Unreadable, 0, version, read.error);
+}
+
 // Under the lock: the version is read again, since another workstation may
-// have upgraded the database while this one waited.
+// have upgraded the database while this one waited. `readBefore` is the
+// version read without the lock, none when that read failed (`read` says why).
 SchemaCheck upgradeLocked(QSqlDatabase db, const Schema &schema, int version, const QList<UpgradeStep> &steps,
-                          int readBefore)
+                          std::optional<int> readBefore, const Outcome &read)
 {
     SchemaLock lock(db);
-    if (Outcome locked = lock.acquire(); !locked)
-        return result(lock.refusedForRights() ? SchemaState::NoRights : SchemaState::Failed, readBefore, version,
+    if (Outcome locked = lock.acquire(); !locked) {
+        if (!readBefore)
+            return refusedUnread(db, version, read, lock, locked);
+        return result(lock.refusedForRights() ? SchemaState::NoRights : SchemaState::Failed, *readBefore, version,
                       locked.error);
+    }
 
     SchemaCatalog catalog;
     if (Outcome read = readCatalog(db, catalog); !read)
@@ -112,12 +129,13 @@ SchemaCheck upgradeSchema(QSqlDatabase db, const Schema &schema, int version, co
         return result(SchemaState::Failed, 0, version, problems.join('\n'));
     // The cheap check of every start: one read. A read that fails (no version
     // table yet) is answered under the lock, where the catalogue is read.
-    const auto stored = readVersion(db);
+    Outcome read;
+    const auto stored = readVersion(db, &read);
     if (stored && *stored == version)
         return result(SchemaState::Current, *stored, version);
     if (stored && *stored > version)
         return result(SchemaState::TooNew, *stored, version);
-    return upgradeLocked(db, schema, version, steps, stored.value_or(0));
+    return upgradeLocked(db, schema, version, steps, stored, read);
 }
 
 QString schemaCheckMessage(const SchemaCheck &check)
@@ -139,6 +157,7 @@ QString schemaCheckMessage(const SchemaCheck &check)
                        "start as usual.")
             .arg(check.found)
             .arg(check.expected);
+    case SchemaState::Unreadable: return "The version of the database tables could not be read:\r\n" + check.error;
     case SchemaState::Failed: break;
     }
     return "The database tables could not be created or upgraded:\r\n" + check.error;

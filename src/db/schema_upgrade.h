@@ -26,6 +26,7 @@ enum class SchemaState {
     Upgraded,  // this call brought it there
     TooNew,    // made by a newer program
     NoRights,  // behind, and this login may not change the tables
+    Unreadable,  // the version could not be read (never taken for version 0)
     Failed,    // a statement failed; nothing was changed
 };
 
@@ -33,7 +34,7 @@ struct SchemaCheck {
     SchemaState state = SchemaState::Failed;
     int found = 0;      // the database's version before the call (0: never versioned)
     int expected = 0;   // the program's version
-    QString error;      // for Failed: what failed, with the database's text
+    QString error;      // for Unreadable and Failed: what failed, with the database's text
 
     bool ok() const { return state == SchemaState::Current || state == SchemaState::Upgraded; }
 };

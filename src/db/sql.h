@@ -1,11 +1,14 @@
 #pragma once
+#include "db/failure.h"
 #include "db/outcome.h"
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariantList>
 
-// Runs one statement with every value bound as a parameter.
+// Runs one statement with every value bound as a parameter. The forms that
+// take the connection begin a step, where a lost server connection is opened
+// again first (db/reconnect.h); the form on a query runs within a step.
 namespace sql {
 
 // Prepares and executes; on failure the outcome carries the database's message.
@@ -16,16 +19,7 @@ Outcome run(const QSqlDatabase &db, const QString &statement, const QVariantList
 QVariant scalar(const QSqlDatabase &db, const QString &statement, const QVariantList &values = {},
                 Outcome *outcome = nullptr);
 
-// The database's message for a failed query, never empty.
+// What the user reads for a failed query (db/failure.h), never empty.
 QString errorText(const QSqlQuery &query);
-
-// What the user reads when another workstation kept the database locked
-// longer than the wait: never the engine's own words for a lock.
-extern const char *const kBusyText;
-
-// The outcome of a failed statement: a lock in the program's words, a unique
-// key marked so that the caller can name what is already in use, anything
-// else with the database's message.
-Outcome failure(const QSqlError &error);
 
 } // namespace sql

@@ -7,7 +7,7 @@ Outcome fetchEnd(const QSqlQuery &query)
 {
     // A query that ran out of rows keeps the error of its last fetch, if any.
     if (query.lastError().type() != QSqlError::NoError)
-        return failure(query.lastError());
+        return failure(query);
     return Outcome::done();
 }
 
@@ -20,7 +20,7 @@ ReadResult<bool> readExists(const QSqlDatabase &db, const QString &statement, co
 {
     const ReadResult<QVariant> row = readValue(db, statement, values);
     if (row.isFailed())
-        return ReadResult<bool>::failed(row.error());
+        return ReadResult<bool>::failed(row.outcome());
     return ReadResult<bool>::found(row.isFound());
 }
 

@@ -1,12 +1,14 @@
 #pragma once
 #include "db/read_result.h"
+#include "db/reconnect.h"
 #include "db/sql.h"
 #include <QList>
 #include <type_traits>
 
 // Reads that answer found, not found or failed (db/read_result.h). A read
 // whose statement, or one of whose fetches, fails is a failure with the
-// database's text, never an empty answer.
+// database's text, never an empty answer. Each read begins a step: a lost
+// server connection is opened again first (db/reconnect.h).
 namespace sql {
 
 // Whether the rows of a query ran out (next() answered false) because of an
@@ -25,6 +27,8 @@ template <typename RowOf>
 auto readOne(const QSqlDatabase &db, const QString &statement, const QVariantList &values, RowOf rowOf)
 {
     using Row = std::decay_t<std::invoke_result_t<RowOf, const QSqlQuery &>>;
+    if (const Outcome reopened = reopenIfLost(db); !reopened)
+        return ReadResult<Row>::failed(reopened);
     QSqlQuery query(db);
     query.setForwardOnly(true);
     if (const Outcome ran = run(query, statement, values); !ran)
@@ -43,6 +47,8 @@ template <typename RowOf>
 auto readList(const QSqlDatabase &db, const QString &statement, const QVariantList &values, RowOf rowOf)
 {
     using Row = std::decay_t<std::invoke_result_t<RowOf, const QSqlQuery &>>;
+    if (const Outcome reopened = reopenIfLost(db); !reopened)
+        return ReadResult<QList<Row>>::failed(reopened);
     QSqlQuery query(db);
     query.setForwardOnly(true);
     if (const Outcome ran = run(query, statement, values); !ran)

@@ -3,6 +3,7 @@
 #include "db/sql.h"
 #include "db/text_row.h"
 #include <QSqlDriver>
+#include <QSqlError>
 #include <sqlite3.h>
 
 namespace {
@@ -32,12 +33,11 @@ bool isAscii(QByteArrayView bytes)
     return true;
 }
 
+// Told as Qt's driver reports the engine's failures, in the program's words where it has them.
 Outcome engineFailure(sqlite3 *handle, int code)
 {
-    const int primary = code & 0xff;
-    if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
-        return Outcome::failed(sql::kBusyText, Outcome::Fault::Locked);
-    return Outcome::failed(QString::fromUtf8(sqlite3_errmsg(handle)));
+    const QString message = QString::fromUtf8(sqlite3_errmsg(handle));
+    return sql::failure(QSqlError(QString(), message, QSqlError::StatementError, QString::number(code)));
 }
 
 class SqliteRows : public RowSource {

@@ -1,7 +1,10 @@
 #include "db/statement_cache.h"
+#include "db/reconnect.h"
 #include "db/sql.h"
+#include "db/sql_reads.h"
 #include <QObject>
 #include <QSqlDriver>
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -24,26 +27,37 @@ public:
     std::map<QString, Entry> entries;  // a node map: an entry never moves
 };
 
-StatementCache *cacheOf(const QSqlDatabase &db)
+StatementCache *existingCacheOf(const QSqlDatabase &db)
 {
     QSqlDriver *driver = db.driver();
     if (!driver)
         return nullptr;
     // Only the cache carries this name among the driver's children.
-    QObject *found = driver->findChild<QObject *>(StatementCache::kName, Qt::FindDirectChildrenOnly);
-    return found ? static_cast<StatementCache *>(found) : new StatementCache(driver);
+    return static_cast<StatementCache *>(
+        driver->findChild<QObject *>(StatementCache::kName, Qt::FindDirectChildrenOnly));
+}
+
+StatementCache *cacheOf(const QSqlDatabase &db)
+{
+    StatementCache *found = existingCacheOf(db);
+    return found || !db.driver() ? found : new StatementCache(db.driver());
 }
 
 Outcome prepare(QSqlQuery &query, const QString &statement)
 {
     query.setForwardOnly(true);
-    return query.prepare(statement) ? Outcome::done() : sql::failure(query.lastError());
+    return query.prepare(statement) ? Outcome::done() : sql::failure(query);
 }
 
 } // namespace
 
 CachedStatement::CachedStatement(const QSqlDatabase &db, const QString &statement)
 {
+    if (m_prepared = reopenIfLost(db); !m_prepared) {
+        m_own = std::make_unique<QSqlQuery>(db);
+        m_query = m_own.get();
+        return;
+    }
     StatementCache *cache = cacheOf(db);
     if (cache) {
         auto found = cache->entries.find(statement);
@@ -88,6 +102,27 @@ Outcome CachedStatement::exec(const QVariantList &values)
     for (int i = 0; i < values.size(); ++i)
         m_query->bindValue(i, values[i]);
     if (!m_query->exec())
-        return sql::failure(m_query->lastError());
+        return sql::failure(*m_query);
     return Outcome::done();
+}
+
+Outcome CachedStatement::complete()
+{
+    while (m_query->next()) {
+    }
+    return sql::fetchEnd(*m_query);
+}
+
+bool cachedStatementInUse(const QSqlDatabase &db)
+{
+    const StatementCache *cache = existingCacheOf(db);
+    if (!cache)
+        return false;
+    return std::any_of(cache->entries.begin(), cache->entries.end(),
+                       [](const auto &entry) { return entry.second.inUse; });
+}
+
+void dropCachedStatements(const QSqlDatabase &db)
+{
+    delete existingCacheOf(db);
 }

@@ -7,7 +7,8 @@
 
 // A statement prepared once per connection and kept until the connection
 // closes: the save path runs the same few statements again and again, and over
-// ODBC every prepare is one more round trip to the server.
+// ODBC every prepare is one more round trip to the server. A lost server
+// connection is opened again before a step's first statement (db/reconnect.h).
 //
 // Used for the length of one step: the destructor finishes the query, so no
 // cursor, read snapshot or SQLite lock outlives the step. A statement already in
@@ -21,6 +22,10 @@ public:
 
     // Binds the values by position and executes.
     Outcome exec(const QVariantList &values = {});
+    // Steps past the rows not read yet, to the statement's end: on the
+    // embedded engine a statement that returns rows commits its change only
+    // there, and a commit that fails (a full disk) is seen only there.
+    Outcome complete();
     QSqlQuery &query() { return *m_query; }
 
 private:
@@ -29,3 +34,8 @@ private:
     bool *m_inUse = nullptr;           // the cache's flag while this step holds it
     Outcome m_prepared;
 };
+
+// Whether a cached statement of `db` is held by a step under way.
+bool cachedStatementInUse(const QSqlDatabase &db);
+// Forgets the cached statements of `db`, when its connection is opened anew.
+void dropCachedStatements(const QSqlDatabase &db);

@@ -10,12 +10,12 @@ namespace {
 Outcome runPlain(const QSqlDatabase &db, const char *statement)
 {
     QSqlQuery query(db);
-    return query.exec(statement) ? Outcome::done() : sql::failure(query.lastError());
+    return query.exec(statement) ? Outcome::done() : sql::failure(query);
 }
 
 Outcome driverFailure(const QSqlDatabase &db, const char *fallback)
 {
-    Outcome failed = sql::failure(db.lastError());
+    Outcome failed = sql::failure(db);
     if (failed.error.isEmpty())
         failed.error = fallback;
     return failed;
@@ -25,14 +25,18 @@ Outcome driverFailure(const QSqlDatabase &db, const char *fallback)
 
 Transaction::Transaction(QSqlDatabase db) : m_db(db), m_sqlite(dialect::engineOf(db) == Engine::SQLite)
 {
+    if (m_failure = reopenIfLost(m_db); !m_failure)
+        return;
     if (m_sqlite) {
         m_failure = runPlain(m_db, "BEGIN IMMEDIATE");
         m_started = m_failure.ok;
-        return;
+    } else {
+        m_started = m_db.transaction();
+        if (!m_started)
+            m_failure = driverFailure(m_db, "The transaction could not be started.");
     }
-    m_started = m_db.transaction();
-    if (!m_started)
-        m_failure = driverFailure(m_db, "The transaction could not be started.");
+    if (m_started)
+        m_mark.emplace(m_db);
 }
 
 Transaction::~Transaction()
@@ -47,6 +51,7 @@ void Transaction::rollback()
         runPlain(m_db, "ROLLBACK");
     else
         m_db.rollback();
+    m_mark.reset();
 }
 
 Outcome Transaction::commit()
@@ -59,6 +64,7 @@ Outcome Transaction::commit()
         committed = driverFailure(m_db, "The transaction could not be committed.");
     if (!committed)
         rollback();
+    m_mark.reset();
     return committed;
 }
 

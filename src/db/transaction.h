@@ -1,10 +1,13 @@
 #pragma once
 #include "db/outcome.h"
+#include "db/reconnect.h"
 #include <QSqlDatabase>
 #include <functional>
+#include <optional>
 
 // A write transaction that rolls back unless told to commit: a document is
-// stored whole or not at all.
+// stored whole or not at all. It begins a step: a lost server connection is
+// opened again before it starts (db/reconnect.h), never while it is open.
 //
 // On SQLite it starts IMMEDIATE: it takes the write lock at once, waiting for
 // another workstation's save up to the connection's busy timeout. A deferred
@@ -31,6 +34,7 @@ private:
     bool m_started = false;
     bool m_finished = false;
     Outcome m_failure;
+    std::optional<OpenTransactionMark> m_mark;  // while started and not finished
 };
 
 // How long a write waits for another workstation's lock, in all.

@@ -5,6 +5,7 @@
 #include "db/schema_upgrade.h"
 #include "db/schema_version.h"
 #include "db/sql.h"
+#include "support/error_output.h"
 #include "support/test_database.h"
 #include "table_snapshot.h"
 #include "unversioned_schema.h"
@@ -16,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QUuid>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace {
 
@@ -335,6 +337,64 @@ TEST(SchemaChild, StartOneWorkstation)
     EXPECT_TRUE(check.ok()) << check.error.toStdString();
 }
 
+// Run as a child process by the test below, as a user who may not write the
+// database's folder.
+TEST(SchemaChild, StartWhereTheFolderMayNotBeWritten)
+{
+    const QString file = qEnvironmentVariable("VANTEO_SCHEMA_READ_ONLY_CHILD");
+    if (file.isEmpty())
+        GTEST_SKIP() << "only run as a child of ACurrentDatabaseInAFolderThatMayNotBeWrittenSaysWhy";
+    QSqlDatabase db = openTestConnection("child", file, false);
+    ASSERT_TRUE(db.isOpen()) << db.lastError().text().toStdString();
+    const SchemaCheck check = upgradeProgram(db);
+    EXPECT_EQ(check.state, SchemaState::Unreadable);
+    const QString message = schemaCheckMessage(check);
+    EXPECT_TRUE(message.contains(sql::kReadOnlyText)) << message.toStdString();
+    EXPECT_TRUE(message.contains("readonly database")) << message.toStdString();
+    EXPECT_FALSE(message.contains("version 0")) << message.toStdString();
+}
+
+// The embedded engine reads a database kept with a write-ahead log only where
+// it may write beside the file; a start there must not take the failed read
+// for a database that was never versioned.
+TEST(SchemaUpgrade, ACurrentDatabaseInAFolderThatMayNotBeWrittenSaysWhy)
+{
+    TestDatabase t;
+    if (t.onPostgres())
+        GTEST_SKIP() << "a folder of the embedded database";
+    QTemporaryDir dir;
+    const QString file = dir.filePath("vanteo.db");
+    ASSERT_TRUE(sql::run(t.db(), "VACUUM INTO ?", {file}));
+    {
+        QSqlDatabase copy = openTestConnection("copy", file, false);
+        ASSERT_TRUE(sql::run(copy, "PRAGMA journal_mode=WAL"));
+        copy.close();
+    }
+    QSqlDatabase::removeDatabase("copy");
+    const auto readable = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+    const auto enterable = QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
+    ASSERT_TRUE(QFile::setPermissions(file, readable));
+    ASSERT_TRUE(QFile::setPermissions(dir.path(), readable | enterable));
+
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("VANTEO_SCHEMA_READ_ONLY_CHILD", file);
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    // The administrator may write anywhere: the child starts as nobody.
+    child.setChildProcessModifier([] {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
+            _exit(3);
+    });
+    child.start(QCoreApplication::applicationFilePath(),
+                {"--gtest_filter=SchemaChild.StartWhereTheFolderMayNotBeWritten"});
+    ASSERT_TRUE(child.waitForFinished(60000));
+    const QByteArray output = child.readAll();
+    EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
+    EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << "the child ran its checks: " << output.toStdString();
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
 class EightWorkstationsStartingTogether : public ::testing::TestWithParam<bool> {};
 
 TEST_P(EightWorkstationsStartingTogether, AllStartAndNothingIsMadeTwice)
@@ -405,9 +465,13 @@ TEST(SchemaUpgrade, AFirstStartThroughQpsqlMakesTheTables)
     for (const QString &name : {QString("first_start"), QString("second_start")}) {
         const ConnectResult connected = openConnection(settings, name);
         ASSERT_TRUE(connected.ok) << connected.error.toStdString();
+        ErrorOutputCatcher errorOutput;
         const SchemaCheck check = upgradeProgram(QSqlDatabase::database(name));
+        const QByteArray printed = errorOutput.release();
         EXPECT_EQ(check.state, name == "first_start" ? SchemaState::Upgraded : SchemaState::Current)
             << check.error.toStdString();
+        // The server's notices reach the error output through its client library.
+        EXPECT_FALSE(printed.contains("NOTICE")) << printed.toStdString();
     }
     {
         QSqlDatabase db = QSqlDatabase::database("second_start");

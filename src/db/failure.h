@@ -1,0 +1,36 @@
+#pragma once
+#include "db/outcome.h"
+#include <QSqlError>
+
+class QSqlDatabase;
+class QSqlQuery;
+
+// The one place where a failure of the database becomes what the user reads.
+// The failures the program knows are told in its own words, naming the cause,
+// with the engine's message kept on a line of its own below; any other failure
+// shows the database's message as it stands.
+namespace sql {
+
+// Another workstation kept the database locked longer than the wait: never
+// the engine's own words for a lock.
+extern const char *const kBusyText;
+// The disk of the database (the embedded file's, or the server's) is full.
+extern const char *const kDiskFullText;
+// The database may not be written: a file or folder that is read-only for this
+// user, or a server or transaction that takes no writes.
+extern const char *const kReadOnlyText;
+// The connection to the database server was lost, or the server refused it.
+extern const char *const kServerLostText;
+
+// The outcome of a failed statement: a lock, a full disk, a read-only
+// database and a lost server in the program's words, a unique key marked so
+// that the caller can name what is already in use, anything else with the
+// database's message.
+Outcome failure(const QSqlError &error);
+
+// The same for a query or a connection; a statement that a server connection
+// refused without a word because it is no longer open is a lost server.
+Outcome failure(const QSqlQuery &query);
+Outcome failure(const QSqlDatabase &db);
+
+} // namespace sql

@@ -1,0 +1,35 @@
+#pragma once
+#include "db/outcome.h"
+#include <QPointer>
+#include <QSqlDatabase>
+#include <QSqlDriver>
+
+// A server connection that was lost (the server stopped for a while, or ended
+// this workstation's session) is opened again by the next step that begins
+// while nothing is under way on it, so that work goes on once the server is
+// back, without a restart. The step that met the loss fails as any failed step.
+
+// Whether the server connection `db` was lost, or could not be opened again;
+// never for the embedded database, nor for a connection closed on purpose.
+bool connectionLost(const QSqlDatabase &db);
+
+// Called where a step begins: opens a lost connection again, unless a
+// transaction is open on it or one of its cached statements is in use (the
+// step under way fails as it is). Its cached statements are made afresh on the
+// new connection. Failed, in the program's words, while the server still
+// cannot be reached.
+Outcome reopenIfLost(QSqlDatabase db);
+
+// Marks a transaction open on a connection for as long as it lives: a
+// connection lost within a transaction is not opened again under it, where the
+// rest of the transaction's work would run outside it.
+class OpenTransactionMark {
+public:
+    explicit OpenTransactionMark(const QSqlDatabase &db);
+    ~OpenTransactionMark();
+    OpenTransactionMark(const OpenTransactionMark &) = delete;
+    OpenTransactionMark &operator=(const OpenTransactionMark &) = delete;
+
+private:
+    QPointer<QSqlDriver> m_driver;
+};
