@@ -1,6 +1,7 @@
 #include "db/schema_catalog.h"
 #include "db/dialect.h"
 #include "db/sql.h"
+#include "db/sql_reads.h"
 #include <QSqlQuery>
 
 namespace {
@@ -48,9 +49,13 @@ Outcome readCatalog(const QSqlDatabase &db, SchemaCatalog &catalog)
         return Outcome::failed("The list of tables could not be read: " + read.error);
     while (query.next())
         catalog.columns[query.value(0).toString().toUpper()].insert(query.value(1).toString().toUpper());
+    if (Outcome ended = sql::fetchEnd(query); !ended)
+        return Outcome::failed("The list of tables could not be read: " + ended.error);
     if (Outcome read = sql::run(query, indexesStatement(engine)); !read)
         return Outcome::failed("The list of indexes could not be read: " + read.error);
     while (query.next())
         catalog.indexes.insert(query.value(0).toString().toUpper());
+    if (Outcome ended = sql::fetchEnd(query); !ended)
+        return Outcome::failed("The list of indexes could not be read: " + ended.error);
     return Outcome::done();
 }
