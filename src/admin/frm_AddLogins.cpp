@@ -136,7 +136,10 @@ void frm_AddLogins::Load_EmplLogins()
 {
     BusyCursor busy;
     const QSignalBlocker block(m_grid);
-    m_rows = logins::list(m_context.db);
+    const ReadResult<QList<logins::ListedLogin>> read = logins::list(m_context.db);
+    if (read.isFailed())
+        m_context.messages->info(this, read.error());
+    m_rows = read.isFound() ? read.value() : QList<logins::ListedLogin>();
     m_grid->setLayout({"LOGIN ID", "LOGIN NAME", "PASSWORD", "EMPLOYEE NAME", "DEPARTMENT", "DESIGNATION",
                        "LOGIN DATE", "LOGIN TIME"},
                       {800, 1500, 1500, 2500, 1600, 1600, 1500, 1500}, 1);
@@ -159,7 +162,10 @@ void frm_AddLogins::Load_DepartmentDetails()
 {
     BusyCursor busy;
     m_department->clear();
-    m_department->addItems(logins::departments(m_context.db));
+    Outcome read;
+    m_department->addItems(logins::departments(m_context.db, &read));
+    if (!read)
+        m_context.messages->info(this, read.error);
     m_department->setCurrentIndex(m_department->count() > 0 ? 0 : -1);
 }
 

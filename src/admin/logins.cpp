@@ -5,6 +5,7 @@
 #include "db/foundation_columns.h"
 #include "db/dialect.h"
 #include "db/sql.h"
+#include "db/sql_reads.h"
 #include <QSqlQuery>
 
 namespace logins {
@@ -52,15 +53,17 @@ FieldProblem checkLimits(const Entry &entry)
 
 } // namespace
 
-QList<ListedLogin> list(QSqlDatabase db)
+ReadResult<QList<ListedLogin>> list(QSqlDatabase db)
 {
+    using Result = ReadResult<QList<ListedLogin>>;
     QList<ListedLogin> rows;
     QSqlQuery query(db);
     query.setForwardOnly(true);
-    if (!sql::run(query,
-                  "SELECT LOGIN_ID, USER_NAME, USER_PASSWORD, FULL_NAME, Module_For, USER_DESIGNATION, LAST_LOGIN, "
-                  "Last_LoginTime FROM MST_LOGINDETAILS ORDER BY FULL_NAME"))
-        return rows;
+    if (const Outcome ran = sql::run(
+            query, "SELECT LOGIN_ID, USER_NAME, USER_PASSWORD, FULL_NAME, Module_For, USER_DESIGNATION, LAST_LOGIN, "
+                   "Last_LoginTime FROM MST_LOGINDETAILS ORDER BY FULL_NAME");
+        !ran)
+        return Result::failed(ran);
     while (query.next()) {
         ListedLogin row;
         row.id = query.value(0).toLongLong();
@@ -73,7 +76,9 @@ QList<ListedLogin> list(QSqlDatabase db)
         row.loginTime = timeText(query.value(7));
         rows << row;
     }
-    return rows;
+    if (const Outcome ended = sql::fetchEnd(query); !ended)
+        return Result::failed(ended);
+    return Result::found(rows);
 }
 
 QStringList departments(QSqlDatabase db, Outcome *outcome)
@@ -81,12 +86,14 @@ QStringList departments(QSqlDatabase db, Outcome *outcome)
     QStringList names;
     QSqlQuery query(db);
     query.setForwardOnly(true);
-    const Outcome read = sql::run(query, "SELECT Dept_Name FROM Mst_Tbl_Department ORDER BY Dept_Name");
-    if (outcome)
-        *outcome = read;
+    Outcome read = sql::run(query, "SELECT Dept_Name FROM Mst_Tbl_Department ORDER BY Dept_Name");
     while (read && query.next())
         names << query.value(0).toString();
-    return names;
+    if (read)
+        read = sql::fetchEnd(query);
+    if (outcome)
+        *outcome = read;
+    return read ? names : QStringList();
 }
 
 QStringList designations()

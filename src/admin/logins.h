@@ -1,5 +1,6 @@
 #pragma once
 #include "db/outcome.h"
+#include "db/read_result.h"
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
@@ -19,10 +20,12 @@ struct ListedLogin {
     QString loginTime;
 };
 
-// Every login ordered by FULL_NAME; a failed read gives what was read so far.
-QList<ListedLogin> list(QSqlDatabase db);
+// Every login ordered by FULL_NAME; a read that failed, at its start or
+// part-way, is a failure, never a shorter list.
+ReadResult<QList<ListedLogin>> list(QSqlDatabase db);
 
-// Dept_Name of every department ordered by name, untrimmed.
+// Dept_Name of every department ordered by name, untrimmed; a read that
+// failed gives no names and sets `outcome`.
 QStringList departments(QSqlDatabase db, Outcome *outcome = nullptr);
 QStringList designations();
 

@@ -2,6 +2,7 @@
 #include "admin/admin_columns.h"
 #include "db/field_limits.h"
 #include "db/sql.h"
+#include "db/sql_reads.h"
 #include <QSqlQuery>
 
 namespace smtp_settings {
@@ -23,8 +24,12 @@ FirstRow firstRow(QSqlDatabase db)
     QSqlQuery query(db);
     query.setForwardOnly(true);
     row.outcome = sql::run(query, "SELECT " + kColumns + " FROM M_TBL_EMAIL");
-    if (!row.outcome || !query.next())
+    if (!row.outcome)
         return row;
+    if (!query.next()) {
+        row.outcome = sql::fetchEnd(query);
+        return row;
+    }
     row.found = true;
     // The password is taken whole: blanks at its ends belong to it.
     row.settings = {query.value(0).toString().trimmed(), query.value(1).toString(),

@@ -44,6 +44,8 @@ LocationRead readLocationName(QSqlDatabase db)
     }
     if (query.next())
         read.name = query.value(0).toString().trimmed();
+    else if (!sql::fetchEnd(query))
+        read.ok = false;
     return read;
 }
 

@@ -3,6 +3,7 @@
 #include "booking/grid_frame.h"
 #include "db/ledger.h"
 #include "db/sql.h"
+#include "db/sql_reads.h"
 #include <QSqlQuery>
 #include <functional>
 
@@ -40,8 +41,8 @@ ReadResult<DocumentList> readList(QSqlDatabase db, const QString &statement, con
                     list.total = *sum;
     }
     // A read that ends on an error ends the fill; what was read is not shown as whole.
-    if (query.lastError().isValid())
-        return ReadResult<DocumentList>::failed(sql::errorText(query));
+    if (const Outcome ended = sql::fetchEnd(query); !ended)
+        return ReadResult<DocumentList>::failed(ended);
     return ReadResult<DocumentList>::found(list);
 }
 
@@ -92,8 +93,11 @@ ReadResult<Money> balance(QSqlDatabase db, const CodeList &ledgerCodes, qint64 b
                                                                      billPartyCode, QString(ledger::kApproved)});
     if (!run)
         return ReadResult<Money>::failed(run);
-    if (!query.next())
+    if (!query.next()) {
+        if (const Outcome ended = sql::fetchEnd(query); !ended)
+            return ReadResult<Money>::failed(ended);
         return ReadResult<Money>::found(Money());
+    }
     const std::optional<Money> debit = sumOf(query.value(0)), credit = sumOf(query.value(1));
     if (!debit || !credit)
         return ReadResult<Money>::found(Money());
@@ -145,6 +149,8 @@ ReadResult<ReceivedPaid> receivedPaid(QSqlDatabase db, qint64 bookingNo)
     if (query.next()) {
         figures.received = sumOf(query.value(0)).value_or(Money());
         figures.paid = sumOf(query.value(1)).value_or(Money());
+    } else if (const Outcome ended = sql::fetchEnd(query); !ended) {
+        return ReadResult<ReceivedPaid>::failed(ended);
     }
     return ReadResult<ReceivedPaid>::found(figures);
 }

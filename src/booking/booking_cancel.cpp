@@ -5,6 +5,7 @@
 #include "booking/grid_frame.h"
 #include "db/ledger.h"
 #include "db/sql.h"
+#include "db/sql_reads.h"
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -115,6 +116,8 @@ ReadResult<GridRows> approvedDocuments(QSqlDatabase db, qint64 bookingNo)
     GridRows rows;
     while (query.next())
         rows << QStringList{QString(), QString(), text(query.value(0)), text(query.value(1)), amount(query.value(2))};
+    if (const Outcome ended = sql::fetchEnd(query); !ended)
+        return ReadResult<GridRows>::failed(ended);
     return rows.isEmpty() ? ReadResult<GridRows>::notFound() : ReadResult<GridRows>::found(rows);
 }
 

@@ -4,6 +4,7 @@
 #include "db/dialect.h"
 #include "db/ledger.h"
 #include "db/sql.h"
+#include "db/sql_reads.h"
 #include "registration/registration_common.h"
 #include <QSqlQuery>
 
@@ -47,7 +48,7 @@ ReadResult<bool> firstRow(QSqlQuery &q, const QString &statement, const QVariant
     const Outcome read = sql::run(q, statement, values);
     if (!read)
         return ReadResult<bool>::failed(read);
-    return q.next() ? ReadResult<bool>::found(true) : ReadResult<bool>::notFound();
+    return q.next() ? ReadResult<bool>::found(true) : sql::missingRow<bool>(q);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "booking/booking_quotation_grids.h"
 #include "app/money.h"
 #include "db/sql.h"
+#include "db/sql_reads.h"
 #include <QSqlQuery>
 #include <functional>
 #include <tuple>
@@ -25,6 +26,8 @@ ReadResult<QList<Row>> readRows(const QSqlDatabase &db, const QString &statement
     QList<Row> rows;
     while (query.next())
         rows << row(query, int(rows.size()) + 1);
+    if (const Outcome ended = sql::fetchEnd(query); !ended)
+        return ReadResult<QList<Row>>::failed(ended);
     return ReadResult<QList<Row>>::found(rows);
 }
 

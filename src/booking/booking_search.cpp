@@ -4,6 +4,7 @@
 #include "booking/grid_frame.h"
 #include "db/dialect.h"
 #include "db/sql.h"
+#include "db/sql_reads.h"
 #include <QSqlQuery>
 
 namespace booking_search {
@@ -109,7 +110,7 @@ ReadResult<GridRows> Booking_Search(QSqlDatabase db, const BookingSearchFilter &
                             createdBy(query.value(15), query.value(16)),
                             createdBy(query.value(17), query.value(18))};
     }
-    if (query.lastError().isValid())
-        return ReadResult<GridRows>::failed(sql::errorText(query));
+    if (const Outcome ended = sql::fetchEnd(query); !ended)
+        return ReadResult<GridRows>::failed(ended);
     return rows.isEmpty() ? ReadResult<GridRows>::notFound() : ReadResult<GridRows>::found(rows);
 }

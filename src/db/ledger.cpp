@@ -301,8 +301,11 @@ Outcome editLinkedRow(QSqlDatabase db, const SaveContext &save, const Row &row, 
                                    .arg(save.kind.table));
     if (Outcome read = select.exec({row.docCode, number}); !read)
         return read;
-    if (!select.query().next())
+    if (!select.query().next()) {
+        if (const Outcome ended = sql::fetchEnd(select.query()); !ended)
+            return ended;
         return Outcome::failed(QString("DOCUMENT %1 NO %2 WAS NOT FOUND ....").arg(row.docCode).arg(number));
+    }
     const QVariant rowId = select.query().value(0);
     const QString status = select.query().value(1).toString().trimmed();
     const QString pointsTo = select.query().value(2).toString().trimmed();

@@ -49,10 +49,14 @@ Outcome readCatalog(const QSqlDatabase &db, SchemaCatalog &catalog)
         return Outcome::failed("The list of tables could not be read: " + read.error);
     while (query.next())
         catalog.columns[query.value(0).toString().toUpper()].insert(query.value(1).toString().toUpper());
+    if (Outcome ended = sql::fetchEnd(query); !ended)
+        return Outcome::failed("The list of tables could not be read: " + ended.error);
     if (Outcome read = sql::run(query, indexesStatement(engine)); !read)
         return Outcome::failed("The list of indexes could not be read: " + read.error);
     while (query.next())
         catalog.indexes.insert(query.value(0).toString().toUpper());
+    if (Outcome ended = sql::fetchEnd(query); !ended)
+        return Outcome::failed("The list of indexes could not be read: " + ended.error);
     return Outcome::done();
 }
 

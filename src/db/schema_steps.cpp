@@ -2,6 +2,7 @@
 #include "db/dialect.h"
 #include "db/schema_catalog.h"
 #include "db/sql.h"
+#include "db/sql_reads.h"
 #include <QSqlQuery>
 
 Outcome widenTextColumn(QSqlDatabase db, const QString &table, const Column &column)
@@ -61,6 +62,8 @@ Outcome settleQuotationRows(QSqlDatabase db)
     while (twice.next())
         held << QString("%1 NO %2 LINE %3").arg(twice.value(0).toString().trimmed(), twice.value(1).toString(),
                                                  twice.value(2).toString());
+    if (const Outcome ended = sql::fetchEnd(twice); !ended)
+        return ended;
     if (held.isEmpty())
         return Outcome::done();
     return Outcome::failed("THESE QUOTATION ROWS ARE HELD TWICE UNDER ONE NUMBER: " + held.join(", ") +

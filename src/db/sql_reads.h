@@ -15,6 +15,16 @@ namespace sql {
 // error rather than because there were no more.
 Outcome fetchEnd(const QSqlQuery &query);
 
+// What a read answers when its first next() gave no row: not found, or the
+// failure of the fetch that ended it. A dropped connection is never "no such record".
+template <typename T>
+ReadResult<T> missingRow(const QSqlQuery &query)
+{
+    if (const Outcome ended = fetchEnd(query); !ended)
+        return ReadResult<T>::failed(ended);
+    return ReadResult<T>::notFound();
+}
+
 // The first column of the first row; not found when there is no row. A NULL
 // in that column is found, as a null QVariant.
 ReadResult<QVariant> readValue(const QSqlDatabase &db, const QString &statement, const QVariantList &values = {});
@@ -33,11 +43,8 @@ auto readOne(const QSqlDatabase &db, const QString &statement, const QVariantLis
     query.setForwardOnly(true);
     if (const Outcome ran = run(query, statement, values); !ran)
         return ReadResult<Row>::failed(ran);
-    if (!query.next()) {
-        if (const Outcome ended = fetchEnd(query); !ended)
-            return ReadResult<Row>::failed(ended);
-        return ReadResult<Row>::notFound();
-    }
+    if (!query.next())
+        return missingRow<Row>(query);
     return ReadResult<Row>::found(rowOf(std::as_const(query)));
 }
 

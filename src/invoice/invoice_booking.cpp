@@ -3,6 +3,7 @@
 #include "db/date_text.h"
 #include "db/dialect.h"
 #include "db/sql.h"
+#include "db/sql_reads.h"
 #include "invoice/invoice_kinds.h"
 #include "invoice/invoice_totals.h"
 #include <QSqlQuery>
@@ -45,7 +46,7 @@ ReadResult<InvoiceBooking> Invoice_ReadBooking(QSqlDatabase db, const QString &n
     if (!read)
         return ReadResult<InvoiceBooking>::failed(read);
     if (!q.next())
-        return ReadResult<InvoiceBooking>::notFound();
+        return sql::missingRow<InvoiceBooking>(q);
     InvoiceBooking b;
     b.number = *number;
     b.date = dialect::dateFrom(q.value("DOC_DATE"));
@@ -94,6 +95,8 @@ ReadResult<BookingInvoiceFigures> Invoice_BookingFigures(QSqlDatabase db, qint64
         if (!sum)
             return ReadResult<BookingInvoiceFigures>::failed("THE QUOTATION'S AMOUNTS ARE NO NUMBERS ....");
         figures.worth = *sum;
+    } else if (const Outcome ended = sql::fetchEnd(q); !ended) {
+        return ReadResult<BookingInvoiceFigures>::failed(ended);
     }
 
     const ReadResult<Money> invoiced =

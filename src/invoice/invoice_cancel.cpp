@@ -3,6 +3,7 @@
 #include "app/number_text.h"
 #include "db/ledger.h"
 #include "db/sql.h"
+#include "db/sql_reads.h"
 #include "invoice/invoice_kinds.h"
 #include <QSqlQuery>
 
@@ -35,7 +36,7 @@ ReadResult<InvoiceCancelView> Invoice_CancelView(QSqlDatabase db, const QString 
     if (!read)
         return Result::failed(read);
     if (!q.next())
-        return Result::notFound();
+        return sql::missingRow<InvoiceCancelView>(q);
     InvoiceCancelView v;
     v.number = *number;
     v.date = text(q, "DOC_DATE");

@@ -3,6 +3,7 @@
 #include "app/number_text.h"
 #include "db/date_text.h"
 #include "db/sql.h"
+#include "db/sql_reads.h"
 #include "db/transaction.h"
 #include "invoice/invoice_booking.h"
 #include <QSqlQuery>
@@ -83,6 +84,8 @@ ReadResult<QList<InvoiceListRow>> Invoice_List(QSqlDatabase db, const InvoiceLis
     QList<InvoiceListRow> rows;
     while (q.next())
         rows.append(rowFrom(q));
+    if (const Outcome ended = sql::fetchEnd(q); !ended)
+        return Result::failed(ended);
     return Result::found(rows);
 }
 
@@ -111,7 +114,7 @@ ReadResult<QString> Invoice_PartyName(QSqlDatabase db, const QString &code)
     if (const Outcome read = sql::run(q, "SELECT PARTY_NAME FROM M_TBL_PARTY WHERE PARTY_CODE = ?", {*number}); !read)
         return ReadResult<QString>::failed(read);
     if (!q.next())
-        return ReadResult<QString>::notFound();
+        return sql::missingRow<QString>(q);
     return ReadResult<QString>::found(q.value(0).toString().trimmed());
 }
 
@@ -130,7 +133,7 @@ ReadResult<RefreshedBalance> Invoice_RefreshBalance(QSqlDatabase db, qint64 numb
             !read)
             return read;
         if (!q.next())
-            return Outcome::done();
+            return sql::fetchEnd(q);
         found = true;
         const qint64 booking = q.value(0).toLongLong();
         const Money grand = Money::fromValue(q.value(1)).value_or(Money());

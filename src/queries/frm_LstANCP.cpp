@@ -3,6 +3,7 @@
 #include "app/message_service.h"
 #include "app/vb_grid.h"
 #include "queries/list_ancp_rows.h"
+#include "queries/list_balance_codes.h"
 #include "queries/list_grid.h"
 #include "queries/list_party_search.h"
 #include "registration/frm_Search_Party.h"
@@ -35,8 +36,7 @@ AdviceNoteList::AdviceNoteList(AppContext &context, Kind kind, QWidget *parent)
     loadStatus(hotel ? "ANCP01" : "ANCP02");
     styleListGrid(grid(1));
     Load_EmptyGrid1();
-    BusyCursor busy;
-    m_codes = readCodeList(context.db, hotel ? "ANCPBAL1" : "ANCPBAL2");
+    m_codes = readBalanceCodes(context, this, hotel ? "ANCPBAL1" : "ANCPBAL2");
 }
 
 void AdviceNoteList::Load_EmptyGrid1()

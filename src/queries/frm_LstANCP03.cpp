@@ -3,6 +3,7 @@
 #include "app/message_service.h"
 #include "app/vb_grid.h"
 #include "queries/list_ancp03_rows.h"
+#include "queries/list_balance_codes.h"
 #include "queries/list_grids.h"
 #include "queries/list_party_search.h"
 #include <QComboBox>
@@ -37,12 +38,7 @@ frm_LstANCP03::frm_LstANCP03(AppContext &context, QWidget *parent) : ListingForm
     list_grids::style(grid(1));
     Load_Status();
     Load_EmptyGrid1();
-    {
-        BusyCursor busy;
-        m_balanceCodes = readCodeList(context.db, list_ancp03::kBalanceCodes);
-    }
-    if (!m_balanceCodes.outcome)
-        context.messages->info(this, m_balanceCodes.outcome.error);
+    m_balanceCodes = readBalanceCodes(context, this, list_ancp03::kBalanceCodes);
 }
 
 void frm_LstANCP03::Load_Status() { loadStatus("ANCP03"); }

@@ -2,6 +2,7 @@
 #include "app/busy_cursor.h"
 #include "app/message_service.h"
 #include "app/vb_grid.h"
+#include "queries/list_balance_codes.h"
 #include "queries/list_cbpt01_rows.h"
 #include "queries/list_grid.h"
 #include "queries/list_party_search.h"
@@ -35,8 +36,7 @@ frm_LstCBPT01::frm_LstCBPT01(AppContext &context, QWidget *parent) : ListingForm
     Load_EmptyGrid1();
     Load_EmptyGrid2();
     Load_EmptyGrid3();
-    BusyCursor busy;
-    m_codes = readCodeList(context.db, "PTBAL");
+    m_codes = readBalanceCodes(context, this, "PTBAL");
 }
 
 void frm_LstCBPT01::Load_EmptyGrid1() { layOutList(grid(1), bookingListColumns()); }

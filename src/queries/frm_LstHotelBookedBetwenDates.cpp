@@ -2,6 +2,7 @@
 #include "app/busy_cursor.h"
 #include "app/message_service.h"
 #include "app/vb_grid.h"
+#include "queries/list_balance_codes.h"
 #include "queries/list_grid.h"
 #include "queries/list_hotel_booked_rows.h"
 #include "queries/list_party_search.h"
@@ -37,8 +38,7 @@ frm_LstHotelBookedBetwenDates::frm_LstHotelBookedBetwenDates(AppContext &context
         styleListGrid(grid(number));
     Load_EmptyGrid1();
     Load_EmptyGrid2();
-    BusyCursor busy;
-    m_codes = readCodeList(context.db, "ANCPBAL1");
+    m_codes = readBalanceCodes(context, this, "ANCPBAL1");
 }
 
 void frm_LstHotelBookedBetwenDates::Load_EmptyGrid1() { layOutList(grid(1), stayListColumns()); }

@@ -3,6 +3,7 @@
 #include "queries/booking_standing.h"
 #include "db/date_text.h"
 #include "db/sql.h"
+#include "db/sql_reads.h"
 #include "postings/bank/bank_lists.h"
 #include <QSqlQuery>
 
@@ -90,7 +91,7 @@ DocumentListRead rows(QSqlDatabase db, const DocumentListFilter &filter, const C
         }
         read.rows.append(noteRow(query, dates, int(read.rows.size()) + 1, figures.first, figures.second));
     }
-    read.outcome = finished(query);
+    read.outcome = sql::fetchEnd(query);
     return read;
 }
 
@@ -122,7 +123,7 @@ DocumentListRead rowsNoteByNote(QSqlDatabase db, const DocumentListFilter &filte
         }
         read.rows.append(noteRow(query, dates, int(read.rows.size()) + 1, figures.first, figures.second));
     }
-    read.outcome = finished(query);
+    read.outcome = sql::fetchEnd(query);
     return read;
 }
 

@@ -2,6 +2,7 @@
 #include "app/money.h"
 #include "db/date_text.h"
 #include "db/sql.h"
+#include "db/sql_reads.h"
 #include "postings/bank/bank_lists.h"
 #include <QSqlQuery>
 
@@ -84,7 +85,7 @@ ReadResult<QStringList> readTexts(QSqlDatabase db, const QString &statement, con
     QStringList texts;
     while (query.next())
         texts << text(query, 0);
-    if (const Outcome end = finished(query); !end)
+    if (const Outcome end = sql::fetchEnd(query); !end)
         return ReadResult<QStringList>::failed(end);
     return ReadResult<QStringList>::found(texts);
 }
@@ -112,7 +113,7 @@ ReadResult<QString> accountDescription(QSqlDatabase db, const QString &docCode, 
         !ran)
         return ReadResult<QString>::failed(ran);
     if (!query.next())
-        return ReadResult<QString>::notFound();
+        return sql::missingRow<QString>(query);
     return ReadResult<QString>::found(text(query, 0));
 }
 

@@ -5,6 +5,7 @@
 #include "app/vb_colour.h"
 #include "db/date_text.h"
 #include "db/sql.h"
+#include "db/sql_reads.h"
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -99,8 +100,7 @@ ListRows readListRows(QSqlDatabase db, const QString &statement, const QVariantL
             each(query, row);
         read.rows.append(std::move(row));
     }
-    if (query.lastError().isValid()) {
-        read.outcome = sql::failure(query.lastError());
+    if (read.outcome = sql::fetchEnd(query); !read.outcome) {
         read.rows.clear();
     }
     return read;

@@ -4,6 +4,7 @@
 #include "app/number_text.h"
 #include "db/date_text.h"
 #include "db/sql.h"
+#include "db/sql_reads.h"
 #include "postings/bank/bank_lists.h"
 #include <QSqlQuery>
 
@@ -60,11 +61,6 @@ QString sum(const QVariant &value) { return value.isNull() ? Money().amountText(
 
 QString joined(const QString &first, const QString &second) { return first + " - " + second; }
 
-Outcome finished(const QSqlQuery &query)
-{
-    return query.lastError().isValid() ? sql::failure(query.lastError()) : Outcome::done();
-}
-
 DocumentTotalsRead readTotals(QSqlDatabase db, const QString &statement, const QVariantList &values,
                               int groupColumns)
 {
@@ -89,7 +85,7 @@ DocumentTotalsRead readTotals(QSqlDatabase db, const QString &statement, const Q
         total.amount = sum(query.value(1 + groupColumns));
         read.rows.append(total);
     }
-    read.outcome = finished(query);
+    read.outcome = sql::fetchEnd(query);
     return read;
 }
 
@@ -109,7 +105,7 @@ DocumentListRead readFilteredRows(QSqlDatabase db, const DocumentListFilter &fil
     const DateText dates;
     while (query.next())
         read.rows.append(make(query, dates, int(read.rows.size()) + 1));
-    read.outcome = finished(query);
+    read.outcome = sql::fetchEnd(query);
     return read;
 }
 

@@ -96,7 +96,4 @@ DocumentTotalsRead readFilteredTotals(QSqlDatabase db, const DocumentListFilter 
 // document of a party missing from the party master is left out.
 DocumentTotalsRead partyTotals(QSqlDatabase db, const DocumentListFilter &filter);
 
-// The outcome of a query read to its end.
-Outcome finished(const QSqlQuery &query);
-
 } // namespace document_list

@@ -1,6 +1,7 @@
 #include "registration/address_book_find.h"
 #include "app/number_text.h"
 #include "db/sql.h"
+#include "db/sql_reads.h"
 #include "registration/name_match.h"
 #include <QSqlError>
 #include <QSqlQuery>
@@ -71,8 +72,8 @@ ReadResult<Rows> findEntries(QSqlDatabase db, const AddressBookFind &request, Wi
     Rows rows;
     while (query.next())
         rows.append(addressBookRowFrom(query));
-    if (query.lastError().isValid())
-        return ReadResult<Rows>::failed(sql::errorText(query));
+    if (const Outcome ended = sql::fetchEnd(query); !ended)
+        return ReadResult<Rows>::failed(ended);
     return ReadResult<Rows>::found(rows);
 }
 

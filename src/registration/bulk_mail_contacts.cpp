@@ -1,5 +1,6 @@
 #include "registration/bulk_mail_contacts.h"
 #include "db/sql.h"
+#include "db/sql_reads.h"
 #include "registration/address_book_rows.h"
 #include "registration/name_match.h"
 #include <QSqlError>
@@ -24,7 +25,7 @@ ReadResult<QList<BulkMailContact>> BulkMail_Contacts(QSqlDatabase db, const Pick
         const auto text = [&query](int column) { return query.value(column).toString().trimmed(); };
         contacts.append({text(0), text(1), text(2), text(3), text(4), text(5)});
     }
-    if (query.lastError().isValid())
-        return ReadResult<QList<BulkMailContact>>::failed(sql::errorText(query));
+    if (const Outcome ended = sql::fetchEnd(query); !ended)
+        return ReadResult<QList<BulkMailContact>>::failed(ended);
     return ReadResult<QList<BulkMailContact>>::found(contacts);
 }

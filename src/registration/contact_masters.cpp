@@ -1,5 +1,6 @@
 #include "registration/contact_masters.h"
 #include "db/sql.h"
+#include "db/sql_reads.h"
 #include "registration/name_match.h"
 #include <QSqlError>
 #include <QSqlQuery>
@@ -16,8 +17,8 @@ ReadResult<NamedCodes> readCodes(QSqlDatabase db, const QString &statement, cons
     NamedCodes rows;
     while (query.next())
         rows.append({query.value(0).toLongLong(), query.value(1).toString().trimmed()});
-    if (query.lastError().isValid())
-        return ReadResult<NamedCodes>::failed(sql::errorText(query));
+    if (const Outcome ended = sql::fetchEnd(query); !ended)
+        return ReadResult<NamedCodes>::failed(ended);
     return ReadResult<NamedCodes>::found(rows);
 }
 

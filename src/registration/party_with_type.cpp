@@ -1,6 +1,7 @@
 #include "registration/party_with_type.h"
 #include "app/number_text.h"
 #include "db/sql.h"
+#include "db/sql_reads.h"
 #include <QSqlQuery>
 
 ReadResult<PartyWithType> Party_WithType(QSqlDatabase db, const QString &typedCode)
@@ -17,6 +18,6 @@ ReadResult<PartyWithType> Party_WithType(QSqlDatabase db, const QString &typedCo
     if (!ran)
         return ReadResult<PartyWithType>::failed(ran);
     if (!query.next())
-        return ReadResult<PartyWithType>::notFound();
+        return sql::missingRow<PartyWithType>(query);
     return ReadResult<PartyWithType>::found({query.value(0).toString().trimmed(), query.value(1).toString().trimmed()});
 }

@@ -2,6 +2,7 @@
 #include "app/money.h"
 #include "db/dialect.h"
 #include "db/sql.h"
+#include "db/sql_reads.h"
 #include "reports/printed_text.h"
 #include <QSqlQuery>
 
@@ -56,5 +57,7 @@ PrintedTransferRead readPrintedTransfers(QSqlDatabase db, qint64 number)
         if (!read.transfers.contains(transfer))
             read.transfers << transfer;
     }
+    if (read.outcome = sql::fetchEnd(query); !read.outcome)
+        read.transfers.clear();
     return read;
 }

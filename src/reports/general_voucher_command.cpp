@@ -1,6 +1,7 @@
 #include "reports/general_voucher_command.h"
 #include "app/money.h"
 #include "db/sql.h"
+#include "db/sql_reads.h"
 #include "reports/printed_text.h"
 #include <QSqlQuery>
 
@@ -65,5 +66,7 @@ PrintedVoucherRead readPrintedVouchers(QSqlDatabase db, VoucherPrint which, qint
         if (!read.vouchers.contains(voucher))
             read.vouchers << voucher;
     }
+    if (read.outcome = sql::fetchEnd(query); !read.outcome)
+        read.vouchers.clear();
     return read;
 }

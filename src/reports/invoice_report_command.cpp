@@ -2,6 +2,7 @@
 #include "app/money.h"
 #include "db/date_text.h"
 #include "db/sql.h"
+#include "db/sql_reads.h"
 #include <QSqlQuery>
 
 namespace {
@@ -67,8 +68,12 @@ PrintedInvoiceRead readPrintedInvoice(QSqlDatabase db, InvoicePrint which, qint6
     PrintedInvoiceRead read;
     QSqlQuery header(db);
     read.outcome = sql::run(header, headerCommand(which), {codeOf(which), number});
-    if (!read.outcome || !header.next())
+    if (!read.outcome)
         return read;
+    if (!header.next()) {
+        read.outcome = sql::fetchEnd(header);
+        return read;
+    }
     PrintedInvoice invoice = headerFrom(header);
 
     QSqlQuery lines(db);
@@ -81,6 +86,8 @@ PrintedInvoiceRead readPrintedInvoice(QSqlDatabase db, InvoicePrint which, qint6
     while (lines.next())
         invoice.lines.append({text(lines, "INV_DETSLNO"), text(lines, "DOC_DESC"), amount(lines, "INV_RATE"),
                               text(lines, "INV_QTY"), amount(lines, "INV_AMT")});
+    if (read.outcome = sql::fetchEnd(lines); !read.outcome)
+        return read;
     read.invoices.append(invoice);
     return read;
 }

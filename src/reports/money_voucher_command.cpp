@@ -1,6 +1,7 @@
 #include "reports/money_voucher_command.h"
 #include "app/money.h"
 #include "db/sql.h"
+#include "db/sql_reads.h"
 #include "reports/printed_text.h"
 #include <QSqlQuery>
 
@@ -58,5 +59,7 @@ PrintedMoneyRead readPrintedMoney(QSqlDatabase db, MoneyVoucher which, qint64 nu
         if (!read.vouchers.contains(voucher))
             read.vouchers << voucher;
     }
+    if (read.outcome = sql::fetchEnd(query); !read.outcome)
+        read.vouchers.clear();
     return read;
 }

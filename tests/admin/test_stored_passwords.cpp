@@ -14,7 +14,7 @@ const char16_t *const kPasswords[] = {u"delhi", u"india", u"caf\u00E9", u"  pass
 
 logins::ListedLogin listed(QSqlDatabase db, qint64 id)
 {
-    for (const logins::ListedLogin &row : logins::list(db))
+    for (const logins::ListedLogin &row : logins::list(db).value())
         if (row.id == id)
             return row;
     ADD_FAILURE() << "login " << id << " is not listed";

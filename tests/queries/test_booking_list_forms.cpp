@@ -13,6 +13,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <functional>
+#include <memory>
 
 class BookingListFormsTest : public OfficeFixture<FormFixture> {
 protected:
@@ -188,4 +190,44 @@ TEST_F(BookingListFormsTest, TheOtherListsOpenWithTheirFiltersAndEmptyLayouts)
     }
     frm_LstANCP01 hotel(context);
     EXPECT_EQ(child<VbGrid>(&hotel, "Grid1")->columnCount(), 40);
+}
+
+// A list whose code list (M_TBL_CODES) cannot be read tells so once, when it
+// opens, and then lists with its paid and balance columns blank.
+TEST_F(BookingListFormsTest, AListWhoseCodeListCannotBeReadTellsItOnceAndShowsNoStanding)
+{
+    masters();
+    bookings();
+    codeList("PTBAL", {"CBPT01", "FRCR01"});
+    posting("FRCR01", 1, 501, 10, "0", "5000", "APPRV", "2024-03-05 00:00:00");
+    t.hideTable("M_TBL_CODES");
+    const struct {
+        const char *list;
+        std::function<QWidget *()> open;
+    } lists[] = {
+        {"bookings", [this] { return new frm_LstCBPT01(context); }},
+        {"hotel notes", [this] { return new frm_LstANCP01(context); }},
+        {"vehicle notes", [this] { return new frm_LstANCP02(context); }},
+        {"hotels booked", [this] { return new frm_LstHotelBookedBetwenDates(context); }},
+    };
+    for (const auto &l : lists) {
+        SCOPED_TRACE(l.list);
+        messages.shown.clear();
+        std::unique_ptr<QWidget> form(l.open());
+        ASSERT_EQ(messages.shown.size(), 1);
+        EXPECT_FALSE(messages.last().isEmpty());
+        showActive(form.get());
+        setRange(form.get(), QDate(2024, 3, 1), QDate(2024, 4, 30));
+        show(form.get());
+        EXPECT_EQ(messages.shown.size(), 1) << "told once, not at every show";
+    }
+    frm_LstCBPT01 bookingsList(context);
+    showActive(&bookingsList);
+    setRange(&bookingsList, QDate(2024, 3, 1), QDate(2024, 3, 31));
+    show(&bookingsList);
+    auto *grid1 = child<VbGrid>(&bookingsList, "Grid1");
+    ASSERT_EQ(grid1->rowCount(), 4);
+    EXPECT_EQ(grid1->textMatrix(2, 3), "501");
+    EXPECT_EQ(rowOf(grid1, 2).mid(6, 2), (QStringList{"", ""})) << "paid and balance blank, not 0.00";
+    t.restoreTable("M_TBL_CODES");
 }

@@ -1,6 +1,7 @@
 #include "postings/advice_notes/advice_note.h"
 #include "db/dialect.h"
 #include "db/sql.h"
+#include "db/sql_reads.h"
 #include "postings/advice_notes/advice_note_common.h"
 #include "postings/advice_notes/advice_note_kinds.h"
 #include "postings/booking_documents/booking_guard.h"
@@ -208,7 +209,7 @@ ReadResult<StoredNote> AdviceNote_Read(QSqlDatabase db, NoteKind kind, qint64 nu
     if (!ran)
         return ReadResult<StoredNote>::failed(ran);
     if (!query.next())
-        return ReadResult<StoredNote>::notFound();
+        return sql::missingRow<StoredNote>(query);
     StoredNote n;
     n.number = query.value("DOC_NO").toLongLong();
     n.docDate = dialect::dateFrom(query.value("DOC_DATE"));

@@ -1,6 +1,7 @@
 #include "postings/advice_notes/advice_note_common.h"
 #include "db/ledger.h"
 #include "db/sql.h"
+#include "db/sql_reads.h"
 #include "postings/advice_notes/advice_note_kinds.h"
 #include "postings/booking_documents/doc_text.h"
 #include <QSqlQuery>
@@ -22,8 +23,11 @@ Outcome Note_StillApproved(QSqlDatabase db, const QString &docCode, qint64 numbe
                                  {docCode, number});
     if (!ran)
         return ran;
-    if (!query.next())
+    if (!query.next()) {
+        if (const Outcome ended = sql::fetchEnd(query); !ended)
+            return ended;
         return Outcome::failed(QString("DOCUMENT %1 NO %2 WAS NOT FOUND ....").arg(docCode).arg(number));
+    }
     const QString status = query.value(0).toString().trimmed();
     if (status != ledger::kApproved)
         return Outcome::failed(QString("DOCUMENT %1 NO %2 IS %3 AND CANNOT BE MODIFIED ....")

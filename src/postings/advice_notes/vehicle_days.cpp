@@ -1,6 +1,7 @@
 #include "postings/advice_notes/vehicle_days.h"
 #include "db/dialect.h"
 #include "db/sql.h"
+#include "db/sql_reads.h"
 #include <QLocale>
 #include <QSqlQuery>
 
@@ -18,6 +19,8 @@ ReadResult<QDate> VehicleNote_ChainedStart(QSqlDatabase db, qint64 bookingNo, co
         const QDate latest = dialect::dateFrom(query.value(0));
         if (latest.isValid())
             return ReadResult<QDate>::found(latest);
+    } else if (const Outcome ended = sql::fetchEnd(query); !ended) {
+        return ReadResult<QDate>::failed(ended);
     }
     return ReadResult<QDate>::found(tourStart);
 }
@@ -44,5 +47,7 @@ ReadResult<QList<ItineraryDay>> VehicleNote_Days(QSqlDatabase db, qint64 quotati
         day.places = query.value(0).toString().trimmed();
         days << day;
     }
+    if (const Outcome ended = sql::fetchEnd(query); !ended)
+        return ReadResult<QList<ItineraryDay>>::failed(ended);
     return ReadResult<QList<ItineraryDay>>::found(days);
 }

@@ -3,6 +3,7 @@
 #include "app/money.h"
 #include "db/date_text.h"
 #include "db/sql.h"
+#include "db/sql_reads.h"
 #include <QSqlQuery>
 
 namespace {
@@ -64,6 +65,8 @@ BankTotalsRead readTotals(QSqlDatabase db, const BankListFilter &filter, bool by
         total.amount = sum.isNull() ? Money().amountText() : amount(sum);
         read.rows.append(total);
     }
+    if (read.outcome = sql::fetchEnd(query); !read.outcome)
+        read.rows.clear();
     return read;
 }
 
@@ -111,7 +114,7 @@ Outcome bankPostingRows(QSqlDatabase db, const BankListFilter &filter, const Ban
                      text(query, 11)};
         sink(std::move(row));
     }
-    return query.lastError().isValid() ? sql::failure(query.lastError()) : Outcome::done();
+    return sql::fetchEnd(query);
 }
 
 Outcome bankTransferRows(QSqlDatabase db, const BankListFilter &filter, const BankRowSink &sink)
@@ -152,7 +155,7 @@ Outcome bankTransferRows(QSqlDatabase db, const BankListFilter &filter, const Ba
                      text(query, 12)};
         sink(std::move(row));
     }
-    return query.lastError().isValid() ? sql::failure(query.lastError()) : Outcome::done();
+    return sql::fetchEnd(query);
 }
 
 BankTotalsRead bankTotalsByBank(QSqlDatabase db, const BankListFilter &filter)
@@ -174,6 +177,10 @@ BankNamesRead bankFilterNames(QSqlDatabase db)
         return read;
     while (query.next())
         read.names << trimBlanks(query.value(0).toString());
+    if (read.outcome = sql::fetchEnd(query); !read.outcome) {
+        read.names.clear();
+        return read;
+    }
     if (!read.names.isEmpty())
         read.names.prepend(kEveryBank);
     return read;
@@ -200,5 +207,7 @@ BankNamesRead bankListStatuses(QSqlDatabase db, const QStringList &docCodes)
         if (!read.names.contains(status))
             read.names << status;
     }
+    if (read.outcome = sql::fetchEnd(query); !read.outcome)
+        read.names.clear();
     return read;
 }

@@ -1,6 +1,7 @@
 #include "postings/bank/bank_posting_save.h"
 #include "db/dialect.h"
 #include "db/sql.h"
+#include "db/sql_reads.h"
 #include "postings/voucher_parts/posting_amount.h"
 #include "postings/voucher_parts/posting_text.h"
 #include <QSqlQuery>
@@ -104,7 +105,7 @@ ReadResult<StoredBankPosting> BankPosting_Read(QSqlDatabase db, const BankTwinTr
     if (!ran)
         return ReadResult<StoredBankPosting>::failed(ran);
     if (!query.next())
-        return ReadResult<StoredBankPosting>::notFound();
+        return sql::missingRow<StoredBankPosting>(query);
     StoredBankPosting p;
     p.number = query.value("DOC_NO").toLongLong();
     p.docDate = dialect::dateFrom(query.value("DOC_DATE"));

@@ -1,6 +1,7 @@
 #include "postings/booking_documents/booking_guard.h"
 #include "db/ledger.h"
 #include "db/sql.h"
+#include "db/sql_reads.h"
 #include <QSqlQuery>
 
 namespace {
@@ -45,8 +46,11 @@ Outcome Booking_OpenFor(QSqlDatabase db, qint64 bookingNo, BookingDocument docum
                                  {bookingNo});
     if (!ran)
         return ran;
-    if (!query.next())
+    if (!query.next()) {
+        if (const Outcome ended = sql::fetchEnd(query); !ended)
+            return ended;
         return Outcome::failed(QString("CANNOT PROCEED AS CBPT NO %1 WAS NOT FOUND ....").arg(bookingNo));
+    }
     if (const QString status = query.value(0).toString().trimmed(); status != ledger::kApproved)
         return notApproved(bookingNo, status);
     if (query.value(1).toString().trimmed() != "N")
@@ -62,8 +66,11 @@ Outcome Booking_Approved(QSqlDatabase db, qint64 bookingNo)
         query, "SELECT DOC_STATUS FROM M_TBL_TRANSACTION WHERE DOC_CODE = 'CBPT01' AND DOC_NO = ?", {bookingNo});
     if (!ran)
         return ran;
-    if (!query.next())
+    if (!query.next()) {
+        if (const Outcome ended = sql::fetchEnd(query); !ended)
+            return ended;
         return Outcome::failed(QString("CANNOT PROCEED AS CBPT NO %1 WAS NOT FOUND ....").arg(bookingNo));
+    }
     if (const QString status = query.value(0).toString().trimmed(); status != ledger::kApproved)
         return notApproved(bookingNo, status);
     return Outcome::done();

@@ -1,5 +1,6 @@
 #include "postings/booking_documents/master_lists.h"
 #include "db/sql.h"
+#include "db/sql_reads.h"
 #include <QSqlQuery>
 
 namespace {
@@ -41,14 +42,7 @@ ListSql listSql(MasterList list)
 
 ReadResult<QStringList> Master_Names(QSqlDatabase db, MasterList list)
 {
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    if (const Outcome ran = sql::run(query, listSql(list).names); !ran)
-        return ReadResult<QStringList>::failed(ran);
-    QStringList names;
-    while (query.next())
-        names << query.value(0).toString().trimmed();
-    return ReadResult<QStringList>::found(names);
+    return sql::readTexts(db, listSql(list).names);
 }
 
 ReadResult<QString> Master_Code(QSqlDatabase db, MasterList list, const QString &name)
@@ -61,6 +55,6 @@ ReadResult<QString> Master_Code(QSqlDatabase db, MasterList list, const QString 
     if (const Outcome ran = sql::run(query, listSql(list).code, {wanted}); !ran)
         return ReadResult<QString>::failed(ran);
     if (!query.next())
-        return ReadResult<QString>::notFound();
+        return sql::missingRow<QString>(query);
     return ReadResult<QString>::found(query.value(0).toString().trimmed());
 }

@@ -3,6 +3,7 @@
 #include "db/dialect.h"
 #include "db/ledger.h"
 #include "db/sql.h"
+#include "db/sql_reads.h"
 #include "postings/fund_adjustment/booking_balance.h"
 #include "postings/voucher_parts/posting_amount.h"
 #include "postings/voucher_parts/posting_masters.h"
@@ -20,7 +21,11 @@ ReadResult<qint64> storedRows(QSqlDatabase db, const BulkSetup &setup, qint64 nu
                                  {setup.docCode, setup.partnerCode, number});
     if (!ran)
         return ReadResult<qint64>::failed(ran);
-    return ReadResult<qint64>::found(query.next() ? query.value(0).toLongLong() : 0);
+    if (query.next())
+        return ReadResult<qint64>::found(query.value(0).toLongLong());
+    if (const Outcome ended = sql::fetchEnd(query); !ended)
+        return ReadResult<qint64>::failed(ended);
+    return ReadResult<qint64>::found(0);
 }
 
 QString heldText(const BulkSetup &setup, qint64 number)
@@ -51,7 +56,7 @@ ReadResult<QString> Bulk_PartyName(QSqlDatabase db, const QString &codeText)
     if (!ran)
         return ReadResult<QString>::failed(ran);
     if (!query.next())
-        return ReadResult<QString>::notFound();
+        return sql::missingRow<QString>(query);
     return ReadResult<QString>::found(query.value(0).toString().trimmed());
 }
 
@@ -240,6 +245,8 @@ ReadResult<StoredBatch> Bulk_Read(QSqlDatabase db, const BulkSetup &setup, qint6
         }
         batch.lines.add({query.value(12).toLongLong(), Money::fromValue(query.value(13)).value_or(Money())});
     }
+    if (const Outcome ended = sql::fetchEnd(query); !ended)
+        return ReadResult<StoredBatch>::failed(ended);
     if (first)
         return ReadResult<StoredBatch>::notFound();
     return ReadResult<StoredBatch>::found(batch);

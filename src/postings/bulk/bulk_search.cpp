@@ -2,6 +2,7 @@
 #include "app/number_text.h"
 #include "db/dialect.h"
 #include "db/sql.h"
+#include "db/sql_reads.h"
 #include "postings/voucher_parts/posting_text.h"
 #include <QSqlQuery>
 
@@ -27,6 +28,8 @@ ReadResult<QStringList> BulkSearch_Statuses(QSqlDatabase db, const BulkSetup &se
     QStringList statuses;
     while (query.next())
         statuses << query.value(0).toString().trimmed();
+    if (const Outcome ended = sql::fetchEnd(query); !ended)
+        return ReadResult<QStringList>::failed(ended);
     return ReadResult<QStringList>::found(statuses);
 }
 
@@ -75,5 +78,7 @@ ReadResult<QList<BulkSearchLine>> BulkSearch_Find(QSqlDatabase db, const BulkSet
         line.cancelledByOn = byOn(query.value(14), query.value(15));
         lines << line;
     }
+    if (const Outcome ended = sql::fetchEnd(query); !ended)
+        return ReadResult<QList<BulkSearchLine>>::failed(ended);
     return ReadResult<QList<BulkSearchLine>>::found(lines);
 }

@@ -2,6 +2,7 @@
 #include "db/dialect.h"
 #include "db/ledger.h"
 #include "db/sql.h"
+#include "db/sql_reads.h"
 #include "postings/booking_documents/doc_text.h"
 #include "registration/registration_common.h"
 #include <QSqlQuery>
@@ -422,7 +423,7 @@ ReadResult<CancelShown> Cancel_Read(QSqlDatabase db, CancelKind kind, qint64 num
     if (!ran)
         return ReadResult<CancelShown>::failed(ran);
     if (!query.next())
-        return ReadResult<CancelShown>::notFound();
+        return sql::missingRow<CancelShown>(query);
     CancelShown s;
     s.number = number;
     if (traits.listed) {

@@ -2,6 +2,7 @@
 #include "db/dialect.h"
 #include "db/ledger.h"
 #include "db/sql.h"
+#include "db/sql_reads.h"
 #include <QSqlQuery>
 
 namespace {
@@ -35,8 +36,11 @@ ReadResult<Money> BookingBalance_Of(QSqlDatabase db, const CodeList &codes, qint
                                  countedValues(codes, partyCode) << bookingNo);
     if (!ran)
         return ReadResult<Money>::failed(ran);
-    if (!query.next())
+    if (!query.next()) {
+        if (const Outcome ended = sql::fetchEnd(query); !ended)
+            return ReadResult<Money>::failed(ended);
         return ReadResult<Money>::found(Money());
+    }
     const std::optional<Money> balance = Money::fromValue(query.value(0));
     if (!balance)
         return ReadResult<Money>::failed(QString("THE BALANCE OF BOOKING %1 CANNOT BE READ ....").arg(bookingNo));
@@ -77,5 +81,7 @@ ReadResult<QList<OpenBooking>> BookingBalance_Open(QSqlDatabase db, const CodeLi
         booking.endDate = dialect::dateFrom(query.value(4));
         bookings << booking;
     }
+    if (const Outcome ended = sql::fetchEnd(query); !ended)
+        return ReadResult<QList<OpenBooking>>::failed(ended);
     return ReadResult<QList<OpenBooking>>::found(bookings);
 }

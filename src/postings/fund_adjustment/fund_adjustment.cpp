@@ -3,6 +3,7 @@
 #include "db/dialect.h"
 #include "db/ledger.h"
 #include "db/sql.h"
+#include "db/sql_reads.h"
 #include "postings/fund_adjustment/booking_balance.h"
 #include "postings/fund_adjustment/fund_adjustment_kind.h"
 #include "postings/voucher_parts/posting_amount.h"
@@ -21,7 +22,7 @@ ReadResult<QString> FundAdjustment_PartyName(QSqlDatabase db, const QString &cod
     if (const Outcome ran = sql::run(query, "SELECT PARTY_NAME FROM M_TBL_PARTY WHERE PARTY_CODE = ?", {*code}); !ran)
         return ReadResult<QString>::failed(ran);
     if (!query.next())
-        return ReadResult<QString>::notFound();
+        return sql::missingRow<QString>(query);
     return ReadResult<QString>::found(query.value(0).toString().trimmed());
 }
 
@@ -41,7 +42,7 @@ ReadResult<BookingOnParty> FundAdjustment_Booking(QSqlDatabase db, const CodeLis
     if (!ran)
         return ReadResult<BookingOnParty>::failed(ran);
     if (!query.next())
-        return ReadResult<BookingOnParty>::notFound();
+        return sql::missingRow<BookingOnParty>(query);
     BookingOnParty found;
     found.bookingNo = *booking;
     found.bookingDate = dialect::dateFrom(query.value(0));
@@ -156,7 +157,7 @@ ReadResult<StoredFundAdjustment> FundAdjustment_Read(QSqlDatabase db, qint64 num
     if (!ran)
         return ReadResult<StoredFundAdjustment>::failed(ran);
     if (!query.next())
-        return ReadResult<StoredFundAdjustment>::notFound();
+        return sql::missingRow<StoredFundAdjustment>(query);
     StoredFundAdjustment stored;
     stored.docDate = dialect::dateFrom(query.value(0));
     stored.partyCode = query.value(1).toString().trimmed();

@@ -1,6 +1,7 @@
 #include "postings/general/general_voucher_party.h"
 #include "app/number_text.h"
 #include "db/sql.h"
+#include "db/sql_reads.h"
 #include <QSqlQuery>
 
 namespace {
@@ -27,7 +28,7 @@ ReadResult<VoucherParty> Voucher_ShownParty(QSqlDatabase db, const QString &code
     if (!ran)
         return ReadResult<VoucherParty>::failed(ran);
     if (!query.next())
-        return ReadResult<VoucherParty>::notFound();
+        return sql::missingRow<VoucherParty>(query);
     return ReadResult<VoucherParty>::found({query.value(0).toString().trimmed(), query.value(1).toString().trimmed()});
 }
 
@@ -62,7 +63,7 @@ ReadResult<Money> Voucher_Balance(QSqlDatabase db, const CodeList &codes, const 
     if (!ran)
         return ReadResult<Money>::failed(ran);
     if (!query.next())
-        return ReadResult<Money>::notFound();
+        return sql::missingRow<Money>(query);
     if (query.value(0).isNull() || query.value(1).isNull())
         return ReadResult<Money>::found(Money());
     const std::optional<Money> credit = Money::fromValue(query.value(0));

@@ -2,6 +2,7 @@
 #include "app/money.h"
 #include "db/dialect.h"
 #include "db/sql.h"
+#include "db/sql_reads.h"
 #include "postings/voucher_parts/posting_text.h"
 #include <QSqlQuery>
 
@@ -34,7 +35,7 @@ ReadResult<StoredVoucher> Voucher_Read(QSqlDatabase db, const VoucherTwinTraits 
     if (!ran)
         return ReadResult<StoredVoucher>::failed(ran);
     if (!query.next())
-        return ReadResult<StoredVoucher>::notFound();
+        return sql::missingRow<StoredVoucher>(query);
 
     StoredVoucher v;
     v.number = query.value("DOC_NO").toLongLong();

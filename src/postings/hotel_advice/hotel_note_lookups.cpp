@@ -1,21 +1,10 @@
 #include "postings/hotel_advice/hotel_note_lookups.h"
 #include "app/number_text.h"
 #include "db/sql.h"
+#include "db/sql_reads.h"
 #include <QSqlQuery>
 
 namespace {
-
-ReadResult<QStringList> names(QSqlDatabase db, const QString &statement)
-{
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    if (const Outcome ran = sql::run(query, statement); !ran)
-        return ReadResult<QStringList>::failed(ran);
-    QStringList list;
-    while (query.next())
-        list << query.value(0).toString().trimmed();
-    return ReadResult<QStringList>::found(list);
-}
 
 ReadResult<qint64> codeOf(QSqlDatabase db, const QString &statement, const QString &name)
 {
@@ -24,7 +13,7 @@ ReadResult<qint64> codeOf(QSqlDatabase db, const QString &statement, const QStri
     if (const Outcome ran = sql::run(query, statement, {name.trimmed()}); !ran)
         return ReadResult<qint64>::failed(ran);
     if (!query.next())
-        return ReadResult<qint64>::notFound();
+        return sql::missingRow<qint64>(query);
     return ReadResult<qint64>::found(query.value(0).toLongLong());
 }
 
@@ -32,12 +21,12 @@ ReadResult<qint64> codeOf(QSqlDatabase db, const QString &statement, const QStri
 
 ReadResult<QStringList> HotelNote_RoomTypeNames(QSqlDatabase db)
 {
-    return names(db, "SELECT ROOM_TYPE FROM M_TBL_HOTELROOMTYPE ORDER BY ROOM_TYPE");
+    return sql::readTexts(db, "SELECT ROOM_TYPE FROM M_TBL_HOTELROOMTYPE ORDER BY ROOM_TYPE");
 }
 
 ReadResult<QStringList> HotelNote_MealPlanNames(QSqlDatabase db)
 {
-    return names(db, "SELECT MEAL_PLAN FROM M_TBL_MEALPLAN ORDER BY MEAL_PLAN");
+    return sql::readTexts(db, "SELECT MEAL_PLAN FROM M_TBL_MEALPLAN ORDER BY MEAL_PLAN");
 }
 
 ReadResult<qint64> HotelNote_RoomTypeCode(QSqlDatabase db, const QString &name)
@@ -81,7 +70,7 @@ ReadResult<NoteHotel> HotelNote_Hotel(QSqlDatabase db, const QString &codeText)
     if (!ran)
         return ReadResult<NoteHotel>::failed(ran);
     if (!query.next())
-        return ReadResult<NoteHotel>::notFound();
+        return sql::missingRow<NoteHotel>(query);
     return ReadResult<NoteHotel>::found({codeText.trimmed(), query.value(0).toString().trimmed(),
                                          query.value(1).toString().trimmed() + ", " +
                                              query.value(2).toString().trimmed()});

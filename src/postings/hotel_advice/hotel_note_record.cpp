@@ -6,6 +6,7 @@
 #include "db/ledger.h"
 #include "db/ledger_columns.h"
 #include "db/sql.h"
+#include "db/sql_reads.h"
 #include "db/transaction.h"
 #include "postings/hotel_advice/hotel_note_kind.h"
 #include "registration/registration_common.h"
@@ -215,6 +216,8 @@ Outcome bookingStillOpen(QSqlDatabase db, const QString &bookingCode, qint64 boo
     if (query.next() && query.value(0).toString().trimmed() == ledger::kApproved &&
         query.value(1).toString().trimmed() == "N")
         return Outcome::done();
+    if (const Outcome ended = sql::fetchEnd(query); !ended)
+        return ended;
     return Outcome::failed(QString("BOOKING %1 NO %2 NO LONGER TAKES HOTEL ADVICE NOTES ....")
                                .arg(bookingCode.trimmed())
                                .arg(bookingNo));
@@ -328,7 +331,7 @@ ReadResult<StoredHotelNote> HotelNote_Read(QSqlDatabase db, qint64 number, Hotel
     if (const Outcome ran = sql::run(query, statement, bound); !ran)
         return ReadResult<StoredHotelNote>::failed(ran);
     if (!query.next())
-        return ReadResult<StoredHotelNote>::notFound();
+        return sql::missingRow<StoredHotelNote>(query);
     auto text = [&query](const char *column) { return query.value(column).toString().trimmed(); };
     auto whole = [&query](const char *column) { return query.value(column).toLongLong(); };
     auto money = [&query](const char *column) { return Money::fromValue(query.value(column)).value_or(Money()); };

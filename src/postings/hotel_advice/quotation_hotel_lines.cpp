@@ -2,6 +2,7 @@
 #include "app/number_text.h"
 #include "db/dialect.h"
 #include "db/sql.h"
+#include "db/sql_reads.h"
 #include "registration/registration_common.h"
 #include <QSqlQuery>
 
@@ -73,6 +74,8 @@ ReadResult<QList<QuotationHotelLine>> QuotationHotel_Lines(QSqlDatabase db, cons
     QList<QuotationHotelLine> lines;
     while (query.next())
         lines << lineOf(query);
+    if (const Outcome ended = sql::fetchEnd(query); !ended)
+        return ReadResult<QList<QuotationHotelLine>>::failed(ended);
     return ReadResult<QList<QuotationHotelLine>>::found(lines);
 }
 
@@ -95,6 +98,6 @@ ReadResult<QuotationHotelLine> QuotationHotel_Line(QSqlDatabase db, const QStrin
     if (const Outcome ran = sql::run(query, statement + " ORDER BY Q.ACC_CODE", bound); !ran)
         return ReadResult<QuotationHotelLine>::failed(ran);
     if (!query.next())
-        return ReadResult<QuotationHotelLine>::notFound();
+        return sql::missingRow<QuotationHotelLine>(query);
     return ReadResult<QuotationHotelLine>::found(lineOf(query));
 }

@@ -4,6 +4,7 @@
 #include "db/dialect.h"
 #include "db/ledger.h"
 #include "db/sql.h"
+#include "db/sql_reads.h"
 #include "postings/misc_advice/amount_box.h"
 #include "postings/misc_advice/misc_advice_kinds.h"
 #include "registration/address_book_record.h"
@@ -125,7 +126,7 @@ ReadResult<StoredMiscNote> MiscNote_Read(QSqlDatabase db, const QString &docCode
     if (!ran)
         return ReadResult<StoredMiscNote>::failed(ran);
     if (!query.next())
-        return ReadResult<StoredMiscNote>::notFound();
+        return sql::missingRow<StoredMiscNote>(query);
     StoredMiscNote note;
     note.docCode = query.value(0).toString().trimmed();
     note.docDate = dialect::dateFrom(query.value(1));

@@ -2,6 +2,7 @@
 #include "app/number_text.h"
 #include "db/dialect.h"
 #include "db/sql.h"
+#include "db/sql_reads.h"
 #include "postings/misc_advice/misc_advice_kinds.h"
 #include "postings/misc_advice/sws_join.h"
 #include "registration/registration_common.h"
@@ -18,23 +19,15 @@ ReadResult<QString> Sws_PartyName(QSqlDatabase db, const QString &codeText)
     if (!ran)
         return ReadResult<QString>::failed(ran);
     if (!query.next())
-        return ReadResult<QString>::notFound();
+        return sql::missingRow<QString>(query);
     return ReadResult<QString>::found(query.value(0).toString().trimmed());
 }
 
 ReadResult<QStringList> Sws_ServiceTypes(QSqlDatabase db, ServiceOrder order)
 {
     const QString orderBy = order == ServiceOrder::ByDescription ? "ACCOUNT_DESC, ACC_CODE" : "ACC_CODE";
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    const Outcome ran = sql::run(query, "SELECT ACCOUNT_DESC FROM M_TBL_DOCUMENTACCOUNT_COMB WHERE DOC_CODE = ? ORDER BY " + orderBy,
-                                 {QString(kDebitNoteCode)});
-    if (!ran)
-        return ReadResult<QStringList>::failed(ran);
-    QStringList types;
-    while (query.next())
-        types << query.value(0).toString().trimmed();
-    return ReadResult<QStringList>::found(types);
+    return sql::readTexts(db, "SELECT ACCOUNT_DESC FROM M_TBL_DOCUMENTACCOUNT_COMB WHERE DOC_CODE = ? ORDER BY " + orderBy,
+                          {QString(kDebitNoteCode)});
 }
 
 ReadResult<QString> Sws_ServiceCode(QSqlDatabase db, const QString &serviceType)
@@ -48,7 +41,7 @@ ReadResult<QString> Sws_ServiceCode(QSqlDatabase db, const QString &serviceType)
     if (!ran)
         return ReadResult<QString>::failed(ran);
     if (!query.next())
-        return ReadResult<QString>::notFound();
+        return sql::missingRow<QString>(query);
     return ReadResult<QString>::found(query.value(0).toString().trimmed());
 }
 
@@ -67,7 +60,7 @@ ReadResult<StoredSws> Sws_Read(QSqlDatabase db, qint64 customerNo)
     if (!ran)
         return ReadResult<StoredSws>::failed(ran);
     if (!query.next())
-        return ReadResult<StoredSws>::notFound();
+        return sql::missingRow<StoredSws>(query);
     auto text = [&query](int column) { return query.value(column).toString().trimmed(); };
     StoredSws sws;
     sws.customerNo = query.value(0).toLongLong();

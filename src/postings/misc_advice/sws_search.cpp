@@ -3,6 +3,7 @@
 #include "app/number_text.h"
 #include "db/dialect.h"
 #include "db/sql.h"
+#include "db/sql_reads.h"
 #include "postings/misc_advice/misc_advice_kinds.h"
 #include "postings/misc_advice/sws_join.h"
 #include "registration/registration_common.h"
@@ -64,6 +65,8 @@ ReadResult<QList<SwsSearchRow>> Sws_Search(QSqlDatabase db, const SwsSearch &sea
     QList<SwsSearchRow> rows;
     while (query.next())
         rows << rowOf(query);
+    if (const Outcome ended = sql::fetchEnd(query); !ended)
+        return ReadResult<QList<SwsSearchRow>>::failed(ended);
     return ReadResult<QList<SwsSearchRow>>::found(rows);
 }
 

@@ -1,6 +1,7 @@
 #include "postings/receipts/booking_money.h"
 #include "db/dialect.h"
 #include "db/sql.h"
+#include "db/sql_reads.h"
 #include "postings/booking_documents/booking_guard.h"
 #include "postings/booking_documents/doc_amount.h"
 #include "postings/booking_documents/doc_text.h"
@@ -244,7 +245,7 @@ ReadResult<StoredMoney> BookingMoney_Read(QSqlDatabase db, MoneyDocument documen
     if (!ran)
         return ReadResult<StoredMoney>::failed(ran);
     if (!query.next())
-        return ReadResult<StoredMoney>::notFound();
+        return sql::missingRow<StoredMoney>(query);
     StoredMoney m;
     m.number = query.value("DOC_NO").toLongLong();
     m.docDate = dialect::dateFrom(query.value("DOC_DATE"));

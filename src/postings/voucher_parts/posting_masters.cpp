@@ -1,37 +1,13 @@
 #include "postings/voucher_parts/posting_masters.h"
 #include "db/sql.h"
+#include "db/sql_reads.h"
 #include <QSqlQuery>
 
 namespace {
 
-// The first column of every row, trimmed.
-ReadResult<QStringList> readTexts(QSqlDatabase db, const QString &statement, const QVariantList &values = {})
-{
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    if (const Outcome ran = sql::run(query, statement, values); !ran)
-        return ReadResult<QStringList>::failed(ran);
-    QStringList texts;
-    while (query.next())
-        texts << query.value(0).toString().trimmed();
-    return ReadResult<QStringList>::found(texts);
-}
-
-// The first column of the first row, or not found.
-ReadResult<QVariant> readFirst(QSqlDatabase db, const QString &statement, const QVariantList &values)
-{
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    if (const Outcome ran = sql::run(query, statement, values); !ran)
-        return ReadResult<QVariant>::failed(ran);
-    if (!query.next())
-        return ReadResult<QVariant>::notFound();
-    return ReadResult<QVariant>::found(query.value(0));
-}
-
 ReadResult<qint64> readNumber(QSqlDatabase db, const QString &statement, const QString &key)
 {
-    const ReadResult<QVariant> first = readFirst(db, statement, {key.trimmed()});
+    const ReadResult<QVariant> first = sql::readValue(db, statement, {key.trimmed()});
     if (!first.isFound())
         return first.isFailed() ? ReadResult<qint64>::failed(first.error()) : ReadResult<qint64>::notFound();
     return ReadResult<qint64>::found(first.value().toLongLong());
@@ -48,27 +24,29 @@ ReadResult<QList<PostingBank>> Posting_Banks(QSqlDatabase db)
     QList<PostingBank> banks;
     while (query.next())
         banks.append({query.value(0).toLongLong(), query.value(1).toString().trimmed()});
+    if (const Outcome ended = sql::fetchEnd(query); !ended)
+        return ReadResult<QList<PostingBank>>::failed(ended);
     return ReadResult<QList<PostingBank>>::found(banks);
 }
 
 ReadResult<QStringList> Posting_PayModes(QSqlDatabase db)
 {
-    return readTexts(db, "SELECT PAY_MODE FROM MST_PAYMODE ORDER BY PAY_MODE");
+    return sql::readTexts(db, "SELECT PAY_MODE FROM MST_PAYMODE ORDER BY PAY_MODE");
 }
 
 ReadResult<QStringList> Posting_AccountHeads(QSqlDatabase db, const QString &docCode)
 {
-    return readTexts(db, "SELECT ACC_CODE FROM M_TBL_DOCUMENTACCOUNT_COMB WHERE DOC_CODE = ? ORDER BY ACC_CODE",
-                     {docCode.trimmed()});
+    return sql::readTexts(db, "SELECT ACC_CODE FROM M_TBL_DOCUMENTACCOUNT_COMB WHERE DOC_CODE = ? ORDER BY ACC_CODE",
+                          {docCode.trimmed()});
 }
 
 ReadResult<QString> Posting_AccountDescription(QSqlDatabase db, const QString &docCode, const QString &accCode)
 {
     const ReadResult<QVariant> first =
-        readFirst(db,
-                  "SELECT ACCOUNT_DESC FROM M_TBL_DOCUMENTACCOUNT_COMB WHERE DOC_CODE = ? "
-                  "AND UPPER(RTRIM(ACC_CODE)) = UPPER(RTRIM(?)) ORDER BY ACC_CODE",
-                  {docCode.trimmed(), accCode.trimmed()});
+        sql::readValue(db,
+                       "SELECT ACCOUNT_DESC FROM M_TBL_DOCUMENTACCOUNT_COMB WHERE DOC_CODE = ? "
+                       "AND UPPER(RTRIM(ACC_CODE)) = UPPER(RTRIM(?)) ORDER BY ACC_CODE",
+                       {docCode.trimmed(), accCode.trimmed()});
     if (!first.isFound())
         return first.isFailed() ? ReadResult<QString>::failed(first.error()) : ReadResult<QString>::notFound();
     return ReadResult<QString>::found(first.value().toString().trimmed());

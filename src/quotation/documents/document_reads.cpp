@@ -2,6 +2,7 @@
 #include "app/number_text.h"
 #include "db/dialect.h"
 #include "db/sql.h"
+#include "db/sql_reads.h"
 #include "quotation/quotation_schema.h"
 #include <QSqlQuery>
 #include <functional>
@@ -71,8 +72,8 @@ ReadResult<QList<T>> readList(const QSqlDatabase &db, const QString &statement, 
             return ReadResult<QList<T>>::failed(row.error());
         rows << value;
     }
-    if (query.lastError().isValid())
-        return ReadResult<QList<T>>::failed(sql::errorText(query));
+    if (const Outcome ended = sql::fetchEnd(query); !ended)
+        return ReadResult<QList<T>>::failed(ended);
     return ReadResult<QList<T>>::found(rows);
 }
 
@@ -86,8 +87,8 @@ ReadResult<T> readFirst(const QSqlDatabase &db, const QString &statement, const 
     if (const Outcome ran = sql::run(query, statement, values); !ran)
         return ReadResult<T>::failed(ran);
     if (!query.next()) {
-        if (query.lastError().isValid())
-            return ReadResult<T>::failed(sql::errorText(query));
+        if (const Outcome ended = sql::fetchEnd(query); !ended)
+            return ReadResult<T>::failed(ended);
         return ReadResult<T>::notFound();
     }
     Row row(query);

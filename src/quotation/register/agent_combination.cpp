@@ -2,6 +2,7 @@
 #include "db/date_text.h"
 #include "db/dialect.h"
 #include "db/sql.h"
+#include "db/sql_reads.h"
 #include "db/transaction.h"
 #include "app/number_text.h"
 #include "quotation/quotation_schema.h"
@@ -89,7 +90,7 @@ ReadResult<CombinationQuotation> AgentComb_Quotation(QSqlDatabase db, const QStr
     if (!read)
         return ReadResult<CombinationQuotation>::failed(read);
     if (!query.next())
-        return ReadResult<CombinationQuotation>::notFound();
+        return sql::missingRow<CombinationQuotation>(query);
     return ReadResult<CombinationQuotation>::found(quotationFrom(query, 0));
 }
 
@@ -108,7 +109,7 @@ ReadResult<AgentCombinationRecord> AgentComb_Read(QSqlDatabase db, qint64 docNo)
     if (!read)
         return ReadResult<AgentCombinationRecord>::failed(read);
     if (!query.next())
-        return ReadResult<AgentCombinationRecord>::notFound();
+        return sql::missingRow<AgentCombinationRecord>(query);
     const DateText &dates = DateText::workstation();
     AgentCombinationRecord record;
     record.docNo = query.value(0).toLongLong();

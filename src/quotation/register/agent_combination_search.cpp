@@ -2,6 +2,7 @@
 #include "db/date_text.h"
 #include "db/dialect.h"
 #include "db/sql.h"
+#include "db/sql_reads.h"
 #include "quotation/quotation_schema.h"
 #include "quotation/register/register_schema.h"
 
@@ -36,5 +37,5 @@ Outcome AgentComb_Search(QSqlDatabase db, const CombinationSearchFilter &filter,
               text(query.value(4)), dates.dateTime(query.value(5)), dates.dateTime(query.value(6)),
               text(query.value(7)), text(query.value(8)), byOn(dates, query.value(9), query.value(10))});
     }
-    return Outcome::done();
+    return sql::fetchEnd(query);
 }

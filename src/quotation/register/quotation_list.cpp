@@ -2,6 +2,7 @@
 #include "db/date_text.h"
 #include "db/dialect.h"
 #include "db/sql.h"
+#include "db/sql_reads.h"
 #include "quotation/quotation_schema.h"
 #include <optional>
 
@@ -63,7 +64,7 @@ Outcome QuotationList_Rows(QSqlDatabase db, const QuotationListFilter &filter, c
         cells << byOn(dates, query.value(12), query.value(13)) << byOn(dates, query.value(14), query.value(15));
         sink(cells);
     }
-    return Outcome::done();
+    return sql::fetchEnd(query);
 }
 
 Outcome QuotationList_PartyCounts(QSqlDatabase db, const QuotationListFilter &filter, const RowSink &sink)
@@ -82,7 +83,7 @@ Outcome QuotationList_PartyCounts(QSqlDatabase db, const QuotationListFilter &fi
         return read;
     while (query.next())
         sink({text(query.value(0)), text(query.value(1)), text(query.value(2))});
-    return Outcome::done();
+    return sql::fetchEnd(query);
 }
 
 QuotationCount QuotationList_Total(QSqlDatabase db, const QuotationListFilter &filter)

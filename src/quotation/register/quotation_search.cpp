@@ -2,6 +2,7 @@
 #include "db/date_text.h"
 #include "db/dialect.h"
 #include "db/sql.h"
+#include "db/sql_reads.h"
 #include "quotation/quotation_schema.h"
 
 using namespace register_reads;
@@ -19,6 +20,8 @@ QuotationStatuses QuotationSearch_Statuses(QSqlDatabase db)
         return result;
     while (query.next())
         result.statuses << text(query.value(0));
+    if (result.outcome = sql::fetchEnd(query); !result.outcome)
+        result.statuses.clear();
     return result;
 }
 
@@ -61,5 +64,5 @@ Outcome QuotationSearch_Rows(QSqlDatabase db, const QuotationSearchFilter &filte
               text(query.value(4)), amount(query.value(5)), text(query.value(6)),
               byOn(dates, query.value(7), query.value(8)), byOn(dates, query.value(9), query.value(10))});
     }
-    return Outcome::done();
+    return sql::fetchEnd(query);
 }

@@ -3,6 +3,7 @@
 #include "app/number_text.h"
 #include "db/date_text.h"
 #include "db/sql.h"
+#include "db/sql_reads.h"
 
 namespace register_reads {
 
@@ -16,7 +17,7 @@ ReadResult<QString> partyName(QSqlDatabase db, const QString &codeText)
         !read)
         return ReadResult<QString>::failed(read);
     if (!query.next())
-        return ReadResult<QString>::notFound();
+        return sql::missingRow<QString>(query);
     return ReadResult<QString>::found(text(query.value(0)));
 }
 

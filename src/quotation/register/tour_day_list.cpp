@@ -2,6 +2,7 @@
 #include "db/date_text.h"
 #include "db/dialect.h"
 #include "db/sql.h"
+#include "db/sql_reads.h"
 #include "quotation/quotation_schema.h"
 #include "quotation/register/register_reads.h"
 
@@ -88,5 +89,5 @@ Outcome TourDay_List(QSqlDatabase db, const TourDayFilter &filter, const TourDay
             line.cells << text(query.value(column));
         sink(line);
     }
-    return Outcome::done();
+    return sql::fetchEnd(query);
 }

@@ -4,6 +4,7 @@
 #include "postings/bank/frm_LstBankPostings.h"
 #include "postings/bank/frm_LstFTCB01.h"
 #include "postings/bank/logic/bank_list_data.h"
+#include "support/broken_fetch.h"
 #include "support/form_fixture.h"
 #include "support/pdf_text.h"
 #include <QComboBox>
@@ -134,6 +135,38 @@ TEST_F(BankListForms, ShowRecordListsColoursRaisesLongRemarksAndTotals)
     EXPECT_EQ(grid(2)->textMatrix(1, 3), "0.00") << "the earlier totals are gone";
     EXPECT_EQ(grid(3)->textMatrix(1, 2), "0.00");
     EXPECT_TRUE(messages.shown.isEmpty());
+}
+
+// A read the database breaks off part-way, as a dropped connection does, is
+// told: neither the list nor a total shows the rows that came before it.
+TEST_F(BankListForms, AReadBrokenPartWayIsToldNotShownShort)
+{
+    addPostings();
+    open<frm_LstBankPostings>(BankTwin::Debit);
+    setDates(QDate(2024, 3, 5), QDate(2024, 3, 6));
+    {
+        // The list is the first read of the ledger that a show makes.
+        const BrokenFetch broken(t.db(), "M_TBL_TRANSACTION", 1);
+        if (!broken.works())
+            GTEST_SKIP() << "only the embedded engine lets a test break a read part-way";
+        show();
+        EXPECT_TRUE(broken.broke());
+    }
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_FALSE(messages.last().isEmpty());
+    EXPECT_EQ(grid(1)->rowCount(), 2) << "the empty layout, not the first posting";
+    EXPECT_EQ(grid(2)->textMatrix(1, 3), "0.00");
+
+    messages.shown.clear();
+    {
+        // The totals by bank: two banks, broken after the first.
+        const BrokenFetch broken(t.db(), "GROUP BY", 1);
+        show();
+        EXPECT_TRUE(broken.broke());
+    }
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_EQ(grid(1)->rowCount(), 5) << "the list itself came whole";
+    EXPECT_EQ(column(grid(2), 3), QStringList({"0.00"})) << "no total of the first bank alone";
 }
 
 TEST_F(BankListForms, ExportWritesTheDetailGridOrNothingWithoutAName)
