@@ -61,8 +61,12 @@ struct Ledger {
         sql::run(db, "INSERT INTO M_TBL_PARTY (PARTY_CODE, PARTY_NAME) "
                      "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 5000) "
                      "SELECT i, 'PARTY ' || i FROM n");
-        sql::run(db, "INSERT INTO MST_DOCUMENTCODES (SLNO, DOC_CODE, DOC_HEADER) VALUES (80, 'CBPT01', 'B'), "
-                     "(81, 'FRCR01', 'R'), (82, 'ANCP01', 'H'), (83, 'FTCR01', 'P')");
+        for (const char *code : {"CBPT01", "FRCR01"})
+            sql::run(db, "INSERT INTO MST_DOCUMENTCODES (SLNO, DOC_CODE, DOC_HEADER) "
+                         "SELECT COALESCE(MAX(SLNO), 0) + 1, ?, 'B' FROM MST_DOCUMENTCODES WHERE NOT EXISTS "
+                         "(SELECT 1 FROM MST_DOCUMENTCODES WHERE DOC_CODE = ?)",
+                     {QString(code), QString(code)});
+        sql::run(db, "DELETE FROM M_TBL_CODES WHERE CODE = 'PTBAL'");
         sql::run(db, "INSERT INTO M_TBL_CODES (CODE, CODE_LIST) VALUES ('PTBAL', ?)", {QString("'CBPT01','FRCR01'")});
         sql::run(db, ledgerInsert(rows));
         sql::run(db, "ANALYZE");
@@ -89,6 +93,10 @@ void BM_BookingListMonth(benchmark::State &state)
 {
     Ledger &ledger = ledgerOf(int(state.range(0)));
     const CodeList codes = readCodeList(ledger.db, "PTBAL");
+    if (codes.codes.isEmpty()) {
+        state.SkipWithError("no codes to sum the bookings' standing by");
+        return;
+    }
     BookingListFilter filter;
     filter.dates = {QDate(2026, 12, 1), kLastDay, "DOC_DATE", "APPRV"};
     const QString select =
