@@ -66,6 +66,7 @@ Outcome failureOf(SQLSMALLINT type, SQLHANDLE handle)
 struct Column {
     enum Kind { Text, Int, BigInt, Double, Decimal };
     Kind kind = Text;
+    QString name;
     bool mayBeLonger = false; // a text whose values may not fit its buffer
     SQLLEN width = 0;         // bytes per row
     std::vector<char> buffer;
@@ -143,6 +144,8 @@ public:
         return false;
     }
 
+    int columnCount() const override { return int(m_columns.size()); }
+    QString columnName(int column) const override { return m_columns[size_t(column)].name; }
     bool isNull(int column) const override { return length(column) == SQL_NULL_DATA; }
 
     // A NULL reads as Qt's driver gives it: an empty text, or a number's zero.
@@ -228,12 +231,12 @@ private:
     {
         SQLSMALLINT type = 0, digits = 0, nullable = 0;
         SQLULEN size = 0;
-        // The driver wants room for the name, though only the kind is read.
         SQLWCHAR name[256];
         SQLSMALLINT nameLength = 0;
         if (!SQL_SUCCEEDED(SQLDescribeColW(m_statement, SQLUSMALLINT(c + 1), name, 256, &nameLength, &type, &size,
                                            &digits, &nullable)))
             return false;
+        column.name = QString::fromUtf16(reinterpret_cast<const char16_t *>(name), qMin<SQLSMALLINT>(nameLength, 255));
         switch (type) {
         case SQL_CHAR:
         case SQL_VARCHAR:

@@ -6,6 +6,7 @@
 #include "db/sql_reads.h"
 #include "db/sqlite_rows.h"
 #include <QSqlQuery>
+#include <QSqlRecord>
 
 namespace {
 
@@ -24,6 +25,8 @@ public:
         end = sql::fetchEnd(m_query);
         return false;
     }
+    int columnCount() const override { return m_query.record().count(); }
+    QString columnName(int column) const override { return m_query.record().fieldName(column); }
     bool isNull(int column) const override { return m_query.isNull(column); }
     QString text(int column) const override { return m_query.value(column).toString(); }
     QVariant value(int column) const override { return m_query.value(column); }
@@ -68,6 +71,16 @@ Outcome RowCursor::end() const { return m_end; }
 std::optional<RowSource::Reader> RowCursor::reader() const
 {
     return m_rows ? std::optional(m_rows->reader()) : std::nullopt;
+}
+
+int RowCursor::columnOf(const QString &name) const
+{
+    if (!m_rows)
+        return -1;
+    for (int c = 0; c < m_rows->columnCount(); ++c)
+        if (m_rows->columnName(c).compare(name, Qt::CaseInsensitive) == 0)
+            return c;
+    return -1;
 }
 
 bool RowCursor::isNull(int column) const { return !m_rows || m_rows->isNull(column); }

@@ -36,6 +36,8 @@ public:
     // How the rows of the last run are read; none before a run or after a failed one.
     std::optional<RowSource::Reader> reader() const;
 
+    // The result column of that name, whatever its letter case; -1 when there is none.
+    int columnOf(const QString &name) const;
     bool isNull(int column) const;
     // The cell as QSqlQuery::value(column).toString() writes it.
     QString text(int column) const;

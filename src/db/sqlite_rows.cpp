@@ -73,6 +73,11 @@ public:
         return false;
     }
 
+    int columnCount() const override { return sqlite3_column_count(m_statement); }
+    QString columnName(int column) const override
+    {
+        return QString::fromUtf8(sqlite3_column_name(m_statement, column));
+    }
     bool isNull(int column) const override { return type(column) == SQLITE_NULL; }
 
     QString text(int column) const override

@@ -2,6 +2,6 @@
 #include "db/schema.h"
 
 // What the booking, receipt and advice-note lists add to the tables: the
-// indexes their grouped reads of a party's standing and of the quotation
-// behind a booking run on.
+// indexes their look-ups of a party's standing and of the quotation behind a
+// booking run on.
 void addBookingListsSchema(Schema &schema);

@@ -16,18 +16,6 @@ std::optional<BookingStanding> standingOf(StandingSide side, Money debits, Money
     return BookingStanding{credits, debits, *owed};
 }
 
-StandingSums standingSums(const CodeList &codes)
-{
-    StandingSums sums;
-    sums.sql = QString("SELECT IN_DOCNO, PARTY_CODE, %1 AS SUM_DB, %2 AS SUM_CR FROM M_TBL_TRANSACTION "
-                       "WHERE IN_DOCCODE = 'CBPT01' AND DOC_STATUS = 'APPRV' AND %3 "
-                       "GROUP BY IN_DOCNO, PARTY_CODE")
-                   .arg(Money::roundedSumSql("DB_AMT"), Money::roundedSumSql("CR_AMT"),
-                        codes.inCondition("DOC_CODE"));
-    sums.values = codes.values();
-    return sums;
-}
-
 ReadResult<BookingStanding> readBookingStanding(QSqlDatabase db, const CodeList &codes, StandingSide side,
                                                 qint64 bookingNo, qint64 partyCode)
 {
@@ -55,6 +43,14 @@ ReadResult<BookingStanding> readBookingStanding(QSqlDatabase db, const CodeList 
     return Result::found(*standing);
 }
 
+QString standingSum(const CodeList &codes, const QString &sum, const QString &bookingColumn,
+                    const QString &partyColumn)
+{
+    return "(SELECT " + sum + " FROM M_TBL_TRANSACTION sb WHERE sb.IN_DOCCODE = 'CBPT01' AND sb.IN_DOCNO = " +
+           bookingColumn + " AND sb.PARTY_CODE = " + partyColumn + " AND sb.DOC_STATUS = 'APPRV' AND " +
+           codes.inCondition("sb.DOC_CODE") + ")";
+}
+
 StandingJoin standingJoin(const CodeList &codes, StandingSide side, const QString &bookingColumn,
                           const QString &partyColumn)
 {
@@ -63,15 +59,19 @@ StandingJoin standingJoin(const CodeList &codes, StandingSide side, const QStrin
         join.columns = "NULL AS SUM_DB, NULL AS SUM_CR, NULL AS PAID, NULL AS PARTY_BALANCE";
         return join;
     }
-    const StandingSums sums = standingSums(codes);
-    const QString known = "CASE WHEN " + bookingColumn + " IS NULL OR " + partyColumn + " IS NULL THEN NULL ELSE ";
-    const QString db = known + "COALESCE(s.SUM_DB, 0) END";
-    const QString cr = known + "COALESCE(s.SUM_CR, 0) END";
+    // Each figure is its own look-up of the row's booking and party, so that a
+    // list reads the documents of its own bookings only, however long the ledger.
+    const QString debits = Money::roundedSumSql("sb.DB_AMT");
+    const QString credits = Money::roundedSumSql("sb.CR_AMT");
     const bool customer = side == StandingSide::Customer;
-    join.columns = db + " AS SUM_DB, " + cr + " AS SUM_CR, " + (customer ? cr : db) + " AS PAID, " +
-                   (customer ? db + " - " + cr : cr + " - " + db) + " AS PARTY_BALANCE";
-    join.join = " LEFT JOIN (" + sums.sql + ") s ON s.IN_DOCNO = " + bookingColumn + " AND s.PARTY_CODE = " +
-                partyColumn;
-    join.values = sums.values;
+    const QString known = "CASE WHEN " + bookingColumn + " IS NULL OR " + partyColumn + " IS NULL THEN NULL ELSE ";
+    const auto figure = [&](const QString &sum) {
+        join.values << codes.values();
+        return known + "COALESCE(" + standingSum(codes, sum, bookingColumn, partyColumn) + ", 0) END";
+    };
+    join.columns = figure(debits) + " AS SUM_DB, ";
+    join.columns += figure(credits) + " AS SUM_CR, ";
+    join.columns += figure(customer ? credits : debits) + " AS PAID, ";
+    join.columns += figure(customer ? debits + " - " + credits : credits + " - " + debits) + " AS PARTY_BALANCE";
     return join;
 }

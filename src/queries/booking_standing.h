@@ -24,24 +24,24 @@ struct BookingStanding {
 // The standing from the two sums; nothing when a figure leaves the money range.
 std::optional<BookingStanding> standingOf(StandingSide side, Money debits, Money credits);
 
-// The sums as one grouped read, to be joined to a list's rows on
-// (IN_DOCNO, PARTY_CODE) with a LEFT JOIN: columns IN_DOCNO, PARTY_CODE,
-// SUM_DB and SUM_CR. Its values are bound where the text stands in the statement.
-struct StandingSums {
-    QString sql;
-    QVariantList values;
-};
-StandingSums standingSums(const CodeList &codes);
+// One sum over the rows of the listed row's booking and party, as a subquery
+// correlated to `bookingColumn` and `partyColumn`: `sum` is an aggregate of
+// the ledger's columns under the alias sb (Money::roundedSumSql("sb.DB_AMT")).
+// The codes' values bind where the text stands. Reached through the booking's
+// index, it reads the documents of the listed bookings only.
+QString standingSum(const CodeList &codes, const QString &sum, const QString &bookingColumn,
+                    const QString &partyColumn);
 
-// One booking and one party read on its own, the reference for the grouped
-// read and for a single look-up.
+// One booking and one party read on its own, the reference for the listed
+// figures and for a single look-up.
 ReadResult<BookingStanding> readBookingStanding(QSqlDatabase db, const CodeList &codes, StandingSide side,
                                                 qint64 bookingNo, qint64 partyCode);
 
 // What a list selects and joins for the standing of each of its rows on
 // (`bookingColumn`, `partyColumn`): columns SUM_DB, SUM_CR, PAID and
 // PARTY_BALANCE (0 when nothing counts), all null when the code list is empty
-// or the row names no booking. `values` bind where `join` stands.
+// or the row names no booking. Each figure is a subquery of the row's booking
+// and party: `values` bind where `columns` stand, and `join` is left empty.
 struct StandingJoin {
     QString columns;
     QString join;

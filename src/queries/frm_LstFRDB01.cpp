@@ -71,22 +71,19 @@ void frm_LstFRDB01::showRecords()
     case ReceiptOption::All:
         break;
     }
-    QList<ListRows> reads;
+    ReceiptsRead read;
     {
         BusyCursor busy;
-        reads << readReceiptList(context().db, filter);
-        for (ReceiptTotals by : {ReceiptTotals::ByParty, ReceiptTotals::ByBank, ReceiptTotals::ByStatus}) {
-            if (!reads.last().outcome)
-                break;
-            reads << readReceiptTotals(context().db, filter, by);
-        }
+        ListFiller list(grid(1));
+        read = readReceipts(context().db, filter, [&list](ListedTextRow &row) { list.add(row); });
+        if (read.outcome)
+            list.finish();
     }
-    if (!reads.last().outcome) {
-        context().messages->info(this, reads.last().outcome.error);
+    if (!read.outcome) {
+        context().messages->info(this, read.outcome.error);
         return;
     }
-    fillList(grid(1), receiptListColumns(), std::move(reads[0].rows));
-    fillList(grid(2), receiptPartyColumns(), std::move(reads[1].rows));
-    fillList(grid(3), receiptBankColumns(), std::move(reads[2].rows));
-    fillList(grid(4), receiptStatusColumns(), std::move(reads[3].rows));
+    fillList(grid(2), receiptPartyColumns(), std::move(read.byParty));
+    fillList(grid(3), receiptBankColumns(), std::move(read.byBank));
+    fillList(grid(4), receiptStatusColumns(), std::move(read.byStatus));
 }

@@ -98,41 +98,35 @@ void frm_LstFTREF01::Load_Grid1()
     Load_EmptyGrid1();
     Load_EmptyGrid2();
     Load_EmptyGrid3();
-    DocumentListRead read;
     {
         BusyCursor busy;
-        read = list_ftref01::rows(context().db, currentFilter());
-        list_grids::fillRows(grid(1), std::move(read.rows),
-                             [](const DocumentListRow &row) { return list_grids::approvedOrCancelled(row.status); });
+        list_grids::RowFiller filler(
+            grid(1), [](const DocumentListRow &row) { return list_grids::approvedOrCancelled(row.status); });
+        m_read = list_ftref01::read(context().db, currentFilter(),
+                                    [&filler](DocumentListRow &&row) { filler.add(std::move(row)); });
+        if (m_read.outcome)
+            filler.finish();
     }
-    report(read.outcome);
+    report(m_read.outcome);
 }
 
 void frm_LstFTREF01::Load_Grid2()
 {
     Load_EmptyGrid2();
-    DocumentTotalsRead read;
-    {
-        BusyCursor busy;
-        read = list_ftref01::totalsByParty(context().db, currentFilter());
-        list_grids::fillTotals(
-            grid(2), read.rows,
-            [](const DocumentTotal &total, int) { return QStringList{total.status, total.code, total.name, total.amount}; },
-            list_grids::approvedOrCancelled);
-    }
-    report(read.outcome);
+    if (!m_read.outcome)
+        return;
+    list_grids::fillTotals(
+        grid(2), m_read.byParty,
+        [](const DocumentTotal &total, int) { return QStringList{total.status, total.code, total.name, total.amount}; },
+        list_grids::approvedOrCancelled);
 }
 
 void frm_LstFTREF01::Load_Grid3()
 {
     Load_EmptyGrid3();
-    DocumentTotalsRead read;
-    {
-        BusyCursor busy;
-        read = list_ftref01::totalsByStatus(context().db, currentFilter());
-        list_grids::fillTotals(
-            grid(3), read.rows, [](const DocumentTotal &total, int) { return QStringList{total.status, total.amount}; },
-            list_grids::approvedOrCancelled);
-    }
-    report(read.outcome);
+    if (!m_read.outcome)
+        return;
+    list_grids::fillTotals(
+        grid(3), m_read.byStatus, [](const DocumentTotal &total, int) { return QStringList{total.status, total.amount}; },
+        list_grids::approvedOrCancelled);
 }

@@ -1,10 +1,11 @@
 #pragma once
 #include "app/listing_form.h"
-#include "queries/list_document_rows.h"
+#include "queries/list_ftref01_rows.h"
 
 // LIST OF FUND TRANSFER REFUND BETWEEN DATES: the refunds received from
 // parties, of one status, for all parties or the one whose code is typed,
-// with their sums per party (Grid2) and per status (Grid3).
+// with their sums per party (Grid2) and per status (Grid3). One read of the
+// window fills Grid1 and sums both totals, which Grid2 and Grid3 then show.
 class frm_LstFTREF01 : public ListingForm {
     Q_OBJECT
 public:
@@ -27,4 +28,5 @@ private:
     void report(const Outcome &outcome);
 
     bool m_reported = false;
+    list_ftref01::Read m_read; // the totals of the last read
 };

@@ -65,15 +65,15 @@ DocumentListRead rows(QSqlDatabase db, const DocumentListFilter &filter, const C
     if (!where)
         return read;
     const bool withBalance = !codes.codes.isEmpty();
-    QString statement = "SELECT " + kNoteColumns + (withBalance ? ", s.SUM_DB, s.SUM_CR" : "") + kNoteSource;
+    QString statement = "SELECT " + kNoteColumns;
     QVariantList allValues;
     if (withBalance) {
-        // One grouped read for every booking and supplier, joined to the notes.
-        const StandingSums sums = standingSums(codes);
-        statement += " LEFT JOIN (" + sums.sql + ") s ON s.IN_DOCNO = a.IN_DOCNO AND s.PARTY_CODE = a.PARTY_CODE";
-        allValues << sums.values;
+        // Each note's booking and supplier summed on their own, the listed notes' alone.
+        statement += ", " + standingSum(codes, Money::roundedSumSql("sb.DB_AMT"), "a.IN_DOCNO", "a.PARTY_CODE") +
+                     ", " + standingSum(codes, Money::roundedSumSql("sb.CR_AMT"), "a.IN_DOCNO", "a.PARTY_CODE");
+        allValues << codes.values() << codes.values();
     }
-    statement += " WHERE " + *where + kOrder;
+    statement += kNoteSource + " WHERE " + *where + kOrder;
     allValues << values;
     QSqlQuery query(db);
     query.setForwardOnly(true);

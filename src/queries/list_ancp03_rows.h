@@ -20,11 +20,11 @@ inline const QString kBalanceCodes = QStringLiteral("ANCPBAL3");
 // party or charge head is missing from its master is not listed. The paid
 // amount (the debits) and the balance (credits less debits) are those of the
 // note's booking and supplier over the approved documents of `codes`, summed
-// in one grouped read joined to the notes; blank when `codes` is empty.
+// in the notes' read for each note's booking alone; blank when `codes` is empty.
 DocumentListRead rows(QSqlDatabase db, const DocumentListFilter &filter, const CodeList &codes);
 
 // The same figures read for one note at a time, one summary read per note:
-// the reference the grouped read is measured and checked against.
+// the reference the list's own read is measured and checked against.
 DocumentListRead rowsNoteByNote(QSqlDatabase db, const DocumentListFilter &filter, const CodeList &codes);
 
 // The colour (&HBBGGRR) of a listed note: approved notes by the party's

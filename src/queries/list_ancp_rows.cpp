@@ -1,6 +1,5 @@
 #include "queries/list_ancp_rows.h"
 #include "queries/booking_standing.h"
-#include <QSqlQuery>
 
 namespace {
 
@@ -19,7 +18,7 @@ bool noteConditions(const NoteListFilter &filter, const QString &docCode, QStrin
     return true;
 }
 
-QColor noteColour(const QSqlQuery &q) { return cfaColour(q.value("DOC_STATUS").toString(), q.value("CFA").toString()); }
+QColor noteColour(const ListedValues &q) { return cfaColour(q.text("DOC_STATUS"), q.text("CFA")); }
 
 ListRows readNotes(QSqlDatabase db, const CodeList &codes, const NoteListFilter &filter, const QString &docCode,
                    const QString &columns, const QString &joins, const QList<ListColumn> &listColumns)

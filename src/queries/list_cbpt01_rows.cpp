@@ -1,7 +1,6 @@
 #include "queries/list_cbpt01_rows.h"
 #include "queries/booking_standing.h"
 #include "app/listing_query.h"
-#include <QSqlQuery>
 
 namespace {
 
@@ -118,8 +117,8 @@ BookingList readBookingList(QSqlDatabase db, const CodeList &codes, const Bookin
     Money amount, paid;
     list.listed = readListRows(
         db, statement, values, bookingListColumns(),
-        [](const QSqlQuery &q) { return approvedCancelledColour(q.value("DOC_STATUS").toString(), true); },
-        [&amount, &paid](const QSqlQuery &q, ListedRow &) {
+        [](const ListedValues &q) { return approvedCancelledColour(q.text("DOC_STATUS"), true); },
+        [&amount, &paid](const ListedValues &q) {
             amount = amount.plus(Money::fromValue(q.value("SUM_DB")).value_or(Money())).value_or(amount);
             paid = paid.plus(Money::fromValue(q.value("SUM_CR")).value_or(Money())).value_or(paid);
         });
@@ -153,7 +152,7 @@ ListRows readBookingPartySums(QSqlDatabase db, const CodeList &codes, const Book
     // Every counted row has the status the list is filtered on.
     const QColor back = approvedCancelledColour(filter.dates.status);
     ListRows rows = readListRows(db, statement, values, bookingPartyColumns(),
-                                 [back](const QSqlQuery &) { return back; });
+                                 [back](const ListedValues &) { return back; });
     for (ListedRow &row : rows.rows)
         for (int c : {3, 4, 5})
             if (row.cells[c].isNull())

@@ -26,7 +26,8 @@ struct BookingList {
 
 // The bookings of the filter, latest first, each with its party's standing
 // on it under `codes` ("PTBAL"): one statement, the standing and the lead,
-// quotation and itinerary joined as grouped reads. A box without a whole
+// quotation and itinerary looked up for the listed bookings alone, so that a
+// window costs the same however long the ledger. A box without a whole
 // number lists nothing.
 BookingList readBookingList(QSqlDatabase db, const CodeList &codes, const BookingListFilter &filter);
 

@@ -4,6 +4,7 @@
 #include "app/number_text.h"
 #include "app/vb_colour.h"
 #include "db/date_text.h"
+#include "db/row_cursor.h"
 #include "db/sql.h"
 #include "db/sql_reads.h"
 #include <QSqlQuery>
@@ -35,74 +36,146 @@ QString numberText(const QVariant &value)
 
 } // namespace
 
-QString cellText(const DateText &dates, CellFormat format, const QVariant &value, const QVariant &second)
+QVariant ListedValues::value(const QString &name) const
 {
-    if (format == CellFormat::Stamp) {
-        const QString by = value.isNull() ? QString("") : blanksTrimmed(value.toString());
-        const QString on = second.isNull() ? QString("") : blanksTrimmed(dates.dateTime(second));
-        return by + " - " + on;
+    const int column = columnOf(name);
+    return column < 0 ? QVariant() : m_rows.value(column);
+}
+
+int ListedValues::columnOf(const QString &name) const
+{
+    auto found = m_columns.constFind(name);
+    if (found == m_columns.constEnd())
+        found = m_columns.insert(name, m_rows.columnOf(name));
+    return *found;
+}
+
+namespace {
+
+// Writes the listed cells of the row a cursor stands on, each column's value
+// found once by its name.
+class CellWriter {
+public:
+    CellWriter(const RowCursor &rows, const QList<ListColumn> &columns) : m_rows(rows), m_columns(columns)
+    {
+        for (const ListColumn &column : columns) {
+            m_at << (column.field.isEmpty() ? -1 : rows.columnOf(column.field));
+            m_at2 << (column.field2.isEmpty() ? -1 : rows.columnOf(column.field2));
+        }
     }
-    if (value.isNull())
-        return QString();
-    switch (format) {
-    case CellFormat::Text:
-        return blanksTrimmed(value.toString());
-    case CellFormat::Number:
-        return numberText(value);
-    case CellFormat::Date:
-        return blanksTrimmed(dates.dateTime(value));
-    case CellFormat::Amount: {
-        const std::optional<Money> money = Money::fromValue(value);
-        return money ? money->amountText() : QString();
+
+    // The text of cell `c` of the row numbered `serial`, null where
+    // cellText() gives a null text.
+    QString cell(int c, int serial) const
+    {
+        const ListColumn &column = m_columns[c];
+        const int at = m_at[c];
+        switch (column.format) {
+        case CellFormat::Serial:
+            return QString::number(serial);
+        case CellFormat::Stamp: {
+            const QString by = at < 0 || m_rows.isNull(at) ? QString("") : blanksTrimmed(m_rows.text(at));
+            const int at2 = m_at2[c];
+            const QString on = at2 < 0 || m_rows.isNull(at2) ? QString("") : blanksTrimmed(m_rows.dateTime(at2, m_dates));
+            return by + " - " + on;
+        }
+        default:
+            break;
+        }
+        if (at < 0 || m_rows.isNull(at))
+            return QString();
+        switch (column.format) {
+        case CellFormat::Text:
+            return blanksTrimmed(m_rows.text(at));
+        case CellFormat::Number:
+            return numberText(m_rows.value(at));
+        case CellFormat::Date:
+            return blanksTrimmed(m_rows.dateTime(at, m_dates));
+        case CellFormat::Amount: {
+            const std::optional<Money> money = Money::fromValue(m_rows.value(at));
+            return money ? money->amountText() : QString();
+        }
+        default:
+            return QString();
+        }
     }
-    case CellFormat::Serial:
-    case CellFormat::Stamp:
-        break;
+
+    int count() const { return int(m_columns.size()); }
+    const ListColumn &column(int c) const { return m_columns[c]; }
+
+private:
+    const RowCursor &m_rows;
+    const QList<ListColumn> &m_columns;
+    QList<int> m_at, m_at2;
+    const DateText m_dates;
+};
+
+} // namespace
+
+Outcome readListRowsInto(QSqlDatabase db, const QString &statement, const QVariantList &values,
+                         const QList<ListColumn> &columns, const ListReadHooks &hooks, const ListRowSink &sink)
+{
+    RowCursor rows(db);
+    if (const Outcome ran = rows.run(statement, values); !ran)
+        return ran;
+    const CellWriter writer(rows, columns);
+    const ListedValues seen(rows);
+    ListedTextRow row;
+    int serial = 0;
+    while (rows.next()) {
+        if (hooks.each)
+            hooks.each(seen);
+        if (hooks.shown && !hooks.shown(seen))
+            continue;
+        ++serial;
+        row.cells.clear();
+        for (int c = 0; c < writer.count(); ++c) {
+            const QString text = writer.cell(c, serial);
+            // The first row keeps the layout's text where it has no value.
+            row.cells.append(serial == 1 && text.isNull() ? QStringView(writer.column(c).empty) : QStringView(text));
+        }
+        row.back = hooks.colour ? hooks.colour(seen) : QColor();
+        sink(row);
     }
-    return QString();
+    return rows.end();
+}
+
+QStringList listedCells(const ListedValues &row, const QList<ListColumn> &columns, int serial)
+{
+    const CellWriter writer(row.cursor(), columns);
+    QStringList cells;
+    cells.reserve(writer.count());
+    for (int c = 0; c < writer.count(); ++c)
+        cells << writer.cell(c, serial);
+    return cells;
 }
 
 ListRows readListRows(QSqlDatabase db, const QString &statement, const QVariantList &values,
                       const QList<ListColumn> &columns, const RowColour &colour, const RowSeen &each)
 {
     ListRows read;
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    read.outcome = sql::run(query, statement, values);
+    RowCursor rows(db);
+    read.outcome = rows.run(statement, values);
     if (!read.outcome)
         return read;
-    // Where each column's values stand in the result, found once.
-    const QSqlRecord record = query.record();
-    QList<int> at, at2;
-    for (const ListColumn &column : columns) {
-        at << (column.field.isEmpty() ? -1 : record.indexOf(column.field));
-        at2 << (column.field2.isEmpty() ? -1 : record.indexOf(column.field2));
-    }
-    const DateText dates;
+    const CellWriter writer(rows, columns);
+    const ListedValues seen(rows);
     int serial = 0;
-    while (query.next()) {
+    while (rows.next()) {
         ListedRow row;
         row.cells.reserve(columns.size());
         ++serial;
-        for (int c = 0; c < columns.size(); ++c) {
-            const ListColumn &column = columns[c];
-            if (column.format == CellFormat::Serial)
-                row.cells << QString::number(serial);
-            else if (at[c] < 0)
-                row.cells << QString();
-            else
-                row.cells << cellText(dates, column.format, query.value(at[c]),
-                                      at2[c] < 0 ? QVariant() : query.value(at2[c]));
-        }
+        for (int c = 0; c < writer.count(); ++c)
+            row.cells << writer.cell(c, serial);
         if (colour)
-            row.back = colour(query);
+            row.back = colour(seen);
         if (each)
-            each(query, row);
+            each(seen);
         read.rows.append(std::move(row));
     }
-    if (read.outcome = sql::fetchEnd(query); !read.outcome) {
+    read.outcome = rows.end();
+    if (!read.outcome)
         read.rows.clear();
-    }
     return read;
 }
 
@@ -118,10 +191,7 @@ QColor approvedCancelledColour(const QString &status, bool pendingToo)
     return {};
 }
 
-QColor docStatusColour(const QSqlQuery &query)
-{
-    return approvedCancelledColour(query.value("DOC_STATUS").toString());
-}
+QColor docStatusColour(const ListedValues &row) { return approvedCancelledColour(row.text("DOC_STATUS")); }
 
 ListRows readGrandTotals(QSqlDatabase db, const QString &keys, const QString &from, const QString &where,
                          const QVariantList &values, const QString &order, const QList<ListColumn> &columns)

@@ -3,6 +3,7 @@
 #include "app/money.h"
 #include "app/number_text.h"
 #include "db/date_text.h"
+#include "db/row_cursor.h"
 #include "db/sql.h"
 #include "db/sql_reads.h"
 #include "postings/bank/bank_lists.h"
@@ -47,6 +48,11 @@ QString text(const QSqlQuery &query, int column)
 {
     const QVariant value = query.value(column);
     return value.isNull() ? QString() : trimBlanks(value.toString());
+}
+
+QString text(const RowCursor &rows, int column)
+{
+    return rows.isNull(column) ? QString() : trimBlanks(rows.text(column));
 }
 
 QString amount(const QVariant &value)

@@ -11,6 +11,7 @@
 
 class DateText;
 class QSqlQuery;
+class RowCursor;
 
 // What the lists of single documents of one code between two dates share:
 // their filter, their listed rows and their totals. Reads only; every filter
@@ -63,6 +64,7 @@ std::optional<QString> conditions(const DocumentListFilter &filter, QVariantList
 
 // A value trimmed of its blanks; "" for a null.
 QString text(const QSqlQuery &query, int column);
+QString text(const RowCursor &rows, int column);
 // An amount in the amount form ("1500.00"); "" for a null.
 QString amount(const QVariant &value);
 // A summed amount: "0.00" for a null sum.
@@ -95,5 +97,8 @@ DocumentTotalsRead readFilteredTotals(QSqlDatabase db, const DocumentListFilter 
 // Sums per status and party (code and name), in party name order; a
 // document of a party missing from the party master is left out.
 DocumentTotalsRead partyTotals(QSqlDatabase db, const DocumentListFilter &filter);
+
+// Takes each listed row as a read hands it over.
+using DocumentRowSink = std::function<void(DocumentListRow &&row)>;
 
 } // namespace document_list

@@ -24,5 +24,15 @@ ListRows readReceiptList(QSqlDatabase db, const ReceiptListFilter &filter);
 enum class ReceiptTotals { ByParty, ByBank, ByStatus };
 // The totals need only the party and the bank paid into, so a receipt
 // missing from the list for want of a payment mode or instrument bank still
-// counts. Banks are summed by name.
+// counts. Banks are summed by name; parties come in the order of their names,
+// banks of theirs.
 ListRows readReceiptTotals(QSqlDatabase db, const ReceiptListFilter &filter, ReceiptTotals by);
+
+// The list and its three totals from one read of the window: the listed
+// receipts handed to `sink` as they are read (it may be left empty), the
+// totals summed from the same rows.
+struct ReceiptsRead {
+    Outcome outcome;
+    QList<ListedRow> byParty, byBank, byStatus;
+};
+ReceiptsRead readReceipts(QSqlDatabase db, const ReceiptListFilter &filter, const ListRowSink &sink);

@@ -1,5 +1,4 @@
 #include "queries/list_ftcr01_rows.h"
-#include <QSqlQuery>
 
 namespace {
 

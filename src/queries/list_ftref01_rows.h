@@ -21,4 +21,13 @@ DocumentTotalsRead totalsByParty(QSqlDatabase db, const DocumentListFilter &filt
 // Sums per status over the refunds alone, whatever their masters.
 DocumentTotalsRead totalsByStatus(QSqlDatabase db, const DocumentListFilter &filter);
 
+// The list and both totals from one read of the window: the listed refunds
+// handed to `sink` as they are read (it may be left empty), the totals summed
+// from the same rows.
+struct Read {
+    Outcome outcome;
+    QList<DocumentTotal> byParty, byStatus;
+};
+Read read(QSqlDatabase db, const DocumentListFilter &filter, const document_list::DocumentRowSink &sink);
+
 } // namespace list_ftref01

@@ -50,6 +50,29 @@ void fillList(VbGrid *grid, const QList<ListColumn> &columns, QList<ListedRow> &
     grid->addRow();
 }
 
+void ListFiller::add(ListedTextRow &listed)
+{
+    VbGridModel::Row row;
+    row.reserve(listed.cells.characterCount(), 1 + listed.cells.cellCount());
+    row.append(QString()); // the fixed column
+    row.appendCells(listed.cells);
+    row.back = listed.back;
+    m_rows.push_back(std::move(row));
+}
+
+int ListFiller::finish()
+{
+    const int count = int(m_rows.size());
+    if (count == 0)
+        return 0;
+    // The rows take the place of the layout's blank row.
+    m_grid->setRowCount(1);
+    m_grid->appendRows(std::move(m_rows));
+    m_grid->addRow();
+    m_rows = {};
+    return count;
+}
+
 void writeTotalsRow(VbGrid *grid, const QStringList &cells)
 {
     for (int c = 0; c < cells.size(); ++c)

@@ -1,5 +1,7 @@
 #pragma once
+#include "app/vb_grid_model.h"
 #include "queries/list_columns.h"
+#include <vector>
 
 class VbGrid;
 
@@ -12,6 +14,21 @@ void layOutList(VbGrid *grid, const QList<ListColumn> &columns);
 // them; a null cell of the first row keeps its empty text. Nothing listed
 // keeps the empty layout.
 void fillList(VbGrid *grid, const QList<ListColumn> &columns, QList<ListedRow> &&rows);
+// Fills a laid-out list grid in one pass: add() takes each row as it is
+// read; finish() puts them after the caption row in their colours, with one
+// blank row after them. Without a row the grid keeps its empty layout.
+class ListFiller {
+public:
+    explicit ListFiller(VbGrid *grid) : m_grid(grid) {}
+    void add(ListedTextRow &row);
+    // The number of rows put in the grid.
+    int finish();
+
+private:
+    VbGrid *m_grid;
+    std::vector<VbGridModel::Row> m_rows;
+};
+
 // Row 1 of a totals grid written over its empty layout.
 void writeTotalsRow(VbGrid *grid, const QStringList &cells);
 

@@ -41,31 +41,40 @@ void layOutEmpty(VbGrid *grid, const QStringList &captions, const QList<int> &wi
 
 int fillRows(VbGrid *grid, QList<DocumentListRow> &&rows, const RowColour &colour)
 {
-    const int count = int(rows.size());
+    RowFiller filler(grid, colour);
+    for (DocumentListRow &listed : rows)
+        filler.add(std::move(listed));
+    rows.clear();
+    return filler.finish();
+}
+
+void RowFiller::add(DocumentListRow &&listed)
+{
+    qsizetype characters = 0;
+    for (const QString &cell : listed.cells)
+        characters += cell.size();
+    VbGridModel::Row row;
+    row.reserve(characters, 1 + int(listed.cells.size()));
+    row.append(QString()); // the fixed column
+    for (const QString &cell : listed.cells)
+        row.append(cell);
+    if (const std::optional<quint32> back = m_colour(listed))
+        row.back = vbColour(*back);
+    m_rows.push_back(std::move(row));
+    listed = {};
+}
+
+int RowFiller::finish()
+{
+    const int count = int(m_rows.size());
     if (count == 0)
         return 0;
-    std::vector<VbGridModel::Row> cells;
-    cells.reserve(rows.size());
-    for (DocumentListRow &listed : rows) {
-        qsizetype characters = 0;
-        for (const QString &cell : listed.cells)
-            characters += cell.size();
-        VbGridModel::Row row;
-        row.reserve(characters, 1 + int(listed.cells.size()));
-        row.append(QString()); // the fixed column
-        for (const QString &cell : listed.cells)
-            row.append(cell);
-        if (const std::optional<quint32> back = colour(listed))
-            row.back = vbColour(*back);
-        cells.push_back(std::move(row));
-        listed = {};
-    }
-    rows.clear();
     // The rows take the place of the layout's blank row.
-    grid->setRowCount(1);
-    grid->appendRows(std::move(cells));
-    grid->addRow();
-    grid->setCurrentCell(count, 1);
+    m_grid->setRowCount(1);
+    m_grid->appendRows(std::move(m_rows));
+    m_grid->addRow();
+    m_grid->setCurrentCell(count, 1);
+    m_rows = {};
     return count;
 }
 

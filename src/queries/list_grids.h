@@ -1,10 +1,12 @@
 #pragma once
+#include "app/vb_grid_model.h"
 #include "queries/list_document_rows.h"
 #include <QFont>
 #include <QList>
 #include <QStringList>
 #include <functional>
 #include <optional>
+#include <vector>
 
 class VbGrid;
 
@@ -33,6 +35,21 @@ using RowColour = std::function<std::optional<quint32>(const DocumentListRow &ro
 // with one blank row. Without a row the grid keeps its empty layout. Returns
 // the number of rows put in.
 int fillRows(VbGrid *grid, QList<DocumentListRow> &&rows, const RowColour &colour);
+
+// The same in one pass with the read: add() takes each row as it is read,
+// finish() puts them in the grid.
+class RowFiller {
+public:
+    RowFiller(VbGrid *grid, RowColour colour) : m_grid(grid), m_colour(std::move(colour)) {}
+    void add(DocumentListRow &&row);
+    // The number of rows put in.
+    int finish();
+
+private:
+    VbGrid *m_grid;
+    RowColour m_colour;
+    std::vector<VbGridModel::Row> m_rows;
+};
 
 // The cells from column 1 on of the n-th total (from 1).
 using TotalCells = std::function<QStringList(const DocumentTotal &total, int n)>;

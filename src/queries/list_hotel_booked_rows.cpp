@@ -1,6 +1,5 @@
 #include "queries/list_hotel_booked_rows.h"
 #include "queries/booking_standing.h"
-#include <QSqlQuery>
 
 namespace {
 
@@ -95,7 +94,7 @@ StayList readStayList(QSqlDatabase db, const CodeList &codes, const StayListFilt
     StayTotals totals;
     list.listed = readListRows(
         db, statement, values, stayListColumns(), docStatusColour,
-        [&totals](const QSqlQuery &q, ListedRow &) {
+        [&totals](const ListedValues &q) {
             totals.amount = add(totals.amount, q.value("GRAND_TOTAL"));
             totals.roomNights = add(totals.roomNights, q.value("ROOM_NTS"));
             totals.singleNights = add(totals.singleNights, q.value("ROOM_NTS_SNGL"));

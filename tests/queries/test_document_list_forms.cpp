@@ -5,6 +5,7 @@
 #include "queries/frm_LstANCP08.h"
 #include "queries/frm_LstAPCM01.h"
 #include "queries/frm_LstFTREF01.h"
+#include "support/engine_plans.h"
 #include "support/form_fixture.h"
 #include "support/pdf_text.h"
 #include <QComboBox>
@@ -86,6 +87,22 @@ TEST_F(DocumentListForms, EachMenuEntryMakesItsList)
         ASSERT_TRUE(formTable().contains(name)) << name.toStdString();
         std::unique_ptr<QWidget> made(formTable().value(name).create(context, nullptr));
         EXPECT_EQ(made->objectName(), name);
+    }
+}
+
+// The lists whose totals stand beside their rows sum them from the rows' own
+// read: one Show reads the ledger once, whatever the list shows.
+TEST_F(DocumentListForms, MoneyListsReadTheirWindowOnce)
+{
+    addDocument(t, {"FTREF01", 1, "2024-03-05 00:00:00", 501, "100"});
+    for (const QString &name : {"frm_LstFRDB01", "frm_LstFTREF01", "frm_LstBDAP01", "frm_LstBCAP01", "frm_LstFTCB01"}) {
+        SCOPED_TRACE(name.toStdString());
+        std::unique_ptr<QWidget> made(formTable().value(name).create(context, nullptr));
+        showActive(made.get());
+        const QStringList reads = capturedReads(t.db(), [&] { child<QPushButton>(made.get(), "Cmd_Show")->click(); });
+        if (!t.onPostgres())
+            EXPECT_EQ(reads.filter("M_TBL_TRANSACTION", Qt::CaseInsensitive).size(), 1) << reads.join('\n').toStdString();
+        EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(QLatin1Char('\n')).toStdString();
     }
 }
 

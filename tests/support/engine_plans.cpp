@@ -137,8 +137,11 @@ QStringList ledgerScans(const QString &statement, const QStringList &plan)
             continue;
         }
         // A search on the document code alone reads every document of that
-        // kind, however short the window.
-        const bool whole = line.startsWith("SCAN ") || (line.startsWith("SEARCH ") && line.endsWith("(DOC_CODE=?)"));
+        // kind, however short the window; one on the booking code alone, every
+        // document of every booking.
+        const bool whole = line.startsWith("SCAN ") ||
+                           (line.startsWith("SEARCH ") &&
+                            (line.endsWith("(DOC_CODE=?)") || line.endsWith("(IN_DOCCODE=?)")));
         if (!whole)
             continue;
         const QString scanned = line.section(' ', 1, 1);

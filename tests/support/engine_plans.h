@@ -33,7 +33,7 @@ QStringList planOf(QSqlDatabase db, const PlanRead &read);
 // other engine.
 QStringList capturedReads(const QSqlDatabase &db, const std::function<void()> &run);
 
-// The lines of a plan that read the ledger whole, or every document of a
-// kind. `statement` names the ledger's aliases; on PostgreSQL any sequential
+// The lines of a plan that read the ledger whole, every document of a kind,
+// or every document of every booking. `statement` names the ledger's aliases; on PostgreSQL any sequential
 // scan of the ledger counts.
 QStringList ledgerScans(const QString &statement, const QStringList &plan);

@@ -72,33 +72,30 @@ void layOutEmpty(VbGrid *grid, const QStringList &captions, const QList<int> &wi
     grid->setTextMatrix(1, amountColumn, "0.00");
 }
 
-void DetailFiller::add(BankListRow &&row) { m_rows.push_back(std::move(row)); }
+void DetailFiller::add(BankListRow &&listed)
+{
+    qsizetype characters = 0;
+    for (const QString &cell : listed.cells)
+        characters += cell.size();
+    VbGridModel::Row row;
+    row.reserve(characters, 1 + int(listed.cells.size()));
+    row.append(QString()); // the fixed column
+    for (const QString &cell : listed.cells)
+        row.append(cell);
+    row.back = rowColour(listed.status);
+    m_rows.push_back(std::move(row));
+}
 
 int DetailFiller::finish()
 {
     const int count = int(m_rows.size());
     if (count == 0)
         return 0;
-    std::vector<VbGridModel::Row> rows;
-    rows.reserve(m_rows.size());
-    for (BankListRow &listed : m_rows) {
-        qsizetype characters = 0;
-        for (const QString &cell : listed.cells)
-            characters += cell.size();
-        VbGridModel::Row row;
-        row.reserve(characters, 1 + int(listed.cells.size()));
-        row.append(QString()); // the fixed column
-        for (const QString &cell : listed.cells)
-            row.append(cell);
-        row.back = rowColour(listed.status);
-        rows.push_back(std::move(row));
-        listed = {};
-    }
-    m_rows = {};
     // The rows take the place of the layout's blank row.
     m_grid->setRowCount(1);
-    m_grid->appendRows(std::move(rows));
+    m_grid->appendRows(std::move(m_rows));
     m_grid->addRow();
+    m_rows = {};
     return count;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "app/vb_grid_model.h"
 #include "postings/bank/bank_lists.h"
 #include <QList>
 #include <QStringList>
@@ -31,9 +32,10 @@ void placeTotalsBesideFilters(QGridLayout *filters, VbGrid *totals, int column =
 void layOutEmpty(VbGrid *grid, const QStringList &captions, const QList<int> &widths, int amountColumn,
                  Qt::Alignment vertical = Qt::AlignVCenter);
 
-// Collects listed rows, then puts them after the caption row in one pass, in
-// their status colours ("APPRV", "CNCL"; any other status keeps the grid's),
-// ending with one blank row. Without a row the grid keeps its empty layout.
+// Takes listed rows as they are read, each in the grid's own form, then puts
+// them after the caption row at once, in their status colours ("APPRV",
+// "CNCL"; any other status keeps the grid's), ending with one blank row.
+// Without a row the grid keeps its empty layout.
 class DetailFiller {
 public:
     explicit DetailFiller(VbGrid *grid) : m_grid(grid) {}
@@ -43,7 +45,7 @@ public:
 
 private:
     VbGrid *m_grid;
-    std::vector<BankListRow> m_rows;
+    std::vector<VbGridModel::Row> m_rows;
 };
 
 // Fills a totals grid laid out empty: one row per total from row 1 on, in its

@@ -1,10 +1,13 @@
 #include "postings/bank/bank_lists.h"
 #include "app/listing_query.h"
 #include "app/money.h"
+#include "app/list_totals.h"
 #include "db/date_text.h"
+#include "db/row_cursor.h"
 #include "db/sql.h"
 #include "db/sql_reads.h"
 #include <QSqlQuery>
+#include <tuple>
 
 namespace {
 
@@ -27,7 +30,7 @@ QString sharedConditions(const BankListFilter &filter, QVariantList &values)
     return where;
 }
 
-QString text(const QSqlQuery &query, int column) { return trimBlanks(query.value(column).toString()); }
+QString text(const RowCursor &rows, int column) { return trimBlanks(rows.text(column)); }
 
 QString amount(const QVariant &value)
 {
@@ -37,36 +40,65 @@ QString amount(const QVariant &value)
     return money ? money->amountText() : trimBlanks(value.toString());
 }
 
-QString onBy(const DateText &dates, const QVariant &on, const QString &by)
+QString onBy(const RowCursor &rows, int on, const DateText &dates, int by)
 {
-    return trimBlanks(dates.dateTime(on)) + " - " + by;
+    return trimBlanks(rows.dateTime(on, dates)) + " - " + text(rows, by);
 }
 
-BankTotalsRead readTotals(QSqlDatabase db, const BankListFilter &filter, bool byBank)
-{
-    QVariantList values;
-    const QString where = sharedConditions(filter, values);
-    const QString groups = byBank ? "a.DOC_STATUS, b.BANK_NAME" : "a.DOC_STATUS";
-    const QString statement = "SELECT " + groups + ", " + Money::roundedSumSql("a.GRAND_TOTAL") +
-                              " FROM M_TBL_TRANSACTION a JOIN MST_BANK b ON b.BANK_ID = a.TO_BANKID WHERE " + where +
-                              " GROUP BY " + groups + " ORDER BY " + groups;
-    BankTotalsRead read;
-    QSqlQuery query(db);
-    read.outcome = sql::run(query, statement, values);
-    if (!read.outcome)
-        return read;
-    const int sumColumn = byBank ? 2 : 1;
-    while (query.next()) {
-        BankTotal total;
-        total.status = text(query, 0);
-        if (byBank)
-            total.bankName = text(query, 1);
-        const QVariant sum = query.value(sumColumn);
-        total.amount = sum.isNull() ? Money().amountText() : amount(sum);
-        read.rows.append(total);
+QString keyOf(const QVariant &value) { return value.isNull() ? QString() : "V" + value.toString(); }
+
+// The totals of one read: every row with a known bank counts, listed or not.
+// The status and bank name of a group are those of its first row.
+class BankSums {
+public:
+    Outcome readBankOrder(const QSqlDatabase &db) { return m_banks.read(db, "MST_BANK", "BANK_NAME"); }
+
+    void add(const RowCursor &rows, int status, int bank, int amount)
+    {
+        const QVariant statusValue = rows.value(status);
+        const QVariant bankValue = rows.value(bank);
+        const QVariant figure = rows.value(amount);
+        m_byBank.add({keyOf(statusValue), m_banks.placeOf(bankValue), keyOf(bankValue)}, figure,
+                     [&] { return QStringList{text(rows, status), text(rows, bank)}; });
+        m_byStatus.add(keyOf(statusValue), figure, [&] { return QStringList{text(rows, status)}; });
     }
-    if (read.outcome = sql::fetchEnd(query); !read.outcome)
-        read.rows.clear();
+
+    void finish(BankListRead &read) const
+    {
+        for (const SummedGroup &group : m_byBank.groups())
+            read.byBank << BankTotal{group.cells[0], group.cells[1], group.sum.amountText()};
+        for (const SummedGroup &group : m_byStatus.groups())
+            read.byStatus << BankTotal{group.cells[0], QString(), group.sum.amountText()};
+    }
+
+private:
+    NameOrder m_banks;
+    GroupSums<std::tuple<QString, qint64, QString>> m_byBank;
+    GroupSums<QString> m_byStatus;
+};
+
+// Runs one list's read: `statement` selects the rows of `where`, then the
+// flag of the rows the list shows; `row` makes a shown row's cells.
+BankListRead readBankList(QSqlDatabase db, const QString &statement, const QVariantList &values, int statusColumn,
+                          int bankColumn, int amountColumn, const BankRowSink &sink,
+                          const std::function<BankListRow(const RowCursor &rows, const DateText &dates)> &row)
+{
+    BankListRead read;
+    BankSums sums;
+    if (read.outcome = sums.readBankOrder(db); !read.outcome)
+        return read;
+    RowCursor rows(db);
+    if (read.outcome = rows.run(statement, values); !read.outcome)
+        return read;
+    const int shownColumn = rows.columnOf("LISTED");
+    const DateText dates;
+    while (rows.next()) {
+        sums.add(rows, statusColumn, bankColumn, amountColumn);
+        if (sink && rows.value(shownColumn).toInt() == 1)
+            sink(row(rows, dates));
+    }
+    if (read.outcome = rows.end(); read.outcome)
+        sums.finish(read);
     return read;
 }
 
@@ -83,89 +115,77 @@ QString trimBlanks(const QString &text)
     return first == 0 && last == text.size() ? text : text.mid(first, last - first);
 }
 
-Outcome bankPostingRows(QSqlDatabase db, const BankListFilter &filter, const BankRowSink &sink)
+BankListRead bankPostings(QSqlDatabase db, const BankListFilter &filter, const BankRowSink &sink)
 {
     QVariantList values;
     const QString where = sharedConditions(filter, values);
-    QSqlQuery query(db);
-    const Outcome outcome =
-        sql::run(query,
-                 "SELECT a.DOC_DATE, a.DOC_NO, b.BANK_NAME, c.ACCOUNT_DESC, a.REMARKS, a.GRAND_TOTAL, a.DOC_STATUS, "
-                 "a.UPDATE_ON, a.UPDATE_BY, a.CNCL_ON, a.CNCL_BY, a.REASON_CNCL "
-                 "FROM M_TBL_TRANSACTION a JOIN MST_BANK b ON b.BANK_ID = a.TO_BANKID "
-                 "JOIN M_TBL_DOCUMENTACCOUNT_COMB c ON c.DOC_CODE = a.DOC_CODE AND c.ACC_CODE = a.TO_ACC WHERE " +
-                     where + " ORDER BY a.DOC_DATE DESC, a.DOC_NO DESC",
-                 values);
-    if (!outcome)
-        return outcome;
-    const DateText dates;
-    while (query.next()) {
+    // The account head joined outer: a posting without it is not listed but
+    // still counts in the totals.
+    const QString statement =
+        "SELECT a.DOC_DATE, a.DOC_NO, b.BANK_NAME, c.ACCOUNT_DESC, a.REMARKS, a.GRAND_TOTAL, a.DOC_STATUS, "
+        "a.UPDATE_ON, a.UPDATE_BY, a.CNCL_ON, a.CNCL_BY, a.REASON_CNCL, "
+        "CASE WHEN c.ACC_CODE IS NULL THEN 0 ELSE 1 END AS LISTED "
+        "FROM M_TBL_TRANSACTION a JOIN MST_BANK b ON b.BANK_ID = a.TO_BANKID "
+        "LEFT JOIN M_TBL_DOCUMENTACCOUNT_COMB c ON c.DOC_CODE = a.DOC_CODE AND c.ACC_CODE = a.TO_ACC WHERE " +
+        where + " ORDER BY a.DOC_DATE DESC, a.DOC_NO DESC";
+    return readBankList(db, statement, values, 6, 2, 5, sink, [](const RowCursor &rows, const DateText &dates) {
         BankListRow row;
-        row.status = text(query, 6);
-        row.cells = {trimBlanks(dates.date(query.value(0))),
-                     text(query, 1),
-                     text(query, 2),
-                     text(query, 3),
-                     text(query, 4),
-                     amount(query.value(5)),
-                     row.status,
-                     onBy(dates, query.value(7), text(query, 8)),
-                     onBy(dates, query.value(9), text(query, 10)),
-                     text(query, 11)};
-        sink(std::move(row));
-    }
-    return sql::fetchEnd(query);
+        row.status = text(rows, 6);
+        row.cells = {trimBlanks(rows.date(0, dates)), text(rows, 1), text(rows, 2), text(rows, 3), text(rows, 4),
+                     amount(rows.value(5)), row.status, onBy(rows, 7, dates, 8), onBy(rows, 9, dates, 10),
+                     text(rows, 11)};
+        return row;
+    });
+}
+
+BankListRead bankTransfers(QSqlDatabase db, const BankListFilter &filter, const BankRowSink &sink)
+{
+    QVariantList values;
+    const QString where = sharedConditions(filter, values);
+    // The partner is the row the listed row names; its status is not tested.
+    // It and its bank are joined outer: a transfer without them is not
+    // listed but still counts in the totals.
+    const QString statement =
+        "SELECT a.DOC_NO, a.DOC_DATE, a.DOC_DESC, a.REMARKS, a.GRAND_TOTAL, b.BANK_NAME, pb.BANK_NAME, "
+        "a.DOC_STATUS, a.UPDATE_ON, a.UPDATE_BY, a.CNCL_ON, a.CNCL_BY, a.REASON_CNCL, "
+        "CASE WHEN pb.BANK_ID IS NULL THEN 0 ELSE 1 END AS LISTED "
+        "FROM M_TBL_TRANSACTION a JOIN MST_BANK b ON b.BANK_ID = a.TO_BANKID "
+        "LEFT JOIN M_TBL_TRANSACTION p ON p.DOC_CODE = a.IN_DOCCODE AND p.DOC_NO = a.IN_DOCNO "
+        "LEFT JOIN MST_BANK pb ON pb.BANK_ID = p.TO_BANKID WHERE " +
+        where + " ORDER BY a.DOC_DATE, a.DOC_NO";
+    int line = 0;
+    return readBankList(db, statement, values, 7, 5, 4, sink, [&line](const RowCursor &rows, const DateText &dates) {
+        BankListRow row;
+        row.status = text(rows, 7);
+        // The description and the remarks as one text; a missing part is empty.
+        const QString description = trimBlanks(rows.text(2) + ", " + rows.text(3));
+        row.cells = {QString::number(++line), text(rows, 0), trimBlanks(rows.date(1, dates)), description,
+                     amount(rows.value(4)), text(rows, 5), text(rows, 6), row.status, onBy(rows, 8, dates, 9),
+                     onBy(rows, 10, dates, 11), text(rows, 12)};
+        return row;
+    });
+}
+
+Outcome bankPostingRows(QSqlDatabase db, const BankListFilter &filter, const BankRowSink &sink)
+{
+    return bankPostings(db, filter, sink).outcome;
 }
 
 Outcome bankTransferRows(QSqlDatabase db, const BankListFilter &filter, const BankRowSink &sink)
 {
-    QVariantList values;
-    const QString where = sharedConditions(filter, values);
-    QSqlQuery query(db);
-    // The partner is the row the listed row names; its status is not tested.
-    const Outcome outcome =
-        sql::run(query,
-                 "SELECT a.DOC_NO, a.DOC_DATE, a.DOC_DESC, a.REMARKS, a.GRAND_TOTAL, b.BANK_NAME, pb.BANK_NAME, "
-                 "a.DOC_STATUS, a.UPDATE_ON, a.UPDATE_BY, a.CNCL_ON, a.CNCL_BY, a.REASON_CNCL "
-                 "FROM M_TBL_TRANSACTION a JOIN MST_BANK b ON b.BANK_ID = a.TO_BANKID "
-                 "JOIN M_TBL_TRANSACTION p ON p.DOC_CODE = a.IN_DOCCODE AND p.DOC_NO = a.IN_DOCNO "
-                 "JOIN MST_BANK pb ON pb.BANK_ID = p.TO_BANKID WHERE " +
-                     where + " ORDER BY a.DOC_DATE, a.DOC_NO",
-                 values);
-    if (!outcome)
-        return outcome;
-    const DateText dates;
-    int line = 0;
-    while (query.next()) {
-        BankListRow row;
-        row.status = text(query, 7);
-        // The description and the remarks as one text; a missing part is empty.
-        const QString description =
-            trimBlanks(query.value(2).toString() + ", " + query.value(3).toString());
-        row.cells = {QString::number(++line),
-                     text(query, 0),
-                     trimBlanks(dates.date(query.value(1))),
-                     description,
-                     amount(query.value(4)),
-                     text(query, 5),
-                     text(query, 6),
-                     row.status,
-                     onBy(dates, query.value(8), text(query, 9)),
-                     onBy(dates, query.value(10), text(query, 11)),
-                     text(query, 12)};
-        sink(std::move(row));
-    }
-    return sql::fetchEnd(query);
+    return bankTransfers(db, filter, sink).outcome;
 }
 
 BankTotalsRead bankTotalsByBank(QSqlDatabase db, const BankListFilter &filter)
 {
-    return readTotals(db, filter, true);
+    const BankListRead read = bankPostings(db, filter, {});
+    return {read.outcome, read.outcome ? read.byBank : QList<BankTotal>()};
 }
 
 BankTotalsRead bankTotalsByStatus(QSqlDatabase db, const BankListFilter &filter)
 {
-    return readTotals(db, filter, false);
+    const BankListRead read = bankPostings(db, filter, {});
+    return {read.outcome, read.outcome ? read.byStatus : QList<BankTotal>()};
 }
 
 BankNamesRead bankFilterNames(QSqlDatabase db)

@@ -70,6 +70,16 @@ struct BankTotalsRead {
 BankTotalsRead bankTotalsByBank(QSqlDatabase db, const BankListFilter &filter);
 BankTotalsRead bankTotalsByStatus(QSqlDatabase db, const BankListFilter &filter);
 
+// A list and both its totals from one read of the window: the listed rows
+// handed to the sink as they are read, the totals summed from the same rows
+// (those with a known bank), in the order the database would give them.
+struct BankListRead {
+    Outcome outcome;
+    QList<BankTotal> byBank, byStatus;
+};
+BankListRead bankPostings(QSqlDatabase db, const BankListFilter &filter, const BankRowSink &sink);
+BankListRead bankTransfers(QSqlDatabase db, const BankListFilter &filter, const BankRowSink &sink);
+
 struct BankNamesRead {
     Outcome outcome;
     QStringList names;

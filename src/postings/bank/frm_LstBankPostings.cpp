@@ -136,16 +136,14 @@ void frm_LstBankPostings::Load_Grid1()
     Load_EmptyGrid2();
     Load_EmptyGrid3();
     int listed = 0;
-    Outcome outcome;
     {
         BusyCursor busy;
         bank_list_grids::DetailFiller filler(grid(1));
-        outcome = bankPostingRows(context().db, currentFilter(),
-                                  [&filler](BankListRow &&row) { filler.add(std::move(row)); });
-        if (outcome)
+        m_read = bankPostings(context().db, currentFilter(), [&filler](BankListRow &&row) { filler.add(std::move(row)); });
+        if (m_read.outcome)
             listed = filler.finish();
     }
-    if (!readOk(outcome) || listed == 0)
+    if (!readOk(m_read.outcome) || listed == 0)
         return;
     Load_Grid2();
     Load_Grid3();
@@ -154,23 +152,13 @@ void frm_LstBankPostings::Load_Grid1()
 void frm_LstBankPostings::Load_Grid2()
 {
     Load_EmptyGrid2();
-    BankTotalsRead read;
-    {
-        BusyCursor busy;
-        read = bankTotalsByBank(context().db, currentFilter());
-    }
-    if (readOk(read.outcome))
-        bank_list_grids::fillTotals(grid(2), read.rows, true);
+    if (m_read.outcome)
+        bank_list_grids::fillTotals(grid(2), m_read.byBank, true);
 }
 
 void frm_LstBankPostings::Load_Grid3()
 {
     Load_EmptyGrid3();
-    BankTotalsRead read;
-    {
-        BusyCursor busy;
-        read = bankTotalsByStatus(context().db, currentFilter());
-    }
-    if (readOk(read.outcome))
-        bank_list_grids::fillTotals(grid(3), read.rows, false);
+    if (m_read.outcome)
+        bank_list_grids::fillTotals(grid(3), m_read.byStatus, false);
 }

@@ -33,6 +33,8 @@ private:
     // Shows why a read failed; true when it did not.
     bool readOk(const Outcome &outcome);
 
+    BankListRead m_read; // the totals of the last read, shown by Load_Grid2 and Load_Grid3
+
     QString m_code;
     BankTwin m_twin;
     QComboBox *m_bank = nullptr;

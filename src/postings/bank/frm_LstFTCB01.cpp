@@ -123,16 +123,14 @@ void frm_LstFTCB01::Load_Grid1()
     Load_EmptyGrid2();
     Load_EmptyGrid3();
     int listed = 0;
-    Outcome outcome;
     {
         BusyCursor busy;
         bank_list_grids::DetailFiller filler(grid(1));
-        outcome = bankTransferRows(context().db, currentFilter(),
-                                   [&filler](BankListRow &&row) { filler.add(std::move(row)); });
-        if (outcome)
+        m_read = bankTransfers(context().db, currentFilter(), [&filler](BankListRow &&row) { filler.add(std::move(row)); });
+        if (m_read.outcome)
             listed = filler.finish();
     }
-    if (!readOk(outcome) || listed == 0)
+    if (!readOk(m_read.outcome) || listed == 0)
         return;
     // The last listed line is current, so Enter on the grid prints it.
     grid(1)->setCurrentCell(listed, 1);
@@ -143,25 +141,15 @@ void frm_LstFTCB01::Load_Grid1()
 void frm_LstFTCB01::Load_Grid2()
 {
     Load_EmptyGrid2();
-    BankTotalsRead read;
-    {
-        BusyCursor busy;
-        read = bankTotalsByBank(context().db, currentFilter());
-    }
-    if (readOk(read.outcome))
-        bank_list_grids::fillTotals(grid(2), read.rows, true);
+    if (m_read.outcome)
+        bank_list_grids::fillTotals(grid(2), m_read.byBank, true);
 }
 
 void frm_LstFTCB01::Load_Grid3()
 {
     Load_EmptyGrid3();
-    BankTotalsRead read;
-    {
-        BusyCursor busy;
-        read = bankTotalsByStatus(context().db, currentFilter());
-    }
-    if (readOk(read.outcome))
-        bank_list_grids::fillTotals(grid(3), read.rows, false);
+    if (m_read.outcome)
+        bank_list_grids::fillTotals(grid(3), m_read.byStatus, false);
 }
 
 void frm_LstFTCB01::rowOpened(int row)

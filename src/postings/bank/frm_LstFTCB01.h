@@ -31,6 +31,8 @@ private:
     void buildFilters();
     BankListFilter currentFilter() const;
     bool readOk(const Outcome &outcome);
+
+    BankListRead m_read; // the totals of the last read, shown by Load_Grid2 and Load_Grid3
     void printTransfer(qint64 number);
 
     QComboBox *m_docCode = nullptr;

@@ -55,15 +55,15 @@ TEST_F(BookingListsFixture, StandingCountsApprovedRowsOfOneBookingAndParty)
         EXPECT_EQ(one->paid.amountText(), c.paid);
         EXPECT_EQ(one->balance.amountText(), c.balance);
 
-        // The grouped read joined to a row gives the same figures.
+        // The figures a list reads for a row are the same.
         const StandingJoin join = standingJoin(codes, c.side, "k.B", "k.P");
         QSqlQuery q(t.db());
         ASSERT_TRUE(q.prepare("SELECT " + join.columns + " FROM (SELECT CAST(? AS INTEGER) AS B, CAST(? AS INTEGER) "
                               "AS P) k" + join.join));
-        q.addBindValue(c.booking);
-        q.addBindValue(c.party);
         for (const QVariant &v : join.values)
             q.addBindValue(v);
+        q.addBindValue(c.booking);
+        q.addBindValue(c.party);
         ASSERT_TRUE(q.exec() && q.next()) << q.lastError().text().toStdString();
         EXPECT_EQ(Money::fromValue(q.value("PAID"))->amountText(), c.paid);
         EXPECT_EQ(Money::fromValue(q.value("PARTY_BALANCE"))->amountText(), c.balance);

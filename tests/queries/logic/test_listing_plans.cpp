@@ -4,6 +4,7 @@
 #include "queries/ledger_details.h"
 #include "queries/crdb_list.h"
 #include "queries/list_ancp03_rows.h"
+#include "queries/list_ancp08_rows.h"
 #include "queries/list_ancp_rows.h"
 #include "queries/list_apcm01_rows.h"
 #include "queries/list_cbpt01_rows.h"
@@ -19,13 +20,15 @@
 #include "quotation/register/quotation_list.h"
 #include "quotation/register/tour_day_list.h"
 #include "support/engine_plans.h"
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 
 // The plans of the lists that read a date window or a party from the ledger:
 // every statement a list runs, as the list itself builds and binds it, reaches
-// the ledger through an index and never reads it whole, on SQLite before and
-// after it has gathered statistics, and on PostgreSQL.
+// the ledger through the index of its window (or party) and never reads it
+// whole, nor every document of every booking, on SQLite before and after it
+// has gathered statistics, and on PostgreSQL.
 namespace {
 
 const QDate kFrom(2024, 3, 1), kTo(2024, 3, 31);
@@ -47,9 +50,21 @@ void fillQuotations(const TestDatabase &t)
 
 ListFilter window(const QString &dateColumn = "DOC_DATE") { return {kFrom, kTo, dateColumn, "APPRV"}; }
 
+// The indexes that find a window of documents of one code by their date, or
+// by their tour date, and a party's documents.
+const QStringList kByDate = {"IX_TRAN_DOC_DATE", "IX_TRAN_CODE_STATUS_DATE"};
+const QStringList kByTourDate = {"IX_TRAN_START", "IX_TRAN_CODE_STATUS_START"};
+const QStringList kByParty = {"IX_TRAN_PARTY", "IX_TRAN_PARTY_STATUS", "IX_TRAN_PARTY_BOOKING"};
+// The lists whose window lies on the quotations.
+const QStringList kQuotationsByDate = {"IX_QUOT_DOCDATE"};
+const QStringList kQuotationsByTourDay = {"IX_QUOT_TOURDAY", "IX_QUOT_TOUR_DATE"};
+const QStringList kQuotationsByStart = {"IX_QUOT_CODE_START"};
+
 struct ListCase {
     const char *what;
     std::function<void(QSqlDatabase)> run;
+    // Every statement that reads the ledger names one of these in its plan.
+    QStringList windowIndexes = kByDate;
     // Left open: without statistics SQLite reads this list from every booking.
     bool needsStatistics = false;
 };
@@ -73,10 +88,19 @@ const QList<ListCase> &listCases()
         {"InvoiceListOfAParty",
          [](QSqlDatabase db) {
              Invoice_List(db, {InvoiceKind::Tax, kFrom, kTo, "APPRV", InvoiceFilter::Party, kParty});
-         }},
+         },
+         kByDate + kByParty},
+        {"ProformaInvoiceList", [](QSqlDatabase db) { Invoice_List(db, {InvoiceKind::Proforma, kFrom, kTo, "APPRV"}); }},
         {"BankPostings",
          [](QSqlDatabase db) {
              const BankListFilter filter{"BDAP01", kFrom, kTo, kEveryBank, "APPRV"};
+             bankPostingRows(db, filter, ignoreBankRow);
+             bankTotalsByBank(db, filter);
+             bankTotalsByStatus(db, filter);
+         }},
+        {"BankCreditPostings",
+         [](QSqlDatabase db) {
+             const BankListFilter filter{"BCAP01", kFrom, kTo, kEveryBank, "APPRV"};
              bankPostingRows(db, filter, ignoreBankRow);
              bankTotalsByBank(db, filter);
              bankTotalsByStatus(db, filter);
@@ -85,6 +109,10 @@ const QList<ListCase> &listCases()
          [](QSqlDatabase db) {
              bankTransferRows(db, {"BTCR01", kFrom, kTo, std::nullopt, "APPRV"}, ignoreBankRow);
          }},
+        {"BankTransfersOut",
+         [](QSqlDatabase db) {
+             bankTransferRows(db, {"BTDB01", kFrom, kTo, std::nullopt, "APPRV"}, ignoreBankRow);
+         }},
         {"Receipts",
          [](QSqlDatabase db) {
              const ReceiptListFilter filter{window()};
@@ -92,8 +120,8 @@ const QList<ListCase> &listCases()
              readReceiptTotals(db, filter, ReceiptTotals::ByParty);
              readReceiptTotals(db, filter, ReceiptTotals::ByBank);
          }},
-        {"ReceiptsOfAParty",
-         [](QSqlDatabase db) { readReceiptList(db, {window(), ReceiptOption::Party, kParty}); }},
+        {"ReceiptsOfAParty", [](QSqlDatabase db) { readReceiptList(db, {window(), ReceiptOption::Party, kParty}); },
+         kByDate + kByParty},
         {"Payments",
          [](QSqlDatabase db) {
              const PaymentListFilter filter{window()};
@@ -101,16 +129,19 @@ const QList<ListCase> &listCases()
              readPaymentPartyTotals(db, filter);
              readPaymentStatusTotals(db, filter);
          }},
-        {"PaymentsOfAParty", [](QSqlDatabase db) { readPaymentList(db, {window(), true, kParty}); }},
+        {"PaymentsOfAParty", [](QSqlDatabase db) { readPaymentList(db, {window(), true, kParty}); },
+         kByDate + kByParty},
         {"QuotationRegister",
          [](QSqlDatabase db) {
              QuotationList_Rows(db, {kFrom, kWeekTo}, ignoreCells);
              QuotationList_Total(db, {kFrom, kWeekTo});
-         }},
+         },
+         kQuotationsByDate},
         {"QuotationRegisterOfAParty",
          [](QSqlDatabase db) {
              QuotationList_Rows(db, {kFrom, kWeekTo, QuotationListOption::PartyCode, {}, kParty}, ignoreCells);
-         }},
+         },
+         kQuotationsByDate + kByParty},
         {"BookingList",
          [](QSqlDatabase db) {
              const CodeList codes = readCodeList(db, "PTBAL");
@@ -118,37 +149,54 @@ const QList<ListCase> &listCases()
              readBookingPartySums(db, codes, {window()});
          }},
         {"BookingListByTourDate",
-         [](QSqlDatabase db) { readBookingList(db, readCodeList(db, "PTBAL"), {window("START_DT")}); }},
+         [](QSqlDatabase db) { readBookingList(db, readCodeList(db, "PTBAL"), {window("START_DT")}); }, kByTourDate},
         {"BookingListOfAParty",
          [](QSqlDatabase db) {
              readBookingList(db, readCodeList(db, "PTBAL"), {window(), BookingOption::Party, kParty});
-         }},
+         },
+         kByDate + kByParty},
         {"HotelStays",
-         [](QSqlDatabase db) { readStayList(db, readCodeList(db, "ANCPBAL1"), {window("START_DT")}); }},
+         [](QSqlDatabase db) { readStayList(db, readCodeList(db, "ANCPBAL1"), {window("START_DT")}); }, kByTourDate},
         {"Refunds",
          [](QSqlDatabase db) {
              list_ftref01::rows(db, documents("FTREF01"));
              list_ftref01::totalsByParty(db, documents("FTREF01"));
+             list_ftref01::totalsByStatus(db, documents("FTREF01"));
          }},
         {"ExpenseVouchers",
          [](QSqlDatabase db) {
              list_apcm01::rows(db, documents("APCM01"));
              list_apcm01::totalsByHead(db, documents("APCM01"));
+             list_apcm01::totalsByBank(db, documents("APCM01"));
          }},
+        {"IncomeVouchers",
+         [](QSqlDatabase db) {
+             list_apcm01::rows(db, documents("FRDM01"));
+             list_apcm01::totalsByHead(db, documents("FRDM01"));
+         }},
+        {"MiscCreditNotes",
+         [](QSqlDatabase db) {
+             list_ancp08::rows(db, documents("ANCP08"));
+             list_ancp08::totalsByParty(db, documents("ANCP08"));
+         }},
+        {"MiscDebitNotes", [](QSqlDatabase db) { list_ancp08::rows(db, documents("ANDP08")); }},
         {"OtherChargeNotes",
          [](QSqlDatabase db) {
              list_ancp03::rows(db, documents("ANCP03"), readCodeList(db, list_ancp03::kBalanceCodes));
          }},
+        {"HotelNotes", [](QSqlDatabase db) { readHotelNotes(db, readCodeList(db, "ANCPBAL1"), {window()}); }},
         {"HotelNotesByTourDate",
-         [](QSqlDatabase db) { readHotelNotes(db, readCodeList(db, "ANCPBAL1"), {window("START_DT")}); }},
+         [](QSqlDatabase db) { readHotelNotes(db, readCodeList(db, "ANCPBAL1"), {window("START_DT")}); }, kByTourDate},
+        {"VehicleNotes", [](QSqlDatabase db) { readVehicleNotes(db, readCodeList(db, "ANCPBAL2"), {window()}); }},
         {"TourDays",
          [](QSqlDatabase db) {
              TourDay_List(db, {kFrom, kTo, TourDayOption::All, {}, {}, {}, kTo}, [](const TourDayLine &) {});
-         }},
-        {"UnmatchedCounts", [](QSqlDatabase db) { Unmatched_Load(db, kFrom, kTo, std::nullopt); }},
+         },
+         kQuotationsByTourDay},
+        {"UnmatchedCounts", [](QSqlDatabase db) { Unmatched_Load(db, kFrom, kTo, std::nullopt); }, kByTourDate},
         // Its window lies on the quotation's start date, reached from the
         // booking; SQLite cannot weigh it without statistics.
-        {"ProfitByTour", [](QSqlDatabase db) { PlTourwise_Load(db, kFrom, kTo); }, true},
+        {"ProfitByTour", [](QSqlDatabase db) { PlTourwise_Load(db, kFrom, kTo); }, kQuotationsByStart, true},
         {"CreditDebitList",
          [](QSqlDatabase db) {
              const CodeList codes = readCodeList(db, "CRDB");
@@ -156,9 +204,13 @@ const QList<ListCase> &listCases()
              Crdb_BankTotals(db, codes, kFrom, kTo);
          }},
         {"PartyLedger",
-         [](QSqlDatabase db) { LedgerDetails_Load(db, readCodeList(db, "LDOP"), kParty.toLongLong(), kFrom, kTo); }},
+         [](QSqlDatabase db) { LedgerDetails_Load(db, readCodeList(db, "LDOP"), kParty.toLongLong(), kFrom, kTo); },
+         kByParty},
+        {"MiscAccountLedger",
+         [](QSqlDatabase db) { LedgerDetails_Load(db, readCodeList(db, "LDMA"), kParty.toLongLong(), kFrom, kTo); },
+         kByParty},
         {"PartyLedgerByBooking",
-         [](QSqlDatabase db) { PartyLedgerCbpt_Load(db, readCodeList(db, "LDOP"), kParty); }},
+         [](QSqlDatabase db) { PartyLedgerCbpt_Load(db, readCodeList(db, "LDOP"), kParty); }, kByParty},
     };
     return cases;
 }
@@ -193,8 +245,9 @@ TEST_P(ListingPlans, NoStatementReadsTheLedgerWhole)
     if (!withStatistics && listCase.needsStatistics)
         GTEST_SKIP() << "left open: SQLite plans this list well only with statistics";
     TestDatabase t;
-    fillPlanLedger(t, {"CBPT01", "FRDB01", "FRCR01", "FTCR01", "ANCP01", "BDAP01", "BTCR01", "BTDB01", "FTREF01",
-                       "APCM01", "ANCP03", invoiceCodes(InvoiceKind::Tax).header});
+    fillPlanLedger(t, {"CBPT01", "FRDB01", "FRCR01", "FTCR01", "ANCP01", "ANCP02", "BDAP01", "BCAP01", "BTCR01",
+                       "BTDB01", "FTREF01", "APCM01", "FRDM01", "ANCP03", "ANCP08", "ANDP08",
+                       invoiceCodes(InvoiceKind::Tax).header, invoiceCodes(InvoiceKind::Proforma).header});
     fillQuotations(t);
     if (withStatistics) {
         gatherPlanStatistics(t);
@@ -212,6 +265,11 @@ TEST_P(ListingPlans, NoStatementReadsTheLedgerWhole)
         const QStringList scans = ledgerScans(statement, plan);
         EXPECT_TRUE(scans.isEmpty()) << scans.join('\n').toStdString() << "\nin\n"
                                      << statement.toStdString() << "\n" << plan.join('\n').toStdString();
+        const QString text = plan.join('\n');
+        const bool windowed = std::any_of(listCase.windowIndexes.begin(), listCase.windowIndexes.end(),
+                                          [&](const QString &index) { return text.contains(index, Qt::CaseInsensitive); });
+        EXPECT_TRUE(windowed) << "none of " << listCase.windowIndexes.join(", ").toStdString() << " in\n"
+                              << statement.toStdString() << "\n" << text.toStdString();
     }
     EXPECT_GT(ledgerReads, 0) << "the list read nothing from the ledger";
 }
