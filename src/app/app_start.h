@@ -1,12 +1,21 @@
 #pragma once
 #include "app/form_factory.h"
 #include "db/schema.h"
+#include <functional>
 
 class QApplication;
 
+// What the start builds only when it needs it: the declaration of every table
+// (for a database behind this program's version) and the menu's form table
+// (after the logon).
+struct ProgramParts {
+    std::function<Schema()> schema;
+    std::function<const FormTable &()> forms;
+};
+
 // The start-up: settings, the shared connection, the tables, the splash, the
 // logon and the main window. Returns the program's exit code.
-int runProgram(QApplication &app, const Schema &schema, const FormTable &forms);
+int runProgram(QApplication &app, const ProgramParts &parts);
 
 inline const QString kConnectionFailureText =
     " Data Source Name Does Not Exsist.Cannot Continue!!\r\nPlease, Check ODBC Data Source.";

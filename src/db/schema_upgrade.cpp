@@ -106,18 +106,50 @@ SchemaCheck upgradeLocked(QSqlDatabase db, const Schema &schema, int version, co
 
 } // namespace
 
-SchemaCheck upgradeSchema(QSqlDatabase db, const Schema &schema, int version, const QList<UpgradeStep> &steps)
+namespace {
+
+// The cheap check of every start: one read. A read that fails (no version
+// table yet) is answered under the lock, where the catalogue is read.
+std::optional<SchemaCheck> versionAnswers(const QSqlDatabase &db, int version, int *found)
 {
-    if (const QStringList problems = schema.problems(); !problems.isEmpty())
-        return result(SchemaState::Failed, 0, version, problems.join('\n'));
-    // The cheap check of every start: one read. A read that fails (no version
-    // table yet) is answered under the lock, where the catalogue is read.
     const auto stored = readVersion(db);
+    *found = stored.value_or(0);
     if (stored && *stored == version)
         return result(SchemaState::Current, *stored, version);
     if (stored && *stored > version)
         return result(SchemaState::TooNew, *stored, version);
-    return upgradeLocked(db, schema, version, steps, stored.value_or(0));
+    return std::nullopt;
+}
+
+std::optional<SchemaCheck> declarationProblems(const Schema &schema, int version)
+{
+    if (const QStringList problems = schema.problems(); !problems.isEmpty())
+        return result(SchemaState::Failed, 0, version, problems.join('\n'));
+    return std::nullopt;
+}
+
+} // namespace
+
+SchemaCheck upgradeSchema(QSqlDatabase db, const Schema &schema, int version, const QList<UpgradeStep> &steps)
+{
+    if (const auto refused = declarationProblems(schema, version))
+        return *refused;
+    int found = 0;
+    if (const auto answered = versionAnswers(db, version, &found))
+        return *answered;
+    return upgradeLocked(db, schema, version, steps, found);
+}
+
+SchemaCheck upgradeSchema(QSqlDatabase db, const std::function<Schema()> &declaration, int version,
+                          const QList<UpgradeStep> &steps)
+{
+    int found = 0;
+    if (const auto answered = versionAnswers(db, version, &found))
+        return *answered;
+    const Schema schema = declaration();
+    if (const auto refused = declarationProblems(schema, version))
+        return *refused;
+    return upgradeLocked(db, schema, version, steps, found);
 }
 
 QString schemaCheckMessage(const SchemaCheck &check)
