@@ -1,8 +1,8 @@
 #include "admin/secret_box.h"
+#include "admin/sodium_library.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <sodium.h>
 
 namespace {
 const QString kPrefix = "SB1:";
@@ -29,7 +29,7 @@ Outcome SecretBox::loadKey(bool createWhenMissing)
 {
     if (!m_key.isEmpty())
         return Outcome::done();
-    if (sodium_init() < 0)
+    if (!sodiumLibrary())
         return Outcome::failed("The encryption library could not be started.");
     QFile file(m_keyFile);
     if (file.exists()) {
@@ -45,7 +45,7 @@ Outcome SecretBox::loadKey(bool createWhenMissing)
         return Outcome::failed("The key file " + m_keyFile + " is missing.");
     QDir().mkpath(QFileInfo(m_keyFile).absolutePath());
     QByteArray key(crypto_secretbox_KEYBYTES, Qt::Uninitialized);
-    crypto_secretbox_keygen(reinterpret_cast<unsigned char *>(key.data()));
+    sodiumLibrary()->secretbox_keygen(reinterpret_cast<unsigned char *>(key.data()));
     // Created owner-only (a file narrowed after creation can be opened by
     // another user in between); NewOnly so that two workstations sharing the
     // folder never overwrite each other's key.
@@ -64,11 +64,12 @@ Outcome SecretBox::protect(const QString &clear, QString &stored)
 {
     if (Outcome key = loadKey(true); !key)
         return key;
+    const SodiumLibrary &sodium = *sodiumLibrary();  // opened by loadKey
     const QByteArray message = clear.toUtf8();
     QByteArray nonce(crypto_secretbox_NONCEBYTES, Qt::Uninitialized);
-    randombytes_buf(nonce.data(), size_t(nonce.size()));
+    sodium.randombytes_buf(nonce.data(), size_t(nonce.size()));
     QByteArray cipher(crypto_secretbox_MACBYTES + message.size(), Qt::Uninitialized);
-    crypto_secretbox_easy(reinterpret_cast<unsigned char *>(cipher.data()),
+    sodium.secretbox_easy(reinterpret_cast<unsigned char *>(cipher.data()),
                           reinterpret_cast<const unsigned char *>(message.constData()), size_t(message.size()),
                           reinterpret_cast<const unsigned char *>(nonce.constData()),
                           reinterpret_cast<const unsigned char *>(m_key.constData()));
@@ -84,6 +85,7 @@ Outcome SecretBox::reveal(const QString &stored, QString &clear)
     }
     if (Outcome key = loadKey(false); !key)
         return key;
+    const SodiumLibrary &sodium = *sodiumLibrary();  // opened by loadKey
     const QByteArray packed = QByteArray::fromBase64(stored.mid(kPrefix.size()).toLatin1());
     const int headerSize = crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES;
     if (packed.size() < headerSize)
@@ -91,12 +93,12 @@ Outcome SecretBox::reveal(const QString &stored, QString &clear)
     const QByteArray nonce = packed.left(crypto_secretbox_NONCEBYTES);
     const QByteArray cipher = packed.mid(crypto_secretbox_NONCEBYTES);
     QByteArray message(cipher.size() - crypto_secretbox_MACBYTES, Qt::Uninitialized);
-    if (crypto_secretbox_open_easy(reinterpret_cast<unsigned char *>(message.data()),
-                                   reinterpret_cast<const unsigned char *>(cipher.constData()),
-                                   size_t(cipher.size()), reinterpret_cast<const unsigned char *>(nonce.constData()),
-                                   reinterpret_cast<const unsigned char *>(m_key.constData())) != 0)
+    if (sodium.secretbox_open_easy(reinterpret_cast<unsigned char *>(message.data()),
+                                  reinterpret_cast<const unsigned char *>(cipher.constData()),
+                                  size_t(cipher.size()), reinterpret_cast<const unsigned char *>(nonce.constData()),
+                                  reinterpret_cast<const unsigned char *>(m_key.constData())) != 0)
         return Outcome::failed("The stored password cannot be opened with this installation's key.");
     clear = QString::fromUtf8(message);
-    sodium_memzero(message.data(), size_t(message.size()));
+    sodium.memzero(message.data(), size_t(message.size()));
     return Outcome::done();
 }

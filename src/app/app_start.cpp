@@ -6,6 +6,7 @@
 #include "app/logon_logic.h"
 #include "app/mdi_vanteo.h"
 #include "app/message_service.h"
+#include "app/startup_probe.h"
 #include "db/connection.h"
 #include "db/schema_steps.h"
 #include "db/schema_version.h"
@@ -28,12 +29,12 @@ struct Program {
     bool ownsLock = false;
 };
 
-void showLogonForm(Program &program, const FormTable &forms)
+void showLogonForm(Program &program, const ProgramParts &parts)
 {
     auto *logonForm = new frm_logon(program.context, [&program] { return !program.ownsLock; });
     logonForm->setAttribute(Qt::WA_DeleteOnClose);
-    QObject::connect(logonForm, &frm_logon::loggedIn, [&program, &forms] {
-        auto *main = new MDI_VANTEO(program.context, forms);
+    QObject::connect(logonForm, &frm_logon::loggedIn, [&program, &parts] {
+        auto *main = new MDI_VANTEO(program.context, parts.forms());
         main->setAttribute(Qt::WA_DeleteOnClose);
         // Closing the main window ends the program.
         QObject::connect(main, &QObject::destroyed, qApp, &QApplication::quit);
@@ -41,33 +42,35 @@ void showLogonForm(Program &program, const FormTable &forms)
         main->showMaximized();
     });
     QObject::connect(logonForm, &QDialog::rejected, qApp, &QApplication::quit);
+    if (quitAfterLogonPainted())
+        quitAfterFirstPaint(logonForm);
     logonForm->show();
     logonForm->Load_Form();
 }
 
 // A database without any login is first asked for one; refusing ends the program.
-void startLogon(Program &program, const FormTable &forms)
+void startLogon(Program &program, const ProgramParts &parts)
 {
     bool readFailed = false;
     if (!logon::noLoginExists(program.context.db, &readFailed) || readFailed) {
-        showLogonForm(program, forms);
+        showLogonForm(program, parts);
         return;
     }
     auto *first = new frm_FirstLogin(program.context);
     first->setAttribute(Qt::WA_DeleteOnClose);
-    QObject::connect(first, &QDialog::accepted, [&program, &forms] { showLogonForm(program, forms); });
+    QObject::connect(first, &QDialog::accepted, [&program, &parts] { showLogonForm(program, parts); });
     QObject::connect(first, &QDialog::rejected, qApp, &QApplication::quit);
     first->show();
 }
 
 } // namespace
 
-SchemaCheck prepareDatabase(QSqlDatabase db, const Schema &schema)
+SchemaCheck prepareDatabase(QSqlDatabase db, const std::function<Schema()> &declaration)
 {
-    return upgradeSchema(db, schema, kSchemaVersion, schemaSteps());
+    return upgradeSchema(db, declaration, kSchemaVersion, schemaSteps());
 }
 
-int runProgram(QApplication &app, const Schema &schema, const FormTable &forms)
+int runProgram(QApplication &app, const ProgramParts &parts)
 {
     Program program;
     program.context = {QSqlDatabase(), &program.login, &program.messages, &program.files, &program.settings,
@@ -88,7 +91,7 @@ int runProgram(QApplication &app, const Schema &schema, const FormTable &forms)
         return 1;
     }
     program.context.db = Db_Conn();
-    const SchemaCheck made = prepareDatabase(program.context.db, schema);
+    const SchemaCheck made = prepareDatabase(program.context.db, parts.schema);
     if (!made.ok()) {
         program.messages.critical(nullptr, schemaCheckMessage(made));
         return 1;
@@ -105,9 +108,9 @@ int runProgram(QApplication &app, const Schema &schema, const FormTable &forms)
     // not when the splash gives way to the logon.
     app.setQuitOnLastWindowClosed(false);
 
-    auto *splash = new frm_Splash();
+    auto *splash = new frm_Splash(splashIntervalMs());
     splash->setAttribute(Qt::WA_DeleteOnClose);
-    QObject::connect(splash, &frm_Splash::finished, [&program, &forms] { startLogon(program, forms); });
+    QObject::connect(splash, &frm_Splash::finished, [&program, &parts] { startLogon(program, parts); });
     splash->show();
     return app.exec();
 }

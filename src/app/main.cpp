@@ -11,5 +11,5 @@ int main(int argc, char **argv)
     QApplication::setApplicationName("vanteo");
     QApplication::setApplicationVersion(VANTEO_VERSION);
     registerDocumentKinds();
-    return runProgram(app, buildSchema(), formTable());
+    return runProgram(app, ProgramParts{buildSchema, formTable});
 }

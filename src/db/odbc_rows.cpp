@@ -1,10 +1,9 @@
 #include "db/odbc_rows.h"
 #include "db/date_text.h"
+#include "db/odbc_library.h"
 #include "db/sql.h"
 #include <QSqlDriver>
 #include <QSqlError>
-#include <sql.h>
-#include <sqlext.h>
 #include <vector>
 
 namespace {
@@ -41,6 +40,9 @@ bool bindsAsQt(const QVariantList &values)
     return true;
 }
 
+// Only reached once odbcRows found the library open.
+const OdbcLibrary &odbc() { return *odbcLibrary(); }
+
 const SQLWCHAR *wide(const QString &text) { return reinterpret_cast<const SQLWCHAR *>(text.utf16()); }
 
 // The driver's messages, with the state of the first, as Qt's driver reports them.
@@ -52,7 +54,7 @@ Outcome failureOf(SQLSMALLINT type, SQLHANDLE handle)
     SQLINTEGER native = 0;
     SQLSMALLINT length = 0;
     for (SQLSMALLINT record = 1;
-         SQL_SUCCEEDED(SQLGetDiagRecW(type, handle, record, code, &native, message, 1024, &length)); ++record) {
+         SQL_SUCCEEDED(odbc().getDiagRecW(type, handle, record, code, &native, message, 1024, &length)); ++record) {
         if (state.isEmpty())
             state = QString::fromUtf16(reinterpret_cast<const char16_t *>(code), 5);
         if (!messages.isEmpty())
@@ -79,16 +81,16 @@ public:
         : m_statement(statement), m_precision(precision), m_readsLongerTexts(readsLongerTexts)
     {
     }
-    ~OdbcRows() override { SQLFreeHandle(SQL_HANDLE_STMT, m_statement); }
+    ~OdbcRows() override { odbc().freeHandle(SQL_HANDLE_STMT, m_statement); }
     Reader reader() const override { return Reader::OdbcBlocks; }
 
     Outcome run(const QString &statement, const QVariantList &values)
     {
-        if (!SQL_SUCCEEDED(SQLPrepareW(m_statement, const_cast<SQLWCHAR *>(wide(statement)), SQL_NTS)))
+        if (!SQL_SUCCEEDED(odbc().prepareW(m_statement, const_cast<SQLWCHAR *>(wide(statement)), SQL_NTS)))
             return failureOf(SQL_HANDLE_STMT, m_statement);
         if (!bind(values))
             return failureOf(SQL_HANDLE_STMT, m_statement);
-        const SQLRETURN executed = SQLExecute(m_statement);
+        const SQLRETURN executed = odbc().execute(m_statement);
         if (!SQL_SUCCEEDED(executed) && executed != SQL_NO_DATA)
             return failureOf(SQL_HANDLE_STMT, m_statement);
         return Outcome::done();
@@ -98,21 +100,21 @@ public:
     bool bindColumns()
     {
         SQLSMALLINT count = 0;
-        if (!SQL_SUCCEEDED(SQLNumResultCols(m_statement, &count)))
+        if (!SQL_SUCCEEDED(odbc().numResultCols(m_statement, &count)))
             return false;
         m_columns.resize(count);
         for (SQLSMALLINT c = 0; c < count; ++c)
             if (!describe(c, m_columns[c]))
                 return false;
-        SQLSetStmtAttr(m_statement, SQL_ATTR_ROW_BIND_TYPE, SQLPOINTER(SQL_BIND_BY_COLUMN), 0);
-        if (!SQL_SUCCEEDED(SQLSetStmtAttr(m_statement, SQL_ATTR_ROW_ARRAY_SIZE, SQLPOINTER(kBlockRows), 0)) ||
-            !SQL_SUCCEEDED(SQLSetStmtAttr(m_statement, SQL_ATTR_ROWS_FETCHED_PTR, &m_fetched, 0)))
+        odbc().setStmtAttr(m_statement, SQL_ATTR_ROW_BIND_TYPE, SQLPOINTER(SQL_BIND_BY_COLUMN), 0);
+        if (!SQL_SUCCEEDED(odbc().setStmtAttr(m_statement, SQL_ATTR_ROW_ARRAY_SIZE, SQLPOINTER(kBlockRows), 0)) ||
+            !SQL_SUCCEEDED(odbc().setStmtAttr(m_statement, SQL_ATTR_ROWS_FETCHED_PTR, &m_fetched, 0)))
             return false;
         for (SQLSMALLINT c = 0; c < count; ++c) {
             Column &column = m_columns[c];
             column.buffer.assign(size_t(column.width) * kBlockRows, 0);
             column.lengths.assign(kBlockRows, 0);
-            if (!SQL_SUCCEEDED(SQLBindCol(m_statement, SQLUSMALLINT(c + 1), cTypeOf(column.kind), column.buffer.data(),
+            if (!SQL_SUCCEEDED(odbc().bindCol(m_statement, SQLUSMALLINT(c + 1), cTypeOf(column.kind), column.buffer.data(),
                                           column.width, column.lengths.data())))
                 return false;
         }
@@ -133,14 +135,14 @@ public:
             return false;
         m_at = 0;
         m_fetched = 0;
-        const SQLRETURN fetched = SQLFetch(m_statement);
+        const SQLRETURN fetched = odbc().fetch(m_statement);
         if (SQL_SUCCEEDED(fetched) && m_fetched > 0)
             return true;
         if (fetched != SQL_NO_DATA && !SQL_SUCCEEDED(fetched))
             end = failureOf(SQL_HANDLE_STMT, m_statement);
         m_ended = true;
         m_fetched = 0;
-        SQLFreeStmt(m_statement, SQL_CLOSE);
+        odbc().freeStmt(m_statement, SQL_CLOSE);
         return false;
     }
 
@@ -233,7 +235,7 @@ private:
         SQLULEN size = 0;
         SQLWCHAR name[256];
         SQLSMALLINT nameLength = 0;
-        if (!SQL_SUCCEEDED(SQLDescribeColW(m_statement, SQLUSMALLINT(c + 1), name, 256, &nameLength, &type, &size,
+        if (!SQL_SUCCEEDED(odbc().describeColW(m_statement, SQLUSMALLINT(c + 1), name, 256, &nameLength, &type, &size,
                                            &digits, &nullable)))
             return false;
         column.name = QString::fromUtf16(reinterpret_cast<const char16_t *>(name), qMin<SQLSMALLINT>(nameLength, 255));
@@ -292,15 +294,15 @@ private:
                 Number &n = m_numbers.back();
                 if (value.typeId() == QMetaType::Int) {
                     n.i32 = value.toInt();
-                    bound = SQLBindParameter(m_statement, at, SQL_PARAM_INPUT, SQL_C_SLONG, SQL_INTEGER, 0, 0, &n.i32,
+                    bound = odbc().bindParameter(m_statement, at, SQL_PARAM_INPUT, SQL_C_SLONG, SQL_INTEGER, 0, 0, &n.i32,
                                              0, &m_lengths[i]);
                 } else if (value.typeId() == QMetaType::LongLong) {
                     n.i64 = value.toLongLong();
-                    bound = SQLBindParameter(m_statement, at, SQL_PARAM_INPUT, SQL_C_SBIGINT, SQL_BIGINT, 0, 0, &n.i64,
+                    bound = odbc().bindParameter(m_statement, at, SQL_PARAM_INPUT, SQL_C_SBIGINT, SQL_BIGINT, 0, 0, &n.i64,
                                              0, &m_lengths[i]);
                 } else {
                     n.real = value.toDouble();
-                    bound = SQLBindParameter(m_statement, at, SQL_PARAM_INPUT, SQL_C_DOUBLE, SQL_DOUBLE, 0, 0, &n.real,
+                    bound = odbc().bindParameter(m_statement, at, SQL_PARAM_INPUT, SQL_C_DOUBLE, SQL_DOUBLE, 0, 0, &n.real,
                                              0, &m_lengths[i]);
                 }
                 break;
@@ -313,7 +315,7 @@ private:
                 const SQLULEN size = SQLULEN(qMax<qsizetype>(kept.size(), 1));
                 const SQLLEN bytes = SQLLEN(kept.size() * sizeof(SQLWCHAR));
                 m_lengths[i] = kept.isNull() ? SQL_NULL_DATA : bytes;
-                bound = SQLBindParameter(m_statement, at, SQL_PARAM_INPUT, SQL_C_WCHAR,
+                bound = odbc().bindParameter(m_statement, at, SQL_PARAM_INPUT, SQL_C_WCHAR,
                                          size > 254 ? SQL_WLONGVARCHAR : SQL_WVARCHAR, size, 0,
                                          const_cast<SQLWCHAR *>(wide(kept)), bytes, &m_lengths[i]);
                 break;
@@ -345,7 +347,7 @@ private:
     // failure ends the read at the next row, as a failed fetch does.
     QString whole(int column) const
     {
-        if (!SQL_SUCCEEDED(SQLSetPos(m_statement, SQLSETPOSIROW(m_at + 1), SQL_POSITION, SQL_LOCK_NO_CHANGE))) {
+        if (!SQL_SUCCEEDED(odbc().setPos(m_statement, SQLSETPOSIROW(m_at + 1), SQL_POSITION, SQL_LOCK_NO_CHANGE))) {
             m_cellFailure = failureOf(SQL_HANDLE_STMT, m_statement);
             return {};
         }
@@ -354,7 +356,7 @@ private:
         for (;;) {
             SQLLEN bytes = 0;
             const SQLRETURN got =
-                SQLGetData(m_statement, SQLUSMALLINT(column + 1), SQL_C_WCHAR, part, sizeof part, &bytes);
+                odbc().getData(m_statement, SQLUSMALLINT(column + 1), SQL_C_WCHAR, part, sizeof part, &bytes);
             if (got == SQL_NO_DATA)
                 break;
             if (!SQL_SUCCEEDED(got)) {
@@ -404,13 +406,13 @@ std::unique_ptr<RowSource> odbcRows(const QSqlDatabase &db, const QString &state
                                     Outcome &ran)
 {
     SQLHDBC connection = connectionHandle(db);
-    if (!connection || !bindsAsQt(values))
+    if (!connection || !bindsAsQt(values) || !odbcLibrary())
         return nullptr;
     SQLHSTMT handle = nullptr;
-    if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, connection, &handle)))
+    if (!SQL_SUCCEEDED(odbc().allocHandle(SQL_HANDLE_STMT, connection, &handle)))
         return nullptr;
     SQLUINTEGER getData = 0;
-    SQLGetInfo(connection, SQL_GETDATA_EXTENSIONS, &getData, sizeof getData, nullptr);
+    odbc().getInfo(connection, SQL_GETDATA_EXTENSIONS, &getData, sizeof getData, nullptr);
     const bool readsLongerTexts = (getData & SQL_GD_BLOCK) && (getData & SQL_GD_BOUND);
     auto rows = std::make_unique<OdbcRows>(handle, db.driver()->numericalPrecisionPolicy(), readsLongerTexts);
     ran = rows->run(statement, values);

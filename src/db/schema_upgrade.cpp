@@ -123,19 +123,57 @@ SchemaCheck upgradeLocked(QSqlDatabase db, const Schema &schema, int version, co
 
 } // namespace
 
-SchemaCheck upgradeSchema(QSqlDatabase db, const Schema &schema, int version, const QList<UpgradeStep> &steps)
-{
-    if (const QStringList problems = schema.problems(); !problems.isEmpty())
-        return result(SchemaState::Failed, 0, version, problems.join('\n'));
-    // The cheap check of every start: one read. A read that fails (no version
-    // table yet) is answered under the lock, where the catalogue is read.
+namespace {
+
+// What the first read of the version found: the version, or the failure that
+// the upgrade, under its lock, tells apart from a database without versions.
+struct FirstRead {
+    std::optional<int> stored;
     Outcome read;
-    const auto stored = readVersion(db, &read);
+};
+
+// The cheap check of every start: one read. A read that fails (no version
+// table yet) is answered under the lock, where the catalogue is read.
+std::optional<SchemaCheck> versionAnswers(const QSqlDatabase &db, int version, FirstRead &first)
+{
+    first.stored = readVersion(db, &first.read);
+    const auto &stored = first.stored;
     if (stored && *stored == version)
         return result(SchemaState::Current, *stored, version);
     if (stored && *stored > version)
         return result(SchemaState::TooNew, *stored, version);
-    return upgradeLocked(db, schema, version, steps, stored, read);
+    return std::nullopt;
+}
+
+std::optional<SchemaCheck> declarationProblems(const Schema &schema, int version)
+{
+    if (const QStringList problems = schema.problems(); !problems.isEmpty())
+        return result(SchemaState::Failed, 0, version, problems.join('\n'));
+    return std::nullopt;
+}
+
+} // namespace
+
+SchemaCheck upgradeSchema(QSqlDatabase db, const Schema &schema, int version, const QList<UpgradeStep> &steps)
+{
+    if (const auto refused = declarationProblems(schema, version))
+        return *refused;
+    FirstRead first;
+    if (const auto answered = versionAnswers(db, version, first))
+        return *answered;
+    return upgradeLocked(db, schema, version, steps, first.stored, first.read);
+}
+
+SchemaCheck upgradeSchema(QSqlDatabase db, const std::function<Schema()> &declaration, int version,
+                          const QList<UpgradeStep> &steps)
+{
+    FirstRead first;
+    if (const auto answered = versionAnswers(db, version, first))
+        return *answered;
+    const Schema schema = declaration();
+    if (const auto refused = declarationProblems(schema, version))
+        return *refused;
+    return upgradeLocked(db, schema, version, steps, first.stored, first.read);
 }
 
 QString schemaCheckMessage(const SchemaCheck &check)

@@ -41,5 +41,11 @@ struct SchemaCheck {
 
 SchemaCheck upgradeSchema(QSqlDatabase db, const Schema &schema, int version, const QList<UpgradeStep> &steps);
 
+// The same, with the declaration built only when the database is not at
+// `version`: the program's start on a current database reads one row and
+// builds no table definition.
+SchemaCheck upgradeSchema(QSqlDatabase db, const std::function<Schema()> &declaration, int version,
+                          const QList<UpgradeStep> &steps);
+
 // What the user is told when the check did not succeed.
 QString schemaCheckMessage(const SchemaCheck &check);

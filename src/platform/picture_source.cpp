@@ -26,17 +26,17 @@ Outcome download(const QString &address, QByteArray &data)
     if (!curl.valid())
         return Outcome::failed("The mail library could not be started.");
     const QByteArray url = address.toUtf8();
-    curl_easy_setopt(curl.handle(), CURLOPT_URL, url.constData());
-    curl_easy_setopt(curl.handle(), CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl.handle(), CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl.handle(), CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(curl.handle(), CURLOPT_MAXREDIRS, 5L);
-    curl_easy_setopt(curl.handle(), CURLOPT_FAILONERROR, 1L);
-    curl_easy_setopt(curl.handle(), CURLOPT_CONNECTTIMEOUT, 20L);
-    curl_easy_setopt(curl.handle(), CURLOPT_TIMEOUT, 60L);
-    curl_easy_setopt(curl.handle(), CURLOPT_WRITEFUNCTION, keepBytes);
-    curl_easy_setopt(curl.handle(), CURLOPT_WRITEDATA, &data);
-    const CURLcode fetched = curl_easy_perform(curl.handle());
+    curl.set(CURLOPT_URL, url.constData());
+    curl.set(CURLOPT_PROTOCOLS_STR, "http,https");
+    curl.set(CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl.set(CURLOPT_FOLLOWLOCATION, 1L);
+    curl.set(CURLOPT_MAXREDIRS, 5L);
+    curl.set(CURLOPT_FAILONERROR, 1L);
+    curl.set(CURLOPT_CONNECTTIMEOUT, 20L);
+    curl.set(CURLOPT_TIMEOUT, 60L);
+    curl.set(CURLOPT_WRITEFUNCTION, keepBytes);
+    curl.set(CURLOPT_WRITEDATA, &data);
+    const CURLcode fetched = curl.perform();
     if (fetched != CURLE_OK)
         return Outcome::failed(curl.failure(fetched));
     return Outcome::done();

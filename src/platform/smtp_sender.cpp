@@ -8,19 +8,20 @@
 
 namespace {
 
+// Lists and bodies are only made once the library is open.
 struct SlistDeleter {
-    void operator()(curl_slist *list) const { curl_slist_free_all(list); }
+    void operator()(curl_slist *list) const { curlLibrary()->slist_free_all(list); }
 };
 using Slist = std::unique_ptr<curl_slist, SlistDeleter>;
 
 struct MimeDeleter {
-    void operator()(curl_mime *mime) const { curl_mime_free(mime); }
+    void operator()(curl_mime *mime) const { curlLibrary()->mime_free(mime); }
 };
 using Mime = std::unique_ptr<curl_mime, MimeDeleter>;
 
 void append(Slist &list, const QString &line)
 {
-    curl_slist *grown = curl_slist_append(list.get(), line.toUtf8().constData());
+    curl_slist *grown = curlLibrary()->slist_append(list.get(), line.toUtf8().constData());
     if (grown) {
         (void)list.release();
         list.reset(grown);
@@ -66,17 +67,17 @@ Slist headerLines(const MailMessage &message)
     return headers;
 }
 
-bool addTextPart(curl_mime *mime, const QByteArray &text, const QString &type)
+bool addTextPart(const CurlLibrary &curl, curl_mime *mime, const QByteArray &text, const QString &type)
 {
-    curl_mimepart *part = curl_mime_addpart(mime);
-    return part && curl_mime_data(part, text.constData(), size_t(text.size())) == CURLE_OK &&
-           curl_mime_type(part, type.toUtf8().constData()) == CURLE_OK &&
-           curl_mime_encoder(part, "quoted-printable") == CURLE_OK;
+    curl_mimepart *part = curl.mime_addpart(mime);
+    return part && curl.mime_data(part, text.constData(), size_t(text.size())) == CURLE_OK &&
+           curl.mime_type(part, type.toUtf8().constData()) == CURLE_OK &&
+           curl.mime_encoder(part, "quoted-printable") == CURLE_OK;
 }
 
-bool addPicturePart(curl_mime *mime, const MailPicture &picture)
+bool addPicturePart(const CurlLibrary &curl, curl_mime *mime, const MailPicture &picture)
 {
-    curl_mimepart *part = curl_mime_addpart(mime);
+    curl_mimepart *part = curl.mime_addpart(mime);
     if (!part)
         return false;
     Slist headers;
@@ -85,26 +86,27 @@ bool addPicturePart(curl_mime *mime, const MailPicture &picture)
     fileName.remove('"').remove('\r').remove('\n');
     append(headers, "Content-Disposition: inline; filename=\"" + fileName + "\"");
     const QString type = picture.mimeType.isEmpty() ? QString("application/octet-stream") : picture.mimeType;
-    if (curl_mime_data(part, picture.data.constData(), size_t(picture.data.size())) != CURLE_OK ||
-        curl_mime_type(part, type.toUtf8().constData()) != CURLE_OK ||
-        curl_mime_encoder(part, "base64") != CURLE_OK || curl_mime_headers(part, headers.get(), 1) != CURLE_OK)
+    if (curl.mime_data(part, picture.data.constData(), size_t(picture.data.size())) != CURLE_OK ||
+        curl.mime_type(part, type.toUtf8().constData()) != CURLE_OK ||
+        curl.mime_encoder(part, "base64") != CURLE_OK || curl.mime_headers(part, headers.get(), 1) != CURLE_OK)
         return false;
     (void)headers.release();  // the part owns them now
     return true;
 }
 
-Mime body(CURL *curl, const MailMessage &message)
+Mime body(const CurlEasy &transfer, const MailMessage &message)
 {
-    Mime mime(curl_mime_init(curl));
+    const CurlLibrary &curl = transfer.library();
+    Mime mime(curl.mime_init(transfer.handle()));
     if (!mime)
         return mime;
     bool built = true;
     if (message.html.isEmpty()) {
-        built = addTextPart(mime.get(), message.plainText.toUtf8(), "text/plain; charset=utf-8");
+        built = addTextPart(curl, mime.get(), message.plainText.toUtf8(), "text/plain; charset=utf-8");
     } else {
-        built = addTextPart(mime.get(), message.html, "text/html; charset=" + message.htmlCharset);
+        built = addTextPart(curl, mime.get(), message.html, "text/html; charset=" + message.htmlCharset);
         for (const MailPicture &picture : message.pictures)
-            built = built && addPicturePart(mime.get(), picture);
+            built = built && addPicturePart(curl, mime.get(), picture);
     }
     if (!built)
         mime.reset();
@@ -149,36 +151,35 @@ Outcome sendMail(const SmtpAccount &account, const MailMessage &message, const S
     CurlEasy curl;
     if (!curl.valid())
         return Outcome::failed("The mail library could not be started.");
-    CURL *handle = curl.handle();
     const QByteArray url = endpoint.url.toUtf8();
     const QByteArray user = account.userName.toUtf8();
     const QByteArray password = account.password.toUtf8();
     const QByteArray from = mail_headers::mailbox(message.from).toUtf8();
     const QByteArray caFile = options.caFile.toUtf8();
-    curl_easy_setopt(handle, CURLOPT_URL, url.constData());
-    curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "smtp,smtps");
+    curl.set(CURLOPT_URL, url.constData());
+    curl.set(CURLOPT_PROTOCOLS_STR, "smtp,smtps");
     if (endpoint.requireStartTls)
-        curl_easy_setopt(handle, CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
+        curl.set(CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
     if (!caFile.isEmpty())
-        curl_easy_setopt(handle, CURLOPT_CAINFO, caFile.constData());
-    curl_easy_setopt(handle, CURLOPT_USERNAME, user.constData());
-    curl_easy_setopt(handle, CURLOPT_PASSWORD, password.constData());
-    curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, options.connectTimeoutSeconds);
-    curl_easy_setopt(handle, CURLOPT_TIMEOUT, options.timeoutSeconds);
-    curl_easy_setopt(handle, CURLOPT_MAIL_FROM, from.constData());
+        curl.set(CURLOPT_CAINFO, caFile.constData());
+    curl.set(CURLOPT_USERNAME, user.constData());
+    curl.set(CURLOPT_PASSWORD, password.constData());
+    curl.set(CURLOPT_CONNECTTIMEOUT, options.connectTimeoutSeconds);
+    curl.set(CURLOPT_TIMEOUT, options.timeoutSeconds);
+    curl.set(CURLOPT_MAIL_FROM, from.constData());
 
     Slist rcpt;
     for (const QString &piece : recipients)
         append(rcpt, mail_headers::mailbox(piece));
-    curl_easy_setopt(handle, CURLOPT_MAIL_RCPT, rcpt.get());
+    curl.set(CURLOPT_MAIL_RCPT, rcpt.get());
     Slist headers = headerLines(message);
-    curl_easy_setopt(handle, CURLOPT_HTTPHEADER, headers.get());
-    Mime mime = body(handle, message);
+    curl.set(CURLOPT_HTTPHEADER, headers.get());
+    Mime mime = body(curl, message);
     if (!mime)
         return Outcome::failed("The message could not be put together.");
-    curl_easy_setopt(handle, CURLOPT_MIMEPOST, mime.get());
+    curl.set(CURLOPT_MIMEPOST, mime.get());
 
-    const CURLcode sent = curl_easy_perform(handle);
+    const CURLcode sent = curl.perform();
     if (sent != CURLE_OK)
         return Outcome::failed("The e-mail could not be sent: " + curl.failure(sent));
     return Outcome::done();

@@ -220,6 +220,32 @@ TEST(SchemaUpgrade, StepsRunOnceInOrderAfterTheColumnsAndBeforeTheIndexes)
     EXPECT_EQ(upgradeSchema(t.db(), third, 3, steps).state, SchemaState::Current);
 }
 
+// The start hands over a maker of the declaration: a database at the version
+// builds none; one behind builds it once; a faulty declaration is still refused.
+TEST(SchemaUpgrade, TheDeclarationIsBuiltOnlyForADatabaseBehind)
+{
+    TestDatabase t(false);
+    int built = 0;
+    Schema items;
+    items.addTable({"M_TBL_ITEM", {col::bigint("CODE"), col::text("NAME", 20)}, {"CODE"}});
+    const auto declaration = [&built, &items] {
+        ++built;
+        return items;
+    };
+    ASSERT_EQ(upgradeSchema(t.db(), declaration, 1, {}).state, SchemaState::Upgraded);
+    EXPECT_EQ(built, 1);
+    EXPECT_EQ(upgradeSchema(t.db(), declaration, 1, {}).state, SchemaState::Current);
+    EXPECT_EQ(upgradeSchema(t.db(), declaration, 0, {}).state, SchemaState::TooNew);
+    EXPECT_EQ(built, 1);
+
+    Schema faulty = items;
+    faulty.addColumns("M_TBL_NOBODY_DEFINES", {col::text("NAME", 20)});
+    const SchemaCheck refused = upgradeSchema(t.db(), [&faulty] { return faulty; }, 2, {});
+    EXPECT_EQ(refused.state, SchemaState::Failed);
+    EXPECT_TRUE(refused.error.contains("M_TBL_NOBODY_DEFINES")) << refused.error.toStdString();
+    EXPECT_EQ(storedVersion(t), 1);
+}
+
 TEST(SchemaUpgrade, AFailingStepChangesNothingAndSaysWhichStep)
 {
     TestDatabase t(false);

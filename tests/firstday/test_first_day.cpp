@@ -130,7 +130,7 @@ protected:
     // The first administrator, then his logon.
     void startOffice()
     {
-        const SchemaCheck made = prepareDatabase(t.db(), buildSchema());
+        const SchemaCheck made = prepareDatabase(t.db(), buildSchema);
         ASSERT_TRUE(made.ok()) << schemaCheckMessage(made).toStdString();
         ASSERT_TRUE(logon::noLoginExists(t.db()));
         frm_FirstLogin first(context);
