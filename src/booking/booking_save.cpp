@@ -2,6 +2,7 @@
 #include "app/amount_words.h"
 #include "app/number_text.h"
 #include "booking/booking_kind.h"
+#include "booking/booking_record.h"
 #include "db/dialect.h"
 #include "db/ledger.h"
 #include "db/sql.h"
@@ -98,10 +99,32 @@ FieldValues bookingFields(const BookingSaveInput &in, const QString &words)
             {"DOC_STATUS", QString(ledger::kApproved)}};
 }
 
+// A stored booking is saved again only while it is approved and its booking
+// lock is not "Y": another workstation may have cancelled or locked it since
+// the form showed it. A number drawn by a failed save names no row yet.
+Outcome storedBookingOpen(QSqlDatabase db, qint64 bookingNo)
+{
+    if (bookingNo <= 0)
+        return Outcome::done();
+    const ReadResult<BookingRecord> stored = readBooking(db, bookingNo);
+    if (stored.isFailed())
+        return stored.outcome();
+    if (!stored.isFound())
+        return Outcome::done();
+    if (stored->status != ledger::kApproved)
+        return Outcome::failed(kBookingCancelledSaveText);
+    if (stored->lockBooking.compare("Y", Qt::CaseInsensitive) == 0)
+        return Outcome::failed(kBookingLockedSaveText);
+    return Outcome::done();
+}
+
 // The quotation and the lead take the booking's number and tourist data, the
 // lead the locking status; the quotation must still have no other live booking.
+// The booking's lock and status are read again first, inside the transaction.
 Outcome writeBacks(QSqlDatabase db, const BookingSaveInput &in, qint64 bookingNo)
 {
+    if (const Outcome open = storedBookingOpen(db, bookingNo); !open)
+        return open;
     const qint64 quotationNo = in.quotation->number;
     const qint64 leadNo = in.lead->number;
     const QVariantList tourist = {in.touristName.trimmed(), in.touristMobile.trimmed(), in.touristEmail.trimmed(),
@@ -139,10 +162,13 @@ Outcome writeBacks(QSqlDatabase db, const BookingSaveInput &in, qint64 bookingNo
                      {status.value(), QString(booking_db::kLeadCode), leadNo}, leadMissing);
 }
 
-// What is refused before a number is drawn: a quotation booked elsewhere
-// (checked again in the save's transaction) and no locking lead status.
+// What is refused before a number is drawn: a stored booking cancelled or
+// locked since it was shown, a quotation booked elsewhere (both checked again
+// in the save's transaction) and no locking lead status.
 Outcome checkBeforeDrawing(QSqlDatabase db, const BookingSaveInput &in)
 {
+    if (const Outcome open = storedBookingOpen(db, in.bookingNo); !open)
+        return open;
     const ReadResult<qint64> other = readLiveBooking(db, QString::number(in.quotation->number), in.bookingNo);
     if (other.isFailed())
         return other.outcome();

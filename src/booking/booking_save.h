@@ -47,13 +47,20 @@ BookingCheck Booking_CheckTypedTexts(const BookingSaveInput &input);
 // The question asked before the save.
 QString Booking_ConfirmText(const BookingSaveInput &input);
 inline const QString kBookingSavedText = "UPDATION OF CUSTOMER BOOKING SUCCESSFULLY DONE ...";
+// The refusals of a stored booking that was cancelled, or whose booking lock
+// became "Y", after the form showed it.
+inline const QString kBookingCancelledSaveText = "CANCELLED CUSTOMER BOOKING CANNOT BE SAVED ....";
+inline const QString kBookingLockedSaveText = "CUSTOMER BOOKING IS LOCKED, UNABLE TO SAVE ....";
 // The refusal when no lead status carries the lead lock: a booked lead must
 // take the locking status.
 QString Booking_NoLockingStatusText();
 
 // The save, after the checks and the confirmation. Refused before anything is
-// drawn or written: what Booking_Check refuses, a quotation that another
-// booking not cancelled already holds, no locking lead status. A new booking
+// drawn or written: what Booking_Check refuses, a stored booking that is
+// cancelled or whose LCK_CBPT is "Y" (read again inside the transaction, so a
+// form left open while another workstation locks or cancels the booking
+// writes nothing), a quotation that another booking not cancelled already
+// holds, no locking lead status. A new booking
 // draws its number from the counter "CBPT01"; the number stays drawn (and in
 // input.bookingNo) when the writes then fail, and the next save adds the row
 // under it. The quotation's other live booking is checked again inside the

@@ -5,6 +5,7 @@
 #include "db/dialect.h"
 #include "db/sql.h"
 #include "db/sql_reads.h"
+#include "registration/name_match.h"
 #include <QSqlQuery>
 
 namespace booking_search {
@@ -56,8 +57,9 @@ bool optionCondition(const BookingSearchFilter &f, const QSqlDatabase &db, QStri
     case BookingSearchOption::QuotationNo:
         return number("QUOTATION_NO", f.quotationNo);
     case BookingSearchOption::FileNo:
-        // The office database compared file numbers without regard to case.
-        condition = " AND " + dialect::likeNoCase(db, "a.FILENO", "?");
+        // The office database compared file numbers without regard to case;
+        // only "%" and "_" are wildcards, a backslash is a character.
+        condition = " AND " + matchesPattern(db, "a.FILENO");
         value = f.fileNo.trimmed();
         return true;
     }

@@ -17,7 +17,8 @@ struct BookingSearchFilter {
     BookingSearchOption option = BookingSearchOption::All;
     // The option boxes as typed; only the selected option's box is read.
     // A number that is not a whole number matches nothing; the file number is
-    // the whole LIKE pattern, wildcards as the user typed them.
+    // the whole LIKE pattern, whatever the letter case, "%" and "_" as the
+    // user typed them and every other character (a backslash too) itself.
     QString partyCode, bookingNo, quotationNo, fileNo;
 };
 

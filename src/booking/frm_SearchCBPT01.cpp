@@ -8,6 +8,7 @@
 #include "app/vb_grid.h"
 #include "booking/booking_search.h"
 #include "booking/framed_grid_view.h"
+#include "db/field_limits.h"
 #include "leads/lead_form_parts.h"
 #include "masters/master_form_parts.h"
 #include "registration/frm_Search_Party.h"
@@ -161,6 +162,12 @@ void frm_SearchCBPT01::Load_SrcBy()
 
 void frm_SearchCBPT01::Load_Grid1()
 {
+    if (m_optFileNo->isChecked())
+        if (const FieldCheck refused = checkPattern(m_fileNo->text(), "FILE NO", "txt_FileNO"); !refused.ok()) {
+            m_context.messages->info(this, refused.message);
+            m_fileNo->setFocus();
+            return;
+        }
     Load_EmptyGrid1();
     BookingSearchFilter filter;
     filter.by = m_srcBy->currentText().trimmed() == "TOUR DT" ? BookingSearchBy::TourStart

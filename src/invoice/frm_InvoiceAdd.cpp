@@ -128,16 +128,24 @@ void frm_InvoiceAdd::Add_Details()
     }
     // The line is added whole, as the boxes would read once left, or not at all.
     const std::optional<QString> rate = lineRateText(m_rate->text());
-    const std::optional<QString> quantity = lineQuantityText(m_qty->text());
-    const std::optional<Money> amount = rate && quantity ? lineAmount(*rate, *quantity) : std::nullopt;
-    if (!rate || !quantity || !amount) {
-        m_context.messages->info(this, !rate       ? "PLEASE ENTER THE RATE AS A NUMBER ...."
-                                       : !quantity ? "PLEASE ENTER THE QUANTITY AS A NUMBER ...."
-                                                   : "THE AMOUNT IS TOO LARGE ....");
-        (!rate ? m_rate : m_qty)->setFocus();
+    if (!rate) {
+        m_context.messages->info(this, "PLEASE ENTER THE RATE AS A NUMBER ....");
+        m_rate->setFocus();
         return;
     }
-    m_invoice->addLine(m_desc->text().trimmed(), *rate, *quantity, amount->amountText());
+    if (const QString refusal = lineQuantityRefusal(m_qty->text()); !refusal.isEmpty()) {
+        m_context.messages->info(this, refusal);
+        m_qty->setFocus();
+        return;
+    }
+    const QString quantity = lineQuantityText(m_qty->text()).value();
+    const std::optional<Money> amount = lineAmount(*rate, quantity);
+    if (!amount) {
+        m_context.messages->info(this, "THE AMOUNT IS TOO LARGE ....");
+        m_qty->setFocus();
+        return;
+    }
+    m_invoice->addLine(m_desc->text().trimmed(), *rate, quantity, amount->amountText());
     m_context.messages->info(this, "DETAILS SUCCESSFULLY ADDED TO LIST .....");
     Load_Init();
 }

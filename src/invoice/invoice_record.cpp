@@ -257,6 +257,10 @@ InvoiceCheck Invoice_Check(const InvoiceRecord &record, qint64 loadedBooking, co
         if (invoiceTextHoldsControl(line.description))
             return {invoiceControlRefusal(QString("THE DESCRIPTION OF LINE %1").arg(line.serial)), {}};
     if (record.kind == InvoiceKind::Tax) {
+        // An invoice without a rupee to bill would still take a number.
+        const std::optional<Money> grandTotal = money(record.grand);
+        if (!grandTotal || grandTotal->wholeRupees().isZero())
+            return {"CANNOT PROCEED AS THE GRAND TOTAL IS ZERO .....", {}};
         const std::optional<Money> balance = money(limit);
         const std::optional<Money> grand = money(record.grand);
         if (!balance || !grand || *balance < *grand)

@@ -66,7 +66,8 @@ struct InvoiceCheck {
     QString focus;  // object name of the field
     bool ok() const { return message.isEmpty(); }
 };
-// A proforma whose balance is zero is refused first.
+// A proforma whose balance is zero is refused first; a tax invoice whose
+// grand total is zero (no lines, or lines that cancel out) before its limit.
 // `loadedBooking` is the booking whose details the form shows (0: none),
 // `typedBooking` the text of the booking-number box now, `limit` what the
 // booking may still be invoiced as shown (tax invoices only).

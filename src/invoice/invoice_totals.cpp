@@ -115,8 +115,17 @@ std::optional<QString> lineRateText(const QString &rate)
 std::optional<QString> lineQuantityText(const QString &quantity)
 {
     const QString text = quantity.trimmed().isEmpty() ? QString("0") : quantity;
-    const std::optional<Money> value = wholeFigure(text);
-    if (!value)
+    const std::optional<Money> value = figure(text);
+    if (!value || *value != value->wholeRupees())
         return std::nullopt;
     return value->wholeText();
+}
+
+QString lineQuantityRefusal(const QString &quantity)
+{
+    if (lineQuantityText(quantity))
+        return {};
+    if (!figure(quantity))
+        return "PLEASE ENTER THE QUANTITY AS A NUMBER ....";
+    return "PLEASE ENTER THE QUANTITY AS A WHOLE NUMBER ....";
 }

@@ -79,5 +79,8 @@ std::optional<Money> lineAmount(const QString &rate, const QString &quantity);
 // 0); nothing when it is no number.
 std::optional<QString> lineRateText(const QString &rate);
 // The quantity as it is put into the grid and stored: a whole number
-// ("" or blanks count as 0, 2.5 becomes 2); nothing when it is no number.
+// ("" or blanks count as 0); nothing when it is no number or holds a
+// fraction (0.1, 2.5), which no line may quietly round away.
 std::optional<QString> lineQuantityText(const QString &quantity);
+// Why the typed quantity cannot go into the grid; empty when it can.
+QString lineQuantityRefusal(const QString &quantity);

@@ -1,6 +1,7 @@
 #include "registration/party_search.h"
 #include "db/dialect.h"
 #include "db/sql_reads.h"
+#include "registration/name_match.h"
 #include "registration/registration_common.h"
 #include <QSqlQuery>
 
@@ -13,15 +14,17 @@ QString typeAndPlace(const QSqlDatabase &db)
     return "b.PARTY_TYPE || ' ' || e.PLACE_NAME";
 }
 
+// The typed text is matched as the address book matches it: whatever the
+// letter case, "%" and "_" its only wildcards, on every engine.
 QString filterOf(const QSqlDatabase &db, PartySearchBy by)
 {
     switch (by) {
-    case PartySearchBy::Name: return "a.PARTY_NAME LIKE ?";
-    case PartySearchBy::ContactPerson: return "a.PERSON_NAME LIKE ?";
-    case PartySearchBy::MobileNos: return "a.MOBILE_NOS LIKE ?";
-    case PartySearchBy::Email: return "a.EMAIL_ADD LIKE ?";
+    case PartySearchBy::Name: return matchesPattern(db, "a.PARTY_NAME");
+    case PartySearchBy::ContactPerson: return matchesPattern(db, "a.PERSON_NAME");
+    case PartySearchBy::MobileNos: return matchesPattern(db, "a.MOBILE_NOS");
+    case PartySearchBy::Email: return matchesPattern(db, "a.EMAIL_ADD");
     case PartySearchBy::Code: return "a.PARTY_CODE = ?";
-    case PartySearchBy::TypeAndPlace: return "(" + typeAndPlace(db) + ") LIKE ?";
+    case PartySearchBy::TypeAndPlace: return matchesPattern(db, "(" + typeAndPlace(db) + ")");
     }
     return "1 = 0";
 }

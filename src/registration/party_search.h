@@ -12,6 +12,7 @@ enum class PartySearchBy { Name, ContactPerson, MobileNos, Email, Code, TypeAndP
 using PartySearchRow = PartyRow;
 
 // `text` is the whole LIKE pattern: nothing is added to it, so an exact match
-// unless the user types "%" or "_". By code, text that is no whole number
-// finds nothing.
+// unless the user types "%" or "_", whatever the letter case; every other
+// character (a backslash too) stands for itself. By code, text that is no
+// whole number finds nothing.
 ReadResult<QList<PartySearchRow>> Party_Search(QSqlDatabase db, PartySearchBy by, const QString &text);

@@ -61,6 +61,22 @@ TEST_F(BookingSearchFormTest, OpensEmptyAndListsOnShow)
     EXPECT_EQ(child<QLineEdit>(search.get(), "txt_CBPTNo")->text(), "7");
 }
 
+// A pasted control character is refused as the other searches refuse it,
+// before anything is read: no server error, and not every booking listed.
+TEST_F(BookingSearchFormTest, AFileNumberHoldingAControlCharacterIsRefused)
+{
+    openSearch(frm_SearchCBPT01::kMenuCaller);
+    showDecember();
+    ASSERT_EQ(list()->rowCount(), 4);
+    auto *fileNo = child<QLineEdit>(search.get(), "txt_FileNO");
+    typeInto(fileNo, "F");
+    fileNo->setText(QString("F") + QChar(0) + "%");
+    child<QPushButton>(search.get(), "Cmd_Show")->click();
+    EXPECT_EQ(messages.last(), "FILE NO HOLDS A CHARACTER THAT CANNOT BE SEARCHED FOR ....");
+    EXPECT_EQ(list()->rowCount(), 4) << "the list is left as it was";
+    EXPECT_TRUE(fileNo->hasFocus());
+}
+
 TEST_F(BookingSearchFormTest, PickHandsTheNumberBackByCaller)
 {
     // The menu: a pick does nothing and the search stays open.

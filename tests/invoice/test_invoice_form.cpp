@@ -248,6 +248,41 @@ TEST_F(InvoiceFormTest, LineDialogRefusesARateThatIsNoNumberAndWritesNoHalfRow)
     delete dialog;
 }
 
+TEST_F(InvoiceFormTest, AnInvoiceWithoutLinesIsRefusedAndDrawsNoNumber)
+{
+    open();
+    child<QComboBox>(form, "Cmb_GSTFor")->setCurrentText("TOUR PACKAGE");
+    loadBooking("7");
+    typeInto(box("txt_InvoiceNO"), "G1");
+    const QVariant before = counter("INV001");
+    messages.answers = {MsgAnswer::Yes};
+    press(form, 3);
+    EXPECT_EQ(messages.last(), "CANNOT PROCEED AS THE GRAND TOTAL IS ZERO .....");
+    EXPECT_EQ(counter("INV001"), before) << "no number was drawn";
+    EXPECT_EQ(label("lbl_InvNO"), " 0");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM M_TBL_TRANSACTION WHERE DOC_CODE IN ('INV001', 'INV002')"), 0);
+    EXPECT_TRUE(enabled(3)) << "the invoice stays open for its lines";
+}
+
+TEST_F(InvoiceFormTest, LineDialogRefusesAFractionalQuantity)
+{
+    open();
+    auto *dialog = new frm_InvoiceAdd(context, form);
+    dialog->show();
+    typeInto(child<QLineEdit>(dialog, "txt_Desc"), "ROOM");
+    typeInto(child<QLineEdit>(dialog, "txt_Rate"), "1500");
+    for (const char *pasted : {"0.1", "3.14"}) {
+        SCOPED_TRACE(pasted);
+        child<QLineEdit>(dialog, "txt_Qty")->setText(pasted);
+        press(dialog, 3);
+        EXPECT_EQ(messages.last(), "PLEASE ENTER THE QUANTITY AS A WHOLE NUMBER ....");
+        EXPECT_TRUE(grid()->textMatrix(1, 2).isEmpty()) << "no line was added";
+        EXPECT_EQ(form->irow(), 1);
+        EXPECT_EQ(child<QLineEdit>(dialog, "txt_Qty")->text(), pasted) << "the box keeps what was typed";
+    }
+    delete dialog;
+}
+
 TEST_F(InvoiceFormTest, BothReportsPrintTheInvoiceAskedFor)
 {
     open();

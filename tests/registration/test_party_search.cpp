@@ -59,6 +59,37 @@ TEST_F(PartySearchTest, EachCriterionMatchesItsPatternExactlyInNameOrder)
     }
 }
 
+// Whatever the engine: small letters find capitals, and a backslash is a
+// character like any other ("%" and "_" stay the user's wildcards).
+TEST_F(PartySearchTest, SmallLettersAndABackslashFindTheSameRowsOnEveryEngine)
+{
+    addParty(7, "A\\B TOURS", 1, 1, 11, 110, "N", "RAVI\\K");
+    addParty(8, "A\\%B TOURS", 1, 1, 11, 110);
+    struct Case {
+        PartySearchBy by;
+        QString text;
+        QStringList codes;
+    };
+    const QList<Case> cases = {
+        {PartySearchBy::Name, "abc", {"1"}},
+        {PartySearchBy::Name, "abc tra%", {"2"}},
+        {PartySearchBy::Name, "%xyz%", {"3"}},
+        {PartySearchBy::Name, "A\\B TOURS", {"7"}},
+        {PartySearchBy::Name, "a\\b%", {"7"}},
+        {PartySearchBy::Name, "A\\%", {"7", "8"}},
+        {PartySearchBy::Name, "A\\_B TOURS", {"8"}},
+        {PartySearchBy::ContactPerson, "ravi\\k", {"7"}},
+        {PartySearchBy::TypeAndPlace, "hotel %", {"3", "4", "7", "8"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        // Names with signs sort apart by the server's collation: the rows count, not their order.
+        QStringList found = codes(c.by, c.text);
+        found.sort();
+        EXPECT_EQ(found, c.codes);
+    }
+}
+
 TEST_F(PartySearchTest, TheFormListsByTheOptionOfTheBoxEnteredAndTurnsNamesToCapitals)
 {
     frm_Search_Party search(context);

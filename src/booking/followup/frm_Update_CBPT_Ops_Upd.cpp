@@ -95,8 +95,12 @@ void frm_Update_CBPT_Ops_Upd::Save_Record()
     const qint64 booking = *m_booking;
     const QString action = m_action->text();
     const qint64 code = m_statusCode;
-    // The desk's quick update: no question, and a failure says nothing.
-    if (whileBusy([&] { return saveOpsStatus(m_context.db, booking, action, code); }) != OpsSave::Saved)
+    // The desk's quick update: no question. A number that names no booking
+    // ends quietly; a write the database refused is told.
+    const OpsSaveResult saved = whileBusy([&] { return saveOpsStatus(m_context.db, booking, action, code); });
+    if (saved.state == OpsSave::Failed)
+        m_context.messages->info(this, saved.error);
+    if (saved.state != OpsSave::Saved)
         return;
     m_context.messages->info(this, kOpsSavedText);
     if (m_logSheet)

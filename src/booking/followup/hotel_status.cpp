@@ -5,6 +5,7 @@
 #include "db/dialect.h"
 #include "db/sql_reads.h"
 #include "db/transaction.h"
+#include <QSqlQuery>
 
 namespace {
 
@@ -145,10 +146,22 @@ Outcome saveHotelStatus(QSqlDatabase db, const HotelLineKey &key, const QString 
         if (!code.isFound())
             return Outcome::failed(
                 QString("THE HOTEL STATUS %1 IS NO LONGER IN THE MASTER: NOTHING WAS UPDATED ....").arg(statusName.trimmed()));
-        return sql::run(db,
-                        "UPDATE M_TBL_QUOTATION SET HOTELSTATUS_CODE = ?, HOTL_STATUPDON = " + dialect::serverNow(db) +
-                            ", HOTL_STATUPDBY = ? WHERE DOC_CODE IN ('QGBL02', 'QGBL03') AND ACCOUNT_DESC = 'HOTEL' "
-                            "AND DOC_NO = ? AND ACC_CODE = ?",
-                        {*code, user, key.quotation, key.line});
+        QSqlQuery update(db);
+        const Outcome ran = sql::run(update,
+                                     "UPDATE M_TBL_QUOTATION SET HOTELSTATUS_CODE = ?, HOTL_STATUPDON = " +
+                                         dialect::serverNow(db) +
+                                         ", HOTL_STATUPDBY = ? WHERE DOC_CODE IN ('QGBL02', 'QGBL03') AND "
+                                         "ACCOUNT_DESC = 'HOTEL' AND DOC_NO = ? AND ACC_CODE = ?",
+                                     {*code, user, key.quotation, key.line});
+        if (ran && update.numRowsAffected() <= 0)
+            return Outcome::failed(hotelLineGoneText(key));
+        return ran;
     });
+}
+
+QString hotelLineGoneText(const HotelLineKey &key)
+{
+    return QString("HOTEL LINE %1 OF QUOTATION NO %2 WAS NOT FOUND, THE HOTEL STATUS WAS NOT SAVED ....")
+        .arg(key.line)
+        .arg(key.quotation);
 }

@@ -47,5 +47,7 @@ QString hotelSavedText(const HotelLine &line);
 
 // Sets the status named `statusName` on the line row and all its per-night
 // rows, stamped with `user` and the server's time, in one statement. A name
-// no longer in the status master is refused, with nothing written.
+// no longer in the status master is refused, with nothing written; a line
+// gone since the list was read is told with hotelLineGoneText.
 Outcome saveHotelStatus(QSqlDatabase db, const HotelLineKey &key, const QString &statusName, const QString &user);
+QString hotelLineGoneText(const HotelLineKey &key);

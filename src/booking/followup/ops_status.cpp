@@ -27,13 +27,14 @@ ReadResult<OpsStatusRecord> readOpsStatusRecord(QSqlDatabase db, qint64 booking)
                         [](const QSqlQuery &q) { return OpsStatusRecord{cell(q.value(0)), cell(q.value(1))}; });
 }
 
-OpsSave saveOpsStatus(QSqlDatabase db, qint64 booking, const QString &action, qint64 statusCode)
+OpsSaveResult saveOpsStatus(QSqlDatabase db, qint64 booking, const QString &action, qint64 statusCode)
 {
     QSqlQuery query(db);
-    if (!sql::run(query,
-                  "UPDATE M_TBL_TRANSACTION SET CONSUTLTANT_RESPONSETXT = ?, CBPTSTATUS_CODE_O = ? "
-                  "WHERE DOC_CODE = ? AND DOC_NO = ?",
-                  {action.trimmed(), statusCode, QString(booking_db::kCode), booking}))
-        return OpsSave::Failed;
-    return query.numRowsAffected() > 0 ? OpsSave::Saved : OpsSave::NoBooking;
+    const Outcome ran = sql::run(query,
+                                 "UPDATE M_TBL_TRANSACTION SET CONSUTLTANT_RESPONSETXT = ?, CBPTSTATUS_CODE_O = ? "
+                                 "WHERE DOC_CODE = ? AND DOC_NO = ?",
+                                 {action.trimmed(), statusCode, QString(booking_db::kCode), booking});
+    if (!ran)
+        return {OpsSave::Failed, ran.error};
+    return {query.numRowsAffected() > 0 ? OpsSave::Saved : OpsSave::NoBooking, {}};
 }

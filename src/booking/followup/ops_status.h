@@ -23,6 +23,11 @@ inline const QString kOpsNoBookingText = "CANNOT PROCEED AS CBPT CODE IS NULL...
 inline const QString kOpsSavedText = "UPDATION OF CBPT LOG SHEET SUCCESSFULLY DONE ....";
 
 // Writes the trimmed action and the status code onto the booking; nothing
-// else, no stamp. Answers whether a booking row was there to write.
+// else, no stamp. Answers whether a booking row was there to write, or the
+// database's text when the write failed.
 enum class OpsSave { Saved, NoBooking, Failed };
-OpsSave saveOpsStatus(QSqlDatabase db, qint64 booking, const QString &action, qint64 statusCode);
+struct OpsSaveResult {
+    OpsSave state = OpsSave::Failed;
+    QString error;  // Failed only
+};
+OpsSaveResult saveOpsStatus(QSqlDatabase db, qint64 booking, const QString &action, qint64 statusCode);

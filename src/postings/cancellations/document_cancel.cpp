@@ -62,6 +62,7 @@ CancelTraits receiptTraits()
     t.stampSeparator = " - ";
     t.partyCodeOwnLine = true;
     t.reasonLength = 50;
+    t.pairsPerBooking = true;
     return t;
 }
 
@@ -366,6 +367,31 @@ QString listedValue(const QSqlQuery &query, const CancelField &field, const QStr
     return {};
 }
 
+// Every row of the code under the number: one per booking's pair.
+Outcome readBookingPairs(QSqlDatabase db, const QString &code, qint64 number, CancelShown &s)
+{
+    const ReadResult<QList<Money>> amounts =
+        sql::readList(db, "SELECT GRAND_TOTAL FROM M_TBL_TRANSACTION WHERE DOC_CODE = ? AND DOC_NO = ?",
+                      {code, number}, [](const QSqlQuery &row) { return money(row.value(0)); });
+    if (amounts.isFailed())
+        return amounts.outcome();
+    s.bookings = int(amounts->size());
+    s.total = Money();
+    for (const Money &amount : amounts.value())
+        s.total = s.total.plus(amount).value_or(s.total);
+    return Outcome::done();
+}
+
+// The amount line of the question; a number holding several bookings' pairs
+// names how many and their total, since all of them are cancelled.
+QStringList amountLines(const CancelTraits &traits, const CancelShown &shown)
+{
+    const QString &prefix = traits.questionPrefixes[3];
+    if (shown.bookings <= 1)
+        return {prefix + shown.amount.amountText()};
+    return {QString(" NO OF CBPT : %1").arg(shown.bookings), " TOTAL" + prefix + shown.total.amountText()};
+}
+
 void fillListed(const CancelTraits &traits, const QSqlQuery &query, CancelShown &s)
 {
     for (const CancelField &field : traits.fields) {
@@ -443,6 +469,11 @@ ReadResult<CancelShown> Cancel_Read(QSqlDatabase db, CancelKind kind, qint64 num
     s.created = BookingDoc_Stamp(query.value("CREATED_BY"), query.value("CREATED_ON"), traits.stampSeparator);
     s.cancelled = BookingDoc_Stamp(query.value("CNCL_BY"), query.value("CNCL_ON"), traits.stampSeparator);
     s.reason = text(query, "REASON_CNCL");
+    s.total = s.amount;
+    query.finish();
+    if (traits.pairsPerBooking)
+        if (const Outcome pairs = readBookingPairs(db, traits.code, number, s); !pairs)
+            return ReadResult<CancelShown>::failed(pairs);
     return ReadResult<CancelShown>::found(s);
 }
 
@@ -467,12 +498,9 @@ QString Cancel_Question(CancelKind kind, const CancelShown &shown)
         if (!traits.questionField.isEmpty() && traits.fields[i].name == traits.questionField)
             fourth = shown.values[i];
     const QStringList &prefix = traits.questionPrefixes;
-    return QStringList{traits.question,
-                       prefix[0] + QString::number(shown.number),
-                       prefix[1] + shown.docDate.trimmed(),
-                       prefix[2] + fourth.trimmed(),
-                       prefix[3] + shown.amount.amountText(),
-                       traits.lastLine}
+    return (QStringList{traits.question, prefix[0] + QString::number(shown.number), prefix[1] + shown.docDate.trimmed(),
+                        prefix[2] + fourth.trimmed()} +
+            amountLines(traits, shown) + QStringList{traits.lastLine})
         .join(kLineBreak);
 }
 

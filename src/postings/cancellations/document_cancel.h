@@ -87,6 +87,10 @@ struct CancelTraits {
     // A reason the user typed survives a read; one shown from a cancelled
     // document is cleared when a document without reason is shown.
     bool keepTypedReason = false;
+    // One pair per booking may stand under one number (a bulk receipt or
+    // payment), and the cancellation marks them all: the question then names
+    // how many bookings and their total.
+    bool pairsPerBooking = false;
 };
 const CancelTraits &cancelTraits(CancelKind kind);
 
@@ -100,6 +104,10 @@ struct CancelShown {
     QStringList besides; // listed kinds: the value beside each field
     Money amount;        // for the question
     QString status, created, cancelled, reason;
+    // Kinds with pairs per booking: the bookings under the number and the
+    // sum of their amounts, all of which a cancellation marks.
+    int bookings = 1;
+    Money total;
 };
 
 // The document of that number (the first FRDB01 row of a bulk receipt, by

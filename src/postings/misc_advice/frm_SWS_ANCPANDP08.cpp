@@ -1,6 +1,7 @@
 #include "postings/misc_advice/frm_SWS_ANCPANDP08.h"
 #include "app/busy_cursor.h"
 #include "app/message_service.h"
+#include "db/ledger.h"
 #include "postings/misc_advice/misc_advice_form_parts.h"
 #include <QLabel>
 
@@ -47,12 +48,16 @@ void frm_SWS_ANCPANDP08::Save_Record()
         m_context.messages->info(this, saved.error);
         return;
     }
-    Show_Record();
+    // The pair is written: locked even when it cannot be shown again, so that
+    // no second save writes the same service again.
+    if (!Show_Record()) {
+        showValue(m_status, ledger::kApproved);
+        Chk_DocStatus();
+    }
 }
 
-void frm_SWS_ANCPANDP08::Show_Record()
+bool frm_SWS_ANCPANDP08::Show_Record()
 {
-    Load_Init(false);
     ReadResult<StoredSws> stored = ReadResult<StoredSws>::notFound();
     {
         BusyCursor busy;
@@ -60,8 +65,11 @@ void frm_SWS_ANCPANDP08::Show_Record()
     }
     if (stored.isFailed())
         m_context.messages->info(this, stored.error());
+    if (!stored.isFound())
+        return false;
+    Load_Init(false);
     // The service box keeps the head that the save has just written.
-    if (stored.isFound())
-        showStored(*stored, false);
+    showStored(*stored, false);
     Chk_DocStatus();
+    return true;
 }

@@ -11,7 +11,8 @@ public:
 
     void Load_Init(bool newRecord);
     void Save_Record();
-    void Show_Record();
+    // Shows the service just saved; false when it cannot be read back.
+    bool Show_Record();
 
 protected:
     void newRecord() override { Load_Init(true); }

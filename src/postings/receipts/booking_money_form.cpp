@@ -336,6 +336,14 @@ void frm_BookingMoney::Load_Init(bool newDocument)
     m_words->clear();
     m_status->clear();
     m_created->clear();
+    // The refund keeps the bank and payment mode last chosen, with their codes.
+    if (m_document != MoneyDocument::Refund)
+        showFirstEntries();
+    Chk_DocStatus();
+}
+
+void frm_BookingMoney::showFirstEntries()
+{
     // Each list shows its first name again, and its code is looked up afresh.
     for (QComboBox *list : {m_bank, m_mode, m_instrBank})
         if (list && list->count() > 0) {
@@ -344,7 +352,6 @@ void frm_BookingMoney::Load_Init(bool newDocument)
             else
                 list->setCurrentIndex(0);
         }
-    Chk_DocStatus();
 }
 
 void frm_BookingMoney::Show_PartyName()

@@ -53,6 +53,7 @@ private:
     void wireEvents();
     void loadLists();
     void refreshCode(QComboBox *list);
+    void showFirstEntries();
     void showCode(QComboBox *list, QLabel *label, std::optional<qint64> &code, MasterList master);
     void setCode(QLabel *label, std::optional<qint64> &code, const QString &value);
     MoneyEntry gather() const;

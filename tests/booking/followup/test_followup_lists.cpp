@@ -1,3 +1,5 @@
+#include "booking/followup/hotel_status.h"
+#include "booking/followup/ops_status.h"
 #include "booking/followup/frm_UpdateHotelStatus.h"
 #include "booking/followup/frm_UpdateHotelStatus2.h"
 #include "booking/followup/frm_Update_CBPT_Ops.h"
@@ -86,6 +88,21 @@ TEST_F(HotelListFormTest, TheDialogUpdatesThePickedLineAndReloadsTheList)
     dialog->close();
 }
 
+TEST_F(HotelListFormTest, ALineGoneSinceItWasListedIsReportedNotSaved)
+{
+    clickRow(2);
+    frm_UpdateHotelStatus2 *dialog = openDialog();
+    ASSERT_NE(dialog, nullptr);
+    setCombo(dialog, "Cmb_Status", "CONFIRMED");
+    t.exec("DELETE FROM M_TBL_QUOTATION WHERE DOC_CODE IN ('QGBL02', 'QGBL03') AND DOC_NO = 40 AND ACC_CODE = 1");
+    messages.answers = {MsgAnswer::Yes};
+    dialog->findChild<QAction *>("Toolbar1_2")->trigger();
+    EXPECT_EQ(messages.last(), hotelLineGoneText({40, 500, 1}));
+    EXPECT_FALSE(messages.texts().join("|").contains("SUCCESSFULLY"));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM M_TBL_QUOTATION WHERE HOTELSTATUS_CODE = 1"), 0);
+    dialog->close();
+}
+
 TEST_F(HotelListFormTest, OpenedBeforeAnyPickTheDialogShowsNothingAndCannotSave)
 {
     frm_UpdateHotelStatus2 *dialog = openDialog();
@@ -147,6 +164,28 @@ TEST_F(LogSheetFormTest, ThePickedBookingGoesToTheStatusDialogWhoseSaveReloadsTh
     const QList<QByteArray> lines = file.readAll().split('\n');
     EXPECT_TRUE(lines[0].contains("\"ALLOTED TO\"")) << lines[0].toStdString();
     EXPECT_TRUE(lines[2].contains("\"500\""));
+}
+
+TEST_F(LogSheetFormTest, AStatusSaveTheDatabaseRefusesIsShown)
+{
+    click(sheet.get(), "Cmd_Show");
+    grid->setCurrentCell(2, 1);
+    emit grid->cellClicked(2, 1);
+    sheet->findChild<QAction *>("Toolbar1_2")->trigger();
+    auto *dialog = topLevel<frm_Update_CBPT_Ops_Upd>("frm_Update_CBPT_Ops_Upd");
+    ASSERT_NE(dialog, nullptr);
+    const QVariant before = booking(500, "CONSUTLTANT_RESPONSETXT");
+    box(dialog, "txt_Action")->setText("ROOMS CONFIRMED");
+    messages.shown.clear();
+    t.hideTable("M_TBL_TRANSACTION");
+    dialog->findChild<QAction *>("Toolbar1_2")->trigger();
+    t.restoreTable("M_TBL_TRANSACTION");
+    ASSERT_EQ(messages.shown.size(), 1) << "the database's refusal, and no success";
+    EXPECT_NE(messages.last(), kOpsSavedText);
+    EXPECT_FALSE(messages.last().isEmpty());
+    EXPECT_EQ(box(dialog, "txt_Action")->text(), "ROOMS CONFIRMED") << "the entry stays for another try";
+    EXPECT_EQ(booking(500, "CONSUTLTANT_RESPONSETXT"), before);
+    dialog->close();
 }
 
 TEST_F(LogSheetFormTest, AConsultantLookedUpChoosesItsOption)

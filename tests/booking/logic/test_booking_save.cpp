@@ -1,5 +1,7 @@
 #include "booking_logic_fixture.h"
 #include "db/dialect.h"
+#include <QSqlError>
+#include <QSqlQuery>
 
 namespace {
 
@@ -219,6 +221,46 @@ TEST_F(BookingSaveTest, AQuotationIsBookedOnceUnlessItsBookingWasCancelled)
     t.exec("UPDATE M_TBL_TRANSACTION SET DOC_STATUS = 'CNCL' WHERE DOC_CODE = 'CBPT01' AND DOC_NO = 17");
     EXPECT_FALSE(Booking_Save(t.db(), cancelled, "ANITA", now).ok);
     EXPECT_EQ(booking(3, "DOC_STATUS").toString(), "CNCL");
+}
+
+// A form left open while another workstation locks or cancels the booking:
+// the save is refused and neither the booking nor its write-backs change.
+TEST_F(BookingSaveTest, ABookingLockedOrCancelledElsewhereAfterItWasShownIsNotSavedAgain)
+{
+    const struct {
+        const char *what;
+        const char *change;
+        QString refusal;
+    } cases[] = {{"locked", "UPDATE M_TBL_TRANSACTION SET LCK_CBPT = 'Y' WHERE DOC_CODE = 'CBPT01'",
+                  kBookingLockedSaveText},
+                 {"cancelled", "UPDATE M_TBL_TRANSACTION SET DOC_STATUS = 'CNCL' WHERE DOC_CODE = 'CBPT01'",
+                  kBookingCancelledSaveText}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        t.exec("DELETE FROM M_TBL_TRANSACTION WHERE DOC_CODE = 'CBPT01'");
+        BookingSaveInput stored = shownInput();
+        ASSERT_TRUE(Booking_Save(t.db(), stored, "ANITA", now).ok);
+        t.exec("UPDATE M_TBL_TRANSACTION SET LEADSTATUS_CODE = 1 WHERE DOC_CODE = 'BLFC01'");
+
+        BookingSaveInput shown = shownInput();
+        shown.bookingNo = stored.bookingNo;
+        {
+            QSqlDatabase peer = t.openPeer("booking_save_peer");
+            QSqlQuery change(peer);
+            ASSERT_TRUE(change.exec(c.change)) << change.lastError().text().toStdString();
+        }
+        QSqlDatabase::removeDatabase("booking_save_peer");
+        shown.touristMobile = "99999";
+        shown.fileNo = "F-NEW";
+        const Outcome saved = Booking_Save(t.db(), shown, "BIJU", now.addDays(1));
+        EXPECT_FALSE(saved.ok);
+        EXPECT_EQ(saved.error, c.refusal);
+        EXPECT_EQ(booking(stored.bookingNo, "TOURIST_MOBNO").toString(), "94470");
+        EXPECT_EQ(booking(stored.bookingNo, "UPDATE_BY").toString(), "ANITA");
+        EXPECT_EQ(quotation(40, "TOURIST_MOBNO").toString(), "94470");
+        EXPECT_EQ(lead(100, "FILENO").toString(), "F-9");
+        EXPECT_EQ(lead(100, "LEADSTATUS_CODE").toLongLong(), 1) << "the lead keeps its status";
+    }
 }
 
 } // namespace

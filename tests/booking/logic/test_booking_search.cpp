@@ -76,6 +76,26 @@ TEST_F(BookingSearchTest, OptionsModesAndBounds)
     }
 }
 
+// A backslash is a character of the file number on every engine, and small
+// letters find capitals; "%" and "_" stay the user's wildcards.
+TEST_F(BookingSearchTest, AFileNumberWithABackslashIsFoundByItself)
+{
+    t.exec("UPDATE M_TBL_TRANSACTION SET FILENO = ? WHERE DOC_CODE = 'CBPT01' AND DOC_NO = 1", {"F\\9/A"});
+    const struct {
+        const char *typed;
+        QList<qint64> expected;
+    } cases[] = {{"F\\9/A", {1}}, {"f\\9/a", {1}}, {"f\\%", {1}}, {"%\\%", {1}},
+                 {"F\\_/A", {1}}, {"F9/A", {}},   {"F\\\\9/A", {}}};
+    for (const auto &c : cases) {
+        BookingSearchFilter f;
+        f.from = QDate(2023, 12, 1);
+        f.to = QDate(2023, 12, 6);
+        f.option = BookingSearchOption::FileNo;
+        f.fileNo = c.typed;
+        EXPECT_EQ(numbers(f), c.expected) << c.typed;
+    }
+}
+
 TEST_F(BookingSearchTest, RowsShowTheBookingInTheFrame)
 {
     BookingSearchFilter f;

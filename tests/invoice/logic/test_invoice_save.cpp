@@ -114,6 +114,12 @@ TEST_F(InvoiceSaveTest, ChecksRunInOrderBeforeAnythingIsAsked)
     EXPECT_EQ(Invoice_Check(r, 7, "7", "1500.00").message,
               "SORRY CANNOT PROCEED WITH INVOICE GENERATION ..... \r\n INVOICE CAN BE GENERATED UPTO : 1500.00");
 
+    // Lines that cancel out bill nothing: refused as a zero total, before the limit.
+    r.grand = "0.00";
+    EXPECT_EQ(Invoice_Check(r, 7, "7", "1500.00").message, "CANNOT PROCEED AS THE GRAND TOTAL IS ZERO .....");
+    r.grand = "0.49";
+    EXPECT_EQ(Invoice_Check(r, 7, "7", "1500.00").message, "CANNOT PROCEED AS THE GRAND TOTAL IS ZERO .....");
+
     InvoiceRecord proforma = shownInvoice(7, {}, InvoiceKind::Proforma);
     proforma.gstInvoiceNo.clear();
     EXPECT_EQ(Invoice_Check(proforma, 0, "", "").message, "CANNOT PROCEED AS THE AMOUNT IS ZERO .....")

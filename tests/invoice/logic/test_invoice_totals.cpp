@@ -146,7 +146,27 @@ TEST(InvoiceTotals, LineAmountTakesRateAndQuantityInWholeNumbers)
     EXPECT_EQ(lineRateText("1500").value(), "1500.00");
     EXPECT_FALSE(lineRateText("-").has_value());
     EXPECT_EQ(lineQuantityText("").value(), "0");
-    EXPECT_EQ(lineQuantityText("2.5").value(), "2");
+    EXPECT_EQ(lineQuantityText("3.00").value(), "3");
+}
+
+// A line counts whole units: a fraction is refused, never rounded away.
+TEST(InvoiceTotals, AQuantityWithAFractionIsRefused)
+{
+    struct Case {
+        const char *quantity, *refusal;
+    } const cases[] = {{"0.1", "PLEASE ENTER THE QUANTITY AS A WHOLE NUMBER ...."},
+                       {"3.14", "PLEASE ENTER THE QUANTITY AS A WHOLE NUMBER ...."},
+                       {"2.5", "PLEASE ENTER THE QUANTITY AS A WHOLE NUMBER ...."},
+                       {"-0.5", "PLEASE ENTER THE QUANTITY AS A WHOLE NUMBER ...."},
+                       {"5-", "PLEASE ENTER THE QUANTITY AS A NUMBER ...."},
+                       {"", ""},
+                       {"-2", ""},
+                       {"4.0", ""}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.quantity);
+        EXPECT_EQ(lineQuantityRefusal(c.quantity), c.refusal);
+        EXPECT_EQ(lineQuantityText(c.quantity).has_value(), QString(c.refusal).isEmpty());
+    }
 }
 
 } // namespace

@@ -161,4 +161,39 @@ TEST_F(BookingMoneyFormTest, RefundSavesItsPairLocksPrintsNothingAndReloadsTheRe
     delete form;
 }
 
+// New Record starts the next refund with the bank and payment mode last
+// chosen, before a save and after one.
+TEST_F(BookingMoneyFormTest, RefundNewRecordKeepsTheBankAndPaymentModeLastChosen)
+{
+    auto *form = qobject_cast<frm_BookingMoney *>(openRefundFromParty(context, host));
+    ASSERT_NE(form, nullptr);
+    child<QComboBox>(form, "Cmb_DBBank")->setCurrentText("STATE BANK");
+    child<QComboBox>(form, "Cmb_PaymentMode")->setCurrentText("CHEQUE");
+    const auto expectKept = [&](const char *when) {
+        SCOPED_TRACE(when);
+        EXPECT_EQ(child<QComboBox>(form, "Cmb_DBBank")->currentText(), "STATE BANK");
+        EXPECT_EQ(text(form, "lbl_DBBankID"), " 2");
+        EXPECT_EQ(child<QComboBox>(form, "Cmb_PaymentMode")->currentText(), "CHEQUE");
+        EXPECT_EQ(text(form, "lbl_PayModeID"), " 2");
+    };
+    press(form, 2);
+    expectKept("New before a save");
+
+    auto *party = child<QLineEdit>(form, "txt_PartyCode");
+    typeInto(party, "501");
+    QTest::keyClick(party, Qt::Key_Return);
+    typeInto(child<QLineEdit>(form, "txt_Amount"), "250");
+    messages.answers = {MsgAnswer::Yes};
+    press(form, 3);
+    ASSERT_EQ(text(form, "lbl_Status"), " APPRV");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM M_TBL_TRANSACTION WHERE DOC_CODE = 'FTREF01' AND TO_BANKID = 2 "
+                    "AND PAY_MODEID = 2"),
+              1);
+    press(form, 2);
+    EXPECT_EQ(text(form, "lbl_DocNO"), " 0");
+    EXPECT_TRUE(child<QComboBox>(form, "Cmb_DBBank")->isEnabled()) << "open for the next refund";
+    expectKept("New after a save");
+    delete form;
+}
+
 } // namespace

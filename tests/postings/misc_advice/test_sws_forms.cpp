@@ -5,6 +5,8 @@
 #include "support/refused_rows.h"
 #include <QComboBox>
 #include <QDateEdit>
+#include <functional>
+#include <utility>
 
 namespace {
 
@@ -135,6 +137,50 @@ TEST_F(SwsFormTest, AFailedSaveKeepsItsNumbersAndTheRetryStoresThePairOnce)
     EXPECT_EQ(rows("ANCP08"), 1);
     EXPECT_EQ(counter("ANDP08").toInt(), 1);
     EXPECT_EQ(counter("ANCP08").toInt(), 1);
+}
+
+namespace {
+
+// Answers the question as scripted, then lets `afterQuestion` act, as another
+// workstation might while the user reads it.
+class ActingMessages : public ScriptedMessages {
+public:
+    MsgAnswer show(QWidget *parent, MsgIcon icon, const QString &title, const QString &text,
+                   MsgButtons buttons) override
+    {
+        const MsgAnswer answer = ScriptedMessages::show(parent, icon, title, text, buttons);
+        if (buttons != MsgButtons::Ok && afterQuestion)
+            std::exchange(afterQuestion, {})();
+        return answer;
+    }
+    std::function<void()> afterQuestion;
+};
+
+} // namespace
+
+TEST_F(SwsFormTest, ASavedServiceThatCannotBeShownAgainIsLockedAndNotSavedTwice)
+{
+    ActingMessages acting;
+    context.messages = &acting;
+    frm_SWS_ANCPANDP08 form(context);
+    showActive(&form);
+    fill(&form);
+    acting.answers = {MsgAnswer::Yes, MsgAnswer::Yes};
+    acting.afterQuestion = [this] { t.hideTable("M_TBL_DOCUMENTACCOUNT_COMB"); };
+    press(&form, 3);
+    t.restoreTable("M_TBL_DOCUMENTACCOUNT_COMB");
+    EXPECT_EQ(rows("ANDP08"), 1);
+    ASSERT_EQ(acting.shown.size(), 2) << "the question, then the failed read back";
+    EXPECT_EQ(label(&form, "lbl_DocNO"), " 1");
+    EXPECT_EQ(label(&form, "lbl_Status"), " APPRV");
+    EXPECT_EQ(box(&form, "txt_ServName"), "AIRPORT DROP") << "the service saved stays on view";
+    EXPECT_TRUE(locked(&form));
+
+    press(&form, 3);
+    QTest::keyClick(&form, Qt::Key_F3);
+    EXPECT_EQ(acting.shown.size(), 2) << "no second question";
+    EXPECT_EQ(rows("ANDP08"), 1);
+    EXPECT_EQ(rows("ANCP08"), 1);
 }
 
 TEST_F(SwsFormTest, TheModificationFormRewritesTheServiceItCalledUp)

@@ -109,4 +109,16 @@ TEST_F(HotelStatusTest, AStatusGoneFromTheMasterIsRefused)
     EXPECT_EQ(count("SELECT COUNT(*) FROM M_TBL_QUOTATION WHERE HOTL_STATUPDBY IS NOT NULL"), 0);
 }
 
+// A line removed from its quotation since the list was read changes no row:
+// the save says so instead of reporting success.
+TEST_F(HotelStatusTest, ALineGoneSinceTheListWasReadIsNotSaved)
+{
+    const HotelLineKey gone{40, 500, 1};
+    t.exec("DELETE FROM M_TBL_QUOTATION WHERE DOC_CODE IN ('QGBL02', 'QGBL03') AND DOC_NO = 40 AND ACC_CODE = 1");
+    const Outcome saved = saveHotelStatus(t.db(), gone, "CONFIRMED", "ANITA");
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(saved.error, hotelLineGoneText(gone));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM M_TBL_QUOTATION WHERE HOTL_STATUPDBY IS NOT NULL"), 0);
+}
+
 } // namespace

@@ -127,12 +127,12 @@ TEST_F(LogSheetTest, AssignmentStampsTheServerTimeAndTheStatusDialogStampsNothin
     EXPECT_FALSE(missing);
     EXPECT_TRUE(missing.error.contains("999"));
 
-    EXPECT_EQ(saveOpsStatus(t.db(), 502, "  called the hotel  ", 2), OpsSave::Saved);
+    EXPECT_EQ(saveOpsStatus(t.db(), 502, "  called the hotel  ", 2).state, OpsSave::Saved);
     EXPECT_EQ(text(booking(502, "CONSUTLTANT_RESPONSETXT")).toStdString(), "called the hotel");
     EXPECT_EQ(booking(502, "CBPTSTATUS_CODE_O").toLongLong(), 2);
     EXPECT_EQ(text(booking(502, "CBPT_STATUS_O_UPDON")), stamp);
     EXPECT_TRUE(booking(502, "UPDATE_ON").isNull());
-    EXPECT_EQ(saveOpsStatus(t.db(), 999, "x", 2), OpsSave::NoBooking);
+    EXPECT_EQ(saveOpsStatus(t.db(), 999, "x", 2).state, OpsSave::NoBooking);
     const auto record = readOpsStatusRecord(t.db(), 502);
     ASSERT_TRUE(record.isFound());
     EXPECT_EQ(record->statusName.toStdString(), "DONE");

@@ -44,6 +44,11 @@ TEST_F(DocumentCancelTest, ABulkReceiptNumberCancelsEveryPairAndNeverStampsTwice
     EXPECT_EQ(shown->values.at(0), "STATE BANK");
     EXPECT_EQ(shown->values.at(4), "700.00") << "the first row in the stated order";
     EXPECT_EQ(shown->status, "APPRV");
+    // Every pair is cancelled: the question names them all and their total.
+    EXPECT_TRUE(Cancel_Question(CancelKind::MoneyReceipt, *shown)
+                    .endsWith("\r\n PARTY NAME : RAVI TRAVELS\r\n NO OF CBPT : 2\r\n TOTAL AMOUNT INR : 1000.00\r\n"
+                              " ARE YOU SURE WANT TO PROCEED WITH CANCELLATION (Y/N) ?"))
+        << Cancel_Question(CancelKind::MoneyReceipt, *shown).toStdString();
 
     ASSERT_TRUE(Cancel_Document(t.db(), CancelKind::MoneyReceipt, 9, " DUPLICATE ", "BOSS").ok);
     EXPECT_EQ(cancelledRows(), 4);
@@ -55,6 +60,18 @@ TEST_F(DocumentCancelTest, ABulkReceiptNumberCancelsEveryPairAndNeverStampsTwice
     const ReadResult<CancelShown> after = Cancel_Read(t.db(), CancelKind::MoneyReceipt, 9);
     EXPECT_EQ(after->status, "CNCL");
     EXPECT_EQ(after->reason, "DUPLICATE");
+}
+
+TEST_F(DocumentCancelTest, AReceiptOfOneBookingAsksWithItsOwnAmount)
+{
+    addReceiptPair(9, 0, 120, "700");
+    const ReadResult<CancelShown> shown = Cancel_Read(t.db(), CancelKind::MoneyReceipt, 9);
+    ASSERT_TRUE(shown.isFound());
+    EXPECT_EQ(shown->bookings, 1);
+    const QStringList lines = Cancel_Question(CancelKind::MoneyReceipt, *shown).split("\r\n");
+    ASSERT_EQ(lines.size(), 6) << "the six lines of a receipt of one booking";
+    EXPECT_EQ(lines[3], " PARTY NAME : RAVI TRAVELS");
+    EXPECT_EQ(lines[4], " AMOUNT INR : 700.00");
 }
 
 TEST_F(DocumentCancelTest, NotesAreShownWhateverTheirStatusAndCancelledAlone)
@@ -105,6 +122,8 @@ TEST_F(DocumentCancelTest, PaymentsAndRefundsCancelBothCodesOfEveryPairOnce)
         ASSERT_TRUE(shown.isFound());
         EXPECT_EQ(shown->values, QStringList({"CANARA BANK", "CHEQUE", "", "", "300.00", ""}));
         EXPECT_TRUE(Cancel_Question(c.kind, *shown).startsWith(QString(c.question) + "\r\n DOCUMNT NO : 9\r\n"));
+        EXPECT_TRUE(Cancel_Question(c.kind, *shown).contains("\r\n NO OF CBPT : 2\r\n TOTAL AMOUNT INR : 1000.00\r\n"))
+            << "a bulk payment is cancelled whole";
 
         ASSERT_TRUE(Cancel_Document(t.db(), c.kind, 9, "WRONG PARTY", "BOSS").ok);
         EXPECT_EQ(count("SELECT COUNT(*) FROM M_TBL_TRANSACTION WHERE DOC_STATUS = 'CNCL' AND DOC_CODE IN (?, ?) "
