@@ -1,6 +1,7 @@
 #include "quotation/lines/frm_BQ_AddHotel.h"
 #include "app/box_limits.h"
 #include "app/busy_cursor.h"
+#include "app/date_picker.h"
 #include "app/form_toolbar.h"
 #include "app/key_filters.h"
 #include "app/message_service.h"
@@ -105,15 +106,8 @@ void frm_BQ_AddHotel::buildForm()
     lbl_MealTypeCode = valueLabel("lbl_MealTypeCode");
     lbl_TotalAmt = valueLabel("lbl_TotalAmt");
 
-    const QString dateFormat = QLocale::system().dateFormat(QLocale::ShortFormat);
-    txt_TourDt = new QDateEdit(this);
-    txt_TourDt->setObjectName("txt_TourDt");
-    txt_ChkOtDt = new QDateEdit(this);
-    txt_ChkOtDt->setObjectName("txt_ChkOtDt");
-    for (QDateEdit *picker : {txt_TourDt, txt_ChkOtDt}) {
-        picker->setCalendarPopup(true);
-        picker->setDisplayFormat(dateFormat);
-    }
+    txt_TourDt = makeDatePicker(this, "txt_TourDt");
+    txt_ChkOtDt = makeDatePicker(this, "txt_ChkOtDt");
     txt_HotelCode = new QLineEdit(this);
     txt_HotelCode->setObjectName("txt_HotelCode");
     txt_HotelCode->setMaxLength(100);
