@@ -1,12 +1,71 @@
 #include "app/date_picker.h"
 #include <QDate>
-#include <QDateEdit>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+namespace {
+
+const QChar kSeparator = u'/';
+
+bool isDigitKey(const QKeyEvent *event)
+{
+    return event->text().size() == 1 && event->text().at(0).isDigit();
+}
+
+bool isSeparatorKey(const QKeyEvent *event)
+{
+    return event->text() == QString(kSeparator);
+}
+
+} // namespace
+
+DateBox::DateBox(QWidget *parent) : QDateEdit(QDate::currentDate(), parent)
+{
+    setCalendarPopup(true);
+    setDisplayFormat("dd/MM/yyyy");
+}
+
+void DateBox::focusInEvent(QFocusEvent *event)
+{
+    QDateEdit::focusInEvent(event);
+    setSelectedSection(DaySection);
+}
+
+bool DateBox::cursorAtPartStart() const
+{
+    const int cursor = lineEdit()->cursorPosition();
+    return cursor == 0 || lineEdit()->text().at(cursor - 1) == kSeparator;
+}
+
+// The toolkit inserts a digit into the part's digits already shown (17 with
+// a 1 typed in front of it stays 17); a selected part is replaced instead.
+void DateBox::selectPartToBeTyped()
+{
+    QLineEdit *text = lineEdit();
+    if (text->hasSelectedText() && text->selectedText() == text->text())
+        setSelectedSection(DaySection);
+    else if (!text->hasSelectedText() && cursorAtPartStart())
+        setSelectedSection(currentSection());
+}
+
+void DateBox::keyPressEvent(QKeyEvent *event)
+{
+    if (isSeparatorKey(event) && m_partJustFilled) {
+        m_partJustFilled = false;
+        event->accept();
+        return;
+    }
+    const bool digit = isDigitKey(event);
+    if (digit)
+        selectPartToBeTyped();
+    const Section before = currentSection();
+    QDateEdit::keyPressEvent(event);
+    m_partJustFilled = digit && currentSection() != before;
+}
 
 QDateEdit *makeDatePicker(QWidget *parent, const QString &name)
 {
-    auto *picker = new QDateEdit(QDate::currentDate(), parent);
+    auto *picker = new DateBox(parent);
     picker->setObjectName(name);
-    picker->setCalendarPopup(true);
-    picker->setDisplayFormat("dd/MM/yyyy");
     return picker;
 }

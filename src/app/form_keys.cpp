@@ -2,6 +2,7 @@
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -44,6 +45,44 @@ private:
     QWidget *m_form;
 };
 
+// While a drop-down list (a combo box's list, a completer, a calendar) is
+// open, Esc belongs to it: it closes the list, and the form's own Esc waits
+// for the next press. The toolkit would otherwise try the form's shortcut
+// first, as the list belongs to a field of the form.
+class OpenListKeepsEsc : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() != QEvent::ShortcutOverride || !QApplication::activePopupWidget())
+            return false;
+        if (static_cast<QKeyEvent *>(event)->key() != Qt::Key_Escape)
+            return false;
+        // Accepted here, the key goes on to the open list as a key press.
+        event->accept();
+        return true;
+    }
+};
+
+void keepEscForOpenLists()
+{
+    static OpenListKeepsEsc *filter = nullptr;
+    if (filter || !QCoreApplication::instance())
+        return;
+    filter = new OpenListKeepsEsc(QCoreApplication::instance());
+    QCoreApplication::instance()->installEventFilter(filter);
+}
+
+QShortcut *formShortcut(QWidget *form, const QKeySequence &key)
+{
+    if (key == QKeySequence(Qt::Key_Escape))
+        keepEscForOpenLists();
+    auto *shortcut = new QShortcut(key, form);
+    shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+    return shortcut;
+}
+
 bool isEntryField(QWidget *w)
 {
     return qobject_cast<QLineEdit *>(w) || qobject_cast<QComboBox *>(w) || qobject_cast<QAbstractSpinBox *>(w);
@@ -53,15 +92,13 @@ bool isEntryField(QWidget *w)
 
 void installEscCloses(QWidget *form)
 {
-    auto *shortcut = new QShortcut(QKeySequence(Qt::Key_Escape), form);
-    shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+    QShortcut *shortcut = formShortcut(form, QKeySequence(Qt::Key_Escape));
     QObject::connect(shortcut, &QShortcut::activated, form, &QWidget::close);
 }
 
 void bindKey(QWidget *form, const QKeySequence &key, QAction *action)
 {
-    auto *shortcut = new QShortcut(key, form);
-    shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+    QShortcut *shortcut = formShortcut(form, key);
     QObject::connect(shortcut, &QShortcut::activated, action, [action] {
         if (action->isEnabled() && action->isVisible())
             action->trigger();
@@ -70,8 +107,7 @@ void bindKey(QWidget *form, const QKeySequence &key, QAction *action)
 
 void bindKey(QWidget *form, const QKeySequence &key, QAbstractButton *button)
 {
-    auto *shortcut = new QShortcut(key, form);
-    shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+    QShortcut *shortcut = formShortcut(form, key);
     QObject::connect(shortcut, &QShortcut::activated, button, [button] {
         if (button->isEnabled())
             button->click();

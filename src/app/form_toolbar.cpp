@@ -1,7 +1,18 @@
 #include "app/form_toolbar.h"
 #include "app/form_keys.h"
 #include <QAction>
+#include <QRegularExpression>
 #include <QToolBar>
+
+QKeySequence captionKey(const QString &caption)
+{
+    static const QRegularExpression braces(QStringLiteral("\\{\\s*([A-Za-z0-9+]+)\\s*\\}"));
+    const QRegularExpressionMatch match = braces.match(caption);
+    if (!match.hasMatch())
+        return {};
+    const QString name = match.captured(1).toUpper();
+    return QKeySequence::fromString(name == QLatin1String("ESC") ? QStringLiteral("Esc") : name);
+}
 
 FormToolbar::FormToolbar(QWidget *form, const QList<ToolButtonDef> &buttons) : m_bar(new QToolBar(form))
 {
@@ -12,8 +23,9 @@ FormToolbar::FormToolbar(QWidget *form, const QList<ToolButtonDef> &buttons) : m
         QAction *action = m_bar->addAction(def.text.isEmpty() ? def.tooltip : def.text);
         action->setObjectName(QString("Toolbar1_%1").arg(i + 1));
         action->setToolTip(def.tooltip);
-        if (!def.key.isEmpty())
-            bindKey(form, def.key, action);
+        const QKeySequence key = def.key.isEmpty() ? captionKey(def.tooltip) : def.key;
+        if (!key.isEmpty() && !def.keyByForm)
+            bindKey(form, key, action);
         m_actions.append(action);
     }
 }

@@ -8,13 +8,18 @@ class QAction;
 class QWidget;
 
 // The tool bar of an entry form: numbered buttons (1 is "Close { ESC }" or
-// "Quit Form") with their tooltips; the function key named in a tooltip presses
-// its button, only while the button is enabled.
+// "Quit Form") with their tooltips; the key named in a tooltip presses its
+// button, only while the button is enabled.
 struct ToolButtonDef {
     QString tooltip;          // "Save Record { F3 }"
     QString text;             // caption shown under the picture, may be empty
-    QKeySequence key = {};    // the function key that presses it, if any
+    QKeySequence key = {};    // the key that presses it; empty: the one the tooltip names, if any
+    bool keyByForm = false;   // the form binds that key itself (it acts even while the button is off)
 };
+
+// The key a caption names between braces: "Save Record { F3 }" gives F3,
+// "Close { ESC }" Esc; empty when it names none.
+QKeySequence captionKey(const QString &caption);
 
 // The first buttons of most entry forms, each pressed by its key: "Close { ESC }",
 // "New Record { F2 }", "Save Record { F3 }" and, when four are asked for,

@@ -2,6 +2,7 @@
 #include "app/ansi_codepage.h"
 #include "app/message_service.h"
 #include "app/vb_grid.h"
+#include <QFileInfo>
 #include <QSaveFile>
 
 namespace {
@@ -59,6 +60,11 @@ Outcome writeGridFile(int rowCount, const GridRowReader &rowAt, const QString &p
     return Outcome::done();
 }
 
+QString withDefaultSuffix(const QString &path, const QString &suffix)
+{
+    return QFileInfo(path).suffix().isEmpty() ? path + QLatin1Char('.') + suffix : path;
+}
+
 QStringList gridRow(const VbGrid *grid, int row)
 {
     QStringList cells;
@@ -85,5 +91,5 @@ void Exp_Xls(QWidget *parent, const VbGrid *grid, FileDialogService &files, Mess
         files.saveFile(parent, QStringLiteral("SELECT PATH TO SAVE SPREADSHEET"), QStringLiteral("EXCEL SHEET (*.xls)|*.xls"));
     if (name.trimmed().isEmpty())
         return;
-    Export_Grid(parent, grid, name, messages);
+    Export_Grid(parent, grid, withDefaultSuffix(name, QStringLiteral("xls")), messages);
 }

@@ -31,6 +31,11 @@ QStringList gridRow(const VbGrid *grid, int row);
 void Export_Grid(QWidget *parent, const VbGrid *grid, const QString &path, MessageService &messages,
                  const QString &separator = QStringLiteral("\t"), const QString &quote = QStringLiteral("\""));
 
+// The path with ".suffix" added when its file name has no extension, as the
+// save dialog does with its default suffix ("list" becomes "list.xls").
+QString withDefaultSuffix(const QString &path, const QString &suffix);
+
 // The list forms' export: asks for the file name, then Export_Grid with a tab
-// and a double quote. An empty or blank name does nothing.
+// and a double quote; a name without an extension gets ".xls". An empty or
+// blank name does nothing.
 void Exp_Xls(QWidget *parent, const VbGrid *grid, FileDialogService &files, MessageService &messages);

@@ -4,6 +4,7 @@
 #include "app/menu_rights.h"
 #include "app/message_service.h"
 #include "app/vb_colour.h"
+#include "app/window_fit.h"
 #include <QCloseEvent>
 #include <QDialog>
 #include <QMdiArea>
@@ -105,17 +106,22 @@ void MDI_VANTEO::showModal(QWidget *form)
 {
     form->setWindowFlag(Qt::Dialog, true);
     form->setWindowModality(Qt::ApplicationModal);
+    keepToolbarsWhole(form);
     form->show();
+    fitTopLevelForm(form, formRoom(this, form));
 }
 
 void MDI_VANTEO::showAlongside(QWidget *form, bool ownSize)
 {
+    keepToolbarsWhole(form);
     QMdiSubWindow *sub = m_area->addSubWindow(form);
     sub->setAttribute(Qt::WA_DeleteOnClose);
+    closeWindowWithForm(sub, form);
     if (ownSize)
         sub->show();
     else
         sub->showMaximized();
+    fitChildWindow(sub);
 }
 
 void MDI_VANTEO::closeEvent(QCloseEvent *event)

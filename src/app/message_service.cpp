@@ -32,9 +32,27 @@ QString toolkitFilter(const QString &filter)
     return bar < 0 ? filter : filter.left(bar);
 }
 
+namespace {
+
+// "NAME (*.ext)|*.ext" → "ext"; empty when the filter names no one extension.
+QString filterSuffix(const QString &filter)
+{
+    const int bar = filter.indexOf('|');
+    const QString pattern = bar < 0 ? QString() : filter.mid(bar + 1).trimmed();
+    return pattern.startsWith(QLatin1String("*.")) ? pattern.mid(2) : QString();
+}
+
+} // namespace
+
 QString NativeFileDialogService::saveFile(QWidget *parent, const QString &title, const QString &filter)
 {
-    return QFileDialog::getSaveFileName(parent, title, QString(), toolkitFilter(filter));
+    QFileDialog dialog(parent, title, QString(), toolkitFilter(filter));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // A name typed without an extension is saved with the filter's one.
+    dialog.setDefaultSuffix(filterSuffix(filter));
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    return dialog.selectedFiles().value(0);
 }
 
 QString NativeFileDialogService::openFile(QWidget *parent, const QString &title, const QString &filter)

@@ -1,4 +1,5 @@
 // The controls of the operations booking form and where they stand.
+#include "app/date_picker.h"
 #include "app/form_toolbar.h"
 #include "app/key_filters.h"
 #include "app/vb_colour.h"
@@ -163,10 +164,7 @@ QWidget *frm_CBPT01::buildHeader()
     m_fileNo = box("txt_FileNO", 50, false);
     m_docCodeLabel = valueLabel("lbl_DocCode");
     m_docNoLabel = valueLabel("lbl_DocNO");
-    m_docDate = new QDateEdit(QDate::currentDate(), page);
-    m_docDate->setObjectName("txt_DocDate");
-    m_docDate->setCalendarPopup(true);
-    m_docDate->setDisplayFormat("dd/MM/yyyy");
+    m_docDate = makeDatePicker(page, "txt_DocDate");
     m_statusLabel = valueLabel("lbl_Status");
     m_createdOnBy = valueLabel("lbl_CreatedOnBy");
     m_updateOnBy = valueLabel("lbl_UpdateOnBy");

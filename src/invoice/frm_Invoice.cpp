@@ -1,5 +1,6 @@
 #include "invoice/frm_Invoice.h"
 #include "app/busy_cursor.h"
+#include "app/date_picker.h"
 #include "app/form_keys.h"
 #include "app/form_toolbar.h"
 #include "app/key_filters.h"
@@ -108,10 +109,7 @@ QWidget *frm_Invoice::buildHeader()
     m_cbptDate = makeValueLabel(frame, "lbl_CBPTDt");
     m_invoiceNo = entryBox(frame, "txt_InvoiceNO", invoice_db::kGstInvoiceNoLength);
     installKeyFilter(m_invoiceNo, KeyFilterKind::UpperCase);
-    m_docDate = new QDateEdit(frame);
-    m_docDate->setObjectName("txt_DocDate");
-    m_docDate->setCalendarPopup(true);
-    m_docDate->setDisplayFormat("dd/MM/yyyy");
+    m_docDate = makeDatePicker(frame, "txt_DocDate");
     m_partyCodeLabel = makeValueLabel(frame, "lbl_PartyCode");
     m_invNo = makeValueLabel(frame, "lbl_InvNO");
     m_partyName = makeValueLabel(frame, "lbl_PartyName");

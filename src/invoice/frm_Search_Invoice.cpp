@@ -1,5 +1,6 @@
 #include "invoice/frm_Search_Invoice.h"
 #include "app/busy_cursor.h"
+#include "app/date_picker.h"
 #include "app/form_keys.h"
 #include "app/listing_query.h"
 #include "app/message_service.h"
@@ -54,15 +55,8 @@ void frm_Search_Invoice::buildControls()
     auto *frame = new QGroupBox(this);
     frame->setObjectName("Frame1");
     auto *grid = new QGridLayout(frame);
-    auto date = [frame](const char *name) {
-        auto *picker = new QDateEdit(frame);
-        picker->setObjectName(name);
-        picker->setCalendarPopup(true);
-        picker->setDisplayFormat("dd/MM/yyyy");
-        return picker;
-    };
-    m_from = date("txt_FrmDate");
-    m_to = date("txt_ToDate");
+    m_from = makeDatePicker(frame, "txt_FrmDate");
+    m_to = makeDatePicker(frame, "txt_ToDate");
     m_status = new QComboBox(frame);
     m_status->setObjectName("Cmb_Status");
     int row = 0;

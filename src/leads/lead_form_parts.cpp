@@ -1,6 +1,7 @@
 #include "leads/lead_form_parts.h"
 #include "app/app_context.h"
 #include "app/busy_cursor.h"
+#include "app/date_picker.h"
 #include "app/modal_dialog.h"
 #include "app/key_filters.h"
 #include "app/message_service.h"
@@ -81,11 +82,7 @@ bool isEnterKey(QEvent *event)
 
 QDateEdit *makeLeadDatePicker(QWidget *parent, const QString &name)
 {
-    auto *picker = new QDateEdit(parent);
-    picker->setObjectName(name);
-    picker->setCalendarPopup(true);
-    picker->setDisplayFormat("dd/MM/yyyy");
-    return picker;
+    return makeDatePicker(parent, name);
 }
 
 Outcome fillLeadStatusFilter(QComboBox *combo, QSqlDatabase db)

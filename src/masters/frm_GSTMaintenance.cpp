@@ -22,10 +22,7 @@ frm_GSTMaintenance::frm_GSTMaintenance(AppContext &context, QWidget *parent) : Q
 {
     setObjectName("frm_GSTMaintenance");
     setWindowTitle("GST MAINTENANCE");
-    // No function key is bound on this form: only Esc closes it.
-    m_toolbar = new FormToolbar(this, {{"Close { ESC }", "", QKeySequence(Qt::Key_Escape)},
-                                       {"New Record { F2 }", "", {}},
-                                       {"Save Record { F3 }", "", {}}});
+    m_toolbar = new FormToolbar(this, recordButtons(3));
     connect(m_toolbar->action(1), &QAction::triggered, this, &QDialog::close);
     connect(m_toolbar->action(2), &QAction::triggered, this, [this] { Load_Init(true); });
     connect(m_toolbar->action(3), &QAction::triggered, this, &frm_GSTMaintenance::Save_Record);

@@ -1,6 +1,7 @@
 #include "platform/report_preview.h"
 #include <QAction>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QToolBar>
 #include <memory>
@@ -40,6 +41,10 @@ QPrintPreviewDialog *showReportPreview(const ReportDocument &report, const Repor
     QObject::connect(dialog, &QPrintPreviewDialog::paintRequested, dialog,
                      [shared](QPrinter *printer) { shared->print(printer); });
     addSavePdf(dialog, shared, services);
-    dialog->show();
+    // Readable at once: the page as wide as the window, the window as large
+    // as the screen allows.
+    if (auto *pages = dialog->findChild<QPrintPreviewWidget *>())
+        pages->fitToWidth();
+    dialog->showMaximized();
     return dialog;
 }

@@ -98,8 +98,7 @@ void frm_BusinessLeads_Quotation::buildForm()
     auto *outer = new QVBoxLayout(this);
     m_toolbar = std::make_unique<FormToolbar>(this, recordButtons(3) + QList<ToolButtonDef>{
                                           {"Search Record { F4 }", "", QKeySequence(Qt::Key_F4)},
-                                          // Its tooltip names F5, but no key presses it.
-                                          {"Preview Itinerary/ Quotation { F5 }", "", {}}});
+                                          {"Preview Itinerary/ Quotation { F5 }"}});
     outer->addWidget(m_toolbar->bar());
 
     m_tab1 = new QTabWidget(this);

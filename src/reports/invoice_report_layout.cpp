@@ -92,7 +92,8 @@ QString footer(InvoicePrint which, const PrintedInvoice &p)
 
 QString invoiceReportTitle(InvoicePrint which)
 {
-    return which == InvoicePrint::Tax ? "DataReport1" : "PROFORMA INVOICE";
+    // The tax invoice's preview is named as the form it is printed from.
+    return which == InvoicePrint::Tax ? "PREPARE INVOICE" : "PROFORMA INVOICE";
 }
 
 QString invoiceHtml(InvoicePrint which, const PrintedInvoice &invoice)

@@ -120,6 +120,23 @@ TEST_F(ExportGrid, UnwritablePathIsReported)
     EXPECT_EQ(messages.shown[0].icon, MsgIcon::Information);
 }
 
+TEST_F(ExportGrid, ANameTypedWithoutExtensionGetsTheSpreadsheetOne)
+{
+    fill({{"", "NAME"}});
+    ASSERT_TRUE(QDir(dir.path()).mkdir("month.end"));
+    struct Case {
+        const char *typed;
+        const char *written;
+    };
+    const Case cases[] = {{"list", "list.xls"}, {"list.txt", "list.txt"}, {"month.end/list", "month.end/list.xls"}};
+    for (const Case &c : cases) {
+        files.saveAnswer = path(c.typed);
+        Exp_Xls(nullptr, &grid, files, messages);
+        EXPECT_TRUE(QFile::exists(path(c.written))) << c.typed;
+        EXPECT_EQ(messages.last(), "Successfully Export to " + path(c.written));
+    }
+}
+
 TEST_F(ExportGrid, EmptyOrBlankNameExportsNothing)
 {
     fill({{"", "NAME"}});

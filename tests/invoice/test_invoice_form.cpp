@@ -306,7 +306,7 @@ TEST_F(InvoiceFormTest, BothReportsPrintTheInvoiceAskedFor)
                                  "RAVI KUMAR", "HOUSEBOAT <2 NIGHTS>", "1500.00", "4500.00", "4725.00",
                                  "CGST : 2.50% | SGST : 2.50% | IGST : 0%", "QUORVELIN AMBRIX"})
         EXPECT_TRUE(page.contains(expected)) << expected;
-    EXPECT_EQ(invoiceReportTitle(InvoicePrint::Tax), "DataReport1");
+    EXPECT_EQ(invoiceReportTitle(InvoicePrint::Tax), "PREPARE INVOICE");
 
     // The proforma prints the party master's alias and the grand total alone.
     delete form;

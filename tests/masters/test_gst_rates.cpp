@@ -2,6 +2,8 @@
 #include "app/money.h"
 #include "masters/gst_master.h"
 #include "masters_fixture.h"
+#include <QAction>
+#include <QSignalSpy>
 
 namespace {
 class GstRates : public MastersFixture {};
@@ -108,8 +110,10 @@ TEST_F(GstRates, FormSavesShowsAndClears)
     EXPECT_EQ(cgst->text(), "12.50");
     EXPECT_TRUE(child<QLabel>(&form, "lbl_CreatedByOn")->text().startsWith(" ANITA - "));
 
-    // F3 is not bound on this form.
+    // F3 presses "Save Record { F3 }", as its caption says.
     const int shown = messages.shown.size();
+    QSignalSpy saved(form.findChild<QAction *>("Toolbar1_3"), &QAction::triggered);
     QTest::keyClick(gstFor, Qt::Key_F3);
-    EXPECT_EQ(messages.shown.size(), shown);
+    EXPECT_EQ(saved.count(), 1);
+    EXPECT_GT(messages.shown.size(), shown);
 }

@@ -57,13 +57,18 @@ frm_Update_CBPT_Ops::~frm_Update_CBPT_Ops() { delete m_toolbar; }
 void frm_Update_CBPT_Ops::buildControls()
 {
     m_toolbar = new FormToolbar(this, {{"Close { ESC }", "", QKeySequence(Qt::Key_Escape)},
-                                       {"Update Status { F2 }", "", {}}});
+                                       {"Update Status { F2 }", "", {}, true}});
     connect(m_toolbar->action(1), &QAction::triggered, this, &QWidget::close);
     connect(m_toolbar->action(2), &QAction::triggered, this, &frm_Update_CBPT_Ops::openStatusDialog);
     // F2 opens the dialog even while the button is off (after a click on the blank row).
     auto *f2 = new QShortcut(QKeySequence(Qt::Key_F2), this);
     f2->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(f2, &QShortcut::activated, this, &frm_Update_CBPT_Ops::openStatusDialog);
+    connect(f2, &QShortcut::activated, this, [this] {
+        if (QAction *button = m_toolbar->action(2); button->isEnabled())
+            button->trigger();
+        else
+            openStatusDialog();
+    });
 
     auto *upper = new QGroupBox(this);
     auto *grid = new QGridLayout(upper);

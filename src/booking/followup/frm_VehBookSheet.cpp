@@ -45,10 +45,7 @@ frm_VehBookSheet::~frm_VehBookSheet() { delete m_toolbar; }
 
 void frm_VehBookSheet::buildControls()
 {
-    // The tooltips name F2 and F3, but only Esc is a key of this form.
-    m_toolbar = new FormToolbar(this, {{"Close { ESC }", "", QKeySequence(Qt::Key_Escape)},
-                                       {"Add Details { F2 }", "", {}},
-                                       {"Modify Details { F3 }", "", {}}});
+    m_toolbar = new FormToolbar(this, {{"Close { ESC }"}, {"Add Details { F2 }"}, {"Modify Details { F3 }"}});
     connect(m_toolbar->action(1), &QAction::triggered, this, &QWidget::close);
     connect(m_toolbar->action(2), &QAction::triggered, this, [this] { openEntry(false); });
     connect(m_toolbar->action(3), &QAction::triggered, this, [this] { openEntry(true); });

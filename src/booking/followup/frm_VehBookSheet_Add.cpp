@@ -1,5 +1,6 @@
 #include "booking/followup/frm_VehBookSheet_Add.h"
 #include "app/busy_cursor.h"
+#include "app/date_picker.h"
 #include "app/form_keys.h"
 #include "app/form_toolbar.h"
 #include "app/key_filters.h"
@@ -68,10 +69,7 @@ void frm_VehBookSheet_Add::buildControls()
     };
     value("DOCUMNT CODE", "lbl_DocCode", 0, 0);
     value("VEH BOOKING NO", "lbl_DocNO", 1, 0);
-    m_bookDate = new QDateEdit(QDate::currentDate(), frame);
-    m_bookDate->setObjectName("txt_BookDate");
-    m_bookDate->setCalendarPopup(true);
-    m_bookDate->setDisplayFormat("dd/MM/yyyy");
+    m_bookDate = makeDatePicker(frame, "txt_BookDate");
     addField(grid, frame, "VEH BOOKING &DT", m_bookDate, 2, 0);
     m_leadNo = new QLineEdit(frame);
     m_leadNo->setObjectName("txt_LeadNO");

@@ -50,7 +50,7 @@ frm_GeneralVoucher::frm_GeneralVoucher(AppContext &context, VoucherTwin twin, QW
 {
     setObjectName(m_traits.formName);
     setWindowTitle(m_traits.caption);
-    m_toolbar = new FormToolbar(this, recordButtons(3) + QList<ToolButtonDef>{{"Search Record { F4 }", "", {}},
+    m_toolbar = new FormToolbar(this, recordButtons(3) + QList<ToolButtonDef>{{"Search Record { F4 }"},
                                                                               {"Print { F5 }", "", QKeySequence(Qt::Key_F5)}});
     connect(m_toolbar->action(1), &QAction::triggered, this, &QWidget::close);
     connect(m_toolbar->action(2), &QAction::triggered, this, &frm_GeneralVoucher::newVoucher);

@@ -106,8 +106,7 @@ frm_BookingMoney::frm_BookingMoney(AppContext &context, MoneyDocument document, 
     setObjectName(formName(document));
     setWindowTitle(formCaption(document));
     QList<ToolButtonDef> buttons = recordButtons(3);
-    // The receipt prints on F4; the payment's Print is reached with the mouse.
-    buttons << ToolButtonDef{"Print { F4 }", "", isReceipt() ? QKeySequence(Qt::Key_F4) : QKeySequence()};
+    buttons << ToolButtonDef{"Print { F4 }"};
     m_toolbar = new FormToolbar(this, buttons);
     buildFields();
     wireEvents();

@@ -2,6 +2,7 @@
 #include "app/caption_buddies.h"
 #include "app/key_filters.h"
 #include "app/modal_dialog.h"
+#include "app/window_fit.h"
 #include "booking/booking_host.h"
 #include "postings/receipts/booking_money_form.h"
 #include <QMdiArea>
@@ -50,9 +51,12 @@ QWidget *openMoneyReceipt(AppContext &context, BookingHost &host)
     form->setAttribute(Qt::WA_DeleteOnClose);
     openReceipt() = form;
     if (QMdiArea *area = areaOf(host.hostWidget())) {
+        keepToolbarsWhole(form);
         QMdiSubWindow *sub = area->addSubWindow(form);
         sub->setAttribute(Qt::WA_DeleteOnClose);
+        closeWindowWithForm(sub, form);
         sub->show();
+        fitChildWindow(sub);
     } else {
         form->show();
         Centre_Form(form, host.hostWidget()->window());

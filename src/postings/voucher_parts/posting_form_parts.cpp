@@ -1,4 +1,5 @@
 #include "postings/voucher_parts/posting_form_parts.h"
+#include "app/date_picker.h"
 #include "app/key_filters.h"
 #include "app/vb_colour.h"
 #include "masters/master_form_parts.h"
@@ -61,11 +62,7 @@ QComboBox *Posting_MakeList(QWidget *parent, const QString &name)
 
 QDateEdit *Posting_MakeDatePicker(QWidget *parent, const QString &name)
 {
-    auto *picker = new QDateEdit(parent);
-    picker->setObjectName(name);
-    picker->setCalendarPopup(true);
-    picker->setDate(QDate::currentDate());
-    return picker;
+    return makeDatePicker(parent, name);
 }
 
 QLineEdit *Posting_MakeBox(QWidget *parent, const QString &name, int maxLength)

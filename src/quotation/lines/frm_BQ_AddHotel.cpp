@@ -1,6 +1,7 @@
 #include "quotation/lines/frm_BQ_AddHotel.h"
 #include "app/box_limits.h"
 #include "app/busy_cursor.h"
+#include "app/date_picker.h"
 #include "app/form_toolbar.h"
 #include "app/key_filters.h"
 #include "app/message_service.h"
@@ -87,10 +88,7 @@ void frm_BQ_AddHotel::addGroupRow(QGridLayout *grid, int row, const QString &nam
 
 void frm_BQ_AddHotel::buildForm()
 {
-    m_toolbar = new FormToolbar(this, {{"Close { ESC }", {}, {}},
-                                       {"New Record { F2 }", {}, {}},
-                                       {"Save Record { F3 }", {}, {}},
-                                       {"Delete Record { F4 }", {}, {}}});
+    m_toolbar = new FormToolbar(this, recordButtons(4));
 
     lbl_DocCode = valueLabel("lbl_DocCode");
     lbl_DocDate = valueLabel("lbl_DocDate");
@@ -105,15 +103,8 @@ void frm_BQ_AddHotel::buildForm()
     lbl_MealTypeCode = valueLabel("lbl_MealTypeCode");
     lbl_TotalAmt = valueLabel("lbl_TotalAmt");
 
-    const QString dateFormat = QLocale::system().dateFormat(QLocale::ShortFormat);
-    txt_TourDt = new QDateEdit(this);
-    txt_TourDt->setObjectName("txt_TourDt");
-    txt_ChkOtDt = new QDateEdit(this);
-    txt_ChkOtDt->setObjectName("txt_ChkOtDt");
-    for (QDateEdit *picker : {txt_TourDt, txt_ChkOtDt}) {
-        picker->setCalendarPopup(true);
-        picker->setDisplayFormat(dateFormat);
-    }
+    txt_TourDt = makeDatePicker(this, "txt_TourDt");
+    txt_ChkOtDt = makeDatePicker(this, "txt_ChkOtDt");
     txt_HotelCode = new QLineEdit(this);
     txt_HotelCode->setObjectName("txt_HotelCode");
     txt_HotelCode->setMaxLength(100);
@@ -252,18 +243,14 @@ void frm_BQ_AddHotel::wireFields()
     }
 }
 
-// The dialog sees every key first: Enter moves on (not in the remarks), Esc
-// and F2 to F4 run the tool bar's actions.
+// Enter moves on (not in the remarks); Esc and F2 to F4 press the tool bar's
+// buttons through their keys.
 bool frm_BQ_AddHotel::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() != QEvent::KeyPress)
         return QDialog::eventFilter(watched, event);
     const auto *key = static_cast<QKeyEvent *>(event);
     switch (key->key()) {
-    case Qt::Key_Escape: runToolButton(1); return true;
-    case Qt::Key_F2: runToolButton(2); return true;
-    case Qt::Key_F3: runToolButton(3); return true;
-    case Qt::Key_F4: runToolButton(4); return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:
         if (watched == txt_Remarks)

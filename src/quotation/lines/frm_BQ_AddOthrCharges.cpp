@@ -1,5 +1,6 @@
 #include "quotation/lines/frm_BQ_AddOthrCharges.h"
 #include "app/busy_cursor.h"
+#include "app/date_picker.h"
 #include "app/form_keys.h"
 #include "app/form_toolbar.h"
 #include "app/key_filters.h"
@@ -59,10 +60,7 @@ void frm_BQ_AddOthrCharges::buildControls()
     m_quotation.docDate = makeValueLabel(frame, "lbl_DocDate");
     m_quotation.docNo = makeValueLabel(frame, "lbl_DocNO");
     m_lineNo = makeValueLabel(frame, "lbl_QOCCode");
-    m_date = new QDateEdit(frame);
-    m_date->setObjectName("txt_TourDt");
-    m_date->setCalendarPopup(true);
-    m_date->setDisplayFormat("dd/MM/yyyy");
+    m_date = makeDatePicker(frame, "txt_TourDt");
     m_date->setMinimumDate(QDate(1900, 1, 1));
     m_head = new QComboBox(frame);
     m_head->setObjectName("Cmb_OthrCharge");

@@ -1,5 +1,6 @@
 #include "quotation/lines/frm_BQ_AddVehicle.h"
 #include "app/busy_cursor.h"
+#include "app/date_picker.h"
 #include "app/form_keys.h"
 #include "app/form_toolbar.h"
 #include "app/key_filters.h"
@@ -24,12 +25,9 @@ using namespace quotation_lines;
 
 namespace {
 
-QDateEdit *makeDatePicker(QWidget *parent, const QString &name)
+QDateEdit *makeLineDatePicker(QWidget *parent, const QString &name)
 {
-    auto *picker = new QDateEdit(parent);
-    picker->setObjectName(name);
-    picker->setCalendarPopup(true);
-    picker->setDisplayFormat("dd/MM/yyyy");
+    QDateEdit *picker = makeDatePicker(parent, name);
     picker->setMinimumDate(QDate(1900, 1, 1));
     return picker;
 }
@@ -77,8 +75,8 @@ void frm_BQ_AddVehicle::buildControls()
     m_quotation.leadNo = makeValueLabel(frame, "lbl_LeadNO");
     m_quotation.itineraryNo = makeValueLabel(frame, "lbl_ItineraryNO");
     m_lineNo = makeValueLabel(frame, "lbl_QOVCode");
-    m_start = makeDatePicker(frame, "txt_TourDt");
-    m_end = makeDatePicker(frame, "txt_EndDate");
+    m_start = makeLineDatePicker(frame, "txt_TourDt");
+    m_end = makeLineDatePicker(frame, "txt_EndDate");
     m_days = makeValueLabel(frame, "lbl_Days");
     m_brand = new QComboBox(frame);
     m_brand->setObjectName("Cmb_VehBrand");

@@ -53,6 +53,8 @@ TEST_F(ReportPreviewTest, PreviewLeavesTheOpeningFormUsable)
     ASSERT_NE(preview, nullptr);
     preview->updatePreview();
     EXPECT_EQ(preview->pageCount(), 3);
+    EXPECT_EQ(preview->zoomMode(), QPrintPreviewWidget::FitToWidth) << "readable at once";
+    EXPECT_TRUE(dialog->isMaximized());
 
     dialog->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

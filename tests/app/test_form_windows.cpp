@@ -1,0 +1,306 @@
+#include "app/mdi_vanteo.h"
+#include "app/menu_catalogue.h"
+#include "app/registry_forms.h"
+#include "app/window_fit.h"
+#include "support/scripted_messages.h"
+#include "support/test_database.h"
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The main window as a user sees it, with every form of the menu behind it.
+class FormWindowsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        login.User_LoginID = 1;
+        login.User_FullName = "ANITA";
+        context = {t.db(), &login, &messages, &files, &settings};
+        window = std::make_unique<MDI_VANTEO>(context, formTable());
+        window->resize(1600, 1000);
+        window->show();
+        QApplication::setActiveWindow(window.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+
+    void TearDown() override
+    {
+        closeEverythingOpen();
+        window.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    static QList<const MenuItemDef *> menuForms()
+    {
+        QList<const MenuItemDef *> entries;
+        for (const MenuItemDef &item : menuCatalogue())
+            if (!item.isMenu && formTable().contains(item.form))
+                entries << &item;
+        return entries;
+    }
+
+    // Opens the entry's form as the active window with the focus inside it.
+    QWidget *openActive(const QString &entry)
+    {
+        QWidget *form = window->openEntry(entry);
+        EXPECT_NE(form, nullptr) << "not opened";
+        if (!form)
+            return nullptr;
+        QApplication::processEvents();
+        QWidget *top = form->window();
+        top->activateWindow();
+        QApplication::setActiveWindow(top);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(top)) << "not active";
+        if (auto *sub = subWindowOf(form))
+            window->mdiArea()->setActiveSubWindow(sub);
+        firstField(form)->setFocus();
+        return form;
+    }
+
+    static QWidget *firstField(QWidget *form)
+    {
+        for (QWidget *w : form->findChildren<QWidget *>())
+            if (w->isVisible() && w->isEnabled() && w->focusPolicy() != Qt::NoFocus)
+                return w;
+        return form;
+    }
+
+    static QMdiSubWindow *subWindowOf(QWidget *form)
+    {
+        return qobject_cast<QMdiSubWindow *>(form->parentWidget());
+    }
+
+    // Where the key goes: the focused field, or the form itself.
+    static QWidget *keyTarget(QWidget *form)
+    {
+        QWidget *focus = QApplication::focusWidget();
+        return focus && (focus == form || form->isAncestorOf(focus)) ? focus : form;
+    }
+
+    // Runs what closing queued: a closed form goes, then its frame.
+    static void settle()
+    {
+        for (int round = 0; round < 3; ++round) {
+            QApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+
+    void closeEverythingOpen()
+    {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w != window.get())
+                w->close();
+        if (window)
+            window->mdiArea()->closeAllSubWindows();
+        settle();
+    }
+
+    TestDatabase t;
+    AppSettings settings{"/nonexistent/vanteo-test.ini"};
+    LoginValues login;
+    ScriptedMessages messages;
+    ScriptedFiles files;
+    AppContext context;
+    std::unique_ptr<MDI_VANTEO> window;
+};
+
+// The key a caption names between braces ("Save Record { F3 }"), read here
+// on its own so that the program's reading is checked, not repeated.
+int keyOfCaption(const QString &caption)
+{
+    static const QRegularExpression braces("\\{\\s*(ESC|F(\\d+))\\s*\\}");
+    const QRegularExpressionMatch match = braces.match(caption);
+    if (!match.hasMatch())
+        return 0;
+    if (match.captured(1) == "ESC")
+        return Qt::Key_Escape;
+    return Qt::Key_F1 + match.captured(2).toInt() - 1;
+}
+
+struct CaptionedControl {
+    QString caption;
+    int key = 0;
+    bool isAction = true;  // a tool bar action, else a button
+    int index = 0;         // its place among the form's actions or buttons
+};
+
+QList<CaptionedControl> captionedControls(QWidget *form)
+{
+    QList<CaptionedControl> found;
+    const QList<QAction *> actions = form->findChildren<QAction *>();
+    for (int i = 0; i < actions.size(); ++i) {
+        QAction *a = actions[i];
+        const QString caption = keyOfCaption(a->toolTip()) ? a->toolTip() : a->text();
+        if (int key = keyOfCaption(caption); key && a->isEnabled() && a->isVisible())
+            found.append({caption, key, true, i});
+    }
+    const QList<QAbstractButton *> buttons = form->findChildren<QAbstractButton *>();
+    for (int i = 0; i < buttons.size(); ++i) {
+        QAbstractButton *b = buttons[i];
+        if (auto *shown = qobject_cast<QToolButton *>(b); shown && shown->defaultAction())
+            continue;  // a tool bar action's own button, checked as the action
+        const QString caption = keyOfCaption(b->toolTip()) ? b->toolTip() : b->text();
+        if (int key = keyOfCaption(caption); key && b->isEnabled() && b->isVisible())
+            found.append({caption, key, false, i});
+    }
+    return found;
+}
+
+// The signal a press of the control sends, on a freshly opened form.
+std::unique_ptr<QSignalSpy> spyOn(QWidget *form, const CaptionedControl &control)
+{
+    if (!control.isAction) {
+        QAbstractButton *b = form->findChildren<QAbstractButton *>().value(control.index);
+        return b ? std::make_unique<QSignalSpy>(b, &QAbstractButton::clicked) : nullptr;
+    }
+    QAction *a = form->findChildren<QAction *>().value(control.index);
+    return a ? std::make_unique<QSignalSpy>(a, &QAction::triggered) : nullptr;
+}
+
+} // namespace
+
+// Every caption that promises a key ("Save Record { F3 }", "Close { ESC }")
+// is kept: on each form of the menu, that key presses that very control.
+TEST_F(FormWindowsTest, EveryKeyACaptionNamesPressesItsControl)
+{
+    int checked = 0;
+    for (const MenuItemDef *entry : menuForms()) {
+        SCOPED_TRACE(entry->name.toStdString());
+        QWidget *form = openActive(entry->name);
+        ASSERT_NE(form, nullptr);
+        const QList<CaptionedControl> controls = captionedControls(form);
+        closeEverythingOpen();
+        for (const CaptionedControl &control : controls) {
+            SCOPED_TRACE(control.caption.toStdString());
+            // Each key on a form just opened, as what an earlier key did
+            // (closing the form, opening a search) would stand in its way.
+            form = openActive(entry->name);
+            ASSERT_NE(form, nullptr);
+            std::unique_ptr<QSignalSpy> pressed = spyOn(form, control);
+            ASSERT_NE(pressed, nullptr);
+            QTest::keyClick(keyTarget(form), Qt::Key(control.key));
+            EXPECT_EQ(pressed->count(), 1);
+            closeEverythingOpen();
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 50);
+}
+
+// Esc while a drop-down list is open closes that list only, and what was
+// typed stays; the next Esc closes the form.
+TEST_F(FormWindowsTest, EscClosesAnOpenListBeforeTheForm)
+{
+    struct Case {
+        const char *entry;
+        const char *box;
+        const char *list;
+    };
+    const Case cases[] = {{"mnu_PartyMaintenance", "txt_PartyName", "Cmb_PartyType"},
+                          {"mnu_LeadStatus", "txt_Status", nullptr}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.entry);
+        QPointer<QWidget> form = openActive(c.entry);
+        ASSERT_FALSE(form.isNull());
+        auto *box = form->findChild<QLineEdit *>(c.box);
+        ASSERT_NE(box, nullptr);
+        box->setFocus();
+        QTest::keyClicks(box, "SUNRISE");
+        auto *list = c.list ? form->findChild<QComboBox *>(c.list) : form->findChild<QComboBox *>();
+        ASSERT_NE(list, nullptr);
+        if (list->count() == 0)
+            list->addItems({"FIRST", "SECOND"});  // an empty list does not open
+        list->setFocus();
+        list->showPopup();
+        QWidget *popup = QApplication::activePopupWidget();
+        ASSERT_NE(popup, nullptr);
+
+        QTest::keyClick(popup->focusWidget() ? popup->focusWidget() : popup, Qt::Key_Escape);
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "the list is closed";
+        ASSERT_FALSE(form.isNull());
+        EXPECT_TRUE(form->isVisible()) << "the form stays open";
+        EXPECT_EQ(box->text(), "SUNRISE") << "what was typed stays";
+
+        QTest::keyClick(keyTarget(form), Qt::Key_Escape);
+        settle();
+        EXPECT_TRUE(form.isNull()) << "a second Esc closes the form";
+    }
+}
+
+// A child form that closes itself, by Esc or by its Close button, takes its
+// window frame along.
+TEST_F(FormWindowsTest, AClosedChildFormLeavesNoEmptyFrame)
+{
+    struct Case {
+        const char *entry;
+        bool byKey;
+    };
+    const Case cases[] = {{"mnu_BFLC01", true}, {"mnu_BFLC01", false}, {"mnu_LstCBPT", true},
+                          {"mnu_CBPT01", true},  {"mnu_CBPT01", false}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.entry) + (c.byKey ? " by Esc" : " by its Close button"));
+        QPointer<QWidget> form = openActive(c.entry);
+        ASSERT_FALSE(form.isNull());
+        ASSERT_NE(subWindowOf(form), nullptr);
+        ASSERT_EQ(window->mdiArea()->subWindowList().size(), 1);
+        if (c.byKey) {
+            QTest::keyClick(keyTarget(form), Qt::Key_Escape);
+        } else {
+            QAction *close = form->findChild<QAction *>("Toolbar1_1");
+            ASSERT_NE(close, nullptr);
+            close->trigger();
+        }
+        settle();
+        EXPECT_TRUE(form.isNull());
+        EXPECT_TRUE(window->mdiArea()->subWindowList().isEmpty());
+    }
+}
+
+// Each form of the menu opens where it can be seen whole: a child form
+// within the main window's area, a dialog within the main window on the
+// screen; its tool bar shows every button at the size the form opens with.
+TEST_F(FormWindowsTest, EveryFormOpensWithinTheMainWindowWithItsWholeToolBar)
+{
+    for (const MenuItemDef *entry : menuForms()) {
+        SCOPED_TRACE(entry->name.toStdString());
+        QWidget *form = openActive(entry->name);
+        ASSERT_NE(form, nullptr);
+        QApplication::processEvents();
+        QRect room;
+        if (QMdiSubWindow *sub = subWindowOf(form)) {
+            room = window->mdiArea()->viewport()->rect();
+            EXPECT_TRUE(room.contains(sub->geometry())) << "child window " << sub->geometry().width() << "x"
+                                                        << sub->geometry().height() << " at " << sub->x() << ","
+                                                        << sub->y();
+        } else {
+            room = formRoom(window.get(), form);
+            EXPECT_TRUE(room.contains(form->frameGeometry()))
+                << "dialog " << form->frameGeometry().width() << "x" << form->frameGeometry().height() << " at "
+                << form->frameGeometry().x() << "," << form->frameGeometry().y();
+        }
+        for (QToolBar *bar : form->findChildren<QToolBar *>()) {
+            if (bar->sizeHint().width() > room.width())
+                continue;  // a screen narrower than the tool bar: the form keeps within the screen
+            for (QAction *action : bar->actions())
+                if (action->isVisible())
+                    EXPECT_TRUE(bar->widgetForAction(action) && bar->widgetForAction(action)->isVisible())
+                        << action->toolTip().toStdString() << " is hidden behind the overflow arrow";
+        }
+        closeEverythingOpen();
+    }
+}
