@@ -184,8 +184,9 @@ TEST_F(BankListForms, ExportWritesTheDetailGridOrNothingWithoutAName)
     files.saveAnswer = path;
     child<QPushButton>(form.get(), "Cmd_Expxls")->click();
     EXPECT_EQ(files.titles.last(), "SELECT PATH TO SAVE SPREADSHEET");
-    EXPECT_EQ(messages.last(), "Successfully Export to " + path);
-    QFile file(path);
+    // The name typed without an extension is saved with the dialog's ".xls".
+    EXPECT_EQ(messages.last(), "Successfully Export to " + path + ".xls");
+    QFile file(path + ".xls");
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = file.readAll().split('\n');
     ASSERT_EQ(lines.size(), 6) << "five rows, each ended by a line break";
