@@ -25,7 +25,8 @@ std::unique_ptr<OdbcLibrary> openOdbc()
                           bindFunction(library, odbc->bindParameter, "SQLBindParameter") &&
                           bindFunction(library, odbc->fetch, "SQLFetch") &&
                           bindFunction(library, odbc->setPos, "SQLSetPos") &&
-                          bindFunction(library, odbc->getData, "SQLGetData");
+                          bindFunction(library, odbc->getData, "SQLGetData") &&
+                          bindFunction(library, odbc->getConnectAttr, "SQLGetConnectAttr");
     if (!complete)
         return nullptr;
     return odbc;

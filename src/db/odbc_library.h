@@ -3,7 +3,7 @@
 #include <sqlext.h>
 
 // The functions of the ODBC driver manager that the long lists' own reads
-// call. They run only on an ODBC connection, whose Qt driver has loaded the
+// and the check of a broken connection call. They run only on an ODBC connection, whose Qt driver has loaded the
 // library already; the program's start does not load it.
 struct OdbcLibrary {
     decltype(&::SQLAllocHandle) allocHandle = nullptr;
@@ -21,6 +21,7 @@ struct OdbcLibrary {
     decltype(&::SQLFetch) fetch = nullptr;
     decltype(&::SQLSetPos) setPos = nullptr;
     decltype(&::SQLGetData) getData = nullptr;
+    decltype(&::SQLGetConnectAttr) getConnectAttr = nullptr;
 };
 
 // The library, opened once; null when it cannot be opened.

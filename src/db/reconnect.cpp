@@ -1,5 +1,6 @@
 #include "db/reconnect.h"
 #include "db/failure.h"
+#include "db/odbc_library.h"
 #include "db/statement_cache.h"
 #include <sql.h>
 #include <sqlext.h>
@@ -29,9 +30,11 @@ void *nativeHandle(const QSqlDriver *driver)
 // The ODBC driver tells a connection it found broken without asking the server.
 bool odbcConnectionDead(const QSqlDriver *driver)
 {
+    const OdbcLibrary *odbc = odbcLibrary();
     SQLHDBC connection = nativeHandle(driver);
     SQLUINTEGER dead = SQL_CD_FALSE;
-    return connection && SQL_SUCCEEDED(SQLGetConnectAttr(connection, SQL_ATTR_CONNECTION_DEAD, &dead, 0, nullptr)) &&
+    return odbc && connection &&
+           SQL_SUCCEEDED(odbc->getConnectAttr(connection, SQL_ATTR_CONNECTION_DEAD, &dead, 0, nullptr)) &&
            dead == SQL_CD_TRUE;
 }
 
