@@ -23,7 +23,7 @@ const QMap<int, QString> kFingerprints = {
     {11, "3af7f03ef80c9508"},
     {12, "c491f74fcbb109cc"},
     {13, "3d6125ac5376883b"},
-    {14, "FIXME"},
+    {14, "0d869e8e12ed2303"},
 };
 
 } // namespace
