@@ -138,7 +138,8 @@ TEST_F(BankListForms, ShowRecordListsColoursRaisesLongRemarksAndTotals)
 }
 
 // A read the database breaks off part-way, as a dropped connection does, is
-// told: neither the list nor a total shows the rows that came before it.
+// told: neither the list nor a total shows the rows that came before it
+// (the totals are summed from the list's own read).
 TEST_F(BankListForms, AReadBrokenPartWayIsToldNotShownShort)
 {
     addPostings();
@@ -155,18 +156,7 @@ TEST_F(BankListForms, AReadBrokenPartWayIsToldNotShownShort)
     ASSERT_EQ(messages.shown.size(), 1);
     EXPECT_FALSE(messages.last().isEmpty());
     EXPECT_EQ(grid(1)->rowCount(), 2) << "the empty layout, not the first posting";
-    EXPECT_EQ(grid(2)->textMatrix(1, 3), "0.00");
-
-    messages.shown.clear();
-    {
-        // The totals by bank: two banks, broken after the first.
-        const BrokenFetch broken(t.db(), "GROUP BY", 1);
-        show();
-        EXPECT_TRUE(broken.broke());
-    }
-    ASSERT_EQ(messages.shown.size(), 1);
-    EXPECT_EQ(grid(1)->rowCount(), 5) << "the list itself came whole";
-    EXPECT_EQ(column(grid(2), 3), QStringList({"0.00"})) << "no total of the first bank alone";
+    EXPECT_EQ(grid(2)->textMatrix(1, 3), "0.00") << "the totals come from the same read, and show none of it";
 }
 
 TEST_F(BankListForms, ExportWritesTheDetailGridOrNothingWithoutAName)
