@@ -105,6 +105,17 @@ void VbGrid::setRowHeights(const VbRowHeights &rule)
     verticalHeader()->setMinimumSectionSize(1);
 }
 
+int VbGrid::replaceBlankRow(std::vector<VbGridModel::Row> &&rows)
+{
+    const int count = int(rows.size());
+    if (count == 0)
+        return 0;
+    setRowCount(1);
+    appendRows(std::move(rows));
+    addRow();
+    return count;
+}
+
 void VbGrid::appendRows(std::vector<VbGridModel::Row> &&rows)
 {
     const int first = rowCount();

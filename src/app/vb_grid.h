@@ -74,6 +74,10 @@ public:
     // fits on one line gets its height at once; a taller one gets an estimate,
     // measured exactly when it is in view (at once for the rows in view now).
     void appendRows(std::vector<VbGridModel::Row> &&rows);
+    // A list's rows in place of its layout's one blank row, with the blank row
+    // after them that the layout keeps. Returns how many rows came; with none
+    // the layout stays as it is.
+    int replaceBlankRow(std::vector<VbGridModel::Row> &&rows);
 
     const VbGridModel *gridModel() const { return m_model; }
 

@@ -56,13 +56,7 @@ void Filler::add(const LeadListRow &lead)
 
 int Filler::finish()
 {
-    const int count = int(m_rows.size());
-    if (count == 0)
-        return 0;
-    // The leads take the place of the layout's blank row.
-    m_grid->setRowCount(1);
-    m_grid->appendRows(std::move(m_rows));
-    m_grid->addRow();
+    const int count = m_grid->replaceBlankRow(std::move(m_rows));
     m_rows = {};
     return count;
 }

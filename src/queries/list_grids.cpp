@@ -66,15 +66,10 @@ void RowFiller::add(DocumentListRow &&listed)
 
 int RowFiller::finish()
 {
-    const int count = int(m_rows.size());
-    if (count == 0)
-        return 0;
-    // The rows take the place of the layout's blank row.
-    m_grid->setRowCount(1);
-    m_grid->appendRows(std::move(m_rows));
-    m_grid->addRow();
-    m_grid->setCurrentCell(count, 1);
+    const int count = m_grid->replaceBlankRow(std::move(m_rows));
     m_rows = {};
+    if (count > 0)
+        m_grid->setCurrentCell(count, 1);
     return count;
 }
 

@@ -67,12 +67,7 @@ void GridFiller::add(const QStringList &cells, const QColor &back)
 
 int GridFiller::finish()
 {
-    const int count = int(m_rows.size());
-    if (count == 0)
-        return 0;
-    m_grid->setRowCount(1);
-    m_grid->appendRows(std::move(m_rows));
-    m_grid->addRow();
+    const int count = m_grid->replaceBlankRow(std::move(m_rows));
     m_rows = {};
     return count;
 }
