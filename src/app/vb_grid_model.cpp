@@ -160,3 +160,16 @@ void VbGridModel::rowChanged(int row)
     if (m_columns > 0)
         emit dataChanged(index(row, 0), index(row, m_columns - 1));
 }
+
+VbGridModel::Row listRow(const QStringList &cells)
+{
+    qsizetype characters = 0;
+    for (const QString &cell : cells)
+        characters += cell.size();
+    VbGridModel::Row row;
+    row.reserve(characters, 1 + int(cells.size()));
+    row.append(QString()); // the fixed column
+    for (const QString &cell : cells)
+        row.append(cell);
+    return row;
+}

@@ -60,3 +60,6 @@ private:
     int m_columns = 0;
     QHash<int, Qt::Alignment> m_alignments;
 };
+
+// A list's row: the fixed column blank, then `cells`, in one allocation.
+VbGridModel::Row listRow(const QStringList &cells);

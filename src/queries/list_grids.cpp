@@ -50,14 +50,7 @@ int fillRows(VbGrid *grid, QList<DocumentListRow> &&rows, const RowColour &colou
 
 void RowFiller::add(DocumentListRow &&listed)
 {
-    qsizetype characters = 0;
-    for (const QString &cell : listed.cells)
-        characters += cell.size();
-    VbGridModel::Row row;
-    row.reserve(characters, 1 + int(listed.cells.size()));
-    row.append(QString()); // the fixed column
-    for (const QString &cell : listed.cells)
-        row.append(cell);
+    VbGridModel::Row row = listRow(listed.cells);
     if (const std::optional<quint32> back = m_colour(listed))
         row.back = vbColour(*back);
     m_rows.push_back(std::move(row));

@@ -74,14 +74,7 @@ void layOutEmpty(VbGrid *grid, const QStringList &captions, const QList<int> &wi
 
 void DetailFiller::add(BankListRow &&listed)
 {
-    qsizetype characters = 0;
-    for (const QString &cell : listed.cells)
-        characters += cell.size();
-    VbGridModel::Row row;
-    row.reserve(characters, 1 + int(listed.cells.size()));
-    row.append(QString()); // the fixed column
-    for (const QString &cell : listed.cells)
-        row.append(cell);
+    VbGridModel::Row row = listRow(listed.cells);
     row.back = rowColour(listed.status);
     m_rows.push_back(std::move(row));
 }
