@@ -82,10 +82,9 @@ const std::vector<std::pair<const char *, WindowRead>> &windowLists()
          }},
         {"Receipts",
          [](QSqlDatabase db) {
-             const ReceiptListFilter filter{window()};
-             readReceiptTotals(db, filter, ReceiptTotals::ByParty);
-             readReceiptTotals(db, filter, ReceiptTotals::ByBank);
-             return readReceiptList(db, filter).rows.size();
+             qsizetype rows = 0;
+             readReceipts(db, {window()}, [&rows](ListedTextRow &) { ++rows; });
+             return rows;
          }},
         {"Payments",
          [](QSqlDatabase db) {
@@ -96,9 +95,9 @@ const std::vector<std::pair<const char *, WindowRead>> &windowLists()
          }},
         {"Refunds",
          [](QSqlDatabase db) {
-             list_ftref01::totalsByParty(db, documents("FTREF01"));
-             list_ftref01::totalsByStatus(db, documents("FTREF01"));
-             return list_ftref01::rows(db, documents("FTREF01")).rows.size();
+             qsizetype rows = 0;
+             list_ftref01::read(db, documents("FTREF01"), [&rows](DocumentListRow &&) { ++rows; });
+             return rows;
          }},
         {"TaxInvoices",
          [](QSqlDatabase db) {
@@ -168,6 +167,8 @@ void timeWindow(benchmark::State &state, const char *name, const WindowRead &rea
 
 void printGrowth()
 {
+    if (medians().empty())
+        return;
     std::cout << "\none month's window, median ms (" << (LedgerData::ofSize(kSizes.first()).onPostgres() ? "PostgreSQL" : "SQLite")
               << ")\n"
               << std::left << std::setw(20) << "list";
