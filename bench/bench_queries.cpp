@@ -200,7 +200,8 @@ double median(std::vector<double> values)
 
 // The party ledger by booking of one customer: round by round, its rows read
 // alone, then its form's "Show Record" (the rows read, the grids filled) and
-// the form's first screen painted. The ratio of their medians: goal 2x.
+// the grids' first screen painted, as the lead benchmark paints its grid. The
+// ratio of their medians: goal 2x.
 void BM_PartyLedgerCbptForm(benchmark::State &state)
 {
     Books &b = books();
@@ -215,6 +216,9 @@ void BM_PartyLedgerCbptForm(benchmark::State &state)
     form.show();
     form.findChild<QLineEdit *>("txt_PartyCode")->setText(QString::number(kCustomer));
     QPushButton *show = form.findChild<QPushButton *>("Cmd_Show");
+    // What "Show Record" changes on screen: the two grids (the rest of the
+    // form was painted when it opened).
+    const QList<VbGrid *> grids = {form.findChild<VbGrid *>("Grid1"), form.findChild<VbGrid *>("Grid2")};
     QCoreApplication::processEvents();
     std::vector<double> read, filled;
     qsizetype rows = 0;
@@ -225,7 +229,8 @@ void BM_PartyLedgerCbptForm(benchmark::State &state)
         read.push_back(timer.nsecsElapsed() / 1e6);
         timer.restart();
         show->click();
-        form.repaint();
+        for (VbGrid *grid : grids)
+            grid->viewport()->repaint();
         filled.push_back(timer.nsecsElapsed() / 1e6);
     }
     const VbGrid *grid = form.findChild<VbGrid *>("Grid1");
