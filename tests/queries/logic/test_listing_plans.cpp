@@ -54,7 +54,7 @@ ListFilter window(const QString &dateColumn = "DOC_DATE") { return {kFrom, kTo, 
 // by their tour date, and a party's documents.
 const QStringList kByDate = {"IX_TRAN_DOC_DATE", "IX_TRAN_CODE_STATUS_DATE"};
 const QStringList kByTourDate = {"IX_TRAN_START", "IX_TRAN_CODE_STATUS_START"};
-const QStringList kByParty = {"IX_TRAN_PARTY", "IX_TRAN_PARTY_STATUS", "IX_TRAN_PARTY_BOOKING"};
+const QStringList kByParty = {"IX_TRAN_PARTY", "IX_TRAN_PARTY_AMOUNTS", "IX_TRAN_PARTY_BOOKING"};
 // The lists whose window lies on the quotations.
 const QStringList kQuotationsByDate = {"IX_QUOT_DOCDATE"};
 const QStringList kQuotationsByTourDay = {"IX_QUOT_TOURDAY", "IX_QUOT_TOUR_DATE"};
