@@ -146,6 +146,7 @@ std::map<std::string, std::map<int, double>> &medians()
     static std::map<std::string, std::map<int, double>> all;
     return all;
 }
+bool timedOnPostgres = false;
 
 void timeWindow(benchmark::State &state, const char *name, const WindowRead &read, int size)
 {
@@ -163,13 +164,14 @@ void timeWindow(benchmark::State &state, const char *name, const WindowRead &rea
     state.counters["rows"] = double(listed);
     state.counters["list_ms"] = median(times);
     medians()[name][size] = median(times);
+    timedOnPostgres = data.onPostgres();
 }
 
 void printGrowth()
 {
     if (medians().empty())
         return;
-    std::cout << "\none month's window, median ms (" << (LedgerData::ofSize(kSizes.first()).onPostgres() ? "PostgreSQL" : "SQLite")
+    std::cout << "\none month's window, median ms (" << (timedOnPostgres ? "PostgreSQL" : "SQLite")
               << ")\n"
               << std::left << std::setw(20) << "list";
     for (int size : kSizes)
