@@ -280,6 +280,7 @@ void LeadBenchData::addMissingIndexes()
         sql::run(db(), "CREATE INDEX " + name + " ON M_TBL_TRANSACTION (" + columns + ")");
         std::cerr << "added the missing index " << name.toStdString() << " (" << columns.toStdString() << ")\n";
     }
+    // Not prepared: PostgreSQL prepares no ANALYZE.
     if (m_postgres)
-        sql::run(db(), "ANALYZE M_TBL_TRANSACTION");
+        QSqlQuery(db()).exec("ANALYZE M_TBL_TRANSACTION");
 }
