@@ -1,76 +1,31 @@
-// The balances grid of a bulk posting: one party's open balances over 5,000
-// bookings in a ledger of 100,000 documents, read as one grouped statement,
-// against the same balances read booking by booking. Embedded database.
+// The balances grid of a bulk posting: one customer's open balances over its
+// bookings (some 460) in the shared ledger of a million rows (ledger_data.h),
+// read as one grouped statement, against the same balances read booking by
+// booking. Embedded database; on PostgreSQL under scripts/with-postgres.
 #include "app/registry_kinds.h"
-#include "app/registry_schema.h"
-#include "db/connection.h"
-#include "db/dialect.h"
-#include "db/schema_steps.h"
-#include "db/schema_version.h"
-#include "db/sql.h"
-#include "db/transaction.h"
+#include "ledger_data.h"
 #include "postings/fund_adjustment/booking_balance.h"
 #include <QCoreApplication>
-#include <QSqlQuery>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace {
 
-constexpr int kBookings = 5000;
-constexpr int kDocuments = 100000;
 constexpr qint64 kParty = 7;
 
-// 5,000 bookings of one party, each with its own row and 19 receipts,
-// payments and adjustments: 100,000 documents in all.
-void fillLedger(QSqlDatabase db)
-{
-    sql::run(db, "INSERT INTO M_TBL_PARTY (PARTY_CODE, PARTY_NAME, PARTYTYPE_CODE) VALUES (7, 'RAVI TRAVELS', 1)");
-    sql::run(db, "DELETE FROM MST_DOCUMENTCODES WHERE DOC_CODE IN ('CBPT01', 'FAAN01', 'FTCR01', 'FRCR01')");
-    sql::run(db, "DELETE FROM M_TBL_CODES WHERE CODE = 'LDOP'");
-    sql::run(db, "INSERT INTO MST_DOCUMENTCODES (SLNO, DOC_CODE, DOC_HEADER) VALUES (80, 'CBPT01', 'B'), "
-                 "(81, 'FAAN01', 'A'), (82, 'FTCR01', 'P'), (84, 'FRCR01', 'R')");
-    sql::run(db, "INSERT INTO M_TBL_CODES (CODE, CODE_LIST) VALUES ('LDOP', ?)",
-             {QString("'CBPT01','FAAN01','FTCR01','FRCR01'")});
-    const char *codes[] = {"FRCR01", "FTCR01", "FAAN01"};
-    Transaction transaction(db);
-    QSqlQuery insert(db);
-    insert.prepare("INSERT INTO M_TBL_TRANSACTION (DOC_CODE, DOC_NO, DOC_SLNO, DOC_DATE, PARTY_CODE, IN_DOCCODE, "
-                   "IN_DOCNO, DB_AMT, CR_AMT, DOC_STATUS) VALUES (?, ?, 0, ?, ?, 'CBPT01', ?, ?, ?, 'APPRV')");
-    const QString date = dialect::toStored(QDate(2026, 3, 1));
-    qint64 number = 0;
-    for (int document = 0; document < kDocuments; ++document) {
-        const qint64 booking = 1 + document % kBookings;
-        const bool own = document < kBookings;
-        insert.addBindValue(own ? QString("CBPT01") : QString(codes[document % 3]));
-        insert.addBindValue(own ? booking : ++number);
-        insert.addBindValue(date);
-        insert.addBindValue(kParty);
-        insert.addBindValue(booking);
-        insert.addBindValue(own ? QString("10000") : QString("0"));
-        insert.addBindValue(own ? QString("0") : QString("100.25"));
-        insert.exec();
-    }
-    transaction.commit();
-}
-
 struct Ledger {
-    QTemporaryDir dir;
     QSqlDatabase db;
     CodeList codes;
-    Ledger()
+    QList<qint64> bookings; // the party's bookings with a balance
+    Ledger() : db(LedgerData::ofSize(1000000).db()), codes(BookingBalance_Codes(db))
     {
-        ConnectionSettings settings;
-        settings.sqliteFile = dir.filePath("balances.db");
-        openConnection(settings, "bench_balances");
-        db = QSqlDatabase::database("bench_balances");
-        upgradeSchema(db, buildSchema(), kSchemaVersion, schemaSteps());
-        fillLedger(db);
-        codes = BookingBalance_Codes(db);
+        const auto open = BookingBalance_Open(db, codes, kParty);
+        if (open.isFound())
+            for (const OpenBooking &booking : *open)
+                bookings << booking.bookingNo;
     }
 };
 
-Ledger &ledgerOf100k()
+Ledger &ledgerOf1M()
 {
     static Ledger ledger;
     return ledger;
@@ -78,20 +33,21 @@ Ledger &ledgerOf100k()
 
 void BM_BalancesGrouped(benchmark::State &state)
 {
-    Ledger &ledger = ledgerOf100k();
+    Ledger &ledger = ledgerOf1M();
     for (auto _ : state) {
         const auto open = BookingBalance_Open(ledger.db, ledger.codes, kParty);
-        if (!open.isFound() || open->size() != kBookings)
+        if (!open.isFound() || open->isEmpty() || open->size() != ledger.bookings.size())
             state.SkipWithError("wrong balances");
     }
+    state.counters["bookings"] = double(ledger.bookings.size());
 }
 BENCHMARK(BM_BalancesGrouped)->Unit(benchmark::kMillisecond);
 
 void BM_BalancesBookingByBooking(benchmark::State &state)
 {
-    Ledger &ledger = ledgerOf100k();
+    Ledger &ledger = ledgerOf1M();
     for (auto _ : state)
-        for (qint64 booking = 1; booking <= kBookings; ++booking)
+        for (qint64 booking : ledger.bookings)
             if (!BookingBalance_Of(ledger.db, ledger.codes, booking, kParty).isFound())
                 state.SkipWithError("balance failed");
 }

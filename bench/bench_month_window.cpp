@@ -82,10 +82,9 @@ const std::vector<std::pair<const char *, WindowRead>> &windowLists()
          }},
         {"Receipts",
          [](QSqlDatabase db) {
-             const ReceiptListFilter filter{window()};
-             readReceiptTotals(db, filter, ReceiptTotals::ByParty);
-             readReceiptTotals(db, filter, ReceiptTotals::ByBank);
-             return readReceiptList(db, filter).rows.size();
+             qsizetype rows = 0;
+             readReceipts(db, {window()}, [&rows](ListedTextRow &) { ++rows; });
+             return rows;
          }},
         {"Payments",
          [](QSqlDatabase db) {
@@ -96,9 +95,9 @@ const std::vector<std::pair<const char *, WindowRead>> &windowLists()
          }},
         {"Refunds",
          [](QSqlDatabase db) {
-             list_ftref01::totalsByParty(db, documents("FTREF01"));
-             list_ftref01::totalsByStatus(db, documents("FTREF01"));
-             return list_ftref01::rows(db, documents("FTREF01")).rows.size();
+             qsizetype rows = 0;
+             list_ftref01::read(db, documents("FTREF01"), [&rows](DocumentListRow &&) { ++rows; });
+             return rows;
          }},
         {"TaxInvoices",
          [](QSqlDatabase db) {
@@ -147,6 +146,7 @@ std::map<std::string, std::map<int, double>> &medians()
     static std::map<std::string, std::map<int, double>> all;
     return all;
 }
+bool timedOnPostgres = false;
 
 void timeWindow(benchmark::State &state, const char *name, const WindowRead &read, int size)
 {
@@ -164,11 +164,14 @@ void timeWindow(benchmark::State &state, const char *name, const WindowRead &rea
     state.counters["rows"] = double(listed);
     state.counters["list_ms"] = median(times);
     medians()[name][size] = median(times);
+    timedOnPostgres = data.onPostgres();
 }
 
 void printGrowth()
 {
-    std::cout << "\none month's window, median ms (" << (LedgerData::ofSize(kSizes.first()).onPostgres() ? "PostgreSQL" : "SQLite")
+    if (medians().empty())
+        return;
+    std::cout << "\none month's window, median ms (" << (timedOnPostgres ? "PostgreSQL" : "SQLite")
               << ")\n"
               << std::left << std::setw(20) << "list";
     for (int size : kSizes)

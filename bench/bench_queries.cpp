@@ -1,96 +1,44 @@
-// The ledgers and balance queries on 100,000 bookings, each with a receipt,
-// a payment and a hotel advice note (700,000 ledger rows): one party's ledger
-// against its raw statement, the outstanding list, and the party ledger by
-// booking and the unmatched counts against the per-booking reads they replace.
-// Embedded database.
+// The ledgers and balance queries on the shared ledger of a million rows
+// (ledger_data.h, some 32 years): one party's ledger against its raw
+// statement, the outstanding list, the party ledger by booking and the
+// unmatched counts against the per-booking reads they replace, and the party
+// ledger by booking's form: its rows read against its grid filled and first
+// screen painted (goal: within 2x). Embedded database; on PostgreSQL under
+// scripts/with-postgres.
+#include "app/message_service.h"
 #include "app/registry_kinds.h"
-#include "app/registry_schema.h"
-#include "db/connection.h"
+#include "app/vb_grid.h"
+#include "db/code_lists.h"
 #include "db/dialect.h"
-#include "db/ledger.h"
-#include "db/schema_steps.h"
-#include "db/schema_version.h"
 #include "db/sql.h"
-#include "db/transaction.h"
+#include "ledger_data.h"
+#include "queries/frm_PartyLedger_CBPT.h"
 #include "queries/ledger_details.h"
 #include "queries/outstanding_list.h"
 #include "queries/party_ledger_cbpt.h"
 #include "queries/unmatched_counts.h"
-#include <QCoreApplication>
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QSqlQuery>
-#include <QTemporaryDir>
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <vector>
 
 namespace {
 
-constexpr int kBookings = 100000;
-constexpr int kCustomers = 1000; // parties 1 .. 1000, 100 bookings each
-constexpr int kHotels = 200;     // parties 5001 .. 5200, 500 bookings each
+constexpr int kLedgerRows = 1000000;
 constexpr qint64 kCustomer = 17;
-constexpr qint64 kHotel = 5017;
-
-QDate dayOf(int booking) { return QDate(2025, 1, 1).addDays(booking % 365); }
-
-void fill(QSqlDatabase db)
-{
-    Transaction transaction(db);
-    sql::run(db, "INSERT INTO M_TBL_PARTYTYPE (PARTYTYPE_CODE, PARTY_TYPE) VALUES (1, 'CUSTOMER'), (2, 'HOTEL')");
-    QSqlQuery party(db);
-    party.prepare("INSERT INTO M_TBL_PARTY (PARTY_CODE, PARTY_NAME, PARTYTYPE_CODE) VALUES (?, ?, ?)");
-    for (int p = 1; p <= kCustomers; ++p) {
-        party.addBindValue(p), party.addBindValue(QString("CUSTOMER %1").arg(p)), party.addBindValue(1);
-        party.exec();
-    }
-    for (int p = 5001; p <= 5000 + kHotels; ++p) {
-        party.addBindValue(p), party.addBindValue(QString("HOTEL %1").arg(p)), party.addBindValue(2);
-        party.exec();
-    }
-    QSqlQuery row(db);
-    row.prepare("INSERT INTO M_TBL_TRANSACTION (DOC_CODE, DOC_NO, DOC_SLNO, DOC_DATE, START_DT, PARTY_CODE, IN_DOCCODE, "
-                "IN_DOCNO, DB_AMT, CR_AMT, DOC_STATUS, QUOTATION_NO, LEAD_NO, CBPTSTATUS_CODE, DOC_DESC, CREATED_BY, "
-                "CREATED_ON) VALUES (?, ?, 0, ?, ?, ?, 'CBPT01', ?, ?, ?, 'APPRV', ?, ?, 0, 'A POSTING', 'CLERK', ?)");
-    QSqlQuery line(db);
-    line.prepare("INSERT INTO M_TBL_QUOTATION (DOC_CODE, DOC_NO, ACCOUNT_DESC) VALUES ('QGBL02', ?, ?)");
-    auto add = [&](const char *code, int no, int booking, int partyCode, const char *debit, const char *credit) {
-        const QString date = dialect::toStored(dayOf(booking));
-        for (const QVariant &v : QVariantList{QString(code), no, date, date, partyCode, booking, QString(debit),
-                                              QString(credit), booking, booking, date})
-            row.addBindValue(v);
-        row.exec();
-    };
-    for (int b = 1; b <= kBookings; ++b) {
-        const int customer = 1 + b % kCustomers;
-        const int hotel = 5001 + b % kHotels;
-        add("CBPT01", b, b, customer, "10000", "0");
-        add("FRDB01", b, b, customer, "4000", "0");
-        add("FRCR01", b, b, customer, "0", "4000");
-        add("ANCP01", b, b, hotel, "0", "7000");
-        add("FTCR01", b, b, hotel, "0", "3000");
-        add("FTDB01", b, b, hotel, "3000", "0");
-        add("ANCP02", b, b, hotel, "0", "500");
-        for (const char *kind : {"HOTEL", "HOTEL", "VEHICLE"}) {
-            line.addBindValue(b), line.addBindValue(QString(kind));
-            line.exec();
-        }
-    }
-    transaction.commit();
-}
+constexpr qint64 kHotel = LedgerData::kHotelBase + 17;
+// Four years of one customer: about 200 ledger rows.
+const QDate kYearsFrom = LedgerData::lastDay().addYears(-4).addDays(1);
 
 struct Books {
-    QTemporaryDir dir;
     QSqlDatabase db;
     CodeList codes;
-    Books()
-    {
-        ConnectionSettings settings;
-        settings.sqliteFile = dir.filePath("queries.db");
-        openConnection(settings, "bench_queries");
-        db = QSqlDatabase::database("bench_queries");
-        upgradeSchema(db, buildSchema(), kSchemaVersion, schemaSteps());
-        fill(db);
-        sql::run(db, "ANALYZE");
-        codes = readCodeList(db, "LDOP");
-    }
+    Books() : db(LedgerData::ofSize(kLedgerRows).db()), codes(readCodeList(db, "LDOP")) {}
 };
 
 Books &books()
@@ -99,21 +47,25 @@ Books &books()
     return b;
 }
 
-void BM_PartyLedgerYear(benchmark::State &state)
+void BM_PartyLedgerYears(benchmark::State &state)
 {
     Books &b = books();
+    qsizetype rows = 0;
     for (auto _ : state) {
-        const PartyLedger l = LedgerDetails_Load(b.db, b.codes, kCustomer, QDate(2025, 1, 1), QDate(2025, 12, 31));
-        if (l.postings.failed() || l.postings.rows.size() != 200)
-            state.SkipWithError("wrong ledger");
+        const PartyLedger l = LedgerDetails_Load(b.db, b.codes, kCustomer, kYearsFrom, LedgerData::lastDay());
+        rows = l.postings.rows.size();
+        if (l.postings.failed() || rows == 0)
+            state.SkipWithError("no ledger");
     }
+    state.counters["rows"] = double(rows);
 }
-BENCHMARK(BM_PartyLedgerYear)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PartyLedgerYears)->Unit(benchmark::kMillisecond);
 
 // The detail statement alone, every column fetched: what the ledger costs at least.
 void BM_PartyLedgerRawDetail(benchmark::State &state)
 {
     Books &b = books();
+    int rows = 0;
     for (auto _ : state) {
         QSqlQuery q(b.db);
         q.setForwardOnly(true);
@@ -123,16 +75,18 @@ void BM_PartyLedgerRawDetail(benchmark::State &state)
                      b.codes.inCondition("DOC_CODE") +
                      " AND PARTY_CODE = ? AND DOC_STATUS = 'APPRV' AND DOC_DATE >= ? AND DOC_DATE <= ? "
                      "ORDER BY DOC_DATE DESC, DOC_NO DESC",
-                 b.codes.values() << kCustomer << QString("2025-01-01 00:00:00") << QString("2025-12-31 23:59:59"));
-        int rows = 0;
+                 b.codes.values() << kCustomer << dialect::toStored(kYearsFrom)
+                                  << dialect::toStored(QDateTime(LedgerData::lastDay(), QTime(23, 59, 59))));
+        rows = 0;
         while (q.next()) {
             for (int c = 0; c < 8; ++c)
                 benchmark::DoNotOptimize(q.value(c));
             ++rows;
         }
-        if (rows != 200)
-            state.SkipWithError("wrong rows");
+        if (rows == 0)
+            state.SkipWithError("no rows");
     }
+    state.counters["rows"] = rows;
 }
 BENCHMARK(BM_PartyLedgerRawDetail)->Unit(benchmark::kMillisecond);
 
@@ -141,8 +95,8 @@ void BM_OutstandingList(benchmark::State &state)
     Books &b = books();
     for (auto _ : state) {
         const OutstandingList l = Outstanding_Load(b.db, b.codes, BalanceSide::Debit, OutstandingOrder::HighestFirst);
-        if (l.lines.rows.size() != kCustomers)
-            state.SkipWithError("wrong list");
+        if (l.lines.rows.isEmpty())
+            state.SkipWithError("no list");
     }
 }
 BENCHMARK(BM_OutstandingList)->Unit(benchmark::kMillisecond);
@@ -152,8 +106,8 @@ void BM_PartyByBookingJoined(benchmark::State &state)
     Books &b = books();
     for (auto _ : state) {
         const PartyBookingLedger l = PartyLedgerCbpt_Load(b.db, b.codes, QString::number(kHotel));
-        if (l.lines.rows.size() != kBookings / kHotels)
-            state.SkipWithError("wrong bookings");
+        if (l.lines.rows.isEmpty())
+            state.SkipWithError("no bookings");
     }
 }
 BENCHMARK(BM_PartyByBookingJoined)->Unit(benchmark::kMillisecond);
@@ -183,20 +137,22 @@ void BM_PartyByBookingLoop(benchmark::State &state)
             if (booking.next())
                 ++rows;
         }
-        if (rows != kBookings / kHotels)
-            state.SkipWithError("wrong bookings");
+        if (rows == 0)
+            state.SkipWithError("no bookings");
     }
 }
 BENCHMARK(BM_PartyByBookingLoop)->Unit(benchmark::kMillisecond);
 
-// Tours starting in March and April: about 16,500 bookings.
+// Tours starting in March and April of the last year: about 480 bookings.
+const QDate kToursFrom(LedgerData::lastDay().year(), 3, 1), kToursTo(LedgerData::lastDay().year(), 4, 30);
+
 void BM_UnmatchedJoined(benchmark::State &state)
 {
     Books &b = books();
     for (auto _ : state) {
-        const auto l = Unmatched_Load(b.db, QDate(2025, 3, 1), QDate(2025, 4, 30), std::nullopt);
-        if (l.failed() || l.rows.isEmpty() || l.rows.first().quotationHotels != 2)
-            state.SkipWithError("wrong counts");
+        const auto l = Unmatched_Load(b.db, kToursFrom, kToursTo, std::nullopt);
+        if (l.failed() || l.rows.isEmpty())
+            state.SkipWithError("no counts");
     }
 }
 BENCHMARK(BM_UnmatchedJoined)->Unit(benchmark::kMillisecond);
@@ -212,7 +168,7 @@ void BM_UnmatchedLoop(benchmark::State &state)
                  "SELECT K.DOC_NO, K.QUOTATION_NO FROM M_TBL_TRANSACTION K INNER JOIN M_TBL_CBPT_STATUS S ON "
                  "S.CBPTSTATUS_CODE = K.CBPTSTATUS_CODE WHERE K.DOC_CODE = 'CBPT01' AND K.DOC_STATUS = 'APPRV' AND "
                  "K.START_DT >= ? AND K.START_DT <= ? ORDER BY K.DOC_DATE DESC, K.DOC_NO DESC",
-                 {QString("2025-03-01 00:00:00"), QString("2025-04-30 23:59:59")});
+                 {dialect::toStored(kToursFrom), dialect::toStored(QDateTime(kToursTo, QTime(23, 59, 59)))});
         QSqlQuery lines(b.db), notes(b.db);
         lines.prepare("SELECT COUNT(*) FROM M_TBL_QUOTATION WHERE DOC_CODE = 'QGBL02' AND DOC_NO = ? AND "
                       "ACCOUNT_DESC = ?");
@@ -236,11 +192,62 @@ void BM_UnmatchedLoop(benchmark::State &state)
 }
 BENCHMARK(BM_UnmatchedLoop)->Unit(benchmark::kMillisecond)->Iterations(2);
 
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+// The party ledger by booking of one customer: round by round, its rows read
+// alone, then its form's "Show Record" (the rows read, the grids filled) and
+// the grids' first screen painted, as the lead benchmark paints its grid. The
+// ratio of their medians: goal 2x.
+void BM_PartyLedgerCbptForm(benchmark::State &state)
+{
+    Books &b = books();
+    LoginValues login;
+    login.User_FullName = "BENCH";
+    DialogMessageService messages;
+    NativeFileDialogService files;
+    AppSettings settings(QDir::tempPath() + "/vanteo-bench/unused.ini"); // read by no form here
+    AppContext context{b.db, &login, &messages, &files, &settings};
+    frm_PartyLedger_CBPT form(context);
+    form.resize(1280, 1024);
+    form.show();
+    form.findChild<QLineEdit *>("txt_PartyCode")->setText(QString::number(kCustomer));
+    QPushButton *show = form.findChild<QPushButton *>("Cmd_Show");
+    // What "Show Record" changes on screen: the two grids (the rest of the
+    // form was painted when it opened).
+    const QList<VbGrid *> grids = {form.findChild<VbGrid *>("Grid1"), form.findChild<VbGrid *>("Grid2")};
+    QCoreApplication::processEvents();
+    std::vector<double> read, filled;
+    qsizetype rows = 0;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        rows = PartyLedgerCbpt_Load(b.db, b.codes, QString::number(kCustomer)).lines.rows.size();
+        read.push_back(timer.nsecsElapsed() / 1e6);
+        timer.restart();
+        show->click();
+        for (VbGrid *grid : grids)
+            grid->viewport()->repaint();
+        filled.push_back(timer.nsecsElapsed() / 1e6);
+    }
+    const VbGrid *grid = form.findChild<VbGrid *>("Grid1");
+    if (rows == 0 || grid->dataRowCount() - 1 != rows)
+        state.SkipWithError("the form did not list the rows read");
+    state.counters["rows"] = double(rows);
+    state.counters["read_ms"] = median(read);
+    state.counters["form_ms"] = median(filled);
+    state.counters["form_per_read"] = median(read) > 0 ? median(filled) / median(read) : 0;
+}
+BENCHMARK(BM_PartyLedgerCbptForm)->Unit(benchmark::kMillisecond)->Iterations(15);
+
 } // namespace
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    QApplication app(argc, argv);
     registerDocumentKinds();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

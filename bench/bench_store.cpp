@@ -14,13 +14,6 @@ namespace {
 // engine's limit on parameters.
 constexpr int kValuesPerStatement = 1000;
 
-QString benchFolder()
-{
-    const QString folder = qEnvironmentVariable("VANTEO_BENCH_DIR", QDir::tempPath() + "/vanteo-bench");
-    QDir().mkpath(folder);
-    return folder;
-}
-
 QSqlDatabase openPostgres(const QString &connection)
 {
     const bool qpsql = qEnvironmentVariable("VANTEO_TEST_PG_DRIVER") == "QPSQL";
@@ -46,8 +39,15 @@ BenchStore::BenchStore(const QString &name)
     if (m_postgres)
         m_schema = "bench_" + name;
     else
-        m_file = benchFolder() + "/" + name + ".db";
+        m_file = folder() + "/" + name + ".db";
     open();
+}
+
+QString BenchStore::folder()
+{
+    const QString folder = qEnvironmentVariable("VANTEO_BENCH_DIR", QDir::tempPath() + "/vanteo-bench");
+    QDir().mkpath(folder);
+    return folder;
 }
 
 void BenchStore::open()

@@ -18,6 +18,8 @@ public:
     bool onPostgres() const { return m_postgres; }
     QString schema() const { return m_schema; }
     QString file() const { return m_file; }
+    // The folder of the embedded databases, made when missing.
+    static QString folder();
 
     // Whether an earlier run left the data whole: markMade is its last step.
     bool alreadyMade() const;

@@ -1,4 +1,6 @@
 #include "lead_bench_data.h"
+#include "bench_store.h"
+#include "fixed_sequence.h"
 #include "raw_engine.h"
 #include "app/registry_schema.h"
 #include "db/connection.h"
@@ -22,7 +24,6 @@ constexpr int kConsultants = 40;
 constexpr int kLeadTypes = 8;
 constexpr int kRequestTypes = 6;
 constexpr int kStatuses = 8;
-constexpr int kRowsPerInsert = 40;
 
 const QStringList kPlaces = {"KERALA", "GOA", "MUNNAR", "ALLEPPEY", "THEKKADY", "KOVALAM", "OOTY", "COORG",
                              "MYSORE", "HAMPI", "KASHMIR", "SHIMLA", "MANALI", "DARJEELING", "ANDAMAN"};
@@ -30,23 +31,9 @@ const QStringList kWords = {"PACKAGE", "HONEYMOON", "FAMILY", "GROUP", "HOUSEBOA
                             "WILDLIFE", "PILGRIMAGE", "WITH", "AND", "STAY", "NIGHTS", "DELUXE", "BUDGET",
                             "AIRPORT PICKUP", "SIGHTSEEING", "AYURVEDA", "TREK", "CRUISE"};
 
-// A fixed sequence, so that every run makes the same data.
-class Sequence {
-public:
-    explicit Sequence(quint32 seed) : m_state(seed) {}
-    int next(int bound)
-    {
-        m_state = m_state * 1664525u + 1013904223u;
-        return int((m_state >> 8) % quint32(bound));
-    }
-
-private:
-    quint32 m_state;
-};
-
 // Most descriptions fit on a line of the list; one in three wraps over
 // several, one in ten is blank.
-QString description(Sequence &random)
+QString description(FixedSequence &random)
 {
     const int shape = random.next(30);
     if (shape < 3)
@@ -58,7 +45,7 @@ QString description(Sequence &random)
     return text;
 }
 
-QString stamp(const QDate &day, Sequence &random)
+QString stamp(const QDate &day, FixedSequence &random)
 {
     return dialect::toStored(QDateTime(day, QTime(8 + random.next(11), random.next(60), random.next(60))));
 }
@@ -76,67 +63,6 @@ const QStringList kColumns = {"DOC_CODE",      "DOC_NO",       "DOC_DATE",      
                               "TOURIST_NAME",  "TOURIST_MOBNO", "TOURIST_EMAIL", "FILENO",
                               "CONSUTLTANT_RESPONSETXT", "DB_AMT", "CR_AMT", "DOC_STATUS", "CREATED_BY",
                               "CREATED_ON",    "UPDATE_BY",    "UPDATE_ON"};
-
-// One prepared statement that inserts kRowsPerInsert rows at once: over ODBC
-// each statement is a round trip.
-class LedgerWriter {
-public:
-    explicit LedgerWriter(const QSqlDatabase &db) : m_query(db)
-    {
-        const QString one = "(" + QString("?, ").repeated(int(kColumns.size()) - 1) + "?)";
-        QStringList rows;
-        for (int r = 0; r < kRowsPerInsert; ++r)
-            rows << one;
-        m_ok = m_query.prepare("INSERT INTO M_TBL_TRANSACTION (" + kColumns.join(", ") + ") VALUES " +
-                               rows.join(", "));
-        if (!m_ok)
-            std::cerr << "prepare: " << m_query.lastError().text().toStdString() << "\n";
-    }
-    void add(const QVariantList &row)
-    {
-        m_pending += row;
-        if (m_pending.size() == kColumns.size() * kRowsPerInsert)
-            flush();
-    }
-    // The rows short of a whole statement go one by one; false when a row
-    // could not be written.
-    bool finish(const QSqlDatabase &db)
-    {
-        const QString single = "INSERT INTO M_TBL_TRANSACTION (" + kColumns.join(", ") + ") VALUES (" +
-                               QString("?, ").repeated(int(kColumns.size()) - 1) + "?)";
-        for (qsizetype at = 0; m_ok && at < m_pending.size(); at += kColumns.size()) {
-            const Outcome written = sql::run(db, single, m_pending.mid(at, kColumns.size()));
-            if (!written)
-                std::cerr << "insert: " << written.error.toStdString() << "\n";
-            m_ok = written.ok;
-        }
-        m_pending.clear();
-        return m_ok;
-    }
-
-private:
-    void flush()
-    {
-        for (int i = 0; i < m_pending.size(); ++i)
-            m_query.bindValue(i, m_pending.at(i));
-        if (m_ok && !m_query.exec()) {
-            std::cerr << "insert: " << m_query.lastError().text().toStdString() << "\n";
-            m_ok = false;
-        }
-        m_pending.clear();
-    }
-
-    QSqlQuery m_query;
-    QVariantList m_pending;
-    bool m_ok = false;
-};
-
-QString benchFolder()
-{
-    const QString folder = qEnvironmentVariable("VANTEO_BENCH_DIR", QDir::tempPath() + "/vanteo-bench");
-    QDir().mkpath(folder);
-    return folder;
-}
 
 // Bumped whenever the generated data changes, so that older files are not used.
 constexpr int kDataVersion = 1;
@@ -213,7 +139,7 @@ void LeadBenchData::open()
         QSqlQuery(db).exec("CREATE SCHEMA " + m_schema);
         sql::run(db, "SET search_path TO " + m_schema);
     } else {
-        m_file = benchFolder() + QString("/leads_v%1_%2.db").arg(kDataVersion).arg(m_ledgerRows);
+        m_file = BenchStore::folder() + QString("/leads_v%1_%2.db").arg(kDataVersion).arg(m_ledgerRows);
         ConnectionSettings settings;
         settings.sqliteFile = m_file;
         openConnection(settings, m_connection);
@@ -270,7 +196,7 @@ void LeadBenchData::addMasters()
     for (int t = 1; t <= 5; ++t)
         sql::run(database, "INSERT INTO M_TBL_PARTYTYPE (PARTYTYPE_CODE, PARTY_TYPE) VALUES (?, ?)",
                  {t, QString("TYPE %1").arg(t)});
-    Sequence random(17);
+    FixedSequence random(17);
     const int parties = qMax(50, m_ledgerRows / 200);
     for (int p = 1; p <= parties; ++p)
         sql::run(database,
@@ -303,9 +229,9 @@ void LeadBenchData::addLedger()
     const int others = m_ledgerRows - m_leads - bookings;
     const int parties = qMax(50, m_ledgerRows / 200);
     const QStringList otherCodes = {"FRDB01", "FRCR01", "ADHT01", "PYMT01", "RCPT01"};
-    Sequence random(29);
+    FixedSequence random(29);
     database.transaction();
-    LedgerWriter writer(database);
+    BatchInsert writer(database, "M_TBL_TRANSACTION", kColumns);
     for (int lead = 0; lead < m_leads; ++lead) {
         const QDate day = leadDay(lead, m_leads);
         const QDate start = day.addDays(10 + random.next(90));
@@ -335,7 +261,7 @@ void LeadBenchData::addLedger()
                     none, none, none, none, code.endsWith("DB01") ? amount : 0, code.endsWith("DB01") ? 0 : amount,
                     "APPRV", "ANITA", stamp(day, random), none, none});
     }
-    if (!writer.finish(database) || !database.commit()) {
+    if (!writer.finish() || !database.commit()) {
         std::cerr << "the generated ledger could not be stored: " << database.lastError().text().toStdString()
                   << "\n";
         std::exit(1);
@@ -354,6 +280,7 @@ void LeadBenchData::addMissingIndexes()
         sql::run(db(), "CREATE INDEX " + name + " ON M_TBL_TRANSACTION (" + columns + ")");
         std::cerr << "added the missing index " << name.toStdString() << " (" << columns.toStdString() << ")\n";
     }
+    // Not prepared: PostgreSQL prepares no ANALYZE.
     if (m_postgres)
-        sql::run(db(), "ANALYZE M_TBL_TRANSACTION");
+        QSqlQuery(db()).exec("ANALYZE M_TBL_TRANSACTION");
 }

@@ -9,6 +9,8 @@
 #include "db/transaction.h"
 #include <QElapsedTimer>
 #include <QHash>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <cstdlib>
 #include <iostream>
 #include <map>
@@ -330,6 +332,30 @@ LedgerData::LedgerData(int ledgerRows)
 {
     if (!m_store.alreadyMade())
         make();
+    else
+        keepSchemaCurrent();
+}
+
+// Data kept from a run of an older program is brought to this program's
+// schema, as an office's database is on its first start.
+void LedgerData::keepSchemaCurrent()
+{
+    const SchemaCheck schema = upgradeSchema(db(), buildSchema(), kSchemaVersion, schemaSteps());
+    if (!schema.ok()) {
+        std::cerr << "schema: " << schema.error.toStdString() << "\n";
+        std::exit(1);
+    }
+    if (schema.state == SchemaState::Upgraded)
+        gatherStatistics();
+}
+
+// Not prepared: PostgreSQL prepares neither. VACUUM there also marks the
+// freshly written pages as settled, as the server's own vacuum would.
+void LedgerData::gatherStatistics()
+{
+    QSqlQuery statistics(db());
+    if (!statistics.exec(onPostgres() ? "VACUUM ANALYZE" : "ANALYZE"))
+        std::cerr << "statistics: " << statistics.lastError().text().toStdString() << "\n";
 }
 
 void LedgerData::make()
@@ -344,7 +370,7 @@ void LedgerData::make()
     }
     addMasters();
     addLedger();
-    sql::run(db(), "ANALYZE");
+    gatherStatistics();
     m_store.markMade();
     std::cerr << "made a ledger of " << rows() << " rows over " << m_days << " days in " << timer.elapsed() / 1000.0
               << " s\n";

@@ -31,7 +31,8 @@
 // consultants, as the lists join them.
 //
 // Made on first use and kept (see BenchStore: a file, or a PostgreSQL schema
-// for the server's life); `ofSize` makes each size once per process.
+// for the server's life), brought to the program's schema version when kept
+// from an older one; `ofSize` makes each size once per process.
 class LedgerData {
 public:
     static constexpr int kBookingsPerDay = 8;
@@ -69,6 +70,8 @@ public:
 private:
     explicit LedgerData(int ledgerRows);
     void make();
+    void keepSchemaCurrent();
+    void gatherStatistics();
     void addMasters();
     void addLedger();
 

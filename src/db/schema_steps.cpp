@@ -98,5 +98,7 @@ QList<UpgradeStep> schemaSteps()
              const Outcome ledger = dropIndex(db, "M_TBL_TRANSACTION", "IX_TRAN_DOC");
              return ledger ? dropIndex(db, "M_TBL_QUOTATION", "IX_QUOT_DOC") : ledger;
          }},
+        {15, "a party's ledger index gives way to the one that holds the amounts too",
+         [](QSqlDatabase db) { return dropIndex(db, "M_TBL_TRANSACTION", "IX_TRAN_PARTY_STATUS"); }},
     };
 }

@@ -81,10 +81,12 @@ void addLedgerQueriesSchema(Schema &schema)
         schema.addSeed(
             {"M_TBL_CODES", {"CODE"}, {{"CODE", QString(list.key)}, {"CODE_LIST", QString(list.list)}}, false});
 
-    // A party's ledger and balances; the bookings of a tour start period; a
-    // booking's documents by code; the quotations of a tour start.
-    schema.addIndex({"IX_TRAN_PARTY_STATUS", ledger::kTable, {"PARTY_CODE", "DOC_STATUS", "DOC_CODE", "DOC_DATE"},
-                     false});
+    // A party's ledger and balances (the amounts held too, so that a
+    // party's balance as at a day is summed from the index alone, not from
+    // each of its rows); the bookings of a tour start period; a booking's
+    // documents by code; the quotations of a tour start.
+    schema.addIndex({"IX_TRAN_PARTY_AMOUNTS", ledger::kTable,
+                     {"PARTY_CODE", "DOC_STATUS", "DOC_CODE", "DOC_DATE", "DB_AMT", "CR_AMT"}, false});
     schema.addIndex({"IX_TRAN_CODE_STATUS_START", ledger::kTable, {"DOC_CODE", "DOC_STATUS", "START_DT"}, false});
     schema.addIndex({"IX_TRAN_INDOC_CODE", ledger::kTable, {"IN_DOCCODE", "IN_DOCNO", "DOC_CODE"}, false});
     schema.addIndex({"IX_QUOT_CODE_START", "M_TBL_QUOTATION", {"DOC_CODE", "JOURNEY_STRTDT"}, false});

@@ -24,6 +24,7 @@ const QMap<int, QString> kFingerprints = {
     {12, "c491f74fcbb109cc"},
     {13, "3d6125ac5376883b"},
     {14, "0d869e8e12ed2303"},
+    {15, "53c14b95e2832fd6"},
 };
 
 } // namespace

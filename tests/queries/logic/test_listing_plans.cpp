@@ -54,7 +54,7 @@ ListFilter window(const QString &dateColumn = "DOC_DATE") { return {kFrom, kTo, 
 // by their tour date, and a party's documents.
 const QStringList kByDate = {"IX_TRAN_DOC_DATE", "IX_TRAN_CODE_STATUS_DATE"};
 const QStringList kByTourDate = {"IX_TRAN_START", "IX_TRAN_CODE_STATUS_START"};
-const QStringList kByParty = {"IX_TRAN_PARTY", "IX_TRAN_PARTY_STATUS", "IX_TRAN_PARTY_BOOKING"};
+const QStringList kByParty = {"IX_TRAN_PARTY", "IX_TRAN_PARTY_AMOUNTS", "IX_TRAN_PARTY_BOOKING"};
 // The lists whose window lies on the quotations.
 const QStringList kQuotationsByDate = {"IX_QUOT_DOCDATE"};
 const QStringList kQuotationsByTourDay = {"IX_QUOT_TOURDAY", "IX_QUOT_TOUR_DATE"};
@@ -105,6 +105,11 @@ const QList<ListCase> &listCases()
              bankTotalsByBank(db, filter);
              bankTotalsByStatus(db, filter);
          }},
+        // The posting and transfer forms read their rows and totals in one pass.
+        {"BankPostingsAsTheFormReads",
+         [](QSqlDatabase db) { bankPostings(db, {"BDAP01", kFrom, kTo, kEveryBank, "APPRV"}, ignoreBankRow); }},
+        {"BankTransfersAsTheFormReads",
+         [](QSqlDatabase db) { bankTransfers(db, {"BTCR01", kFrom, kTo, std::nullopt, "APPRV"}, ignoreBankRow); }},
         {"BankTransfers",
          [](QSqlDatabase db) {
              bankTransferRows(db, {"BTCR01", kFrom, kTo, std::nullopt, "APPRV"}, ignoreBankRow);
@@ -120,6 +125,8 @@ const QList<ListCase> &listCases()
              readReceiptTotals(db, filter, ReceiptTotals::ByParty);
              readReceiptTotals(db, filter, ReceiptTotals::ByBank);
          }},
+        {"ReceiptsAsTheFormReads",
+         [](QSqlDatabase db) { readReceipts(db, {window()}, [](ListedTextRow &) {}); }},
         {"ReceiptsOfAParty", [](QSqlDatabase db) { readReceiptList(db, {window(), ReceiptOption::Party, kParty}); },
          kByDate + kByParty},
         {"Payments",
@@ -163,6 +170,8 @@ const QList<ListCase> &listCases()
              list_ftref01::totalsByParty(db, documents("FTREF01"));
              list_ftref01::totalsByStatus(db, documents("FTREF01"));
          }},
+        {"RefundsAsTheFormReads",
+         [](QSqlDatabase db) { list_ftref01::read(db, documents("FTREF01"), [](DocumentListRow &&) {}); }},
         {"ExpenseVouchers",
          [](QSqlDatabase db) {
              list_apcm01::rows(db, documents("APCM01"));
