@@ -1,5 +1,6 @@
 #include "app/registry_forms.h"
 #include "admin/admin_form_registry.h"
+#include "booking/booking_child_openers.h"
 #include "booking/booking_form_registry.h"
 #include "booking/followup/followup_form_registry.h"
 #include "booking/followup/open_status_form.h"
@@ -16,6 +17,9 @@
 #include "postings/fund_adjustment/fund_adjustment_form_registry.h"
 #include "postings/cancellations/cancellation_form_registry.h"
 #include "postings/advice_notes/advice_note_form_registry.h"
+#include "postings/advice_notes/advice_note_open.h"
+#include "postings/hotel_advice/hotel_note_open.h"
+#include "postings/receipts/booking_money_open.h"
 #include "queries/booking_lists_registry.h"
 #include "queries/queries_form_registry.h"
 #include "quotation/quotation_form_registry.h"
@@ -43,6 +47,16 @@ void joinBookingStatusToUnmatchedCounts()
 
 } // namespace
 
+void joinBookingDocuments()
+{
+    bookingChildOpener(BookingChild::HotelNote) = openHotelNote;
+    bookingChildOpener(BookingChild::VehicleNote) = openVehicleNote;
+    bookingChildOpener(BookingChild::OtherChargeNote) = openOtherChargeNote;
+    bookingChildOpener(BookingChild::MoneyReceipt) = openMoneyReceipt;
+    bookingChildOpener(BookingChild::Payment) = openPaymentToParty;
+    bookingChildOpener(BookingChild::Refund) = openRefundFromParty;
+}
+
 // Each subsystem adds the forms it builds through its own add...Forms function.
 const FormTable &formTable()
 {
@@ -55,6 +69,7 @@ const FormTable &formTable()
         addLeadsForms(forms);
         addQuotationForms(forms);
         addBookingForms(forms);
+        joinBookingDocuments();
         addMiscAdviceForms(forms);
         addHotelAdviceForms(forms);
         addGeneralVoucherForms(forms);

@@ -1,18 +1,15 @@
 #include "booking/frm_CBPT01.h"
-#include "postings/advice_notes/advice_note_open.h"
-#include "postings/receipts/booking_money_open.h"
 #include "app/busy_cursor.h"
 #include "app/form_toolbar.h"
 #include "app/message_service.h"
-#include "app/modal_dialog.h"
 #include "app/vb_colour.h"
+#include "booking/booking_child_openers.h"
 #include "booking/booking_kind.h"
 #include "booking/booking_record.h"
 #include "booking/booking_refresh.h"
 #include "booking/booking_save.h"
 #include "booking/frm_SearchCBPT01.h"
 #include "leads/frm_SearchLead.h"
-#include "postings/hotel_advice/frm_CBPT01_ANCP01.h"
 #include "quotation/register/frm_SearchQuotation.h"
 #include "registration/frm_Search_Party.h"
 #include "reports/print_hotel_voucher.h"
@@ -92,7 +89,7 @@ void frm_CBPT01::wireEvents()
     connect(m_frGrid, &VbGrid::rowPicked, this, [this] { printReceiptOfRow(); });
 
     connect(m_childButtons[MoneyReceipt], &QPushButton::clicked, this, [this] {
-        QWidget *receipt = openMoneyReceipt(m_context, *this);
+        QWidget *receipt = openBookingChild(BookingChild::MoneyReceipt, m_context, *this);
         if (isSales() && receipt)
             receipt->setWindowTitle("MONEY RECEIPT PACKAGE TOUR ( FRDB01 ) - SALES ");
     });
@@ -108,14 +105,14 @@ void frm_CBPT01::wireEvents()
     // The hotel, vehicle and other-charge notes, the payment and the refund
     // open from here. The refund's save refuses a booking that is not stored
     // and approved.
-    connect(m_childButtons[HotelNote], &QPushButton::clicked, this, [this] {
-        showModalDialog(new frm_CBPT01_ANCP01(m_context, *this, this));
-    });
-    connect(m_childButtons[VehicleNote], &QPushButton::clicked, this, [this] { openVehicleNote(m_context, *this); });
-    connect(m_childButtons[OtherChargeNote], &QPushButton::clicked, this,
-            [this] { openOtherChargeNote(m_context, *this); });
-    connect(m_childButtons[Payment], &QPushButton::clicked, this, [this] { openPaymentToParty(m_context, *this); });
-    connect(m_addRefund, &QPushButton::clicked, this, [this] { openRefundFromParty(m_context, *this); });
+    const auto opens = [this](BookingChild document) {
+        return [this, document] { openBookingChild(document, m_context, *this); };
+    };
+    connect(m_childButtons[HotelNote], &QPushButton::clicked, this, opens(BookingChild::HotelNote));
+    connect(m_childButtons[VehicleNote], &QPushButton::clicked, this, opens(BookingChild::VehicleNote));
+    connect(m_childButtons[OtherChargeNote], &QPushButton::clicked, this, opens(BookingChild::OtherChargeNote));
+    connect(m_childButtons[Payment], &QPushButton::clicked, this, opens(BookingChild::Payment));
+    connect(m_addRefund, &QPushButton::clicked, this, opens(BookingChild::Refund));
     connect(m_ftGrid, &VbGrid::cellDoubleClicked, this, [this] { printPaymentOfRow(); });
 }
 

@@ -1,19 +1,12 @@
 #pragma once
 #include "app/app_context.h"
+#include "app/form_widgets_fwd.h"
 #include "invoice/invoice_booking.h"
 #include "invoice/invoice_kinds.h"
 #include "invoice/invoice_record.h"
 #include "invoice/invoice_totals.h"
 #include <QDate>
 #include <QWidget>
-
-class FormToolbar;
-class QComboBox;
-class QDateEdit;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class VbGrid;
 
 // The invoice form of a booking: the tax invoice (frm_Invoice, "PREPARE
 // INVOICE") and the proforma (frm_Invoice_P, "GENERATE PROFORMA INVOICE"),

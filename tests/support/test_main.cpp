@@ -1,3 +1,4 @@
+#include "app/registry_forms.h"
 #include "app/registry_kinds.h"
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@ int main(int argc, char **argv)
     QApplication::setOrganizationName("vanteo-tests");
     QApplication::setApplicationName("vanteo-tests");
     registerDocumentKinds();
+    joinBookingDocuments();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -11,6 +11,7 @@
 #include "postings/advice_notes/advice_note_kinds.h"
 #include "postings/advice_notes/vehicle_days.h"
 #include "postings/booking_documents/doc_amount.h"
+#include "postings/booking_documents/doc_form_parts.h"
 #include "postings/booking_documents/doc_party.h"
 #include "postings/booking_documents/master_lists.h"
 #include "postings/voucher_parts/posting_form_parts.h"
@@ -39,51 +40,6 @@ constexpr int kOtherChargeModCaller = 20;
 
 QString shown(const QString &value) { return " " + value; }
 QString shown(qint64 value) { return " " + QString::number(value); }
-
-// Rewrites a rate with two decimals, an empty count as 0, when the focus moves on.
-class FigureLeave : public QObject {
-public:
-    FigureLeave(QLineEdit *box, bool twoDecimals) : QObject(box), m_box(box), m_twoDecimals(twoDecimals) {}
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (watched == m_box && event->type() == QEvent::FocusOut) {
-            const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-            if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
-                return false;
-            if (m_twoDecimals) {
-                if (const std::optional<QString> left = BookingDoc_AmountOnLeave(m_box->text()); left)
-                    m_box->setText(*left);
-            } else if (m_box->text().trimmed().isEmpty()) {
-                m_box->setText("0");
-            }
-        }
-        return false;
-    }
-
-private:
-    QLineEdit *m_box;
-    bool m_twoDecimals;
-};
-
-void addRow(QGridLayout *grid, int row, const QString &caption, QWidget *field)
-{
-    auto *label = new QLabel(caption, field->parentWidget());
-    label->setBuddy(field);
-    grid->addWidget(label, row, 0);
-    grid->addWidget(field, row, 1);
-}
-
-QWidget *beside(QWidget *parent, QWidget *first, QWidget *second)
-{
-    auto *holder = new QWidget(parent);
-    auto *row = new QHBoxLayout(holder);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(first, 1);
-    row->addWidget(second);
-    return holder;
-}
 
 QDateEdit *datePicker(QWidget *parent, const QString &name)
 {
@@ -159,11 +115,14 @@ void frm_AdviceNote::buildFields()
     m_itemCodeLabel = Posting_MakeLabel(frame, isVehicle() ? "lbl_VehBrandCode" : "lbl_OthrChrgCode");
     m_count = Posting_MakeBox(frame, isVehicle() ? "txt_NoOfVeh" : "txt_NoOfQty", 9);
     installKeyFilter(m_count, KeyFilterKind::DigitsMinus);
-    m_count->installEventFilter(new FigureLeave(m_count, false));
+    Posting_OnLeave(m_count, [box = m_count] {
+        if (box->text().trimmed().isEmpty())
+            box->setText("0");
+    });
     m_rate = Posting_MakeBox(frame, isVehicle() ? "txt_VehRate" : "txt_OthrCharge", 15);
     // The vehicle rate takes whole rupees; the charge one point.
     installKeyFilter(m_rate, isVehicle() ? KeyFilterKind::DigitsMinus : KeyFilterKind::NumberPointDecimal);
-    m_rate->installEventFilter(new FigureLeave(m_rate, true));
+    BookingDoc_WatchAmountLeave(m_rate);
     m_total = Posting_MakeLabel(frame, "lbl_TotlAmount");
     m_remarks = Posting_MakeBox(frame, "txt_Remarks", kNoteRemarksLength);
     installKeyFilter(m_remarks, KeyFilterKind::UpperCase);
@@ -171,36 +130,36 @@ void frm_AdviceNote::buildFields()
     m_created = Posting_MakeLabel(frame, "lbl_CreatedByOn");
 
     int row = 0;
-    addRow(grid, row++, "DOCUMENT CODE", m_docCode);
-    addRow(grid, row++, "DOCUMENT NO", isModification() ? static_cast<QWidget *>(m_docNoBox) : m_docNo);
-    addRow(grid, row++, isVehicle() ? "IN DOCUMENT CODE" : "IN DOCCODE", m_inDocCode);
-    addRow(grid, row++, isVehicle() ? "IN DOCUMENT NO" : "IN DOCNO", m_inDocNo);
+    Posting_AddPair(grid, row++, 0, "DOCUMENT CODE", m_docCode);
+    Posting_AddPair(grid, row++, 0, "DOCUMENT NO", isModification() ? static_cast<QWidget *>(m_docNoBox) : m_docNo);
+    Posting_AddPair(grid, row++, 0, isVehicle() ? "IN DOCUMENT CODE" : "IN DOCCODE", m_inDocCode);
+    Posting_AddPair(grid, row++, 0, isVehicle() ? "IN DOCUMENT NO" : "IN DOCNO", m_inDocNo);
     if (isVehicle() && !isModification()) {
         m_quotNo = Posting_MakeLabel(frame, "lbl_QuotNO");
         m_qovNo = Posting_MakeLabel(frame, "lbl_QOVNo");
-        addRow(grid, row++, "QUOTATION NO", m_quotNo);
-        addRow(grid, row++, "QOV NO", m_qovNo);
+        Posting_AddPair(grid, row++, 0, "QUOTATION NO", m_quotNo);
+        Posting_AddPair(grid, row++, 0, "QOV NO", m_qovNo);
     }
-    addRow(grid, row++, "DOCUMENT &DATE", m_docDate);
-    addRow(grid, row++, "PARTY &CODE", beside(frame, m_partyCode, m_srcParty));
-    addRow(grid, row++, "PARTY NAME", m_partyName);
-    addRow(grid, row++, "PARTY TYPE", m_partyType);
-    addRow(grid, row++, "&BILL NO", m_billNo);
-    addRow(grid, row++, isVehicle() ? "TOUR STRT &DATE" : "TOUR &DATE", m_start);
+    Posting_AddPair(grid, row++, 0, "DOCUMENT &DATE", m_docDate);
+    Posting_AddPair(grid, row++, 0, "PARTY &CODE", Posting_Beside(frame, m_partyCode, m_srcParty));
+    Posting_AddPair(grid, row++, 0, "PARTY NAME", m_partyName);
+    Posting_AddPair(grid, row++, 0, "PARTY TYPE", m_partyType);
+    Posting_AddPair(grid, row++, 0, "&BILL NO", m_billNo);
+    Posting_AddPair(grid, row++, 0, isVehicle() ? "TOUR STRT &DATE" : "TOUR &DATE", m_start);
     if (isVehicle()) {
         m_end = datePicker(frame, "txt_TourEndDt");
-        addRow(grid, row++, "TOUR &END DATE", m_end);
+        Posting_AddPair(grid, row++, 0, "TOUR &END DATE", m_end);
     }
-    addRow(grid, row++, isVehicle() ? "&VEH BRAND" : "&OTHR CHRG", beside(frame, m_item, m_itemCodeLabel));
-    addRow(grid, row++, isVehicle() ? "NOS &OF VEH." : "NO OF &QTY.", m_count);
-    addRow(grid, row++, isVehicle() ? "VEHICLE RATE" : "C&HRG COST", m_rate);
-    addRow(grid, row++, "TOTAL AMNT", m_total);
-    addRow(grid, row++, "REMAR&KS", m_remarks);
-    addRow(grid, row++, isVehicle() ? "STATUS" : "DOC STATUS", m_status);
-    addRow(grid, row++, isVehicle() ? "CREATED BY-ON" : "CREATED BY - ON", m_created);
+    Posting_AddPair(grid, row++, 0, isVehicle() ? "&VEH BRAND" : "&OTHR CHRG", Posting_Beside(frame, m_item, m_itemCodeLabel));
+    Posting_AddPair(grid, row++, 0, isVehicle() ? "NOS &OF VEH." : "NO OF &QTY.", m_count);
+    Posting_AddPair(grid, row++, 0, isVehicle() ? "VEHICLE RATE" : "C&HRG COST", m_rate);
+    Posting_AddPair(grid, row++, 0, "TOTAL AMNT", m_total);
+    Posting_AddPair(grid, row++, 0, "REMAR&KS", m_remarks);
+    Posting_AddPair(grid, row++, 0, isVehicle() ? "STATUS" : "DOC STATUS", m_status);
+    Posting_AddPair(grid, row++, 0, isVehicle() ? "CREATED BY-ON" : "CREATED BY - ON", m_created);
     if (isModification()) {
         m_updated = Posting_MakeLabel(frame, "lbl_UpdateByOn");
-        addRow(grid, row++, isVehicle() ? "UPDATE BY-ON" : "UPDATE BY - ON", m_updated);
+        Posting_AddPair(grid, row++, 0, isVehicle() ? "UPDATE BY-ON" : "UPDATE BY - ON", m_updated);
     }
     frame->setMinimumWidth(560);
 
@@ -392,11 +351,8 @@ void frm_AdviceNote::Show_PartyName()
     m_partyNameFound.clear();
     m_partyName->clear();
     m_partyType->clear();
-    ReadResult<PostingParty> party = ReadResult<PostingParty>::notFound();
-    {
-        BusyCursor busy;
-        party = BookingDoc_Party(m_context.db, m_partyCode->text());
-    }
+    const ReadResult<PostingParty> party =
+        whileBusy([&] { return BookingDoc_Party(m_context.db, m_partyCode->text()); });
     if (party.isFailed()) {
         m_context.messages->info(this, party.error());
         return;
@@ -425,17 +381,12 @@ void frm_AdviceNote::Chk_DocStatus()
         m_srcParty->setEnabled(approved || !isVehicle());
         return;
     }
-    const bool open = status.isEmpty();
-    if (!open && status != ledger::kApproved && status != "PND")
-        return;
     QList<QWidget *> fields = {m_docDate, m_start, m_partyCode, m_billNo, m_item, m_count, m_rate, m_remarks,
                                m_srcParty};
     if (m_end)
         fields << m_end;
-    for (QWidget *field : fields)
-        Posting_SetOpen(field, open);
-    m_toolbar->setEnabled(kSaveButton, open);
-    Posting_KeepKeys(this);
+    if (const std::optional<bool> open = BookingDoc_LockByStatus(this, status, {ledger::kApproved, "PND"}, fields))
+        m_toolbar->setEnabled(kSaveButton, *open);
 }
 
 AdviceNoteEntry frm_AdviceNote::gather() const
@@ -472,9 +423,7 @@ void frm_AdviceNote::Save_Record()
     AdviceNoteEntry entry = gather();
     const CheckedNote checked = AdviceNote_Check(m_kind, entry);
     if (!checked.ok()) {
-        m_context.messages->info(this, checked.message);
-        if (QWidget *field = checked.field.isEmpty() ? nullptr : findChild<QWidget *>(checked.field))
-            field->setFocus();
+        Posting_Refuse(*m_context.messages, this, checked.message, checked.field);
         return;
     }
     if (!m_context.messages->confirm(this, AdviceNote_Confirmation(m_kind, entry, checked, isModification())))
@@ -490,11 +439,8 @@ void frm_AdviceNote::Save_Record()
     }
     m_number = entry.number;
     m_docNo->setText(shown(m_number));
-    if (!saved) {
-        m_context.messages->info(this, saved.error);
+    if (!Posting_TellSaved(*m_context.messages, this, saved, AdviceNote_SuccessText(m_kind)))
         return;
-    }
-    m_context.messages->info(this, AdviceNote_SuccessText(m_kind));
     Show_Record();
     if (m_hostWidget) {
         if (isVehicle())

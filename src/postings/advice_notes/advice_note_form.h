@@ -1,18 +1,12 @@
 #pragma once
 #include "app/app_context.h"
+#include "app/form_widgets_fwd.h"
 #include "postings/advice_notes/advice_note.h"
 #include <QPointer>
 #include <QWidget>
 #include <optional>
 
 class BookingHost;
-class FormToolbar;
-class QComboBox;
-class QDateEdit;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class VbGrid;
 
 // The vehicle advice note frm_CBPT01_ANCP02 and the other-charge advice note
 // frm_CBPT01_ANCP03, opened modally from the booking form: one form, the kind

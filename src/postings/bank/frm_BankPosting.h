@@ -1,14 +1,9 @@
 #pragma once
 #include "app/app_context.h"
+#include "app/form_widgets_fwd.h"
 #include "postings/bank/bank_posting_save.h"
 #include "postings/bank/bank_posting_twins.h"
 #include <QWidget>
-
-class FormToolbar;
-class QComboBox;
-class QDateEdit;
-class QLabel;
-class QLineEdit;
 
 // The bank debit posting frm_BDAP01 and the bank credit posting frm_BCAP01:
 // one form, the twin's table (bank_posting_twins.h) telling them apart. A

@@ -1,13 +1,8 @@
 #pragma once
 #include "app/app_context.h"
+#include "app/form_widgets_fwd.h"
 #include "postings/bank/bank_transfer_save.h"
 #include <QWidget>
-
-class FormToolbar;
-class QComboBox;
-class QDateEdit;
-class QLabel;
-class QLineEdit;
 
 // FUND TRANSFER CREDIT FROM BANK ( FTCB01 ): a transfer of money from one of
 // the firm's banks to another, credited from the first under a from-head and

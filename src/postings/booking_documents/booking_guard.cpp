@@ -31,19 +31,14 @@ Outcome notApproved(qint64 bookingNo, const QString &status)
     return Outcome::failed(QString("CANNOT PROCEED AS CBPT NO %1 IS NOT APPROVED ....").arg(bookingNo));
 }
 
-} // namespace
-
-Outcome Booking_OpenFor(QSqlDatabase db, qint64 bookingNo, BookingDocument document)
+// Reads the approved booking's `columns` after its status: `query` stands on
+// its row when the answer is done.
+Outcome readApproved(QSqlQuery &query, qint64 bookingNo, const QString &columns)
 {
-    const LockOf lock = lockOf(document);
-    QSqlQuery query(db);
     query.setForwardOnly(true);
-    // The column name comes from the fixed table above, never from input.
-    const Outcome ran = sql::run(query,
-                                 QString("SELECT DOC_STATUS, %1 FROM M_TBL_TRANSACTION WHERE DOC_CODE = 'CBPT01' "
-                                         "AND DOC_NO = ?")
-                                     .arg(lock.column),
-                                 {bookingNo});
+    const QString statement =
+        QString("SELECT DOC_STATUS%1 FROM M_TBL_TRANSACTION WHERE DOC_CODE = 'CBPT01' AND DOC_NO = ?").arg(columns);
+    const Outcome ran = sql::run(query, statement, {bookingNo});
     if (!ran)
         return ran;
     if (!query.next()) {
@@ -53,6 +48,18 @@ Outcome Booking_OpenFor(QSqlDatabase db, qint64 bookingNo, BookingDocument docum
     }
     if (const QString status = query.value(0).toString().trimmed(); status != ledger::kApproved)
         return notApproved(bookingNo, status);
+    return Outcome::done();
+}
+
+} // namespace
+
+Outcome Booking_OpenFor(QSqlDatabase db, qint64 bookingNo, BookingDocument document)
+{
+    const LockOf lock = lockOf(document);
+    QSqlQuery query(db);
+    // The column name comes from the fixed table above, never from input.
+    if (const Outcome approved = readApproved(query, bookingNo, QString(", ") + lock.column); !approved)
+        return approved;
     if (query.value(1).toString().trimmed() != "N")
         return Outcome::failed(QString("CANNOT PROCEED AS %1 IS LOCKED FOR CBPT NO %2 ....").arg(lock.name).arg(bookingNo));
     return Outcome::done();
@@ -61,17 +68,5 @@ Outcome Booking_OpenFor(QSqlDatabase db, qint64 bookingNo, BookingDocument docum
 Outcome Booking_Approved(QSqlDatabase db, qint64 bookingNo)
 {
     QSqlQuery query(db);
-    query.setForwardOnly(true);
-    const Outcome ran = sql::run(
-        query, "SELECT DOC_STATUS FROM M_TBL_TRANSACTION WHERE DOC_CODE = 'CBPT01' AND DOC_NO = ?", {bookingNo});
-    if (!ran)
-        return ran;
-    if (!query.next()) {
-        if (const Outcome ended = sql::fetchEnd(query); !ended)
-            return ended;
-        return Outcome::failed(QString("CANNOT PROCEED AS CBPT NO %1 WAS NOT FOUND ....").arg(bookingNo));
-    }
-    if (const QString status = query.value(0).toString().trimmed(); status != ledger::kApproved)
-        return notApproved(bookingNo, status);
-    return Outcome::done();
+    return readApproved(query, bookingNo, {});
 }

@@ -42,16 +42,6 @@ std::optional<QString> BookingDoc_WordsLabel(const QString &boxText)
 
 bool BookingDoc_IsZero(const Money &amount) { return amount.wholeRupees().isZero(); }
 
-std::optional<QString> BookingDoc_AmountOnLeave(const QString &boxText)
-{
-    if (boxText.trimmed().isEmpty())
-        return QStringLiteral("0.00");
-    const std::optional<Money> amount = Money::fromText(boxText);
-    if (!amount)
-        return std::nullopt;
-    return amount->amountText();
-}
-
 std::optional<qint64> BookingDoc_Count(const QString &countText)
 {
     const std::optional<Money> count = Money::fromText(countText);

@@ -22,10 +22,6 @@ std::optional<QString> BookingDoc_WordsLabel(const QString &boxText);
 // that 0.50 is refused and 0.51 passes.
 bool BookingDoc_IsZero(const Money &amount);
 
-// What an amount box holds once the focus leaves it: empty becomes "0.00", a
-// number its two-decimal form; nothing (the text stays) otherwise.
-std::optional<QString> BookingDoc_AmountOnLeave(const QString &boxText);
-
 // A total made of a typed count and a typed rate.
 struct PostingTotal {
     Money amount;            // two decimals; 0 when unreadable or too large

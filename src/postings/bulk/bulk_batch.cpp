@@ -44,20 +44,9 @@ QString byOn(const QVariant &by, const QVariant &on)
 
 ReadResult<QString> Bulk_PartyName(QSqlDatabase db, const QString &codeText)
 {
-    const std::optional<qint64> code = wholeNumber(codeText.trimmed());
-    if (!code)
-        return ReadResult<QString>::notFound();
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    const Outcome ran = sql::run(query,
-                                 "SELECT P.PARTY_NAME FROM M_TBL_PARTY P INNER JOIN M_TBL_PARTYTYPE PT "
-                                 "ON PT.PARTYTYPE_CODE = P.PARTYTYPE_CODE WHERE P.PARTY_CODE = ?",
-                                 {*code});
-    if (!ran)
-        return ReadResult<QString>::failed(ran);
-    if (!query.next())
-        return sql::missingRow<QString>(query);
-    return ReadResult<QString>::found(query.value(0).toString().trimmed());
+    return Posting_PartyName(db, codeText,
+                             "SELECT P.PARTY_NAME FROM M_TBL_PARTY P INNER JOIN M_TBL_PARTYTYPE PT "
+                             "ON PT.PARTYTYPE_CODE = P.PARTYTYPE_CODE WHERE P.PARTY_CODE = ?");
 }
 
 BulkLineCheck Bulk_CheckLine(QSqlDatabase db, const BulkSetup &setup, const CodeList &codes,
@@ -101,15 +90,9 @@ BulkCheck Bulk_Check(QSqlDatabase db, const BulkSetup &setup, const BulkEntry &e
         check.field = field;
         return check;
     };
-    const ReadResult<QString> name = Bulk_PartyName(db, entry.partyCode);
-    if (name.isFailed())
-        return refuse(name.error(), {});
-    check.partyRead = true;
-    if (name.isFound())
-        check.partyName = *name;
-    if (check.partyName.isEmpty())
-        return refuse("CANNOT PROCEED PLEASE ENTER PARTY CODE PROPERLY ....", "txt_PartyCode");
-    check.partyCode = *wholeNumber(entry.partyCode.trimmed());
+    if (!Posting_CheckParty(check, Bulk_PartyName(db, entry.partyCode), entry.partyCode,
+                            "CANNOT PROCEED PLEASE ENTER PARTY CODE PROPERLY ...."))
+        return check;
     if (list.wholeTotal().isZero())
         return refuse("CANNOT PROCEED AS AMOUNT IS ZERO.....", {});
 

@@ -5,6 +5,7 @@
 #include "db/read_result.h"
 #include "postings/bulk/bulk_list.h"
 #include "postings/bulk/bulk_setup.h"
+#include "postings/voucher_parts/posting_masters.h"
 #include <QDate>
 #include <QSqlDatabase>
 #include <QString>
@@ -40,12 +41,7 @@ struct BulkEntry {
     QString instrDate;   // the masked box's text, "  /  /    " when blank
 };
 
-struct BulkCheck {
-    QString message;
-    QString field;
-    bool partyRead = false;
-    QString partyName;   // what the code names now
-    qint64 partyCode = 0;
+struct BulkCheck : PostingPartyCheck {
     qint64 bankId = 0;
     qint64 modeId = 0;
     std::optional<QDate> instrDate;  // none when the box is blank

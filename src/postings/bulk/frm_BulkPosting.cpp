@@ -52,10 +52,7 @@ frm_BulkPosting::frm_BulkPosting(AppContext &context, const BulkSetup &setup, QW
     Load_DBBank();
     Load_PaymentMode();
     Load_Init(true);
-    {
-        BusyCursor busy;
-        m_codes = BookingBalance_Codes(m_context.db);
-    }
+    m_codes = whileBusy([this] { return BookingBalance_Codes(m_context.db); });
     if (!m_codes.outcome)
         m_context.messages->info(this, m_codes.outcome.error);
 }
@@ -96,16 +93,9 @@ void frm_BulkPosting::buildControls()
 
 QWidget *frm_BulkPosting::buildFields()
 {
-    auto *frame = new QGroupBox(this);
-    frame->setObjectName("Frame1");
+    QGroupBox *frame = Posting_NoteFrame(this);
     auto *grid = new QGridLayout(frame);
-    m_docCode = Posting_MakeLabel(frame, "lbl_DocCode");
-    m_docNo = Posting_MakeLabel(frame, "lbl_DocNO");
-    m_docDate = Posting_MakeDatePicker(frame, "txt_DocDate");
-    m_partyCode = Posting_MakeBox(frame, "txt_PartyCode", kCodeLength);
-    installKeyFilter(m_partyCode, KeyFilterKind::DigitsMinus);
-    m_srcParty = makeSearchButton(frame, "Cmd_SrcParty");
-    m_partyName = Posting_MakeLabel(frame, "lbl_PartyName");
+    m_head = makePartyNoteHead(frame, kCodeLength);
     m_bank = Posting_MakeList(frame, "Cmb_DBBank");
     m_bankId = Posting_MakeLabel(frame, "lbl_DBBankID");
     m_payMode = Posting_MakeList(frame, "Cmb_PaymentMode");
@@ -121,15 +111,10 @@ QWidget *frm_BulkPosting::buildFields()
     m_createdByOn = Posting_MakeLabel(frame, "lbl_CreatedByOn");
     m_cancelledByOn = Posting_MakeLabel(frame, "lbl_CNCLByOn");
 
-    int row = 0;
+    int row = addPartyNoteHead(grid, m_head);
     auto line = [&](const QString &caption, const QList<QWidget *> &widgets) {
         addCaptionedCell(grid, row++, 0, caption, widgets);
     };
-    line("DOCUMENT CODE", {m_docCode});
-    line("DOCUMENT NO", {m_docNo});
-    line("DOCUMENT &DATE", {m_docDate});
-    line("PARTY &CODE", {m_partyCode, m_srcParty});
-    line("PARTY NAME", {m_partyName});
     line(m_setup.bankCaption, {m_bank, m_bankId});
     line("PA&YMENT MODE", {m_payMode, m_payModeId});
     line("&INSTRUMNT NO", {m_instrNo});
@@ -141,8 +126,8 @@ QWidget *frm_BulkPosting::buildFields()
     line("CNCL BY - ON", {m_cancelledByOn});
     frame->setMinimumWidth(460);
 
-    connect(m_srcParty, &QPushButton::clicked, this, &frm_BulkPosting::searchParty);
-    connect(m_partyCode, &QLineEdit::returnPressed, this, &frm_BulkPosting::Show_PartyName);
+    connect(m_head.srcParty, &QPushButton::clicked, this, &frm_BulkPosting::searchParty);
+    connect(m_head.partyCode, &QLineEdit::returnPressed, this, &frm_BulkPosting::Show_PartyName);
     connect(m_bank, &QComboBox::currentIndexChanged, this, &frm_BulkPosting::Show_DBBankCode);
     connect(m_payMode, &QComboBox::currentIndexChanged, this, &frm_BulkPosting::Show_PaymentCode);
     return frame;
@@ -192,12 +177,12 @@ void frm_BulkPosting::Load_Init(bool newBatch)
 {
     if (newBatch) {
         m_number = 0;
-        m_docNo->setText(Posting_Shown(0));
+        m_head.docNo->setText(Posting_Shown(0));
     }
-    m_docCode->setText(Posting_Shown(m_setup.docCode));
-    m_docDate->setDate(QDate::currentDate());
-    m_partyCode->clear();
-    m_partyName->clear();
+    m_head.docCode->setText(Posting_Shown(m_setup.docCode));
+    m_head.docDate->setDate(QDate::currentDate());
+    m_head.partyCode->clear();
+    m_head.partyName->clear();
     m_instrNo->clear();
     m_instrDate->clearDate();
     m_total->setText(Posting_Shown("0.00"));
@@ -246,17 +231,17 @@ void frm_BulkPosting::Show_PaymentCode() { Posting_ShowModeId(m_context, this, m
 
 void frm_BulkPosting::Show_PartyName()
 {
-    m_partyName->clear();
+    m_head.partyName->clear();
     ReadResult<QString> name = ReadResult<QString>::notFound();
     {
         BusyCursor busy;
-        name = Bulk_PartyName(m_context.db, m_partyCode->text());
+        name = Bulk_PartyName(m_context.db, m_head.partyCode->text());
     }
     if (name.isFailed())
         m_context.messages->info(this, name.error());
     if (!name.isFound())
         return;
-    m_partyName->setText(Posting_Shown(*name));
+    m_head.partyName->setText(Posting_Shown(*name));
     Load_Grid2();
 }
 
@@ -276,7 +261,7 @@ void frm_BulkPosting::Load_EmptyGrid2()
 void frm_BulkPosting::Load_Grid2()
 {
     Load_EmptyGrid2();
-    const std::optional<qint64> party = wholeNumber(m_partyCode->text().trimmed());
+    const std::optional<qint64> party = wholeNumber(m_head.partyCode->text().trimmed());
     if (!party)
         return;
     ReadResult<QList<OpenBooking>> open = ReadResult<QList<OpenBooking>>::notFound();
@@ -312,7 +297,7 @@ void frm_BulkPosting::Show_CBPTBalance()
     setAmountOpen(false);
     if (locked())
         return;
-    const std::optional<qint64> party = wholeNumber(m_partyCode->text().trimmed());
+    const std::optional<qint64> party = wholeNumber(m_head.partyCode->text().trimmed());
     const std::optional<qint64> booking = wholeNumber(m_bookingNo->text().trimmed());
     if (!party || !booking)
         return;
@@ -341,7 +326,7 @@ void frm_BulkPosting::Add_ToList()
     BulkLineCheck check;
     {
         BusyCursor busy;
-        check = Bulk_CheckLine(m_context.db, m_setup, m_codes, m_partyCode->text(), m_bookingNo->text(), m_amount->text());
+        check = Bulk_CheckLine(m_context.db, m_setup, m_codes, m_head.partyCode->text(), m_bookingNo->text(), m_amount->text());
     }
     if (check.ok() && !m_list.add(check.line))
         check.message = Money::tooLargeMessage("AMOUNT INR");
@@ -388,13 +373,13 @@ void frm_BulkPosting::Chk_DocStatus()
         return;
     const bool open = status.isEmpty();
     m_toolbar->setEnabled(kSaveButton, open);
-    Posting_SetOpen(m_docDate, open);
-    for (QLineEdit *box : {m_partyCode, m_instrNo, m_bookingNo})
+    Posting_SetOpen(m_head.docDate, open);
+    for (QLineEdit *box : {m_head.partyCode, m_instrNo, m_bookingNo})
         Posting_SetReadOnly(box, !open);
     Posting_SetOpen(m_bank, open);
     Posting_SetOpen(m_payMode, open);
     Posting_SetOpen(m_instrDate, open);
-    m_srcParty->setEnabled(open);
+    m_head.srcParty->setEnabled(open);
     setAmountOpen(false);
     if (!open)
         Posting_KeepKeys(this);
@@ -431,7 +416,7 @@ void frm_BulkPosting::Save_Record()
 {
     if (!m_toolbar->action(kSaveButton)->isEnabled())
         return;
-    const BulkEntry entry{m_docDate->date(),     m_partyCode->text(), m_bank->currentText(),
+    const BulkEntry entry{m_head.docDate->date(),     m_head.partyCode->text(), m_bank->currentText(),
                           m_payMode->currentText(), m_instrNo->text(),  m_instrDate->maskText()};
     BulkCheck check;
     {
@@ -439,11 +424,9 @@ void frm_BulkPosting::Save_Record()
         check = Bulk_Check(m_context.db, m_setup, entry, m_list, m_number);
     }
     if (check.partyRead)
-        m_partyName->setText(check.partyName.isEmpty() ? QString() : Posting_Shown(check.partyName));
+        m_head.partyName->setText(check.partyName.isEmpty() ? QString() : Posting_Shown(check.partyName));
     if (!check.ok()) {
-        m_context.messages->info(this, check.message);
-        if (auto *field = check.field.isEmpty() ? nullptr : findChild<QWidget *>(check.field))
-            field->setFocus();
+        Posting_Refuse(*m_context.messages, this, check.message, check.field);
         return;
     }
     Outcome saved;
@@ -451,19 +434,16 @@ void frm_BulkPosting::Save_Record()
         BusyCursor busy;
         saved = Bulk_Save(m_context.db, m_setup, entry, check, m_list, m_context.login->User_FullName, m_number);
     }
-    m_docNo->setText(Posting_Shown(m_number));
-    if (!saved) {
-        m_context.messages->info(this, saved.error);
+    m_head.docNo->setText(Posting_Shown(m_number));
+    if (!Posting_TellSaved(*m_context.messages, this, saved, m_setup.savedMessage))
         return;
-    }
-    m_context.messages->info(this, m_setup.savedMessage);
     Show_Record();
 }
 
 void frm_BulkPosting::showBatch(qint64 number)
 {
     m_number = number;
-    m_docNo->setText(Posting_Shown(number));
+    m_head.docNo->setText(Posting_Shown(number));
     Show_Record();
 }
 
@@ -479,9 +459,9 @@ void frm_BulkPosting::Show_Record()
         m_context.messages->info(this, batch.error());
     if (!batch.isFound())
         return;
-    m_docDate->setDate(batch->docDate);
-    m_partyCode->setText(batch->partyCode);
-    m_partyName->setText(Posting_Shown(batch->partyName));
+    m_head.docDate->setDate(batch->docDate);
+    m_head.partyCode->setText(batch->partyCode);
+    m_head.partyName->setText(Posting_Shown(batch->partyName));
     m_instrNo->setText(batch->instrNo);
     if (batch->instrDate.isValid())
         m_instrDate->setDate(batch->instrDate);
@@ -499,13 +479,7 @@ void frm_BulkPosting::Show_Record()
 
 void frm_BulkPosting::searchParty()
 {
-    QPointer<frm_BulkPosting> self(this);
-    frm_Search_Party::open(m_context, this, m_setup.partyCaller, [self](const QString &code) {
-        if (!self)
-            return;
-        self->m_partyCode->setText(code.trimmed());
-        self->Show_PartyName();
-    });
+    Posting_SearchParty(m_context, this, m_setup.partyCaller, m_head.partyCode, [this] { Show_PartyName(); });
 }
 
 void frm_BulkPosting::searchBatch()

@@ -1,18 +1,11 @@
 #pragma once
 #include "app/app_context.h"
+#include "app/form_widgets_fwd.h"
 #include "db/code_lists.h"
 #include "postings/bulk/bulk_list.h"
 #include "postings/bulk/bulk_setup.h"
+#include "postings/misc_advice/misc_advice_form_parts.h"
 #include <QWidget>
-
-class FormToolbar;
-class MaskedDateBox;
-class QComboBox;
-class QDateEdit;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class VbGrid;
 
 // A bulk posting (frm_FTCR_BulkPosting paid to a party, frm_FRDB_BulkPosting
 // received from one): one amount per booking of a party listed, saved under
@@ -64,12 +57,7 @@ private:
     BulkList m_list;      // the posting list
     qint64 m_number = 0;  // the batch shown, 0 for a new one
     FormToolbar *m_toolbar = nullptr;
-    QLabel *m_docCode = nullptr;
-    QLabel *m_docNo = nullptr;
-    QDateEdit *m_docDate = nullptr;
-    QLineEdit *m_partyCode = nullptr;
-    QPushButton *m_srcParty = nullptr;
-    QLabel *m_partyName = nullptr;
+    PartyDocHead m_head;
     QComboBox *m_bank = nullptr;
     QLabel *m_bankId = nullptr;
     QComboBox *m_payMode = nullptr;

@@ -44,10 +44,7 @@ frm_FAAN01::frm_FAAN01(AppContext &context, QWidget *parent) : QDialog(parent), 
     Centre_Form(this, parent ? parent->window() : nullptr);
     m_type->addItems(FundAdjustment_Types());
     m_type->setCurrentIndex(0);
-    {
-        BusyCursor busy;
-        m_codes = BookingBalance_Codes(m_context.db);
-    }
+    m_codes = whileBusy([this] { return BookingBalance_Codes(m_context.db); });
     if (!m_codes.outcome)
         m_context.messages->info(this, m_codes.outcome.error);
     Load_Init(true);
@@ -57,21 +54,10 @@ frm_FAAN01::~frm_FAAN01() { delete m_toolbar; }
 
 void frm_FAAN01::buildControls()
 {
-    m_toolbar = new FormToolbar(this, recordButtons(3));
-    connect(m_toolbar->action(1), &QAction::triggered, this, &QWidget::close);
-    connect(m_toolbar->action(2), &QAction::triggered, this, [this] { Load_Init(true); });
-    connect(m_toolbar->action(kSaveButton), &QAction::triggered, this, &frm_FAAN01::Save_Record);
-
-    auto *frame = new QGroupBox(this);
-    frame->setObjectName("Frame1");
+    m_toolbar = Posting_NoteToolbar(this, [this] { Load_Init(true); }, [this] { Save_Record(); });
+    QGroupBox *frame = Posting_NoteFrame(this);
     auto *grid = new QGridLayout(frame);
-    m_docCode = Posting_MakeLabel(frame, "lbl_DocCode");
-    m_docNo = Posting_MakeLabel(frame, "lbl_DocNO");
-    m_docDate = Posting_MakeDatePicker(frame, "txt_DocDate");
-    m_partyCode = Posting_MakeBox(frame, "txt_PartyCode", kCodeLength);
-    installKeyFilter(m_partyCode, KeyFilterKind::DigitsMinus);
-    m_srcParty = makeSearchButton(frame, "Cmd_SrcParty");
-    m_partyName = Posting_MakeLabel(frame, "lbl_PartyName");
+    m_head = makePartyNoteHead(frame, kCodeLength);
     m_bookingNo = Posting_MakeBox(frame, "txt_CBPTNo", kCodeLength);
     installKeyFilter(m_bookingNo, KeyFilterKind::DigitsMinus);
     m_bookingDate = Posting_MakeLabel(frame, "lbl_CBPTDate");
@@ -87,15 +73,10 @@ void frm_FAAN01::buildControls()
     m_status = Posting_MakeLabel(frame, "lbl_Status");
     m_createdByOn = Posting_MakeLabel(frame, "lbl_CreatedByOn");
 
-    int row = 0;
+    int row = addPartyNoteHead(grid, m_head);
     auto line = [&](const QString &caption, const QList<QWidget *> &widgets) {
         addCaptionedCell(grid, row++, 0, caption, widgets);
     };
-    line("DOCUMENT CODE", {m_docCode});
-    line("DOCUMENT NO", {m_docNo});
-    line("DOCUMENT &DATE", {m_docDate});
-    line("PARTY &CODE", {m_partyCode, m_srcParty});
-    line("PARTY NAME", {m_partyName});
     line("CBPT &NO", {m_bookingNo});
     line("CBPT DATE", {m_bookingDate});
     line("CBPT BALANCE", {m_balance});
@@ -106,7 +87,7 @@ void frm_FAAN01::buildControls()
     line("STATUS", {m_status});
     line("CREATED BY-ON", {m_createdByOn});
 
-    QWidget *order[] = {m_partyCode, m_bookingNo, m_type, m_amount, m_remarks, m_docDate, m_srcParty};
+    QWidget *order[] = {m_head.partyCode, m_bookingNo, m_type, m_amount, m_remarks, m_head.docDate, m_head.srcParty};
     for (size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 
@@ -116,9 +97,9 @@ void frm_FAAN01::buildControls()
     resize(640, 520);
 
     Posting_WatchAmount(m_amount, m_words);
-    onEnter(m_partyCode, [this] { Show_PartyName(); });
+    onEnter(m_head.partyCode, [this] { Show_PartyName(); });
     onEnter(m_bookingNo, [this] { Show_CBPTBalance(); });
-    connect(m_srcParty, &QPushButton::clicked, this, &frm_FAAN01::searchParty);
+    connect(m_head.srcParty, &QPushButton::clicked, this, &frm_FAAN01::searchParty);
     installEnterMovesOn(this);
 }
 
@@ -126,12 +107,12 @@ void frm_FAAN01::Load_Init(bool newAdjustment)
 {
     if (newAdjustment) {
         m_number = 0;
-        m_docNo->setText(Posting_Shown(0));
+        m_head.docNo->setText(Posting_Shown(0));
     }
-    m_docCode->setText(Posting_Shown(kFundAdjustmentCode));
-    m_docDate->setDate(QDate::currentDate());
-    m_partyCode->clear();
-    m_partyName->clear();
+    m_head.docCode->setText(Posting_Shown(kFundAdjustmentCode));
+    m_head.docDate->setDate(QDate::currentDate());
+    m_head.partyCode->clear();
+    m_head.partyName->clear();
     m_bookingNo->clear();
     m_bookingDate->clear();
     m_balance->setText(Posting_Shown("0.00"));
@@ -141,22 +122,22 @@ void frm_FAAN01::Load_Init(bool newAdjustment)
     m_remarks->clear();
     m_status->clear();
     m_createdByOn->clear();
-    m_partyCode->setFocus();
+    m_head.partyCode->setFocus();
     Chk_DocStatus();
 }
 
 void frm_FAAN01::Show_PartyName()
 {
-    m_partyName->clear();
+    m_head.partyName->clear();
     ReadResult<QString> name = ReadResult<QString>::notFound();
     {
         BusyCursor busy;
-        name = FundAdjustment_PartyName(m_context.db, m_partyCode->text());
+        name = FundAdjustment_PartyName(m_context.db, m_head.partyCode->text());
     }
     if (name.isFailed())
         m_context.messages->info(this, name.error());
     else if (name.isFound())
-        m_partyName->setText(Posting_Shown(*name));
+        m_head.partyName->setText(Posting_Shown(*name));
 }
 
 void frm_FAAN01::showBooking(const QDate &date, const QString &balanceText)
@@ -171,7 +152,7 @@ void frm_FAAN01::Show_CBPTBalance()
     ReadResult<BookingOnParty> booking = ReadResult<BookingOnParty>::notFound();
     {
         BusyCursor busy;
-        booking = FundAdjustment_Booking(m_context.db, m_codes, m_partyCode->text(), m_bookingNo->text());
+        booking = FundAdjustment_Booking(m_context.db, m_codes, m_head.partyCode->text(), m_bookingNo->text());
     }
     if (booking.isFailed())
         m_context.messages->info(this, booking.error());
@@ -185,11 +166,11 @@ void frm_FAAN01::Chk_DocStatus()
     if (!status.isEmpty() && status != QLatin1String("APPRV"))
         return;
     const bool open = status.isEmpty();
-    Posting_SetOpen(m_docDate, open);
-    for (QLineEdit *box : {m_partyCode, m_bookingNo, m_amount, m_remarks})
+    Posting_SetOpen(m_head.docDate, open);
+    for (QLineEdit *box : {m_head.partyCode, m_bookingNo, m_amount, m_remarks})
         Posting_SetReadOnly(box, !open);
     Posting_SetOpen(m_type, open);
-    m_srcParty->setEnabled(open);
+    m_head.srcParty->setEnabled(open);
     m_toolbar->setEnabled(kSaveButton, open);
     if (!open)
         Posting_KeepKeys(this);
@@ -201,7 +182,7 @@ void frm_FAAN01::Save_Record()
         return;
     // The amount as it is written when the box is left.
     m_amount->setText(Posting_LeftText(m_amount->text()));
-    const FundAdjustmentEntry entry{m_docDate->date(), m_partyCode->text(), m_bookingNo->text(),
+    const FundAdjustmentEntry entry{m_head.docDate->date(), m_head.partyCode->text(), m_bookingNo->text(),
                                     m_type->currentText(),  m_amount->text(),    m_remarks->text()};
     FundAdjustmentCheck check;
     {
@@ -210,7 +191,7 @@ void frm_FAAN01::Save_Record()
     }
     // What is shown is always what the boxes name now.
     if (check.partyRead)
-        m_partyName->setText(check.partyName.isEmpty() ? QString() : Posting_Shown(check.partyName));
+        m_head.partyName->setText(check.partyName.isEmpty() ? QString() : Posting_Shown(check.partyName));
     if (check.bookingRead) {
         if (check.booking)
             showBooking(check.booking->bookingDate, check.booking->balance.amountText());
@@ -218,10 +199,7 @@ void frm_FAAN01::Save_Record()
             showBooking({}, "0.00");
     }
     if (!check.ok()) {
-        m_context.messages->info(this, check.message);
-        if (!check.field.isEmpty())
-            if (auto *field = findChild<QWidget *>(check.field))
-                field->setFocus();
+        Posting_Refuse(*m_context.messages, this, check.message, check.field);
         return;
     }
     if (!m_context.messages->confirm(this, FundAdjustment_Confirmation(entry, check)))
@@ -231,13 +209,9 @@ void frm_FAAN01::Save_Record()
         BusyCursor busy;
         saved = FundAdjustment_Save(m_context.db, entry, check, m_context.login->User_FullName, m_number);
     }
-    m_docNo->setText(Posting_Shown(m_number));
-    if (!saved) {
-        m_context.messages->info(this, saved.error);
-        return;
-    }
-    m_context.messages->info(this, "FUND ADJ ADVICE NOTE SUCCESSFULLY DONE ...");
-    Show_Record();
+    m_head.docNo->setText(Posting_Shown(m_number));
+    if (Posting_TellSaved(*m_context.messages, this, saved, "FUND ADJ ADVICE NOTE SUCCESSFULLY DONE ..."))
+        Show_Record();
 }
 
 void frm_FAAN01::Show_Record()
@@ -252,9 +226,9 @@ void frm_FAAN01::Show_Record()
         m_context.messages->info(this, stored.error());
     if (!stored.isFound())
         return;
-    m_docDate->setDate(stored->docDate);
-    m_partyCode->setText(stored->partyCode);
-    m_partyName->setText(Posting_Shown(stored->partyName));
+    m_head.docDate->setDate(stored->docDate);
+    m_head.partyCode->setText(stored->partyCode);
+    m_head.partyName->setText(Posting_Shown(stored->partyName));
     m_bookingNo->setText(stored->bookingNo);
     m_type->setCurrentIndex(m_type->findText(stored->adjType));
     m_amount->setText(stored->amount.amountText());
@@ -268,11 +242,5 @@ void frm_FAAN01::Show_Record()
 
 void frm_FAAN01::searchParty()
 {
-    QPointer<frm_FAAN01> self(this);
-    frm_Search_Party::open(m_context, this, kPartyCaller, [self](const QString &code) {
-        if (!self)
-            return;
-        self->m_partyCode->setText(code.trimmed());
-        self->Show_PartyName();
-    });
+    Posting_SearchParty(m_context, this, kPartyCaller, m_head.partyCode, [this] { Show_PartyName(); });
 }

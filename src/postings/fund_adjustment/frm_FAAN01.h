@@ -1,14 +1,9 @@
 #pragma once
 #include "app/app_context.h"
+#include "app/form_widgets_fwd.h"
 #include "db/code_lists.h"
+#include "postings/misc_advice/misc_advice_form_parts.h"
 #include <QDialog>
-
-class FormToolbar;
-class QComboBox;
-class QDateEdit;
-class QLabel;
-class QLineEdit;
-class QPushButton;
 
 // The fund adjustment advice note: enters new adjustments only; after a save
 // it shows the adjustment it has just written, locked, until New.
@@ -34,12 +29,7 @@ private:
     CodeList m_codes;     // the "LDOP" list, read once when the form opens
     qint64 m_number = 0;  // the number drawn by the last save, 0 for a new adjustment
     FormToolbar *m_toolbar = nullptr;
-    QLabel *m_docCode = nullptr;
-    QLabel *m_docNo = nullptr;
-    QDateEdit *m_docDate = nullptr;
-    QLineEdit *m_partyCode = nullptr;
-    QPushButton *m_srcParty = nullptr;
-    QLabel *m_partyName = nullptr;
+    PartyDocHead m_head;
     QLineEdit *m_bookingNo = nullptr;
     QLabel *m_bookingDate = nullptr;
     QLabel *m_balance = nullptr;

@@ -7,6 +7,7 @@
 #include "postings/fund_adjustment/booking_balance.h"
 #include "postings/fund_adjustment/fund_adjustment_kind.h"
 #include "postings/voucher_parts/posting_amount.h"
+#include "postings/voucher_parts/posting_masters.h"
 #include "postings/voucher_parts/posting_text.h"
 #include <QSqlQuery>
 
@@ -14,16 +15,7 @@ QStringList FundAdjustment_Types() { return {kAdjustDebit, kAdjustCredit}; }
 
 ReadResult<QString> FundAdjustment_PartyName(QSqlDatabase db, const QString &codeText)
 {
-    const std::optional<qint64> code = wholeNumber(codeText.trimmed());
-    if (!code)
-        return ReadResult<QString>::notFound();
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    if (const Outcome ran = sql::run(query, "SELECT PARTY_NAME FROM M_TBL_PARTY WHERE PARTY_CODE = ?", {*code}); !ran)
-        return ReadResult<QString>::failed(ran);
-    if (!query.next())
-        return sql::missingRow<QString>(query);
-    return ReadResult<QString>::found(query.value(0).toString().trimmed());
+    return Posting_PartyName(db, codeText, "SELECT PARTY_NAME FROM M_TBL_PARTY WHERE PARTY_CODE = ?");
 }
 
 ReadResult<BookingOnParty> FundAdjustment_Booking(QSqlDatabase db, const CodeList &codes, const QString &partyText,
@@ -61,15 +53,9 @@ FundAdjustmentCheck FundAdjustment_Check(QSqlDatabase db, const CodeList &codes,
         check.field = field;
         return check;
     };
-    const ReadResult<QString> name = FundAdjustment_PartyName(db, entry.partyCode);
-    if (name.isFailed())
-        return refuse(name.error(), {});
-    check.partyRead = true;
-    if (name.isFound())
-        check.partyName = *name;
-    if (check.partyName.isEmpty())
-        return refuse("PLEASE ENTER PARTY CODE PROPERLY ...", "txt_PartyCode");
-    check.partyCode = *wholeNumber(entry.partyCode.trimmed());
+    if (!Posting_CheckParty(check, FundAdjustment_PartyName(db, entry.partyCode), entry.partyCode,
+                            "PLEASE ENTER PARTY CODE PROPERLY ..."))
+        return check;
 
     const ReadResult<BookingOnParty> booking = FundAdjustment_Booking(db, codes, entry.partyCode, entry.bookingNo);
     if (booking.isFailed())

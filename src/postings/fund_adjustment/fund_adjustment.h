@@ -3,6 +3,7 @@
 #include "db/code_lists.h"
 #include "db/outcome.h"
 #include "db/read_result.h"
+#include "postings/voucher_parts/posting_masters.h"
 #include <QDate>
 #include <QSqlDatabase>
 #include <QString>
@@ -43,16 +44,10 @@ struct FundAdjustmentEntry {
 
 // The checks of a save, in the form's order, on the party and booking as they
 // stand now (looked up again, the balance read afresh).
-struct FundAdjustmentCheck {
-    QString message;       // the first refusal or the database's text; empty when the save may go on
-    QString field;         // the control to focus; empty for none
-    bool partyRead = false;
-    QString partyName;     // what the code names now (empty for none)
+struct FundAdjustmentCheck : PostingPartyCheck {
     bool bookingRead = false;
     std::optional<BookingOnParty> booking;  // what the number names now for the party
-    qint64 partyCode = 0;
     Money amount;          // two decimals, as stored
-    bool ok() const { return message.isEmpty(); }
 };
 FundAdjustmentCheck FundAdjustment_Check(QSqlDatabase db, const CodeList &codes, const FundAdjustmentEntry &entry);
 

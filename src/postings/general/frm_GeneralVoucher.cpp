@@ -5,6 +5,7 @@
 #include "app/key_filters.h"
 #include "app/masked_date_box.h"
 #include "app/message_service.h"
+#include "leads/lead_form_parts.h"
 #include "postings/general/general_voucher_party.h"
 #include "postings/general/general_voucher_read.h"
 #include "postings/general/general_voucher_save.h"
@@ -34,14 +35,6 @@ namespace {
 constexpr int kSaveButton = 3;
 constexpr int kSearchButton = 4;
 constexpr int kPrintButton = 5;
-
-bool isEnter(QEvent *event)
-{
-    if (event->type() != QEvent::KeyPress)
-        return false;
-    const int key = static_cast<QKeyEvent *>(event)->key();
-    return key == Qt::Key_Return || key == Qt::Key_Enter;
-}
 
 } // namespace
 
@@ -100,7 +93,7 @@ frm_GeneralVoucher::~frm_GeneralVoucher() { delete m_toolbar; }
 
 bool frm_GeneralVoucher::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_f.partyCode && isEnter(event))
+    if (watched == m_f.partyCode && isEnterKey(event))
         Show_PartyName();
     return QWidget::eventFilter(watched, event);
 }

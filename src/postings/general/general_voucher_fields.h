@@ -1,26 +1,15 @@
 #pragma once
+#include "app/form_widgets_fwd.h"
 #include "postings/general/general_voucher_twins.h"
+#include "postings/voucher_parts/posting_form_parts.h"
 #include <QList>
 
-class MaskedDateBox;
-class QComboBox;
-class QDateEdit;
 class QFrame;
-class QLabel;
-class QLineEdit;
-class QPushButton;
 class QToolBar;
-class QWidget;
 
 // The controls of a general voucher form, named as the forms of the office
 // name them, laid out top to bottom under the tool bar.
-struct VoucherFields {
-    QLabel *docCode = nullptr;
-    QLabel *docNo = nullptr;
-    QDateEdit *docDate = nullptr;
-    QLineEdit *partyCode = nullptr;
-    QPushButton *srcParty = nullptr;
-    QLabel *partyName = nullptr;
+struct VoucherFields : PartyDocHead {
     QLabel *partyType = nullptr;
     QComboBox *accCode = nullptr;
     QLabel *accDesc = nullptr;

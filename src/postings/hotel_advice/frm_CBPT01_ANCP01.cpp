@@ -11,6 +11,7 @@
 #include "postings/hotel_advice/hotel_note_kind.h"
 #include "postings/hotel_advice/quotation_hotel_grid.h"
 #include "postings/misc_advice/misc_advice_form_parts.h"
+#include "postings/voucher_parts/posting_form_parts.h"
 #include <QAction>
 #include <QComboBox>
 #include <QDateEdit>
@@ -39,13 +40,8 @@ frm_CBPT01_ANCP01::~frm_CBPT01_ANCP01() { delete m_toolbar; }
 
 void frm_CBPT01_ANCP01::buildControls()
 {
-    m_toolbar = new FormToolbar(this, recordButtons(3));
-    connect(m_toolbar->action(1), &QAction::triggered, this, &QWidget::close);
-    connect(m_toolbar->action(2), &QAction::triggered, this, [this] { Load_Init(true); });
-    connect(m_toolbar->action(3), &QAction::triggered, this, &frm_CBPT01_ANCP01::Save_Record);
-
-    auto *frame = new QGroupBox(this);
-    frame->setObjectName("Frame1");
+    m_toolbar = Posting_NoteToolbar(this, [this] { Load_Init(true); }, [this] { Save_Record(); });
+    QGroupBox *frame = Posting_NoteFrame(this);
     m_fields = new HotelNoteFields(m_context, frame, 6, 15);
     m_docCode = makeValueLabel(frame, "lbl_DocCode");
     m_docNo = makeValueLabel(frame, "lbl_DocNO");
@@ -57,11 +53,8 @@ void frm_CBPT01_ANCP01::buildControls()
     m_grid->setObjectName("GridHotel");
 
     auto *grid = new QGridLayout;
-    auto pair = [&](int row, int column, const QString &caption, QWidget *widget) {
-        auto *label = new QLabel(caption, frame);
-        label->setBuddy(widget);
-        grid->addWidget(label, row, column);
-        grid->addWidget(widget, row, column + 1);
+    auto pair = [grid](int row, int column, const QString &caption, QWidget *widget) {
+        Posting_AddPair(grid, row, column, caption, widget);
     };
     pair(0, 0, "DOCUMENT CODE", m_docCode);
     pair(0, 2, "IN DOCCODE", m_inDocCode);
@@ -172,19 +165,7 @@ void frm_CBPT01_ANCP01::Save_Record()
     entry.bookingCode = m_identity.docCode;
     entry.bookingNo = m_identity.docNo;
     HotelNoteCheck check;
-    {
-        BusyCursor busy;
-        check = HotelNote_Check(m_context.db, HotelNoteSave::Entry, entry);
-    }
-    m_fields->showChecked(check);
-    if (!check.ok()) {
-        m_context.messages->info(this, check.message);
-        if (!check.field.isEmpty())
-            if (auto *field = findChild<QWidget *>(check.field))
-                field->setFocus();
-        return;
-    }
-    if (!m_context.messages->confirm(this, HotelNote_Confirmation(HotelNoteSave::Entry, entry, check)))
+    if (!m_fields->checkAndConfirm(HotelNoteSave::Entry, entry, check))
         return;
     Outcome saved;
     {
@@ -192,11 +173,8 @@ void frm_CBPT01_ANCP01::Save_Record()
         saved = HotelNote_SaveNew(m_context.db, entry, check, m_context.login->User_FullName, m_number);
     }
     showValue(m_docNo, QString::number(m_number));
-    if (!saved) {
-        m_context.messages->info(this, saved.error);
+    if (!Posting_TellSaved(*m_context.messages, this, saved, "ANCP01 - HOTEL SUCCESSFULLY DONE ...."))
         return;
-    }
-    m_context.messages->info(this, "ANCP01 - HOTEL SUCCESSFULLY DONE ....");
     Show_Record();
     m_booking.Load_ANCPHotel();
     m_booking.Load_Outstanding();

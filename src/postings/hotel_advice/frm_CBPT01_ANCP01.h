@@ -1,14 +1,11 @@
 #pragma once
 #include "app/app_context.h"
+#include "app/form_widgets_fwd.h"
 #include "booking/booking_host.h"
 #include "postings/hotel_advice/quotation_hotel_lines.h"
 #include <QDialog>
 
-class FormToolbar;
 class HotelNoteFields;
-class QDateEdit;
-class QLabel;
-class VbGrid;
 
 // ADVICE NOTE CREDIT POSTING - HOTEL ( ANCP01 ): a new hotel advice note for
 // the booking open beneath it, filled by hand or from one of the quotation's

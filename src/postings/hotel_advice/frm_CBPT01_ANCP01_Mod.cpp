@@ -10,6 +10,7 @@
 #include "postings/hotel_advice/hotel_note_fields.h"
 #include "postings/hotel_advice/hotel_note_kind.h"
 #include "postings/misc_advice/misc_advice_form_parts.h"
+#include "postings/voucher_parts/posting_form_parts.h"
 #include <QAction>
 #include <QDateEdit>
 #include <QGridLayout>
@@ -36,13 +37,8 @@ frm_CBPT01_ANCP01_Mod::~frm_CBPT01_ANCP01_Mod() { delete m_toolbar; }
 
 void frm_CBPT01_ANCP01_Mod::buildControls()
 {
-    m_toolbar = new FormToolbar(this, recordButtons(3));
-    connect(m_toolbar->action(1), &QAction::triggered, this, &QWidget::close);
-    connect(m_toolbar->action(2), &QAction::triggered, this, [this] { Load_Init(true); });
-    connect(m_toolbar->action(3), &QAction::triggered, this, &frm_CBPT01_ANCP01_Mod::Save_Record);
-
-    auto *frame = new QGroupBox(this);
-    frame->setObjectName("Frame1");
+    m_toolbar = Posting_NoteToolbar(this, [this] { Load_Init(true); }, [this] { Save_Record(); });
+    QGroupBox *frame = Posting_NoteFrame(this);
     m_fields = new HotelNoteFields(m_context, frame, 17, 18);
     m_docCode = makeValueLabel(frame, "lbl_DocCode");
     m_docNo = makeEntryBox(frame, "txt_DocNO", 18);
@@ -53,11 +49,8 @@ void frm_CBPT01_ANCP01_Mod::buildControls()
     m_updateByOn = makeValueLabel(frame, "lbl_UpdateByOn");
 
     auto *grid = new QGridLayout(frame);
-    auto pair = [&](int row, int column, const QString &caption, QWidget *widget) {
-        auto *label = new QLabel(caption, frame);
-        label->setBuddy(widget);
-        grid->addWidget(label, row, column);
-        grid->addWidget(widget, row, column + 1);
+    auto pair = [grid](int row, int column, const QString &caption, QWidget *widget) {
+        Posting_AddPair(grid, row, column, caption, widget);
     };
     pair(0, 0, "DOCUMENT CODE", m_docCode);
     pair(0, 2, "DOCUMENT CODE", m_inDocCode);
@@ -145,30 +138,15 @@ void frm_CBPT01_ANCP01_Mod::Save_Record()
     entry.bookingCode = m_bookingCode;
     entry.bookingNo = m_bookingNo;
     HotelNoteCheck check;
-    {
-        BusyCursor busy;
-        check = HotelNote_Check(m_context.db, HotelNoteSave::Modification, entry);
-    }
-    m_fields->showChecked(check);
-    if (!check.ok()) {
-        m_context.messages->info(this, check.message);
-        if (!check.field.isEmpty())
-            if (auto *field = findChild<QWidget *>(check.field))
-                field->setFocus();
-        return;
-    }
-    if (!m_context.messages->confirm(this, HotelNote_Confirmation(HotelNoteSave::Modification, entry, check)))
+    if (!m_fields->checkAndConfirm(HotelNoteSave::Modification, entry, check))
         return;
     Outcome saved;
     {
         BusyCursor busy;
         saved = HotelNote_SaveModified(m_context.db, entry, check, m_context.login->User_FullName);
     }
-    if (!saved) {
-        m_context.messages->info(this, saved.error);
+    if (!Posting_TellSaved(*m_context.messages, this, saved, "ANCP01 - HOTEL MODIFICATION SUCCESSFULLY DONE ...."))
         return;
-    }
-    m_context.messages->info(this, "ANCP01 - HOTEL MODIFICATION SUCCESSFULLY DONE ....");
     const qint64 number = m_fetched;
     m_docNo->setText(QString::number(number));
     Load_Init(false);

@@ -1,12 +1,9 @@
 #pragma once
 #include "app/app_context.h"
+#include "app/form_widgets_fwd.h"
 #include <QDialog>
 
-class FormToolbar;
 class HotelNoteFields;
-class QDateEdit;
-class QLabel;
-class QLineEdit;
 
 // MODIFY ADVICIE NOTE CREDIT POSTING  - HOTEL ( ANCP01 ): an approved hotel
 // advice note fetched by its number and rewritten in place. The save acts on

@@ -1,4 +1,5 @@
 #include "postings/hotel_advice/hotel_note_fields.h"
+#include "app/app_context.h"
 #include "app/captioned_cell.h"
 #include "app/busy_cursor.h"
 #include "app/key_filters.h"
@@ -6,6 +7,7 @@
 #include "leads/lead_form_parts.h"
 #include "masters/master_form_parts.h"
 #include "postings/misc_advice/misc_advice_form_parts.h"
+#include "postings/voucher_parts/posting_form_parts.h"
 #include "registration/frm_Search_Party.h"
 #include <QComboBox>
 #include <QDateEdit>
@@ -229,6 +231,21 @@ void HotelNoteFields::clear()
         mealType->setCurrentIndex(0);
         Show_MealTypeCode();
     }
+}
+
+bool HotelNoteFields::checkAndConfirm(HotelNoteSave save, const HotelNoteEntry &entry, HotelNoteCheck &check)
+{
+    {
+        BusyCursor busy;
+        check = HotelNote_Check(m_context.db, save, entry);
+    }
+    showChecked(check);
+    QWidget *form = m_form->window();
+    if (!check.ok()) {
+        Posting_Refuse(*m_context.messages, form, check.message, check.field);
+        return false;
+    }
+    return m_context.messages->confirm(form, HotelNote_Confirmation(save, entry, check));
 }
 
 void HotelNoteFields::showFailure(const QString &error) const { m_context.messages->info(m_form->window(), error); }

@@ -1,17 +1,11 @@
 #pragma once
-#include "app/app_context.h"
+#include "app/form_widgets_fwd.h"
 #include "postings/hotel_advice/hotel_note_record.h"
 #include "postings/hotel_advice/quotation_hotel_lines.h"
 #include <QObject>
 #include <array>
 
-class QComboBox;
-class QDateEdit;
-class QGridLayout;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QWidget;
+struct AppContext;
 
 // The fields that the entry and the modification form of the hotel advice
 // note share: party, bill number, stay dates, hotel, room type, meal plan,
@@ -47,6 +41,10 @@ public:
     HotelNoteEntry entry() const;
     // Shows the names the save's checks just read.
     void showChecked(const HotelNoteCheck &check);
+    // The checks and the question before a save of either form: runs the
+    // checks into `check`, shows the names they read, tells a refusal (the
+    // focus on its field) and asks to confirm. Answers whether to save.
+    bool checkAndConfirm(HotelNoteSave save, const HotelNoteEntry &entry, HotelNoteCheck &check);
     // Shows a stored note; its stored figures stand at the end.
     void showStored(const StoredHotelNote &note);
     // Fills the stay from a quotation line (the check-in, party and bill stay).

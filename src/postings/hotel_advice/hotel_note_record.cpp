@@ -26,14 +26,6 @@ constexpr PartBoxes kParts[kStayParts] = {{"txt_NoOfRooms", "NO OF ROOMS", "txt_
                                           {"txt_NoOfCWB", "NO OF CWB", "txt_CWBRate"},
                                           {"txt_NoOfCNB", "NO OF CNB", "txt_CNBRate"}};
 
-// The stored columns of each part: count, rate, nights, total.
-constexpr const char *kPartColumns[kStayParts][4] = {
-    {"NOOF_ROOM", "ROOM_RATE", "DAYS_ROOM", "TOTL_ROOMCOST"},
-    {"NOOF_ROOMSNGL", "SNGLROOM_RATE", "DAYS_ROOMSNGL", "TOTL_SNGLROOMCOST"},
-    {"NOOF_EXTBED", "EXTRBED_RATE", "DAYS_EXTBED", "TOTL_EXTRABEDCOST"},
-    {"NOOF_CWB", "CWB_RATE", "DAYS_CWB", "TOTL_CWBCOST"},
-    {"NOOF_CNB", "CNB_RATE", "DAYS_CNB", "TOTL_CNBCOST"}};
-
 std::optional<qint64> countOf(const QString &text)
 {
     const std::optional<qint64> count = wholeNumber(text.trimmed());

@@ -11,6 +11,15 @@
 
 enum StayPart { RoomPart, SingleRoomPart, ExtraBedPart, ChildWithBedPart, ChildNoBedPart, kStayParts };
 
+// The stored columns of each part, in the note and in the quotation's hotel
+// lines alike: count, rate, nights, total.
+constexpr const char *kPartColumns[kStayParts][4] = {
+    {"NOOF_ROOM", "ROOM_RATE", "DAYS_ROOM", "TOTL_ROOMCOST"},
+    {"NOOF_ROOMSNGL", "SNGLROOM_RATE", "DAYS_ROOMSNGL", "TOTL_SNGLROOMCOST"},
+    {"NOOF_EXTBED", "EXTRBED_RATE", "DAYS_EXTBED", "TOTL_EXTRABEDCOST"},
+    {"NOOF_CWB", "CWB_RATE", "DAYS_CWB", "TOTL_CWBCOST"},
+    {"NOOF_CNB", "CNB_RATE", "DAYS_CNB", "TOTL_CNBCOST"}};
+
 // What the pricing reads: the two dates and the ten boxes as they stand.
 struct StayInput {
     QDate checkIn;

@@ -13,16 +13,6 @@ std::optional<QString> amountWordsLabel(const QString &boxText, const QString &s
     return " " + words + suffix;
 }
 
-std::optional<QString> amountOnLeave(const QString &boxText)
-{
-    if (boxText.trimmed().isEmpty())
-        return QStringLiteral("0.00");
-    const std::optional<Money> amount = Money::fromText(boxText);
-    if (!amount)
-        return std::nullopt;
-    return amount->amountText();
-}
-
 AmountRead readAmount(const QString &boxText, const QString &caption)
 {
     AmountRead read;

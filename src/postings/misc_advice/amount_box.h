@@ -10,10 +10,6 @@
 // no number or its rupees lie beyond the words.
 std::optional<QString> amountWordsLabel(const QString &boxText, const QString &suffix);
 
-// The box's text once the focus leaves it: empty becomes "0.00", a number its
-// two-decimal form ("1500.00", "-3.25"); nothing (the text stays) otherwise.
-std::optional<QString> amountOnLeave(const QString &boxText);
-
 // A typed amount read for a save: rounded to two decimals as it is stored,
 // with the words stored for it (" Rupees Only /-" appended).
 struct AmountRead {

@@ -8,6 +8,7 @@
 #include "leads/lead_form_parts.h"
 #include "masters/master_form_parts.h"
 #include "postings/misc_advice/misc_advice_form_parts.h"
+#include "postings/voucher_parts/posting_form_parts.h"
 #include "registration/frm_Search_Party.h"
 #include <QAction>
 #include <QDateEdit>
@@ -40,21 +41,10 @@ frm_MiscAdviceNote::~frm_MiscAdviceNote() { delete m_toolbar; }
 
 void frm_MiscAdviceNote::buildControls()
 {
-    m_toolbar = new FormToolbar(this, recordButtons(3));
-    connect(m_toolbar->action(1), &QAction::triggered, this, &QWidget::close);
-    connect(m_toolbar->action(2), &QAction::triggered, this, [this] { Load_Init(true); });
-    connect(m_toolbar->action(3), &QAction::triggered, this, &frm_MiscAdviceNote::Save_Record);
-
-    auto *frame = new QGroupBox(this);
-    frame->setObjectName("Frame1");
+    m_toolbar = Posting_NoteToolbar(this, [this] { Load_Init(true); }, [this] { Save_Record(); });
+    QGroupBox *frame = Posting_NoteFrame(this);
     auto *grid = new QGridLayout(frame);
-    m_docCode = makeValueLabel(frame, "lbl_DocCode");
-    m_docNo = makeValueLabel(frame, "lbl_DocNO");
-    m_docDate = makeLeadDatePicker(frame, "txt_DocDate");
-    m_partyCode = makeEntryBox(frame, "txt_PartyCode", kCodeLength);
-    installKeyFilter(m_partyCode, KeyFilterKind::DigitsMinus);
-    m_srcParty = makeSearchButton(frame, "Cmd_SrcParty");
-    m_partyName = makeValueLabel(frame, "lbl_PartyName");
+    m_head = makePartyNoteHead(frame, kCodeLength);
     m_partyType = makeValueLabel(frame, "lbl_PartyType");
     m_desc = makeEntryBox(frame, "txt_Desc", kNoteDescriptionLength);
     installKeyFilter(m_desc, KeyFilterKind::UpperCase);
@@ -64,15 +54,10 @@ void frm_MiscAdviceNote::buildControls()
     m_status = makeValueLabel(frame, "lbl_Status");
     m_createdByOn = makeValueLabel(frame, "lbl_CreatedByOn");
 
-    int row = 0;
+    int row = addPartyNoteHead(grid, m_head);
     auto line = [&](const QString &caption, const QList<QWidget *> &widgets) {
         addCaptionedCell(grid, row++, 0, caption, widgets);
     };
-    line("DOCUMENT CODE", {m_docCode});
-    line("DOCUMENT NO", {m_docNo});
-    line("DOCUMENT &DATE", {m_docDate});
-    line("PARTY &CODE", {m_partyCode, m_srcParty});
-    line("PARTY NAME", {m_partyName});
     line("PARTY TYPE", {m_partyType});
     line("D&ESCRIPTION", {m_desc});
     line(m_setup.amountCaption(), {m_amount});
@@ -80,7 +65,7 @@ void frm_MiscAdviceNote::buildControls()
     line("DOC STATUS", {m_status});
     line("CREATED BY - ON", {m_createdByOn});
 
-    QWidget *order[] = {m_partyCode, m_desc, m_amount, m_docDate, m_srcParty};
+    QWidget *order[] = {m_head.partyCode, m_desc, m_amount, m_head.docDate, m_head.srcParty};
     for (size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 
@@ -90,8 +75,8 @@ void frm_MiscAdviceNote::buildControls()
     resize(640, 420);
 
     watchAmountBox(m_amount, m_words, " Rupees /-");
-    onEnter(m_partyCode, [this] { Show_PartyName(); });
-    connect(m_srcParty, &QPushButton::clicked, this, &frm_MiscAdviceNote::searchParty);
+    onEnter(m_head.partyCode, [this] { Show_PartyName(); });
+    connect(m_head.srcParty, &QPushButton::clicked, this, &frm_MiscAdviceNote::searchParty);
     installEnterMovesOn(this);
 }
 
@@ -99,12 +84,12 @@ void frm_MiscAdviceNote::Load_Init(bool newNote)
 {
     if (newNote) {
         m_number = 0;
-        m_docNo->setText(" 0");
+        m_head.docNo->setText(" 0");
     }
-    showValue(m_docCode, m_setup.docCode);
-    m_docDate->setDate(QDate::currentDate());
-    m_partyCode->clear();
-    m_partyName->clear();
+    showValue(m_head.docCode, m_setup.docCode);
+    m_head.docDate->setDate(QDate::currentDate());
+    m_head.partyCode->clear();
+    m_head.partyName->clear();
     m_partyType->clear();
     m_desc->clear();
     m_amount->setText("0.00");
@@ -117,16 +102,16 @@ void frm_MiscAdviceNote::Load_Init(bool newNote)
 
 void frm_MiscAdviceNote::showParty(const NoteParty &party)
 {
-    showValue(m_partyName, party.name);
+    showValue(m_head.partyName, party.name);
     showValue(m_partyType, party.type);
 }
 
 void frm_MiscAdviceNote::Show_PartyName()
 {
-    m_partyName->clear();
+    m_head.partyName->clear();
     m_partyType->clear();
     BusyCursor busy;
-    const ReadResult<NoteParty> party = MiscNote_Party(m_context.db, m_partyCode->text());
+    const ReadResult<NoteParty> party = MiscNote_Party(m_context.db, m_head.partyCode->text());
     if (party.isFound())
         showParty(*party);
 }
@@ -134,11 +119,11 @@ void frm_MiscAdviceNote::Show_PartyName()
 void frm_MiscAdviceNote::Chk_DocStatus()
 {
     const bool saved = !labelValue(m_status).isEmpty();
-    m_docDate->setEnabled(!saved);
-    for (QWidget *field : {static_cast<QWidget *>(m_partyCode), static_cast<QWidget *>(m_desc),
-                           static_cast<QWidget *>(m_amount), static_cast<QWidget *>(m_docDate)})
+    m_head.docDate->setEnabled(!saved);
+    for (QWidget *field : {static_cast<QWidget *>(m_head.partyCode), static_cast<QWidget *>(m_desc),
+                           static_cast<QWidget *>(m_amount), static_cast<QWidget *>(m_head.docDate)})
         setLockedLook(field, saved);
-    m_srcParty->setEnabled(!saved);
+    m_head.srcParty->setEnabled(!saved);
     m_toolbar->setEnabled(3, !saved);
 }
 
@@ -146,7 +131,7 @@ void frm_MiscAdviceNote::Save_Record()
 {
     if (!m_toolbar->action(3)->isEnabled())
         return;
-    const MiscNoteEntry entry{m_docDate->date(), m_partyCode->text(), m_desc->text(), m_amount->text()};
+    const MiscNoteEntry entry{m_head.docDate->date(), m_head.partyCode->text(), m_desc->text(), m_amount->text()};
     MiscNoteCheck check;
     {
         BusyCursor busy;
@@ -156,10 +141,7 @@ void frm_MiscAdviceNote::Save_Record()
     if (check.partyRead)
         showParty(check.party);
     if (!check.ok()) {
-        m_context.messages->info(this, check.message);
-        if (!check.field.isEmpty())
-            if (auto *field = findChild<QWidget *>(check.field))
-                field->setFocus();
+        Posting_Refuse(*m_context.messages, this, check.message, check.field);
         return;
     }
     if (!m_context.messages->confirm(this, MiscNote_Confirmation(m_setup, check)))
@@ -169,7 +151,7 @@ void frm_MiscAdviceNote::Save_Record()
         BusyCursor busy;
         saved = MiscNote_Save(m_context.db, m_setup, entry, check, m_context.login->User_FullName, m_number);
     }
-    showValue(m_docNo, QString::number(m_number));
+    showValue(m_head.docNo, QString::number(m_number));
     if (!saved) {
         m_context.messages->info(this, saved.error);
         return;
@@ -183,16 +165,16 @@ void frm_MiscAdviceNote::Show_Record()
     ReadResult<StoredMiscNote> note = ReadResult<StoredMiscNote>::notFound();
     {
         BusyCursor busy;
-        note = MiscNote_Read(m_context.db, labelValue(m_docCode), m_number);
+        note = MiscNote_Read(m_context.db, labelValue(m_head.docCode), m_number);
     }
     if (note.isFailed())
         m_context.messages->info(this, note.error());
     if (!note.isFound())
         return;
-    showValue(m_docCode, note->docCode);
-    m_docDate->setDate(note->docDate);
-    m_partyCode->setText(note->partyCode);
-    showValue(m_partyName, note->partyName);
+    showValue(m_head.docCode, note->docCode);
+    m_head.docDate->setDate(note->docDate);
+    m_head.partyCode->setText(note->partyCode);
+    showValue(m_head.partyName, note->partyName);
     showValue(m_partyType, note->partyType);
     m_desc->setText(note->description);
     m_amount->setText(note->amount.amountText());
@@ -204,11 +186,5 @@ void frm_MiscAdviceNote::Show_Record()
 
 void frm_MiscAdviceNote::searchParty()
 {
-    QPointer<frm_MiscAdviceNote> self(this);
-    frm_Search_Party::open(m_context, this, m_setup.partyCaller, [self](const QString &code) {
-        if (!self)
-            return;
-        self->m_partyCode->setText(code.trimmed());
-        self->Show_PartyName();
-    });
+    Posting_SearchParty(m_context, this, m_setup.partyCaller, m_head.partyCode, [this] { Show_PartyName(); });
 }

@@ -1,13 +1,9 @@
 #pragma once
 #include "app/app_context.h"
+#include "app/form_widgets_fwd.h"
 #include "postings/misc_advice/misc_note.h"
+#include "postings/misc_advice/misc_advice_form_parts.h"
 #include <QDialog>
-
-class FormToolbar;
-class QDateEdit;
-class QLabel;
-class QLineEdit;
-class QPushButton;
 
 // The plain credit note (frm_ANCP08) and debit note (frm_ANDP08): one form,
 // two setups. It enters new notes only; after a save it shows the note it has
@@ -33,12 +29,7 @@ private:
     const MiscNoteSetup &m_setup;
     qint64 m_number = 0;  // the number drawn by the last save, 0 for a new note
     FormToolbar *m_toolbar = nullptr;
-    QLabel *m_docCode = nullptr;
-    QLabel *m_docNo = nullptr;
-    QDateEdit *m_docDate = nullptr;
-    QLineEdit *m_partyCode = nullptr;
-    QPushButton *m_srcParty = nullptr;
-    QLabel *m_partyName = nullptr;
+    PartyDocHead m_head;
     QLabel *m_partyType = nullptr;
     QLineEdit *m_desc = nullptr;
     QLineEdit *m_amount = nullptr;

@@ -1,7 +1,14 @@
 #include "postings/misc_advice/misc_advice_form_parts.h"
+#include "app/captioned_cell.h"
+#include "app/date_picker.h"
 #include "app/key_filters.h"
+#include "masters/master_form_parts.h"
 #include "postings/misc_advice/amount_box.h"
+#include "postings/voucher_parts/posting_amount.h"
 #include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -37,7 +44,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() == QEvent::FocusOut && !m_box->isReadOnly())
-            if (const std::optional<QString> text = amountOnLeave(m_box->text()))
+            if (const std::optional<QString> text = Posting_AmountOnLeave(m_box->text()))
                 if (*text != m_box->text())
                     m_box->setText(*text);
         return QObject::eventFilter(watched, event);
@@ -51,11 +58,7 @@ private:
 
 QLineEdit *makeEntryBox(QWidget *parent, const QString &name, int maxLength)
 {
-    auto *box = new QLineEdit(parent);
-    box->setObjectName(name);
-    box->setMaxLength(maxLength);
-    installSelectAllOnFocus(box);
-    return box;
+    return Posting_MakeBox(parent, name, maxLength);
 }
 
 QPushButton *makeSearchButton(QWidget *parent, const QString &name)
@@ -92,4 +95,27 @@ void watchAmountBox(QLineEdit *box, QLabel *words, const QString &suffix)
             words->setText(*label);
     });
     box->installEventFilter(new AmountOnLeave(box));
+}
+
+PartyDocHead makePartyNoteHead(QGroupBox *frame, int codeLength)
+{
+    PartyDocHead head;
+    head.docCode = makeValueLabel(frame, "lbl_DocCode");
+    head.docNo = makeValueLabel(frame, "lbl_DocNO");
+    head.docDate = makeDatePicker(frame, "txt_DocDate");
+    head.partyCode = makeEntryBox(frame, "txt_PartyCode", codeLength);
+    installKeyFilter(head.partyCode, KeyFilterKind::DigitsMinus);
+    head.srcParty = makeSearchButton(frame, "Cmd_SrcParty");
+    head.partyName = makeValueLabel(frame, "lbl_PartyName");
+    return head;
+}
+
+int addPartyNoteHead(QGridLayout *grid, const PartyDocHead &head)
+{
+    addCaptionedCell(grid, 0, 0, "DOCUMENT CODE", {head.docCode});
+    addCaptionedCell(grid, 1, 0, "DOCUMENT NO", {head.docNo});
+    addCaptionedCell(grid, 2, 0, "DOCUMENT &DATE", {head.docDate});
+    addCaptionedCell(grid, 3, 0, "PARTY &CODE", {head.partyCode, head.srcParty});
+    addCaptionedCell(grid, 4, 0, "PARTY NAME", {head.partyName});
+    return 5;
 }

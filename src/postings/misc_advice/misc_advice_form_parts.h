@@ -1,14 +1,17 @@
 #pragma once
+#include "app/form_widgets_fwd.h"
+#include "postings/voucher_parts/posting_form_parts.h"
 #include <QString>
 #include <functional>
 
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QWidget;
-
 // Small pieces the advice note forms share.
+
+// Makes the head's fields in `frame`; the party code takes `codeLength`
+// characters, digits and the minus sign only.
+PartyDocHead makePartyNoteHead(QGroupBox *frame, int codeLength);
+// Lays the head out in `grid` from row 0, a captioned cell a row; answers the
+// next free row.
+int addPartyNoteHead(QGridLayout *grid, const PartyDocHead &head);
 
 // A text box limited to `maxLength` that selects its text on entry.
 QLineEdit *makeEntryBox(QWidget *parent, const QString &name, int maxLength);

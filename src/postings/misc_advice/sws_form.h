@@ -1,16 +1,10 @@
 #pragma once
 #include "app/app_context.h"
+#include "app/form_widgets_fwd.h"
 #include "postings/misc_advice/sws_reads.h"
 #include "postings/misc_advice/sws_record.h"
 #include <QDialog>
 #include <optional>
-
-class FormToolbar;
-class QComboBox;
-class QDateEdit;
-class QLabel;
-class QLineEdit;
-class QPushButton;
 
 // What the single window service's entry form and modification form share:
 // the same fields, look-ups, checks and question. The entry form shows the

@@ -7,6 +7,7 @@
 #include "app/message_service.h"
 #include "booking/booking_host.h"
 #include "postings/booking_documents/doc_amount.h"
+#include "postings/booking_documents/doc_form_parts.h"
 #include "postings/booking_documents/doc_party.h"
 #include "postings/booking_documents/master_lists.h"
 #include "postings/receipts/receipt_kinds.h"
@@ -56,46 +57,6 @@ const char *formCaption(MoneyDocument document)
 
 QString shown(const QString &value) { return " " + value; }
 QString shown(qint64 value) { return " " + QString::number(value); }
-
-// Rewrites the amount with two decimals when the focus moves on.
-class AmountLeave : public QObject {
-public:
-    explicit AmountLeave(QLineEdit *box) : QObject(box), m_box(box) {}
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (watched == m_box && event->type() == QEvent::FocusOut) {
-            const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-                if (const std::optional<QString> left = BookingDoc_AmountOnLeave(m_box->text()); left)
-                    m_box->setText(*left);
-        }
-        return false;
-    }
-
-private:
-    QLineEdit *m_box;
-};
-
-// A caption beside its field, the field's buddy for its shortcut.
-void addRow(QGridLayout *grid, int row, int column, const QString &caption, QWidget *field)
-{
-    auto *label = new QLabel(caption, field->parentWidget());
-    label->setBuddy(field);
-    grid->addWidget(label, row, column);
-    grid->addWidget(field, row, column + 1);
-}
-
-QWidget *beside(QWidget *parent, QWidget *first, QWidget *second)
-{
-    auto *holder = new QWidget(parent);
-    auto *row = new QHBoxLayout(holder);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(first, 1);
-    row->addWidget(second);
-    return holder;
-}
 
 } // namespace
 
@@ -147,7 +108,7 @@ void frm_BookingMoney::buildFields()
     m_instrDate = new MaskedDateBox(frame);
     m_instrDate->setObjectName("txt_InstrDt");
     m_amount = Posting_MakeBox(frame, "txt_Amount", 20);
-    m_amount->installEventFilter(new AmountLeave(m_amount));
+    BookingDoc_WatchAmountLeave(m_amount);
     m_words = Posting_MakeLabel(frame, "lbl_InWords");
     m_words->setWordWrap(true);
     m_words->setMinimumHeight(40);
@@ -157,43 +118,43 @@ void frm_BookingMoney::buildFields()
     m_created = Posting_MakeLabel(frame, "lbl_CreatedByOn");
 
     int row = 0;
-    addRow(grid, row, 0, "DOCUMENT CODE", m_docCode);
-    addRow(grid, row++, 2, "IN DOCCODE", m_inDocCode);
-    addRow(grid, row, 0, "DOCUMENT NO", m_docNo);
-    addRow(grid, row++, 2, "IN DOCNO", m_inDocNo);
-    addRow(grid, row++, 0, "DOCUMENT &DATE", m_docDate);
+    Posting_AddPair(grid, row, 0, "DOCUMENT CODE", m_docCode);
+    Posting_AddPair(grid, row++, 2, "IN DOCCODE", m_inDocCode);
+    Posting_AddPair(grid, row, 0, "DOCUMENT NO", m_docNo);
+    Posting_AddPair(grid, row++, 2, "IN DOCNO", m_inDocNo);
+    Posting_AddPair(grid, row++, 0, "DOCUMENT &DATE", m_docDate);
     if (isReceipt()) {
         m_partyCodeLabel = Posting_MakeLabel(frame, "lbl_PartyCode");
-        addRow(grid, row++, 0, "BILL PARTY CODE", m_partyCodeLabel);
-        addRow(grid, row++, 0, "BILL PARTY NAME", m_partyName);
+        Posting_AddPair(grid, row++, 0, "BILL PARTY CODE", m_partyCodeLabel);
+        Posting_AddPair(grid, row++, 0, "BILL PARTY NAME", m_partyName);
     } else {
         m_partyCodeBox = Posting_MakeBox(frame, "txt_PartyCode", 18);
         installKeyFilter(m_partyCodeBox, KeyFilterKind::DigitsMinus);
         m_srcParty = new QPushButton(":::", frame);
         m_srcParty->setObjectName("Cmd_SrcParty");
-        addRow(grid, row++, 0, "PARTY &CODE", beside(frame, m_partyCodeBox, m_srcParty));
-        addRow(grid, row++, 0, "PARTY NAME", m_partyName);
+        Posting_AddPair(grid, row++, 0, "PARTY &CODE", Posting_Beside(frame, m_partyCodeBox, m_srcParty));
+        Posting_AddPair(grid, row++, 0, "PARTY NAME", m_partyName);
     }
-    addRow(grid, row++, 0, m_document == MoneyDocument::Payment ? "CR FROM BAN&K" : "DB TO BAN&K",
-           beside(frame, m_bank, m_bankId));
-    addRow(grid, row++, 0, "PA&YMENT MODE", beside(frame, m_mode, m_modeId));
+    Posting_AddPair(grid, row++, 0, m_document == MoneyDocument::Payment ? "CR FROM BAN&K" : "DB TO BAN&K",
+           Posting_Beside(frame, m_bank, m_bankId));
+    Posting_AddPair(grid, row++, 0, "PA&YMENT MODE", Posting_Beside(frame, m_mode, m_modeId));
     installKeyFilter(m_instrNo, KeyFilterKind::UpperCase);
-    addRow(grid, row++, 0, "&INSTRUMNT NO", m_instrNo);
-    addRow(grid, row++, 0, "INSTR&UMNT DATE", m_instrDate);
+    Posting_AddPair(grid, row++, 0, "&INSTRUMNT NO", m_instrNo);
+    Posting_AddPair(grid, row++, 0, "INSTR&UMNT DATE", m_instrDate);
     if (isReceipt()) {
         m_instrBank = Posting_MakeList(frame, "Cmb_InstrBank");
         m_instrBankId = Posting_MakeLabel(frame, "lbl_InstrBankID");
-        addRow(grid, row++, 0, "INSTR BA&NK", beside(frame, m_instrBank, m_instrBankId));
+        Posting_AddPair(grid, row++, 0, "INSTR BA&NK", Posting_Beside(frame, m_instrBank, m_instrBankId));
         // The receipt takes whole rupees, possibly negative.
         installKeyFilter(m_amount, KeyFilterKind::DigitsMinus);
     } else {
         installKeyFilter(m_amount, KeyFilterKind::NumberPointDecimal);
     }
-    addRow(grid, row++, 0, "AMO&UNT INR /-", m_amount);
-    addRow(grid, row++, 0, "AMNT IN WORDS", m_words);
-    addRow(grid, row++, 0, "REMAR&KS", m_remarks);
-    addRow(grid, row++, 0, "DOCMNT STATUS", m_status);
-    addRow(grid, row++, 0, "CREATED BY - ON", m_created);
+    Posting_AddPair(grid, row++, 0, "AMO&UNT INR /-", m_amount);
+    Posting_AddPair(grid, row++, 0, "AMNT IN WORDS", m_words);
+    Posting_AddPair(grid, row++, 0, "REMAR&KS", m_remarks);
+    Posting_AddPair(grid, row++, 0, "DOCMNT STATUS", m_status);
+    Posting_AddPair(grid, row++, 0, "CREATED BY - ON", m_created);
     frame->setMinimumWidth(640);
     auto *layout = new QVBoxLayout(this);
     layout->setMenuBar(m_toolbar->bar());
@@ -360,11 +321,8 @@ void frm_BookingMoney::Show_PartyName()
     m_partyCode = 0;
     m_partyNameFound.clear();
     m_partyName->clear();
-    ReadResult<PostingParty> party = ReadResult<PostingParty>::notFound();
-    {
-        BusyCursor busy;
-        party = BookingDoc_Party(m_context.db, m_partyCodeBox->text());
-    }
+    const ReadResult<PostingParty> party =
+        whileBusy([&] { return BookingDoc_Party(m_context.db, m_partyCodeBox->text()); });
     if (party.isFailed()) {
         m_context.messages->info(this, party.error());
         return;
@@ -379,17 +337,14 @@ void frm_BookingMoney::Show_PartyName()
 void frm_BookingMoney::Chk_DocStatus()
 {
     const QString status = m_status->text().trimmed();
-    if (!status.isEmpty() && status != ledger::kApproved)
-        return;
-    const bool open = status.isEmpty();
     QList<QWidget *> fields = {m_docDate, m_bank, m_mode, m_instrNo, m_instrDate, m_amount, m_remarks};
     if (m_instrBank)
         fields << m_instrBank;
-    for (QWidget *field : fields)
-        Posting_SetOpen(field, open);
-    m_toolbar->setEnabled(kSaveButton, open);
-    m_toolbar->setEnabled(kPrintButton, !open && m_number > 0 && m_document != MoneyDocument::Refund);
-    Posting_KeepKeys(this);
+    const std::optional<bool> open = BookingDoc_LockByStatus(this, status, {ledger::kApproved}, fields);
+    if (!open)
+        return;
+    m_toolbar->setEnabled(kSaveButton, *open);
+    m_toolbar->setEnabled(kPrintButton, !*open && m_number > 0 && m_document != MoneyDocument::Refund);
 }
 
 MoneyEntry frm_BookingMoney::gather() const
@@ -426,9 +381,7 @@ void frm_BookingMoney::Save_Record()
     MoneyEntry entry = gather();
     const CheckedMoney checked = BookingMoney_Check(m_document, entry);
     if (!checked.ok()) {
-        m_context.messages->info(this, checked.message);
-        if (QWidget *field = findChild<QWidget *>(checked.field); field && !checked.field.isEmpty())
-            field->setFocus();
+        Posting_Refuse(*m_context.messages, this, checked.message, checked.field);
         return;
     }
     if (!m_context.messages->confirm(this, BookingMoney_Confirmation(m_document, entry, checked.amount)))
@@ -440,11 +393,8 @@ void frm_BookingMoney::Save_Record()
     }
     m_number = entry.number;
     m_docNo->setText(shown(m_number));
-    if (!saved) {
-        m_context.messages->info(this, saved.error);
+    if (!Posting_TellSaved(*m_context.messages, this, saved, BookingMoney_SuccessText(m_document)))
         return;
-    }
-    m_context.messages->info(this, BookingMoney_SuccessText(m_document));
     Show_Record();
     reloadBooking();
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "app/app_context.h"
+#include "app/form_widgets_fwd.h"
 #include "postings/booking_documents/master_lists.h"
 #include "postings/receipts/booking_money.h"
 #include <QPointer>
@@ -7,13 +8,6 @@
 #include <optional>
 
 class BookingHost;
-class FormToolbar;
-class MaskedDateBox;
-class QComboBox;
-class QDateEdit;
-class QLabel;
-class QLineEdit;
-class QPushButton;
 
 // The money receipt frm_CBPT01_FRDB (from the booking's bill-to party, opened
 // alongside the booking form) and the payment to a party frm_CBPT01_FTCR

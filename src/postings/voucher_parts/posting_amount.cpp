@@ -20,13 +20,17 @@ QString Posting_StoredWords(const Money &amount)
     return (Amount_InWordsWide(amount) + kRupeesOnly).trimmed();
 }
 
-QString Posting_LeftText(const QString &typed)
+std::optional<QString> Posting_AmountOnLeave(const QString &typed)
 {
     if (typed.trimmed().isEmpty())
         return QStringLiteral("0.00");
     const std::optional<Money> amount = Money::fromText(typed);
-    return amount ? amount->amountText() : typed;
+    if (!amount)
+        return std::nullopt;
+    return amount->amountText();
 }
+
+QString Posting_LeftText(const QString &typed) { return Posting_AmountOnLeave(typed).value_or(typed); }
 
 PostingAmount Posting_ReadAmount(const QString &typed, bool refuseZero)
 {

@@ -18,6 +18,9 @@ QString Posting_StoredWords(const Money &amount);
 // The text a box shows once left: a blank box "0.00", an amount with two
 // decimals, a digit before the point and no separators; anything else as typed.
 QString Posting_LeftText(const QString &typed);
+// The same, as a change: nothing (the text stays as typed) for text that is
+// no amount.
+std::optional<QString> Posting_AmountOnLeave(const QString &typed);
 
 // A save's reading of the amount text.
 enum class AmountVerdict {

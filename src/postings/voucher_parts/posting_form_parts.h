@@ -1,14 +1,26 @@
 #pragma once
 #include <QString>
 #include <QStringList>
+#include <functional>
+#include "app/form_widgets_fwd.h"
 
-class QComboBox;
-class QDateEdit;
-class QLabel;
-class QLineEdit;
-class QWidget;
+class MessageService;
+struct AppContext;
+struct Outcome;
 
-// Pieces the general voucher, bank posting and transfer forms share.
+// Pieces the posting forms share: vouchers, bank postings, transfers and the
+// notes and money documents.
+
+// The head of a document posted to a party: document code, number and date,
+// the party's code box with its search button, and the party's name.
+struct PartyDocHead {
+    QLabel *docCode = nullptr;
+    QLabel *docNo = nullptr;
+    QDateEdit *docDate = nullptr;
+    QLineEdit *partyCode = nullptr;
+    QPushButton *srcParty = nullptr;
+    QLabel *partyName = nullptr;
+};
 
 // A value label: single border on the colour &HFFFFC0.
 QLabel *Posting_MakeLabel(QWidget *parent, const QString &name);
@@ -41,3 +53,30 @@ bool Posting_Choose(QComboBox *list, const QString &text);
 // every change writes the words into `words` (kept as they were while the text
 // is no amount); leaving it writes the amount with two decimals.
 void Posting_WatchAmount(QLineEdit *box, QLabel *words);
+
+// Runs `leave` when the focus moves from the box to another field of the form;
+// not when another window or a popup takes it.
+void Posting_OnLeave(QLineEdit *box, std::function<void()> leave);
+
+// A caption in `column` of `grid`, the buddy of `field` in the next column.
+void Posting_AddPair(QGridLayout *grid, int row, int column, const QString &caption, QWidget *field);
+// Two fields side by side in one cell, the first taking the spare width.
+QWidget *Posting_Beside(QWidget *parent, QWidget *first, QWidget *second);
+
+// The tool bar of a note form: Close, New (`newNote`) and Save (`save`). The
+// form deletes it.
+FormToolbar *Posting_NoteToolbar(QWidget *form, std::function<void()> newNote, std::function<void()> save);
+// The frame ("Frame1") the note's fields stand in.
+QGroupBox *Posting_NoteFrame(QWidget *form);
+
+// Tells a refused check and puts the focus on the field it names (none for an
+// empty name or a field the form does not have).
+void Posting_Refuse(MessageService &messages, QWidget *form, const QString &message, const QString &field);
+// Tells how a save ended: the database's text, or `doneMessage`. Answers
+// whether it was saved.
+bool Posting_TellSaved(MessageService &messages, QWidget *form, const Outcome &saved, const QString &doneMessage);
+
+// The party search of a form as caller `caller`: a pick writes the code into
+// `partyCode` and runs `showName`, unless the form was closed meanwhile.
+void Posting_SearchParty(AppContext &context, QWidget *form, int caller, QLineEdit *partyCode,
+                         std::function<void()> showName);

@@ -1,4 +1,5 @@
 #include "postings/voucher_parts/posting_masters.h"
+#include "app/number_text.h"
 #include "db/sql.h"
 #include "db/sql_reads.h"
 #include <QSqlQuery>
@@ -63,4 +64,37 @@ ReadResult<qint64> Posting_PayModeId(QSqlDatabase db, const QString &modeName)
     return readNumber(db,
                       "SELECT MODE_ID FROM MST_PAYMODE WHERE UPPER(RTRIM(PAY_MODE)) = UPPER(RTRIM(?)) ORDER BY MODE_ID",
                       modeName);
+}
+
+ReadResult<QString> Posting_PartyName(QSqlDatabase db, const QString &codeText, const QString &statement)
+{
+    const std::optional<qint64> code = wholeNumber(codeText.trimmed());
+    if (!code)
+        return ReadResult<QString>::notFound();
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (const Outcome ran = sql::run(query, statement, {*code}); !ran)
+        return ReadResult<QString>::failed(ran);
+    if (!query.next())
+        return sql::missingRow<QString>(query);
+    return ReadResult<QString>::found(query.value(0).toString().trimmed());
+}
+
+bool Posting_CheckParty(PostingPartyCheck &check, const ReadResult<QString> &name, const QString &typedCode,
+                        const QString &noNameMessage)
+{
+    if (name.isFailed()) {
+        check.message = name.error();
+        return false;
+    }
+    check.partyRead = true;
+    if (name.isFound())
+        check.partyName = *name;
+    if (check.partyName.isEmpty()) {
+        check.message = noNameMessage;
+        check.field = "txt_PartyCode";
+        return false;
+    }
+    check.partyCode = *wholeNumber(typedCode.trimmed());
+    return true;
 }

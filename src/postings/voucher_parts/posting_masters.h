@@ -30,3 +30,25 @@ ReadResult<QString> Posting_AccountDescription(QSqlDatabase db, const QString &d
 ReadResult<qint64> Posting_BankId(QSqlDatabase db, const QString &bankName);
 // MODE_ID of the payment mode of that name.
 ReadResult<qint64> Posting_PayModeId(QSqlDatabase db, const QString &modeName);
+
+// The party name, trimmed, that `statement` (one bound party code) reads for
+// the typed code; not found for text that is no whole number or a code
+// without a row.
+ReadResult<QString> Posting_PartyName(QSqlDatabase db, const QString &codeText, const QString &statement);
+
+// What the check of a save to a party holds: the first refusal (or the
+// database's text) with the control to focus, and the party the typed code
+// names now.
+struct PostingPartyCheck {
+    QString message;     // empty when the save may go on
+    QString field;       // the control to focus; empty for none
+    bool partyRead = false;
+    QString partyName;   // what the code names now (empty for none)
+    qint64 partyCode = 0;
+    bool ok() const { return message.isEmpty(); }
+};
+// The party step of a check, from `name` as read for `typedCode`: a failed
+// read refuses with the database's text, no name with `noNameMessage` on
+// txt_PartyCode. Answers whether the check goes on.
+bool Posting_CheckParty(PostingPartyCheck &check, const ReadResult<QString> &name, const QString &typedCode,
+                        const QString &noNameMessage);
