@@ -1,9 +1,10 @@
 #include "quotation/register/quotation_list.h"
 #include "db/date_text.h"
 #include "db/dialect.h"
-#include "db/sql.h"
-#include "db/sql_reads.h"
+#include "db/row_cursor.h"
+#include "app/list_totals.h"
 #include "quotation/quotation_schema.h"
+#include <map>
 #include <optional>
 
 using namespace register_reads;
@@ -38,62 +39,96 @@ std::optional<QString> sharedFilter(const QuotationListFilter &filter, QVariantL
 
 } // namespace
 
-Outcome QuotationList_Rows(QSqlDatabase db, const QuotationListFilter &filter, const RowSink &sink)
+namespace {
+
+// The quotations per party as the list's read counts them, in the order of
+// the party's name and then its code, as the grouped read ordered them.
+class PartyCounts {
+public:
+    Outcome readNameOrder(const QSqlDatabase &db) { return m_names.read(db, "M_TBL_PARTY", "PARTY_NAME"); }
+
+    void add(const RowCursor &rows, int code, int name, int number)
+    {
+        const std::pair<qint64, qint64> key{m_names.placeOf(rows.value(name)), rows.value(code).toLongLong()};
+        auto found = m_counts.find(key);
+        if (found == m_counts.end())
+            found = m_counts.emplace(key, Counted{{text(rows.value(code)), text(rows.value(name))}, 0}).first;
+        if (!rows.isNull(number))
+            ++found->second.count;
+    }
+
+    QList<QStringList> rows() const
+    {
+        QList<QStringList> rows;
+        for (const auto &[key, counted] : m_counts)
+            rows << (counted.cells + QStringList{QString::number(counted.count)});
+        return rows;
+    }
+
+private:
+    struct Counted {
+        QStringList cells;
+        qint64 count;
+    };
+    NameOrder m_names;
+    std::map<std::pair<qint64, qint64>, Counted> m_counts;
+};
+
+} // namespace
+
+QuotationListRead QuotationList_Read(QSqlDatabase db, const QuotationListFilter &filter, const RowSink &sink)
 {
+    QuotationListRead read;
     QVariantList values;
     const std::optional<QString> shared = sharedFilter(filter, values);
     if (!shared)
-        return Outcome::done();
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    const Outcome read = sql::run(query,
-                                  "SELECT Q.DOC_NO, Q.DOC_DATE, Q.LEAD_NO, L.PARTY_CODE, P.PARTY_NAME, Q.NOOF_ADULT, "
-                                  "Q.NOOF_CHILDREN, Q.CHILDREN_AGES, Q.TOTAL_AMOUNT, Q.COMM_AMOUNT, Q.TAX_AMOUNT, "
-                                  "Q.GRAND_TOTAL, Q.CREATED_BY, Q.CREATED_ON, Q.UPDATE_BY, Q.UPDATE_ON" +
-                                      *shared + " ORDER BY Q.DOC_DATE DESC, Q.DOC_NO DESC",
-                                  values);
-    if (!read)
+        return read;
+    PartyCounts counts;
+    if (read.outcome = counts.readNameOrder(db); !read.outcome)
+        return read;
+    RowCursor rows(db);
+    read.outcome = rows.run("SELECT Q.DOC_NO, Q.DOC_DATE, Q.LEAD_NO, L.PARTY_CODE, P.PARTY_NAME, Q.NOOF_ADULT, "
+                            "Q.NOOF_CHILDREN, Q.CHILDREN_AGES, Q.TOTAL_AMOUNT, Q.COMM_AMOUNT, Q.TAX_AMOUNT, "
+                            "Q.GRAND_TOTAL, Q.CREATED_BY, Q.CREATED_ON, Q.UPDATE_BY, Q.UPDATE_ON" +
+                                *shared + " ORDER BY Q.DOC_DATE DESC, Q.DOC_NO DESC",
+                            values);
+    if (!read.outcome)
         return read;
     const DateText dates;
-    while (query.next()) {
-        QStringList cells = {text(query.value(0)), dates.date(query.value(1)), text(query.value(2)),
-                             text(query.value(3)), text(query.value(4)), figure(query.value(5)),
-                             figure(query.value(6)), text(query.value(7))};
+    while (rows.next()) {
+        counts.add(rows, 3, 4, 0);
+        if (!rows.isNull(0))
+            ++read.count;
+        if (!sink)
+            continue;
+        QStringList cells = {text(rows.value(0)), rows.date(1, dates), text(rows.value(2)), text(rows.value(3)),
+                             text(rows.value(4)), figure(rows.value(5)), figure(rows.value(6)), text(rows.value(7))};
         for (int amountColumn = 8; amountColumn <= 11; ++amountColumn)
-            cells << figure(query.value(amountColumn));
-        cells << byOn(dates, query.value(12), query.value(13)) << byOn(dates, query.value(14), query.value(15));
+            cells << figure(rows.value(amountColumn));
+        cells << byOn(dates, rows.value(12), rows.value(13)) << byOn(dates, rows.value(14), rows.value(15));
         sink(cells);
     }
-    return sql::fetchEnd(query);
+    if (read.outcome = rows.end(); read.outcome)
+        read.partyCounts = counts.rows();
+    return read;
+}
+
+Outcome QuotationList_Rows(QSqlDatabase db, const QuotationListFilter &filter, const RowSink &sink)
+{
+    return QuotationList_Read(db, filter, sink).outcome;
 }
 
 Outcome QuotationList_PartyCounts(QSqlDatabase db, const QuotationListFilter &filter, const RowSink &sink)
 {
-    QVariantList values;
-    const std::optional<QString> shared = sharedFilter(filter, values);
-    if (!shared)
-        return Outcome::done();
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    const Outcome read = sql::run(query,
-                                  "SELECT L.PARTY_CODE, P.PARTY_NAME, COUNT(Q.DOC_NO)" + *shared +
-                                      " GROUP BY L.PARTY_CODE, P.PARTY_NAME ORDER BY P.PARTY_NAME, L.PARTY_CODE",
-                                  values);
-    if (!read)
-        return read;
-    while (query.next())
-        sink({text(query.value(0)), text(query.value(1)), text(query.value(2))});
-    return sql::fetchEnd(query);
+    const QuotationListRead read = QuotationList_Read(db, filter, {});
+    if (read.outcome)
+        for (const QStringList &cells : read.partyCounts)
+            sink(cells);
+    return read.outcome;
 }
 
 QuotationCount QuotationList_Total(QSqlDatabase db, const QuotationListFilter &filter)
 {
-    QuotationCount total;
-    QVariantList values;
-    const std::optional<QString> shared = sharedFilter(filter, values);
-    if (!shared)
-        return total;
-    const QVariant count = sql::scalar(db, "SELECT COUNT(Q.DOC_NO)" + *shared, values, &total.outcome);
-    total.count = count.toLongLong();
-    return total;
+    const QuotationListRead read = QuotationList_Read(db, filter, {});
+    return {read.outcome, read.outcome ? read.count : 0};
 }

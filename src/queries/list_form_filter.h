@@ -1,0 +1,8 @@
+#pragma once
+#include "queries/list_document_rows.h"
+
+class ListingForm;
+
+// The part of a document list's filter that its form's date boxes and
+// status box give; the narrowing is left to the form.
+DocumentListFilter datedFilter(const ListingForm &form, const QString &docCode, const QString &status);
