@@ -1,6 +1,7 @@
 #pragma once
 #include "app/list_totals.h"
 #include "queries/list_document_rows.h"
+#include <tuple>
 
 // The totals grids of a document list summed from the list's own read: each
 // group keyed as the grouped read it replaces ordered its rows, its status,
@@ -31,3 +32,21 @@ private:
 
 // A value as the engine groups it: a null apart from any text.
 inline QString groupKeyOf(const QVariant &value) { return value.isNull() ? QString() : "V" + value.toString(); }
+
+class RowCursor;
+
+// The totals per status and party (code and name) of a list that shows them
+// in the order of the party's name, then its code.
+class PartyDocumentSums {
+public:
+    // Reads the order of the parties' names; before the list's read.
+    Outcome readNameOrder(const QSqlDatabase &db);
+    // Adds the row the read stands on, by its columns of the status, the
+    // party's code and name and the amount.
+    void add(const RowCursor &rows, int status, int code, int name, int amount);
+    QList<DocumentTotal> totals() const { return m_sums.totals(); }
+
+private:
+    NameOrder m_parties;
+    DocumentSums<std::tuple<qint64, qint64, QString>> m_sums;
+};

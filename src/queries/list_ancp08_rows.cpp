@@ -3,7 +3,6 @@
 #include "db/row_cursor.h"
 #include "postings/bank/bank_lists.h"
 #include "queries/document_sums.h"
-#include <tuple>
 
 namespace list_ancp08 {
 
@@ -40,8 +39,8 @@ Read read(QSqlDatabase db, const DocumentListFilter &filter, const DocumentRowSi
     const std::optional<QString> where = conditions(filter, values);
     if (!where)
         return read;
-    NameOrder parties;
-    if (read.outcome = parties.read(db, "M_TBL_PARTY", "PARTY_NAME"); !read.outcome)
+    PartyDocumentSums byParty;
+    if (read.outcome = byParty.readNameOrder(db); !read.outcome)
         return read;
     RowCursor rows(db);
     read.outcome = rows.run("SELECT a.DOC_DATE, a.DOC_NO, a.PARTY_CODE, b.PARTY_NAME, a.GRAND_TOTAL, a.DOC_DESC, "
@@ -51,15 +50,10 @@ Read read(QSqlDatabase db, const DocumentListFilter &filter, const DocumentRowSi
                             values);
     if (!read.outcome)
         return read;
-    // In the order of the party's name, then its code.
-    DocumentSums<std::tuple<qint64, qint64, QString>> byParty;
     const DateText dates;
     int line = 0;
     while (rows.next()) {
-        byParty.add({parties.placeOf(rows.value(PartyName)), rows.value(PartyCode).toLongLong(),
-                     groupKeyOf(rows.value(Status))},
-                    rows.value(Amount),
-                    [&] { return QStringList{text(rows, Status), text(rows, PartyCode), text(rows, PartyName)}; });
+        byParty.add(rows, Status, PartyCode, PartyName, Amount);
         if (sink)
             sink(listedRow(rows, dates, ++line));
     }
