@@ -1,8 +1,10 @@
-// The long lists beside the money and bank lists, 100,000 rows each: the
-// hotel advice notes, the other-charge and misc advice notes, the general
-// expense vouchers, the quotation register and the address book, each timed
-// round by round against the raw engine's run of its row statement (see
-// list_timing.h), its totals and counts summed on the way. Run one benchmark
+// The long lists beside the money and bank lists on the shared office's
+// ledger (100,000 hotel advice notes and quotations): the hotel advice notes,
+// the other-charge and misc advice notes, the general expense vouchers and
+// the quotation register over the ledger's whole history, and the address
+// book of 100,000 entries, each timed round by round against the raw engine's
+// run of its row statement (see list_timing.h), its totals and counts summed
+// on the way. Run one benchmark
 // per process (--benchmark_filter) for its peak memory.
 #include "app/app_context.h"
 #include "app/registry_schema.h"
@@ -17,9 +19,9 @@
 #include "queries/list_ancp08_rows.h"
 #include "queries/list_ancp_rows.h"
 #include "queries/list_apcm01_rows.h"
-#include "quotation/quotation_schema.h"
 #include "quotation/register/frm_QGBL01.h"
 #include "quotation/register/quotation_list.h"
+#include "ledger_data.h"
 #include "list_timing.h"
 #include "registration/address_book_find.h"
 #include "registration/address_book_link.h"
@@ -32,163 +34,73 @@
 
 namespace {
 
-constexpr int kRows = 100000;
-constexpr int kParties = 2000;
-const QDate kFirstDay(2024, 1, 1);
-const QDate kLastDay(2024, 12, 31);
+// The shared office's ledger with 100,000 hotel advice notes and quotations:
+// eight of each a day. Its other lists hold what that many days give (two
+// other-charge notes, one misc note and one expense voucher a day).
+constexpr int kHotelNotes = 100000;
+constexpr int kLedgerRows = kHotelNotes / LedgerData::kBookingsPerDay * LedgerData::kRowsPerDay;
+constexpr int kAddressBookEntries = 100000;
 
-// "WITH RECURSIVE n(i) ..." counting 1 to `count`, for the generated rows.
-QString numbers(int count)
-{
-    return QString("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) ").arg(count);
-}
+const LedgerData &ledger() { return LedgerData::ofSize(kLedgerRows); }
 
-// A day of the year by the row's number, as stored.
-const QString kDay = "date('2024-01-01', '+' || (i % 366) || ' days') || ' 00:00:00'";
-
-class OtherListsData {
+// The address book, which the shared office has none of: its own embedded
+// database of kAddressBookEntries entries.
+class AddressBookData {
 public:
-    static OtherListsData &instance()
+    static AddressBookData &instance()
     {
-        static OtherListsData data;
+        static AddressBookData data;
         return data;
     }
-    QSqlDatabase db() const { return QSqlDatabase::database("other_lists_bench"); }
-    QString file() const { return m_folder.filePath("other_lists.db"); }
+    QSqlDatabase db() const { return QSqlDatabase::database("address_book_bench"); }
+    QString file() const { return m_folder.filePath("address_book.db"); }
 
 private:
-    OtherListsData()
+    AddressBookData()
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "other_lists_bench");
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "address_book_bench");
         db.setDatabaseName(file());
         if (!db.open() || !ensureSchema(db, buildSchema()))
             qFatal("the bench database could not be made");
-        addMasters(db);
-        addNotes(db);
-        addVouchers(db);
-        addQuotations(db);
-        addAddressBook(db);
-        sql::run(db, "ANALYZE");
+        for (const char *statement :
+             {"INSERT INTO M_TBL_PARTYTYPE (PARTYTYPE_CODE, PARTY_TYPE) VALUES (1, 'HOTEL'), (2, 'AGENT')",
+              "INSERT INTO M_TBL_CSP_COUNTRY (COUNTRY_CODE, COUNTRY_NAME) VALUES (1, 'INDIA')",
+              "INSERT INTO M_TBL_CSP_STATE (COUNTRY_CODE, STATE_CODE, STATE_NAME) VALUES (1, 10, 'KERALA'), "
+              "(1, 11, 'GOA')",
+              "INSERT INTO M_TBL_CSP_PLACE (COUNTRY_CODE, STATE_CODE, PLACE_CODE, PLACE_NAME) VALUES "
+              "(1, 10, 100, 'KOCHI'), (1, 11, 110, 'PANAJI')",
+              "INSERT INTO M_TBL_PARTYGROUP (GROUP_CODE, GROUP_NAME) VALUES (1, 'WEDDING FAIR'), (2, 'TRAVEL MEET')"})
+            run(db, statement);
+        run(db, QString("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                        "INSERT INTO M_TBL_ADDRESSBOOK (BUSINESS_CODE, GROUP_CODE, BUSINESS_TYPECODE, COUNTRY_CODE, "
+                        "STATE_CODE, PLACE_CODE, BUSINESS_NAME, CONT_NAME, MOBILE_NOS, EMAIL_ADDRESS, ADDRESS, "
+                        "WEBSITE_ADD, FB_URL, REMARKS, CREATED_BY, CREATED_ON, UPDATE_BY, UPDATE_ON) "
+                        "SELECT i, 1 + i % 2, 1 + i % 2, 1, 10 + i % 2, 100 + 10 * (i % 2), 'BUSINESS ' || i, "
+                        "'PERSON ' || i, '98470 ' || i, 'mail' || i || '@example.com', 'MG ROAD ' || i, '', '', '', "
+                        "'BENCH', '2024-01-05 10:30:00', 'BENCH', '2024-01-05 00:00:00' FROM n")
+                    .arg(kAddressBookEntries));
+        run(db, "ANALYZE");
     }
 
-    static void run(QSqlDatabase db, const QString &statement, const QVariantList &values = {})
+    static void run(QSqlDatabase db, const QString &statement)
     {
-        if (const Outcome ran = sql::run(db, statement, values); !ran)
+        if (const Outcome ran = sql::run(db, statement); !ran)
             qFatal("%s", qPrintable(ran.error));
-    }
-
-    // Every row names known masters, so that the raw run and the list hold the same rows.
-    static void addMasters(QSqlDatabase db)
-    {
-        for (const char *table : {"MST_PAYMODE", "MST_BANK", "M_TBL_HOTELROOMTYPE", "M_TBL_MEALPLAN",
-                                  "M_TBL_PARTYTYPE", "M_TBL_CSP_COUNTRY", "M_TBL_CSP_STATE", "M_TBL_CSP_PLACE",
-                                  "M_TBL_PARTYGROUP"})
-            run(db, QString("DELETE FROM %1").arg(table));
-        run(db, "DELETE FROM M_TBL_DOCUMENTACCOUNT_COMB WHERE DOC_CODE IN ('ANCP03', 'APCM01')");
-        run(db, "DELETE FROM M_TBL_CODES WHERE CODE IN ('ANCPBAL1', 'ANCPBAL3')");
-        run(db, "DELETE FROM MST_DOCUMENTCODES WHERE DOC_CODE = 'APCM01'");
-        run(db, "INSERT INTO MST_PAYMODE (MODE_ID, PAY_MODE) VALUES (1, 'CHEQUE'), (2, 'NEFT')");
-        run(db, "INSERT INTO MST_BANK (BANK_ID, BANK_NAME) VALUES (2, 'STATE BANK'), (3, 'CANARA BANK'), "
-                "(4, 'UNION BANK')");
-        run(db, "INSERT INTO M_TBL_HOTELROOMTYPE (ROOMTYPE_CODE, ROOM_TYPE) VALUES (1, 'DELUXE'), (2, 'SUITE')");
-        run(db, "INSERT INTO M_TBL_MEALPLAN (MEALPLAN_CODE, MEAL_PLAN) VALUES (1, 'CP'), (2, 'MAP')");
-        run(db, "INSERT INTO M_TBL_DOCUMENTACCOUNT_COMB (DOC_CODE, ACC_CODE, ACCOUNT_DESC) VALUES "
-                "('ANCP03', 'GUIDE', 'GUIDE CHARGES'), ('ANCP03', 'ENTRY', 'ENTRY TICKETS'), "
-                "('APCM01', 'RENT', 'OFFICE RENT'), ('APCM01', 'POWER', 'ELECTRICITY')");
-        run(db, "INSERT INTO MST_DOCUMENTCODES (SLNO, DOC_CODE, DOC_DESCRIPTION) VALUES (901, 'APCM01', 'EXPENSES')");
-        run(db, "INSERT INTO M_TBL_CODES (CODE, CODE_LIST) VALUES ('ANCPBAL1', '''ANCP01'',''FTCR01'''), "
-                "('ANCPBAL3', '''ANCP03'',''FTCR01''')");
-        run(db, "INSERT INTO M_TBL_PARTYTYPE (PARTYTYPE_CODE, PARTY_TYPE) VALUES (1, 'HOTEL'), (2, 'AGENT')");
-        run(db, "INSERT INTO M_TBL_CSP_COUNTRY (COUNTRY_CODE, COUNTRY_NAME) VALUES (1, 'INDIA')");
-        run(db, "INSERT INTO M_TBL_CSP_STATE (COUNTRY_CODE, STATE_CODE, STATE_NAME) VALUES (1, 10, 'KERALA'), "
-                "(1, 11, 'GOA')");
-        run(db, "INSERT INTO M_TBL_CSP_PLACE (COUNTRY_CODE, STATE_CODE, PLACE_CODE, PLACE_NAME) VALUES "
-                "(1, 10, 100, 'KOCHI'), (1, 11, 110, 'PANAJI')");
-        run(db, "INSERT INTO M_TBL_PARTYGROUP (GROUP_CODE, GROUP_NAME) VALUES (1, 'WEDDING FAIR'), (2, 'TRAVEL MEET')");
-        run(db, numbers(kParties) + "INSERT INTO M_TBL_PARTY (PARTY_CODE, PARTY_NAME, PARTYTYPE_CODE, CFA) "
-                                    "SELECT i, 'PARTY ' || i, 1 + i % 2, CASE WHEN i % 2 = 0 THEN 'Y' ELSE 'N' END "
-                                    "FROM n");
-    }
-
-    static void addNotes(QSqlDatabase db)
-    {
-        const QString shared = "SELECT ?, i, 0, " + kDay + ", 'CBPT01', 1 + i / 3, 1 + i % " +
-                               QString::number(kParties) + ", (i % 5000) + 0.5, (i % 5000) + 0.5, " + kDay +
-                               ", 'APPRV', 'BENCH', '2024-06-01 10:00:00'";
-        const QString columns = "INSERT INTO M_TBL_TRANSACTION (DOC_CODE, DOC_NO, DOC_SLNO, DOC_DATE, IN_DOCCODE, "
-                                "IN_DOCNO, PARTY_CODE, GRAND_TOTAL, CR_AMT, START_DT, DOC_STATUS, CREATED_BY, "
-                                "CREATED_ON";
-        run(db,
-            numbers(kRows) + columns +
-                ", BILL_NO, END_DT, HOTEL_NAME, HOTEL_PLACE, ROOMTYPE_CODE, ROOM_TYPE2, MEALPLAN_CODE, NOOF_ROOM, "
-                "ROOM_RATE, DAYS_ROOM, TOTL_ROOMCOST) " +
-                shared + ", 'B' || i, " + kDay + ", 'HOTEL ' || (i % 300), 'KOCHI', 1 + i % 2, '', 1 + i % 2, 2, "
-                         "1500, 3, 9000 FROM n",
-            {"ANCP01"});
-        run(db,
-            numbers(kRows) + columns + ", BILL_NO, TO_ACC, OTHRCHRG_QTY, OTHRCHRG_RATE) " + shared +
-                ", 'B' || i, CASE WHEN i % 2 = 0 THEN 'GUIDE' ELSE 'ENTRY' END, 2, 750 FROM n",
-            {"ANCP03"});
-        run(db, numbers(kRows) + columns + ", DOC_DESC) " + shared + ", 'MISC NOTE ' || i FROM n", {"ANCP08"});
-    }
-
-    static void addVouchers(QSqlDatabase db)
-    {
-        run(db,
-            numbers(kRows) +
-                "INSERT INTO M_TBL_TRANSACTION (DOC_CODE, DOC_NO, DOC_SLNO, DOC_DATE, PARTY_CODE, GRAND_TOTAL, "
-                "TO_ACC, TO_BANKID, BANK_ID, PAY_MODEID, INSTR_NO, INSTR_DATE, REMARKS, DOC_STATUS, CREATED_BY, "
-                "CREATED_ON, UPDATE_BY, UPDATE_ON) SELECT 'APCM01', i, 0, " +
-                kDay + ", 1 + i % " + QString::number(kParties) +
-                ", (i % 5000) + 0.5, CASE WHEN i % 2 = 0 THEN 'RENT' ELSE 'POWER' END, 2 + i % 3, 2 + i % 3, "
-                "1 + i % 2, 'CHQ ' || i, " +
-                kDay + ", 'VOUCHER ' || i, 'APPRV', 'BENCH', '2024-06-01 10:00:00', 'BENCH', "
-                       "'2024-06-02 10:00:00' FROM n");
-    }
-
-    static void addQuotations(QSqlDatabase db)
-    {
-        run(db,
-            numbers(kRows) + "INSERT INTO M_TBL_TRANSACTION (DOC_CODE, DOC_NO, DOC_SLNO, DOC_DATE, PARTY_CODE, "
-                             "DOC_STATUS, CREATED_BY, CREATED_ON) SELECT ?, i, 0, " +
-                kDay + ", 1 + i % " + QString::number(kParties) + ", 'APPRV', 'BENCH', '2024-06-01 10:00:00' FROM n",
-            {QString(quotation_db::kLeadCode)});
-        run(db, numbers(500) + "INSERT INTO M_TBL_ITINERARY_HEADER (ITN_DOCNO, ITN_NAME) SELECT i, 'TOUR ' || i "
-                               "FROM n");
-        run(db,
-            numbers(kRows) + "INSERT INTO M_TBL_QUOTATION (DOC_CODE, DOC_NO, DOC_DATE, LEAD_NO, ITINERARY_NO, "
-                             "NOOF_ADULT, NOOF_CHILDREN, CHILDREN_AGES, TOTAL_AMOUNT, COMM_AMOUNT, TAX_AMOUNT, "
-                             "GRAND_TOTAL, CREATED_BY, CREATED_ON, UPDATE_BY, UPDATE_ON) SELECT ?, i, " +
-                kDay + ", i, 1 + i % 500, 2, 1, '5', 20000, 1000, 1050, 22050, 'BENCH', '2024-06-01 10:00:00', "
-                       "'BENCH', '2024-06-02 10:00:00' FROM n",
-            {QString(quotation_db::kHeaderCode)});
-    }
-
-    static void addAddressBook(QSqlDatabase db)
-    {
-        run(db, numbers(kRows) +
-                    "INSERT INTO M_TBL_ADDRESSBOOK (BUSINESS_CODE, GROUP_CODE, BUSINESS_TYPECODE, COUNTRY_CODE, "
-                    "STATE_CODE, PLACE_CODE, BUSINESS_NAME, CONT_NAME, MOBILE_NOS, EMAIL_ADDRESS, ADDRESS, "
-                    "WEBSITE_ADD, FB_URL, REMARKS, CREATED_BY, CREATED_ON, UPDATE_BY, UPDATE_ON) "
-                    "SELECT i, 1 + i % 2, 1 + i % 2, 1, CASE WHEN i % 2 = 0 THEN 10 ELSE 11 END, "
-                    "CASE WHEN i % 2 = 0 THEN 100 ELSE 110 END, 'BUSINESS ' || i, 'PERSON ' || i, '98470 ' || i, "
-                    "'mail' || i || '@example.com', 'MG ROAD ' || i, '', '', '', 'BENCH', '2024-01-05 10:30:00', "
-                    "'BENCH', '2024-01-05 00:00:00' FROM n");
     }
 
     QTemporaryDir m_folder;
 };
 
+// The whole history of the ledger.
 void setYear(QWidget *form)
 {
-    form->findChild<QDateEdit *>("txt_FrmDate")->setDate(kFirstDay);
-    form->findChild<QDateEdit *>("txt_ToDate")->setDate(kLastDay);
+    form->findChild<QDateEdit *>("txt_FrmDate")->setDate(ledger().firstDay());
+    form->findChild<QDateEdit *>("txt_ToDate")->setDate(LedgerData::lastDay());
 }
 
 void timeList(benchmark::State &state, const TimedList &list)
 {
-    OtherListsData &data = OtherListsData::instance();
-    timeListRounds(state, data.db(), data.file(), list);
+    timeListRounds(state, ledger().db(), ledger().file(), list);
 }
 
 // The count of a document list's rows handed over one by one.
@@ -200,13 +112,16 @@ int countDocuments(Read read)
     return count;
 }
 
-DocumentListFilter yearOf(const QString &docCode) { return {docCode, kFirstDay, kLastDay, "APPRV"}; }
+DocumentListFilter yearOf(const QString &docCode)
+{
+    return {docCode, ledger().firstDay(), LedgerData::lastDay(), "APPRV"};
+}
 
 void BM_HotelNotes(benchmark::State &state)
 {
     timeList(state, {[](QSqlDatabase db) {
                          NoteListFilter filter;
-                         filter.dates = {kFirstDay, kLastDay, "DOC_DATE", "APPRV"};
+                         filter.dates = {ledger().firstDay(), LedgerData::lastDay(), "DOC_DATE", "APPRV"};
                          int count = 0;
                          readHotelNotesInto(db, readCodeList(db, "ANCPBAL1"), filter,
                                             [&count](ListedTextRow &) { ++count; });
@@ -256,7 +171,7 @@ void BM_QuotationRegister(benchmark::State &state)
 {
     timeList(state, {[](QSqlDatabase db) {
                          int count = 0;
-                         QuotationList_Read(db, {kFirstDay, kLastDay}, [&count](const QStringList &) { ++count; });
+                         QuotationList_Read(db, {ledger().firstDay(), LedgerData::lastDay()}, [&count](const QStringList &) { ++count; });
                          return count;
                      },
                      [](AppContext &context) -> QWidget * { return new frm_QGBL01(context); }, setYear});
@@ -266,7 +181,8 @@ BENCHMARK(BM_QuotationRegister)->Unit(benchmark::kMillisecond)->Iterations(5);
 void BM_AddressBook(benchmark::State &state)
 {
     static AddressBookLink link;
-    timeList(state, {[](QSqlDatabase db) {
+    AddressBookData &data = AddressBookData::instance();
+    timeListRounds(state, data.db(), data.file(), {[](QSqlDatabase db) {
                          AddressBookFind find;
                          find.pattern = "%";
                          int count = 0;
