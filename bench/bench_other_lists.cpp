@@ -9,7 +9,9 @@
 #include "app/app_context.h"
 #include "app/registry_schema.h"
 #include "db/code_lists.h"
-#include "db/schema.h"
+#include "db/schema_steps.h"
+#include "db/schema_upgrade.h"
+#include "db/schema_version.h"
 #include "db/sql.h"
 #include "queries/frm_LstANCP.h"
 #include "queries/frm_LstANCP03.h"
@@ -21,6 +23,7 @@
 #include "queries/list_apcm01_rows.h"
 #include "quotation/register/frm_QGBL01.h"
 #include "quotation/register/quotation_list.h"
+#include "bench_store.h"
 #include "ledger_data.h"
 #include "list_timing.h"
 #include "registration/address_book_find.h"
@@ -29,7 +32,6 @@
 #include <QApplication>
 #include <QDateEdit>
 #include <QLineEdit>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -43,53 +45,43 @@ constexpr int kAddressBookEntries = 100000;
 
 const LedgerData &ledger() { return LedgerData::ofSize(kLedgerRows); }
 
-// The address book, which the shared office has none of: its own embedded
-// database of kAddressBookEntries entries.
-class AddressBookData {
-public:
-    static AddressBookData &instance()
-    {
-        static AddressBookData data;
-        return data;
-    }
-    QSqlDatabase db() const { return QSqlDatabase::database("address_book_bench"); }
-    QString file() const { return m_folder.filePath("address_book.db"); }
+void runOrStop(QSqlDatabase db, const QString &statement)
+{
+    if (const Outcome ran = sql::run(db, statement); !ran)
+        qFatal("%s", qPrintable(ran.error));
+}
 
-private:
-    AddressBookData()
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "address_book_bench");
-        db.setDatabaseName(file());
-        if (!db.open() || !ensureSchema(db, buildSchema()))
-            qFatal("the bench database could not be made");
-        for (const char *statement :
-             {"INSERT INTO M_TBL_PARTYTYPE (PARTYTYPE_CODE, PARTY_TYPE) VALUES (1, 'HOTEL'), (2, 'AGENT')",
-              "INSERT INTO M_TBL_CSP_COUNTRY (COUNTRY_CODE, COUNTRY_NAME) VALUES (1, 'INDIA')",
-              "INSERT INTO M_TBL_CSP_STATE (COUNTRY_CODE, STATE_CODE, STATE_NAME) VALUES (1, 10, 'KERALA'), "
-              "(1, 11, 'GOA')",
-              "INSERT INTO M_TBL_CSP_PLACE (COUNTRY_CODE, STATE_CODE, PLACE_CODE, PLACE_NAME) VALUES "
-              "(1, 10, 100, 'KOCHI'), (1, 11, 110, 'PANAJI')",
-              "INSERT INTO M_TBL_PARTYGROUP (GROUP_CODE, GROUP_NAME) VALUES (1, 'WEDDING FAIR'), (2, 'TRAVEL MEET')"})
-            run(db, statement);
-        run(db, QString("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
-                        "INSERT INTO M_TBL_ADDRESSBOOK (BUSINESS_CODE, GROUP_CODE, BUSINESS_TYPECODE, COUNTRY_CODE, "
-                        "STATE_CODE, PLACE_CODE, BUSINESS_NAME, CONT_NAME, MOBILE_NOS, EMAIL_ADDRESS, ADDRESS, "
-                        "WEBSITE_ADD, FB_URL, REMARKS, CREATED_BY, CREATED_ON, UPDATE_BY, UPDATE_ON) "
-                        "SELECT i, 1 + i % 2, 1 + i % 2, 1, 10 + i % 2, 100 + 10 * (i % 2), 'BUSINESS ' || i, "
-                        "'PERSON ' || i, '98470 ' || i, 'mail' || i || '@example.com', 'MG ROAD ' || i, '', '', '', "
-                        "'BENCH', '2024-01-05 10:30:00', 'BENCH', '2024-01-05 00:00:00' FROM n")
-                    .arg(kAddressBookEntries));
-        run(db, "ANALYZE");
-    }
-
-    static void run(QSqlDatabase db, const QString &statement)
-    {
-        if (const Outcome ran = sql::run(db, statement); !ran)
-            qFatal("%s", qPrintable(ran.error));
-    }
-
-    QTemporaryDir m_folder;
-};
+// The address book, which the shared office has none of: a store of its own
+// with kAddressBookEntries entries, made once and kept like the ledger.
+const BenchStore &addressBook()
+{
+    static BenchStore store(QString("address_book_v1_%1").arg(kAddressBookEntries));
+    if (store.alreadyMade())
+        return store;
+    store.startAfresh();
+    QSqlDatabase db = store.db();
+    if (!upgradeSchema(db, buildSchema(), kSchemaVersion, schemaSteps()).ok())
+        qFatal("the address book's schema could not be made");
+    for (const char *statement :
+         {"INSERT INTO M_TBL_PARTYTYPE (PARTYTYPE_CODE, PARTY_TYPE) VALUES (1, 'HOTEL'), (2, 'AGENT')",
+          "INSERT INTO M_TBL_CSP_COUNTRY (COUNTRY_CODE, COUNTRY_NAME) VALUES (1, 'INDIA')",
+          "INSERT INTO M_TBL_CSP_STATE (COUNTRY_CODE, STATE_CODE, STATE_NAME) VALUES (1, 10, 'KERALA'), (1, 11, 'GOA')",
+          "INSERT INTO M_TBL_CSP_PLACE (COUNTRY_CODE, STATE_CODE, PLACE_CODE, PLACE_NAME) VALUES "
+          "(1, 10, 100, 'KOCHI'), (1, 11, 110, 'PANAJI')",
+          "INSERT INTO M_TBL_PARTYGROUP (GROUP_CODE, GROUP_NAME) VALUES (1, 'WEDDING FAIR'), (2, 'TRAVEL MEET')"})
+        runOrStop(db, statement);
+    runOrStop(db, QString("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                          "INSERT INTO M_TBL_ADDRESSBOOK (BUSINESS_CODE, GROUP_CODE, BUSINESS_TYPECODE, COUNTRY_CODE, "
+                          "STATE_CODE, PLACE_CODE, BUSINESS_NAME, CONT_NAME, MOBILE_NOS, EMAIL_ADDRESS, ADDRESS, "
+                          "WEBSITE_ADD, FB_URL, REMARKS, CREATED_BY, CREATED_ON, UPDATE_BY, UPDATE_ON) "
+                          "SELECT i, 1 + i % 2, 1 + i % 2, 1, 10 + i % 2, 100 + 10 * (i % 2), 'BUSINESS ' || i, "
+                          "'PERSON ' || i, '98470 ' || i, 'mail' || i || '@example.com', 'MG ROAD ' || i, '', '', '', "
+                          "'BENCH', '2024-01-05 10:30:00', 'BENCH', '2024-01-05 00:00:00' FROM n")
+                      .arg(kAddressBookEntries));
+    runOrStop(db, "ANALYZE");
+    store.markMade();
+    return store;
+}
 
 // The whole history of the ledger.
 void setYear(QWidget *form)
@@ -181,8 +173,8 @@ BENCHMARK(BM_QuotationRegister)->Unit(benchmark::kMillisecond)->Iterations(5);
 void BM_AddressBook(benchmark::State &state)
 {
     static AddressBookLink link;
-    AddressBookData &data = AddressBookData::instance();
-    timeListRounds(state, data.db(), data.file(), {[](QSqlDatabase db) {
+    const BenchStore &store = addressBook();
+    timeListRounds(state, store.db(), store.file(), {[](QSqlDatabase db) {
                          AddressBookFind find;
                          find.pattern = "%";
                          int count = 0;
