@@ -36,11 +36,14 @@
 
 namespace {
 
-// The shared office's ledger with 100,000 hotel advice notes and quotations:
-// eight of each a day. Its other lists hold what that many days give (two
-// other-charge notes, one misc note and one expense voucher a day).
-constexpr int kHotelNotes = 100000;
-constexpr int kLedgerRows = kHotelNotes / LedgerData::kBookingsPerDay * LedgerData::kRowsPerDay;
+// The shared office's ledger, of VANTEO_BENCH_LEDGER_ROWS rows (235,000 when
+// unset: 20,000 hotel advice notes and as many quotations, eight of each a
+// day; a million rows hold 85,000 of each). Its other lists hold what that
+// many days give: two other-charge notes, one misc note and one expense
+// voucher a day.
+const int kLedgerRows = qEnvironmentVariableIntValue("VANTEO_BENCH_LEDGER_ROWS") > 0
+                            ? qEnvironmentVariableIntValue("VANTEO_BENCH_LEDGER_ROWS")
+                            : 235000;
 constexpr int kAddressBookEntries = 100000;
 
 const LedgerData &ledger() { return LedgerData::ofSize(kLedgerRows); }
