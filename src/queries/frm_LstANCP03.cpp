@@ -61,17 +61,12 @@ DocumentListFilter frm_LstANCP03::currentFilter() const
     filter.byTourDate = searchByBox()->currentText() == kTourDate;
     switch (chosenOption()) {
     case 2:
-        filter.by = ListNarrowing::Party;
-        filter.typed = boxText(ListingBox::PartyCode);
-        break;
+        return narrowed(filter, ListNarrowing::Party, boxText(ListingBox::PartyCode));
     case 3:
-        filter.by = ListNarrowing::Booking;
-        filter.typed = boxText(ListingBox::BookingNo);
-        break;
+        return narrowed(filter, ListNarrowing::Booking, boxText(ListingBox::BookingNo));
     default:
-        break;
+        return filter;
     }
-    return filter;
 }
 
 void frm_LstANCP03::Load_Grid1()

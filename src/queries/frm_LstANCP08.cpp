@@ -85,12 +85,8 @@ void frm_LstANCP08::Load_EmptyGrid2()
 
 DocumentListFilter frm_LstANCP08::currentFilter() const
 {
-    DocumentListFilter filter = datedFilter(*this, m_code, statusBox()->currentText());
-    if (chosenOption() == 2) {
-        filter.by = ListNarrowing::Party;
-        filter.typed = boxText(ListingBox::PartyCode);
-    }
-    return filter;
+    const DocumentListFilter filter = datedFilter(*this, m_code, statusBox()->currentText());
+    return chosenOption() == 2 ? narrowed(filter, ListNarrowing::Party, boxText(ListingBox::PartyCode)) : filter;
 }
 
 void frm_LstANCP08::Load_Grid1()

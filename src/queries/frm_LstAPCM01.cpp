@@ -202,24 +202,17 @@ void frm_LstAPCM01::Load_EmptyGrid3()
 
 DocumentListFilter frm_LstAPCM01::currentFilter() const
 {
-    DocumentListFilter filter = datedFilter(*this, m_code, statusBox()->currentText());
+    const DocumentListFilter filter = datedFilter(*this, m_code, statusBox()->currentText());
     switch (chosenOption()) {
     case 2:
-        filter.by = ListNarrowing::Party;
-        filter.typed = boxText(ListingBox::PartyCode);
-        break;
+        return narrowed(filter, ListNarrowing::Party, boxText(ListingBox::PartyCode));
     case 3:
-        filter.by = ListNarrowing::Bank;
-        filter.typed = bankBox()->currentText();
-        break;
+        return narrowed(filter, ListNarrowing::Bank, bankBox()->currentText());
     case 4:
-        filter.by = ListNarrowing::AccountHead;
-        filter.typed = m_accCode->currentText();
-        break;
+        return narrowed(filter, ListNarrowing::AccountHead, m_accCode->currentText());
     default:
-        break;
+        return filter;
     }
-    return filter;
 }
 
 void frm_LstAPCM01::Load_Grid1()

@@ -34,12 +34,12 @@ DocumentListRow listedRow(const RowCursor &rows, const DateText &dates, int line
 
 Read read(QSqlDatabase db, const DocumentListFilter &filter, const DocumentRowSink &sink)
 {
+    PartyDocumentSums byParty;
     Read read;
     QVariantList values;
     const std::optional<QString> where = conditions(filter, values);
     if (!where)
         return read;
-    PartyDocumentSums byParty;
     if (read.outcome = byParty.readNameOrder(db); !read.outcome)
         return read;
     RowCursor rows(db);

@@ -10,3 +10,10 @@ DocumentListFilter datedFilter(const ListingForm &form, const QString &docCode, 
     filter.status = status;
     return filter;
 }
+
+DocumentListFilter narrowed(DocumentListFilter filter, ListNarrowing by, const QString &typed)
+{
+    filter.by = by;
+    filter.typed = typed;
+    return filter;
+}
