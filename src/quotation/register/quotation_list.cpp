@@ -4,7 +4,9 @@
 #include "db/row_cursor.h"
 #include "app/list_totals.h"
 #include "quotation/quotation_schema.h"
-#include <map>
+#include <QHash>
+#include <algorithm>
+#include <vector>
 #include <optional>
 
 using namespace register_reads;
@@ -47,32 +49,45 @@ class PartyCounts {
 public:
     Outcome readNameOrder(const QSqlDatabase &db) { return m_names.read(db, "M_TBL_PARTY", "PARTY_NAME"); }
 
+    // The party is found by its code, its name going with it; a quotation
+    // counts where it has its number, as COUNT of the number counts.
     void add(const RowCursor &rows, int code, int name, int number)
     {
-        const std::pair<qint64, qint64> key{m_names.placeOf(rows.value(name)), rows.value(code).toLongLong()};
-        auto found = m_counts.find(key);
+        const qint64 party = rows.value(code).toLongLong();
+        auto found = m_counts.find(party);
         if (found == m_counts.end())
-            found = m_counts.emplace(key, Counted{{text(rows.value(code)), text(rows.value(name))}, 0}).first;
+            found = m_counts.insert(party, Counted{rows.value(code), rows.value(name), 0});
         if (!rows.isNull(number))
-            ++found->second.count;
+            ++found->count;
     }
 
     QList<QStringList> rows() const
     {
+        std::vector<std::pair<std::pair<qint64, qint64>, const Counted *>> ordered;
+        for (auto it = m_counts.cbegin(); it != m_counts.cend(); ++it)
+            ordered.push_back({{m_names.placeOf(it->name), it.key()}, &it.value()});
+        std::sort(ordered.begin(), ordered.end(),
+                  [](const auto &a, const auto &b) { return a.first < b.first; });
         QList<QStringList> rows;
-        for (const auto &[key, counted] : m_counts)
-            rows << (counted.cells + QStringList{QString::number(counted.count)});
+        for (const auto &[key, counted] : ordered)
+            rows << QStringList{text(counted->code), text(counted->name), QString::number(counted->count)};
         return rows;
     }
 
 private:
     struct Counted {
-        QStringList cells;
+        QVariant code, name;
         qint64 count;
     };
     NameOrder m_names;
-    std::map<std::pair<qint64, qint64>, Counted> m_counts;
+    QHash<qint64, Counted> m_counts;
 };
+
+// A column's text with its white space trimmed; empty for NULL.
+QString trimmedText(const RowCursor &rows, int column)
+{
+    return rows.isNull(column) ? QString() : rows.text(column).trimmed();
+}
 
 } // namespace
 
@@ -101,11 +116,12 @@ QuotationListRead QuotationList_Read(QSqlDatabase db, const QuotationListFilter 
             ++read.count;
         if (!sink)
             continue;
-        QStringList cells = {text(rows.value(0)), rows.date(1, dates), text(rows.value(2)), text(rows.value(3)),
-                             text(rows.value(4)), figure(rows.value(5)), figure(rows.value(6)), text(rows.value(7))};
+        QStringList cells = {trimmedText(rows, 0), rows.date(1, dates), trimmedText(rows, 2), trimmedText(rows, 3),
+                             trimmedText(rows, 4), figure(rows.value(5)), figure(rows.value(6)), trimmedText(rows, 7)};
         for (int amountColumn = 8; amountColumn <= 11; ++amountColumn)
             cells << figure(rows.value(amountColumn));
-        cells << byOn(dates, rows.value(12), rows.value(13)) << byOn(dates, rows.value(14), rows.value(15));
+        cells << trimmedText(rows, 12) + " - " + rows.dateTime(13, dates)
+              << trimmedText(rows, 14) + " - " + rows.dateTime(15, dates);
         sink(cells);
     }
     if (read.outcome = rows.end(); read.outcome)
