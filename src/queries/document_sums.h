@@ -1,7 +1,9 @@
 #pragma once
 #include "app/list_totals.h"
 #include "queries/list_document_rows.h"
+#include <QHash>
 #include <tuple>
+#include <utility>
 
 // The totals grids of a document list summed from the list's own read: each
 // group keyed as the grouped read it replaces ordered its rows, its status,
@@ -36,7 +38,8 @@ inline QString groupKeyOf(const QVariant &value) { return value.isNull() ? QStri
 class RowCursor;
 
 // The totals per status and party (code and name) of a list that shows them
-// in the order of the party's name, then its code.
+// in the order of the party's name, then its code. The rows are summed by
+// the party's code and status as they come, and put in that order once.
 class PartyDocumentSums {
 public:
     // Reads the order of the parties' names; before the list's read.
@@ -44,9 +47,14 @@ public:
     // Adds the row the read stands on, by its columns of the status, the
     // party's code and name and the amount.
     void add(const RowCursor &rows, int status, int code, int name, int amount);
-    QList<DocumentTotal> totals() const { return m_sums.totals(); }
+    QList<DocumentTotal> totals() const;
 
 private:
+    struct Group {
+        QVariant name;
+        QStringList texts;  // status, code, name
+        Money sum;
+    };
     NameOrder m_parties;
-    DocumentSums<std::tuple<qint64, qint64, QString>> m_sums;
+    QHash<std::pair<qint64, QString>, Group> m_groups;  // by the party's code and the status
 };
