@@ -13,21 +13,21 @@ namespace {
 // The columns of the read, in the order of the statement.
 enum Column { DocDate, DocNo, PartyCode, PartyName, Amount, Description, Status, CreatedBy, CreatedOn, CancelledBy, CancelledOn };
 
-DocumentListRow listedRow(const RowCursor &rows, const DateText &dates, int line)
+// A listed note: its cells, then its status for its colour.
+DocumentListRow noteRow(const RowCursor &rows, const DateText &dates, int line)
 {
-    DocumentListRow row;
-    row.status = text(rows, Status);
-    row.cells = {QString::number(line),
-                 trimBlanks(rows.date(DocDate, dates)),
-                 text(rows, DocNo),
-                 text(rows, PartyCode),
-                 text(rows, PartyName),
-                 amount(rows.value(Amount)),
-                 text(rows, Description),
-                 row.status,
-                 joined(text(rows, CreatedBy), trimBlanks(rows.dateTime(CreatedOn, dates))),
-                 joined(text(rows, CancelledBy), trimBlanks(rows.dateTime(CancelledOn, dates)))};
-    return row;
+    const QString status = text(rows, Status);
+    const QStringList cells = {QString::number(line),
+                               trimBlanks(rows.date(DocDate, dates)),
+                               text(rows, DocNo),
+                               text(rows, PartyCode),
+                               text(rows, PartyName),
+                               amount(rows.value(Amount)),
+                               text(rows, Description),
+                               status,
+                               joined(text(rows, CreatedBy), trimBlanks(rows.dateTime(CreatedOn, dates))),
+                               joined(text(rows, CancelledBy), trimBlanks(rows.dateTime(CancelledOn, dates)))};
+    return {cells, status, {}};
 }
 
 } // namespace
@@ -55,7 +55,7 @@ Read read(QSqlDatabase db, const DocumentListFilter &filter, const DocumentRowSi
     while (rows.next()) {
         byParty.add(rows, Status, PartyCode, PartyName, Amount);
         if (sink)
-            sink(listedRow(rows, dates, ++line));
+            sink(noteRow(rows, dates, ++line));
     }
     if (read.outcome = rows.end(); read.outcome)
         read.byParty = byParty.totals();
