@@ -1,11 +1,8 @@
 #include "queries/consultant_balances.h"
 #include "db/ledger.h"
-#include "db/sql_reads.h"
 #include <algorithm>
 
 namespace {
-
-QString text(const QSqlQuery &q, int column) { return q.value(column).toString().trimmed(); }
 
 void sumByConsultant(ConsultantBalances &result)
 {
@@ -64,32 +61,24 @@ ConsultantBalances ConsultantBalances_Load(QSqlDatabase db, const CodeList &code
     }
     statement += " ORDER BY K.DOC_DATE DESC, K.IN_DOCNO DESC";
 
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    if (const Outcome ran = sql::run(query, statement, values); !ran) {
-        result.lines.error = ran.error;
-        return result;
-    }
-    while (query.next()) {
+    result.lines = readLedgerRows<ConsultantBookingLine>(db, statement, values, [](const RowCursor &rows) {
         ConsultantBookingLine line;
-        line.bookingDate = query.value(0);
-        line.booking = query.value(1).toLongLong();
-        line.consultantCode = query.value(2).toLongLong();
-        line.consultantName = text(query, 3);
-        line.partyName = text(query, 4);
-        line.debit = ledgerAmount(query.value(5));
-        line.credit = ledgerAmount(query.value(6));
+        line.bookingDate = rows.value(0);
+        line.booking = rows.value(1).toLongLong();
+        line.consultantCode = rows.value(2).toLongLong();
+        line.consultantName = ledgerText(rows, 3);
+        line.partyName = ledgerText(rows, 4);
+        line.debit = ledgerAmount(rows.value(5));
+        line.credit = ledgerAmount(rows.value(6));
         line.balance = line.debit.minus(line.credit).value_or(Money());
-        line.quotation = text(query, 7);
-        line.lead = text(query, 8);
-        line.startDate = query.value(9);
-        line.endDate = query.value(10);
-        line.tourDays = text(query, 11);
-        line.touristName = text(query, 12);
-        result.lines.rows.append(line);
-    }
-    if (const Outcome ended = sql::fetchEnd(query); !ended)
-        result.lines.error = ended.error;
+        line.quotation = ledgerText(rows, 7);
+        line.lead = ledgerText(rows, 8);
+        line.startDate = rows.value(9);
+        line.endDate = rows.value(10);
+        line.tourDays = ledgerText(rows, 11);
+        line.touristName = ledgerText(rows, 12);
+        return line;
+    });
     sumByConsultant(result);
     return result;
 }

@@ -11,24 +11,7 @@ QString counted(const CodeList &codes, const QString &alias)
 
 QVariantList countedValues(const CodeList &codes) { return codes.values() << QString(ledger::kApproved); }
 
-template <typename Row, typename RowOf>
-LedgerRows<Row> readRows(QSqlDatabase db, const QString &statement, const QVariantList &values, RowOf rowOf)
-{
-    LedgerRows<Row> result;
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    if (const Outcome ran = sql::run(query, statement, values); !ran) {
-        result.error = ran.error;
-        return result;
-    }
-    while (query.next())
-        result.rows.append(rowOf(std::as_const(query)));
-    if (const Outcome ended = sql::fetchEnd(query); !ended)
-        result.error = ended.error;
-    return result;
-}
-
-QString text(const QSqlQuery &q, int column) { return q.value(column).toString().trimmed(); }
+QString text(const RowCursor &rows, int column) { return ledgerText(rows, column); }
 
 } // namespace
 
@@ -45,7 +28,7 @@ LedgerRows<Row> readPeriodSums(QSqlDatabase db, const CodeList &codes, const QDa
                                       "WHERE %5 AND T.DOC_DATE >= ? AND T.DOC_DATE <= ? %6")
                                   .arg(keys, ledgerSumSql("T.DB_AMT"), ledgerSumSql("T.CR_AMT"), join,
                                        counted(codes, "T"), grouping);
-    return readRows<Row>(db, statement, countedValues(codes) << period.from << period.to, rowOf);
+    return readLedgerRows<Row>(db, statement, countedValues(codes) << period.from << period.to, rowOf);
 }
 
 } // namespace
@@ -55,7 +38,7 @@ LedgerRows<CrdbHeadLine> Crdb_HeadTotals(QSqlDatabase db, const CodeList &codes,
     return readPeriodSums<CrdbHeadLine>(
         db, codes, from, to, "T.DOC_CODE, A.ACCOUNT_DESC",
         "INNER JOIN M_TBL_DOCUMENTACCOUNT_COMB A ON A.DOC_CODE = T.DOC_CODE AND A.ACC_CODE = T.TO_ACC",
-        "GROUP BY T.DOC_CODE, A.ACCOUNT_DESC ORDER BY T.DOC_CODE, A.ACCOUNT_DESC", [](const QSqlQuery &q) {
+        "GROUP BY T.DOC_CODE, A.ACCOUNT_DESC ORDER BY T.DOC_CODE, A.ACCOUNT_DESC", [](const RowCursor &q) {
             return CrdbHeadLine{text(q, 0), text(q, 1), ledgerAmount(q.value(2)), ledgerAmount(q.value(3))};
         });
 }
@@ -64,7 +47,7 @@ LedgerRows<CrdbBankLine> Crdb_BankTotals(QSqlDatabase db, const CodeList &codes,
 {
     return readPeriodSums<CrdbBankLine>(
         db, codes, from, to, "B.BANK_NAME, T.DOC_STATUS", "INNER JOIN MST_BANK B ON B.BANK_ID = T.TO_BANKID",
-        "GROUP BY T.DOC_STATUS, B.BANK_NAME ORDER BY T.DOC_STATUS, B.BANK_NAME", [](const QSqlQuery &q) {
+        "GROUP BY T.DOC_STATUS, B.BANK_NAME ORDER BY T.DOC_STATUS, B.BANK_NAME", [](const RowCursor &q) {
             CrdbBankLine line{text(q, 0), text(q, 1), ledgerAmount(q.value(2)), ledgerAmount(q.value(3)), Money()};
             line.wholeBalance = line.debit.wholeRupees().minus(line.credit.wholeRupees()).value_or(Money());
             return line;
@@ -77,7 +60,7 @@ LedgerRows<CrdbBankBalance> Crdb_BankBalances(QSqlDatabase db, const CodeList &c
                                       "INNER JOIN MST_BANK B ON B.BANK_ID = T.TO_BANKID WHERE %3 "
                                       "GROUP BY B.BANK_NAME ORDER BY B.BANK_NAME")
                                   .arg(ledgerSumSql("T.DB_AMT"), ledgerSumSql("T.CR_AMT"), counted(codes, "T"));
-    return readRows<CrdbBankBalance>(db, statement, countedValues(codes), [](const QSqlQuery &q) {
+    return readLedgerRows<CrdbBankBalance>(db, statement, countedValues(codes), [](const RowCursor &q) {
         return CrdbBankBalance{text(q, 0), ledgerAmount(q.value(1)).minus(ledgerAmount(q.value(2))).value_or(Money())};
     });
 }

@@ -52,17 +52,18 @@ void AdviceNoteList::showRecords()
                     statusBox()->currentText()};
     filter.option = NoteOption(chosenOption());
     filter.typed = filter.option == NoteOption::Party ? boxText(ListingBox::PartyCode) : boxText(ListingBox::BookingNo);
-    ListRows notes;
+    Outcome read;
     {
         BusyCursor busy;
-        notes = m_kind == Kind::Hotel ? readHotelNotes(context().db, m_codes, filter)
-                                      : readVehicleNotes(context().db, m_codes, filter);
+        ListFiller list(grid(1));
+        const ListRowSink add = [&list](ListedTextRow &row) { list.add(row); };
+        read = m_kind == Kind::Hotel ? readHotelNotesInto(context().db, m_codes, filter, add)
+                                     : readVehicleNotesInto(context().db, m_codes, filter, add);
+        if (read)
+            list.finish();
     }
-    if (!notes.outcome) {
-        context().messages->info(this, notes.outcome.error);
-        return;
-    }
-    fillList(grid(1), m_kind == Kind::Hotel ? hotelNoteColumns() : vehicleNoteColumns(), std::move(notes.rows));
+    if (!read)
+        context().messages->info(this, read.error);
 }
 
 frm_LstANCP01::frm_LstANCP01(AppContext &context, QWidget *parent) : AdviceNoteList(context, Kind::Hotel, parent) {}

@@ -4,6 +4,7 @@
 #include "app/vb_grid.h"
 #include "queries/list_ancp03_rows.h"
 #include "queries/list_balance_codes.h"
+#include "queries/list_form_filter.h"
 #include "queries/list_grids.h"
 #include "queries/list_party_search.h"
 #include <QComboBox>
@@ -56,38 +57,30 @@ void frm_LstANCP03::Load_EmptyGrid1()
 
 DocumentListFilter frm_LstANCP03::currentFilter() const
 {
-    DocumentListFilter filter;
-    filter.docCode = "ANCP03";
-    filter.from = fromDate();
-    filter.to = toDate();
-    filter.status = statusBox()->currentText();
+    DocumentListFilter filter = datedFilter(*this, "ANCP03", statusBox()->currentText());
     filter.byTourDate = searchByBox()->currentText() == kTourDate;
     switch (chosenOption()) {
     case 2:
-        filter.by = ListNarrowing::Party;
-        filter.typed = boxText(ListingBox::PartyCode);
-        break;
+        return narrowed(filter, ListNarrowing::Party, boxText(ListingBox::PartyCode));
     case 3:
-        filter.by = ListNarrowing::Booking;
-        filter.typed = boxText(ListingBox::BookingNo);
-        break;
+        return narrowed(filter, ListNarrowing::Booking, boxText(ListingBox::BookingNo));
     default:
-        break;
+        return filter;
     }
-    return filter;
 }
 
 void frm_LstANCP03::Load_Grid1()
 {
     Load_EmptyGrid1();
-    DocumentListRead read;
+    Outcome read;
     {
         BusyCursor busy;
-        read = list_ancp03::rows(context().db, currentFilter(), m_balanceCodes);
-        list_grids::fillRows(grid(1), std::move(read.rows), [](const DocumentListRow &row) {
-            return list_ancp03::rowColour(row.status, row.cfa);
-        });
+        list_grids::RowFiller filler(
+            grid(1), [](const DocumentListRow &row) { return list_ancp03::rowColour(row.status, row.cfa); });
+        read = list_ancp03::rowsInto(context().db, currentFilter(), m_balanceCodes,
+                                     [&filler](DocumentListRow &&row) { filler.add(std::move(row)); });
+        filler.finish();
     }
-    if (!read.outcome)
-        context().messages->info(this, read.outcome.error);
+    if (!read)
+        context().messages->info(this, read.error);
 }

@@ -3,6 +3,7 @@
 #include "app/message_service.h"
 #include "app/vb_grid.h"
 #include "queries/list_ancp08_rows.h"
+#include "queries/list_form_filter.h"
 #include "queries/list_grids.h"
 #include "queries/list_party_search.h"
 #include "queries/list_tab_order.h"
@@ -84,16 +85,8 @@ void frm_LstANCP08::Load_EmptyGrid2()
 
 DocumentListFilter frm_LstANCP08::currentFilter() const
 {
-    DocumentListFilter filter;
-    filter.docCode = m_code;
-    filter.from = fromDate();
-    filter.to = toDate();
-    filter.status = statusBox()->currentText();
-    if (chosenOption() == 2) {
-        filter.by = ListNarrowing::Party;
-        filter.typed = boxText(ListingBox::PartyCode);
-    }
-    return filter;
+    const DocumentListFilter filter = datedFilter(*this, m_code, statusBox()->currentText());
+    return chosenOption() == 2 ? narrowed(filter, ListNarrowing::Party, boxText(ListingBox::PartyCode)) : filter;
 }
 
 void frm_LstANCP08::Load_Grid1()
@@ -101,31 +94,26 @@ void frm_LstANCP08::Load_Grid1()
     m_reported = false;
     Load_EmptyGrid1();
     Load_EmptyGrid2();
-    DocumentListRead read;
     int listed = 0;
     {
         BusyCursor busy;
-        read = list_ancp08::rows(context().db, currentFilter());
-        listed = list_grids::fillRows(grid(1), std::move(read.rows), [](const DocumentListRow &row) {
-            return list_grids::approvedOrCancelled(row.status);
-        });
+        list_grids::RowFiller filler(
+            grid(1), [](const DocumentListRow &row) { return list_grids::approvedOrCancelled(row.status); });
+        m_read = list_ancp08::read(context().db, currentFilter(),
+                                   [&filler](DocumentListRow &&row) { filler.add(std::move(row)); });
+        listed = filler.finish();
     }
-    report(read.outcome);
+    report(m_read.outcome);
     if (listed > 0)
         Load_Grid2();
 }
 
+// The totals come from the list's own read.
 void frm_LstANCP08::Load_Grid2()
 {
     Load_EmptyGrid2();
-    DocumentTotalsRead read;
-    {
-        BusyCursor busy;
-        read = list_ancp08::totalsByParty(context().db, currentFilter());
-        list_grids::fillTotals(
-            grid(2), read.rows,
-            [](const DocumentTotal &total, int n) { return QStringList{QString::number(n), total.code, total.name, total.amount}; },
-            list_grids::approvedOrCancelled);
-    }
-    report(read.outcome);
+    list_grids::fillTotals(
+        grid(2), m_read.byParty,
+        [](const DocumentTotal &total, int n) { return QStringList{QString::number(n), total.code, total.name, total.amount}; },
+        list_grids::approvedOrCancelled);
 }

@@ -1,6 +1,6 @@
 #pragma once
 #include "app/listing_form.h"
-#include "queries/list_document_rows.h"
+#include "queries/list_ancp08_rows.h"
 
 // The two lists of miscellaneous advice notes on parties: which one a form is.
 enum class MiscNoteList { Credit, Debit };
@@ -29,4 +29,5 @@ private:
 
     QString m_code;
     bool m_reported = false;
+    list_ancp08::Read m_read;  // the last list read, its totals with it
 };

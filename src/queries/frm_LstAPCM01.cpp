@@ -5,6 +5,7 @@
 #include "app/vb_colour.h"
 #include "app/vb_grid.h"
 #include "queries/list_apcm01_rows.h"
+#include "queries/list_form_filter.h"
 #include "queries/list_grids.h"
 #include "queries/list_party_search.h"
 #include "queries/list_tab_order.h"
@@ -50,6 +51,14 @@ QFont remarksMeasure()
     font.setPointSize(9);
     font.setBold(true);
     return font;
+}
+
+// A totals grid's rows: the status, the head's or bank's name and the sum.
+void fillNameTotals(VbGrid *grid, const QList<DocumentTotal> &totals)
+{
+    list_grids::fillTotals(
+        grid, totals, [](const DocumentTotal &total, int) { return QStringList{total.status, total.name, total.amount}; },
+        list_apcm01::rowColour);
 }
 
 } // namespace
@@ -193,28 +202,17 @@ void frm_LstAPCM01::Load_EmptyGrid3()
 
 DocumentListFilter frm_LstAPCM01::currentFilter() const
 {
-    DocumentListFilter filter;
-    filter.docCode = m_code;
-    filter.from = fromDate();
-    filter.to = toDate();
-    filter.status = statusBox()->currentText();
+    const DocumentListFilter filter = datedFilter(*this, m_code, statusBox()->currentText());
     switch (chosenOption()) {
     case 2:
-        filter.by = ListNarrowing::Party;
-        filter.typed = boxText(ListingBox::PartyCode);
-        break;
+        return narrowed(filter, ListNarrowing::Party, boxText(ListingBox::PartyCode));
     case 3:
-        filter.by = ListNarrowing::Bank;
-        filter.typed = bankBox()->currentText();
-        break;
+        return narrowed(filter, ListNarrowing::Bank, bankBox()->currentText());
     case 4:
-        filter.by = ListNarrowing::AccountHead;
-        filter.typed = m_accCode->currentText();
-        break;
+        return narrowed(filter, ListNarrowing::AccountHead, m_accCode->currentText());
     default:
-        break;
+        return filter;
     }
-    return filter;
 }
 
 void frm_LstAPCM01::Load_Grid1()
@@ -223,48 +221,33 @@ void frm_LstAPCM01::Load_Grid1()
     Load_EmptyGrid1();
     Load_EmptyGrid2();
     Load_EmptyGrid3();
-    DocumentListRead read;
     int listed = 0;
     {
         BusyCursor busy;
-        read = list_apcm01::rows(context().db, currentFilter());
-        listed = list_grids::fillRows(grid(1), std::move(read.rows), [](const DocumentListRow &row) {
-            return list_apcm01::rowColour(row.status);
-        });
+        list_grids::RowFiller filler(grid(1),
+                                     [](const DocumentListRow &row) { return list_apcm01::rowColour(row.status); });
+        m_read = list_apcm01::read(context().db, currentFilter(),
+                                   [&filler](DocumentListRow &&row) { filler.add(std::move(row)); });
+        listed = filler.finish();
     }
-    report(read.outcome);
+    report(m_read.outcome);
     if (listed == 0)
         return;
     Load_Grid2();
     Load_Grid3();
 }
 
+// The totals come from the list's own read.
 void frm_LstAPCM01::Load_Grid2()
 {
     Load_EmptyGrid2();
-    DocumentTotalsRead read;
-    {
-        BusyCursor busy;
-        read = list_apcm01::totalsByHead(context().db, currentFilter());
-        list_grids::fillTotals(
-            grid(2), read.rows, [](const DocumentTotal &total, int) { return QStringList{total.status, total.name, total.amount}; },
-            list_apcm01::rowColour);
-    }
-    report(read.outcome);
+    fillNameTotals(grid(2), m_read.byHead);
 }
 
 void frm_LstAPCM01::Load_Grid3()
 {
     Load_EmptyGrid3();
-    DocumentTotalsRead read;
-    {
-        BusyCursor busy;
-        read = list_apcm01::totalsByBank(context().db, currentFilter());
-        list_grids::fillTotals(
-            grid(3), read.rows, [](const DocumentTotal &total, int) { return QStringList{total.status, total.name, total.amount}; },
-            list_apcm01::rowColour);
-    }
-    report(read.outcome);
+    fillNameTotals(grid(3), m_read.byBank);
 }
 
 void frm_LstAPCM01::rowOpened(int row)

@@ -1,6 +1,6 @@
 #pragma once
 #include "app/listing_form.h"
-#include "queries/list_document_rows.h"
+#include "queries/list_apcm01_rows.h"
 #include "reports/general_voucher_command.h"
 
 class QComboBox;
@@ -43,4 +43,5 @@ private:
     QComboBox *m_accCode = nullptr;
     QLabel *m_accDesc = nullptr;
     bool m_reported = false;
+    list_apcm01::Read m_read;  // the last list read, its totals with it
 };

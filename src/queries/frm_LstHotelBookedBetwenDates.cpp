@@ -64,15 +64,17 @@ void frm_LstHotelBookedBetwenDates::showRecords()
     case StayOption::All:
         break;
     }
-    StayList list;
+    StayTotalsRead read;
     {
         BusyCursor busy;
-        list = readStayList(context().db, m_codes, filter);
+        ListFiller list(grid(1));
+        read = readStayListInto(context().db, m_codes, filter, [&list](ListedTextRow &row) { list.add(row); });
+        if (read.outcome)
+            list.finish();
     }
-    if (!list.listed.outcome) {
-        context().messages->info(this, list.listed.outcome.error);
+    if (!read.outcome) {
+        context().messages->info(this, read.outcome.error);
         return;
     }
-    fillList(grid(1), stayListColumns(), std::move(list.listed.rows));
-    writeTotalsRow(grid(2), stayTotalsRow(list.totals));
+    writeTotalsRow(grid(2), stayTotalsRow(read.totals));
 }

@@ -2,6 +2,7 @@
 #include "app/money.h"
 #include "db/code_lists.h"
 #include "db/read_result.h"
+#include "db/row_cursor.h"
 #include <QDate>
 #include <QList>
 #include <QSqlDatabase>
@@ -20,6 +21,27 @@ struct LedgerRows {
     QString error;
     bool failed() const { return !error.isEmpty(); }
 };
+
+// Reads the rows of a ledger query through the row reader, `rowOf` making
+// each listed row from the row the reader stands on.
+template <typename Row, typename RowOf>
+LedgerRows<Row> readLedgerRows(QSqlDatabase db, const QString &statement, const QVariantList &values, RowOf rowOf)
+{
+    LedgerRows<Row> result;
+    RowCursor rows(db);
+    if (const Outcome ran = rows.run(statement, values); !ran) {
+        result.error = ran.error;
+        return result;
+    }
+    while (rows.next())
+        result.rows.append(rowOf(std::as_const(rows)));
+    if (const Outcome ended = rows.end(); !ended)
+        result.error = ended.error;
+    return result;
+}
+
+// A column's text with the white space at its ends removed.
+inline QString ledgerText(const RowCursor &rows, int column) { return rows.text(column).trimmed(); }
 
 // The stored bounds of a period: the from day at 00:00:00 through the whole
 // to day, so that a posting stamped on the to day with a time counts.

@@ -47,40 +47,32 @@ PartyLedger LedgerDetails_Load(QSqlDatabase db, const CodeList &codes, qint64 pa
     ledger.asAtRead = true;
     ledger.asAt = *asAt;
 
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
     const QString statement =
         "SELECT DOC_CODE, DOC_DATE, DOC_NO, DOC_DESC, DB_AMT, CR_AMT, CREATED_ON, CREATED_BY "
         "FROM M_TBL_TRANSACTION WHERE " +
         partyRows(codes) + " AND DOC_DATE >= ? AND DOC_DATE <= ? ORDER BY DOC_DATE DESC, DOC_NO DESC";
-    if (const Outcome ran = sql::run(query, statement, partyValues(codes, partyCode) << period.from << period.to);
-        !ran) {
-        ledger.postings.error = ran.error;
-        return ledger;
-    }
     // Walked back from the balance as at the to day: each posting is taken
     // out by its debit less its credit, so the bottom row opens with the
     // balance before the from day.
     Money running = ledger.asAt.balance;
-    while (query.next()) {
-        LedgerPosting p;
-        p.code = query.value(0).toString().trimmed();
-        p.date = query.value(1);
-        p.number = query.value(2).toLongLong();
-        p.description = query.value(3);
-        p.debit = ledgerAmount(query.value(4));
-        p.credit = ledgerAmount(query.value(5));
-        p.createdOn = query.value(6);
-        p.createdBy = query.value(7).toString().trimmed();
-        p.closing = running;
-        running = running.minus(p.debit.minus(p.credit).value_or(Money())).value_or(running);
-        p.opening = running;
-        ledger.postings.rows.append(p);
-    }
-    if (const Outcome ended = sql::fetchEnd(query); !ended) {
-        ledger.postings.error = ended.error;
+    ledger.postings = readLedgerRows<LedgerPosting>(
+        db, statement, partyValues(codes, partyCode) << period.from << period.to, [&running](const RowCursor &rows) {
+            LedgerPosting p;
+            p.code = ledgerText(rows, 0);
+            p.date = rows.value(1);
+            p.number = rows.value(2).toLongLong();
+            p.description = rows.value(3);
+            p.debit = ledgerAmount(rows.value(4));
+            p.credit = ledgerAmount(rows.value(5));
+            p.createdOn = rows.value(6);
+            p.createdBy = ledgerText(rows, 7);
+            p.closing = running;
+            running = running.minus(p.debit.minus(p.credit).value_or(Money())).value_or(running);
+            p.opening = running;
+            return p;
+        });
+    if (ledger.postings.failed())
         return ledger;
-    }
 
     const ReadResult<LedgerTotals> inPeriod =
         totals(db, codes, partyCode, "DOC_DATE >= ? AND DOC_DATE <= ?", {period.from, period.to});

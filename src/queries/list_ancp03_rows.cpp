@@ -2,10 +2,8 @@
 #include "app/money.h"
 #include "queries/booking_standing.h"
 #include "db/date_text.h"
-#include "db/sql.h"
-#include "db/sql_reads.h"
+#include "db/row_cursor.h"
 #include "postings/bank/bank_lists.h"
-#include <QSqlQuery>
 
 namespace list_ancp03 {
 
@@ -29,41 +27,59 @@ std::pair<QString, QString> standingCells(const std::optional<BookingStanding> &
     return {standing->paid.amountText(), standing->balance.amountText()};
 }
 
-DocumentListRow noteRow(const QSqlQuery &query, const DateText &dates, int number, const QString &paid,
+// The columns of a note's read, in the order of kNoteColumns, then the two
+// sums of the balance where the read has them.
+enum Column {
+    DocDate, DocNo, Booking, BillNo, PartyCode, PartyName, Amount, TourDate, Description, Quantity, Rate, Status,
+    CreatedBy, CreatedOn, Cfa, Debits, Credits
+};
+
+DocumentListRow noteRow(const RowCursor &rows, const DateText &dates, int number, const QString &paid,
                         const QString &balance)
 {
     DocumentListRow row;
-    row.status = text(query, 11);
-    row.cfa = text(query, 14);
+    row.status = text(rows, Status);
+    row.cfa = text(rows, Cfa);
     row.cells = {QString::number(number),
-                 trimBlanks(dates.date(query.value(0))),
-                 text(query, 1),
-                 text(query, 2),
-                 text(query, 3),
-                 text(query, 4),
-                 text(query, 5),
-                 amount(query.value(6)),
+                 trimBlanks(rows.date(DocDate, dates)),
+                 text(rows, DocNo),
+                 text(rows, Booking),
+                 text(rows, BillNo),
+                 text(rows, PartyCode),
+                 text(rows, PartyName),
+                 amount(rows.value(Amount)),
                  paid,
                  balance,
-                 trimBlanks(dates.date(query.value(7))),
-                 text(query, 8),
-                 text(query, 9),
-                 amount(query.value(10)),
-                 amount(query.value(6)),
+                 trimBlanks(rows.date(TourDate, dates)),
+                 text(rows, Description),
+                 text(rows, Quantity),
+                 amount(rows.value(Rate)),
+                 amount(rows.value(Amount)),
                  row.status,
-                 joined(text(query, 12), trimBlanks(dates.dateTime(query.value(13))))};
+                 joined(text(rows, CreatedBy), trimBlanks(rows.dateTime(CreatedOn, dates)))};
     return row;
+}
+
+// The paid amount and balance cells of the note the read stands on, from
+// the two sums its read carries.
+std::pair<QString, QString> summedCells(const RowCursor &rows)
+{
+    const std::optional<Money> debits = Money::fromValue(rows.value(Debits));
+    const std::optional<Money> credits = Money::fromValue(rows.value(Credits));
+    if (!debits || !credits)
+        return {};
+    return standingCells(standingOf(StandingSide::Supplier, *debits, *credits));
 }
 
 } // namespace
 
-DocumentListRead rows(QSqlDatabase db, const DocumentListFilter &filter, const CodeList &codes)
+Outcome rowsInto(QSqlDatabase db, const DocumentListFilter &filter, const CodeList &codes,
+                 const DocumentRowSink &sink)
 {
-    DocumentListRead read;
     QVariantList values;
     const std::optional<QString> where = conditions(filter, values);
     if (!where)
-        return read;
+        return Outcome::done();
     const bool withBalance = !codes.codes.isEmpty();
     QString statement = "SELECT " + kNoteColumns;
     QVariantList allValues;
@@ -75,23 +91,22 @@ DocumentListRead rows(QSqlDatabase db, const DocumentListFilter &filter, const C
     }
     statement += kNoteSource + " WHERE " + *where + kOrder;
     allValues << values;
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    read.outcome = sql::run(query, statement, allValues);
-    if (!read.outcome)
-        return read;
+    RowCursor rows(db);
+    if (const Outcome ran = rows.run(statement, allValues); !ran)
+        return ran;
     const DateText dates;
-    while (query.next()) {
-        std::pair<QString, QString> figures;
-        if (withBalance) {
-            const std::optional<Money> debits = Money::fromValue(query.value(15));
-            const std::optional<Money> credits = Money::fromValue(query.value(16));
-            if (debits && credits)
-                figures = standingCells(standingOf(StandingSide::Supplier, *debits, *credits));
-        }
-        read.rows.append(noteRow(query, dates, int(read.rows.size()) + 1, figures.first, figures.second));
+    int number = 0;
+    while (rows.next()) {
+        const std::pair<QString, QString> figures = withBalance ? summedCells(rows) : std::pair<QString, QString>();
+        sink(noteRow(rows, dates, ++number, figures.first, figures.second));
     }
-    read.outcome = sql::fetchEnd(query);
+    return rows.end();
+}
+
+DocumentListRead rows(QSqlDatabase db, const DocumentListFilter &filter, const CodeList &codes)
+{
+    DocumentListRead read;
+    read.outcome = rowsInto(db, filter, codes, [&read](DocumentListRow &&row) { read.rows.append(std::move(row)); });
     return read;
 }
 
@@ -102,28 +117,34 @@ DocumentListRead rowsNoteByNote(QSqlDatabase db, const DocumentListFilter &filte
     const std::optional<QString> where = conditions(filter, values);
     if (!where)
         return read;
-    // Not forward-only: a read per note runs while the notes are read, and
-    // Qt's PostgreSQL driver drops a forward-only result at the next statement.
-    QSqlQuery query(db);
-    read.outcome = sql::run(query, "SELECT " + kNoteColumns + kNoteSource + " WHERE " + *where + kOrder, values);
-    if (!read.outcome)
-        return read;
-    const DateText dates;
-    const bool withBalance = !codes.codes.isEmpty();
-    while (query.next()) {
-        std::pair<QString, QString> figures;
-        if (withBalance) {
-            const ReadResult<BookingStanding> standing = readBookingStanding(
-                db, codes, StandingSide::Supplier, query.value(2).toLongLong(), query.value(4).toLongLong());
-            if (standing.isFailed()) {
-                read.outcome = standing.outcome();
-                return read;
-            }
-            figures = standingCells(standing.value());
+    // The notes first, then a read per note once their read has ended.
+    QList<std::pair<qint64, qint64>> keys;
+    {
+        RowCursor rows(db);
+        if (read.outcome = rows.run("SELECT " + kNoteColumns + kNoteSource + " WHERE " + *where + kOrder, values);
+            !read.outcome)
+            return read;
+        const DateText dates;
+        while (rows.next()) {
+            keys << std::make_pair(rows.value(Booking).toLongLong(), rows.value(PartyCode).toLongLong());
+            read.rows.append(noteRow(rows, dates, int(read.rows.size()) + 1, {}, {}));
         }
-        read.rows.append(noteRow(query, dates, int(read.rows.size()) + 1, figures.first, figures.second));
+        if (read.outcome = rows.end(); !read.outcome)
+            return read;
     }
-    read.outcome = sql::fetchEnd(query);
+    if (codes.codes.isEmpty())
+        return read;
+    for (qsizetype i = 0; i < keys.size(); ++i) {
+        const ReadResult<BookingStanding> standing =
+            readBookingStanding(db, codes, StandingSide::Supplier, keys[i].first, keys[i].second);
+        if (standing.isFailed()) {
+            read.outcome = standing.outcome();
+            return read;
+        }
+        const std::pair<QString, QString> figures = standingCells(standing.value());
+        read.rows[i].cells[kPaidColumn - 1] = figures.first;
+        read.rows[i].cells[kBalanceColumn - 1] = figures.second;
+    }
     return read;
 }
 

@@ -22,6 +22,9 @@ inline const QString kBalanceCodes = QStringLiteral("ANCPBAL3");
 // note's booking and supplier over the approved documents of `codes`, summed
 // in the notes' read for each note's booking alone; blank when `codes` is empty.
 DocumentListRead rows(QSqlDatabase db, const DocumentListFilter &filter, const CodeList &codes);
+// The same rows handed to `sink` as they are read, for a grid filled in one pass.
+Outcome rowsInto(QSqlDatabase db, const DocumentListFilter &filter, const CodeList &codes,
+                 const document_list::DocumentRowSink &sink);
 
 // The same figures read for one note at a time, one summary read per note:
 // the reference the list's own read is measured and checked against.

@@ -18,4 +18,13 @@ DocumentListRead rows(QSqlDatabase db, const DocumentListFilter &filter);
 // Sums per status and party (code and name), in party name order.
 DocumentTotalsRead totalsByParty(QSqlDatabase db, const DocumentListFilter &filter);
 
+// The list and its totals from one read of the window: the listed notes
+// handed to `sink` as they are read (it may be left empty), the totals summed
+// from the same rows.
+struct Read {
+    Outcome outcome;
+    QList<DocumentTotal> byParty;
+};
+Read read(QSqlDatabase db, const DocumentListFilter &filter, const document_list::DocumentRowSink &sink);
+
 } // namespace list_ancp08

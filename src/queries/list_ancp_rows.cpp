@@ -20,26 +20,74 @@ bool noteConditions(const NoteListFilter &filter, const QString &docCode, QStrin
 
 QColor noteColour(const ListedValues &q) { return cfaColour(q.text("DOC_STATUS"), q.text("CFA")); }
 
-ListRows readNotes(QSqlDatabase db, const CodeList &codes, const NoteListFilter &filter, const QString &docCode,
-                   const QString &columns, const QString &joins, const QList<ListColumn> &listColumns)
+// What sets the two lists apart: their code, their own columns and joins.
+struct NoteKind {
+    QString docCode, columns, joins;
+    const QList<ListColumn> &listColumns;
+};
+
+// The statement of a list of notes and its bound values; nothing when the
+// filter can select nothing.
+std::optional<QString> noteStatement(const CodeList &codes, const NoteListFilter &filter, const NoteKind &kind,
+                                     QVariantList &values)
 {
-    QVariantList values;
     const StandingJoin standing = standingJoin(codes, StandingSide::Supplier, "a.IN_DOCNO", "a.PARTY_CODE");
     values << standing.values;
     QString where;
-    if (!noteConditions(filter, docCode, where, values))
-        return {};
-    const QString statement = "SELECT " + columns + ", d.PARTY_NAME, d.CFA, " + standing.columns +
-                              " FROM M_TBL_TRANSACTION a JOIN M_TBL_PARTY d ON d.PARTY_CODE = a.PARTY_CODE" + joins +
-                              standing.join + " WHERE " + where + " ORDER BY a.DOC_DATE DESC, a.DOC_NO DESC";
-    return readListRows(db, statement, values, listColumns, noteColour);
+    if (!noteConditions(filter, kind.docCode, where, values))
+        return std::nullopt;
+    return "SELECT " + kind.columns + ", d.PARTY_NAME, d.CFA, " + standing.columns +
+           " FROM M_TBL_TRANSACTION a JOIN M_TBL_PARTY d ON d.PARTY_CODE = a.PARTY_CODE" + kind.joins + standing.join +
+           " WHERE " + where + " ORDER BY a.DOC_DATE DESC, a.DOC_NO DESC";
 }
 
-} // namespace
-
-const QList<ListColumn> &hotelNoteColumns()
+NoteKind hotelKind()
 {
-    static const QList<ListColumn> columns = {
+    return {"ANCP01",
+            "a.DOC_DATE, a.DOC_NO, a.IN_DOCNO, a.BILL_NO, a.PARTY_CODE, a.GRAND_TOTAL, a.START_DT, a.END_DT, "
+            "a.HOTEL_NAME, a.HOTEL_PLACE, b.ROOM_TYPE, a.ROOM_TYPE2, c.MEAL_PLAN, a.NOOF_ROOM, a.ROOM_RATE, "
+            "a.DAYS_ROOM, a.TOTL_ROOMCOST, a.NOOF_ROOMSNGL, a.SNGLROOM_RATE, a.DAYS_ROOMSNGL, "
+            "a.TOTL_SNGLROOMCOST, a.NOOF_EXTBED, a.EXTRBED_RATE, a.DAYS_EXTBED, a.TOTL_EXTRABEDCOST, "
+            "a.NOOF_CWB, a.CWB_RATE, a.DAYS_CWB, a.TOTL_CWBCOST, a.NOOF_CNB, a.CNB_RATE, a.DAYS_CNB, "
+            "a.TOTL_CNBCOST, a.DOC_STATUS, a.CREATED_BY, a.CREATED_ON",
+            " JOIN M_TBL_HOTELROOMTYPE b ON b.ROOMTYPE_CODE = a.ROOMTYPE_CODE"
+            " JOIN M_TBL_MEALPLAN c ON c.MEALPLAN_CODE = a.MEALPLAN_CODE",
+            hotelNoteColumns()};
+}
+
+NoteKind vehicleKind()
+{
+    return {"ANCP02",
+            "a.DOC_DATE, a.DOC_NO, a.IN_DOCNO, a.BILL_NO, a.PARTY_CODE, a.GRAND_TOTAL, a.START_DT, "
+            "c.VEH_BRAND, a.VEH_NOS, a.VEH_RATE, a.DOC_STATUS, a.CREATED_BY, a.CREATED_ON",
+            " JOIN MST_VEHICLEBRANDTYPE c ON c.VEH_BRANDID = a.VEH_BRANDID", vehicleNoteColumns()};
+}
+
+ListRows readNotes(QSqlDatabase db, const CodeList &codes, const NoteListFilter &filter, const NoteKind &kind)
+{
+    QVariantList values;
+    const std::optional<QString> statement = noteStatement(codes, filter, kind, values);
+    if (!statement)
+        return {};
+    return readListRows(db, *statement, values, kind.listColumns, noteColour);
+}
+
+Outcome readNotesInto(QSqlDatabase db, const CodeList &codes, const NoteListFilter &filter, const NoteKind &kind,
+                      const ListRowSink &sink)
+{
+    QVariantList values;
+    const std::optional<QString> statement = noteStatement(codes, filter, kind, values);
+    if (!statement)
+        return Outcome::done();
+    ListReadHooks hooks;
+    hooks.colour = noteColour;
+    return readListRowsInto(db, *statement, values, kind.listColumns, hooks, sink);
+}
+
+// The first columns, alike in both lists but for their widths.
+QList<ListColumn> noteHeadColumns(int amountWidth, int paidWidth, int balanceWidth)
+{
+    return {
         {"SLNO", 800, "", F::Serial, ""},
         {"DOCUMNT DT", 1200, "", F::Date, "DOC_DATE"},
         {"DOCUMNT NO", 1500, "", F::Text, "DOC_NO"},
@@ -47,9 +95,17 @@ const QList<ListColumn> &hotelNoteColumns()
         {"BILL NO", 1200, "", F::Text, "BILL_NO"},
         {"PARTY CODE", 1500, "", F::Text, "PARTY_CODE"},
         {"PARTY NAME", 3000, "", F::Text, "PARTY_NAME"},
-        {"CR AMOUNT", 1600, "0.00", F::Amount, "GRAND_TOTAL"},
-        {"PAID AMOUNT", 1200, "0.00", F::Amount, "PAID"},
-        {"BALANCE", 1200, "0.00", F::Amount, "PARTY_BALANCE"},
+        {"CR AMOUNT", amountWidth, "0.00", F::Amount, "GRAND_TOTAL"},
+        {"PAID AMOUNT", paidWidth, "0.00", F::Amount, "PAID"},
+        {"BALANCE", balanceWidth, "0.00", F::Amount, "PARTY_BALANCE"},
+    };
+}
+
+} // namespace
+
+const QList<ListColumn> &hotelNoteColumns()
+{
+    static const QList<ListColumn> columns = noteHeadColumns(1600, 1200, 1200) + QList<ListColumn>{
         {"CHKIN DT", 2000, "", F::Date, "START_DT"},
         {"CHKOT DT", 2000, "", F::Date, "END_DT"},
         {"HOTEL NAME", 2000, "", F::Text, "HOTEL_NAME"},
@@ -85,17 +141,7 @@ const QList<ListColumn> &hotelNoteColumns()
 
 const QList<ListColumn> &vehicleNoteColumns()
 {
-    static const QList<ListColumn> columns = {
-        {"SLNO", 800, "", F::Serial, ""},
-        {"DOCUMNT DT", 1200, "", F::Date, "DOC_DATE"},
-        {"DOCUMNT NO", 1500, "", F::Text, "DOC_NO"},
-        {"CBPT NO", 1500, "", F::Text, "IN_DOCNO"},
-        {"BILL NO", 1200, "", F::Text, "BILL_NO"},
-        {"PARTY CODE", 1500, "", F::Text, "PARTY_CODE"},
-        {"PARTY NAME", 3000, "", F::Text, "PARTY_NAME"},
-        {"CR AMOUNT", 1500, "0.00", F::Amount, "GRAND_TOTAL"},
-        {"PAID AMOUNT", 1500, "0.00", F::Amount, "PAID"},
-        {"BALANCE", 1500, "0.00", F::Amount, "PARTY_BALANCE"},
+    static const QList<ListColumn> columns = noteHeadColumns(1500, 1500, 1500) + QList<ListColumn>{
         {"TOUR DT", 1200, "", F::Date, "START_DT"},
         {"VEHICLE BRAND", 3000, "", F::Text, "VEH_BRAND"},
         {"NOS", 900, "0", F::Number, "VEH_NOS"},
@@ -109,22 +155,22 @@ const QList<ListColumn> &vehicleNoteColumns()
 
 ListRows readHotelNotes(QSqlDatabase db, const CodeList &codes, const NoteListFilter &filter)
 {
-    return readNotes(db, codes, filter, "ANCP01",
-                     "a.DOC_DATE, a.DOC_NO, a.IN_DOCNO, a.BILL_NO, a.PARTY_CODE, a.GRAND_TOTAL, a.START_DT, a.END_DT, "
-                     "a.HOTEL_NAME, a.HOTEL_PLACE, b.ROOM_TYPE, a.ROOM_TYPE2, c.MEAL_PLAN, a.NOOF_ROOM, a.ROOM_RATE, "
-                     "a.DAYS_ROOM, a.TOTL_ROOMCOST, a.NOOF_ROOMSNGL, a.SNGLROOM_RATE, a.DAYS_ROOMSNGL, "
-                     "a.TOTL_SNGLROOMCOST, a.NOOF_EXTBED, a.EXTRBED_RATE, a.DAYS_EXTBED, a.TOTL_EXTRABEDCOST, "
-                     "a.NOOF_CWB, a.CWB_RATE, a.DAYS_CWB, a.TOTL_CWBCOST, a.NOOF_CNB, a.CNB_RATE, a.DAYS_CNB, "
-                     "a.TOTL_CNBCOST, a.DOC_STATUS, a.CREATED_BY, a.CREATED_ON",
-                     " JOIN M_TBL_HOTELROOMTYPE b ON b.ROOMTYPE_CODE = a.ROOMTYPE_CODE"
-                     " JOIN M_TBL_MEALPLAN c ON c.MEALPLAN_CODE = a.MEALPLAN_CODE",
-                     hotelNoteColumns());
+    return readNotes(db, codes, filter, hotelKind());
 }
 
 ListRows readVehicleNotes(QSqlDatabase db, const CodeList &codes, const NoteListFilter &filter)
 {
-    return readNotes(db, codes, filter, "ANCP02",
-                     "a.DOC_DATE, a.DOC_NO, a.IN_DOCNO, a.BILL_NO, a.PARTY_CODE, a.GRAND_TOTAL, a.START_DT, "
-                     "c.VEH_BRAND, a.VEH_NOS, a.VEH_RATE, a.DOC_STATUS, a.CREATED_BY, a.CREATED_ON",
-                     " JOIN MST_VEHICLEBRANDTYPE c ON c.VEH_BRANDID = a.VEH_BRANDID", vehicleNoteColumns());
+    return readNotes(db, codes, filter, vehicleKind());
+}
+
+Outcome readHotelNotesInto(QSqlDatabase db, const CodeList &codes, const NoteListFilter &filter,
+                           const ListRowSink &sink)
+{
+    return readNotesInto(db, codes, filter, hotelKind(), sink);
+}
+
+Outcome readVehicleNotesInto(QSqlDatabase db, const CodeList &codes, const NoteListFilter &filter,
+                             const ListRowSink &sink)
+{
+    return readNotesInto(db, codes, filter, vehicleKind(), sink);
 }

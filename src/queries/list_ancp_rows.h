@@ -20,3 +20,8 @@ const QList<ListColumn> &vehicleNoteColumns();  // 17 columns from column 1
 // `codes` is "ANCPBAL1" for the hotel notes and "ANCPBAL2" for the vehicle notes.
 ListRows readHotelNotes(QSqlDatabase db, const CodeList &codes, const NoteListFilter &filter);
 ListRows readVehicleNotes(QSqlDatabase db, const CodeList &codes, const NoteListFilter &filter);
+// The same rows handed to `sink` as they are read, for a grid filled in one pass.
+Outcome readHotelNotesInto(QSqlDatabase db, const CodeList &codes, const NoteListFilter &filter,
+                           const ListRowSink &sink);
+Outcome readVehicleNotesInto(QSqlDatabase db, const CodeList &codes, const NoteListFilter &filter,
+                             const ListRowSink &sink);

@@ -1,10 +1,13 @@
 #include "queries/list_apcm01_rows.h"
 #include "app/money.h"
 #include "db/date_text.h"
+#include "db/row_cursor.h"
 #include "db/sql.h"
 #include "db/sql_reads.h"
 #include "postings/bank/bank_lists.h"
+#include "queries/document_sums.h"
 #include <QSqlQuery>
+#include <tuple>
 
 namespace list_apcm01 {
 
@@ -17,61 +20,119 @@ const QString kToBankName = QStringLiteral("k.BANK_NAME");
 
 } // namespace
 
-DocumentListRead rows(QSqlDatabase db, const DocumentListFilter &filter)
+namespace {
+
+// The columns of the read, in the order of the statement.
+enum Column {
+    DocDate, DocNo, PartyName, PartyCode, Remarks, HeadName, ToBank, PayMode, InstrNo, InstrDate, InstrBank, Amount,
+    Status, CreatedOn, CreatedBy, UpdateOn, UpdateBy, CancelledOn, CancelledBy, BankFound, HeadFound, Listed
+};
+
+DocumentListRow listedRow(const RowCursor &rows, const DateText &dates)
 {
-    return readFilteredRows(
-        db, filter,
+    DocumentListRow row;
+    row.status = text(rows, Status);
+    row.cells = {trimBlanks(rows.date(DocDate, dates)),
+                 text(rows, DocNo),
+                 joined(text(rows, PartyName), text(rows, PartyCode)),
+                 text(rows, Remarks),
+                 text(rows, HeadName),
+                 text(rows, ToBank),
+                 text(rows, PayMode),
+                 text(rows, InstrNo),
+                 trimBlanks(rows.date(InstrDate, dates)),
+                 text(rows, InstrBank),
+                 amount(rows.value(Amount)),
+                 row.status,
+                 joined(trimBlanks(rows.dateTime(CreatedOn, dates)), text(rows, CreatedBy)),
+                 joined(trimBlanks(rows.dateTime(UpdateOn, dates)), text(rows, UpdateBy)),
+                 joined(trimBlanks(rows.dateTime(CancelledOn, dates)), text(rows, CancelledBy))};
+    return row;
+}
+
+// Sums in the order of the status, then the name (a head's description or
+// a bank's name), as a grouped read ordered them.
+using NameKey = std::tuple<QString, qint64, QString>;
+
+} // namespace
+
+Read read(QSqlDatabase db, const DocumentListFilter &filter, const DocumentRowSink &sink)
+{
+    Read read;
+    QVariantList values;
+    const std::optional<QString> where = conditions(filter, values, kToBankName);
+    if (!where)
+        return read;
+    NameOrder heads, banks;
+    if (read.outcome = heads.read(db, "M_TBL_DOCUMENTACCOUNT_COMB", "ACCOUNT_DESC"); !read.outcome)
+        return read;
+    if (read.outcome = banks.read(db, "MST_BANK", "BANK_NAME"); !read.outcome)
+        return read;
+    // The masters joined outer: the bank totals count every voucher with its
+    // "TO BANK" bank, the head totals those that also have their head, the
+    // list those with every master.
+    RowCursor rows(db);
+    read.outcome = rows.run(
         "SELECT a.DOC_DATE, a.DOC_NO, p.PARTY_NAME, a.PARTY_CODE, a.REMARKS, c.ACCOUNT_DESC, "
         "k.BANK_NAME AS DEP_BANK, m.PAY_MODE, a.INSTR_NO, a.INSTR_DATE, i.BANK_NAME AS INSTR_BANKNAME, "
         "a.GRAND_TOTAL, a.DOC_STATUS, a.CREATED_ON, a.CREATED_BY, a.UPDATE_ON, a.UPDATE_BY, a.CNCL_ON, "
-        "a.CNCL_BY "
+        "a.CNCL_BY, CASE WHEN k.BANK_ID IS NULL THEN 0 ELSE 1 END, "
+        "CASE WHEN c.ACC_CODE IS NULL THEN 0 ELSE 1 END, "
+        "CASE WHEN c.ACC_CODE IS NULL OR d.DOC_CODE IS NULL OR k.BANK_ID IS NULL OR m.MODE_ID IS NULL "
+        "OR i.BANK_ID IS NULL OR p.PARTY_CODE IS NULL THEN 0 ELSE 1 END "
         "FROM M_TBL_TRANSACTION a "
-        "JOIN M_TBL_DOCUMENTACCOUNT_COMB c ON c.DOC_CODE = a.DOC_CODE AND c.ACC_CODE = a.TO_ACC "
-        "JOIN MST_DOCUMENTCODES d ON d.DOC_CODE = a.DOC_CODE "
-        "JOIN MST_BANK k ON k.BANK_ID = a.TO_BANKID "
-        "JOIN MST_PAYMODE m ON m.MODE_ID = a.PAY_MODEID "
-        "JOIN MST_BANK i ON i.BANK_ID = a.BANK_ID "
-        "JOIN M_TBL_PARTY p ON p.PARTY_CODE = a.PARTY_CODE",
-        [](const QSqlQuery &query, const DateText &dates, int) {
-            DocumentListRow row;
-            row.status = text(query, 12);
-            row.cells = {trimBlanks(dates.date(query.value(0))),
-                         text(query, 1),
-                         joined(text(query, 2), text(query, 3)),
-                         text(query, 4),
-                         text(query, 5),
-                         text(query, 6),
-                         text(query, 7),
-                         text(query, 8),
-                         trimBlanks(dates.date(query.value(9))),
-                         text(query, 10),
-                         amount(query.value(11)),
-                         row.status,
-                         joined(trimBlanks(dates.dateTime(query.value(13))), text(query, 14)),
-                         joined(trimBlanks(dates.dateTime(query.value(15))), text(query, 16)),
-                         joined(trimBlanks(dates.dateTime(query.value(17))), text(query, 18))};
-            return row;
-        },
-        kToBankName);
+        "LEFT JOIN M_TBL_DOCUMENTACCOUNT_COMB c ON c.DOC_CODE = a.DOC_CODE AND c.ACC_CODE = a.TO_ACC "
+        "LEFT JOIN MST_DOCUMENTCODES d ON d.DOC_CODE = a.DOC_CODE "
+        "LEFT JOIN MST_BANK k ON k.BANK_ID = a.TO_BANKID "
+        "LEFT JOIN MST_PAYMODE m ON m.MODE_ID = a.PAY_MODEID "
+        "LEFT JOIN MST_BANK i ON i.BANK_ID = a.BANK_ID "
+        "LEFT JOIN M_TBL_PARTY p ON p.PARTY_CODE = a.PARTY_CODE "
+        "WHERE " + *where + " ORDER BY a.DOC_DATE DESC, a.DOC_NO DESC",
+        values);
+    if (!read.outcome)
+        return read;
+    DocumentSums<NameKey> byHead, byBank;
+    const DateText dates;
+    while (rows.next()) {
+        if (rows.value(BankFound).toInt() == 1) {
+            const QVariant status = rows.value(Status);
+            const QVariant amount = rows.value(Amount);
+            const QVariant bank = rows.value(ToBank);
+            byBank.add({groupKeyOf(status), banks.placeOf(bank), groupKeyOf(bank)}, amount,
+                       [&] { return QStringList{text(rows, Status), QString(), text(rows, ToBank)}; });
+            if (rows.value(HeadFound).toInt() == 1) {
+                const QVariant head = rows.value(HeadName);
+                byHead.add({groupKeyOf(status), heads.placeOf(head), groupKeyOf(head)}, amount,
+                           [&] { return QStringList{text(rows, Status), QString(), text(rows, HeadName)}; });
+            }
+        }
+        if (sink && rows.value(Listed).toInt() == 1)
+            sink(listedRow(rows, dates));
+    }
+    if (read.outcome = rows.end(); !read.outcome)
+        return read;
+    read.byHead = byHead.totals();
+    read.byBank = byBank.totals();
+    return read;
+}
+
+DocumentListRead rows(QSqlDatabase db, const DocumentListFilter &filter)
+{
+    DocumentListRead listed;
+    listed.outcome = read(db, filter, [&listed](DocumentListRow &&row) { listed.rows << std::move(row); }).outcome;
+    return listed;
 }
 
 DocumentTotalsRead totalsByHead(QSqlDatabase db, const DocumentListFilter &filter)
 {
-    return readFilteredTotals(db, filter,
-                              "SELECT a.DOC_STATUS, c.ACCOUNT_DESC, " + Money::roundedSumSql("a.GRAND_TOTAL") +
-                                  " FROM M_TBL_TRANSACTION a "
-                                  "JOIN M_TBL_DOCUMENTACCOUNT_COMB c ON c.DOC_CODE = a.DOC_CODE AND c.ACC_CODE = a.TO_ACC "
-                                  "JOIN MST_BANK k ON k.BANK_ID = a.TO_BANKID",
-                              "GROUP BY a.DOC_STATUS, c.ACCOUNT_DESC ORDER BY a.DOC_STATUS, c.ACCOUNT_DESC", 1,
-                              kToBankName);
+    const Read vouchers = read(db, filter, {});
+    return {vouchers.outcome, vouchers.byHead};
 }
 
 DocumentTotalsRead totalsByBank(QSqlDatabase db, const DocumentListFilter &filter)
 {
-    return readFilteredTotals(db, filter,
-                              "SELECT a.DOC_STATUS, k.BANK_NAME, " + Money::roundedSumSql("a.GRAND_TOTAL") +
-                                  " FROM M_TBL_TRANSACTION a JOIN MST_BANK k ON k.BANK_ID = a.TO_BANKID",
-                              "GROUP BY a.DOC_STATUS, k.BANK_NAME ORDER BY a.DOC_STATUS, k.BANK_NAME", 1, kToBankName);
+    const Read vouchers = read(db, filter, {});
+    return {vouchers.outcome, vouchers.byBank};
 }
 
 namespace {

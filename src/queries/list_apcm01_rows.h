@@ -25,6 +25,15 @@ DocumentListRead rows(QSqlDatabase db, const DocumentListFilter &filter);
 DocumentTotalsRead totalsByHead(QSqlDatabase db, const DocumentListFilter &filter);
 DocumentTotalsRead totalsByBank(QSqlDatabase db, const DocumentListFilter &filter);
 
+// The list and both totals from one read of the window: the listed vouchers
+// handed to `sink` as they are read (it may be left empty), the totals summed
+// from the same rows.
+struct Read {
+    Outcome outcome;
+    QList<DocumentTotal> byHead, byBank;
+};
+Read read(QSqlDatabase db, const DocumentListFilter &filter, const document_list::DocumentRowSink &sink);
+
 // Every bank's name, trimmed, in BANK_ID order.
 ReadResult<QStringList> bankNames(QSqlDatabase db);
 // The head codes of a document code, trimmed, in code order.

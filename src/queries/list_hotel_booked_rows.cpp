@@ -60,17 +60,19 @@ const QList<ListColumn> &stayTotalsColumns()
     return columns;
 }
 
-StayList readStayList(QSqlDatabase db, const CodeList &codes, const StayListFilter &filter)
+namespace {
+
+// The statement of the stays of `filter` and its bound values; nothing when
+// the option's box holds no whole number.
+std::optional<QString> stayStatement(const CodeList &codes, const StayListFilter &filter, QVariantList &values)
 {
-    StayList list;
-    QVariantList values;
     const StandingJoin standing = standingJoin(codes, StandingSide::Supplier, "a.IN_DOCNO", "a.PARTY_CODE");
     values << standing.values;
     QString where = listConditions(filter.dates, "a", "ANCP01", values);
     if (filter.option != StayOption::All) {
         const std::optional<qint64> number = typedWholeNumber(filter.typed);
         if (!number)
-            return list;
+            return std::nullopt;
         where += filter.option == StayOption::Party     ? " AND a.PARTY_CODE = ?"
                  : filter.option == StayOption::Booking ? " AND a.IN_DOCNO = ?"
                                                         : " AND k.QUOTATION_NO = ?";
@@ -79,8 +81,7 @@ StayList readStayList(QSqlDatabase db, const CodeList &codes, const StayListFilt
     // The check-in window is found through its own index; the order is put on
     // an expression so that SQLite, before it has statistics, does not read
     // every stay ever entered in date order to spare itself the sort.
-    const QString statement =
-        "SELECT l.FILENO, a.PARTY_CODE, p.PARTY_NAME, a.HOTEL_NAME, k.TOURIST_NAME, a.START_DT, a.END_DT, "
+    return "SELECT l.FILENO, a.PARTY_CODE, p.PARTY_NAME, a.HOTEL_NAME, k.TOURIST_NAME, a.START_DT, a.END_DT, "
         "a.ROOM_TYPE2, a.DAYS_ROOM, a.NOOF_ROOM, a.NOOF_ROOM * a.DAYS_ROOM AS ROOM_NTS, a.ROOM_RATE, "
         "a.NOOF_ROOMSNGL, a.NOOF_ROOMSNGL * a.DAYS_ROOM AS ROOM_NTS_SNGL, a.SNGLROOM_RATE, a.NOOF_EXTBED, "
         "a.EXTRBED_RATE, a.NOOF_CWB, a.CWB_RATE, a.NOOF_CNB, a.CNB_RATE, a.GRAND_TOTAL, " +
@@ -91,17 +92,48 @@ StayList readStayList(QSqlDatabase db, const CodeList &codes, const StayListFilt
         "JOIN M_TBL_TRANSACTION k ON k.DOC_CODE = a.IN_DOCCODE AND k.DOC_NO = a.IN_DOCNO "
         "JOIN M_TBL_TRANSACTION l ON l.DOC_CODE = 'BLFC01' AND l.DOC_NO = k.LEAD_NO" +
         standing.join + " WHERE " + where + " ORDER BY a.DOC_DATE || '' DESC, a.DOC_NO DESC";
+}
+
+// Adds a stay to the totals.
+void addStay(StayTotals &totals, const ListedValues &q)
+{
+    totals.amount = add(totals.amount, q.value("GRAND_TOTAL"));
+    totals.roomNights = add(totals.roomNights, q.value("ROOM_NTS"));
+    totals.singleNights = add(totals.singleNights, q.value("ROOM_NTS_SNGL"));
+}
+
+} // namespace
+
+StayList readStayList(QSqlDatabase db, const CodeList &codes, const StayListFilter &filter)
+{
+    StayList list;
+    QVariantList values;
+    const std::optional<QString> statement = stayStatement(codes, filter, values);
+    if (!statement)
+        return list;
     StayTotals totals;
-    list.listed = readListRows(
-        db, statement, values, stayListColumns(), docStatusColour,
-        [&totals](const ListedValues &q) {
-            totals.amount = add(totals.amount, q.value("GRAND_TOTAL"));
-            totals.roomNights = add(totals.roomNights, q.value("ROOM_NTS"));
-            totals.singleNights = add(totals.singleNights, q.value("ROOM_NTS_SNGL"));
-        });
+    list.listed = readListRows(db, *statement, values, stayListColumns(), docStatusColour,
+                               [&totals](const ListedValues &q) { addStay(totals, q); });
     if (list.listed.outcome)
         list.totals = totals;
     return list;
+}
+
+StayTotalsRead readStayListInto(QSqlDatabase db, const CodeList &codes, const StayListFilter &filter,
+                                const ListRowSink &sink)
+{
+    StayTotalsRead read;
+    QVariantList values;
+    const std::optional<QString> statement = stayStatement(codes, filter, values);
+    if (!statement)
+        return read;
+    ListReadHooks hooks;
+    hooks.colour = docStatusColour;
+    hooks.each = [&read](const ListedValues &q) { addStay(read.totals, q); };
+    read.outcome = readListRowsInto(db, *statement, values, stayListColumns(), hooks, sink);
+    if (!read.outcome)
+        read.totals = {};
+    return read;
 }
 
 QStringList stayTotalsRow(const StayTotals &totals)

@@ -32,6 +32,15 @@ struct StayList {
 // `codes` is "ANCPBAL1".
 StayList readStayList(QSqlDatabase db, const CodeList &codes, const StayListFilter &filter);
 
+// The same stays handed to `sink` as they are read, for a grid filled in one
+// pass, and their totals.
+struct StayTotalsRead {
+    Outcome outcome;
+    StayTotals totals;
+};
+StayTotalsRead readStayListInto(QSqlDatabase db, const CodeList &codes, const StayListFilter &filter,
+                                const ListRowSink &sink);
+
 // The totals row: the amount, the two night totals and their sum, each
 // night total taken as a whole number.
 QStringList stayTotalsRow(const StayTotals &totals);

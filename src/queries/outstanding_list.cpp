@@ -1,6 +1,5 @@
 #include "queries/outstanding_list.h"
 #include "db/ledger.h"
-#include "db/sql_reads.h"
 
 OutstandingList Outstanding_Load(QSqlDatabase db, const CodeList &codes, BalanceSide side, OutstandingOrder order)
 {
@@ -14,19 +13,12 @@ OutstandingList Outstanding_Load(QSqlDatabase db, const CodeList &codes, Balance
                 "HAVING %1 %3 0 ORDER BY %1 %4")
             .arg(balance, codes.inCondition("T.DOC_CODE"), side == BalanceSide::Debit ? ">" : "<",
                  order == OutstandingOrder::HighestFirst ? "DESC" : "ASC");
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    if (const Outcome ran = sql::run(query, statement, codes.values() << QString(ledger::kApproved)); !ran) {
-        result.lines.error = ran.error;
-        return result;
-    }
-    while (query.next()) {
-        OutstandingLine line{query.value(0).toLongLong(), query.value(1).toString().trimmed(),
-                             query.value(2).toString().trimmed(), ledgerAmount(query.value(3))};
+    result.lines = readLedgerRows<OutstandingLine>(
+        db, statement, codes.values() << QString(ledger::kApproved), [](const RowCursor &rows) {
+            return OutstandingLine{rows.value(0).toLongLong(), ledgerText(rows, 1), ledgerText(rows, 2),
+                                   ledgerAmount(rows.value(3))};
+        });
+    for (const OutstandingLine &line : std::as_const(result.lines.rows))
         result.total = result.total.plus(line.balance).value_or(result.total);
-        result.lines.rows.append(line);
-    }
-    if (const Outcome ended = sql::fetchEnd(query); !ended)
-        result.lines.error = ended.error;
     return result;
 }

@@ -1,6 +1,5 @@
 #include "queries/pl_tourwise.h"
 #include "db/ledger.h"
-#include "db/sql_reads.h"
 
 QString PlTourwise_Mark(const Money &balance) { return balance > Money() ? "P" : "L"; }
 
@@ -25,31 +24,25 @@ TourProfits PlTourwise_Load(QSqlDatabase db, const QDate &from, const QDate &to)
             .arg(ledgerSumSql("M.DB_AMT"), ledgerSumSql("M.CR_AMT"));
     const QVariantList values = {QString("QGBL01"), QString("BLFC01"), QString("FRDB01"), QString("FTCR01"),
                                  QString(ledger::kApproved), QString("CBPT01"), period.from, period.to};
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    if (const Outcome ran = sql::run(query, statement, values); !ran) {
-        result.lines.error = ran.error;
-        return result;
-    }
-    while (query.next()) {
+    result.lines = readLedgerRows<TourProfitLine>(db, statement, values, [](const RowCursor &rows) {
         TourProfitLine line;
-        line.booking = query.value(0).toLongLong();
-        line.tourDate = query.value(1);
-        line.partyName = query.value(2).toString().trimmed();
-        line.lead = query.value(3).toString().trimmed();
-        line.quotation = query.value(4).toString().trimmed();
-        line.touristName = query.value(5).toString().trimmed();
-        line.consultantName = query.value(6).toString().trimmed();
-        line.itineraryName = query.value(7).toString().trimmed();
-        line.received = ledgerAmount(query.value(8));
-        line.paid = ledgerAmount(query.value(9));
+        line.booking = rows.value(0).toLongLong();
+        line.tourDate = rows.value(1);
+        line.partyName = ledgerText(rows, 2);
+        line.lead = ledgerText(rows, 3);
+        line.quotation = ledgerText(rows, 4);
+        line.touristName = ledgerText(rows, 5);
+        line.consultantName = ledgerText(rows, 6);
+        line.itineraryName = ledgerText(rows, 7);
+        line.received = ledgerAmount(rows.value(8));
+        line.paid = ledgerAmount(rows.value(9));
         line.balance = line.received.minus(line.paid).value_or(Money());
+        return line;
+    });
+    for (const TourProfitLine &line : std::as_const(result.lines.rows)) {
         result.received = result.received.plus(line.received).value_or(result.received);
         result.paid = result.paid.plus(line.paid).value_or(result.paid);
-        result.lines.rows.append(line);
     }
-    if (const Outcome ended = sql::fetchEnd(query); !ended)
-        result.lines.error = ended.error;
     result.balance = result.received.minus(result.paid).value_or(Money());
     return result;
 }

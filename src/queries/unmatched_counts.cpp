@@ -31,7 +31,6 @@ ReadResult<qint64> Unmatched_StatusCode(QSqlDatabase db, const QString &name)
 LedgerRows<UnmatchedBooking> Unmatched_Load(QSqlDatabase db, const QDate &from, const QDate &to,
                                             std::optional<qint64> status)
 {
-    LedgerRows<UnmatchedBooking> result;
     const LedgerPeriod period = ledgerPeriod(from, to);
     const QString approved = ledger::kApproved;
     QString statement =
@@ -49,34 +48,25 @@ LedgerRows<UnmatchedBooking> Unmatched_Load(QSqlDatabase db, const QDate &from, 
     }
     statement += " ORDER BY K.DOC_DATE DESC, K.DOC_NO DESC";
 
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    if (const Outcome ran = sql::run(query, statement, values); !ran) {
-        result.error = ran.error;
-        return result;
-    }
-    while (query.next()) {
+    return readLedgerRows<UnmatchedBooking>(db, statement, values, [](const RowCursor &rows) {
         UnmatchedBooking b;
-        b.bookingDate = query.value(0);
-        b.booking = query.value(1).toLongLong();
-        b.startDate = query.value(2);
-        b.endDate = query.value(3);
-        b.quotation = query.value(4).toString().trimmed();
-        b.lead = query.value(5).toString().trimmed();
-        b.statusName = query.value(6).toString().trimmed();
-        b.statusBy = query.value(7).toString().trimmed();
-        b.statusOn = query.value(8);
+        b.bookingDate = rows.value(0);
+        b.booking = rows.value(1).toLongLong();
+        b.startDate = rows.value(2);
+        b.endDate = rows.value(3);
+        b.quotation = ledgerText(rows, 4);
+        b.lead = ledgerText(rows, 5);
+        b.statusName = ledgerText(rows, 6);
+        b.statusBy = ledgerText(rows, 7);
+        b.statusOn = rows.value(8);
         for (int i = 0; i < 3; ++i) {
-            b.back[i] = component(query.value(9 + i));
-            b.fore[i] = component(query.value(12 + i));
+            b.back[i] = component(rows.value(9 + i));
+            b.fore[i] = component(rows.value(12 + i));
         }
-        b.quotationHotels = query.value(15).toLongLong();
-        b.hotelNotes = query.value(16).toLongLong();
-        b.quotationVehicles = query.value(17).toLongLong();
-        b.vehicleNotes = query.value(18).toLongLong();
-        result.rows.append(b);
-    }
-    if (const Outcome ended = sql::fetchEnd(query); !ended)
-        result.error = ended.error;
-    return result;
+        b.quotationHotels = rows.value(15).toLongLong();
+        b.hotelNotes = rows.value(16).toLongLong();
+        b.quotationVehicles = rows.value(17).toLongLong();
+        b.vehicleNotes = rows.value(18).toLongLong();
+        return b;
+    });
 }

@@ -1,10 +1,7 @@
 #include "registration/address_book_find.h"
 #include "app/number_text.h"
-#include "db/sql.h"
-#include "db/sql_reads.h"
+#include "db/row_cursor.h"
 #include "registration/name_match.h"
-#include <QSqlError>
-#include <QSqlQuery>
 
 namespace {
 
@@ -50,12 +47,12 @@ bool addConditions(const QSqlDatabase &db, const AddressBookFind &request, WithG
     return false;
 }
 
-ReadResult<Rows> findEntries(QSqlDatabase db, const AddressBookFind &request, WithGroup group)
+Outcome findEntries(QSqlDatabase db, const AddressBookFind &request, WithGroup group, const AddressBookSink &sink)
 {
     QStringList where;
     QVariantList bound;
     if (!addConditions(db, request, group, where, bound))
-        return ReadResult<Rows>::found({});
+        return Outcome::done();
     const QString columns = group == WithGroup::Yes ? "SELECT a.*, b.PARTY_TYPE, c.COUNTRY_NAME, d.STATE_NAME, "
                                                       "e.PLACE_NAME, g.GROUP_NAME"
                                                     : "SELECT a.*, b.PARTY_TYPE, c.COUNTRY_NAME, d.STATE_NAME, "
@@ -65,15 +62,21 @@ ReadResult<Rows> findEntries(QSqlDatabase db, const AddressBookFind &request, Wi
         statement += "WHERE " + where.join(" AND ");
     statement += " ORDER BY b.PARTY_TYPE, c.COUNTRY_NAME, d.STATE_NAME, e.PLACE_NAME, a.BUSINESS_NAME, a.BUSINESS_CODE";
 
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    if (const Outcome ran = sql::run(query, statement, bound); !ran)
-        return ReadResult<Rows>::failed(ran);
+    RowCursor rows(db);
+    if (const Outcome ran = rows.run(statement, bound); !ran)
+        return ran;
+    const AddressBookRowMaker maker(rows);
+    while (rows.next())
+        sink(maker.row());
+    return rows.end();
+}
+
+ReadResult<Rows> collectEntries(QSqlDatabase db, const AddressBookFind &request, WithGroup group)
+{
     Rows rows;
-    while (query.next())
-        rows.append(addressBookRowFrom(query));
-    if (const Outcome ended = sql::fetchEnd(query); !ended)
-        return ReadResult<Rows>::failed(ended);
+    const Outcome read = findEntries(db, request, group, [&rows](AddressBookRow &&row) { rows.append(std::move(row)); });
+    if (!read)
+        return ReadResult<Rows>::failed(read);
     return ReadResult<Rows>::found(rows);
 }
 
@@ -104,10 +107,15 @@ void addPickerConditions(const PickerFilter &pickers, QStringList &where, QVaria
 
 ReadResult<QList<AddressBookRow>> AddressBook_Search(QSqlDatabase db, const AddressBookFind &request)
 {
-    return findEntries(db, request, WithGroup::No);
+    return collectEntries(db, request, WithGroup::No);
 }
 
 ReadResult<QList<AddressBookRow>> AddressBook_List(QSqlDatabase db, const AddressBookFind &request)
 {
-    return findEntries(db, request, WithGroup::Yes);
+    return collectEntries(db, request, WithGroup::Yes);
+}
+
+Outcome AddressBook_ListInto(QSqlDatabase db, const AddressBookFind &find, const AddressBookSink &sink)
+{
+    return findEntries(db, find, WithGroup::Yes, sink);
 }

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
+#include <functional>
 
 // Finding address book entries: the search form and the list form.
 
@@ -38,6 +39,11 @@ ReadResult<QList<AddressBookRow>> AddressBook_Search(QSqlDatabase db, const Addr
 // The list: the same with the entry's group, which must exist; its
 // description ends with the group's name.
 ReadResult<QList<AddressBookRow>> AddressBook_List(QSqlDatabase db, const AddressBookFind &find);
+
+// The list's entries handed to `sink` as they are read, for a grid filled in
+// one pass; a failed fetch ends the read with its error.
+using AddressBookSink = std::function<void(AddressBookRow &&row)>;
+Outcome AddressBook_ListInto(QSqlDatabase db, const AddressBookFind &find, const AddressBookSink &sink);
 
 // Adds to `where` and `bound` the conditions of the four pickers.
 void addPickerConditions(const PickerFilter &pickers, QStringList &where, QVariantList &bound);

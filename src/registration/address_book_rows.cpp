@@ -1,8 +1,6 @@
 #include "registration/address_book_rows.h"
-#include "registration/registration_common.h"
-#include <QSqlQuery>
-#include <QSqlRecord>
-#include <QVariant>
+#include "db/date_text.h"
+#include "db/row_cursor.h"
 
 QString addressBookFrom(WithGroup group)
 {
@@ -17,33 +15,44 @@ QString addressBookFrom(WithGroup group)
     return from;
 }
 
-namespace {
-
-// "BY - ON": an empty half is left out, so two empty halves give " - ".
-QString byOn(const QSqlQuery &query, const char *by, const char *on)
+AddressBookRowMaker::AddressBookRowMaker(const RowCursor &rows)
+    : m_rows(rows), m_code(rows.columnOf("BUSINESS_CODE")), m_group(rows.columnOf("GROUP_NAME")),
+      m_type(rows.columnOf("PARTY_TYPE")), m_name(rows.columnOf("BUSINESS_NAME")),
+      m_person(rows.columnOf("CONT_NAME")), m_contact(rows.columnOf("MOBILE_NOS")),
+      m_email(rows.columnOf("EMAIL_ADDRESS")), m_address(rows.columnOf("ADDRESS")),
+      m_place(rows.columnOf("PLACE_NAME")), m_state(rows.columnOf("STATE_NAME")),
+      m_country(rows.columnOf("COUNTRY_NAME")), m_createdBy(rows.columnOf("CREATED_BY")),
+      m_createdOn(rows.columnOf("CREATED_ON")), m_updateBy(rows.columnOf("UPDATE_BY")),
+      m_updateOn(rows.columnOf("UPDATE_ON"))
 {
-    return query.value(by).toString().trimmed() + " - " + dateTimeText(query.value(on));
 }
 
-} // namespace
-
-AddressBookRow addressBookRowFrom(const QSqlQuery &query)
+QString AddressBookRowMaker::text(int column) const
 {
-    const auto text = [&query](const char *column) { return query.value(column).toString().trimmed(); };
+    return column < 0 ? QString() : m_rows.text(column).trimmed();
+}
+
+// "BY - ON": an empty half is left out, so two empty halves give " - ".
+QString AddressBookRowMaker::byOn(int by, int on) const
+{
+    return text(by) + " - " + (on < 0 ? QString() : m_rows.dateTime(on, DateText::workstation()));
+}
+
+AddressBookRow AddressBookRowMaker::row() const
+{
     AddressBookRow row;
-    row.code = text("BUSINESS_CODE");
-    if (query.record().contains("GROUP_NAME"))
-        row.groupName = text("GROUP_NAME");
-    row.businessType = text("PARTY_TYPE");
-    row.businessName = text("BUSINESS_NAME");
-    row.personName = text("CONT_NAME");
-    row.contactNos = text("MOBILE_NOS");
-    row.email = text("EMAIL_ADDRESS");
-    row.address = text("ADDRESS");
-    row.place = text("PLACE_NAME");
-    row.state = text("STATE_NAME");
-    row.country = text("COUNTRY_NAME");
-    row.createdByOn = byOn(query, "CREATED_BY", "CREATED_ON");
-    row.updateByOn = byOn(query, "UPDATE_BY", "UPDATE_ON");
+    row.code = text(m_code);
+    row.groupName = text(m_group);
+    row.businessType = text(m_type);
+    row.businessName = text(m_name);
+    row.personName = text(m_person);
+    row.contactNos = text(m_contact);
+    row.email = text(m_email);
+    row.address = text(m_address);
+    row.place = text(m_place);
+    row.state = text(m_state);
+    row.country = text(m_country);
+    row.createdByOn = byOn(m_createdBy, m_createdOn);
+    row.updateByOn = byOn(m_updateBy, m_updateOn);
     return row;
 }

@@ -1,7 +1,7 @@
 #pragma once
 #include <QString>
 
-class QSqlQuery;
+class RowCursor;
 
 // An address book entry as the search and the list show it: every value
 // trimmed, the stamps as "BY - ON".
@@ -17,6 +17,20 @@ enum class WithGroup { No, Yes };
 // missing, or whose place does not lie in its state and country, is not read.
 QString addressBookFrom(WithGroup group);
 
-// The row's fields from a query that selects the entry's columns, the four
-// master names and, when joined, GROUP_NAME.
-AddressBookRow addressBookRowFrom(const QSqlQuery &query);
+// Makes the rows of a read that selects the entry's columns, the four master
+// names and, when joined, GROUP_NAME; each column is found by its name once,
+// when the maker is made on the run read.
+class AddressBookRowMaker {
+public:
+    explicit AddressBookRowMaker(const RowCursor &rows);
+    // The entry the read stands on.
+    AddressBookRow row() const;
+
+private:
+    QString text(int column) const;
+    QString byOn(int by, int on) const;
+
+    const RowCursor &m_rows;
+    int m_code, m_group, m_type, m_name, m_person, m_contact, m_email, m_address, m_place, m_state, m_country,
+        m_createdBy, m_createdOn, m_updateBy, m_updateOn;
+};

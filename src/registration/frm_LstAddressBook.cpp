@@ -1,5 +1,6 @@
 #include "registration/frm_LstAddressBook.h"
 #include "app/busy_cursor.h"
+#include "app/numbered_grid_filler.h"
 #include "app/form_keys.h"
 #include "app/grid_export.h"
 #include "app/key_filters.h"
@@ -175,20 +176,21 @@ void frm_LstAddressBook::Load_Grid1()
             box->setFocus();
         return;
     }
-    ReadResult<QList<AddressBookRow>> found = ReadResult<QList<AddressBookRow>>::notFound();
+    NumberedGridFiller filler(m_grid);
+    Outcome read;
     {
         BusyCursor busy;
-        found = AddressBook_List(m_context.db, find);
+        read = AddressBook_ListInto(m_context.db, find, [&filler](AddressBookRow &&entry) {
+            filler.add({entry.code, entry.groupName, entry.businessType, entry.businessName, entry.personName,
+                        entry.contactNos, entry.email, entry.address, entry.place, entry.state, entry.country,
+                        entry.createdByOn, entry.updateByOn});
+        });
     }
-    if (found.isFailed()) {
-        m_context.messages->info(this, found.error());
+    if (!read) {
+        m_context.messages->info(this, read.error);
         return;
     }
-    int row = 1;
-    for (const AddressBookRow &entry : found.value())
-        addResultRow(m_grid, row++, {entry.code, entry.groupName, entry.businessType, entry.businessName,
-                                     entry.personName, entry.contactNos, entry.email, entry.address, entry.place,
-                                     entry.state, entry.country, entry.createdByOn, entry.updateByOn});
+    filler.finish();
 }
 
 void frm_LstAddressBook::Show_GroupName()

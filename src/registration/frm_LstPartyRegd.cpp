@@ -168,33 +168,27 @@ void frm_LstPartyRegd::Load_Grid1()
 {
     Load_EmptyGrid1();
     Load_EmptyGrid2();
-    const auto parties = whileBusy([&] { return PartyList_Rows(context().db, currentFilter()); });
-    if (parties.isFailed()) {
-        context().messages->info(this, parties.error());
+    std::vector<VbGridModel::Row> rows;
+    m_read = whileBusy([&] {
+        return PartyList_Read(context().db, currentFilter(), [&rows](PartyListRow &&party) {
+            rows.push_back(listRow({party.code, party.partyType, party.name, party.contactPerson, party.mobileNos,
+                                    party.email, party.place, party.state, party.country, party.createdByOn,
+                                    party.updateByOn}));
+        });
+    });
+    if (!m_read.outcome) {
+        context().messages->info(this, m_read.outcome.error);
         return;
     }
-    int row = 1;
-    for (const PartyListRow &party : parties.value()) {
-        const QStringList cells = {party.code,      party.partyType, party.name,  party.contactPerson,
-                                   party.mobileNos, party.email,     party.place, party.state,
-                                   party.country,   party.createdByOn, party.updateByOn};
-        for (int col = 0; col < cells.size(); ++col)
-            grid(1)->setTextMatrix(row, col + 1, cells[col]);
-        grid(1)->addRow();
-        ++row;
-    }
+    grid(1)->replaceBlankRow(std::move(rows));
 }
 
+// The counts come from the list's own read.
 void frm_LstPartyRegd::Load_Grid2()
 {
     Load_EmptyGrid2();
-    const auto counts = whileBusy([&] { return PartyList_Counts(context().db, currentFilter()); });
-    if (counts.isFailed()) {
-        context().messages->info(this, counts.error());
-        return;
-    }
     int row = 1;
-    for (const PartyTypeCount &count : counts.value()) {
+    for (const PartyTypeCount &count : std::as_const(m_read.counts)) {
         fillGridRow(grid(2), row, {count.partyType, QString::number(count.count)});
         grid(2)->addRow();
         ++row;

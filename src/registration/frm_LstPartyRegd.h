@@ -39,4 +39,5 @@ private:
     QComboBox *m_country = nullptr;
     QComboBox *m_state = nullptr;
     QComboBox *m_place = nullptr;
+    PartyListRead m_read;  // the last list read, its counts with it
 };

@@ -1,8 +1,10 @@
 #include "registration/party_list.h"
 #include "app/listing_query.h"
 #include "db/stamp_text.h"
+#include "app/list_totals.h"
+#include "db/row_cursor.h"
 #include "db/sql_reads.h"
-#include <QSqlQuery>
+#include <map>
 
 namespace {
 
@@ -26,42 +28,70 @@ QString whereOf(const PartyListFilter &filter, QVariantList &values)
     return where;
 }
 
-QString byOn(const QSqlQuery &query, const char *by, const char *on, const StampText &stamps)
+QString byOn(const RowCursor &rows, int by, int on, const StampText &stamps)
 {
-    return query.value(by).toString().trimmed() + " - " + stamps.text(query.value(on));
+    return rows.text(by).trimmed() + " - " + stamps.text(rows.value(on));
 }
 
 } // namespace
 
-ReadResult<QList<PartyListRow>> PartyList_Rows(QSqlDatabase db, const PartyListFilter &filter)
+PartyListRead PartyList_Read(QSqlDatabase db, const PartyListFilter &filter, const PartyListSink &sink)
 {
+    PartyListRead read;
     QVariantList values;
     const QString where = whereOf(filter, values);
+    NameOrder types;
+    if (read.outcome = types.read(db, "M_TBL_PARTYTYPE", "PARTY_TYPE"); !read.outcome)
+        return read;
+    RowCursor rows(db);
+    read.outcome = rows.run("SELECT a.PARTY_CODE, a.PARTY_NAME, a.PERSON_NAME, a.MOBILE_NOS, a.EMAIL_ADD, a.CREATED_BY, "
+                            "a.CREATED_ON, a.UPDATE_BY, a.UPDATE_ON, b.PARTY_TYPE, c.COUNTRY_NAME, d.STATE_NAME, "
+                            "e.PLACE_NAME" +
+                                QString(kPartyWithMasters) + where +
+                                " ORDER BY b.PARTY_TYPE, c.COUNTRY_NAME, d.STATE_NAME, e.PLACE_NAME",
+                            values);
+    if (!read.outcome)
+        return read;
     const StampText stamps; // the workstation's forms, read once for the whole list
-    return sql::readList(db,
-                         "SELECT a.PARTY_CODE, a.PARTY_NAME, a.PERSON_NAME, a.MOBILE_NOS, a.EMAIL_ADD, a.CREATED_BY, "
-                         "a.CREATED_ON, a.UPDATE_BY, a.UPDATE_ON, b.PARTY_TYPE, c.COUNTRY_NAME, d.STATE_NAME, "
-                         "e.PLACE_NAME" +
-                             QString(kPartyWithMasters) + where +
-                             " ORDER BY b.PARTY_TYPE, c.COUNTRY_NAME, d.STATE_NAME, e.PLACE_NAME",
-                         values, [&stamps](const QSqlQuery &query) {
-                             PartyListRow row = partyRowFrom(query);
-                             row.createdByOn = byOn(query, "CREATED_BY", "CREATED_ON", stamps);
-                             row.updateByOn = byOn(query, "UPDATE_BY", "UPDATE_ON", stamps);
-                             return row;
-                         });
+    const PartyRowMaker maker(rows);
+    // Counted by type in the order of the type's name, as a grouped read ordered them.
+    std::map<std::pair<qint64, QString>, PartyTypeCount> counts;
+    while (rows.next()) {
+        const QVariant type = rows.value(9);
+        const std::pair<qint64, QString> key{types.placeOf(type), type.isNull() ? QString() : "V" + type.toString()};
+        auto counted = counts.find(key);
+        if (counted == counts.end())
+            counted = counts.emplace(key, PartyTypeCount{rows.text(9).trimmed(), 0}).first;
+        ++counted->second.count;
+        if (!sink)
+            continue;
+        PartyListRow row = maker.row();
+        row.createdByOn = byOn(rows, 5, 6, stamps);
+        row.updateByOn = byOn(rows, 7, 8, stamps);
+        sink(std::move(row));
+    }
+    if (read.outcome = rows.end(); !read.outcome)
+        return read;
+    for (const auto &[key, count] : counts)
+        read.counts << count;
+    return read;
+}
+
+ReadResult<QList<PartyListRow>> PartyList_Rows(QSqlDatabase db, const PartyListFilter &filter)
+{
+    QList<PartyListRow> rows;
+    const PartyListRead read = PartyList_Read(db, filter, [&rows](PartyListRow &&row) { rows.append(std::move(row)); });
+    if (!read.outcome)
+        return ReadResult<QList<PartyListRow>>::failed(read.outcome);
+    return ReadResult<QList<PartyListRow>>::found(rows);
 }
 
 ReadResult<QList<PartyTypeCount>> PartyList_Counts(QSqlDatabase db, const PartyListFilter &filter)
 {
-    QVariantList values;
-    const QString where = whereOf(filter, values);
-    return sql::readList(db,
-                         "SELECT b.PARTY_TYPE, COUNT(*) AS TOTL_NOS" + QString(kPartyWithMasters) + where +
-                             " GROUP BY b.PARTY_TYPE ORDER BY b.PARTY_TYPE",
-                         values, [](const QSqlQuery &query) {
-                             return PartyTypeCount{query.value(0).toString().trimmed(), query.value(1).toLongLong()};
-                         });
+    const PartyListRead read = PartyList_Read(db, filter, {});
+    if (!read.outcome)
+        return ReadResult<QList<PartyTypeCount>>::failed(read.outcome);
+    return ReadResult<QList<PartyTypeCount>>::found(read.counts);
 }
 
 ReadResult<QStringList> PartyList_Countries(QSqlDatabase db)

@@ -6,6 +6,7 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 // The parties registered (CREATED_ON) between two dates, and their count by
 // party type. Only parties whose type, country, state and place rows all exist
@@ -25,6 +26,15 @@ struct PartyTypeCount {
     QString partyType;
     qint64 count = 0;
 };
+
+// The list and its counts by type from one read: the parties handed to `sink`
+// as they are read (it may be left empty), the counts made from the same rows.
+using PartyListSink = std::function<void(PartyListRow &&row)>;
+struct PartyListRead {
+    Outcome outcome;
+    QList<PartyTypeCount> counts;
+};
+PartyListRead PartyList_Read(QSqlDatabase db, const PartyListFilter &filter, const PartyListSink &sink);
 
 // Ordered by party type, country, state and place names.
 ReadResult<QList<PartyListRow>> PartyList_Rows(QSqlDatabase db, const PartyListFilter &filter);

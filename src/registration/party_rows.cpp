@@ -1,6 +1,5 @@
 #include "registration/party_rows.h"
-#include <QSqlQuery>
-#include <QVariant>
+#include "db/row_cursor.h"
 
 const char *const kPartyWithMasters =
     " FROM M_TBL_PARTY a "
@@ -10,18 +9,28 @@ const char *const kPartyWithMasters =
     "INNER JOIN M_TBL_CSP_PLACE e ON e.COUNTRY_CODE = a.COUNTRY_CODE AND e.STATE_CODE = a.STATE_CODE "
     "AND e.PLACE_CODE = a.PLACE_CODE ";
 
-PartyRow partyRowFrom(const QSqlQuery &query)
+PartyRowMaker::PartyRowMaker(const RowCursor &rows)
+    : m_rows(rows), m_code(rows.columnOf("PARTY_CODE")), m_type(rows.columnOf("PARTY_TYPE")),
+      m_name(rows.columnOf("PARTY_NAME")), m_person(rows.columnOf("PERSON_NAME")),
+      m_mobile(rows.columnOf("MOBILE_NOS")), m_email(rows.columnOf("EMAIL_ADD")),
+      m_place(rows.columnOf("PLACE_NAME")), m_state(rows.columnOf("STATE_NAME")),
+      m_country(rows.columnOf("COUNTRY_NAME"))
 {
-    const auto text = [&query](const char *column) { return query.value(column).toString().trimmed(); };
+}
+
+QString PartyRowMaker::text(int column) const { return column < 0 ? QString() : m_rows.text(column).trimmed(); }
+
+PartyRow PartyRowMaker::row() const
+{
     PartyRow row;
-    row.code = text("PARTY_CODE");
-    row.partyType = text("PARTY_TYPE");
-    row.name = text("PARTY_NAME");
-    row.contactPerson = text("PERSON_NAME");
-    row.mobileNos = text("MOBILE_NOS");
-    row.email = text("EMAIL_ADD");
-    row.place = text("PLACE_NAME");
-    row.state = text("STATE_NAME");
-    row.country = text("COUNTRY_NAME");
+    row.code = text(m_code);
+    row.partyType = text(m_type);
+    row.name = text(m_name);
+    row.contactPerson = text(m_person);
+    row.mobileNos = text(m_mobile);
+    row.email = text(m_email);
+    row.place = text(m_place);
+    row.state = text(m_state);
+    row.country = text(m_country);
     return row;
 }

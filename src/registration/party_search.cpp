@@ -1,9 +1,8 @@
 #include "registration/party_search.h"
 #include "db/dialect.h"
-#include "db/sql_reads.h"
+#include "db/row_cursor.h"
 #include "registration/name_match.h"
 #include "registration/registration_common.h"
-#include <QSqlQuery>
 
 namespace {
 
@@ -29,9 +28,9 @@ QString filterOf(const QSqlDatabase &db, PartySearchBy by)
     return "1 = 0";
 }
 
-QString joined(const QSqlQuery &query, const char *by, const char *on)
+QString joined(const RowCursor &rows, int by, int on)
 {
-    return query.value(by).toString().trimmed() + " - " + dateTimeText(query.value(on));
+    return rows.text(by).trimmed() + " - " + dateTimeText(rows.value(on));
 }
 
 } // namespace
@@ -48,10 +47,20 @@ ReadResult<QList<PartySearchRow>> Party_Search(QSqlDatabase db, PartySearchBy by
     const QString statement =
         "SELECT a.*, b.PARTY_TYPE, c.COUNTRY_NAME, d.STATE_NAME, e.PLACE_NAME" + QString(kPartyWithMasters) +
         "WHERE " + filterOf(db, by) + " ORDER BY a.PARTY_NAME";
-    return sql::readList(db, statement, {value}, [](const QSqlQuery &query) {
-        PartySearchRow row = partyRowFrom(query);
-        row.createdByOn = joined(query, "CREATED_BY", "CREATED_ON");
-        row.updateByOn = joined(query, "UPDATE_BY", "UPDATE_ON");
-        return row;
-    });
+    RowCursor rows(db);
+    if (const Outcome ran = rows.run(statement, {value}); !ran)
+        return ReadResult<QList<PartySearchRow>>::failed(ran);
+    const PartyRowMaker maker(rows);
+    const int createdBy = rows.columnOf("CREATED_BY"), createdOn = rows.columnOf("CREATED_ON");
+    const int updateBy = rows.columnOf("UPDATE_BY"), updateOn = rows.columnOf("UPDATE_ON");
+    QList<PartySearchRow> found;
+    while (rows.next()) {
+        PartySearchRow row = maker.row();
+        row.createdByOn = joined(rows, createdBy, createdOn);
+        row.updateByOn = joined(rows, updateBy, updateOn);
+        found.append(row);
+    }
+    if (const Outcome ended = rows.end(); !ended)
+        return ReadResult<QList<PartySearchRow>>::failed(ended);
+    return ReadResult<QList<PartySearchRow>>::found(found);
 }

@@ -120,46 +120,34 @@ bool frm_QGBL01::Load_Grid1()
     Load_EmptyGrid2();
     Load_EmptyGrid3();
     GridFiller filler(grid(1));
-    Outcome read;
     {
         BusyCursor busy;
-        read = QuotationList_Rows(context().db, currentFilter(), [&filler](const QStringList &cells) { filler.add(cells); });
+        m_read = QuotationList_Read(context().db, currentFilter(),
+                                    [&filler](const QStringList &cells) { filler.add(cells); });
     }
-    if (!readSucceeded(read))
+    if (!readSucceeded(m_read.outcome))
         return false;
     filler.finish();
     return true;
 }
 
+// The counts come from the list's own read.
 bool frm_QGBL01::Load_Grid2()
 {
     Load_EmptyGrid2();
     GridFiller filler(grid(2));
-    Outcome read;
-    {
-        BusyCursor busy;
-        read = QuotationList_PartyCounts(context().db, currentFilter(),
-                                         [&filler](const QStringList &cells) { filler.add(cells); });
-    }
-    if (!readSucceeded(read))
-        return false;
+    for (const QStringList &cells : m_read.partyCounts)
+        filler.add(cells);
     filler.finish();
-    return true;
+    return m_read.outcome.ok;
 }
 
 bool frm_QGBL01::Load_Grid3()
 {
     Load_EmptyGrid3();
-    QuotationCount total;
-    {
-        BusyCursor busy;
-        total = QuotationList_Total(context().db, currentFilter());
-    }
-    if (!readSucceeded(total.outcome))
-        return false;
-    grid(3)->setTextMatrix(1, 1, QString::number(total.count));
+    grid(3)->setTextMatrix(1, 1, QString::number(m_read.count));
     grid(3)->addRow();
-    return true;
+    return m_read.outcome.ok;
 }
 
 void frm_QGBL01::Show_PartyName() { showPartyName(context(), this, m_options.partyName, m_options.partyCode->text()); }

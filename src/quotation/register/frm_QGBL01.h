@@ -1,6 +1,7 @@
 #pragma once
 #include "app/listing_form.h"
 #include "db/outcome.h"
+#include "quotation/register/quotation_list.h"
 #include "quotation/register/register_form_parts.h"
 
 struct QuotationListFilter;
@@ -37,4 +38,5 @@ private:
     bool readSucceeded(const Outcome &read);
 
     register_form::LeadPartyOptions m_options;
+    QuotationListRead m_read;  // the last list read, its counts with it
 };

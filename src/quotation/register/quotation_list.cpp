@@ -1,9 +1,12 @@
 #include "quotation/register/quotation_list.h"
 #include "db/date_text.h"
 #include "db/dialect.h"
-#include "db/sql.h"
-#include "db/sql_reads.h"
+#include "db/row_cursor.h"
+#include "app/list_totals.h"
 #include "quotation/quotation_schema.h"
+#include <QHash>
+#include <algorithm>
+#include <vector>
 #include <optional>
 
 using namespace register_reads;
@@ -38,62 +41,110 @@ std::optional<QString> sharedFilter(const QuotationListFilter &filter, QVariantL
 
 } // namespace
 
-Outcome QuotationList_Rows(QSqlDatabase db, const QuotationListFilter &filter, const RowSink &sink)
+namespace {
+
+// The quotations per party as the list's read counts them, in the order of
+// the party's name and then its code, as the grouped read ordered them.
+class PartyCounts {
+public:
+    Outcome readNameOrder(const QSqlDatabase &db) { return m_names.read(db, "M_TBL_PARTY", "PARTY_NAME"); }
+
+    // The party is found by its code, its name going with it; a quotation
+    // counts where it has its number, as COUNT of the number counts.
+    void add(const RowCursor &rows, int code, int name, int number)
+    {
+        const qint64 party = rows.value(code).toLongLong();
+        auto found = m_counts.find(party);
+        if (found == m_counts.end())
+            found = m_counts.insert(party, Counted{rows.value(code), rows.value(name), 0});
+        if (!rows.isNull(number))
+            ++found->count;
+    }
+
+    QList<QStringList> rows() const
+    {
+        std::vector<std::pair<std::pair<qint64, qint64>, const Counted *>> ordered;
+        for (auto it = m_counts.cbegin(); it != m_counts.cend(); ++it)
+            ordered.push_back({{m_names.placeOf(it->name), it.key()}, &it.value()});
+        std::sort(ordered.begin(), ordered.end(),
+                  [](const auto &a, const auto &b) { return a.first < b.first; });
+        QList<QStringList> rows;
+        for (const auto &[key, counted] : ordered)
+            rows << QStringList{text(counted->code), text(counted->name), QString::number(counted->count)};
+        return rows;
+    }
+
+private:
+    struct Counted {
+        QVariant code, name;
+        qint64 count;
+    };
+    NameOrder m_names;
+    QHash<qint64, Counted> m_counts;
+};
+
+// A column's text with its white space trimmed; empty for NULL.
+QString trimmedText(const RowCursor &rows, int column)
 {
+    return rows.isNull(column) ? QString() : rows.text(column).trimmed();
+}
+
+} // namespace
+
+QuotationListRead QuotationList_Read(QSqlDatabase db, const QuotationListFilter &filter, const RowSink &sink)
+{
+    QuotationListRead read;
     QVariantList values;
     const std::optional<QString> shared = sharedFilter(filter, values);
     if (!shared)
-        return Outcome::done();
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    const Outcome read = sql::run(query,
-                                  "SELECT Q.DOC_NO, Q.DOC_DATE, Q.LEAD_NO, L.PARTY_CODE, P.PARTY_NAME, Q.NOOF_ADULT, "
-                                  "Q.NOOF_CHILDREN, Q.CHILDREN_AGES, Q.TOTAL_AMOUNT, Q.COMM_AMOUNT, Q.TAX_AMOUNT, "
-                                  "Q.GRAND_TOTAL, Q.CREATED_BY, Q.CREATED_ON, Q.UPDATE_BY, Q.UPDATE_ON" +
-                                      *shared + " ORDER BY Q.DOC_DATE DESC, Q.DOC_NO DESC",
-                                  values);
-    if (!read)
+        return read;
+    PartyCounts counts;
+    if (read.outcome = counts.readNameOrder(db); !read.outcome)
+        return read;
+    RowCursor rows(db);
+    read.outcome = rows.run("SELECT Q.DOC_NO, Q.DOC_DATE, Q.LEAD_NO, L.PARTY_CODE, P.PARTY_NAME, Q.NOOF_ADULT, "
+                            "Q.NOOF_CHILDREN, Q.CHILDREN_AGES, Q.TOTAL_AMOUNT, Q.COMM_AMOUNT, Q.TAX_AMOUNT, "
+                            "Q.GRAND_TOTAL, Q.CREATED_BY, Q.CREATED_ON, Q.UPDATE_BY, Q.UPDATE_ON" +
+                                *shared + " ORDER BY Q.DOC_DATE DESC, Q.DOC_NO DESC",
+                            values);
+    if (!read.outcome)
         return read;
     const DateText dates;
-    while (query.next()) {
-        QStringList cells = {text(query.value(0)), dates.date(query.value(1)), text(query.value(2)),
-                             text(query.value(3)), text(query.value(4)), figure(query.value(5)),
-                             figure(query.value(6)), text(query.value(7))};
+    while (rows.next()) {
+        counts.add(rows, 3, 4, 0);
+        if (!rows.isNull(0))
+            ++read.count;
+        if (!sink)
+            continue;
+        QStringList cells = {trimmedText(rows, 0), rows.date(1, dates), trimmedText(rows, 2), trimmedText(rows, 3),
+                             trimmedText(rows, 4), figure(rows.value(5)), figure(rows.value(6)), trimmedText(rows, 7)};
         for (int amountColumn = 8; amountColumn <= 11; ++amountColumn)
-            cells << figure(query.value(amountColumn));
-        cells << byOn(dates, query.value(12), query.value(13)) << byOn(dates, query.value(14), query.value(15));
+            cells << figure(rows.value(amountColumn));
+        cells << trimmedText(rows, 12) + " - " + rows.dateTime(13, dates)
+              << trimmedText(rows, 14) + " - " + rows.dateTime(15, dates);
         sink(cells);
     }
-    return sql::fetchEnd(query);
+    if (read.outcome = rows.end(); read.outcome)
+        read.partyCounts = counts.rows();
+    return read;
+}
+
+Outcome QuotationList_Rows(QSqlDatabase db, const QuotationListFilter &filter, const RowSink &sink)
+{
+    return QuotationList_Read(db, filter, sink).outcome;
 }
 
 Outcome QuotationList_PartyCounts(QSqlDatabase db, const QuotationListFilter &filter, const RowSink &sink)
 {
-    QVariantList values;
-    const std::optional<QString> shared = sharedFilter(filter, values);
-    if (!shared)
-        return Outcome::done();
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    const Outcome read = sql::run(query,
-                                  "SELECT L.PARTY_CODE, P.PARTY_NAME, COUNT(Q.DOC_NO)" + *shared +
-                                      " GROUP BY L.PARTY_CODE, P.PARTY_NAME ORDER BY P.PARTY_NAME, L.PARTY_CODE",
-                                  values);
-    if (!read)
-        return read;
-    while (query.next())
-        sink({text(query.value(0)), text(query.value(1)), text(query.value(2))});
-    return sql::fetchEnd(query);
+    const QuotationListRead read = QuotationList_Read(db, filter, {});
+    if (read.outcome)
+        for (const QStringList &cells : read.partyCounts)
+            sink(cells);
+    return read.outcome;
 }
 
 QuotationCount QuotationList_Total(QSqlDatabase db, const QuotationListFilter &filter)
 {
-    QuotationCount total;
-    QVariantList values;
-    const std::optional<QString> shared = sharedFilter(filter, values);
-    if (!shared)
-        return total;
-    const QVariant count = sql::scalar(db, "SELECT COUNT(Q.DOC_NO)" + *shared, values, &total.outcome);
-    total.count = count.toLongLong();
-    return total;
+    const QuotationListRead read = QuotationList_Read(db, filter, {});
+    return {read.outcome, read.outcome ? read.count : 0};
 }

@@ -20,6 +20,17 @@ namespace quotation_list {
 inline constexpr int kColumns = 16;
 } // namespace quotation_list
 
+// The list, its counts per party and its number of quotations from one read
+// of the window: the rows handed to `sink` as they are read (it may be left
+// empty), the counts made from the same rows.
+struct QuotationListRead {
+    Outcome outcome;
+    QList<QStringList> partyCounts;
+    qint64 count = 0;
+};
+QuotationListRead QuotationList_Read(QSqlDatabase db, const QuotationListFilter &filter,
+                                     const register_reads::RowSink &sink);
+
 // The quotations, the newest date and within it the highest number first; each
 // row's cells are grid columns 2 to 15, figures as stored. A box that holds no
 // whole number lists nothing.

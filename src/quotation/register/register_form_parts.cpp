@@ -58,20 +58,6 @@ void layOutGrid(VbGrid *grid, const QStringList &captions, const QList<int> &wid
         grid->setTextMatrix(1, it.key(), it.value());
 }
 
-void GridFiller::add(const QStringList &cells, const QColor &back)
-{
-    VbGridModel::Row row(QStringList{QString(), QString::number(m_rows.size() + 1)} + cells);
-    row.back = back;
-    m_rows.push_back(std::move(row));
-}
-
-int GridFiller::finish()
-{
-    const int count = m_grid->replaceBlankRow(std::move(m_rows));
-    m_rows = {};
-    return count;
-}
-
 LeadPartyOptions addLeadPartyOptions(QWidget *form, QGridLayout *layout)
 {
     QWidget *panel = layout->parentWidget();

@@ -1,6 +1,6 @@
 #pragma once
 #include "app/app_context.h"
-#include "app/vb_grid_model.h"
+#include "app/numbered_grid_filler.h"
 #include <QColor>
 #include <QHash>
 #include <QList>
@@ -33,21 +33,8 @@ void styleGrid(VbGrid *grid);
 void layOutGrid(VbGrid *grid, const QStringList &captions, const QList<int> &widths,
                 const QHash<int, QString> &placeholders = {});
 
-// Fills a laid-out grid in one pass: add() takes each row as it is read, and
-// finish() puts the rows where the placeholder row stood, each with its
-// running number in column 1 and its cells from column 2 on, then one blank
-// row. Without a row the grid keeps its empty layout.
-class GridFiller {
-public:
-    explicit GridFiller(VbGrid *grid) : m_grid(grid) {}
-    // `back` colours the row's data cells; invalid keeps the grid's own.
-    void add(const QStringList &cells, const QColor &back = {});
-    int finish();
-
-private:
-    VbGrid *m_grid;
-    std::vector<VbGridModel::Row> m_rows;
-};
+// The register's lists number their rows from column 1.
+using GridFiller = NumberedGridFiller;
 
 // The options the two quotation lists share, in rows 1 to 3 of their filter
 // panel: "FOR &ALL RECORDS" (selected), "FOR &LEAD NO" with txt_LeadNO and its

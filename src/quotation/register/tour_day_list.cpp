@@ -1,8 +1,7 @@
 #include "quotation/register/tour_day_list.h"
 #include "db/date_text.h"
 #include "db/dialect.h"
-#include "db/sql.h"
-#include "db/sql_reads.h"
+#include "db/row_cursor.h"
 #include "quotation/quotation_schema.h"
 #include "quotation/register/register_reads.h"
 
@@ -65,10 +64,9 @@ Outcome TourDay_List(QSqlDatabase db, const TourDayFilter &filter, const TourDay
     if (!option)
         return Outcome::done();
 
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    const Outcome read = sql::run(
-        query, QString(kSelect) + *option + " ORDER BY D.CONS_TOURDT, D.TOUR_DATE, D.DOC_NO DESC, D.ROW_ID", values);
+    RowCursor rows(db);
+    const Outcome read =
+        rows.run(QString(kSelect) + *option + " ORDER BY D.CONS_TOURDT, D.TOUR_DATE, D.DOC_NO DESC, D.ROW_ID", values);
     if (!read)
         return read;
 
@@ -76,18 +74,18 @@ Outcome TourDay_List(QSqlDatabase db, const TourDayFilter &filter, const TourDay
     quint32 band = tour_day_list::kFirstBand;
     QString remembered = dialect::toStored(filter.today);
     TourDayLine line;
-    while (query.next()) {
-        const QString start = storedText(query.value(kStartColumn));
+    while (rows.next()) {
+        const QString start = storedText(rows.value(kStartColumn));
         if (start != remembered) {
             band = band == tour_day_list::kFirstBand ? tour_day_list::kSecondBand : tour_day_list::kFirstBand;
             remembered = start;
         }
         line.band = band;
-        line.cells = {dates.dateTime(query.value(0)), text(query.value(1)), text(query.value(2)),
-                      dates.dateTime(query.value(3)), dates.dateTime(query.value(4))};
+        line.cells = {rows.dateTime(0, dates), text(rows.value(1)), text(rows.value(2)), rows.dateTime(3, dates),
+                      rows.dateTime(4, dates)};
         for (int column = 5; column <= 19; ++column)
-            line.cells << text(query.value(column));
+            line.cells << text(rows.value(column));
         sink(line);
     }
-    return sql::fetchEnd(query);
+    return rows.end();
 }

@@ -223,6 +223,27 @@ TEST_F(DocumentLists, VouchersListedWithTheirMastersByEveryNarrowing)
               (QStringList{"APPRV||CANARA BANK|0.50", "APPRV||STATE BANK|1529.00"}));
 }
 
+// The list and its totals come from one read: a voucher that the list leaves
+// out for want of a payment mode or an instrument bank still counts.
+TEST_F(DocumentLists, VoucherTotalsCountWhatTheListLeavesOut)
+{
+    addDocument(t, {"APCM01", 1, "2024-03-05 00:00:00", 501, "1500"});
+    LedgerDocument noPayMode{"APCM01", 2, "2024-03-05 00:00:00", 501, "20"};
+    noPayMode.payMode = 77;
+    addDocument(t, noPayMode);
+    LedgerDocument noInstrumentBank{"APCM01", 3, "2024-03-05 00:00:00", 501, "3"};
+    noInstrumentBank.instrumentBank = 88;
+    addDocument(t, noInstrumentBank);
+
+    QStringList listed;
+    const list_apcm01::Read read =
+        list_apcm01::read(t.db(), filter("APCM01"), [&listed](DocumentListRow &&row) { listed << row.cells[1]; });
+    ASSERT_TRUE(read.outcome.ok) << read.outcome.error.toStdString();
+    EXPECT_EQ(listed, QStringList{"1"});
+    EXPECT_EQ(totals({read.outcome, read.byHead}), QStringList{"APPRV||OFFICE RENT|1523.00"});
+    EXPECT_EQ(totals({read.outcome, read.byBank}), QStringList{"APPRV||STATE BANK|1523.00"});
+}
+
 TEST_F(DocumentLists, VoucherFilterListsAndColours)
 {
     const ReadResult<QStringList> banks = list_apcm01::bankNames(t.db());

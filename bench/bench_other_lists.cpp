@@ -1,0 +1,202 @@
+// The long lists beside the money and bank lists on the shared office's
+// ledger (100,000 hotel advice notes and quotations): the hotel advice notes,
+// the other-charge and misc advice notes, the general expense vouchers and
+// the quotation register over the ledger's whole history, and the address
+// book of 100,000 entries, each timed round by round against the raw engine's
+// run of its row statement (see list_timing.h), its totals and counts summed
+// on the way. Run one benchmark
+// per process (--benchmark_filter) for its peak memory.
+#include "app/app_context.h"
+#include "app/registry_schema.h"
+#include "db/code_lists.h"
+#include "db/schema_steps.h"
+#include "db/schema_upgrade.h"
+#include "db/schema_version.h"
+#include "db/sql.h"
+#include "queries/frm_LstANCP.h"
+#include "queries/frm_LstANCP03.h"
+#include "queries/frm_LstANCP08.h"
+#include "queries/frm_LstAPCM01.h"
+#include "queries/list_ancp03_rows.h"
+#include "queries/list_ancp08_rows.h"
+#include "queries/list_ancp_rows.h"
+#include "queries/list_apcm01_rows.h"
+#include "quotation/register/frm_QGBL01.h"
+#include "quotation/register/quotation_list.h"
+#include "bench_store.h"
+#include "ledger_data.h"
+#include "list_timing.h"
+#include "registration/address_book_find.h"
+#include "registration/address_book_link.h"
+#include "registration/frm_LstAddressBook.h"
+#include <QApplication>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// The shared office's ledger, of VANTEO_BENCH_LEDGER_ROWS rows (235,000 when
+// unset: 20,000 hotel advice notes and as many quotations, eight of each a
+// day; a million rows hold 85,000 of each). Its other lists hold what that
+// many days give: two other-charge notes, one misc note and one expense
+// voucher a day.
+const int kLedgerRows = qEnvironmentVariableIntValue("VANTEO_BENCH_LEDGER_ROWS") > 0
+                            ? qEnvironmentVariableIntValue("VANTEO_BENCH_LEDGER_ROWS")
+                            : 235000;
+constexpr int kAddressBookEntries = 100000;
+
+const LedgerData &ledger() { return LedgerData::ofSize(kLedgerRows); }
+
+void runOrStop(QSqlDatabase db, const QString &statement)
+{
+    if (const Outcome ran = sql::run(db, statement); !ran)
+        qFatal("%s", qPrintable(ran.error));
+}
+
+// The address book, which the shared office has none of: a store of its own
+// with kAddressBookEntries entries, made once and kept like the ledger.
+const BenchStore &addressBook()
+{
+    static BenchStore store(QString("address_book_v1_%1").arg(kAddressBookEntries));
+    if (store.alreadyMade())
+        return store;
+    store.startAfresh();
+    QSqlDatabase db = store.db();
+    if (!upgradeSchema(db, buildSchema(), kSchemaVersion, schemaSteps()).ok())
+        qFatal("the address book's schema could not be made");
+    for (const char *statement :
+         {"INSERT INTO M_TBL_PARTYTYPE (PARTYTYPE_CODE, PARTY_TYPE) VALUES (1, 'HOTEL'), (2, 'AGENT')",
+          "INSERT INTO M_TBL_CSP_COUNTRY (COUNTRY_CODE, COUNTRY_NAME) VALUES (1, 'INDIA')",
+          "INSERT INTO M_TBL_CSP_STATE (COUNTRY_CODE, STATE_CODE, STATE_NAME) VALUES (1, 10, 'KERALA'), (1, 11, 'GOA')",
+          "INSERT INTO M_TBL_CSP_PLACE (COUNTRY_CODE, STATE_CODE, PLACE_CODE, PLACE_NAME) VALUES "
+          "(1, 10, 100, 'KOCHI'), (1, 11, 110, 'PANAJI')",
+          "INSERT INTO M_TBL_PARTYGROUP (GROUP_CODE, GROUP_NAME) VALUES (1, 'WEDDING FAIR'), (2, 'TRAVEL MEET')"})
+        runOrStop(db, statement);
+    runOrStop(db, QString("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                          "INSERT INTO M_TBL_ADDRESSBOOK (BUSINESS_CODE, GROUP_CODE, BUSINESS_TYPECODE, COUNTRY_CODE, "
+                          "STATE_CODE, PLACE_CODE, BUSINESS_NAME, CONT_NAME, MOBILE_NOS, EMAIL_ADDRESS, ADDRESS, "
+                          "WEBSITE_ADD, FB_URL, REMARKS, CREATED_BY, CREATED_ON, UPDATE_BY, UPDATE_ON) "
+                          "SELECT i, 1 + i % 2, 1 + i % 2, 1, 10 + i % 2, 100 + 10 * (i % 2), 'BUSINESS ' || i, "
+                          "'PERSON ' || i, '98470 ' || i, 'mail' || i || '@example.com', 'MG ROAD ' || i, '', '', '', "
+                          "'BENCH', '2024-01-05 10:30:00', 'BENCH', '2024-01-05 00:00:00' FROM n")
+                      .arg(kAddressBookEntries));
+    runOrStop(db, "ANALYZE");
+    store.markMade();
+    return store;
+}
+
+// The whole history of the ledger.
+void setYear(QWidget *form)
+{
+    form->findChild<QDateEdit *>("txt_FrmDate")->setDate(ledger().firstDay());
+    form->findChild<QDateEdit *>("txt_ToDate")->setDate(LedgerData::lastDay());
+}
+
+void timeList(benchmark::State &state, const TimedList &list)
+{
+    timeListRounds(state, ledger().db(), ledger().file(), list);
+}
+
+// The count of a document list's rows handed over one by one.
+template <typename Read>
+int countDocuments(Read read)
+{
+    int count = 0;
+    read([&count](DocumentListRow &&) { ++count; });
+    return count;
+}
+
+DocumentListFilter yearOf(const QString &docCode)
+{
+    return {docCode, ledger().firstDay(), LedgerData::lastDay(), "APPRV"};
+}
+
+void BM_HotelNotes(benchmark::State &state)
+{
+    timeList(state, {[](QSqlDatabase db) {
+                         NoteListFilter filter;
+                         filter.dates = {ledger().firstDay(), LedgerData::lastDay(), "DOC_DATE", "APPRV"};
+                         int count = 0;
+                         readHotelNotesInto(db, readCodeList(db, "ANCPBAL1"), filter,
+                                            [&count](ListedTextRow &) { ++count; });
+                         return count;
+                     },
+                     [](AppContext &context) -> QWidget * { return new frm_LstANCP01(context); }, setYear});
+}
+BENCHMARK(BM_HotelNotes)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_OtherChargeNotes(benchmark::State &state)
+{
+    timeList(state, {[](QSqlDatabase db) {
+                         const CodeList codes = readCodeList(db, list_ancp03::kBalanceCodes);
+                         return countDocuments([&](const document_list::DocumentRowSink &sink) {
+                             list_ancp03::rowsInto(db, yearOf("ANCP03"), codes, sink);
+                         });
+                     },
+                     [](AppContext &context) -> QWidget * { return new frm_LstANCP03(context); }, setYear});
+}
+BENCHMARK(BM_OtherChargeNotes)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_MiscNotes(benchmark::State &state)
+{
+    timeList(state, {[](QSqlDatabase db) {
+                         return countDocuments([&](const document_list::DocumentRowSink &sink) {
+                             list_ancp08::read(db, yearOf("ANCP08"), sink);
+                         });
+                     },
+                     [](AppContext &context) -> QWidget * { return new frm_LstANCP08(context, MiscNoteList::Credit); },
+                     setYear});
+}
+BENCHMARK(BM_MiscNotes)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_ExpenseVouchers(benchmark::State &state)
+{
+    timeList(state, {[](QSqlDatabase db) {
+                         return countDocuments([&](const document_list::DocumentRowSink &sink) {
+                             list_apcm01::read(db, yearOf("APCM01"), sink);
+                         });
+                     },
+                     [](AppContext &context) -> QWidget * { return new frm_LstAPCM01(context, VoucherList::Expense); },
+                     setYear});
+}
+BENCHMARK(BM_ExpenseVouchers)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_QuotationRegister(benchmark::State &state)
+{
+    timeList(state, {[](QSqlDatabase db) {
+                         int count = 0;
+                         QuotationList_Read(db, {ledger().firstDay(), LedgerData::lastDay()}, [&count](const QStringList &) { ++count; });
+                         return count;
+                     },
+                     [](AppContext &context) -> QWidget * { return new frm_QGBL01(context); }, setYear});
+}
+BENCHMARK(BM_QuotationRegister)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_AddressBook(benchmark::State &state)
+{
+    static AddressBookLink link;
+    const BenchStore &store = addressBook();
+    timeListRounds(state, store.db(), store.file(), {[](QSqlDatabase db) {
+                         AddressBookFind find;
+                         find.pattern = "%";
+                         int count = 0;
+                         AddressBook_ListInto(db, find, [&count](AddressBookRow &&) { ++count; });
+                         return count;
+                     },
+                     [](AppContext &context) -> QWidget * { return new frm_LstAddressBook(context, link); },
+                     [](QWidget *form) { form->findChild<QLineEdit *>("txt_Desc")->setText("%"); }});
+}
+BENCHMARK(BM_AddressBook)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
