@@ -28,7 +28,6 @@ public:
 
 protected:
     void showRecords() override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void buildFilters();

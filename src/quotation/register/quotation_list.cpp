@@ -44,27 +44,24 @@ Outcome QuotationList_Rows(QSqlDatabase db, const QuotationListFilter &filter, c
     const std::optional<QString> shared = sharedFilter(filter, values);
     if (!shared)
         return Outcome::done();
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    const Outcome read = sql::run(query,
-                                  "SELECT Q.DOC_NO, Q.DOC_DATE, Q.LEAD_NO, L.PARTY_CODE, P.PARTY_NAME, Q.NOOF_ADULT, "
-                                  "Q.NOOF_CHILDREN, Q.CHILDREN_AGES, Q.TOTAL_AMOUNT, Q.COMM_AMOUNT, Q.TAX_AMOUNT, "
-                                  "Q.GRAND_TOTAL, Q.CREATED_BY, Q.CREATED_ON, Q.UPDATE_BY, Q.UPDATE_ON" +
-                                      *shared + " ORDER BY Q.DOC_DATE DESC, Q.DOC_NO DESC",
-                                  values);
-    if (!read)
-        return read;
     const DateText dates;
-    while (query.next()) {
-        QStringList cells = {text(query.value(0)), dates.date(query.value(1)), text(query.value(2)),
-                             text(query.value(3)), text(query.value(4)), figure(query.value(5)),
-                             figure(query.value(6)), text(query.value(7))};
-        for (int amountColumn = 8; amountColumn <= 11; ++amountColumn)
-            cells << figure(query.value(amountColumn));
-        cells << byOn(dates, query.value(12), query.value(13)) << byOn(dates, query.value(14), query.value(15));
-        sink(cells);
-    }
-    return sql::fetchEnd(query);
+    return sinkRows(
+        db,
+        "SELECT Q.DOC_NO, Q.DOC_DATE, Q.LEAD_NO, L.PARTY_CODE, P.PARTY_NAME, Q.NOOF_ADULT, Q.NOOF_CHILDREN, "
+        "Q.CHILDREN_AGES, Q.TOTAL_AMOUNT, Q.COMM_AMOUNT, Q.TAX_AMOUNT, Q.GRAND_TOTAL, Q.CREATED_BY, Q.CREATED_ON, "
+        "Q.UPDATE_BY, Q.UPDATE_ON" +
+            *shared + " ORDER BY Q.DOC_DATE DESC, Q.DOC_NO DESC",
+        values,
+        [&dates](const QSqlQuery &query) {
+            QStringList cells = {text(query.value(0)), dates.date(query.value(1)), text(query.value(2)),
+                                 text(query.value(3)), text(query.value(4)), figure(query.value(5)),
+                                 figure(query.value(6)), text(query.value(7))};
+            for (int amountColumn = 8; amountColumn <= 11; ++amountColumn)
+                cells << figure(query.value(amountColumn));
+            cells << byOn(dates, query.value(12), query.value(13)) << byOn(dates, query.value(14), query.value(15));
+            return cells;
+        },
+        sink);
 }
 
 Outcome QuotationList_PartyCounts(QSqlDatabase db, const QuotationListFilter &filter, const RowSink &sink)
@@ -73,17 +70,15 @@ Outcome QuotationList_PartyCounts(QSqlDatabase db, const QuotationListFilter &fi
     const std::optional<QString> shared = sharedFilter(filter, values);
     if (!shared)
         return Outcome::done();
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    const Outcome read = sql::run(query,
-                                  "SELECT L.PARTY_CODE, P.PARTY_NAME, COUNT(Q.DOC_NO)" + *shared +
-                                      " GROUP BY L.PARTY_CODE, P.PARTY_NAME ORDER BY P.PARTY_NAME, L.PARTY_CODE",
-                                  values);
-    if (!read)
-        return read;
-    while (query.next())
-        sink({text(query.value(0)), text(query.value(1)), text(query.value(2))});
-    return sql::fetchEnd(query);
+    return sinkRows(
+        db,
+        "SELECT L.PARTY_CODE, P.PARTY_NAME, COUNT(Q.DOC_NO)" + *shared +
+            " GROUP BY L.PARTY_CODE, P.PARTY_NAME ORDER BY P.PARTY_NAME, L.PARTY_CODE",
+        values,
+        [](const QSqlQuery &query) {
+            return QStringList{text(query.value(0)), text(query.value(1)), text(query.value(2))};
+        },
+        sink);
 }
 
 QuotationCount QuotationList_Total(QSqlDatabase db, const QuotationListFilter &filter)
