@@ -53,6 +53,19 @@ ReadResult<GridRows> rowsOf(const ReadResult<DocumentList> &list)
     return ReadResult<GridRows>::found(list->rows);
 }
 
+// The cells every note list opens with: two blank columns, then the note's
+// date, number, party code, party name and grand total (columns 0 to 4).
+QStringList noteHead(const QSqlQuery &q)
+{
+    return {{},
+            {},
+            date(q.value(0)),
+            text(q.value(1)),
+            text(q.value(2)),
+            text(q.value(3)),
+            amount(q.value(4))};
+}
+
 // A sum that may have no value: null when no row had one.
 std::optional<Money> sumOf(const QVariant &value)
 {
@@ -173,20 +186,9 @@ ReadResult<DocumentList> hotelNotes(QSqlDatabase db, qint64 bookingNo)
     return readList(
         db, statement, ofBooking("ANCP01", bookingNo),
         [](const QSqlQuery &q) {
-            QStringList row{{},
-                            {},
-                            date(q.value(0)),
-                            text(q.value(1)),
-                            text(q.value(2)),
-                            text(q.value(3)),
-                            amount(q.value(4)),
-                            date(q.value(5)),
-                            date(q.value(6)),
-                            text(q.value(7)),
-                            text(q.value(8)),
-                            text(q.value(9)),
-                            text(q.value(10)),
-                            text(q.value(11))};
+            QStringList row = noteHead(q);
+            row << date(q.value(5)) << date(q.value(6)) << text(q.value(7)) << text(q.value(8))
+                << text(q.value(9)) << text(q.value(10)) << text(q.value(11));
             // The five groups: count, rate, nights, cost.
             for (int column = 12; column < 32; column += 4)
                 row << text(q.value(column)) << amount(q.value(column + 1)) << text(q.value(column + 2))
@@ -206,18 +208,8 @@ ReadResult<DocumentList> noteList(QSqlDatabase db, const QString &statement, con
     return readList(
         db, statement, values,
         [](const QSqlQuery &q) {
-            return QStringList{{},
-                               {},
-                               date(q.value(0)),
-                               text(q.value(1)),
-                               text(q.value(2)),
-                               text(q.value(3)),
-                               amount(q.value(4)),
-                               text(q.value(5)),
-                               text(q.value(6)),
-                               amount(q.value(7)),
-                               text(q.value(8)),
-                               createdBy(q.value(9), q.value(10))};
+            return noteHead(q) + QStringList{text(q.value(5)), text(q.value(6)), amount(q.value(7)),
+                                             text(q.value(8)), createdBy(q.value(9), q.value(10))};
         },
         4);
 }
@@ -263,19 +255,9 @@ ReadResult<DocumentList> transfers(QSqlDatabase db, const QString &code, qint64 
     return readList(
         db, statement, ofBooking(code, bookingNo),
         [](const QSqlQuery &q) {
-            return QStringList{{},
-                               {},
-                               date(q.value(0)),
-                               text(q.value(1)),
-                               text(q.value(2)),
-                               text(q.value(3)),
-                               amount(q.value(4)),
-                               text(q.value(5)),
-                               text(q.value(6)),
-                               text(q.value(7)),
-                               date(q.value(8)),
-                               text(q.value(9)),
-                               createdBy(q.value(10), q.value(11))};
+            return noteHead(q) + QStringList{text(q.value(5)), text(q.value(6)), text(q.value(7)),
+                                             date(q.value(8)), text(q.value(9)),
+                                             createdBy(q.value(10), q.value(11))};
         },
         4);
 }

@@ -15,19 +15,6 @@ using namespace grid_frame;
 
 QString value(const QSqlRecord &row, const char *column) { return text(row.value(column)); }
 
-// The code of the lead status carrying the lead lock (the first by code).
-ReadResult<qint64> lockingLeadStatus(QSqlDatabase db)
-{
-    Outcome read;
-    const QVariant code = sql::scalar(
-        db, "SELECT LEADSTATUS_CODE FROM M_TBL_LEADSTATUS WHERE LEAD_LOCK = 'Y' ORDER BY LEADSTATUS_CODE", {}, &read);
-    if (!read)
-        return ReadResult<qint64>::failed(read);
-    if (!code.isValid() || code.isNull())
-        return ReadResult<qint64>::notFound();
-    return ReadResult<qint64>::found(code.toLongLong());
-}
-
 const char *kApprovedDocumentsWhere =
     " FROM M_TBL_TRANSACTION WHERE IN_DOCCODE = ? AND DOC_CODE <> ? AND IN_DOCNO = ? AND DOC_STATUS = ?";
 

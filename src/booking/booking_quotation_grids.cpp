@@ -89,10 +89,8 @@ GridLayout otherChargeLayout()
                      {"CREATED BY - ON", 4500, {}}});
 }
 
-GridLayout summaryLayout()
-{
-    return gridLayoutOf({{"SLNO", 800, {}}, {"DESCRIPTION", 3000, {}}, {"TOTAL AMOUNT", 2000, kZeroAmount}});
-}
+// The booking shows its summary as the quotation does.
+GridLayout summaryLayout() { return quotation_grids::summaryLayout(); }
 
 GridLayout withoutColumn(GridLayout layout, int column)
 {

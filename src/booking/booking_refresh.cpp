@@ -68,23 +68,31 @@ Outcome writeBooking(QSqlDatabase db, const Writes &w, bool *written)
     return run;
 }
 
-// The quotation header and the lead; a row that is missing is left alone.
-Outcome writeBacks(QSqlDatabase db, const Writes &w)
+// The booking's number and tourist onto the quotation header, the file number
+// and tourist onto the lead; a row that is missing is left alone.
+Outcome writeTouristBack(QSqlDatabase db, const BookingQuotation &q, const QVariant &bookingNo,
+                         const QVariant &fileNo, const QVariantList &tourist)
 {
-    const BookingQuotation &q = w.q;
-    const QVariantList tourist{q.touristName.trimmed(), q.touristMobile.trimmed(), q.touristEmail.trimmed(),
-                               q.bookedBy.trimmed()};
     const Outcome header = sql::run(db,
                                     "UPDATE M_TBL_QUOTATION SET CBPT_NO = ?, TOURIST_NAME = ?, TOURIST_MOBNO = ?, "
                                     "TOURIST_EMAIL = ?, BOOKED_BY = ? WHERE DOC_CODE = ? AND LEAD_NO = ? AND DOC_NO = ?",
-                                    QVariantList{w.booking.number} + tourist +
+                                    QVariantList{bookingNo} + tourist +
                                         QVariantList{QString(booking_db::kQuotationCode), q.leadNo, q.number});
     if (!header)
         return header;
     return sql::run(db,
                     "UPDATE M_TBL_TRANSACTION SET FILENO = ?, TOURIST_NAME = ?, TOURIST_MOBNO = ?, TOURIST_EMAIL = ?, "
                     "BOOKED_BY = ? WHERE DOC_CODE = ? AND DOC_NO = ?",
-                    QVariantList{w.fileNo} + tourist + QVariantList{QString(booking_db::kLeadCode), q.leadNo});
+                    QVariantList{fileNo} + tourist + QVariantList{QString(booking_db::kLeadCode), q.leadNo});
+}
+
+// The quotation header and the lead; a row that is missing is left alone.
+Outcome writeBacks(QSqlDatabase db, const Writes &w)
+{
+    const BookingQuotation &q = w.q;
+    const QVariantList tourist{q.touristName.trimmed(), q.touristMobile.trimmed(), q.touristEmail.trimmed(),
+                               q.bookedBy.trimmed()};
+    return writeTouristBack(db, q, w.booking.number, w.fileNo, tourist);
 }
 
 } // namespace
@@ -181,17 +189,7 @@ Outcome writeShownBacks(QSqlDatabase db, const BookingSaveInput &in)
     const BookingQuotation &q = *in.quotation;
     const QVariantList tourist{in.touristName.trimmed(), in.touristMobile.trimmed(), in.touristEmail.trimmed(),
                                in.bookedBy.trimmed()};
-    const Outcome header = sql::run(db,
-                                    "UPDATE M_TBL_QUOTATION SET CBPT_NO = ?, TOURIST_NAME = ?, TOURIST_MOBNO = ?, "
-                                    "TOURIST_EMAIL = ?, BOOKED_BY = ? WHERE DOC_CODE = ? AND LEAD_NO = ? AND DOC_NO = ?",
-                                    QVariantList{in.bookingNo} + tourist +
-                                        QVariantList{QString(booking_db::kQuotationCode), q.leadNo, q.number});
-    if (!header)
-        return header;
-    return sql::run(db,
-                    "UPDATE M_TBL_TRANSACTION SET FILENO = ?, TOURIST_NAME = ?, TOURIST_MOBNO = ?, TOURIST_EMAIL = ?, "
-                    "BOOKED_BY = ? WHERE DOC_CODE = ? AND DOC_NO = ?",
-                    QVariantList{in.fileNo.trimmed()} + tourist + QVariantList{QString(booking_db::kLeadCode), q.leadNo});
+    return writeTouristBack(db, q, in.bookingNo, in.fileNo.trimmed(), tourist);
 }
 
 } // namespace

@@ -42,20 +42,6 @@ Outcome updateOne(QSqlDatabase db, const QString &statement, const QVariantList 
     return query.numRowsAffected() > 0 ? Outcome::done() : Outcome::failed(missing);
 }
 
-// The code of the lead status whose lead lock is "Y" (the first one when
-// several claim it); not found when there is none.
-ReadResult<qint64> lockingLeadStatus(QSqlDatabase db)
-{
-    Outcome read;
-    const QVariant code = sql::scalar(
-        db, "SELECT LEADSTATUS_CODE FROM M_TBL_LEADSTATUS WHERE LEAD_LOCK = 'Y' ORDER BY LEADSTATUS_CODE", {}, &read);
-    if (!read)
-        return ReadResult<qint64>::failed(read);
-    if (!code.isValid() || code.isNull())
-        return ReadResult<qint64>::notFound();
-    return ReadResult<qint64>::found(code.toLongLong());
-}
-
 Outcome refusalOf(const ReadResult<qint64> &status)
 {
     if (status.isFailed())
@@ -261,6 +247,18 @@ QString Booking_ConfirmText(const BookingSaveInput &in)
                        " GRAND TOTAL : " + grandTotalOf(in).amountText(),
                        " ARE YOU SURE WANT TO PROCEED (Y/N) ?"}
         .join("\r\n");
+}
+
+ReadResult<qint64> lockingLeadStatus(QSqlDatabase db)
+{
+    Outcome read;
+    const QVariant code = sql::scalar(
+        db, "SELECT LEADSTATUS_CODE FROM M_TBL_LEADSTATUS WHERE LEAD_LOCK = 'Y' ORDER BY LEADSTATUS_CODE", {}, &read);
+    if (!read)
+        return ReadResult<qint64>::failed(read);
+    if (!code.isValid() || code.isNull())
+        return ReadResult<qint64>::notFound();
+    return ReadResult<qint64>::found(code.toLongLong());
 }
 
 QString Booking_NoLockingStatusText()

@@ -51,6 +51,9 @@ inline const QString kBookingSavedText = "UPDATION OF CUSTOMER BOOKING SUCCESSFU
 // became "Y", after the form showed it.
 inline const QString kBookingCancelledSaveText = "CANCELLED CUSTOMER BOOKING CANNOT BE SAVED ....";
 inline const QString kBookingLockedSaveText = "CUSTOMER BOOKING IS LOCKED, UNABLE TO SAVE ....";
+// The code of the lead status whose lead lock is "Y" (the first one when
+// several claim it); not found when there is none.
+ReadResult<qint64> lockingLeadStatus(QSqlDatabase db);
 // The refusal when no lead status carries the lead lock: a booked lead must
 // take the locking status.
 QString Booking_NoLockingStatusText();

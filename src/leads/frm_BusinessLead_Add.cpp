@@ -1,5 +1,6 @@
 #include "leads/frm_BusinessLead_Add.h"
 #include "app/box_limits.h"
+#include "app/check_refusal.h"
 #include "db/field_limits.h"
 #include "leads/lead_columns.h"
 #include "app/form_toolbar.h"
@@ -462,12 +463,8 @@ void frm_BusinessLead_Add::Save_Record()
     entry.touristEmail = m_email->text();
 
     const LeadCheck check = Lead_Check(m_context.db, entry, m_access);
-    if (!check.ok()) {
-        m_context.messages->info(this, check.message);
-        if (auto *field = findChild<QWidget *>(check.field))
-            field->setFocus();
+    if (!checkPassed(*m_context.messages, this, check))
         return;
-    }
     if (!m_context.messages->confirm(this, Lead_Confirmation(entry, m_status->currentText())))
         return;
     Outcome saved;

@@ -1,5 +1,6 @@
 #pragma once
 #include "db/date_text.h"
+#include "db/field_limits.h"
 #include "db/outcome.h"
 #include "db/schema.h"
 #include "db/read_result.h"
@@ -36,11 +37,7 @@ struct LeadEntry {
 };
 
 // A failed check: the message to show and the objectName of the field to focus.
-struct LeadCheck {
-    QString message;
-    QString field;
-    bool ok() const { return message.isEmpty(); }
-};
+using LeadCheck = FieldCheck;
 
 // The last day of a tour of `days` days (first and last counted); invalid when
 // the days are not a whole number of at least 1, or the tour would end after

@@ -5,6 +5,7 @@
 #include "app/form_toolbar.h"
 #include "app/key_filters.h"
 #include "app/message_service.h"
+#include "app/recalled_record.h"
 #include "app/vb_grid.h"
 #include "masters/country_master.h"
 #include "masters/master_form_parts.h"
@@ -235,13 +236,7 @@ void frm_CSP_Place::Show_Record()
     Load_Init(false);
     const ReadResult<PlaceRecord> place =
         whileBusy([&] { return Place_Read(m_context.db, m_loadedCountry, m_loadedState, m_key.code); });
-    if (place.isFailed()) {
-        // A place that could not be shown is not kept: a save would rename it blind.
-        m_context.messages->info(this, place.error());
-        Load_Init(true);
-        return;
-    }
-    if (place.isNotFound())
+    if (!keepRecalled(*m_context.messages, this, place, [this] { Load_Init(true); }))
         return;
     m_name->setText(place->name);
     m_createdByOn->setText(" " + stampText(place->createdBy, place->createdOn));

@@ -5,6 +5,7 @@
 #include "app/form_toolbar.h"
 #include "app/key_filters.h"
 #include "app/message_service.h"
+#include "app/recalled_record.h"
 #include "app/vb_grid.h"
 #include "masters/country_master.h"
 #include "masters/master_form_parts.h"
@@ -201,13 +202,7 @@ void frm_CSP_State::Show_Record()
     Load_Init(false);
     const ReadResult<StateRecord> state =
         whileBusy([&] { return State_Read(m_context.db, codeFromLabel(m_countryCode->text()), m_key.code); });
-    if (state.isFailed()) {
-        // A state that could not be shown is not kept: a save would write it over blind.
-        m_context.messages->info(this, state.error());
-        Load_Init(true);
-        return;
-    }
-    if (state.isNotFound())
+    if (!keepRecalled(*m_context.messages, this, state, [this] { Load_Init(true); }))
         return;
     m_name->setText(state->name);
     m_taxCode->setText(state->taxCode);

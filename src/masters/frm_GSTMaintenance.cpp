@@ -5,6 +5,7 @@
 #include "app/form_toolbar.h"
 #include "app/key_filters.h"
 #include "app/message_service.h"
+#include "app/recalled_record.h"
 #include "app/vb_grid.h"
 #include "masters/gst_master.h"
 #include "masters/master_common.h"
@@ -144,12 +145,7 @@ void frm_GSTMaintenance::Show_Record()
 {
     Load_Init(false);
     const ReadResult<GstRecord> gst = whileBusy([&] { return Gst_Read(m_context.db, m_gstFor->text()); });
-    if (gst.isFailed()) {
-        m_context.messages->info(this, gst.error());
-        Load_Init(true);
-        return;
-    }
-    if (gst.isNotFound())
+    if (!keepRecalled(*m_context.messages, this, gst, [this] { Load_Init(true); }))
         return;
     m_gstFor->setText(gst->gstFor);
     m_sacCode->setText(gst->sacCode);

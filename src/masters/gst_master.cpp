@@ -1,6 +1,7 @@
 #include "masters/gst_master.h"
 #include "db/field_limits.h"
 #include "masters/masters_columns.h"
+#include "masters/record_stamps.h"
 #include "app/money.h"
 #include "db/sql_reads.h"
 #include "db/transaction.h"
@@ -28,10 +29,7 @@ GstRecord fromQuery(const QSqlQuery &query)
     r.cgst = rateText(query.value(2));
     r.sgst = rateText(query.value(3));
     r.igst = rateText(query.value(4));
-    r.createdBy = query.value(5);
-    r.createdOn = query.value(6);
-    r.updateBy = query.value(7);
-    r.updateOn = query.value(8);
+    readStamps(r, query, 5);
     return r;
 }
 

@@ -2,6 +2,7 @@
 #include "db/sql_reads.h"
 #include "db/field_limits.h"
 #include "masters/masters_columns.h"
+#include "masters/record_stamps.h"
 #include <QSqlQuery>
 
 namespace {
@@ -15,10 +16,7 @@ PlaceRecord fromQuery(const QSqlQuery &query)
     r.stateCode = query.value(1).toLongLong();
     r.placeCode = query.value(2).toLongLong();
     r.name = query.value(3).toString().trimmed();
-    r.createdBy = query.value(4);
-    r.createdOn = query.value(5);
-    r.updateBy = query.value(6);
-    r.updateOn = query.value(7);
+    readStamps(r, query, 4);
     return r;
 }
 

@@ -1,6 +1,7 @@
 #include "masters/state_master.h"
 #include "db/field_limits.h"
 #include "masters/masters_columns.h"
+#include "masters/record_stamps.h"
 #include "app/number_text.h"
 #include "db/sql_reads.h"
 #include "db/transaction.h"
@@ -19,10 +20,7 @@ StateRecord fromQuery(const QSqlQuery &query)
     r.name = query.value(2).toString().trimmed();
     r.taxCode = query.value(3).toString().trimmed();
     r.isDefault = query.value(4).toString().trimmed();
-    r.createdBy = query.value(5);
-    r.createdOn = query.value(6);
-    r.updateBy = query.value(7);
-    r.updateOn = query.value(8);
+    readStamps(r, query, 5);
     return r;
 }
 

@@ -7,6 +7,7 @@
 #include "app/form_toolbar.h"
 #include "app/key_filters.h"
 #include "app/message_service.h"
+#include "app/recalled_record.h"
 #include "app/vb_colour.h"
 #include "app/vb_grid.h"
 #include "masters/colour_picker.h"
@@ -312,13 +313,7 @@ void StatusMasterForm::Show_Record()
 {
     Load_Init(false);
     const ReadResult<StatusRecord> status = whileBusy([&] { return readStatus(m_context.db, m_config, currentCode()); });
-    if (status.isFailed()) {
-        // A status that could not be shown is not kept: a save would write it over blind.
-        m_context.messages->info(this, status.error());
-        Load_Init(true);
-        return;
-    }
-    if (status.isNotFound())
+    if (!keepRecalled(*m_context.messages, this, status, [this] { Load_Init(true); }))
         return;
     const auto fill = [](QLineEdit *box, const QString &value) {
         if (!value.isEmpty())

@@ -4,6 +4,7 @@
 #include "app/form_toolbar.h"
 #include "app/login_changes.h"
 #include "app/message_service.h"
+#include "app/recalled_record.h"
 #include "app/vb_colour.h"
 #include "app/vb_grid.h"
 #include "leads/frm_SearchLead.h"
@@ -453,13 +454,7 @@ void frm_BusinessLeads_Quotation::Show_Record(qint64 docNo)
     Load_Init(false);
     const ReadResult<QuotationHeader> header =
         whileBusy([&] { return Quotation_Read(m_context.db, quotation_db::kHeaderCode, m_docNo); });
-    if (header.isFailed()) {
-        // A quotation that could not be shown is not kept: a save would write its blank header over it.
-        m_context.messages->info(this, header.error());
-        Load_Init(true);
-        return;
-    }
-    if (header.isNotFound())
+    if (!keepRecalled(*m_context.messages, this, header, [this] { Load_Init(true); }))
         return;
 
     // The record's own keys and state, kept whatever the look-ups below find.

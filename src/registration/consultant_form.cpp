@@ -7,6 +7,7 @@
 #include "app/login_changes.h"
 #include "app/logon_logic.h"
 #include "app/message_service.h"
+#include "app/recalled_record.h"
 #include "app/vb_grid.h"
 #include "masters/master_form_parts.h"
 #include "registration/consultant_register.h"
@@ -225,13 +226,7 @@ void ConsultantRegisterForm::Show_ConsultantDetails()
     m_login->setText("0");
     const ReadResult<StoredConsultant> stored =
         whileBusy([&] { return Consultant_Read(m_context.db, m_key.code, m_kind); });
-    if (stored.isFailed()) {
-        // A consultant who could not be shown is not kept: a save would write him over blind.
-        m_context.messages->info(this, stored.error());
-        Load_Init(true);
-        return;
-    }
-    if (stored.isNotFound())
+    if (!keepRecalled(*m_context.messages, this, stored, [this] { Load_Init(true); }))
         return;
     m_name->setText(stored->record.name);
     m_mobile->setText(stored->record.mobile);

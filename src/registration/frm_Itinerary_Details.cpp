@@ -1,7 +1,9 @@
 #include "registration/frm_Itinerary_Details.h"
+#include "app/check_refusal.h"
 #include "app/form_toolbar.h"
 #include "app/key_filters.h"
 #include "app/message_service.h"
+#include "app/tab_chain.h"
 #include "app/vb_grid.h"
 #include "masters/master_common.h"
 #include "masters/master_form_parts.h"
@@ -16,7 +18,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QToolBar>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -35,9 +36,6 @@ frm_Itinerary_Details::frm_Itinerary_Details(AppContext &context, frm_Itinerary_
     connect(m_toolbar->action(3), &QAction::triggered, this, &frm_Itinerary_Details::Save_Record);
     connect(m_toolbar->action(4), &QAction::triggered, this, &frm_Itinerary_Details::Delete_Record);
     buildFields();
-    resize(1000, 650);
-
-    Centre_Form(this, parent ? parent->window() : nullptr);
     Load_Init();
     Load_Grid1();
 }
@@ -59,13 +57,9 @@ void frm_Itinerary_Details::buildFields()
 
     const QList<QWidget *> order = {m_fields.slno, m_fields.day,  m_fields.place,    m_fields.dist,     m_fields.time,
                                     m_fields.desc, m_grid,        m_fields.showDist, m_fields.showHours};
-    for (int i = 1; i < order.size(); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    setTabChain(order);
 
-    auto *layout = new QVBoxLayout(this);
-    layout->setMenuBar(m_toolbar->bar());
-    layout->addWidget(fields);
-    layout->addWidget(list, 1);
+    layOutDayEditor(this, m_toolbar->bar(), fields, list);
 }
 
 bool frm_Itinerary_Details::eventFilter(QObject *watched, QEvent *event)
@@ -143,12 +137,8 @@ void frm_Itinerary_Details::Save_Record()
 {
     const ItineraryLine line = m_fields.line();
     const FieldCheck check = Check_ItineraryLine(line);
-    if (!check.ok()) {
-        m_context.messages->info(this, check.message);
-        if (auto *field = findChild<QWidget *>(check.field))
-            field->setFocus();
+    if (!checkPassed(*m_context.messages, this, check))
         return;
-    }
     if (!m_context.messages->confirm(
             this, lineQuestion("YOU ARE ABOUT TO UPDATE ITINERARY DETAILS ....", itineraryNumber(), line)))
         return;

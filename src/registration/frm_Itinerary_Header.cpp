@@ -5,6 +5,8 @@
 #include "app/form_toolbar.h"
 #include "app/key_filters.h"
 #include "app/message_service.h"
+#include "app/recalled_record.h"
+#include "app/tab_chain.h"
 #include "app/vb_grid.h"
 #include "db/counters.h"
 #include "masters/master_common.h"
@@ -138,8 +140,7 @@ void frm_Itinerary_Header::buildHeader(QWidget *frame)
     grid->addWidget(m_updateByOn, row, 1, 1, 4);
 
     const QList<QWidget *> order = {m_name, m_states, m_desc, m_places, m_nights, m_active};
-    for (int i = 1; i < order.size(); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    setTabChain(order);
 }
 
 void frm_Itinerary_Header::buildTabs()
@@ -230,13 +231,7 @@ void frm_Itinerary_Header::Show_Record()
     Load_Init(false);
     const ReadResult<StoredItinerary> stored =
         whileBusy([&] { return Read_Itinerary(m_context.db, codeFromLabel(m_code->text())); });
-    if (stored.isFailed()) {
-        // An itinerary that could not be shown is not kept: a save would blank its notes.
-        m_context.messages->info(this, stored.error());
-        Load_Init(true);
-        return;
-    }
-    if (stored.isNotFound())
+    if (!keepRecalled(*m_context.messages, this, stored, [this] { Load_Init(true); }))
         return;
     showValue(m_name, stored->name);
     showValue(m_states, stored->states);

@@ -1,6 +1,7 @@
 #include "registration/frm_LstPartyRegd.h"
 #include "app/message_service.h"
 #include "app/busy_cursor.h"
+#include "app/tab_chain.h"
 #include "app/vb_grid.h"
 #include "masters/master_form_parts.h"
 #include <QButtonGroup>
@@ -66,11 +67,10 @@ void frm_LstPartyRegd::buildFilters()
     layout->addWidget(placeLabel, 4, 2);
     layout->addWidget(m_place, 4, 3);
 
-    QWidget *order[] = {findChild<QDateEdit *>("txt_FrmDate"), findChild<QDateEdit *>("txt_ToDate"), m_all,
-                        m_byType, m_partyType, m_byPlace, m_country, m_state, m_place, showButton(), exportButton(),
-                        grid(1), grid(2)};
-    for (size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    const QList<QWidget *> order = {findChild<QDateEdit *>("txt_FrmDate"), findChild<QDateEdit *>("txt_ToDate"), m_all,
+                                    m_byType, m_partyType, m_byPlace, m_country, m_state, m_place, showButton(),
+                                    exportButton(), grid(1), grid(2)};
+    setTabChain(order);
 
     // Choosing a country reloads its states, and a state its places.
     connect(m_country, &QComboBox::currentIndexChanged, this, &frm_LstPartyRegd::Load_State);

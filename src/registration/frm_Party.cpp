@@ -1,5 +1,6 @@
 #include "registration/frm_Party.h"
 #include "app/box_limits.h"
+#include "app/check_refusal.h"
 #include "db/field_limits.h"
 #include "registration/registration_columns.h"
 #include "app/modal_dialog.h"
@@ -8,6 +9,8 @@
 #include "app/form_toolbar.h"
 #include "app/key_filters.h"
 #include "app/message_service.h"
+#include "app/recalled_record.h"
+#include "app/tab_chain.h"
 #include "app/vb_colour.h"
 #include "masters/master_form_parts.h"
 #include "registration/frm_Search_Party.h"
@@ -175,8 +178,7 @@ void frm_Party::buildFields()
     const QList<QWidget *> order = {m_name,    m_alias,   m_type,     m_relType, m_contact, m_mobile,
                                     m_email,   m_gstin,   m_pan,      m_aadhaar, m_passport, m_country,
                                     m_state,   m_place,   m_address,  m_cfa,     m_webAccess, m_webModule};
-    for (int i = 1; i < order.size(); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    setTabChain(order);
 
     auto *layout = new QVBoxLayout(this);
     layout->setMenuBar(m_toolbar->bar());
@@ -407,12 +409,8 @@ void frm_Party::Save_Record()
     record.webModule = m_webModule->currentText();
 
     const PartyCheck check = Party_Check(record);
-    if (!check.ok()) {
-        m_context.messages->info(this, check.message);
-        if (auto *field = findChild<QWidget *>(check.field))
-            field->setFocus();
+    if (!checkPassed(*m_context.messages, this, check))
         return;
-    }
     if (!m_context.messages->confirm(this, Party_Confirmation(record, m_type->currentText())))
         return;
 
@@ -439,13 +437,7 @@ void frm_Party::Show_Record()
     if (code == 0)
         return;
     const ReadResult<StoredParty> stored = whileBusy([&] { return Party_Read(m_context.db, code); });
-    if (stored.isFailed()) {
-        // A party that could not be shown is not kept: a save would write it over blind.
-        m_context.messages->info(this, stored.error());
-        Load_Init(true);
-        return;
-    }
-    if (stored.isNotFound())
+    if (!keepRecalled(*m_context.messages, this, stored, [this] { Load_Init(true); }))
         return;
     const PartyRecord &r = stored->record;
     m_name->setText(r.name);

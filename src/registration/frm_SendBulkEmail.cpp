@@ -4,6 +4,7 @@
 #include "app/form_toolbar.h"
 #include "app/key_filters.h"
 #include "app/message_service.h"
+#include "app/tab_chain.h"
 #include "masters/master_form_parts.h"
 #include "registration/address_book_form_parts.h"
 #include "registration/contact_pickers.h"
@@ -157,8 +158,7 @@ QLayout *frm_SendBulkEmail::buildBody(QWidget *panel)
     const QList<QWidget *> order = {m_type,          m_country,     m_state,         m_place,
                                     m_subject,       m_htmlOption,  pageButton,      m_pictureOption,
                                     m_picturePath,   pictureButton, m_textOption,    m_body};
-    for (int i = 1; i < order.size(); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    setTabChain(order);
     return grid;
 }
 

@@ -5,11 +5,14 @@
 #include "registration/registration_common.h"
 #include "app/key_filters.h"
 #include <QCheckBox>
+#include <QDialog>
 #include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QToolBar>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -142,4 +145,15 @@ ItineraryLine ItineraryDayFields::line() const
     typed.showDist = showDist->isChecked();
     typed.showHours = showHours->isChecked();
     return typed;
+}
+
+void layOutDayEditor(QDialog *editor, QToolBar *bar, QWidget *fields, QWidget *list)
+{
+    auto *layout = new QVBoxLayout(editor);
+    layout->setMenuBar(bar);
+    layout->addWidget(fields);
+    layout->addWidget(list, 1);
+    editor->resize(1000, 650);
+    QWidget *parent = editor->parentWidget();
+    Centre_Form(editor, parent ? parent->window() : nullptr);
 }

@@ -5,10 +5,12 @@
 #include <utility>
 
 class QCheckBox;
+class QDialog;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
+class QToolBar;
 class QWidget;
 
 // The boxes of one itinerary day line that both day editors show: the
@@ -37,3 +39,8 @@ struct ItineraryDayFields {
 // on the first line; the places; distance, time and the two ticks; the
 // description. Leaving the serial blank puts "0" back.
 ItineraryDayFields makeItineraryDayFields(QWidget *panel, const QList<std::pair<QString, QLabel *>> &codes);
+
+// Lays a day editor out: its tool bar, the panel of boxes, the list of days
+// below taking the room left; then sizes it and centres it over the window
+// of its parent.
+void layOutDayEditor(QDialog *editor, QToolBar *bar, QWidget *fields, QWidget *list);

@@ -15,6 +15,17 @@ void tell(const ImportProgress &progress, const QString &text)
         progress(text);
 }
 
+// Inside the import's transaction: removes what the target itinerary held in
+// `table` (one of the itinerary tables, never a typed name).
+Outcome clearTarget(QSqlDatabase db, const Transaction &transaction, const QString &table, qint64 target,
+                    const ImportProgress &progress)
+{
+    if (!transaction.started())
+        return Outcome::failed(transaction.error());
+    tell(progress, kClearing);
+    return sql::run(db, "DELETE FROM " + table + " WHERE ITN_DOCNO = ?", {target});
+}
+
 } // namespace
 
 ReadResult<ItineraryBrief> Itinerary_Brief(QSqlDatabase db, qint64 docNo)
@@ -38,11 +49,7 @@ Outcome Import_Lines(QSqlDatabase db, qint64 source, qint64 target, const QStrin
     if (source == target)
         return Outcome::failed("CANNOT PROCEED AS BOTH THE ITINERARY ARE SAME ....");
     Transaction transaction(db);
-    if (!transaction.started())
-        return Outcome::failed(transaction.error());
-    tell(progress, kClearing);
-    if (const Outcome cleared = sql::run(db, "DELETE FROM M_TBL_ITINERARY_DETAILS WHERE ITN_DOCNO = ?", {target});
-        !cleared)
+    if (const Outcome cleared = clearTarget(db, transaction, "M_TBL_ITINERARY_DETAILS", target, progress); !cleared)
         return cleared;
     tell(progress, " PREPARING FOR IMPORT, PLS WAIT .....");
 
@@ -70,11 +77,7 @@ Outcome Import_Notes(QSqlDatabase db, qint64 source, qint64 target, const Import
     if (source == target)
         return Outcome::failed("CANNOT PROCEED AS BOTH THE ITINERARY ARE SAME ....");
     Transaction transaction(db);
-    if (!transaction.started())
-        return Outcome::failed(transaction.error());
-    tell(progress, kClearing);
-    if (const Outcome cleared = sql::run(db, "DELETE FROM M_TBL_ITINERARY_NOTES WHERE ITN_DOCNO = ?", {target});
-        !cleared)
+    if (const Outcome cleared = clearTarget(db, transaction, "M_TBL_ITINERARY_NOTES", target, progress); !cleared)
         return cleared;
 
     QList<QPair<QVariant, QVariant>> notes;

@@ -1,4 +1,5 @@
 #pragma once
+#include "db/field_limits.h"
 #include "db/outcome.h"
 #include "db/read_result.h"
 #include "masters/master_common.h"
@@ -39,11 +40,7 @@ struct StoredParty {
 };
 
 // The first failing check: its message and the control to focus.
-struct PartyCheck {
-    QString message;
-    QString field;
-    bool ok() const { return message.isEmpty(); }
-};
+using PartyCheck = FieldCheck;
 // The required fields in the form's order, then every text its column cannot
 // hold (too long, a control character; the address takes line breaks).
 PartyCheck Party_Check(const PartyRecord &record);

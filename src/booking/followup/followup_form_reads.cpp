@@ -1,6 +1,9 @@
 #include "booking/followup/followup_form_reads.h"
 #include "booking/followup/coloured_grid.h"
+#include "booking/followup/followup_reads.h"
 #include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QSignalBlocker>
 
 bool fillNameBox(AppContext &context, QWidget *form, QComboBox *box, const ReadResult<QStringList> &names)
@@ -17,6 +20,17 @@ bool fillNameBox(AppContext &context, QWidget *form, QComboBox *box, const ReadR
         context.messages->info(form, names.error());
         return false;
     }
+    return true;
+}
+
+bool showPartyName(AppContext &context, QWidget *form, QLineEdit *box, QLabel *name)
+{
+    name->clear();
+    const QString typed = box->text();
+    std::optional<QString> found;
+    if (!readShown(context, form, found, [&] { return readPartyName(context.db, typed); }))
+        return false;
+    setValue(name, *found);
     return true;
 }
 

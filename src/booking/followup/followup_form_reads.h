@@ -8,6 +8,7 @@
 
 class QComboBox;
 class QLabel;
+class QLineEdit;
 class QWidget;
 
 // Reads the record a form is about to show under the hourglass. A failed read
@@ -31,6 +32,10 @@ bool readShown(AppContext &context, QWidget *form, std::optional<Record> &shown,
 // selects the first. A failed read is shown and leaves the box empty. Answers
 // whether the read worked; the caller then shows the chosen name's code.
 bool fillNameBox(AppContext &context, QWidget *form, QComboBox *box, const ReadResult<QStringList> &names);
+
+// Looks up the party whose code a box holds; on a find shows its name on
+// `name` (cleared first) and answers true. A failed read is shown.
+bool showPartyName(AppContext &context, QWidget *form, QLineEdit *box, QLabel *name);
 
 // Shows the code read for the name chosen in a list box on `label` and answers
 // it; 0 when there is none or the read failed (the failure is shown).

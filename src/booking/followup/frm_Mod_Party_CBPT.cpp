@@ -158,17 +158,8 @@ void frm_Mod_Party_CBPT::Load_FRGrid()
 void frm_Mod_Party_CBPT::Show_PartyName()
 {
     m_newParty.reset();
-    m_newName->clear();
-    const QString typed = m_partyCode->text();
-    const ReadResult<QString> name = whileBusy([&] { return readPartyName(m_context.db, typed); });
-    if (name.isFailed()) {
-        m_context.messages->info(this, name.error());
-        return;
-    }
-    if (!name.isFound())
-        return;
-    m_newParty = typedNumber(typed);
-    setValue(m_newName, name.value());
+    if (showPartyName(m_context, this, m_partyCode, m_newName))
+        m_newParty = typedNumber(m_partyCode->text());
 }
 
 void frm_Mod_Party_CBPT::Save_Record()

@@ -9,6 +9,7 @@
 #include "app/modal_dialog.h"
 #include "app/vb_grid.h"
 #include "booking/followup/coloured_grid.h"
+#include "booking/followup/followup_form_reads.h"
 #include "booking/followup/frm_VehBookSheet_Add.h"
 #include "booking/followup/option_box.h"
 #include "booking/framed_grid_view.h"
@@ -173,26 +174,6 @@ void frm_VehBookSheet::Load_Grid1()
     }
     showFramed(m_grid, sheetListLayout(), rows.value());
 }
-
-namespace {
-
-// Looks up the party of a code box; on a find shows its name and answers true.
-bool showPartyName(AppContext &context, QWidget *form, QLineEdit *box, QLabel *name)
-{
-    name->clear();
-    const QString typed = box->text();
-    const ReadResult<QString> read = whileBusy([&] { return readPartyName(context.db, typed); });
-    if (read.isFailed()) {
-        context.messages->info(form, read.error());
-        return false;
-    }
-    if (!read.isFound())
-        return false;
-    setValue(name, read.value());
-    return true;
-}
-
-} // namespace
 
 void frm_VehBookSheet::Show_BillPartyName()
 {

@@ -225,17 +225,8 @@ void frm_VehBookSheet_Add::Show_LeadDetails()
 void frm_VehBookSheet_Add::Show_PartyDetails()
 {
     m_owner.reset();
-    value("lbl_VOName")->clear();
-    const QString typed = m_ownerCode->text();
-    const ReadResult<QString> name = whileBusy([&] { return readPartyName(m_context.db, typed); });
-    if (name.isFailed()) {
-        m_context.messages->info(this, name.error());
-        return;
-    }
-    if (!name.isFound())
-        return;
-    m_owner = typedNumber(typed);
-    setValue(value("lbl_VOName"), name.value());
+    if (showPartyName(m_context, this, m_ownerCode, value("lbl_VOName")))
+        m_owner = typedNumber(m_ownerCode->text());
 }
 
 void frm_VehBookSheet_Add::Show_QuotDetails()

@@ -1,4 +1,5 @@
 #include "booking/followup/party_change.h"
+#include "booking/booking_accounts_grids.h"
 #include "booking/booking_kind.h"
 #include "booking/followup/followup_reads.h"
 #include "booking/grid_frame.h"
@@ -28,20 +29,8 @@ ReadResult<BookingForPartyChange> readBookingForPartyChange(QSqlDatabase db, con
                         });
 }
 
-GridLayout receiptLayout()
-{
-    return grid_frame::layoutOf({{"SLNO", 800},
-                                 {"DOCUMNT DT", 1200},
-                                 {"DOCUMNT NO", 1600},
-                                 {"AMOUNT /-", 2000, "0.00"},
-                                 {"DB BANK", 2000},
-                                 {"PAY MODE", 1500},
-                                 {"INSTRUMNT NO", 1800},
-                                 {"INSTR DT", 1200},
-                                 {"INSTR BANK", 2000},
-                                 {"REMARKS", 3500},
-                                 {"CREATED BY - ON", 4500}});
-}
+// The receipts show as in the booking form's list of money received.
+GridLayout receiptLayout() { return booking_accounts::moneyReceiptLayout(); }
 
 ReadResult<GridRows> readApprovedReceipts(QSqlDatabase db, qint64 booking)
 {

@@ -52,13 +52,7 @@ BuiltDocument buildConfirmationDocument(const QSqlDatabase &db, const DocumentIn
     page.quotationNoteBlock("Cost Exclude :", "ITN_EXCL");
     page.packageCostBlock();
     page.itineraryNoteBlock("Bank Details :", "ITN_BANK", NoteCell::Centred);
-    page.itineraryNoteBlocks({{"Documents Required :", "ITN_DOCS"},
-                              {"Booking Policy :", "ITN_BOOKING"},
-                              {"Cancellation Policy :", "ITN_CNCL"},
-                              {"Important Guidelines :", "ITN_CHILD"},
-                              {"Hotel Policy :", "ITN_HOTEL"},
-                              {"Vehicle Policy :", "ITN_CAB"},
-                              {"General Policy :", "ITN_GENERAL"}});
+    page.packagePolicyBlocks();
     page.frameEnd();
     return page.finished();
 }

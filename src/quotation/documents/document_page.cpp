@@ -369,3 +369,14 @@ void DocumentPage::itineraryNoteBlocks(const QList<MasterNote> &notes)
     for (const MasterNote &note : notes)
         itineraryNoteBlock(note.caption, note.code);
 }
+
+void DocumentPage::packagePolicyBlocks()
+{
+    itineraryNoteBlocks({{"Documents Required :", "ITN_DOCS"},
+                         {"Booking Policy :", "ITN_BOOKING"},
+                         {"Cancellation Policy :", "ITN_CNCL"},
+                         {"Important Guidelines :", "ITN_CHILD"},
+                         {"Hotel Policy :", "ITN_HOTEL"},
+                         {"Vehicle Policy :", "ITN_CAB"},
+                         {"General Policy :", "ITN_GENERAL"}});
+}

@@ -105,6 +105,8 @@ public:
         const char *code;
     };
     void itineraryNoteBlocks(const QList<MasterNote> &notes);
+    // The seven policies a package's quotation and confirmation end with.
+    void packagePolicyBlocks();
 
     // The day title of the line at `position` (from 0), date-wise or not.
     static QString dayTitle(const document_reads::DayLine &day, int position, const DocumentInput &input);

@@ -17,13 +17,7 @@ BuiltDocument buildQuotationDocument(const QSqlDatabase &db, const DocumentInput
     page.quotationNoteBlock("Cost Include :", "ITN_INCL");
     page.quotationNoteBlock("Cost Exclude :", "ITN_EXCL");
     page.quotationNoteBlock("Hotel To Be Used :", "ITN_HOTELTOUSE", NoteCell::NoMargin);
-    page.itineraryNoteBlocks({{"Documents Required :", "ITN_DOCS"},
-                              {"Booking Policy :", "ITN_BOOKING"},
-                              {"Cancellation Policy :", "ITN_CNCL"},
-                              {"Important Guidelines :", "ITN_CHILD"},
-                              {"Hotel Policy :", "ITN_HOTEL"},
-                              {"Vehicle Policy :", "ITN_CAB"},
-                              {"General Policy :", "ITN_GENERAL"}});
+    page.packagePolicyBlocks();
     page.frameEnd();
     return page.finished();
 }

@@ -6,6 +6,7 @@
 #include "app/key_filters.h"
 #include "app/message_service.h"
 #include "app/number_text.h"
+#include "app/recalled_record.h"
 #include "app/vb_colour.h"
 #include "app/vb_grid.h"
 #include "quotation/lines/hotel_line_list.h"
@@ -455,13 +456,7 @@ void frm_BQ_AddHotel::Show_Record()
     Load_Init(false);
     const ReadResult<HotelListLine> found =
         whileBusy([&] { return readHotelLine(m_context.db, valueOf(lbl_DocNO), valueOf(lbl_QOH)); });
-    if (found.isFailed()) {
-        // A line that could not be shown is not kept: a save would write it over blind.
-        m_context.messages->info(this, found.error());
-        Load_Init(true);
-        return;
-    }
-    if (found.isNotFound())
+    if (!keepRecalled(*m_context.messages, this, found, [this] { Load_Init(true); }))
         return;
     const QuotationLine &line = found->line;
     if (line.tourDate.isValid())

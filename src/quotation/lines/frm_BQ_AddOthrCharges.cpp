@@ -3,13 +3,11 @@
 #include "app/date_picker.h"
 #include "app/form_keys.h"
 #include "app/form_toolbar.h"
-#include "app/key_filters.h"
 #include "app/message_service.h"
+#include "app/recalled_record.h"
 #include "app/vb_grid.h"
 #include "masters/master_form_parts.h"
-#include "quotation/lines/line_itinerary_grid.h"
 #include "quotation/lines/other_charge_line.h"
-#include "quotation/lines/quotation_line_rows.h"
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
@@ -23,21 +21,14 @@
 using namespace quotation_lines;
 
 frm_BQ_AddOthrCharges::frm_BQ_AddOthrCharges(AppContext &context, QuotationHost &host, QWidget *parent)
-    : QDialog(parent), m_context(context), m_host(host)
+    : QuotationLineDialog(context, host, LineKind::OtherCharge, "frm_BQ_AddOthrCharges", "ADD OTHER CHARGES", parent)
 {
-    setObjectName("frm_BQ_AddOthrCharges");
-    setWindowTitle("ADD OTHER CHARGES");
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     buildControls();
-    adjustSize();
-    if (QWidget *over = m_host.hostWidget())
-        Centre_Form(this, over->window());
+    placeOverQuotation();
     Load_OthrChrg();
     Load_Init(true);
     Load_GridOthrCost();
 }
-
-frm_BQ_AddOthrCharges::~frm_BQ_AddOthrCharges() { delete m_toolbar; }
 
 void frm_BQ_AddOthrCharges::buildControls()
 {
@@ -54,26 +45,14 @@ void frm_BQ_AddOthrCharges::buildControls()
         if (beside)
             fields->addWidget(beside, row, column + 2);
     };
-    m_quotation.leadNo = makeValueLabel(frame, "lbl_LeadNO");
-    m_quotation.itineraryNo = makeValueLabel(frame, "lbl_ItineraryNO");
-    m_quotation.docCode = makeValueLabel(frame, "lbl_DocCode");
-    m_quotation.docDate = makeValueLabel(frame, "lbl_DocDate");
-    m_quotation.docNo = makeValueLabel(frame, "lbl_DocNO");
-    m_lineNo = makeValueLabel(frame, "lbl_QOCCode");
+    makeQuotationLabels(frame, "lbl_QOCCode");
     m_date = makeDatePicker(frame, "txt_TourDt");
     m_date->setMinimumDate(QDate(1900, 1, 1));
     m_head = new QComboBox(frame);
     m_head->setObjectName("Cmb_OthrCharge");
     m_head->setEditable(false);
     m_headCode = makeValueLabel(frame, "lbl_OthrChrgCode");
-    m_count = new QLineEdit(frame);
-    m_count->setObjectName("txt_NoOfQty");
-    m_rate = new QLineEdit(frame);
-    m_rate->setObjectName("txt_OthrCharge");
-    m_total = makeValueLabel(frame, "lbl_TotlAmount");
-    m_remarks = new QLineEdit(frame);
-    m_remarks->setObjectName("txt_Remarks");
-    m_remarks->setMaxLength(200);
+    makeFigureFields(frame, "txt_NoOfQty", "txt_OthrCharge", 200);
 
     // Lead and itinerary on the left, the document on the right.
     place(0, 0, "LEAD NUMBER", m_quotation.leadNo);
@@ -89,9 +68,7 @@ void frm_BQ_AddOthrCharges::buildControls()
     place(8, 0, "TOTAL AMNT", m_total);
     place(9, 0, "REMAR&KS", m_remarks);
 
-    m_list = new VbGrid(frame);
-    m_list->setObjectName("GridOthrChrg");
-    applyLineGridLook(*m_list);
+    makeLineList(frame, "GridOthrChrg");
 
     auto *inside = new QVBoxLayout(frame);
     inside->addLayout(fields);
@@ -101,16 +78,9 @@ void frm_BQ_AddOthrCharges::buildControls()
     layout->addWidget(frame);
     resize(700, 600);
 
-    for (QLineEdit *box : {m_count, m_rate}) {
-        installKeyFilter(box, KeyFilterKind::DigitsMinus);
-        connect(box, &QLineEdit::textChanged, this, &frm_BQ_AddOthrCharges::Calc_Total);
-    }
-    for (QLineEdit *box : {m_count, m_rate, m_remarks})
-        installSelectAllOnFocus(box);
-    fillFiguresOnLeave(m_count, m_rate);
+    wireFigures([this] { Calc_Total(); });
     connect(m_head, &QComboBox::currentTextChanged, this, &frm_BQ_AddOthrCharges::Show_OthrChrgCode);
     connect(m_head, &QComboBox::activated, this, &frm_BQ_AddOthrCharges::Show_OthrChrgCode);
-    connect(m_list, &VbGrid::rowPicked, this, &frm_BQ_AddOthrCharges::pickLine);
 
     setTabOrder(m_date, m_head);
     setTabOrder(m_head, m_count);
@@ -118,9 +88,6 @@ void frm_BQ_AddOthrCharges::buildControls()
     setTabOrder(m_rate, m_remarks);
     installEnterMovesOn(this);
 }
-
-qint64 frm_BQ_AddOthrCharges::docNo() const { return labelNumber(m_quotation.docNo); }
-qint64 frm_BQ_AddOthrCharges::lineNo() const { return labelNumber(m_lineNo); }
 
 void frm_BQ_AddOthrCharges::Load_OthrChrg()
 {
@@ -140,18 +107,13 @@ void frm_BQ_AddOthrCharges::Load_OthrChrg()
 
 void frm_BQ_AddOthrCharges::Load_Init(bool isNew)
 {
-    if (isNew)
-        m_lineNo->setText(" 0");
-    m_identity = m_host.identity();
-    showQuotation(m_quotation, m_identity);
+    startLine(isNew);
     m_date->setDate(m_identity.journeyStart);
-    m_count->setText("0");
-    m_rate->setText("0.00");
+    clearFigures();
     if (m_head->count() > 0) {
         m_head->setCurrentIndex(0);
         Show_OthrChrgCode();
     }
-    m_remarks->clear();
 }
 
 void frm_BQ_AddOthrCharges::Show_OthrChrgCode()
@@ -167,11 +129,7 @@ void frm_BQ_AddOthrCharges::Show_OthrChrgCode()
         m_headCode->setText(" " + code.value());
 }
 
-void frm_BQ_AddOthrCharges::Calc_Total()
-{
-    if (const auto total = countTimesRate(m_count->text(), m_rate->text()))
-        m_total->setText(" " + total->amountText());
-}
+void frm_BQ_AddOthrCharges::Calc_Total() { showCountTimesRate(); }
 
 void frm_BQ_AddOthrCharges::Save_Record()
 {
@@ -191,18 +149,10 @@ void frm_BQ_AddOthrCharges::Save_Record()
     line.otherChargeCost = figures.total;
     line.totalAmount = figures.total;
     line.remarks = m_remarks->text().trimmed();
-    if (const auto refusal = checkLineColumns(line)) {
-        refuseSave(m_context, this, *refusal);
-        return;
-    }
-    if (!m_context.messages->confirm(this, otherChargeSaveQuestion(m_date->date(), m_head->currentText(),
-                                                                   m_count->text(), figures.rate, figures.total)))
-        return;
-
-    if (!storeLine(m_context, this, m_lineNo, line, {}))
-        return;
-    m_context.messages->info(this, "OTHER COST SUCCESSFULLY UPDATED ...");
-    afterChange();
+    saveLine(line,
+             otherChargeSaveQuestion(m_date->date(), m_head->currentText(), m_count->text(), figures.rate,
+                                     figures.total),
+             {}, "OTHER COST SUCCESSFULLY UPDATED ...");
 }
 
 void frm_BQ_AddOthrCharges::Show_Record()
@@ -210,13 +160,7 @@ void frm_BQ_AddOthrCharges::Show_Record()
     Load_Init(false);
     const ReadResult<OtherChargeRecall> line =
         whileBusy([&] { return recallOtherChargeLine(m_context.db, docNo(), lineNo()); });
-    if (line.isFailed()) {
-        // A line that could not be shown is not kept: a save would write it over blind.
-        m_context.messages->info(this, line.error());
-        Load_Init(true);
-        return;
-    }
-    if (line.isNotFound())
+    if (!keepRecalled(*m_context.messages, this, line, [this] { Load_Init(true); }))
         return;
     m_date->setDate(line->tourDate);
     m_count->setText(line->count);
@@ -237,28 +181,10 @@ void frm_BQ_AddOthrCharges::Show_Record()
 
 void frm_BQ_AddOthrCharges::Delete_Record()
 {
-    if (lineNo() == 0) {
-        m_context.messages->info(this, "PLEASE SELECT RECORD PROPERLY FOR DELETION ....");
-        return;
-    }
-    const Money rate = Money::fromText(m_rate->text()).value_or(Money());
-    const Money total = Money::fromText(m_total->text()).value_or(Money());
-    if (!m_context.messages->confirm(this, otherChargeDeleteQuestion(m_date->date(), m_head->currentText(),
-                                                                     m_count->text(), rate, total)))
-        return;
-    switch (removeLine(m_context, this, LineKind::OtherCharge, docNo(), lineNo(),
-                       {"NOTHING DELETED, THIS OTHER COST IS NO LONGER IN THE QUOTATION ...",
-                        "OTHER COST SUCCESSFULLY DELETE ..."})) {
-    case LineRemoval::Failed: break;
-    case LineRemoval::AlreadyGone: Load_GridOthrCost(); break;
-    case LineRemoval::Deleted: afterChange(); break;
-    }
-}
-
-void frm_BQ_AddOthrCharges::afterChange()
-{
-    Load_GridOthrCost();
-    tellQuotation(m_host, LineKind::OtherCharge);
+    deleteShownLine("PLEASE SELECT RECORD PROPERLY FOR DELETION ....", otherChargeDeleteQuestion, m_date->date(),
+                    m_head->currentText(),
+                    {"NOTHING DELETED, THIS OTHER COST IS NO LONGER IN THE QUOTATION ...",
+                     "OTHER COST SUCCESSFULLY DELETE ..."});
 }
 
 void frm_BQ_AddOthrCharges::Load_EmptyOthrCost()
@@ -271,20 +197,9 @@ void frm_BQ_AddOthrCharges::Load_EmptyOthrCost()
 void frm_BQ_AddOthrCharges::Load_GridOthrCost()
 {
     Load_EmptyOthrCost();
-    const auto lines = whileBusy([&] { return listOtherChargeLines(m_context.db, docNo()); });
-    if (lines.isFailed()) {
-        m_context.messages->info(this, lines.error());
-        return;
-    }
-    QList<QStringList> rows;
-    for (const OtherChargeListRow &line : lines.value())
-        rows << QStringList{QString::number(rows.size() + 1), line.lineNo, line.tourDate, line.head,
-                            line.rate, line.count, line.total, line.createdByOn};
-    fillLineList(*m_list, rows);
-}
-
-void frm_BQ_AddOthrCharges::pickLine(int row)
-{
-    if (takePickedLine(*m_list, row, m_lineNo))
-        Show_Record();
+    showLines(whileBusy([&] { return listOtherChargeLines(m_context.db, docNo()); }),
+              [](const OtherChargeListRow &line) {
+                  return QStringList{line.lineNo, line.tourDate, line.head, line.rate,
+                                     line.count, line.total, line.createdByOn};
+              });
 }

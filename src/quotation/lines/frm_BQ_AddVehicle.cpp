@@ -5,10 +5,10 @@
 #include "app/form_toolbar.h"
 #include "app/key_filters.h"
 #include "app/message_service.h"
+#include "app/recalled_record.h"
 #include "app/vb_grid.h"
 #include "masters/master_form_parts.h"
 #include "quotation/lines/line_itinerary_grid.h"
-#include "quotation/lines/quotation_line_rows.h"
 #include "quotation/lines/vehicle_line.h"
 #include <QComboBox>
 #include <QDateEdit>
@@ -35,22 +35,15 @@ QDateEdit *makeLineDatePicker(QWidget *parent, const QString &name)
 } // namespace
 
 frm_BQ_AddVehicle::frm_BQ_AddVehicle(AppContext &context, QuotationHost &host, QWidget *parent)
-    : QDialog(parent), m_context(context), m_host(host)
+    : QuotationLineDialog(context, host, LineKind::Vehicle, "frm_BQ_AddVehicle", "ADD VEHICLE RATE", parent)
 {
-    setObjectName("frm_BQ_AddVehicle");
-    setWindowTitle("ADD VEHICLE RATE");
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     buildControls();
-    adjustSize();
-    if (QWidget *over = m_host.hostWidget())
-        Centre_Form(this, over->window());
+    placeOverQuotation();
     Load_Init(true);
     Load_VehicleBrand();
     Load_GridVeh();
     Load_GridVehItn();
 }
-
-frm_BQ_AddVehicle::~frm_BQ_AddVehicle() { delete m_toolbar; }
 
 void frm_BQ_AddVehicle::buildControls()
 {
@@ -69,12 +62,7 @@ void frm_BQ_AddVehicle::buildControls()
             fields->addWidget(beside, row, 2);
         ++row;
     };
-    m_quotation.docCode = makeValueLabel(frame, "lbl_DocCode");
-    m_quotation.docDate = makeValueLabel(frame, "lbl_DocDate");
-    m_quotation.docNo = makeValueLabel(frame, "lbl_DocNO");
-    m_quotation.leadNo = makeValueLabel(frame, "lbl_LeadNO");
-    m_quotation.itineraryNo = makeValueLabel(frame, "lbl_ItineraryNO");
-    m_lineNo = makeValueLabel(frame, "lbl_QOVCode");
+    makeQuotationLabels(frame, "lbl_QOVCode");
     m_start = makeLineDatePicker(frame, "txt_TourDt");
     m_end = makeLineDatePicker(frame, "txt_EndDate");
     m_days = makeValueLabel(frame, "lbl_Days");
@@ -82,14 +70,7 @@ void frm_BQ_AddVehicle::buildControls()
     m_brand->setObjectName("Cmb_VehBrand");
     m_brand->setEditable(false);
     m_brandCode = makeValueLabel(frame, "lbl_VehBrandCode");
-    m_count = new QLineEdit(frame);
-    m_count->setObjectName("txt_NoOfVeh");
-    m_rate = new QLineEdit(frame);
-    m_rate->setObjectName("txt_VehRate");
-    m_total = makeValueLabel(frame, "lbl_TotlAmount");
-    m_remarks = new QLineEdit(frame);
-    m_remarks->setObjectName("txt_Remarks");
-    m_remarks->setMaxLength(500);
+    makeFigureFields(frame, "txt_NoOfVeh", "txt_VehRate", 500);
 
     place("DOCUMENT CODE", m_quotation.docCode);
     place("DOCUMENT DATE", m_quotation.docDate);
@@ -106,9 +87,7 @@ void frm_BQ_AddVehicle::buildControls()
     place("TOTAL AMNT", m_total);
     place("REMAR&KS", m_remarks);
 
-    m_list = new VbGrid(frame);
-    m_list->setObjectName("GridVeh");
-    applyLineGridLook(*m_list);
+    makeLineList(frame, "GridVeh");
     m_itinerary = makeItineraryGrid(frame);
 
     auto *left = new QVBoxLayout;
@@ -123,19 +102,12 @@ void frm_BQ_AddVehicle::buildControls()
     layout->addWidget(frame);
     resize(1040, 640);
 
-    for (QLineEdit *box : {m_count, m_rate}) {
-        installKeyFilter(box, KeyFilterKind::DigitsMinus);
-        installSelectAllOnFocus(box);
-        connect(box, &QLineEdit::textChanged, this, &frm_BQ_AddVehicle::Calc_Total);
-    }
     installKeyFilter(m_remarks, KeyFilterKind::UpperCase);
-    installSelectAllOnFocus(m_remarks);
-    fillFiguresOnLeave(m_count, m_rate);
+    wireFigures([this] { Calc_Total(); });
     connect(m_start, &QDateEdit::dateChanged, this, &frm_BQ_AddVehicle::Calc_Total);
     connect(m_end, &QDateEdit::dateChanged, this, &frm_BQ_AddVehicle::Calc_Total);
     connect(m_brand, &QComboBox::currentTextChanged, this, &frm_BQ_AddVehicle::Show_VehicleCode);
     connect(m_brand, &QComboBox::activated, this, &frm_BQ_AddVehicle::Show_VehicleCode);
-    connect(m_list, &VbGrid::rowPicked, this, &frm_BQ_AddVehicle::pickLine);
 
     setTabOrder(m_start, m_end);
     setTabOrder(m_end, m_brand);
@@ -144,9 +116,6 @@ void frm_BQ_AddVehicle::buildControls()
     setTabOrder(m_rate, m_remarks);
     installEnterMovesOn(this);
 }
-
-qint64 frm_BQ_AddVehicle::docNo() const { return labelNumber(m_quotation.docNo); }
-qint64 frm_BQ_AddVehicle::lineNo() const { return labelNumber(m_lineNo); }
 
 void frm_BQ_AddVehicle::setDatesQuietly(const QDate &start, const QDate &end)
 {
@@ -160,11 +129,7 @@ void frm_BQ_AddVehicle::setDatesQuietly(const QDate &start, const QDate &end)
 
 void frm_BQ_AddVehicle::Load_Init(bool isNew)
 {
-    if (isNew)
-        m_lineNo->setText(" 0");
-    m_identity = m_host.identity();
-    showQuotation(m_quotation, m_identity);
-
+    startLine(isNew);
     QDate proposed = m_identity.journeyStart;
     const ReadResult<QDate> latest = whileBusy([&] { return latestVehicleEndDate(m_context.db, docNo()); });
     if (latest.isFailed())
@@ -172,11 +137,9 @@ void frm_BQ_AddVehicle::Load_Init(bool isNew)
     else if (latest.isFound())
         proposed = latest.value();
     setDatesQuietly(proposed, proposed);
-    m_count->setText("0");
-    m_rate->setText("0.00");
+    clearFigures();
     if (m_brand->count() > 0)
         m_brand->setCurrentIndex(0);
-    m_remarks->clear();
     Calc_Total();
 }
 
@@ -216,8 +179,7 @@ void frm_BQ_AddVehicle::Calc_Total()
         m_end->setDate(m_start->date().addDays(1));
     }
     m_days->setText(" " + QString::number(vehicleDays(m_start->date(), m_end->date())));
-    if (const auto total = countTimesRate(m_count->text(), m_rate->text()))
-        m_total->setText(" " + total->amountText());
+    showCountTimesRate();
 }
 
 void frm_BQ_AddVehicle::Save_Record()
@@ -237,34 +199,18 @@ void frm_BQ_AddVehicle::Save_Record()
     line.vehicleCost = figures.total;
     line.totalAmount = figures.total;
     line.remarks = m_remarks->text().trimmed();
-    if (const auto refusal = checkLineColumns(line)) {
-        refuseSave(m_context, this, *refusal);
-        return;
-    }
-    if (!m_context.messages->confirm(this, vehicleSaveQuestion(m_start->date(), m_brand->currentText(),
-                                                               m_count->text(), figures.rate, figures.total)))
-        return;
-
-    if (!storeLine(m_context, this, m_lineNo, line,
-                   consecutiveDates(line.tourDate, vehicleDays(line.tourDate, line.checkOutDate))))
-        return;
-    // Show what was stored: the amount follows the count and rate saved.
-    m_total->setText(" " + figures.total.amountText());
-    m_context.messages->info(this, "VEHICLE COST SUCCESSFULLY UPDATED ...");
-    afterChange();
+    saveLine(line,
+             vehicleSaveQuestion(m_start->date(), m_brand->currentText(), m_count->text(), figures.rate,
+                                 figures.total),
+             consecutiveDates(line.tourDate, vehicleDays(line.tourDate, line.checkOutDate)),
+             "VEHICLE COST SUCCESSFULLY UPDATED ...");
 }
 
 void frm_BQ_AddVehicle::Show_Record()
 {
     Load_Init(false);
     const ReadResult<VehicleRecall> line = whileBusy([&] { return recallVehicleLine(m_context.db, docNo(), lineNo()); });
-    if (line.isFailed()) {
-        // A line that could not be shown is not kept: a save would write it over blind.
-        m_context.messages->info(this, line.error());
-        Load_Init(true);
-        return;
-    }
-    if (line.isNotFound())
+    if (!keepRecalled(*m_context.messages, this, line, [this] { Load_Init(true); }))
         return;
     setDatesQuietly(line->start, line->end);
     // A brand added to the master after the list was read is still the line's
@@ -281,28 +227,10 @@ void frm_BQ_AddVehicle::Show_Record()
 
 void frm_BQ_AddVehicle::Delete_Record()
 {
-    if (lineNo() == 0) {
-        m_context.messages->info(this, "CANNOT PROCEED, PLEASE SELECT RECORD PROPERLY FOR DELETION .....");
-        return;
-    }
-    const Money rate = Money::fromText(m_rate->text()).value_or(Money());
-    const Money total = Money::fromText(m_total->text()).value_or(Money());
-    if (!m_context.messages->confirm(
-            this, vehicleDeleteQuestion(m_start->date(), m_brand->currentText(), m_count->text(), rate, total)))
-        return;
-    switch (removeLine(m_context, this, LineKind::Vehicle, docNo(), lineNo(),
-                       {"NOTHING DELETED, THIS VEHICLE COST IS NO LONGER IN THE QUOTATION ...",
-                        "VEHICLE COST DELETED SUCCESSFULLY ..."})) {
-    case LineRemoval::Failed: break;
-    case LineRemoval::AlreadyGone: Load_GridVeh(); break;
-    case LineRemoval::Deleted: afterChange(); break;
-    }
-}
-
-void frm_BQ_AddVehicle::afterChange()
-{
-    Load_GridVeh();
-    tellQuotation(m_host, LineKind::Vehicle);
+    deleteShownLine("CANNOT PROCEED, PLEASE SELECT RECORD PROPERLY FOR DELETION .....", vehicleDeleteQuestion,
+                    m_start->date(), m_brand->currentText(),
+                    {"NOTHING DELETED, THIS VEHICLE COST IS NO LONGER IN THE QUOTATION ...",
+                     "VEHICLE COST DELETED SUCCESSFULLY ..."});
 }
 
 void frm_BQ_AddVehicle::Load_EmptyGridVeh()
@@ -317,16 +245,10 @@ void frm_BQ_AddVehicle::Load_EmptyGridVeh()
 void frm_BQ_AddVehicle::Load_GridVeh()
 {
     Load_EmptyGridVeh();
-    const auto lines = whileBusy([&] { return listVehicleLines(m_context.db, docNo()); });
-    if (lines.isFailed()) {
-        m_context.messages->info(this, lines.error());
-        return;
-    }
-    QList<QStringList> rows;
-    for (const VehicleListRow &line : lines.value())
-        rows << QStringList{QString::number(rows.size() + 1), line.lineNo, line.startDate, line.endDate, line.brand,
-                            line.rate, line.count, line.total, line.remarks, line.createdByOn};
-    fillLineList(*m_list, rows);
+    showLines(whileBusy([&] { return listVehicleLines(m_context.db, docNo()); }), [](const VehicleListRow &line) {
+        return QStringList{line.lineNo, line.startDate, line.endDate, line.brand,  line.rate,
+                           line.count,  line.total,     line.remarks, line.createdByOn};
+    });
 }
 
 void frm_BQ_AddVehicle::Load_GridVehItn()
@@ -335,10 +257,4 @@ void frm_BQ_AddVehicle::Load_GridVehItn()
                                              m_quotation.docNo->text(), m_host.identity().journeyStart);
     if (!filled)
         m_context.messages->info(this, filled.error);
-}
-
-void frm_BQ_AddVehicle::pickLine(int row)
-{
-    if (takePickedLine(*m_list, row, m_lineNo))
-        Show_Record();
 }

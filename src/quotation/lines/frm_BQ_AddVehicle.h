@@ -1,24 +1,16 @@
 #pragma once
-#include "app/app_context.h"
-#include "quotation/lines/line_dialog_flow.h"
-#include "quotation/lines/quotation_host.h"
-#include <QDialog>
+#include "quotation/lines/quotation_line_dialog.h"
 
-class FormToolbar;
 class QComboBox;
 class QDateEdit;
-class QLabel;
-class QLineEdit;
-class VbGrid;
 
 // ADD VEHICLE RATE: adds, changes and deletes the vehicle lines of the
 // quotation open in the quotation form, which it asks to reload and re-save
 // after every change.
-class frm_BQ_AddVehicle : public QDialog {
+class frm_BQ_AddVehicle : public QuotationLineDialog {
     Q_OBJECT
 public:
     frm_BQ_AddVehicle(AppContext &context, QuotationHost &host, QWidget *parent = nullptr);
-    ~frm_BQ_AddVehicle() override;
 
     void Load_Init(bool isNew);
     void Load_VehicleBrand();
@@ -33,27 +25,14 @@ public:
 
 private:
     void buildControls();
-    void pickLine(int row);
     void setDatesQuietly(const QDate &start, const QDate &end);
-    void afterChange();
-    qint64 docNo() const;
-    qint64 lineNo() const;
+    void reloadLines() override { Load_GridVeh(); }
+    void showPickedLine() override { Show_Record(); }
 
-    AppContext &m_context;
-    QuotationHost &m_host;
-    QuotationIdentity m_identity;
-    FormToolbar *m_toolbar = nullptr;
-    quotation_lines::QuotationLabels m_quotation;
-    QLabel *m_lineNo = nullptr;
     QDateEdit *m_start = nullptr;
     QDateEdit *m_end = nullptr;
     QLabel *m_days = nullptr;
     QComboBox *m_brand = nullptr;
     QLabel *m_brandCode = nullptr;
-    QLineEdit *m_count = nullptr;
-    QLineEdit *m_rate = nullptr;
-    QLabel *m_total = nullptr;
-    QLineEdit *m_remarks = nullptr;
-    VbGrid *m_list = nullptr;
     VbGrid *m_itinerary = nullptr;
 };

@@ -1,9 +1,11 @@
 #include "quotation/lines/frm_BusinessLead_ModItinerary.h"
 #include "app/busy_cursor.h"
+#include "app/check_refusal.h"
 #include "app/form_toolbar.h"
 #include "app/key_filters.h"
 #include "app/message_service.h"
 #include "app/number_text.h"
+#include "app/tab_chain.h"
 #include "app/vb_grid.h"
 #include "masters/master_form_parts.h"
 #include "quotation/lines/itinerary_day_editor.h"
@@ -15,7 +17,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QToolBar>
-#include <QVBoxLayout>
 
 frm_BusinessLead_ModItinerary::frm_BusinessLead_ModItinerary(AppContext &context, QuotationHost &host,
                                                              QWidget *parent)
@@ -28,9 +29,6 @@ frm_BusinessLead_ModItinerary::frm_BusinessLead_ModItinerary(AppContext &context
     connect(m_toolbar->action(2), &QAction::triggered, this, &frm_BusinessLead_ModItinerary::Load_Init);
     connect(m_toolbar->action(3), &QAction::triggered, this, &frm_BusinessLead_ModItinerary::Save_Record);
     buildFields();
-    resize(1000, 650);
-
-    Centre_Form(this, parent ? parent->window() : nullptr);
     Load_Init();
     Load_Grid1();
 }
@@ -53,13 +51,9 @@ void frm_BusinessLead_ModItinerary::buildFields()
 
     const QList<QWidget *> order = {m_fields.slno,     m_fields.day,       m_fields.place, m_fields.dist, m_fields.time,
                                     m_fields.showDist, m_fields.showHours, m_fields.desc,  m_grid};
-    for (int i = 1; i < order.size(); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    setTabChain(order);
 
-    auto *layout = new QVBoxLayout(this);
-    layout->setMenuBar(m_toolbar->bar());
-    layout->addWidget(fields);
-    layout->addWidget(list, 1);
+    layOutDayEditor(this, m_toolbar->bar(), fields, list);
 }
 
 void frm_BusinessLead_ModItinerary::applySerialRule()
@@ -132,12 +126,8 @@ void frm_BusinessLead_ModItinerary::Save_Record()
     const auto key = quoteItineraryKey(m_itnCode->text(), m_quotNo->text());
     if (check.ok() && !key)
         check = {"ENTER SERIAL NO PROPERLY....", "txt_SlNO"};
-    if (!check.ok()) {
-        m_context.messages->info(this, check.message);
-        if (auto *field = findChild<QWidget *>(check.field))
-            field->setFocus();
+    if (!checkPassed(*m_context.messages, this, check))
         return;
-    }
     if (!m_context.messages->confirm(this, dayLineConfirmText(key->itineraryNo, line)))
         return;
     Outcome saved;

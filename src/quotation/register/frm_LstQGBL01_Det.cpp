@@ -1,12 +1,11 @@
 #include "quotation/register/frm_LstQGBL01_Det.h"
 #include "app/busy_cursor.h"
 #include "app/message_service.h"
+#include "app/tab_chain.h"
 #include "app/vb_colour.h"
 #include "app/vb_grid.h"
-#include "leads/frm_SearchLead.h"
 #include "leads/lead_form_parts.h"
 #include "quotation/register/tour_day_list.h"
-#include "registration/frm_Search_Party.h"
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QDateEdit>
@@ -53,43 +52,14 @@ void frm_LstQGBL01_Det::buildFilters()
     filterLayout()->addWidget(m_accDesc, 5, 1);
     tieOptionsToInputs({{m_optAccDesc, m_accDesc}});
 
-    m_options.partyCode->installEventFilter(this);
-    connect(m_options.srcLead, &QPushButton::clicked, this, [this] {
-        frm_SearchLead::open(context(), this, kLeadSearchCaller,
-                             [this](const QString &leadNumber) { m_options.leadNo->setText(leadNumber.trimmed()); });
-    });
-    connect(m_options.srcParty, &QPushButton::clicked, this, [this] {
-        frm_Search_Party::open(context(), this, kPartySearchCaller, [this](const QString &partyCode) {
-            m_options.partyCode->setText(partyCode.trimmed());
-            Show_PartyName();
-        });
-    });
+    wireLeadPartySearches(context(), this, m_options, kLeadSearchCaller, kPartySearchCaller,
+                          [this] { Show_PartyName(); });
 
-    QWidget *order[] = {findChild<QDateEdit *>("txt_FrmDate"),
-                        findChild<QDateEdit *>("txt_ToDate"),
-                        m_options.all,
-                        m_options.lead,
-                        m_options.leadNo,
-                        m_options.srcLead,
-                        m_options.party,
-                        m_options.partyCode,
-                        m_options.srcParty,
-                        m_optAccDesc,
-                        m_accDesc,
-                        showButton(),
-                        exportButton(),
-                        grid(1)};
-    for (size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(order[i - 1], order[i]);
-}
-
-bool frm_LstQGBL01_Det::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == m_options.partyCode && isEnterKey(event)) {
-        Show_PartyName();
-        return true;
-    }
-    return ListingForm::eventFilter(watched, event);
+    const QList<QWidget *> order = {findChild<QDateEdit *>("txt_FrmDate"), findChild<QDateEdit *>("txt_ToDate"),
+                                    m_options.all, m_options.lead, m_options.leadNo, m_options.srcLead, m_options.party,
+                                    m_options.partyCode, m_options.srcParty, m_optAccDesc, m_accDesc, showButton(),
+                                    exportButton(), grid(1)};
+    setTabChain(order);
 }
 
 void frm_LstQGBL01_Det::Load_AccDesc()

@@ -1,11 +1,10 @@
 #include "quotation/register/frm_QGBL01.h"
 #include "app/busy_cursor.h"
 #include "app/message_service.h"
+#include "app/tab_chain.h"
 #include "app/vb_grid.h"
-#include "leads/frm_SearchLead.h"
 #include "leads/lead_form_parts.h"
 #include "quotation/register/quotation_list.h"
-#include "registration/frm_Search_Party.h"
 #include <QDateEdit>
 #include <QEvent>
 #include <QGridLayout>
@@ -45,32 +44,14 @@ void frm_QGBL01::buildFilters()
         styleGrid(grid(number));
 
     m_options = addLeadPartyOptions(this, filterLayout());
-    m_options.partyCode->installEventFilter(this);
-    connect(m_options.srcLead, &QPushButton::clicked, this, [this] {
-        frm_SearchLead::open(context(), this, kLeadSearchCaller,
-                             [this](const QString &leadNumber) { m_options.leadNo->setText(leadNumber.trimmed()); });
-    });
-    connect(m_options.srcParty, &QPushButton::clicked, this, [this] {
-        frm_Search_Party::open(context(), this, kPartySearchCaller, [this](const QString &partyCode) {
-            m_options.partyCode->setText(partyCode.trimmed());
-            Show_PartyName();
-        });
-    });
+    wireLeadPartySearches(context(), this, m_options, kLeadSearchCaller, kPartySearchCaller,
+                          [this] { Show_PartyName(); });
 
-    QWidget *order[] = {findChild<QDateEdit *>("txt_FrmDate"), findChild<QDateEdit *>("txt_ToDate"), m_options.all,
-                        m_options.lead, m_options.leadNo, m_options.srcLead, m_options.party, m_options.partyCode,
-                        m_options.srcParty, showButton(), exportButton(), grid(1), grid(2), grid(3)};
-    for (size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(order[i - 1], order[i]);
-}
-
-bool frm_QGBL01::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == m_options.partyCode && isEnterKey(event)) {
-        Show_PartyName();
-        return true;
-    }
-    return ListingForm::eventFilter(watched, event);
+    const QList<QWidget *> order = {findChild<QDateEdit *>("txt_FrmDate"), findChild<QDateEdit *>("txt_ToDate"),
+                                    m_options.all, m_options.lead, m_options.leadNo, m_options.srcLead, m_options.party,
+                                    m_options.partyCode, m_options.srcParty, showButton(), exportButton(), grid(1),
+                                    grid(2), grid(3)};
+    setTabChain(order);
 }
 
 void frm_QGBL01::Load_EmptyGrid1()

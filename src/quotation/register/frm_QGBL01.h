@@ -29,7 +29,6 @@ public:
 
 protected:
     void showRecords() override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void buildFilters();

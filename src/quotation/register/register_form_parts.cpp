@@ -4,9 +4,11 @@
 #include "app/message_service.h"
 #include "app/vb_colour.h"
 #include "app/vb_grid.h"
+#include "leads/frm_SearchLead.h"
 #include "leads/lead_form_parts.h"
 #include "masters/master_form_parts.h"
 #include "quotation/register/register_reads.h"
+#include "registration/frm_Search_Party.h"
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QLabel>
@@ -88,6 +90,47 @@ LeadPartyOptions addLeadPartyOptions(QWidget *form, QGridLayout *layout)
     layout->addWidget(o.partyName, 4, 1, 1, 3);
     tieOptionsToInputs({{o.lead, o.leadNo}, {o.party, o.partyCode}});
     return o;
+}
+
+namespace {
+
+// Enter in a box calls `onEnter` and goes no further.
+class EnterCalls : public QObject {
+public:
+    EnterCalls(QWidget *box, std::function<void()> onEnter) : QObject(box), m_onEnter(std::move(onEnter))
+    {
+        box->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (!isEnterKey(event))
+            return false;
+        m_onEnter();
+        return true;
+    }
+
+private:
+    std::function<void()> m_onEnter;
+};
+
+} // namespace
+
+void wireLeadPartySearches(AppContext &context, QWidget *form, const LeadPartyOptions &options, int leadCaller,
+                           int partyCaller, const std::function<void()> &showParty)
+{
+    new EnterCalls(options.partyCode, showParty);
+    QObject::connect(options.srcLead, &QPushButton::clicked, form, [&context, form, options, leadCaller] {
+        frm_SearchLead::open(context, form, leadCaller,
+                             [options](const QString &leadNumber) { options.leadNo->setText(leadNumber.trimmed()); });
+    });
+    QObject::connect(options.srcParty, &QPushButton::clicked, form, [&context, form, options, partyCaller, showParty] {
+        frm_Search_Party::open(context, form, partyCaller, [options, showParty](const QString &partyCode) {
+            options.partyCode->setText(partyCode.trimmed());
+            showParty();
+        });
+    });
 }
 
 LookUp showPartyName(AppContext &context, QWidget *form, QLabel *label, const QString &codeText)

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 class QGridLayout;
@@ -48,6 +49,13 @@ struct LeadPartyOptions {
     QLabel *partyName = nullptr;
 };
 LeadPartyOptions addLeadPartyOptions(QWidget *form, QGridLayout *layout);
+
+// The options' searches: Cmd_SrcLead opens the lead search, whose pick fills
+// txt_LeadNO; Cmd_SrcParty the party search, whose pick fills txt_PartyCode
+// and then calls `showParty`, as Enter in txt_PartyCode does. `leadCaller`
+// and `partyCaller` are the form's numbers in those searches' tables.
+void wireLeadPartySearches(AppContext &context, QWidget *form, const LeadPartyOptions &options, int leadCaller,
+                           int partyCaller, const std::function<void()> &showParty);
 
 // Shows " name" of the party whose code is typed in `codeText`, or leaves the
 // label empty; a read that failed shows the database's text. Whether the

@@ -7,6 +7,18 @@
 
 namespace register_reads {
 
+Outcome sinkRows(QSqlDatabase db, const QString &statement, const QVariantList &values,
+                 const std::function<QStringList(const QSqlQuery &)> &cells, const RowSink &sink)
+{
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (const Outcome read = sql::run(query, statement, values); !read)
+        return read;
+    while (query.next())
+        sink(cells(query));
+    return sql::fetchEnd(query);
+}
+
 ReadResult<QString> partyName(QSqlDatabase db, const QString &codeText)
 {
     const std::optional<qint64> code = wholeNumber(codeText);

@@ -9,6 +9,7 @@
 #include <functional>
 
 class DateText;
+class QSqlQuery;
 
 // What the quotation register's lists and look-ups share.
 namespace register_reads {
@@ -17,6 +18,11 @@ namespace register_reads {
 // the lists hand each row over as it is read, so a long list is held once, in
 // its grid.
 using RowSink = std::function<void(const QStringList &cells)>;
+
+// Runs a list's statement and hands each row to `sink` as `cells` turns it;
+// fails, with the database's text, when the statement or a fetch fails.
+Outcome sinkRows(QSqlDatabase db, const QString &statement, const QVariantList &values,
+                 const std::function<QStringList(const QSqlQuery &)> &cells, const RowSink &sink);
 
 // The trimmed name of the party whose code is typed in `codeText`; not found
 // for a text that is no whole number.
