@@ -36,24 +36,34 @@ std::optional<QString> sharedFilter(const QuotationListFilter &filter, QVariantL
     return std::nullopt;
 }
 
-} // namespace
-
-Outcome QuotationList_Rows(QSqlDatabase db, const QuotationListFilter &filter, const RowSink &sink)
+// Runs `select`, the shared filter and `tail` forward only; nothing when a
+// typed number matches nothing, so no query runs.
+std::optional<Outcome> runShared(QSqlQuery &query, const QString &select, const QuotationListFilter &filter,
+                                 const QString &tail = {})
 {
     QVariantList values;
     const std::optional<QString> shared = sharedFilter(filter, values);
     if (!shared)
-        return Outcome::done();
-    QSqlQuery query(db);
+        return std::nullopt;
     query.setForwardOnly(true);
-    const Outcome read = sql::run(query,
-                                  "SELECT Q.DOC_NO, Q.DOC_DATE, Q.LEAD_NO, L.PARTY_CODE, P.PARTY_NAME, Q.NOOF_ADULT, "
-                                  "Q.NOOF_CHILDREN, Q.CHILDREN_AGES, Q.TOTAL_AMOUNT, Q.COMM_AMOUNT, Q.TAX_AMOUNT, "
-                                  "Q.GRAND_TOTAL, Q.CREATED_BY, Q.CREATED_ON, Q.UPDATE_BY, Q.UPDATE_ON" +
-                                      *shared + " ORDER BY Q.DOC_DATE DESC, Q.DOC_NO DESC",
-                                  values);
+    return sql::run(query, select + *shared + tail, values);
+}
+
+} // namespace
+
+Outcome QuotationList_Rows(QSqlDatabase db, const QuotationListFilter &filter, const RowSink &sink)
+{
+    QSqlQuery query(db);
+    const std::optional<Outcome> read =
+        runShared(query,
+                  "SELECT Q.DOC_NO, Q.DOC_DATE, Q.LEAD_NO, L.PARTY_CODE, P.PARTY_NAME, Q.NOOF_ADULT, "
+                  "Q.NOOF_CHILDREN, Q.CHILDREN_AGES, Q.TOTAL_AMOUNT, Q.COMM_AMOUNT, Q.TAX_AMOUNT, "
+                  "Q.GRAND_TOTAL, Q.CREATED_BY, Q.CREATED_ON, Q.UPDATE_BY, Q.UPDATE_ON",
+                  filter, " ORDER BY Q.DOC_DATE DESC, Q.DOC_NO DESC");
     if (!read)
-        return read;
+        return Outcome::done();
+    if (!*read)
+        return *read;
     const DateText dates;
     while (query.next()) {
         QStringList cells = {text(query.value(0)), dates.date(query.value(1)), text(query.value(2)),
@@ -69,18 +79,14 @@ Outcome QuotationList_Rows(QSqlDatabase db, const QuotationListFilter &filter, c
 
 Outcome QuotationList_PartyCounts(QSqlDatabase db, const QuotationListFilter &filter, const RowSink &sink)
 {
-    QVariantList values;
-    const std::optional<QString> shared = sharedFilter(filter, values);
-    if (!shared)
-        return Outcome::done();
     QSqlQuery query(db);
-    query.setForwardOnly(true);
-    const Outcome read = sql::run(query,
-                                  "SELECT L.PARTY_CODE, P.PARTY_NAME, COUNT(Q.DOC_NO)" + *shared +
-                                      " GROUP BY L.PARTY_CODE, P.PARTY_NAME ORDER BY P.PARTY_NAME, L.PARTY_CODE",
-                                  values);
+    const std::optional<Outcome> read =
+        runShared(query, "SELECT L.PARTY_CODE, P.PARTY_NAME, COUNT(Q.DOC_NO)", filter,
+                  " GROUP BY L.PARTY_CODE, P.PARTY_NAME ORDER BY P.PARTY_NAME, L.PARTY_CODE");
     if (!read)
-        return read;
+        return Outcome::done();
+    if (!*read)
+        return *read;
     while (query.next())
         sink({text(query.value(0)), text(query.value(1)), text(query.value(2))});
     return sql::fetchEnd(query);
