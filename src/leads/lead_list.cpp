@@ -7,15 +7,9 @@ namespace {
 
 const QList<LeadField> &listFields()
 {
-    static const QList<LeadField> fields = QList<LeadField>{
-        {"T.DOC_DATE", LeadCell::Date},
-        {"T.DOC_NO"},
-        {"T.FILENO"},
-        {"C.CONSULTANT_NAME"},
-        {"T.CONSUTLTANT_RESPONSETXT"},
-        {"P.PARTY_NAME"},
-        {"T.DOC_DESC"},
-    } + leadKindFields() + leadTourFields();
+    static const QList<LeadField> fields = leadOpeningFields() +
+                                           QList<LeadField>{{"P.PARTY_NAME"}, {"T.DOC_DESC"}} + leadKindFields() +
+                                           leadTourFields();
     return fields;
 }
 
@@ -30,6 +24,23 @@ std::optional<int> colourPart(const QVariant &value)
     if (!ok || part < 0 || part > 255)
         return std::nullopt;
     return part;
+}
+
+// The condition of the option chosen; false when its text matches nothing.
+bool addOptionCondition(QSqlDatabase db, const LeadAccess &access, const LeadListFilter &filter, QString &where,
+                        QVariantList &values)
+{
+    switch (filter.option) {
+    case LeadListOption::Status: return true;
+    case LeadListOption::Consultant: return addConsultantCondition(access, where, values, filter.consultantCode);
+    case LeadListOption::Party: return addNumberCondition(where, values, "T.PARTY_CODE", filter.partyCode);
+    case LeadListOption::LeadNo: return addNumberCondition(where, values, "T.DOC_NO", filter.leadNo);
+    case LeadListOption::MailAddress:
+        where += " AND " + dialect::likeNoCase(db, "T.TOURIST_EMAIL", "?");
+        values << filter.mailAddress.trimmed();
+        return true;
+    }
+    return true;
 }
 
 } // namespace
@@ -49,18 +60,8 @@ ReadResult<QList<LeadListRow>> Lead_List(QSqlDatabase db, const LeadAccess &acce
 
 Outcome Lead_List(QSqlDatabase db, const LeadAccess &access, const LeadListFilter &filter, const LeadRowSink &sink)
 {
-    const auto option = [&](QString &where, QVariantList &values) {
-        switch (filter.option) {
-        case LeadListOption::Status: return true;
-        case LeadListOption::Consultant: return addConsultantCondition(access, where, values, filter.consultantCode);
-        case LeadListOption::Party: return addNumberCondition(where, values, "T.PARTY_CODE", filter.partyCode);
-        case LeadListOption::LeadNo: return addNumberCondition(where, values, "T.DOC_NO", filter.leadNo);
-        case LeadListOption::MailAddress:
-            where += " AND " + dialect::likeNoCase(db, "T.TOURIST_EMAIL", "?");
-            values << filter.mailAddress.trimmed();
-            return true;
-        }
-        return true;
+    const LeadOptionCondition option = [&](QString &where, QVariantList &values) {
+        return addOptionCondition(db, access, filter, where, values);
     };
     return Lead_ReadForRole(db, access, listFields(), filter.from, filter.to, filter.status, option, sink);
 }

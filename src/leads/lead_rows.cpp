@@ -45,6 +45,15 @@ void appendStamp(const RowCursor &rows, int who, const DateText &dates, QString 
 
 } // namespace
 
+QList<LeadField> leadOpeningFields()
+{
+    return {{"T.DOC_DATE", LeadCell::Date},
+            {"T.DOC_NO"},
+            {"T.FILENO"},
+            {"C.CONSULTANT_NAME"},
+            {"T.CONSUTLTANT_RESPONSETXT"}};
+}
+
 QList<LeadField> leadKindFields()
 {
     return {{"P.BUSINESS_RELTYPE"}, {"T.PARTY_CODE"}, {"LT.LEAD_TYPE"}, {"LN.LEADREQ_TYPE"}};

@@ -26,6 +26,10 @@ struct LeadField {
     QString second = {}; // the "when" column of a stamp
 };
 
+// The fields the lead list and the lead search open with: date, number,
+// file number, consultant and the consultant's response.
+QList<LeadField> leadOpeningFields();
+
 // The lead's kind, which every lead list shows side by side: the party's
 // business relation, the party code, the lead type and the lead's request.
 QList<LeadField> leadKindFields();

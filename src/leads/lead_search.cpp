@@ -6,14 +6,25 @@ namespace {
 
 const QList<LeadField> &searchFields()
 {
-    static const QList<LeadField> fields = QList<LeadField>{
-        {"T.DOC_DATE", LeadCell::Date},
-        {"T.DOC_NO"},
-        {"T.FILENO"},
-        {"C.CONSULTANT_NAME"},
-        {"T.CONSUTLTANT_RESPONSETXT"},
-    } + leadKindFields() + QList<LeadField>{{"T.DOC_DESC"}} + leadTourFields();
+    static const QList<LeadField> fields =
+        leadOpeningFields() + leadKindFields() + QList<LeadField>{{"T.DOC_DESC"}} + leadTourFields();
     return fields;
+}
+
+// The condition of the option chosen; false when its text matches nothing.
+bool addOptionCondition(QSqlDatabase db, const LeadAccess &access, const LeadSearchFilter &filter, QString &where,
+                        QVariantList &values)
+{
+    switch (filter.option) {
+    case LeadSearchOption::Status: return true;
+    case LeadSearchOption::Consultant: return addConsultantCondition(access, where, values, filter.consultantCode);
+    case LeadSearchOption::FileNo:
+        where += " AND " + dialect::likeNoCase(db, "T.FILENO", "?");
+        values << filter.fileNo.trimmed() + "%";
+        return true;
+    case LeadSearchOption::LeadNo: return addNumberCondition(where, values, "T.DOC_NO", filter.leadNo);
+    }
+    return true;
 }
 
 } // namespace
@@ -25,17 +36,8 @@ ReadResult<QList<LeadListRow>> Lead_Search(QSqlDatabase db, const LeadAccess &ac
 
 Outcome Lead_Search(QSqlDatabase db, const LeadAccess &access, const LeadSearchFilter &filter, const LeadRowSink &sink)
 {
-    const auto option = [&](QString &where, QVariantList &values) {
-        switch (filter.option) {
-        case LeadSearchOption::Status: return true;
-        case LeadSearchOption::Consultant: return addConsultantCondition(access, where, values, filter.consultantCode);
-        case LeadSearchOption::FileNo:
-            where += " AND " + dialect::likeNoCase(db, "T.FILENO", "?");
-            values << filter.fileNo.trimmed() + "%";
-            return true;
-        case LeadSearchOption::LeadNo: return addNumberCondition(where, values, "T.DOC_NO", filter.leadNo);
-        }
-        return true;
+    const LeadOptionCondition option = [&](QString &where, QVariantList &values) {
+        return addOptionCondition(db, access, filter, where, values);
     };
     return Lead_ReadForRole(db, access, searchFields(), filter.from, filter.to, filter.status, option, sink);
 }
