@@ -7,10 +7,12 @@
 
 namespace {
 
+// Entering the field turns the option on; with a search, Enter in the field
+// turns it on and runs the search.
 class CriterionKeys : public QObject {
 public:
-    CriterionKeys(QLineEdit *box, QRadioButton *option, std::function<void()> search)
-        : QObject(box), m_option(option), m_search(std::move(search))
+    CriterionKeys(QWidget *field, QRadioButton *option, std::function<void()> search)
+        : QObject(field), m_option(option), m_search(std::move(search))
     {
     }
 
@@ -18,7 +20,7 @@ public:
     {
         if (event->type() == QEvent::FocusIn)
             m_option->setChecked(true);
-        if (event->type() == QEvent::KeyPress) {
+        if (m_search && event->type() == QEvent::KeyPress) {
             const int key = static_cast<QKeyEvent *>(event)->key();
             if (key == Qt::Key_Return || key == Qt::Key_Enter) {
                 m_option->setChecked(true);
@@ -35,6 +37,11 @@ private:
 };
 
 } // namespace
+
+void tickOptionOnFocus(QWidget *field, QRadioButton *option)
+{
+    field->installEventFilter(new CriterionKeys(field, option, {}));
+}
 
 SearchCriterion makeSearchCriterion(QWidget *form, const QString &optionName, const QString &caption,
                                     const QString &boxName, std::function<void()> search)

@@ -12,6 +12,9 @@ struct SearchCriterion {
     QLineEdit *box = nullptr;
 };
 
+// Entering `field` turns `option` on, so that the next search goes by it.
+void tickOptionOnFocus(QWidget *field, QRadioButton *option);
+
 // Makes the row on `form`. Entering the box turns its option on, choosing the
 // option moves into its box, and Enter in the box turns the option on and runs
 // `search`.

@@ -1,69 +1,34 @@
 #include "booking/frm_SearchCBPT01.h"
 #include "app/busy_cursor.h"
-#include "app/form_keys.h"
-#include "app/key_filters.h"
-#include "app/message_service.h"
-#include "app/modal_dialog.h"
 #include "app/vb_colour.h"
 #include "app/vb_grid.h"
 #include "booking/booking_search.h"
 #include "booking/framed_grid_view.h"
-#include "db/field_limits.h"
 #include "leads/lead_form_parts.h"
-#include "masters/master_form_parts.h"
 #include "registration/frm_Search_Party.h"
-#include <QButtonGroup>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QVBoxLayout>
 
 namespace {
 
-QRadioButton *makeOption(QWidget *parent, const QString &name, const QString &caption)
-{
-    auto *option = new QRadioButton(caption, parent);
-    option->setObjectName(name);
-    return option;
-}
-
-QLineEdit *makeBox(QWidget *parent, const QString &name, bool digits)
-{
-    auto *box = new QLineEdit(parent);
-    box->setObjectName(name);
-    installSelectAllOnFocus(box);
-    if (digits)
-        installKeyFilter(box, KeyFilterKind::DigitsMinus);
-    return box;
-}
-
-QPushButton *makeButton(QWidget *parent, const QString &name, const QString &caption)
-{
-    auto *button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    button->setAutoDefault(false);
-    return button;
-}
+// A pick under the menu does nothing; the forms that ask get the booking number.
+const SearchCallers kCallers{{frm_SearchCBPT01::kMenuCaller, frm_SearchCBPT01::kMenuCaller, SearchPick::Ignore},
+                             {1, frm_SearchCBPT01::kLastCaller, SearchPick::HandBack}};
 
 } // namespace
 
 frm_SearchCBPT01::frm_SearchCBPT01(AppContext &context, int caller, PickHandler onPick, QWidget *parent)
-    : QDialog(parent), m_context(context), m_caller(caller), m_onPick(std::move(onPick))
+    : SearchFrame(context, "frm_SearchCBPT01", "SEARCH CUSTOMER BOOKED FOR PACKAGE TOUR ( CBPT01 )", parent)
 {
-    setObjectName("frm_SearchCBPT01");
-    setWindowTitle("SEARCH CUSTOMER BOOKED FOR PACKAGE TOUR ( CBPT01 )");
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     buildControls();
-    installEscCloses(this);
+    setPickRule({booking_search::kNumberColumn, kCallers, caller, numberHandBack(std::move(onPick))});
 
-    Centre_Form(this, parent ? parent->window() : nullptr);
-    m_fromDate->setDate(QDate::currentDate());
-    m_toDate->setDate(QDate::currentDate());
     Load_EmptyGrid1();
     Load_SrcBy();
     m_optAll->setChecked(true);
@@ -71,46 +36,35 @@ frm_SearchCBPT01::frm_SearchCBPT01(AppContext &context, int caller, PickHandler 
 
 frm_SearchCBPT01 *frm_SearchCBPT01::open(AppContext &context, QWidget *asker, int caller, PickHandler onPick)
 {
-    auto *search = new frm_SearchCBPT01(context, caller, std::move(onPick), asker ? asker->window() : nullptr);
-    showModalDialog(search);
-    return search;
+    return openSearchOver<frm_SearchCBPT01>(asker, context, caller, std::move(onPick));
 }
 
 void frm_SearchCBPT01::buildControls()
 {
-    auto *filters = new QGroupBox(this);
-    filters->setObjectName("Frame1");
-    auto *grid = new QGridLayout(filters);
+    QGroupBox *filters = m_filters;
+    QGridLayout *grid = m_filterGrid;
 
     m_srcBy = new QComboBox(filters);
     m_srcBy->setObjectName("Cmb_SrcBy");
-    m_fromDate = makeLeadDatePicker(filters, "txt_FrmDate");
-    m_toDate = makeLeadDatePicker(filters, "txt_ToDate");
-    const std::pair<const char *, QWidget *> captions[] = {
-        {"SEARCH B&Y", m_srcBy}, {"&FROM DATE", m_fromDate}, {"&TO DATE", m_toDate}};
-    int column = 0;
-    for (const auto &[caption, buddy] : captions) {
-        auto *label = new QLabel(caption, filters);
-        label->setBuddy(buddy);
-        grid->addWidget(label, 0, column++);
-        grid->addWidget(buddy, 0, column++);
-    }
-    m_show = makeButton(filters, "Cmd_Show", "&Show Record");
-    grid->addWidget(m_show, 0, column);
+    auto *srcByCaption = new QLabel("SEARCH B&Y", filters);
+    srcByCaption->setBuddy(m_srcBy);
+    grid->addWidget(srcByCaption, 0, 0);
+    grid->addWidget(m_srcBy, 0, 1);
+    m_dates = addDateRange(0, 2, Qt::Horizontal);
+    m_show = makeShowButton(filters);
+    grid->addWidget(m_show, 0, 6);
 
-    m_optAll = makeOption(filters, "Option1", "&ALL RECORD");
-    m_optParty = makeOption(filters, "Option2", "&BILL  PARTY CODE");
-    m_optBooking = makeOption(filters, "Option4", "CBPT NO");
-    m_optQuotation = makeOption(filters, "Option3", "QUOTATION NO");
-    m_optFileNo = makeOption(filters, "Option5", "CBPT / &FILE NO");
-    auto *group = new QButtonGroup(this);
-    for (QRadioButton *option : {m_optAll, m_optParty, m_optBooking, m_optQuotation, m_optFileNo})
-        group->addButton(option);
-    m_partyCode = makeBox(filters, "txt_PartyCode", true);
-    m_bookingNo = makeBox(filters, "txt_CBPTNo", true);
-    m_quotationNo = makeBox(filters, "txt_QuotNO", true);
-    m_fileNo = makeBox(filters, "txt_FileNO", false);
-    m_srcParty = makeButton(filters, "Cmd_Src", ":::");
+    m_optAll = makeOption("Option1", "&ALL RECORD");
+    m_optParty = makeOption("Option2", "&BILL  PARTY CODE");
+    m_optBooking = makeOption("Option4", "CBPT NO");
+    m_optQuotation = makeOption("Option3", "QUOTATION NO");
+    m_optFileNo = makeOption("Option5", "CBPT / &FILE NO");
+    groupOptions({m_optAll, m_optParty, m_optBooking, m_optQuotation, m_optFileNo});
+    m_partyCode = makeBox("txt_PartyCode", true);
+    m_bookingNo = makeBox("txt_CBPTNo", true);
+    m_quotationNo = makeBox("txt_QuotNO", true);
+    m_fileNo = makeBox("txt_FileNO", false);
+    m_srcParty = makeSearchButton("Cmd_Src");
 
     grid->addWidget(m_optAll, 1, 0);
     grid->addWidget(m_optParty, 2, 0);
@@ -123,32 +77,20 @@ void frm_SearchCBPT01::buildControls()
     grid->addWidget(m_optFileNo, 5, 0);
     grid->addWidget(m_fileNo, 5, 1);
 
-    m_grid = new VbGrid(this);
-    m_grid->setObjectName("Grid1");
+    finishFrame(928, 608);
     // Every cell on &HFFFFC0, whatever the booking's status.
     QPalette palette = m_grid->palette();
     palette.setColor(QPalette::Base, vbColour(kApprovedColour));
     m_grid->setPalette(palette);
-    QGroupBox *list = makeListFrame(this, "&Detailed List", m_grid);
-    list->setObjectName("Frame2");
 
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(filters);
-    layout->addWidget(list, 1);
-    resize(928, 608);
-
-    connect(m_show, &QPushButton::clicked, this, &frm_SearchCBPT01::Load_Grid1);
     connect(m_srcParty, &QPushButton::clicked, this, &frm_SearchCBPT01::searchParty);
-    connect(m_grid, &VbGrid::rowPicked, this, &frm_SearchCBPT01::pickRow);
     tieOptionsToInputs({{m_optParty, m_partyCode},
                         {m_optBooking, m_bookingNo},
                         {m_optQuotation, m_quotationNo},
                         {m_optFileNo, m_fileNo}});
 
-    QWidget *order[] = {m_srcBy,     m_fromDate,  m_toDate,      m_optAll, m_optParty, m_optBooking, m_optQuotation,
-                        m_optFileNo, m_partyCode, m_bookingNo, m_quotationNo, m_fileNo, m_show, m_grid, m_srcParty};
-    for (size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    chainTabs({m_srcBy, m_dates.from, m_dates.to, m_optAll, m_optParty, m_optBooking, m_optQuotation, m_optFileNo,
+               m_partyCode, m_bookingNo, m_quotationNo, m_fileNo, m_show, m_grid, m_srcParty});
 }
 
 void frm_SearchCBPT01::Load_EmptyGrid1() { showFramed(m_grid, booking_search::layout()); }
@@ -162,18 +104,14 @@ void frm_SearchCBPT01::Load_SrcBy()
 
 void frm_SearchCBPT01::Load_Grid1()
 {
-    if (m_optFileNo->isChecked())
-        if (const FieldCheck refused = checkPattern(m_fileNo->text(), "FILE NO", "txt_FileNO"); !refused.ok()) {
-            m_context.messages->info(this, refused.message);
-            m_fileNo->setFocus();
-            return;
-        }
+    if (m_optFileNo->isChecked() && !acceptsPattern(m_fileNo, "FILE NO"))
+        return;
     Load_EmptyGrid1();
     BookingSearchFilter filter;
     filter.by = m_srcBy->currentText().trimmed() == "TOUR DT" ? BookingSearchBy::TourStart
                                                               : BookingSearchBy::RegisteredOn;
-    filter.from = m_fromDate->date();
-    filter.to = m_toDate->date();
+    filter.from = m_dates.from->date();
+    filter.to = m_dates.to->date();
     if (m_optParty->isChecked())
         filter.option = BookingSearchOption::BillParty;
     else if (m_optBooking->isChecked())
@@ -193,7 +131,7 @@ void frm_SearchCBPT01::Load_Grid1()
         found = Booking_Search(m_context.db, filter);
     }
     if (found.isFailed()) {
-        m_context.messages->info(this, found.error());
+        showError(found.error());
         return;
     }
     if (found.isFound())
@@ -204,14 +142,4 @@ void frm_SearchCBPT01::searchParty()
 {
     frm_Search_Party::open(m_context, this, kPartySearchCaller,
                            [this](const QString &code) { m_partyCode->setText(code.trimmed()); });
-}
-
-void frm_SearchCBPT01::pickRow(int row)
-{
-    const QString number = m_grid->textMatrix(row, booking_search::kNumberColumn).trimmed();
-    if (number.isEmpty() || m_caller == kMenuCaller)
-        return;
-    if (m_caller >= 1 && m_caller <= kLastCaller && m_onPick)
-        m_onPick(number.toLongLong());
-    close();
 }

@@ -1,14 +1,7 @@
 #pragma once
-#include "app/app_context.h"
-#include <QDialog>
-#include <functional>
+#include "app/search_frame.h"
 
 class QComboBox;
-class QDateEdit;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-class VbGrid;
 
 // SEARCH CUSTOMER BOOKED FOR PACKAGE TOUR ( CBPT01 ): lists the bookings of a
 // range of registration or tour days with one filter, and hands the picked
@@ -23,7 +16,7 @@ class VbGrid;
 //   `onPick` receives the number, then the search closes;
 // - any other number: a pick closes the search and hands nothing back.
 // An empty row never picks anything.
-class frm_SearchCBPT01 : public QDialog {
+class frm_SearchCBPT01 : public SearchFrame {
     Q_OBJECT
 public:
     using PickHandler = std::function<void(qint64 bookingNumber)>;
@@ -41,22 +34,16 @@ public:
 
     void Load_EmptyGrid1();
     void Load_SrcBy();
-    void Load_Grid1();
+    void Load_Grid1() override;
 
 private:
     void buildControls();
     void searchParty();
-    void pickRow(int row);
-
-    AppContext &m_context;
-    int m_caller;
-    PickHandler m_onPick;
 
     QComboBox *m_srcBy = nullptr;
-    QDateEdit *m_fromDate = nullptr, *m_toDate = nullptr;
+    DateRange m_dates{};
     QRadioButton *m_optAll = nullptr, *m_optParty = nullptr, *m_optBooking = nullptr, *m_optQuotation = nullptr,
                  *m_optFileNo = nullptr;
     QLineEdit *m_partyCode = nullptr, *m_bookingNo = nullptr, *m_quotationNo = nullptr, *m_fileNo = nullptr;
     QPushButton *m_show = nullptr, *m_srcParty = nullptr;
-    VbGrid *m_grid = nullptr;
 };

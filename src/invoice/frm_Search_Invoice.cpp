@@ -1,24 +1,21 @@
 #include "invoice/frm_Search_Invoice.h"
 #include "app/busy_cursor.h"
-#include "app/date_picker.h"
-#include "app/form_keys.h"
 #include "app/listing_query.h"
-#include "app/message_service.h"
-#include "app/modal_dialog.h"
 #include "app/vb_grid.h"
 #include "invoice/invoice_filter_panel.h"
 #include "invoice/invoice_grid_layouts.h"
 #include <QComboBox>
-#include <QDateEdit>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QLabel>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 namespace {
+
 constexpr int kPartyCaller = 22;
-}
+constexpr int kNumberColumn = 3;
+// A pick under the menu does nothing; the invoice form (1) gets the number.
+const SearchCallers kCallers{{0, 0, SearchPick::Ignore}, {1, 1, SearchPick::HandBack}};
+
+} // namespace
 
 frm_Search_Invoice::frm_Search_Invoice(AppContext &context, int caller, InvoicePick onPick, QWidget *parent)
     : frm_Search_Invoice(context, InvoiceKind::Tax, caller, std::move(onPick), parent)
@@ -27,69 +24,40 @@ frm_Search_Invoice::frm_Search_Invoice(AppContext &context, int caller, InvoiceP
 
 frm_Search_Invoice::frm_Search_Invoice(AppContext &context, InvoiceKind kind, int caller, InvoicePick onPick,
                                        QWidget *parent)
-    : QDialog(parent), m_context(context), m_kind(kind), m_caller(caller), m_onPick(std::move(onPick))
+    : SearchFrame(context, kind == InvoiceKind::Tax ? "frm_Search_Invoice" : "frm_Search_Invoice_P",
+                  kind == InvoiceKind::Tax ? "SEARCH INVOICE BETWEEN DATE" : "SEARCH PROFORMA INVOICE", parent),
+      m_kind(kind)
 {
-    const bool tax = kind == InvoiceKind::Tax;
-    setObjectName(tax ? "frm_Search_Invoice" : "frm_Search_Invoice_P");
-    setWindowTitle(tax ? "SEARCH INVOICE BETWEEN DATE" : "SEARCH PROFORMA INVOICE");
     buildControls();
+    setPickRule({kNumberColumn, kCallers, caller, numberHandBack(std::move(onPick))});
     // The proforma search takes the party code typed, without a party search.
-    if (!tax)
+    if (kind != InvoiceKind::Tax)
         m_filter->hidePartySearch();
-    m_from->setDate(QDate::currentDate());
-    m_to->setDate(QDate::currentDate());
     Load_Status();
     Load_EmptyGrid1();
 }
 
 frm_Search_Invoice *frm_Search_Invoice::open(AppContext &context, QWidget *asker, int caller, InvoicePick onPick)
 {
-    auto *search = new frm_Search_Invoice(context, caller, std::move(onPick), asker ? asker->window() : nullptr);
-    search->setAttribute(Qt::WA_DeleteOnClose);
-    showModalDialog(search);
-    return search;
+    return openSearchOver<frm_Search_Invoice>(asker, context, caller, std::move(onPick));
 }
 
 void frm_Search_Invoice::buildControls()
 {
-    auto *frame = new QGroupBox(this);
-    frame->setObjectName("Frame1");
-    auto *grid = new QGridLayout(frame);
-    m_from = makeDatePicker(frame, "txt_FrmDate");
-    m_to = makeDatePicker(frame, "txt_ToDate");
-    m_status = new QComboBox(frame);
+    m_dates = addDateRange(0, 0, Qt::Vertical);
+    m_status = new QComboBox(m_filters);
     m_status->setObjectName("Cmb_Status");
-    int row = 0;
-    for (const auto &[caption, field] :
-         QList<QPair<QString, QWidget *>>{{"&FROM DATE", m_from}, {"&TO DATE", m_to}, {"STAT&US", m_status}}) {
-        auto *label = new QLabel(caption, frame);
-        label->setBuddy(field);
-        grid->addWidget(label, row, 0);
-        grid->addWidget(field, row, 1);
-        ++row;
-    }
-    m_filter = new InvoiceFilterPanel(m_context, this, grid, 0, 2, kPartyCaller);
-    auto *show = new QPushButton("&Show Record", frame);
-    show->setObjectName("Cmd_Show");
-    show->setAutoDefault(false);
-    grid->addWidget(show, 3, 0, 1, 2);
-    connect(show, &QPushButton::clicked, this, &frm_Search_Invoice::Load_Grid1);
+    auto *statusCaption = new QLabel("STAT&US", m_filters);
+    statusCaption->setBuddy(m_status);
+    m_filterGrid->addWidget(statusCaption, 2, 0);
+    m_filterGrid->addWidget(m_status, 2, 1);
+    m_filter = new InvoiceFilterPanel(m_context, this, m_filterGrid, 0, 2, kPartyCaller);
+    m_filterGrid->addWidget(makeShowButton(m_filters), 3, 0, 1, 2);
 
-    auto *detail = new QGroupBox("&Detailed List", this);
-    detail->setObjectName("Frame2");
-    auto *detailLayout = new QVBoxLayout(detail);
-    m_grid = new VbGrid(detail);
-    m_grid->setObjectName("Grid1");
+    // The invoice search stands where it opens.
+    finishFrame(1000, 600, false);
     m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    detailLayout->addWidget(m_grid);
-    connect(m_grid, &VbGrid::rowPicked, this, &frm_Search_Invoice::pick);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(frame);
-    layout->addWidget(detail, 1);
-    resize(1000, 600);
-    installEscCloses(this);
 }
 
 void frm_Search_Invoice::Load_Status()
@@ -98,7 +66,7 @@ void frm_Search_Invoice::Load_Status()
     BusyCursor busy;
     const ReadResult<QStringList> statuses = distinctDocStatus(m_context.db, invoiceCodes(m_kind).header);
     if (statuses.isFailed())
-        m_context.messages->info(this, statuses.error());
+        showError(statuses.error());
     else if (statuses.isFound())
         m_status->addItems(statuses.value());
     if (m_status->count() > 0)
@@ -112,7 +80,7 @@ void frm_Search_Invoice::Load_EmptyGrid1() { layoutSearchGrid(m_grid); }
 void frm_Search_Invoice::Load_Grid1()
 {
     Load_EmptyGrid1();
-    InvoiceListQuery query{m_kind, m_from->date(), m_to->date(), m_status->currentText(), m_filter->filter(),
+    InvoiceListQuery query{m_kind, m_dates.from->date(), m_dates.to->date(), m_status->currentText(), m_filter->filter(),
                            m_filter->typed()};
     ReadResult<QList<InvoiceListRow>> rows = ReadResult<QList<InvoiceListRow>>::notFound();
     {
@@ -120,19 +88,9 @@ void frm_Search_Invoice::Load_Grid1()
         rows = Invoice_List(m_context.db, query);
     }
     if (rows.isFailed()) {
-        m_context.messages->info(this, rows.error());
+        showError(rows.error());
         return;
     }
     if (rows.isFound())
         fillSearchGrid(m_grid, *rows);
-}
-
-void frm_Search_Invoice::pick(int row)
-{
-    const QString number = m_grid->textMatrix(row, 3).trimmed();
-    if (number.isEmpty() || m_caller == 0)
-        return;
-    if (m_caller == 1 && m_onPick)
-        m_onPick(number.toLongLong());
-    close();
 }

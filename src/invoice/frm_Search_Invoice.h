@@ -1,18 +1,15 @@
 #pragma once
-#include "app/app_context.h"
+#include "app/search_frame.h"
 #include "invoice/invoice_search_hook.h"
-#include <QDialog>
 
 class InvoiceFilterPanel;
 class QComboBox;
-class QDateEdit;
-class VbGrid;
 
 // The tax invoice search ("SEARCH INVOICE BETWEEN DATE"): the invoices
 // between two dates of one status, all, of one booking or of one party. A
 // pick on an invoice row acts on the caller: 0 does nothing and stays open,
 // 1 hands the number to `onPick` and closes, any other closes.
-class frm_Search_Invoice : public QDialog {
+class frm_Search_Invoice : public SearchFrame {
     Q_OBJECT
 public:
     frm_Search_Invoice(AppContext &context, int caller, InvoicePick onPick, QWidget *parent = nullptr);
@@ -21,7 +18,7 @@ public:
 
     void Load_Status();
     void Load_EmptyGrid1();
-    void Load_Grid1();
+    void Load_Grid1() override;
     void Show_PartyName();
 
 protected:
@@ -30,15 +27,9 @@ protected:
 
 private:
     void buildControls();
-    void pick(int row);
 
-    AppContext &m_context;
     InvoiceKind m_kind;
-    int m_caller;
-    InvoicePick m_onPick;
-    QDateEdit *m_from = nullptr;
-    QDateEdit *m_to = nullptr;
+    DateRange m_dates{};
     QComboBox *m_status = nullptr;
     InvoiceFilterPanel *m_filter = nullptr;
-    VbGrid *m_grid = nullptr;
 };

@@ -1,111 +1,66 @@
 #include "leads/frm_SearchLead.h"
 #include "app/message_service.h"
-#include "db/field_limits.h"
 #include "app/busy_cursor.h"
-#include "app/form_keys.h"
-#include "app/key_filters.h"
-#include "app/modal_dialog.h"
 #include "app/vb_grid.h"
 #include "leads/lead_form_parts.h"
 #include "leads/lead_grid.h"
 #include "leads/lead_search.h"
 #include "masters/master_form_parts.h"
-#include <QButtonGroup>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHeaderView>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QVBoxLayout>
 
 namespace {
 
-QRadioButton *makeOption(QWidget *parent, const QString &name, const QString &caption)
-{
-    auto *option = new QRadioButton(caption, parent);
-    option->setObjectName(name);
-    return option;
-}
-
-QLineEdit *makeBox(QWidget *parent, const QString &name)
-{
-    auto *box = new QLineEdit(parent);
-    box->setObjectName(name);
-    installSelectAllOnFocus(box);
-    return box;
-}
+// A pick under the menu does nothing; the forms that ask get the lead number.
+const SearchCallers kCallers{{frm_SearchLead::kMenuCaller, frm_SearchLead::kMenuCaller, SearchPick::Ignore},
+                             {1, frm_SearchLead::kLastCaller, SearchPick::HandBack}};
 
 } // namespace
 
 frm_SearchLead::frm_SearchLead(AppContext &context, int caller, PickHandler onPick, QWidget *parent)
-    : QDialog(parent), m_context(context), m_caller(caller), m_onPick(std::move(onPick))
+    : SearchFrame(context, "frm_SearchLead", "SEARCH BUSINESS LEAD", parent)
 {
-    setObjectName("frm_SearchLead");
-    setWindowTitle("SEARCH BUSINESS LEAD");
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     buildControls();
     setFixedSize(size());
-    installEscCloses(this);
+    setPickRule({lead_search::kLeadCodeColumn, kCallers, caller, std::move(onPick)});
 
-    Centre_Form(this, parent ? parent->window() : nullptr);
     BusyCursor busy;
     Load_LeadStatus();
     Load_EmptyGrid1();
-    m_fromDate->setDate(QDate::currentDate());
-    m_toDate->setDate(QDate::currentDate());
     m_optStatus->setChecked(true);
     applyRole();
 }
 
 frm_SearchLead *frm_SearchLead::open(AppContext &context, QWidget *asker, int caller, PickHandler onPick)
 {
-    auto *search = new frm_SearchLead(context, caller, std::move(onPick), asker ? asker->window() : nullptr);
-    showModalDialog(search);
-    return search;
+    return openSearchOver<frm_SearchLead>(asker, context, caller, std::move(onPick));
 }
 
 void frm_SearchLead::buildControls()
 {
-    auto *filters = new QGroupBox(this);
-    filters->setObjectName("Frame1");
-    auto *grid = new QGridLayout(filters);
-    m_fromDate = makeLeadDatePicker(filters, "txt_FrmDate");
-    m_toDate = makeLeadDatePicker(filters, "txt_ToDate");
-    auto *fromLabel = new QLabel("&FROM DATE", filters);
-    fromLabel->setObjectName("Label1");
-    fromLabel->setBuddy(m_fromDate);
-    auto *toLabel = new QLabel("&TO DATE", filters);
-    toLabel->setObjectName("Label2");
-    toLabel->setBuddy(m_toDate);
-    grid->addWidget(fromLabel, 0, 0);
-    grid->addWidget(m_fromDate, 0, 1);
-    grid->addWidget(toLabel, 0, 2);
-    grid->addWidget(m_toDate, 0, 3);
+    QGroupBox *filters = m_filters;
+    QGridLayout *grid = m_filterGrid;
+    m_dates = addDateRange(0, 0, Qt::Horizontal);
 
-    m_optStatus = makeOption(filters, "Option1", "FOR &LEAD STATUS");
-    m_optConsultant = makeOption(filters, "Option2", "CONSULTANT &CODE");
-    m_optFileNo = makeOption(filters, "Option3", "LEAD &FILE NO");
-    m_optLeadNo = makeOption(filters, "Option4", "LEAD &NO");
-    auto *group = new QButtonGroup(this);
-    for (QRadioButton *option : {m_optStatus, m_optConsultant, m_optFileNo, m_optLeadNo})
-        group->addButton(option);
+    m_optStatus = makeOption("Option1", "FOR &LEAD STATUS");
+    m_optConsultant = makeOption("Option2", "CONSULTANT &CODE");
+    m_optFileNo = makeOption("Option3", "LEAD &FILE NO");
+    m_optLeadNo = makeOption("Option4", "LEAD &NO");
+    groupOptions({m_optStatus, m_optConsultant, m_optFileNo, m_optLeadNo});
 
     m_status = new QComboBox(filters);
     m_status->setObjectName("Cmb_LeadStatus");
-    m_consCode = makeBox(filters, "txt_ConsCode");
-    installKeyFilter(m_consCode, KeyFilterKind::DigitsMinus);
-    m_srcCons = new QPushButton(":::", filters);
-    m_srcCons->setObjectName("Cmd_SrcCons");
-    m_srcCons->setAutoDefault(false);
+    m_consCode = makeBox("txt_ConsCode", true);
+    m_srcCons = makeSearchButton("Cmd_SrcCons");
     m_consName = makeValueLabel(filters, "lbl_ConsName");
-    m_fileNo = makeBox(filters, "txt_FileNO");
-    m_leadNo = makeBox(filters, "txt_LeadNO");
-    installKeyFilter(m_leadNo, KeyFilterKind::DigitsMinus);
+    m_fileNo = makeBox("txt_FileNO", false);
+    m_leadNo = makeBox("txt_LeadNO", true);
 
     grid->addWidget(m_optStatus, 1, 0);
     grid->addWidget(m_status, 1, 1, 1, 3);
@@ -118,35 +73,21 @@ void frm_SearchLead::buildControls()
     grid->addWidget(m_optLeadNo, 4, 0);
     grid->addWidget(m_leadNo, 4, 1);
 
-    m_show = new QPushButton("&Show Record", filters);
-    m_show->setObjectName("Cmd_Show");
-    m_show->setAutoDefault(false);
+    m_show = makeShowButton(filters);
     grid->addWidget(m_show, 1, 4, 2, 1);
 
-    m_grid = new VbGrid(this);
-    m_grid->setObjectName("Grid1");
+    finishFrame(1000, 600);
     lead_grid::style(m_grid, false);
     // The search's rows keep one height: low for a blank description.
     m_grid->setRowHeights(lead_grid::descriptionHeights(lead_search::kDescriptionColumn, false));
-    QGroupBox *list = makeListFrame(this, "&Detailed List", m_grid);
-    list->setObjectName("Frame2");
 
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(filters);
-    layout->addWidget(list, 1);
-    resize(1000, 600);
-
-    connect(m_show, &QPushButton::clicked, this, &frm_SearchLead::Load_Grid1);
     connect(m_srcCons, &QPushButton::clicked, this, &frm_SearchLead::searchConsultant);
-    connect(m_grid, &VbGrid::rowPicked, this, &frm_SearchLead::pickRow);
     tieOptionsToInputs(
         {{m_optStatus, m_status}, {m_optConsultant, m_consCode}, {m_optFileNo, m_fileNo}, {m_optLeadNo, m_leadNo}});
     m_consCode->installEventFilter(this);
 
-    QWidget *order[] = {m_fromDate,  m_toDate,  m_optStatus, m_status, m_optConsultant, m_consCode, m_srcCons,
-                        m_optFileNo, m_fileNo, m_optLeadNo, m_leadNo, m_show,          m_grid};
-    for (size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    chainTabs({m_dates.from, m_dates.to, m_optStatus, m_status, m_optConsultant, m_consCode, m_srcCons, m_optFileNo,
+               m_fileNo, m_optLeadNo, m_leadNo, m_show, m_grid});
 }
 
 bool frm_SearchLead::eventFilter(QObject *watched, QEvent *event)
@@ -155,14 +96,14 @@ bool frm_SearchLead::eventFilter(QObject *watched, QEvent *event)
         Show_ConsultantName();
         return true;
     }
-    return QDialog::eventFilter(watched, event);
+    return SearchFrame::eventFilter(watched, event);
 }
 
 void frm_SearchLead::applyRole()
 {
     m_access = Lead_Access(m_context.db, m_context.login ? m_context.login->User_ConsultantCode : 0);
     if (!m_access.readError.isEmpty())
-        m_context.messages->info(this, m_access.readError);
+        showError(m_access.readError);
     if (m_access.role == ConsultantRole::NoConsultant) {
         m_show->setEnabled(false);
         Lock_Cntrl(true);
@@ -183,7 +124,7 @@ void frm_SearchLead::Lock_Cntrl(bool lock)
 void frm_SearchLead::Load_LeadStatus()
 {
     if (const Outcome filled = fillLeadStatusFilter(m_status, m_context.db); !filled)
-        m_context.messages->info(this, filled.error);
+        showError(filled.error);
 }
 
 void frm_SearchLead::Load_EmptyGrid1()
@@ -200,16 +141,12 @@ void frm_SearchLead::Load_EmptyGrid1()
 
 void frm_SearchLead::Load_Grid1()
 {
-    if (m_optFileNo->isChecked())
-        if (const FieldCheck refused = checkPattern(m_fileNo->text(), "FILE NO", "txt_FileNO"); !refused.ok()) {
-            m_context.messages->info(this, refused.message);
-            m_fileNo->setFocus();
-            return;
-        }
+    if (m_optFileNo->isChecked() && !acceptsPattern(m_fileNo, "FILE NO"))
+        return;
     Load_EmptyGrid1();
     LeadSearchFilter filter;
-    filter.from = m_fromDate->date();
-    filter.to = m_toDate->date();
+    filter.from = m_dates.from->date();
+    filter.to = m_dates.to->date();
     filter.status = m_status->currentText();
     if (m_optConsultant->isChecked())
         filter.option = LeadSearchOption::Consultant;
@@ -225,7 +162,7 @@ void frm_SearchLead::Load_Grid1()
         whileBusy([&] { return Lead_Search(m_context.db, m_access, filter, [&filler](const LeadListRow &lead) { filler.add(lead); }); });
     // A list cut short by a failure is not shown as if it were whole.
     if (!read) {
-        m_context.messages->info(this, read.error);
+        showError(read.error);
         return;
     }
     // The last (oldest) lead stays current, so Enter in the list picks it at once.
@@ -236,20 +173,10 @@ void frm_SearchLead::Load_Grid1()
 void frm_SearchLead::Show_ConsultantName()
 {
     if (const Outcome shown = showConsultantName(m_consName, m_context.db, m_consCode->text()); !shown)
-        m_context.messages->info(this, shown.error);
+        showError(shown.error);
 }
 
 void frm_SearchLead::searchConsultant()
 {
     searchConsultantInto(m_context, this, kConsultantSearchCaller, m_consCode, m_consName);
-}
-
-void frm_SearchLead::pickRow(int row)
-{
-    const QString number = m_grid->textMatrix(row, lead_search::kLeadCodeColumn).trimmed();
-    if (number.isEmpty() || m_caller == kMenuCaller)
-        return;
-    if (m_caller >= 1 && m_caller <= kLastCaller && m_onPick)
-        m_onPick(number);
-    close();
 }

@@ -1,16 +1,9 @@
 #pragma once
-#include "app/app_context.h"
+#include "app/search_frame.h"
 #include "leads/lead_role.h"
-#include <QDialog>
-#include <functional>
 
 class QComboBox;
-class QDateEdit;
 class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-class VbGrid;
 
 // SEARCH BUSINESS LEAD: lists the leads the user's role allows by a date range
 // and one filter, and hands the chosen lead number back to the form that asked.
@@ -23,10 +16,10 @@ class VbGrid;
 //   sheet, 8 sales booking): `onPick` receives the number, then the search closes;
 // - any other number: a pick closes the search and hands nothing back.
 // An empty row never picks anything.
-class frm_SearchLead : public QDialog {
+class frm_SearchLead : public SearchFrame {
     Q_OBJECT
 public:
-    using PickHandler = std::function<void(const QString &leadNumber)>;
+    using PickHandler = HandBack;
     static constexpr int kMenuCaller = 0;
     static constexpr int kLastCaller = 8;
     // Our number in the consultant search's table of callers.
@@ -41,7 +34,7 @@ public:
 
     void Load_LeadStatus();
     void Load_EmptyGrid1();
-    void Load_Grid1();
+    void Load_Grid1() override;
     void Show_ConsultantName();
     // Locks the filters of a user without a consultant row.
     void Lock_Cntrl(bool lock);
@@ -53,15 +46,10 @@ private:
     void buildControls();
     void applyRole();
     void searchConsultant();
-    void pickRow(int row);
 
-    AppContext &m_context;
-    int m_caller;
-    PickHandler m_onPick;
     LeadAccess m_access; // Cons_Role and the user's own code, read at opening
 
-    QDateEdit *m_fromDate = nullptr;
-    QDateEdit *m_toDate = nullptr;
+    DateRange m_dates{};
     QRadioButton *m_optStatus = nullptr;
     QRadioButton *m_optConsultant = nullptr;
     QRadioButton *m_optFileNo = nullptr;
@@ -73,5 +61,4 @@ private:
     QLineEdit *m_fileNo = nullptr;
     QLineEdit *m_leadNo = nullptr;
     QPushButton *m_show = nullptr;
-    VbGrid *m_grid = nullptr;
 };

@@ -7,19 +7,9 @@ namespace {
 
 const QList<LeadField> &listFields()
 {
-    static const QList<LeadField> fields = QList<LeadField>{
-        {"T.DOC_DATE", LeadCell::Date},
-        {"T.DOC_NO"},
-        {"T.FILENO"},
-        {"C.CONSULTANT_NAME"},
-        {"T.CONSUTLTANT_RESPONSETXT"},
-        {"P.PARTY_NAME"},
-        {"T.DOC_DESC"},
-        {"P.BUSINESS_RELTYPE"},
-        {"T.PARTY_CODE"},
-        {"LT.LEAD_TYPE"},
-        {"LN.LEADREQ_TYPE"},
-    } + leadTourFields();
+    static const QList<LeadField> fields = leadOpeningFields() +
+                                           QList<LeadField>{{"P.PARTY_NAME"}, {"T.DOC_DESC"}} + leadKindFields() +
+                                           leadTourFields();
     return fields;
 }
 
@@ -36,6 +26,23 @@ std::optional<int> colourPart(const QVariant &value)
     return part;
 }
 
+// The condition of the option chosen; false when its text matches nothing.
+bool addOptionCondition(QSqlDatabase db, const LeadAccess &access, const LeadListFilter &filter, QString &where,
+                        QVariantList &values)
+{
+    switch (filter.option) {
+    case LeadListOption::Status: return true;
+    case LeadListOption::Consultant: return addConsultantCondition(access, where, values, filter.consultantCode);
+    case LeadListOption::Party: return addNumberCondition(where, values, "T.PARTY_CODE", filter.partyCode);
+    case LeadListOption::LeadNo: return addNumberCondition(where, values, "T.DOC_NO", filter.leadNo);
+    case LeadListOption::MailAddress:
+        where += " AND " + dialect::likeNoCase(db, "T.TOURIST_EMAIL", "?");
+        values << filter.mailAddress.trimmed();
+        return true;
+    }
+    return true;
+}
+
 } // namespace
 
 QColor leadColour(const QVariant &red, const QVariant &green, const QVariant &blue)
@@ -48,37 +55,13 @@ QColor leadColour(const QVariant &red, const QVariant &green, const QVariant &bl
 
 ReadResult<QList<LeadListRow>> Lead_List(QSqlDatabase db, const LeadAccess &access, const LeadListFilter &filter)
 {
-    QList<LeadListRow> rows;
-    if (const Outcome read = Lead_List(db, access, filter, [&rows](const LeadListRow &row) { rows << row; }); !read)
-        return ReadResult<QList<LeadListRow>>::failed(read);
-    return ReadResult<QList<LeadListRow>>::found(rows);
+    return Lead_CollectRows([&](const LeadRowSink &sink) { return Lead_List(db, access, filter, sink); });
 }
 
 Outcome Lead_List(QSqlDatabase db, const LeadAccess &access, const LeadListFilter &filter, const LeadRowSink &sink)
 {
-    if (!access.mayList())
-        return Outcome::done();
-    QVariantList values;
-    QString where = leadRoleWhere(db, access, filter.from, filter.to, filter.status, values);
-    switch (filter.option) {
-    case LeadListOption::Status: break;
-    case LeadListOption::Consultant:
-        // An operator's consultant is already his own, whatever the box holds.
-        if (access.seesAll() && !addNumberCondition(where, values, "T.CONSULTANT_CODE", filter.consultantCode))
-            return Outcome::done();
-        break;
-    case LeadListOption::Party:
-        if (!addNumberCondition(where, values, "T.PARTY_CODE", filter.partyCode))
-            return Outcome::done();
-        break;
-    case LeadListOption::LeadNo:
-        if (!addNumberCondition(where, values, "T.DOC_NO", filter.leadNo))
-            return Outcome::done();
-        break;
-    case LeadListOption::MailAddress:
-        where += " AND " + dialect::likeNoCase(db, "T.TOURIST_EMAIL", "?");
-        values << filter.mailAddress.trimmed();
-        break;
-    }
-    return Lead_ReadRows(db, listFields(), where, values, sink);
+    const LeadOptionCondition option = [&](QString &where, QVariantList &values) {
+        return addOptionCondition(db, access, filter, where, values);
+    };
+    return Lead_ReadForRole(db, access, listFields(), filter.from, filter.to, filter.status, option, sink);
 }

@@ -15,12 +15,7 @@ const QList<LeadField> &listingFields()
         {"C.CONSULTANT_NAME"},
         {"T.CONSUTLTANT_RESPONSETXT"},
         {"P.PARTY_NAME"},
-        {"P.BUSINESS_RELTYPE"},
-        {"T.PARTY_CODE"},
-        {"LT.LEAD_TYPE"},
-        {"LN.LEADREQ_TYPE"},
-        {"T.DOC_DESC"},
-    } + leadTourFields();
+    } + leadKindFields() + QList<LeadField>{{"T.DOC_DESC"}} + leadTourFields();
     return fields;
 }
 
@@ -73,10 +68,7 @@ std::optional<QString> leadListingWhere(QSqlDatabase db, const LeadListingFilter
 
 ReadResult<QList<LeadListRow>> Lead_Listing(QSqlDatabase db, const LeadListingFilter &filter)
 {
-    QList<LeadListRow> rows;
-    if (const Outcome read = Lead_Listing(db, filter, [&rows](const LeadListRow &row) { rows << row; }); !read)
-        return ReadResult<QList<LeadListRow>>::failed(read);
-    return ReadResult<QList<LeadListRow>>::found(rows);
+    return Lead_CollectRows([&](const LeadRowSink &sink) { return Lead_Listing(db, filter, sink); });
 }
 
 Outcome Lead_Listing(QSqlDatabase db, const LeadListingFilter &filter, const LeadRowSink &sink,

@@ -45,6 +45,20 @@ void appendStamp(const RowCursor &rows, int who, const DateText &dates, QString 
 
 } // namespace
 
+QList<LeadField> leadOpeningFields()
+{
+    return {{"T.DOC_DATE", LeadCell::Date},
+            {"T.DOC_NO"},
+            {"T.FILENO"},
+            {"C.CONSULTANT_NAME"},
+            {"T.CONSUTLTANT_RESPONSETXT"}};
+}
+
+QList<LeadField> leadKindFields()
+{
+    return {{"P.BUSINESS_RELTYPE"}, {"T.PARTY_CODE"}, {"LT.LEAD_TYPE"}, {"LN.LEADREQ_TYPE"}};
+}
+
 QList<LeadField> leadTourFields()
 {
     return {
@@ -90,6 +104,32 @@ bool addNumberCondition(QString &where, QVariantList &values, const QString &col
     where += " AND " + column + " = ?";
     values << *number;
     return true;
+}
+
+bool addConsultantCondition(const LeadAccess &access, QString &where, QVariantList &values, const QString &typed)
+{
+    return !access.seesAll() || addNumberCondition(where, values, "T.CONSULTANT_CODE", typed);
+}
+
+Outcome Lead_ReadForRole(QSqlDatabase db, const LeadAccess &access, const QList<LeadField> &fields, const QDate &from,
+                         const QDate &to, const QString &status, const LeadOptionCondition &option,
+                         const LeadRowSink &sink)
+{
+    if (!access.mayList())
+        return Outcome::done();
+    QVariantList values;
+    QString where = leadRoleWhere(db, access, from, to, status, values);
+    if (!option(where, values))
+        return Outcome::done();
+    return Lead_ReadRows(db, fields, where, values, sink);
+}
+
+ReadResult<QList<LeadListRow>> Lead_CollectRows(const std::function<Outcome(const LeadRowSink &sink)> &read)
+{
+    QList<LeadListRow> rows;
+    if (const Outcome outcome = read([&rows](const LeadListRow &row) { rows << row; }); !outcome)
+        return ReadResult<QList<LeadListRow>>::failed(outcome);
+    return ReadResult<QList<LeadListRow>>::found(rows);
 }
 
 int leadColumnCount(const QList<LeadField> &fields)

@@ -6,7 +6,6 @@
 #include "app/key_filters.h"
 #include "app/message_service.h"
 #include "app/modal_dialog.h"
-#include "app/search_criterion.h"
 #include "app/vb_grid.h"
 #include "masters/frm_SearchGroupMeet.h"
 #include "masters/master_form_parts.h"
@@ -15,7 +14,6 @@
 #include "registration/address_book_link.h"
 #include "registration/address_book_record.h"
 #include "registration/address_book_store.h"
-#include "registration/contact_pickers.h"
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QGridLayout>
@@ -43,9 +41,11 @@ frm_LstAddressBook::frm_LstAddressBook(AppContext &context, AddressBookLink &lin
     m_grid->setObjectName("Grid1");
     connect(m_grid, &VbGrid::rowPicked, this, &frm_LstAddressBook::pickRow);
 
-    const QList<QWidget *> order = {m_byDescription, m_description, m_byContactNo, m_contactNo, m_byType,
-                                    m_type,          m_country,     m_state,       m_place,     m_byGroup,
-                                    m_groupCode,     m_show,        m_export,      m_grid,      m_groupSearch};
+    const QList<QWidget *> order = {m_criteria.byDescription, m_criteria.description, m_criteria.byContactNo,
+                                    m_criteria.contactNo,     m_criteria.byType,      m_criteria.type,
+                                    m_criteria.country,       m_criteria.state,       m_criteria.place,
+                                    m_byGroup,                m_groupCode,            m_show,
+                                    m_export,                 m_grid,                 m_groupSearch};
     for (int i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
 
@@ -55,40 +55,17 @@ frm_LstAddressBook::frm_LstAddressBook(AppContext &context, AddressBookLink &lin
     resize(1000, 640);
     installEscCloses(this);
 
-    m_pickers->Load_BusinessType();
-    m_pickers->Load_Country();
+    m_criteria.pickers->Load_BusinessType();
+    m_criteria.pickers->Load_Country();
     Load_EmptyGrid1();
-    m_byDescription->setChecked(true);
-    m_description->setFocus();
+    m_criteria.byDescription->setChecked(true);
+    m_criteria.description->setFocus();
 }
 
 void frm_LstAddressBook::buildFilters(QWidget *panel)
 {
     auto *grid = new QGridLayout(panel);
-    const auto load = [this] { Load_Grid1(); };
-    const SearchCriterion description = makeSearchCriterion(panel, "Option1", "SEARCH BY &DESCRIPTION", "txt_Desc", load);
-    const SearchCriterion contactNo = makeSearchCriterion(panel, "Option2", "SEARCH BY CONTACT &NO", "txt_ContNO", load);
-    m_byDescription = description.option;
-    m_description = description.box;
-    m_byContactNo = contactNo.option;
-    m_contactNo = contactNo.box;
-    for (QLineEdit *box : {m_description, m_contactNo})
-        box->setMaxLength(addressbook_limits::kPatternBox);
-    installKeyFilter(m_description, KeyFilterKind::UpperCase);
-    auto *hint = new QLabel("eg : %Country%State%Place%Business%Name%", panel);
-
-    m_byType = new QRadioButton("SEARCH BY BUSINESS TYPE", panel);
-    m_byType->setObjectName("Option3");
-    m_type = ContactPickers::makePicker(panel, "Cmb_BusinessType");
-    m_country = ContactPickers::makePicker(panel, "Cmb_Country");
-    m_state = ContactPickers::makePicker(panel, "Cmb_State");
-    m_place = ContactPickers::makePicker(panel, "Cmb_Place");
-    m_pickers = new ContactPickers(m_context, PickerFlavour::List, {m_type, m_country, m_state, m_place}, this);
-    tickOptionOnFocus(m_type, m_byType);
-    connect(m_byType, &QRadioButton::clicked, this, [this] {
-        if (m_byType->isChecked())
-            m_type->setFocus();
-    });
+    m_criteria = makeAddressBookCriteria(m_context, this, panel, PickerFlavour::List, [this] { Load_Grid1(); });
 
     m_byGroup = new QRadioButton("GRO&UP / MEET CODE", panel);
     m_byGroup->setObjectName("Option4");
@@ -106,7 +83,7 @@ void frm_LstAddressBook::buildFilters(QWidget *panel)
     m_groupName = makeValueLabel(panel, "lbl_GroupName");
 
     auto *options = new QButtonGroup(this);
-    for (QRadioButton *option : {m_byDescription, m_byContactNo, m_byType, m_byGroup})
+    for (QRadioButton *option : {m_criteria.byDescription, m_criteria.byContactNo, m_criteria.byType, m_byGroup})
         options->addButton(option);
 
     m_show = new QPushButton("&Show Record", panel);
@@ -123,19 +100,19 @@ void frm_LstAddressBook::buildFilters(QWidget *panel)
         label->setBuddy(picker);
         return label;
     };
-    grid->addWidget(m_byDescription, 0, 0);
-    grid->addWidget(m_description, 0, 1, 1, 3);
-    grid->addWidget(hint, 0, 4, 1, 4);
-    grid->addWidget(m_byContactNo, 1, 0);
-    grid->addWidget(m_contactNo, 1, 1, 1, 7);
-    grid->addWidget(m_byType, 2, 0);
-    grid->addWidget(m_type, 2, 1);
-    grid->addWidget(captioned("COUNTR&Y", m_country), 2, 2);
-    grid->addWidget(m_country, 2, 3);
-    grid->addWidget(captioned("STAT&E", m_state), 2, 4);
-    grid->addWidget(m_state, 2, 5);
-    grid->addWidget(captioned("&PLACE", m_place), 2, 6);
-    grid->addWidget(m_place, 2, 7);
+    grid->addWidget(m_criteria.byDescription, 0, 0);
+    grid->addWidget(m_criteria.description, 0, 1, 1, 3);
+    grid->addWidget(m_criteria.hint, 0, 4, 1, 4);
+    grid->addWidget(m_criteria.byContactNo, 1, 0);
+    grid->addWidget(m_criteria.contactNo, 1, 1, 1, 7);
+    grid->addWidget(m_criteria.byType, 2, 0);
+    grid->addWidget(m_criteria.type, 2, 1);
+    grid->addWidget(captioned("COUNTR&Y", m_criteria.country), 2, 2);
+    grid->addWidget(m_criteria.country, 2, 3);
+    grid->addWidget(captioned("STAT&E", m_criteria.state), 2, 4);
+    grid->addWidget(m_criteria.state, 2, 5);
+    grid->addWidget(captioned("&PLACE", m_criteria.place), 2, 6);
+    grid->addWidget(m_criteria.place, 2, 7);
     grid->addWidget(m_byGroup, 3, 0);
     grid->addWidget(m_groupCode, 3, 1);
     grid->addWidget(m_groupSearch, 3, 2);
@@ -156,26 +133,14 @@ void frm_LstAddressBook::Load_Grid1()
 {
     Load_EmptyGrid1();
     AddressBookFind find;
-    if (m_byDescription->isChecked()) {
-        find.by = AddressBookFindBy::Description;
-        find.pattern = m_description->text();
-    } else if (m_byContactNo->isChecked()) {
-        find.by = AddressBookFindBy::ContactNo;
-        find.pattern = m_contactNo->text();
-    } else if (m_byType->isChecked()) {
-        find.by = AddressBookFindBy::BusinessType;
-        find.pickers = m_pickers->filter();
-    } else {
+    if (m_byGroup->isChecked()) {
         find.by = AddressBookFindBy::Group;
         find.groupCode = m_groupCode->text();
+    } else {
+        find = m_criteria.find();
     }
-    const AddressBookCheck check = AddressBook_CheckFind(find);
-    if (!check.ok()) {
-        m_context.messages->info(this, check.message);
-        if (auto *box = findChild<QWidget *>(check.field))
-            box->setFocus();
+    if (!acceptAddressBookFind(m_context, this, find))
         return;
-    }
     NumberedGridFiller filler(m_grid);
     Outcome read;
     {

@@ -1,10 +1,9 @@
 #pragma once
 #include "app/app_context.h"
+#include "registration/address_book_form_parts.h"
 #include <QWidget>
 
 class AddressBookLink;
-class ContactPickers;
-class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -35,19 +34,10 @@ private:
 
     AppContext &m_context;
     AddressBookLink &m_link;
-    QRadioButton *m_byDescription = nullptr;
-    QRadioButton *m_byContactNo = nullptr;
-    QRadioButton *m_byType = nullptr;
+    AddressBookCriteria m_criteria;
     QRadioButton *m_byGroup = nullptr;
-    QLineEdit *m_description = nullptr;
-    QLineEdit *m_contactNo = nullptr;
     QLineEdit *m_groupCode = nullptr;
     QLabel *m_groupName = nullptr;
-    QComboBox *m_type = nullptr;
-    QComboBox *m_country = nullptr;
-    QComboBox *m_state = nullptr;
-    QComboBox *m_place = nullptr;
-    ContactPickers *m_pickers = nullptr;
     QPushButton *m_groupSearch = nullptr;
     QPushButton *m_show = nullptr;
     QPushButton *m_export = nullptr;

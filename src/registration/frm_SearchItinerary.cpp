@@ -1,27 +1,16 @@
 #include "registration/frm_SearchItinerary.h"
-#include "app/message_service.h"
-#include "db/field_limits.h"
-#include "app/modal_dialog.h"
-#include "app/form_keys.h"
+#include "app/busy_cursor.h"
 #include "app/key_filters.h"
-#include "app/message_service.h"
-#include "app/search_criterion.h"
 #include "app/vb_colour.h"
 #include "app/vb_grid.h"
-#include "masters/master_form_parts.h"
 #include "registration/itinerary_day_grid.h"
-#include <QButtonGroup>
 #include <QComboBox>
-#include <QEvent>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -29,6 +18,12 @@ constexpr int kDurationColumn = 2;
 constexpr int kPlacesTwips = 6500;
 constexpr int kCodeColumn = 7;
 constexpr quint32 kRetiredColour = 0x80C0FF;
+// The menu's pick only closes; the forms that ask get the itinerary's code.
+const SearchCallers kCallers{{1, frm_SearchItinerary::kLastCaller, SearchPick::HandBack}};
+// What each option row searches by, in the order of the rows.
+const ItinerarySearchBy kSearchBy[] = {ItinerarySearchBy::Name, ItinerarySearchBy::States,
+                                       ItinerarySearchBy::Description, ItinerarySearchBy::Places,
+                                       ItinerarySearchBy::Code};
 
 QColor activeColour(const ItinerarySearchRow &row)
 {
@@ -42,70 +37,40 @@ QColor activeColour(const ItinerarySearchRow &row)
 } // namespace
 
 frm_SearchItinerary::frm_SearchItinerary(AppContext &context, int caller, PickHandler onPick, QWidget *parent)
-    : QDialog(parent), m_context(context), m_caller(caller), m_onPick(std::move(onPick))
+    : SearchFrame(context, "frm_SearchItinerary", "SEARCH ITINERARY", parent)
 {
-    setObjectName("frm_SearchItinerary");
-    setWindowTitle("SEARCH ITINERARY");
+    // The text rows take three columns; the code row leaves room for the active box.
+    addCriterion("Option1", "SEARCH BY ITINERARY &NAME", "txt_Name", 3);
+    addCriterion("Option2", "SEARCH BY STATES CO&VERED", "txt_State", 3);
+    addCriterion("Option3", "SEARCH BY D&ESCRIPTION", "txt_Desc", 3);
+    addCriterion("Option4", "SEARCH BY &PLACES COVERED", "txt_Place", 3);
+    for (const SearchCriterion &criterion : std::as_const(m_criteria))
+        installKeyFilter(criterion.box, KeyFilterKind::UpperCase);
+    QLineEdit *code = addCriterion("Option5", "SEARCH BY ITINERARY &CODE", "txt_ItnCode").box;
+    installKeyFilter(code, KeyFilterKind::DigitsMinus);
+    code->setMaximumWidth(150);
 
-    auto *criteria = new QGroupBox(this);
-    criteria->setObjectName("Frame1");
-    auto *criteriaLayout = new QGridLayout(criteria);
-    auto *group = new QButtonGroup(this);
-    addCriterion("Option1", "SEARCH BY ITINERARY &NAME", "txt_Name", ItinerarySearchBy::Name);
-    addCriterion("Option2", "SEARCH BY STATES CO&VERED", "txt_State", ItinerarySearchBy::States);
-    addCriterion("Option3", "SEARCH BY D&ESCRIPTION", "txt_Desc", ItinerarySearchBy::Description);
-    addCriterion("Option4", "SEARCH BY &PLACES COVERED", "txt_Place", ItinerarySearchBy::Places);
-    addCriterion("Option5", "SEARCH BY ITINERARY &CODE", "txt_ItnCode", ItinerarySearchBy::Code);
-    for (int i = 0; i < m_criteria.size(); ++i) {
-        group->addButton(m_criteria[i].option, i);
-        criteriaLayout->addWidget(m_criteria[i].option, i, 0);
-        criteriaLayout->addWidget(m_criteria[i].box, i, 1, 1, i == 4 ? 1 : 3);
-        installKeyFilter(m_criteria[i].box, i == 4 ? KeyFilterKind::DigitsMinus : KeyFilterKind::UpperCase);
-    }
-    m_criteria[4].box->setMaximumWidth(150);
-
-    m_active = new QComboBox(criteria);
+    m_active = new QComboBox(m_filters);
     m_active->setObjectName("Cmb_Active");
-    auto *activeCaption = new QLabel("ACTIVE (Y/N)", criteria);
+    auto *activeCaption = new QLabel("ACTIVE (Y/N)", m_filters);
     activeCaption->setObjectName("Label1");
-    criteriaLayout->addWidget(activeCaption, 4, 2);
-    criteriaLayout->addWidget(m_active, 4, 3);
+    m_filterGrid->addWidget(activeCaption, 4, 2);
+    m_filterGrid->addWidget(m_active, 4, 3);
 
-    m_show = new QPushButton("&Show Record", criteria);
-    m_show->setObjectName("Cmd_Show");
-    m_show->setAutoDefault(false);
-    criteriaLayout->addWidget(m_show, 0, 4, 2, 1);
-    connect(m_show, &QPushButton::clicked, this, &frm_SearchItinerary::Load_Grid1);
+    QPushButton *show = makeShowButton(m_filters);
+    m_filterGrid->addWidget(show, 0, 4, 2, 1);
 
-    m_grid = new VbGrid(this);
-    m_grid->setObjectName("Grid1");
+    finishFrame(1000, 600);
     styleItineraryGrid(m_grid);
-    connect(m_grid, &VbGrid::rowPicked, this, &frm_SearchItinerary::pickRow);
-    QGroupBox *list = makeListFrame(this, "&Detailed List", m_grid);
-    list->setObjectName("Frame2");
+    // A row listed without a duration is no itinerary: it picks nothing.
+    setPickRule({kCodeColumn, kCallers, caller, std::move(onPick), kDurationColumn});
 
-    QWidget *previous = nullptr;
-    auto chain = [&](QWidget *next) {
-        if (previous)
-            setTabOrder(previous, next);
-        previous = next;
-    };
-    for (const Criterion &criterion : std::as_const(m_criteria)) {
-        chain(criterion.option);
-        chain(criterion.box);
-    }
-    chain(m_active);
-    chain(m_show);
-    chain(m_grid);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(criteria);
-    layout->addWidget(list, 1);
-    resize(1000, 600);
-    installEscCloses(this);
+    QList<QWidget *> order;
+    for (const SearchCriterion &criterion : std::as_const(m_criteria))
+        order << criterion.option << criterion.box;
+    chainTabs(order << m_active << show << m_grid);
 
     Load_Active();
-    Centre_Form(this, parent ? parent->window() : nullptr);
     Load_EmptyGrid1();
     m_criteria[0].option->setChecked(true);
     m_criteria[0].option->setFocus();
@@ -113,16 +78,7 @@ frm_SearchItinerary::frm_SearchItinerary(AppContext &context, int caller, PickHa
 
 frm_SearchItinerary *frm_SearchItinerary::open(AppContext &context, QWidget *asker, int caller, PickHandler onPick)
 {
-    auto *search = new frm_SearchItinerary(context, caller, std::move(onPick), asker ? asker->window() : nullptr);
-    showModalDialog(search);
-    return search;
-}
-
-void frm_SearchItinerary::addCriterion(const QString &optionName, const QString &caption, const QString &boxName,
-                                       ItinerarySearchBy by)
-{
-    const SearchCriterion row = makeSearchCriterion(this, optionName, caption, boxName, [this] { Load_Grid1(); });
-    m_criteria.append({row.option, row.box, by});
+    return openSearchOver<frm_SearchItinerary>(asker, context, caller, std::move(onPick));
 }
 
 void frm_SearchItinerary::Load_Active()
@@ -144,21 +100,15 @@ void frm_SearchItinerary::Load_EmptyGrid1()
 
 void frm_SearchItinerary::Load_Grid1()
 {
-    const Criterion *on = &m_criteria[0];
-    for (const Criterion &criterion : std::as_const(m_criteria))
-        if (criterion.option->isChecked())
-            on = &criterion;
-    if (const FieldCheck refused = checkPattern(on->box->text(), "THE SEARCH TEXT", on->box->objectName());
-        !refused.ok()) {
-        m_context.messages->info(this, refused.message);
-        on->box->setFocus();
+    const int chosen = chosenCriterion();
+    if (chosen < 0)
         return;
-    }
     Load_EmptyGrid1();
+    const QString text = m_criteria[chosen].box->text();
     const auto read =
-        whileBusy([&] { return Itinerary_Search(m_context.db, on->by, on->box->text(), m_active->currentText()); });
+        whileBusy([&] { return Itinerary_Search(m_context.db, kSearchBy[chosen], text, m_active->currentText()); });
     if (read.isFailed()) {
-        m_context.messages->info(this, read.error());
+        showError(read.error());
         return;
     }
     const QList<ItinerarySearchRow> &found = read.value();
@@ -182,14 +132,4 @@ void frm_SearchItinerary::Load_Grid1()
     // The last listed row stays current, so Enter picks it at once.
     if (!found.isEmpty())
         m_grid->setCurrentCell(found.size(), 1);
-}
-
-void frm_SearchItinerary::pickRow(int row)
-{
-    if (m_grid->textMatrix(row, kDurationColumn).trimmed().isEmpty())
-        return;
-    const QString code = m_grid->textMatrix(row, kCodeColumn).trimmed();
-    if (m_caller >= 1 && m_caller <= kLastCaller && m_onPick)
-        m_onPick(code);
-    close();
 }

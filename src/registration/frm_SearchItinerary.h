@@ -1,14 +1,8 @@
 #pragma once
-#include "app/app_context.h"
+#include "app/search_frame.h"
 #include "registration/itinerary_search.h"
-#include <QDialog>
-#include <functional>
 
 class QComboBox;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-class VbGrid;
 
 // SEARCH ITINERARY: finds itineraries by name, states, description, places or
 // number and hands the chosen number back to the form that asked.
@@ -19,10 +13,10 @@ class VbGrid;
 // - 1 the itinerary header, 2 the quotation, 3 the itinerary import: `onPick`
 //   receives the number, then the search closes;
 // - any other number: a pick closes the search and hands nothing back.
-class frm_SearchItinerary : public QDialog {
+class frm_SearchItinerary : public SearchFrame {
     Q_OBJECT
 public:
-    using PickHandler = std::function<void(const QString &itineraryNumber)>;
+    using PickHandler = HandBack;
     static constexpr int kMenuCaller = 0;
     static constexpr int kLastCaller = 3;
 
@@ -35,23 +29,8 @@ public:
 
     void Load_Active();
     void Load_EmptyGrid1();
-    void Load_Grid1();
+    void Load_Grid1() override;
 
 private:
-    struct Criterion {
-        QRadioButton *option;
-        QLineEdit *box;
-        ItinerarySearchBy by;
-    };
-    void addCriterion(const QString &optionName, const QString &caption, const QString &boxName,
-                      ItinerarySearchBy by);
-    void pickRow(int row);
-
-    AppContext &m_context;
-    int m_caller;
-    PickHandler m_onPick;
-    QList<Criterion> m_criteria;
     QComboBox *m_active = nullptr;
-    QPushButton *m_show = nullptr;
-    VbGrid *m_grid = nullptr;
 };

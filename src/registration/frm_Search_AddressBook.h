@@ -1,43 +1,27 @@
 #pragma once
-#include "app/app_context.h"
-#include <QDialog>
+#include "app/search_frame.h"
+#include "registration/address_book_form_parts.h"
 
 class AddressBookLink;
-class ContactPickers;
-class QComboBox;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-class VbGrid;
 
 // SEARCH ADDRESS BOOK: finds entries by a description pattern, a contact
 // number pattern, or business type and place. A pick hands the entry to the
 // entry form while the link's caller number is 1; under 0 (the menu) it does
 // nothing, under any other number it only closes the search.
-class frm_Search_AddressBook : public QDialog {
+class frm_Search_AddressBook : public SearchFrame {
     Q_OBJECT
 public:
     frm_Search_AddressBook(AppContext &context, AddressBookLink &link, QWidget *parent = nullptr);
 
     void Load_EmptyGrid1();
-    void Load_Grid1();
+    void Load_Grid1() override;
+
+protected:
+    int pickCaller() const override;
 
 private:
-    void buildCriteria(QWidget *panel);
-    void pickRow(int row);
+    void buildCriteria();
 
-    AppContext &m_context;
     AddressBookLink &m_link;
-    QRadioButton *m_byDescription = nullptr;
-    QRadioButton *m_byContactNo = nullptr;
-    QRadioButton *m_byType = nullptr;
-    QLineEdit *m_description = nullptr;
-    QLineEdit *m_contactNo = nullptr;
-    QComboBox *m_type = nullptr;
-    QComboBox *m_country = nullptr;
-    QComboBox *m_state = nullptr;
-    QComboBox *m_place = nullptr;
-    ContactPickers *m_pickers = nullptr;
-    QPushButton *m_show = nullptr;
-    VbGrid *m_grid = nullptr;
+    AddressBookCriteria m_criteria;
 };

@@ -1,80 +1,49 @@
 #include "registration/frm_Search_Party.h"
-#include "app/message_service.h"
-#include "db/field_limits.h"
-#include "app/modal_dialog.h"
-#include "app/form_keys.h"
+#include "app/busy_cursor.h"
 #include "app/key_filters.h"
-#include "app/message_service.h"
-#include "app/search_criterion.h"
 #include "app/vb_grid.h"
-#include "masters/master_form_parts.h"
-#include <QButtonGroup>
-#include <QEvent>
 #include <QGridLayout>
-#include <QGroupBox>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QVBoxLayout>
+
+namespace {
+
+// A pick under the menu does nothing; the forms that ask get the party's code.
+const SearchCallers kCallers{{0, 0, SearchPick::Ignore},
+                             {1, frm_Search_Party::kLastPartyCaller, SearchPick::HandBack},
+                             {54, frm_Search_Party::kVehicleNoteListCaller, SearchPick::HandBack}};
+// What each option row searches by, in the order of the rows.
+const PartySearchBy kSearchBy[] = {PartySearchBy::Name,  PartySearchBy::ContactPerson, PartySearchBy::MobileNos,
+                                   PartySearchBy::Email, PartySearchBy::Code,          PartySearchBy::TypeAndPlace};
+
+} // namespace
 
 frm_Search_Party::frm_Search_Party(AppContext &context, int caller, PickHandler onPick, QWidget *parent)
-    : QDialog(parent), m_context(context), m_caller(caller), m_onPick(std::move(onPick))
+    : SearchFrame(context, "frm_Search_Party", "SEARCH PARTY DETAILS", parent)
 {
-    setObjectName("frm_Search_Party");
-    setWindowTitle("SEARCH PARTY DETAILS");
-
-    auto *criteria = new QGroupBox(this);
-    auto *criteriaLayout = new QGridLayout(criteria);
-    auto *group = new QButtonGroup(this);
-    addCriterion("Option1", "SEARCH BY PART&Y NAME", "txt_PartyName", PartySearchBy::Name);
-    addCriterion("Option2", "SEARCH BY CONTACT PER&SON", "txt_ContPerson", PartySearchBy::ContactPerson);
-    addCriterion("Option3", "SEARCH BY MO&BILE NOS", "txt_MobNOs", PartySearchBy::MobileNos);
-    addCriterion("Option4", "SEARCH BY E-MA&IL ADDRESS", "txt_EmailAdd", PartySearchBy::Email);
-    addCriterion("Option5", "SEARCH BYPARTY &CODE", "txt_PartyCode", PartySearchBy::Code);
-    addCriterion("Option6", "SEARCH BY PARTY &TYPE PLACE", "txt_PlaceType", PartySearchBy::TypeAndPlace);
-    for (int i = 0; i < m_criteria.size(); ++i) {
-        group->addButton(m_criteria[i].option, i);
-        criteriaLayout->addWidget(m_criteria[i].option, i, 0);
-        criteriaLayout->addWidget(m_criteria[i].box, i, 1);
-    }
+    addCriterion("Option1", "SEARCH BY PART&Y NAME", "txt_PartyName");
+    addCriterion("Option2", "SEARCH BY CONTACT PER&SON", "txt_ContPerson");
+    addCriterion("Option3", "SEARCH BY MO&BILE NOS", "txt_MobNOs");
+    addCriterion("Option4", "SEARCH BY E-MA&IL ADDRESS", "txt_EmailAdd");
+    addCriterion("Option5", "SEARCH BYPARTY &CODE", "txt_PartyCode");
+    addCriterion("Option6", "SEARCH BY PARTY &TYPE PLACE", "txt_PlaceType");
     installKeyFilter(m_criteria[0].box, KeyFilterKind::UpperCase);
     installKeyFilter(m_criteria[1].box, KeyFilterKind::UpperCase);
     installKeyFilter(m_criteria[4].box, KeyFilterKind::DigitsMinus);
 
-    m_show = new QPushButton("&Show Record", this);
-    m_show->setObjectName("Cmd_Show");
-    m_show->setAutoDefault(false);
-    criteriaLayout->addWidget(m_show, 0, 2, 2, 1);
-    connect(m_show, &QPushButton::clicked, this, &frm_Search_Party::Load_Grid1);
+    QPushButton *show = makeShowButton(this);
+    m_filterGrid->addWidget(show, 0, 2, 2, 1);
 
-    m_grid = new VbGrid(this);
-    m_grid->setObjectName("Grid1");
-    connect(m_grid, &VbGrid::rowPicked, this, &frm_Search_Party::pickRow);
+    finishFrame(980, 600);
+    setPickRule({1, kCallers, caller, std::move(onPick)});
 
     // Tab order: the first five rows, Show, the list, then the sixth row.
-    QWidget *previous = nullptr;
-    auto chain = [&](QWidget *next) {
-        if (previous)
-            setTabOrder(previous, next);
-        previous = next;
-    };
-    for (int i = 0; i < 5; ++i) {
-        chain(m_criteria[i].option);
-        chain(m_criteria[i].box);
-    }
-    chain(m_show);
-    chain(m_grid);
-    chain(m_criteria[5].option);
-    chain(m_criteria[5].box);
+    QList<QWidget *> order;
+    for (int i = 0; i < 5; ++i)
+        order << m_criteria[i].option << m_criteria[i].box;
+    chainTabs(order << show << m_grid << m_criteria[5].option << m_criteria[5].box);
 
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(criteria);
-    layout->addWidget(makeListFrame(this, "&Detailed List", m_grid), 1);
-    resize(980, 600);
-    installEscCloses(this);
-
-    Centre_Form(this, parent ? parent->window() : nullptr);
     m_criteria[0].option->setChecked(true);
     m_criteria[0].option->setFocus();
     Load_EmptyGrid1();
@@ -82,16 +51,7 @@ frm_Search_Party::frm_Search_Party(AppContext &context, int caller, PickHandler 
 
 frm_Search_Party *frm_Search_Party::open(AppContext &context, QWidget *asker, int caller, PickHandler onPick)
 {
-    auto *search = new frm_Search_Party(context, caller, std::move(onPick), asker ? asker->window() : nullptr);
-    showModalDialog(search);
-    return search;
-}
-
-void frm_Search_Party::addCriterion(const QString &optionName, const QString &caption, const QString &boxName,
-                                    PartySearchBy by)
-{
-    const SearchCriterion row = makeSearchCriterion(this, optionName, caption, boxName, [this] { Load_Grid1(); });
-    m_criteria.append({row.option, row.box, by});
+    return openSearchOver<frm_Search_Party>(asker, context, caller, std::move(onPick));
 }
 
 void frm_Search_Party::Load_EmptyGrid1()
@@ -103,20 +63,14 @@ void frm_Search_Party::Load_EmptyGrid1()
 
 void frm_Search_Party::Load_Grid1()
 {
-    const Criterion *on = &m_criteria[0];
-    for (const Criterion &criterion : std::as_const(m_criteria))
-        if (criterion.option->isChecked())
-            on = &criterion;
-    if (const FieldCheck refused = checkPattern(on->box->text(), "THE SEARCH TEXT", on->box->objectName());
-        !refused.ok()) {
-        m_context.messages->info(this, refused.message);
-        on->box->setFocus();
+    const int chosen = chosenCriterion();
+    if (chosen < 0)
         return;
-    }
     Load_EmptyGrid1();
-    const auto parties = whileBusy([&] { return Party_Search(m_context.db, on->by, on->box->text()); });
+    const QString text = m_criteria[chosen].box->text();
+    const auto parties = whileBusy([&] { return Party_Search(m_context.db, kSearchBy[chosen], text); });
     if (parties.isFailed()) {
-        m_context.messages->info(this, parties.error());
+        showError(parties.error());
         return;
     }
     int row = 1;
@@ -130,18 +84,4 @@ void frm_Search_Party::Load_Grid1()
     }
 }
 
-bool frm_Search_Party::answers(int caller)
-{
-    return (caller >= 1 && caller <= kLastPartyCaller) || caller == 54 || caller == 55 || caller == 56 ||
-           caller == kVehicleNoteListCaller;
-}
-
-void frm_Search_Party::pickRow(int row)
-{
-    const QString code = m_grid->textMatrix(row, 1).trimmed();
-    if (code.isEmpty() || m_caller == 0)
-        return;
-    if (answers(m_caller) && m_onPick)
-        m_onPick(code);
-    close();
-}
+bool frm_Search_Party::answers(int caller) { return kCallers.forCaller(caller) == SearchPick::HandBack; }

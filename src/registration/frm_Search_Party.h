@@ -1,13 +1,6 @@
 #pragma once
-#include "app/app_context.h"
+#include "app/search_frame.h"
 #include "registration/party_search.h"
-#include <QDialog>
-#include <functional>
-
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-class VbGrid;
 
 // SEARCH PARTY DETAILS: the one party picker of the program.
 //
@@ -20,10 +13,10 @@ class VbGrid;
 //   vehicle advice-note list (kVehicleNoteListCaller): `onPick` receives the
 //   code, then the search closes;
 // - any other number: a pick closes the search and hands nothing back.
-class frm_Search_Party : public QDialog {
+class frm_Search_Party : public SearchFrame {
     Q_OBJECT
 public:
-    using PickHandler = std::function<void(const QString &partyCode)>;
+    using PickHandler = HandBack;
     static constexpr int kLastPartyCaller = 48;
     static constexpr int kVehicleNoteListCaller = 57;
     // Whether a pick hands the code back to this caller.
@@ -36,21 +29,5 @@ public:
     static frm_Search_Party *open(AppContext &context, QWidget *asker, int caller, PickHandler onPick);
 
     void Load_EmptyGrid1();
-    void Load_Grid1();
-
-private:
-    struct Criterion {
-        QRadioButton *option;
-        QLineEdit *box;
-        PartySearchBy by;
-    };
-    void addCriterion(const QString &optionName, const QString &caption, const QString &boxName, PartySearchBy by);
-    void pickRow(int row);
-
-    AppContext &m_context;
-    int m_caller;
-    PickHandler m_onPick;
-    QList<Criterion> m_criteria;
-    QPushButton *m_show = nullptr;
-    VbGrid *m_grid = nullptr;
+    void Load_Grid1() override;
 };

@@ -1,5 +1,5 @@
 #include "booking/followup/option_box.h"
-#include "app/option_focus.h"
+#include "app/search_criterion.h"
 #include <QRadioButton>
 
 void pairOptionWithBox(QRadioButton *option, QWidget *box)

@@ -1,8 +1,6 @@
 #include "postings/misc_advice/frm_Search_SWS_ANDPANCP08.h"
 #include "app/busy_cursor.h"
-#include "app/form_keys.h"
 #include "app/key_filters.h"
-#include "app/message_service.h"
 #include "app/vb_colour.h"
 #include "app/vb_grid.h"
 #include "leads/lead_form_parts.h"
@@ -11,16 +9,13 @@
 #include "postings/misc_advice/sws_reads.h"
 #include "postings/misc_advice/sws_search.h"
 #include "registration/frm_Search_Party.h"
-#include <QButtonGroup>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -50,28 +45,22 @@ QLineEdit *codeBox(QWidget *parent, const QString &name)
 } // namespace
 
 frm_Search_SWS_ANDPANCP08::frm_Search_SWS_ANDPANCP08(AppContext &context, QWidget *parent)
-    : QDialog(parent), m_context(context)
+    : SearchFrame(context, "frm_Search_SWS_ANDPANCP08", "SEARCH SINGLE WINDOW SERVICES", parent)
 {
-    setObjectName("frm_Search_SWS_ANDPANCP08");
-    setWindowTitle("SEARCH SINGLE WINDOW SERVICES");
     buildControls();
-    Centre_Form(this, parent ? parent->window() : nullptr);
     {
         BusyCursor busy;
         Load_SrcBy();
         Load_ServFor();
         Load_DocStatus();
     }
-    m_from->setDate(QDate::currentDate());
-    m_to->setDate(QDate::currentDate());
     Load_EmptyGrid1();
 }
 
 void frm_Search_SWS_ANDPANCP08::buildControls()
 {
-    auto *filters = new QGroupBox(this);
-    filters->setObjectName("Frame1");
-    auto *grid = new QGridLayout(filters);
+    QGroupBox *filters = m_filters;
+    QGridLayout *grid = m_filterGrid;
     auto caption = [filters](const QString &name, const QString &text, QWidget *buddy) {
         auto *label = new QLabel(text, filters);
         label->setObjectName(name);
@@ -80,40 +69,28 @@ void frm_Search_SWS_ANDPANCP08::buildControls()
     };
     m_srcBy = new QComboBox(filters);
     m_srcBy->setObjectName("Cmb_SrcBy");
-    m_from = makeLeadDatePicker(filters, "txt_FrmDate");
-    m_to = makeLeadDatePicker(filters, "txt_ToDate");
+    m_dates = addDateRange(1, 0, Qt::Vertical);
     m_servFor = new QComboBox(filters);
     m_servFor->setObjectName("Cmb_ServFor");
     m_status = new QComboBox(filters);
     m_status->setObjectName("Cmb_Status");
-    m_show = new QPushButton("&Show Record", filters);
-    m_show->setObjectName("Cmd_Show");
-    m_show->setAutoDefault(false);
+    m_show = makeShowButton(filters);
 
-    m_all = new QRadioButton("&ALL RECORDS", filters);
-    m_all->setObjectName("Option1");
-    m_byCustomer = new QRadioButton("PARTY &CODE", filters);
-    m_byCustomer->setObjectName("Option2");
-    m_byVendor = new QRadioButton("&VENDOR CODE", filters);
-    m_byVendor->setObjectName("Option3");
-    auto *options = new QButtonGroup(this);
-    for (QRadioButton *option : {m_all, m_byCustomer, m_byVendor})
-        options->addButton(option);
+    m_all = makeOption("Option1", "&ALL RECORDS");
+    m_byCustomer = makeOption("Option2", "PARTY &CODE");
+    m_byVendor = makeOption("Option3", "&VENDOR CODE");
+    groupOptions({m_all, m_byCustomer, m_byVendor});
     m_all->setChecked(true);
 
     m_partyCode = codeBox(filters, "txt_PartyCode");
-    m_srcParty = makeSearchButton(filters, "Cmd_SrcParty");
+    m_srcParty = makeSearchButton("Cmd_SrcParty");
     m_partyName = makeValueLabel(filters, "lbl_PartyName");
     m_venCode = codeBox(filters, "txt_VenCode");
-    m_srcVendor = makeSearchButton(filters, "Cmd_SrcVendor");
+    m_srcVendor = makeSearchButton("Cmd_SrcVendor");
     m_venName = makeValueLabel(filters, "lbl_VenName");
 
     grid->addWidget(caption("Label3", "SEARCH &BY", m_srcBy), 0, 0);
     grid->addWidget(m_srcBy, 0, 1);
-    grid->addWidget(caption("Label1", "&FROM DATE", m_from), 1, 0);
-    grid->addWidget(m_from, 1, 1);
-    grid->addWidget(caption("Label2", "&TO DATE", m_to), 2, 0);
-    grid->addWidget(m_to, 2, 1);
     grid->addWidget(caption("Label4", "SERVICE &FOR", m_servFor), 3, 0);
     grid->addWidget(m_servFor, 3, 1);
     grid->addWidget(caption("Label5", "DOC STAT&US", m_status), 4, 0);
@@ -129,28 +106,16 @@ void frm_Search_SWS_ANDPANCP08::buildControls()
     grid->addWidget(m_srcVendor, 3, 4);
     grid->addWidget(m_venName, 4, 3, 1, 2);
 
-    m_grid = new VbGrid(this);
-    m_grid->setObjectName("Grid1");
-    auto *list = makeListFrame(this, "&Detailed List", m_grid);
-    list->setObjectName("Frame2");
-
-    QWidget *order[] = {m_from, m_to, m_servFor, m_status, m_srcBy, m_show, m_all, m_byCustomer, m_byVendor,
-                        m_partyCode, m_venCode, m_grid, m_srcParty, m_srcVendor};
-    for (size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(order[i - 1], order[i]);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(filters);
-    layout->addWidget(list, 1);
     // Narrow enough to stand inside the main window; the grid scrolls.
-    resize(900, 600);
-    installEscCloses(this);
+    finishFrame(900, 600);
+
+    chainTabs({m_dates.from, m_dates.to, m_servFor, m_status, m_srcBy, m_show, m_all, m_byCustomer, m_byVendor,
+               m_partyCode, m_venCode, m_grid, m_srcParty, m_srcVendor});
 
     // Entering a code box chooses its option; choosing an option moves to its box.
     tieOptionsToInputs({{m_byCustomer, m_partyCode}, {m_byVendor, m_venCode}});
     onEnter(m_partyCode, [this] { Show_PartyName(); });
     onEnter(m_venCode, [this] { Show_VendorName(); });
-    connect(m_show, &QPushButton::clicked, this, &frm_Search_SWS_ANDPANCP08::Load_Grid1);
     connect(m_srcParty, &QPushButton::clicked, this, [this] {
         searchParty(kCustomerCaller, m_partyCode, &frm_Search_SWS_ANDPANCP08::Show_PartyName);
     });
@@ -175,7 +140,7 @@ void frm_Search_SWS_ANDPANCP08::Load_ServFor()
         m_servFor->setCurrentIndex(0);
     }
     if (types.isFailed())
-        m_context.messages->info(this, types.error());
+        showError(types.error());
 }
 
 void frm_Search_SWS_ANDPANCP08::Load_DocStatus()
@@ -187,7 +152,7 @@ void frm_Search_SWS_ANDPANCP08::Load_DocStatus()
         m_status->setCurrentIndex(0);
     }
     if (statuses.isFailed())
-        m_context.messages->info(this, statuses.error());
+        showError(statuses.error());
 }
 
 void frm_Search_SWS_ANDPANCP08::Load_EmptyGrid1()
@@ -206,8 +171,8 @@ void frm_Search_SWS_ANDPANCP08::Load_Grid1()
     Load_EmptyGrid1();
     SwsSearch search;
     search.dateBy = m_srcBy->currentText() == kByTourDate ? SwsDateBy::TourDate : SwsDateBy::DocumentDate;
-    search.from = m_from->date();
-    search.to = m_to->date();
+    search.from = m_dates.from->date();
+    search.to = m_dates.to->date();
     search.serviceType = m_servFor->currentText();
     search.status = m_status->currentText();
     search.party = m_byCustomer->isChecked() ? SwsPartyFilter::Customer
@@ -221,7 +186,7 @@ void frm_Search_SWS_ANDPANCP08::Load_Grid1()
         found = Sws_Search(m_context.db, search);
     }
     if (found.isFailed()) {
-        m_context.messages->info(this, found.error());
+        showError(found.error());
         return;
     }
     int i = 1;

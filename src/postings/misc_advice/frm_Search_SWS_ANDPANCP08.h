@@ -1,19 +1,13 @@
 #pragma once
-#include "app/app_context.h"
-#include <QDialog>
+#include "app/search_frame.h"
 
 class QComboBox;
-class QDateEdit;
 class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-class VbGrid;
 
 // SEARCH SINGLE WINDOW SERVICES: lists the services by a date range on the
 // document or tour date, the service type and the status, for all parties,
 // one customer or one vendor. It only reads and hands nothing back.
-class frm_Search_SWS_ANDPANCP08 : public QDialog {
+class frm_Search_SWS_ANDPANCP08 : public SearchFrame {
     Q_OBJECT
 public:
     explicit frm_Search_SWS_ANDPANCP08(AppContext &context, QWidget *parent = nullptr);
@@ -22,7 +16,7 @@ public:
     void Load_ServFor();
     void Load_DocStatus();
     void Load_EmptyGrid1();
-    void Load_Grid1();
+    void Load_Grid1() override;
     void Show_PartyName();
     void Show_VendorName();
 
@@ -31,10 +25,8 @@ private:
     void showName(QLineEdit *code, QLabel *name);
     void searchParty(int caller, QLineEdit *code, void (frm_Search_SWS_ANDPANCP08::*lookup)());
 
-    AppContext &m_context;
     QComboBox *m_srcBy = nullptr;
-    QDateEdit *m_from = nullptr;
-    QDateEdit *m_to = nullptr;
+    DateRange m_dates{};
     QComboBox *m_servFor = nullptr;
     QComboBox *m_status = nullptr;
     QRadioButton *m_all = nullptr;
@@ -47,5 +39,4 @@ private:
     QPushButton *m_srcVendor = nullptr;
     QLabel *m_venName = nullptr;
     QPushButton *m_show = nullptr;
-    VbGrid *m_grid = nullptr;
 };

@@ -1,14 +1,7 @@
 #pragma once
-#include "app/app_context.h"
-#include <QDialog>
-#include <functional>
+#include "app/search_frame.h"
 
 class QComboBox;
-class QDateEdit;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-class VbGrid;
 
 // SEARCH QUOTATION: the one quotation picker of the program. Lists the
 // quotation headers dated between two days, of a status, and of one lead, one
@@ -22,10 +15,10 @@ class VbGrid;
 //   the number, then the search closes;
 // - any other number: a pick closes the search and hands nothing back.
 // An empty row never picks anything.
-class frm_SearchQuotation : public QDialog {
+class frm_SearchQuotation : public SearchFrame {
     Q_OBJECT
 public:
-    using PickHandler = std::function<void(const QString &quotationNumber)>;
+    using PickHandler = HandBack;
     static constexpr int kMenuCaller = 0;
     static constexpr int kQuotationFormCaller = 1;
     static constexpr int kOperationsBookingCaller = 2;
@@ -45,20 +38,14 @@ public:
 
     void Load_Status();
     void Load_EmptyGrid1();
-    void Load_Grid1();
+    void Load_Grid1() override;
 
 private:
     void buildControls();
     void searchLead();
     void searchParty();
-    void pickRow(int row);
 
-    AppContext &m_context;
-    int m_caller;
-    PickHandler m_onPick;
-
-    QDateEdit *m_fromDate = nullptr;
-    QDateEdit *m_toDate = nullptr;
+    DateRange m_dates{};
     QComboBox *m_status = nullptr;
     QRadioButton *m_optAll = nullptr;
     QRadioButton *m_optLead = nullptr;
@@ -70,5 +57,4 @@ private:
     QPushButton *m_srcLead = nullptr;
     QPushButton *m_srcParty = nullptr;
     QPushButton *m_show = nullptr;
-    VbGrid *m_grid = nullptr;
 };

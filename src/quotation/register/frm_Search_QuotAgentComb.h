@@ -1,19 +1,12 @@
 #pragma once
-#include "app/app_context.h"
-#include <QDialog>
-#include <functional>
+#include "app/search_frame.h"
 
-class QDateEdit;
 class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-class VbGrid;
 
 // SEARCH QUOTATION-AGENT COMBINATION: the stored pairs created between two
 // days, for all parties or one, handed back to the combination form: it has
 // one caller, so every pick of a row goes to `onPick`, then the search closes.
-class frm_Search_QuotAgentComb : public QDialog {
+class frm_Search_QuotAgentComb : public SearchFrame {
     Q_OBJECT
 public:
     using PickHandler = std::function<void(qint64 combinationNumber)>;
@@ -28,7 +21,7 @@ public:
     // Shows the party's name and, when the party exists, lists again.
     void Show_PartyName();
     void Load_EmptyGrid1();
-    void Load_Grid1();
+    void Load_Grid1() override;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -36,18 +29,12 @@ protected:
 private:
     void buildControls();
     void searchParty();
-    void pickRow(int row);
 
-    AppContext &m_context;
-    PickHandler m_onPick;
-
-    QDateEdit *m_fromDate = nullptr;
-    QDateEdit *m_toDate = nullptr;
+    DateRange m_dates{};
     QRadioButton *m_optAll = nullptr;
     QRadioButton *m_optParty = nullptr;
     QLineEdit *m_partyCode = nullptr;
     QPushButton *m_srcParty = nullptr;
     QLabel *m_partyName = nullptr;
     QPushButton *m_show = nullptr;
-    VbGrid *m_grid = nullptr;
 };
