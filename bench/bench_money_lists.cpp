@@ -1,19 +1,25 @@
-// The money received list (100,000 receipts) and the refund list (50,000
-// refunds) of a year: each round times, one after the other in one process,
-// the raw engine's run of the list's own statement (SQLite's C interface on
-// the same file), the rows read as the list reads them (its totals summed
-// on the way), and the form's "Show Record" (grid, totals, first screen
-// painted). The counters give the medians and the ratios to the raw run.
-// Run one benchmark per process (--benchmark_filter) for its peak memory.
+// The money received, payment, refund and tax invoice lists on a year of
+// 100,000 documents each: each round times, one after the other in one
+// process, the raw engine's run of the list's own row statement (SQLite's C
+// interface on the same file), the rows read as the list reads them (its
+// totals summed on the way), and the form's "Show Record" (grid, totals and
+// counts); then the first screen painted. The counters give the medians and
+// the ratios to the raw run, in wall-clock and processor time. Run one
+// benchmark per process (--benchmark_filter) for its peak memory.
 #include "app/app_context.h"
 #include "app/message_service.h"
 #include "app/registry_schema.h"
 #include "app/vb_grid.h"
 #include "db/schema.h"
 #include "db/sql.h"
+#include "invoice/frm_LstInv001.h"
+#include "invoice/invoice_list.h"
+#include "list_timing.h"
 #include "queries/frm_LstFRDB01.h"
+#include "queries/frm_LstFTCR01.h"
 #include "queries/frm_LstFTREF01.h"
 #include "queries/list_frdb01_rows.h"
+#include "queries/list_ftcr01_rows.h"
 #include "queries/list_ftref01_rows.h"
 #include "raw_engine.h"
 #include <QApplication>
@@ -30,8 +36,7 @@
 
 namespace {
 
-constexpr int kReceipts = 100000;
-constexpr int kRefunds = 50000;
+constexpr int kDocuments = 100000;
 constexpr int kParties = 2000;
 const QDate kFirstDay(2024, 1, 1);
 const QDate kLastDay(2024, 12, 31);
@@ -62,8 +67,9 @@ private:
         sql::run(db, QString("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
                              "INSERT INTO M_TBL_PARTY (PARTY_CODE, PARTY_NAME) SELECT i, 'PARTY ' || i FROM n")
                          .arg(kParties));
-        addDocuments(db, "FRDB01", kReceipts);
-        addDocuments(db, "FTREF01", kRefunds);
+        for (const char *code : {"FRDB01", "FTCR01", "FTREF01"})
+            addDocuments(db, code, kDocuments);
+        addInvoices(db);
         sql::run(db, "ANALYZE");
     }
 
@@ -85,16 +91,26 @@ private:
                  {code});
     }
 
+    // Tax invoices with every amount of the list and its totals.
+    static void addInvoices(QSqlDatabase db)
+    {
+        sql::run(db,
+                 QString("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                         "INSERT INTO M_TBL_TRANSACTION (DOC_CODE, DOC_NO, DOC_SLNO, DOC_DATE, GST_INVNO, PARTY_CODE, "
+                         "PARTY_ALIASNAME, IN_DOCCODE, IN_DOCNO, QUOTATION_NO, LEAD_NO, TOTAL_AMOUNT, DISC_AMT, "
+                         "TAXIBLE_AMT, CGST_AMT, SGST_AMT, IGST_AMT, TAX_AMT, GRAND_TOTAL, DOC_STATUS, CREATED_BY, "
+                         "CREATED_ON) "
+                         "SELECT 'INV001', i, 0, date('2024-01-01', '+' || (i % %2) || ' days') || ' 00:00:00', "
+                         "'GST/' || i, 1 + i % %3, 'ALIAS ' || i, 'CBPT01', 1 + i / 3, i, i, (i % 5000) + 100.25, 10, "
+                         "(i % 5000) + 90.25, 4.5, 4.5, 0, 9, (i % 5000) + 99.25, 'APPRV', 'BENCH', "
+                         "'2024-06-01 10:00:00' FROM n")
+                     .arg(kDocuments)
+                     .arg(kFirstDay.daysTo(kLastDay) + 1)
+                     .arg(kParties));
+    }
+
     QTemporaryDir m_folder;
 };
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0 : values[values.size() / 2];
-}
-
-double msSince(const QElapsedTimer &timer) { return timer.nsecsElapsed() / 1e6; }
 
 // One list: its rows read as the list reads them, and its form.
 struct MoneyList {
@@ -105,7 +121,6 @@ struct MoneyList {
 void timeList(benchmark::State &state, const MoneyList &list)
 {
     MoneyBenchData &data = MoneyBenchData::instance();
-    const QString select = raw_engine::capturedSelect(data.db(), [&] { list.readRows(data.db()); });
     LoginValues login;
     login.User_FullName = "BENCH";
     DialogMessageService messages;
@@ -119,61 +134,58 @@ void timeList(benchmark::State &state, const MoneyList &list)
     form->findChild<QDateEdit *>("txt_ToDate")->setDate(kLastDay);
     auto *grid = form->findChild<VbGrid *>("Grid1");
     QPushButton *show = form->findChild<QPushButton *>("Cmd_Show");
-    std::vector<double> raw, rows, filled;
-    int listed = 0;
-    for (auto _ : state) {
-        QElapsedTimer timer;
-        timer.start();
-        const int rawRows = raw_engine::sqliteRead(data.file(), select);
-        raw.push_back(msSince(timer));
-        timer.restart();
-        listed = list.readRows(data.db());
-        rows.push_back(msSince(timer));
-        timer.restart();
-        show->click();
-        grid->viewport()->repaint();
-        filled.push_back(msSince(timer));
-        if (rawRows != listed || grid->dataRowCount() - 1 != listed) {
-            const std::string counts = QString("raw %1, read %2, grid %3")
-                                           .arg(rawRows)
-                                           .arg(listed)
-                                           .arg(grid->dataRowCount() - 1)
-                                           .toStdString();
-            state.SkipWithError(counts.c_str());
-        }
-    }
-    state.counters["rows"] = listed;
-    state.counters["raw_ms"] = median(raw);
-    state.counters["read_ms"] = median(rows);
-    state.counters["form_ms"] = median(filled);
-    state.counters["read_ratio"] = median(rows) / median(raw);
-    state.counters["form_ratio"] = median(filled) / median(raw);
+    timeAgainstRaw(state, {data.file(), raw_engine::capturedSelect(data.db(), [&] { list.readRows(data.db()); }),
+                           [&] { return list.readRows(data.db()); }, [&] { show->click(); },
+                           [&] { grid->viewport()->repaint(); }, [&] { return grid->dataRowCount() - 1; }});
 }
+
+ListFilter wholeYear() { return {kFirstDay, kLastDay, "DOC_DATE", "APPRV"}; }
 
 void BM_MoneyReceived(benchmark::State &state)
 {
     timeList(state, {[](QSqlDatabase db) {
-                         ReceiptListFilter filter;
-                         filter.dates = {kFirstDay, kLastDay, "DOC_DATE", "APPRV"};
                          int count = 0;
-                         readReceipts(db, filter, [&count](ListedTextRow &) { ++count; });
+                         readReceipts(db, {wholeYear()}, [&count](ListedTextRow &) { ++count; });
                          return count;
                      },
                      [](AppContext &context) -> QWidget * { return new frm_LstFRDB01(context); }});
 }
 BENCHMARK(BM_MoneyReceived)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+void BM_Payments(benchmark::State &state)
+{
+    timeList(state, {[](QSqlDatabase db) {
+                         int count = 0;
+                         readPayments(db, {wholeYear()}, [&count](ListedTextRow &) { ++count; });
+                         return count;
+                     },
+                     [](AppContext &context) -> QWidget * { return new frm_LstFTCR01(context); }});
+}
+BENCHMARK(BM_Payments)->Unit(benchmark::kMillisecond)->Iterations(5);
+
 void BM_Refunds(benchmark::State &state)
 {
     timeList(state, {[](QSqlDatabase db) {
                          int count = 0;
                          list_ftref01::read(db, {"FTREF01", kFirstDay, kLastDay, "APPRV"},
-                                            [&count](DocumentListRow &&) { ++count; });
+                                            [&count](ListedTextRow &) { ++count; });
                          return count;
                      },
                      [](AppContext &context) -> QWidget * { return new frm_LstFTREF01(context); }});
 }
 BENCHMARK(BM_Refunds)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_TaxInvoices(benchmark::State &state)
+{
+    timeList(state, {[](QSqlDatabase db) {
+                         int count = 0;
+                         Invoice_ReadList(db, {InvoiceKind::Tax, kFirstDay, kLastDay, "APPRV"},
+                                          [&count](ListedTextRow &) { ++count; });
+                         return count;
+                     },
+                     [](AppContext &context) -> QWidget * { return new frm_LstInv001(context, InvoiceKind::Tax); }});
+}
+BENCHMARK(BM_TaxInvoices)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
 

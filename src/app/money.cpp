@@ -1,4 +1,5 @@
 #include "app/money.h"
+#include "app/money_text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -230,15 +231,29 @@ Money Money::rounded(int decimals, HalfRounding halves) const
 
 QString Money::text(int decimals, HalfRounding halves) const
 {
-    decimals = std::clamp(decimals, 0, kDecimals);
-    const qint64 units = rounded(decimals, halves).m_units;
+    QString written;
+    appendMoneyText(written, *this, decimals, halves);
+    return written;
+}
+
+void appendMoneyText(QString &into, const Money &money, int decimals, HalfRounding halves)
+{
+    decimals = std::clamp(decimals, 0, Money::kDecimals);
+    const qint64 units = money.rounded(decimals, halves).units();
     const qint64 magnitude = units < 0 ? -units : units;
-    QString digits = QString::number(magnitude / static_cast<qint64>(power10(kDecimals - decimals)));
-    if (digits.size() < decimals + 1)
-        digits.prepend(QString(decimals + 1 - digits.size(), QLatin1Char('0')));
-    if (decimals > 0)
-        digits.insert(digits.size() - decimals, QLatin1Char('.'));
-    return units < 0 ? QLatin1Char('-') + digits : digits;
+    // The digits are written backwards from the last decimal, at least one before the point.
+    char digits[32];
+    int at = int(sizeof digits);
+    qint64 rest = magnitude / static_cast<qint64>(power10(Money::kDecimals - decimals));
+    for (int written = 0; written <= decimals || rest > 0; ++written) {
+        if (written == decimals && decimals > 0)
+            digits[--at] = '.';
+        digits[--at] = char('0' + rest % 10);
+        rest /= 10;
+    }
+    if (units < 0)
+        digits[--at] = '-';
+    into += QLatin1StringView(digits + at, qsizetype(sizeof digits) - at);
 }
 
 QString Money::plainText() const

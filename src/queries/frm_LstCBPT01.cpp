@@ -58,17 +58,19 @@ void frm_LstCBPT01::showRecords()
     ListRows parties;
     {
         BusyCursor busy;
-        list = readBookingList(context().db, m_codes, filter);
+        ListFiller listed(grid(1));
+        list = readBookings(context().db, m_codes, filter, [&listed](ListedTextRow &row) { listed.add(row); });
         if (list.listed.outcome)
             parties = readBookingPartySums(context().db, m_codes, filter);
+        // A refused query is told once; its grids keep their empty layout.
+        if (list.listed.outcome && parties.outcome)
+            listed.finish();
     }
-    // A refused query is told once; its grids keep their empty layout.
     const Outcome failed = !list.listed.outcome ? list.listed.outcome : parties.outcome;
     if (!failed) {
         context().messages->info(this, failed.error);
         return;
     }
-    fillList(grid(1), bookingListColumns(), std::move(list.listed.rows));
     fillList(grid(2), bookingPartyColumns(), std::move(parties.rows));
     writeTotalsRow(grid(3), bookingTotalsRow(list));
 }

@@ -1,5 +1,6 @@
 #include "queries/frm_LstFTREF01.h"
 #include "app/busy_cursor.h"
+#include "app/list_grid_fill.h"
 #include "app/message_service.h"
 #include "app/vb_grid.h"
 #include "postings/bank/bank_list_grids.h"
@@ -100,10 +101,8 @@ void frm_LstFTREF01::Load_Grid1()
     Load_EmptyGrid3();
     {
         BusyCursor busy;
-        list_grids::RowFiller filler(
-            grid(1), [](const DocumentListRow &row) { return list_grids::approvedOrCancelled(row.status); });
-        m_read = list_ftref01::read(context().db, currentFilter(),
-                                    [&filler](DocumentListRow &&row) { filler.add(std::move(row)); });
+        ListFiller filler(grid(1));
+        m_read = list_ftref01::read(context().db, currentFilter(), [&filler](ListedTextRow &row) { filler.add(row); });
         if (m_read.outcome)
             filler.finish();
     }

@@ -1,0 +1,87 @@
+#include "list_timing.h"
+#include "raw_engine.h"
+#include <QElapsedTimer>
+#include <algorithm>
+#include <ctime>
+#include <sys/resource.h>
+#include <vector>
+
+namespace {
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+// The processor time of this thread: what the machine's other work does not inflate.
+double threadMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+// Wall-clock and processor milliseconds of one step.
+struct Times {
+    std::vector<double> wall, cpu;
+
+    template <typename Step>
+    auto add(Step step)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        const double cpuStart = threadMs();
+        if constexpr (std::is_void_v<decltype(step())>) {
+            step();
+            record(timer, cpuStart);
+        } else {
+            auto result = step();
+            record(timer, cpuStart);
+            return result;
+        }
+    }
+
+    void record(const QElapsedTimer &timer, double cpuStart)
+    {
+        wall.push_back(timer.nsecsElapsed() / 1e6);
+        cpu.push_back(threadMs() - cpuStart);
+    }
+};
+
+double peakMb()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_maxrss) / 1024.0;
+}
+
+} // namespace
+
+void timeAgainstRaw(benchmark::State &state, const TimedList &list)
+{
+    Times raw, read, filled, painted;
+    int listed = 0;
+    for (auto _ : state) {
+        const int rawRows = raw.add([&] { return raw_engine::sqliteRead(list.file, list.select); });
+        listed = read.add(list.readRows);
+        filled.add(list.fillForm);
+        painted.add(list.paint);
+        const int gridRows = list.gridRows();
+        if (rawRows != listed || gridRows != listed) {
+            const std::string counts =
+                QString("raw %1, read %2, grid %3").arg(rawRows).arg(listed).arg(gridRows).toStdString();
+            state.SkipWithError(counts.c_str());
+            break;
+        }
+    }
+    state.counters["rows"] = listed;
+    state.counters["raw_ms"] = median(raw.wall);
+    state.counters["read_ratio"] = median(read.wall) / median(raw.wall);
+    state.counters["form_ratio"] = median(filled.wall) / median(raw.wall);
+    state.counters["raw_cpu_ms"] = median(raw.cpu);
+    state.counters["read_cpu_ratio"] = median(read.cpu) / median(raw.cpu);
+    state.counters["form_cpu_ratio"] = median(filled.cpu) / median(raw.cpu);
+    state.counters["paint_ms"] = median(painted.wall);
+    state.counters["peak_mb"] = peakMb();
+}

@@ -1,0 +1,23 @@
+#pragma once
+#include <QString>
+#include <benchmark/benchmark.h>
+#include <functional>
+
+// A list timed against the yardstick of the issue: the raw engine's run of
+// the list's own row statement (SQLite's C interface on the same file, every
+// cell read as text), in the same process, round by round, so that a machine
+// under load weighs on both alike.
+struct TimedList {
+    QString file;                     // the SQLite file of the bench database
+    QString select;                   // the list's row statement, values written in
+    std::function<int()> readRows;    // the rows read as the list reads them; how many it listed
+    std::function<void()> fillForm;   // the form's show: rows, totals and counts
+    std::function<void()> paint;      // the form's first screen painted
+    std::function<int()> gridRows;    // the rows the form's list grid holds
+};
+
+// Times `rounds` rounds of raw run, rows read and form filled, then the paint,
+// and sets the counters: medians in wall-clock and processor milliseconds,
+// the ratios to the raw run, the paint after the fill and the process's peak.
+// A round whose counts disagree skips the benchmark with the counts.
+void timeAgainstRaw(benchmark::State &state, const TimedList &list);
