@@ -1,85 +1,138 @@
-// The booking list's one-month window on ledgers of 10,000, 100,000 and a
-// million rows: the office books about 930 bookings a month, each with three
-// more documents (a receipt, a hotel note, a payment), so a longer ledger is a
-// longer history, not a busier month. The month should cost the same on every
-// size. Each round times the list, then the raw engine's run of the list's own
-// statement (SQLite's C interface on the same file), alternately, in one
-// process; the counters give both medians and their ratio. Embedded database.
+// One month's window of every list that takes a date window, on the shared
+// generated ledger (ledger_data.h) of 10,000, 100,000 and a million rows. The
+// office is as busy every month, so a bigger ledger is a longer history and
+// the month holds the same documents: each list should cost the same on every
+// size. A list's read is what its form runs for the window (its rows and
+// totals). The table at the end gives each list's median at every size and
+// its growth from the smallest to the largest (target 2x or less).
+//
+// On the embedded database by default; on PostgreSQL under
+// scripts/with-postgres (through ODBC, or VANTEO_PG_DRIVER=QPSQL).
+#include "ledger_data.h"
 #include "app/registry_kinds.h"
-#include "app/registry_schema.h"
-#include "db/connection.h"
-#include "db/schema_steps.h"
-#include "db/schema_version.h"
-#include "db/sql.h"
+#include "db/code_lists.h"
+#include "invoice/invoice_list.h"
+#include "postings/bank/bank_lists.h"
+#include "queries/crdb_list.h"
+#include "queries/ledger_details.h"
+#include "queries/list_ancp03_rows.h"
+#include "queries/list_ancp08_rows.h"
+#include "queries/list_ancp_rows.h"
+#include "queries/list_apcm01_rows.h"
 #include "queries/list_cbpt01_rows.h"
-#include "raw_engine.h"
+#include "queries/list_frdb01_rows.h"
+#include "queries/list_ftcr01_rows.h"
+#include "queries/list_ftref01_rows.h"
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <benchmark/benchmark.h>
+#include <functional>
+#include <iomanip>
+#include <iostream>
 #include <map>
-#include <memory>
 
 namespace {
 
-constexpr int kBookingsPerDay = 31;
-constexpr int kRowsPerBooking = 4;
-constexpr int kRowsPerDay = kBookingsPerDay * kRowsPerBooking;
-const QDate kLastDay(2026, 12, 31);
+const QList<int> kSizes = {10000, 100000, 1000000};
+const QDate kFrom = LedgerData::monthFrom();
+const QDate kTo = LedgerData::monthTo();
 
-// The day (from 0, counted back from kLastDay) and kind of ledger row i.
-QString ledgerInsert(int rows)
+ListFilter window(const QString &dateColumn = "DOC_DATE") { return {kFrom, kTo, dateColumn, "APPRV"}; }
+DocumentListFilter documents(const QString &code) { return {code, kFrom, kTo, "APPRV"}; }
+
+// Reads the list's window as its form does; the rows it listed.
+using WindowRead = std::function<qsizetype(QSqlDatabase)>;
+
+qsizetype bankRows(QSqlDatabase db, const QString &code)
 {
-    const QString day = QString("(i - 1) / %1").arg(kRowsPerDay);
-    const QString booking = QString("1 + (i - 1) / %1").arg(kRowsPerBooking);
-    const QString date = "date('" + kLastDay.toString(Qt::ISODate) + "', '-' || (" + day + ") || ' days') || ' 00:00:00'";
-    return QString("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
-                   "INSERT INTO M_TBL_TRANSACTION (DOC_CODE, DOC_NO, DOC_SLNO, DOC_DATE, START_DT, PARTY_CODE, "
-                   "IN_DOCCODE, IN_DOCNO, DB_AMT, CR_AMT, CONSLT_OPS, DOC_STATUS) "
-                   "SELECT CASE (i - 1) % 4 WHEN 0 THEN 'CBPT01' WHEN 1 THEN 'FRCR01' WHEN 2 THEN 'ANCP01' "
-                   "ELSE 'FTCR01' END, i, 0, %2, %2, 1 + (%3) % 5000, 'CBPT01', %3, "
-                   "CASE (i - 1) % 4 WHEN 0 THEN 10000 ELSE 0 END, CASE (i - 1) % 4 WHEN 1 THEN 2500.5 ELSE 0 END, "
-                   "0, 'APPRV' FROM n")
-        .arg(rows)
-        .arg(date, booking);
+    qsizetype rows = 0;
+    const BankListFilter filter{code, kFrom, kTo, kEveryBank, "APPRV"};
+    bankPostings(db, filter, [&rows](BankListRow &&) { ++rows; });
+    return rows;
 }
 
-struct Ledger {
-    QTemporaryDir dir;
-    QString file;
-    QSqlDatabase db;
-    explicit Ledger(int rows)
-    {
-        const QString name = QString("month_window_%1").arg(rows);
-        ConnectionSettings settings;
-        file = dir.filePath(name + ".db");
-        settings.sqliteFile = file;
-        openConnection(settings, name);
-        db = QSqlDatabase::database(name);
-        upgradeSchema(db, buildSchema(), kSchemaVersion, schemaSteps());
-        sql::run(db, "INSERT INTO M_TBL_PARTY (PARTY_CODE, PARTY_NAME) "
-                     "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 5000) "
-                     "SELECT i, 'PARTY ' || i FROM n");
-        for (const char *code : {"CBPT01", "FRCR01"})
-            sql::run(db, "INSERT INTO MST_DOCUMENTCODES (SLNO, DOC_CODE, DOC_HEADER) "
-                         "SELECT COALESCE(MAX(SLNO), 0) + 1, ?, 'B' FROM MST_DOCUMENTCODES WHERE NOT EXISTS "
-                         "(SELECT 1 FROM MST_DOCUMENTCODES WHERE DOC_CODE = ?)",
-                     {QString(code), QString(code)});
-        sql::run(db, "DELETE FROM M_TBL_CODES WHERE CODE = 'PTBAL'");
-        sql::run(db, "INSERT INTO M_TBL_CODES (CODE, CODE_LIST) VALUES ('PTBAL', ?)", {QString("'CBPT01','FRCR01'")});
-        sql::run(db, ledgerInsert(rows));
-        sql::run(db, "ANALYZE");
-    }
-};
-
-Ledger &ledgerOf(int rows)
+qsizetype transferRows(QSqlDatabase db)
 {
-    static std::map<int, std::unique_ptr<Ledger>> ledgers;
-    std::unique_ptr<Ledger> &ledger = ledgers[rows];
-    if (!ledger)
-        ledger = std::make_unique<Ledger>(rows);
-    return *ledger;
+    qsizetype rows = 0;
+    bankTransfers(db, {"BTCR01", kFrom, kTo, std::nullopt, "APPRV"}, [&rows](BankListRow &&) { ++rows; });
+    return rows;
+}
+
+qsizetype voucherRows(QSqlDatabase db, const QString &code)
+{
+    const qsizetype rows = list_apcm01::rows(db, documents(code)).rows.size();
+    list_apcm01::totalsByHead(db, documents(code));
+    list_apcm01::totalsByBank(db, documents(code));
+    return rows;
+}
+
+const std::vector<std::pair<const char *, WindowRead>> &windowLists()
+{
+    static const std::vector<std::pair<const char *, WindowRead>> lists = {
+        {"Bookings",
+         [](QSqlDatabase db) {
+             const CodeList codes = readCodeList(db, "PTBAL");
+             readBookingPartySums(db, codes, {window()});
+             return readBookingList(db, codes, {window()}).listed.rows.size();
+         }},
+        {"BookingsByTourDate",
+         [](QSqlDatabase db) {
+             return readBookingList(db, readCodeList(db, "PTBAL"), {window("START_DT")}).listed.rows.size();
+         }},
+        {"Receipts",
+         [](QSqlDatabase db) {
+             const ReceiptListFilter filter{window()};
+             readReceiptTotals(db, filter, ReceiptTotals::ByParty);
+             readReceiptTotals(db, filter, ReceiptTotals::ByBank);
+             return readReceiptList(db, filter).rows.size();
+         }},
+        {"Payments",
+         [](QSqlDatabase db) {
+             const PaymentListFilter filter{window()};
+             readPaymentPartyTotals(db, filter);
+             readPaymentStatusTotals(db, filter);
+             return readPaymentList(db, filter).rows.size();
+         }},
+        {"Refunds",
+         [](QSqlDatabase db) {
+             list_ftref01::totalsByParty(db, documents("FTREF01"));
+             list_ftref01::totalsByStatus(db, documents("FTREF01"));
+             return list_ftref01::rows(db, documents("FTREF01")).rows.size();
+         }},
+        {"TaxInvoices",
+         [](QSqlDatabase db) {
+             const auto invoices = Invoice_List(db, {InvoiceKind::Tax, kFrom, kTo, "APPRV"});
+             return invoices.isFound() ? invoices->size() : 0;
+         }},
+        {"HotelNotes",
+         [](QSqlDatabase db) { return readHotelNotes(db, readCodeList(db, "ANCPBAL1"), {window()}).rows.size(); }},
+        {"VehicleNotes",
+         [](QSqlDatabase db) { return readVehicleNotes(db, readCodeList(db, "ANCPBAL2"), {window()}).rows.size(); }},
+        {"OtherChargeNotes",
+         [](QSqlDatabase db) {
+             return list_ancp03::rows(db, documents("ANCP03"), readCodeList(db, list_ancp03::kBalanceCodes))
+                 .rows.size();
+         }},
+        {"CreditNotes", [](QSqlDatabase db) { return list_ancp08::rows(db, documents("ANCP08")).rows.size(); }},
+        {"ExpenseVouchers", [](QSqlDatabase db) { return voucherRows(db, "APCM01"); }},
+        {"IncomeVouchers", [](QSqlDatabase db) { return voucherRows(db, "FRDM01"); }},
+        {"BankDebits", [](QSqlDatabase db) { return bankRows(db, "BDAP01"); }},
+        {"BankCredits", [](QSqlDatabase db) { return bankRows(db, "BCAP01"); }},
+        {"BankTransfers", [](QSqlDatabase db) { return transferRows(db); }},
+        {"PartyLedger",
+         [](QSqlDatabase db) {
+             return LedgerDetails_Load(db, readCodeList(db, "LDOP"), LedgerData::kHotelBase + 1, kFrom, kTo)
+                 .postings.rows.size();
+         }},
+        {"CreditDebitLedger",
+         [](QSqlDatabase db) {
+             const CodeList codes = readCodeList(db, "CRDB");
+             Crdb_BankTotals(db, codes, kFrom, kTo);
+             return Crdb_HeadTotals(db, codes, kFrom, kTo).rows.size();
+         }},
+    };
+    return lists;
 }
 
 double median(std::vector<double> values)
@@ -88,38 +141,48 @@ double median(std::vector<double> values)
     return values.empty() ? 0 : values[values.size() / 2];
 }
 
-// The last full month of the ledger: the one every size holds whole.
-void BM_BookingListMonth(benchmark::State &state)
+// Each list's median milliseconds by ledger size, for the table at the end.
+std::map<std::string, std::map<int, double>> &medians()
 {
-    Ledger &ledger = ledgerOf(int(state.range(0)));
-    const CodeList codes = readCodeList(ledger.db, "PTBAL");
-    if (codes.codes.isEmpty()) {
-        state.SkipWithError("no codes to sum the bookings' standing by");
-        return;
-    }
-    BookingListFilter filter;
-    filter.dates = {QDate(2026, 12, 1), kLastDay, "DOC_DATE", "APPRV"};
-    const QString select =
-        raw_engine::capturedSelect(ledger.db, [&] { readBookingList(ledger.db, codes, filter); });
-    std::vector<double> program, raw;
+    static std::map<std::string, std::map<int, double>> all;
+    return all;
+}
+
+void timeWindow(benchmark::State &state, const char *name, const WindowRead &read, int size)
+{
+    const LedgerData &data = LedgerData::ofSize(size);
+    std::vector<double> times;
     qsizetype listed = 0;
     for (auto _ : state) {
         QElapsedTimer timer;
         timer.start();
-        listed = readBookingList(ledger.db, codes, filter).listed.rows.size();
-        program.push_back(timer.nsecsElapsed() / 1e6);
-        timer.restart();
-        const int rawRows = raw_engine::sqliteRead(ledger.file, select);
-        raw.push_back(timer.nsecsElapsed() / 1e6);
-        if (rawRows != listed)
-            state.SkipWithError("the list and the raw engine read different rows");
+        listed = read(data.db());
+        times.push_back(timer.nsecsElapsed() / 1e6);
     }
-    state.counters["bookings"] = double(listed);
-    state.counters["list_ms"] = median(program);
-    state.counters["raw_ms"] = median(raw);
-    state.counters["ratio"] = median(raw) > 0 ? median(program) / median(raw) : 0;
+    if (listed == 0)
+        state.SkipWithError("the month's window listed nothing");
+    state.counters["rows"] = double(listed);
+    state.counters["list_ms"] = median(times);
+    medians()[name][size] = median(times);
 }
-BENCHMARK(BM_BookingListMonth)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(7);
+
+void printGrowth()
+{
+    std::cout << "\none month's window, median ms (" << (LedgerData::ofSize(kSizes.first()).onPostgres() ? "PostgreSQL" : "SQLite")
+              << ")\n"
+              << std::left << std::setw(20) << "list";
+    for (int size : kSizes)
+        std::cout << std::right << std::setw(10) << size;
+    std::cout << std::setw(10) << "growth" << "\n";
+    for (const auto &[name, bySize] : medians()) {
+        std::cout << std::left << std::setw(20) << name << std::right << std::fixed << std::setprecision(2);
+        for (int size : kSizes)
+            std::cout << std::setw(10) << (bySize.count(size) ? bySize.at(size) : 0.0);
+        const double first = bySize.count(kSizes.first()) ? bySize.at(kSizes.first()) : 0;
+        const double last = bySize.count(kSizes.last()) ? bySize.at(kSizes.last()) : 0;
+        std::cout << std::setw(9) << (first > 0 ? last / first : 0) << "x\n";
+    }
+}
 
 } // namespace
 
@@ -127,8 +190,15 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     registerDocumentKinds();
+    for (const auto &[name, read] : windowLists())
+        for (int size : kSizes)
+            benchmark::RegisterBenchmark((std::string("Month/") + name + "/" + std::to_string(size)).c_str(),
+                                         timeWindow, name, read, size)
+                ->Unit(benchmark::kMillisecond)
+                ->Iterations(7);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
+    printGrowth();
     benchmark::Shutdown();
     return 0;
 }
