@@ -1,9 +1,18 @@
 #include "list_timing.h"
+#include "app/app_context.h"
+#include "app/message_service.h"
+#include "app/vb_grid.h"
+#include "ledger_data.h"
 #include "raw_engine.h"
+#include <QDateEdit>
+#include <QDir>
+#include <QPushButton>
+#include <memory>
 #include <QElapsedTimer>
 #include <algorithm>
 #include <ctime>
 #include <sys/resource.h>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -84,4 +93,24 @@ void timeAgainstRaw(benchmark::State &state, const TimedList &list)
     state.counters["form_cpu_ratio"] = median(filled.cpu) / median(raw.cpu);
     state.counters["paint_ms"] = median(painted.wall);
     state.counters["peak_mb"] = peakMb();
+}
+
+void timeListForm(benchmark::State &state, const LedgerData &data, const ListForm &list)
+{
+    LoginValues login;
+    login.User_FullName = "BENCH";
+    DialogMessageService messages;
+    NativeFileDialogService files;
+    AppSettings settings(QDir::tempPath() + "/vanteo-bench/unused.ini");
+    AppContext context{data.db(), &login, &messages, &files, &settings};
+    std::unique_ptr<QWidget> form(list.makeForm(context));
+    form->resize(1600, 1000);
+    form->show();
+    form->findChild<QDateEdit *>("txt_FrmDate")->setDate(data.firstDay());
+    form->findChild<QDateEdit *>("txt_ToDate")->setDate(LedgerData::lastDay());
+    auto *grid = form->findChild<VbGrid *>("Grid1");
+    QPushButton *show = form->findChild<QPushButton *>("Cmd_Show");
+    timeAgainstRaw(state, {data.file(), raw_engine::capturedSelect(data.db(), [&] { list.readRows(data.db()); }),
+                           [&] { return list.readRows(data.db()); }, [&] { show->click(); },
+                           [&] { grid->viewport()->repaint(); }, [&] { return grid->dataRowCount() - 1; }});
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "app/list_rows.h"
 #include <QString>
 #include <benchmark/benchmark.h>
 #include <functional>
@@ -21,3 +22,25 @@ struct TimedList {
 // the ratios to the raw run, the paint after the fill and the process's peak.
 // A round whose counts disagree skips the benchmark with the counts.
 void timeAgainstRaw(benchmark::State &state, const TimedList &list);
+
+class AppContext;
+class LedgerData;
+class QWidget;
+
+// A list form on the shared ledger: `readRows` reads the rows as the list
+// does (how many it listed), `makeForm` opens the form; the form's window is
+// the ledger's whole history, and "Show Record" fills it.
+struct ListForm {
+    std::function<int(QSqlDatabase db)> readRows;
+    std::function<QWidget *(AppContext &context)> makeForm;
+};
+void timeListForm(benchmark::State &state, const LedgerData &data, const ListForm &list);
+
+// Counts the rows a read hands over.
+struct CountedRows {
+    int rows = 0;
+    ListRowSink sink()
+    {
+        return [this](ListedTextRow &) { ++rows; };
+    }
+};

@@ -2,6 +2,7 @@
 #include "app/money_text.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 namespace {
@@ -117,16 +118,22 @@ std::optional<Money> Money::fromDouble(double value)
 {
     if (!std::isfinite(value))
         return std::nullopt;
-    // d.dddddddddddddde+XX: fifteen significant digits and an exponent.
-    const QString scientific = QString::number(value, 'e', 14);
-    const int ePos = scientific.indexOf(QLatin1Char('e'));
-    const int exponent = scientific.mid(ePos + 1).toInt();
+    // d.dddddddddddddde+XX: fifteen significant digits and an exponent,
+    // written without a string of its own (a list reads 100,000 amounts).
+    char scientific[32];
+    const char *end = std::to_chars(scientific, scientific + sizeof scientific, value,
+                                    std::chars_format::scientific, 14)
+                          .ptr;
+    const char *ePos = std::find(static_cast<const char *>(scientific), end, 'e');
+    int exponent = 0;
+    std::from_chars(ePos + (ePos[1] == '+' ? 2 : 1), end, exponent);
     if (exponent > 15)
         return std::nullopt;
-    QString digits = scientific.left(ePos);
-    const bool negative = digits.startsWith(QLatin1Char('-'));
-    digits.remove(QLatin1Char('-')).remove(QLatin1Char('.'));
-    const Wide mantissa = digits.toLongLong();
+    const bool negative = scientific[0] == '-';
+    Wide mantissa = 0;
+    for (const char *digit = scientific; digit < ePos; ++digit)
+        if (*digit >= '0' && *digit <= '9')
+            mantissa = mantissa * 10 + (*digit - '0');
     // mantissa x 10^(exponent - 14) counted in units of 10^-4.
     const int shift = exponent - 14 + kDecimals;
     Wide units = 0;

@@ -8,21 +8,8 @@
 #include "queries/list_party_search.h"
 #include <QComboBox>
 
-namespace {
-
-ListingConfig config()
-{
-    ListingConfig c;
-    c.objectName = "frm_LstCBPT01";
-    c.caption = "LIST OF CUSTOMER BOOKED FOR PACKAGED TOUR ( CBPT ) ";
-    c.totalsGrids = 2;
-    c.escCloses = true;
-    return c;
-}
-
-} // namespace
-
-frm_LstCBPT01::frm_LstCBPT01(AppContext &context, QWidget *parent) : ListingForm(context, config(), parent)
+frm_LstCBPT01::frm_LstCBPT01(AppContext &context, QWidget *parent)
+    : ListingForm(context, escClosedList("frm_LstCBPT01", "LIST OF CUSTOMER BOOKED FOR PACKAGED TOUR ( CBPT ) ", 2), parent)
 {
     addSearchBy(1, {"REGD DT", "TOUR DT"});
     addStatusFilter(2);

@@ -6,21 +6,8 @@
 #include "queries/list_grid.h"
 #include <QComboBox>
 
-namespace {
-
-ListingConfig config()
-{
-    ListingConfig c;
-    c.objectName = "frm_LstFTCR01";
-    c.caption = "LIST OF PAYMENTS TO PARTY ( FTCR01 )";
-    c.totalsGrids = 2;
-    c.escCloses = true;
-    return c;
-}
-
-} // namespace
-
-frm_LstFTCR01::frm_LstFTCR01(AppContext &context, QWidget *parent) : ListingForm(context, config(), parent)
+frm_LstFTCR01::frm_LstFTCR01(AppContext &context, QWidget *parent)
+    : ListingForm(context, escClosedList("frm_LstFTCR01", "LIST OF PAYMENTS TO PARTY ( FTCR01 )", 2), parent)
 {
     addStatusFilter(1);
     ListingPartyBox party;

@@ -1,29 +1,16 @@
 #include "queries/frm_LstFTREF01.h"
 #include "app/busy_cursor.h"
-#include "app/list_grid_fill.h"
 #include "app/message_service.h"
 #include "app/vb_grid.h"
 #include "postings/bank/bank_list_grids.h"
 #include "queries/list_ftref01_rows.h"
+#include "queries/list_grid.h"
 #include "queries/list_grids.h"
 #include <QComboBox>
 #include <QGridLayout>
 
-namespace {
-
-ListingConfig config()
-{
-    ListingConfig config;
-    config.objectName = "frm_LstFTREF01";
-    config.caption = "LIST OF FUND TRANSFER REFUND BETWEEN DATES";
-    config.totalsGrids = 2;
-    config.escCloses = true;
-    return config;
-}
-
-} // namespace
-
-frm_LstFTREF01::frm_LstFTREF01(AppContext &context, QWidget *parent) : ListingForm(context, config(), parent)
+frm_LstFTREF01::frm_LstFTREF01(AppContext &context, QWidget *parent)
+    : ListingForm(context, escClosedList("frm_LstFTREF01", "LIST OF FUND TRANSFER REFUND BETWEEN DATES", 2), parent)
 {
     addStatusFilter(1);
     ListingPartyBox party;

@@ -35,6 +35,16 @@ void fillList(VbGrid *grid, const QList<ListColumn> &columns, QList<ListedRow> &
     grid->addRow();
 }
 
+ListingConfig escClosedList(const QString &objectName, const QString &caption, int totalsGrids)
+{
+    ListingConfig config;
+    config.objectName = objectName;
+    config.caption = caption;
+    config.totalsGrids = totalsGrids;
+    config.escCloses = true;
+    return config;
+}
+
 void writeTotalsRow(VbGrid *grid, const QStringList &cells)
 {
     for (int c = 0; c < cells.size(); ++c)

@@ -1,5 +1,6 @@
 #pragma once
 #include "app/list_grid_fill.h"
+#include "app/listing_form.h"
 #include "queries/list_columns.h"
 
 class VbGrid;
@@ -11,6 +12,10 @@ void styleListGrid(VbGrid *grid);
 // them; a null cell of the first row keeps its empty text. Nothing listed
 // keeps the empty layout.
 void fillList(VbGrid *grid, const QList<ListColumn> &columns, QList<ListedRow> &&rows);
+// The setup of a list of the queries menu that Esc closes, with `totalsGrids`
+// totals grids beside its list.
+ListingConfig escClosedList(const QString &objectName, const QString &caption, int totalsGrids);
+
 // Row 1 of a totals grid written over its empty layout.
 void writeTotalsRow(VbGrid *grid, const QStringList &cells);
 

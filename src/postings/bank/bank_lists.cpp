@@ -132,7 +132,7 @@ const QList<ListColumn> &bankTransferColumns()
     return columns;
 }
 
-BankListRead bankPostings(QSqlDatabase db, const BankListFilter &filter, const ListRowSink &sink)
+BankListRead readBankPostings(QSqlDatabase db, const BankListFilter &filter, const ListRowSink &sink)
 {
     QVariantList values;
     const QString where = sharedConditions(filter, values);
@@ -148,7 +148,7 @@ BankListRead bankPostings(QSqlDatabase db, const BankListFilter &filter, const L
     return readBankList(db, statement, values, bankPostingColumns(), sink);
 }
 
-BankListRead bankTransfers(QSqlDatabase db, const BankListFilter &filter, const ListRowSink &sink)
+BankListRead readBankTransfers(QSqlDatabase db, const BankListFilter &filter, const ListRowSink &sink)
 {
     QVariantList values;
     const QString where = sharedConditions(filter, values);
@@ -166,25 +166,36 @@ BankListRead bankTransfers(QSqlDatabase db, const BankListFilter &filter, const 
     return readBankList(db, statement, values, bankTransferColumns(), sink);
 }
 
+BankListRead bankPostings(QSqlDatabase db, const BankListFilter &filter, const BankRowSink &sink)
+{
+    return readBankPostings(db, filter, sink ? bankRowsOf(sink, bank_lists::kPostingStatusColumn - 1) : ListRowSink());
+}
+
+BankListRead bankTransfers(QSqlDatabase db, const BankListFilter &filter, const BankRowSink &sink)
+{
+    return readBankTransfers(db, filter,
+                             sink ? bankRowsOf(sink, bank_lists::kTransferStatusColumn - 1) : ListRowSink());
+}
+
 Outcome bankPostingRows(QSqlDatabase db, const BankListFilter &filter, const BankRowSink &sink)
 {
-    return bankPostings(db, filter, bankRowsOf(sink, bank_lists::kPostingStatusColumn - 1)).outcome;
+    return bankPostings(db, filter, sink).outcome;
 }
 
 Outcome bankTransferRows(QSqlDatabase db, const BankListFilter &filter, const BankRowSink &sink)
 {
-    return bankTransfers(db, filter, bankRowsOf(sink, bank_lists::kTransferStatusColumn - 1)).outcome;
+    return bankTransfers(db, filter, sink).outcome;
 }
 
 BankTotalsRead bankTotalsByBank(QSqlDatabase db, const BankListFilter &filter)
 {
-    const BankListRead read = bankPostings(db, filter, {});
+    const BankListRead read = readBankPostings(db, filter, {});
     return {read.outcome, read.outcome ? read.byBank : QList<BankTotal>()};
 }
 
 BankTotalsRead bankTotalsByStatus(QSqlDatabase db, const BankListFilter &filter)
 {
-    const BankListRead read = bankPostings(db, filter, {});
+    const BankListRead read = readBankPostings(db, filter, {});
     return {read.outcome, read.outcome ? read.byStatus : QList<BankTotal>()};
 }
 

@@ -81,8 +81,11 @@ struct BankListRead {
     Outcome outcome;
     QList<BankTotal> byBank, byStatus;
 };
-BankListRead bankPostings(QSqlDatabase db, const BankListFilter &filter, const ListRowSink &sink);
-BankListRead bankTransfers(QSqlDatabase db, const BankListFilter &filter, const ListRowSink &sink);
+BankListRead bankPostings(QSqlDatabase db, const BankListFilter &filter, const BankRowSink &sink);
+BankListRead bankTransfers(QSqlDatabase db, const BankListFilter &filter, const BankRowSink &sink);
+// The same with the listed rows as a grid takes them, each in one string.
+BankListRead readBankPostings(QSqlDatabase db, const BankListFilter &filter, const ListRowSink &sink);
+BankListRead readBankTransfers(QSqlDatabase db, const BankListFilter &filter, const ListRowSink &sink);
 
 // The detail grids' columns from column 1 on, as the two reads fill them.
 const QList<ListColumn> &bankPostingColumns();

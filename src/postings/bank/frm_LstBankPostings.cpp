@@ -1,5 +1,6 @@
 #include "postings/bank/frm_LstBankPostings.h"
 #include "app/busy_cursor.h"
+#include "app/vb_grid.h"
 #include "postings/bank/bank_list_grids.h"
 #include <QComboBox>
 #include <QDateEdit>
@@ -33,7 +34,7 @@ BankListSetup setup()
             {{"STATUS", 1200}, {"BANK NAME", 2500}, {"AMOUNT INR /-", 2000, "0.00"}},
             {{"STATUS", 1200}, {"AMOUNT INR /-", 2500, "0.00"}},
             Qt::AlignVCenter,
-            bankPostings};
+            readBankPostings};
 }
 
 } // namespace

@@ -33,7 +33,7 @@ BankListSetup setup()
             {{"STATUS", 1000}, {"BANK NAME", 3000}, {"AMOUNT INR /-", 2500, "0.00"}},
             {{"STATUS", 1000}, {"AMOUNT INR /-", 3000, "0.00"}},
             Qt::AlignBottom,
-            bankTransfers};
+            readBankTransfers};
 }
 
 } // namespace
