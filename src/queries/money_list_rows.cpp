@@ -1,5 +1,6 @@
 #include "queries/money_list_rows.h"
 #include "app/list_totals.h"
+#include <QHash>
 #include <tuple>
 
 namespace {
@@ -46,13 +47,13 @@ public:
     void add(const ListedValues &row)
     {
         const QVariant amount = row.value(QStringLiteral("GRAND_TOTAL"));
-        const QVariant status = row.value(QStringLiteral("DOC_STATUS"));
-        const QString statusKey = keyOf(status);
+        const QString &statusKey = statusKeyOf(row.value(QStringLiteral("DOC_STATUS")));
         m_byStatus.add(statusKey, amount, [&] { return listedCells(row, m_list.statusColumns, 0); });
-        if (row.value(QStringLiteral("PARTY_FOUND")).toInt() == 1)
-            m_byParty.add({m_parties.placeOf(row.value(QStringLiteral("PARTY_NAME"))),
-                           row.value(QStringLiteral("PARTY_CODE")).toLongLong(), statusKey},
-                          amount, [&] { return listedCells(row, m_list.partyColumns, 0); });
+        if (row.value(QStringLiteral("PARTY_FOUND")).toInt() == 1) {
+            const qint64 code = row.value(QStringLiteral("PARTY_CODE")).toLongLong();
+            m_byParty.add({partyPlace(row, code), code, statusKey}, amount,
+                          [&] { return listedCells(row, m_list.partyColumns, 0); });
+        }
         if (m_list.bankColumns) {
             const QVariant bank = row.value(QStringLiteral("BANK_NAME"));
             m_byBank.add({m_banks.placeOf(bank), keyOf(bank), statusKey}, amount,
@@ -69,8 +70,30 @@ public:
     }
 
 private:
+    // A window mostly holds one status: its key is made once, not for every row.
+    const QString &statusKeyOf(const QVariant &status)
+    {
+        if (m_statusKey.isNull() || status.isNull() != m_status.isNull() || status.toString() != m_status.toString()) {
+            m_status = status;
+            m_statusKey = keyOf(status);
+        }
+        return m_statusKey;
+    }
+
+    // The place of a party's name, found once per party (a code has one name).
+    qint64 partyPlace(const ListedValues &row, qint64 code)
+    {
+        auto found = m_partyPlaces.constFind(code);
+        if (found == m_partyPlaces.constEnd())
+            found = m_partyPlaces.insert(code, m_parties.placeOf(row.value(QStringLiteral("PARTY_NAME"))));
+        return *found;
+    }
+
     const MoneyList &m_list;
     NameOrder m_parties, m_banks;
+    QVariant m_status;
+    QString m_statusKey;
+    QHash<qint64, qint64> m_partyPlaces;
     GroupSums<PartyKey> m_byParty;
     GroupSums<BankKey> m_byBank;
     GroupSums<StatusKey> m_byStatus;
