@@ -54,11 +54,9 @@ public:
             m_byParty.add({partyPlace(row, code), code, statusKey}, amount,
                           [&] { return listedCells(row, m_list.partyColumns, 0); });
         }
-        if (m_list.bankColumns) {
-            const QVariant bank = row.value(QStringLiteral("BANK_NAME"));
-            m_byBank.add({m_banks.placeOf(bank), keyOf(bank), statusKey}, amount,
+        if (m_list.bankColumns)
+            m_byBank.add(bankKey(row.value(QStringLiteral("BANK_NAME")), statusKey), amount,
                          [&] { return listedCells(row, *m_list.bankColumns, 0); });
-        }
     }
 
     void finish(MoneyListRead &read) const
@@ -89,8 +87,21 @@ private:
         return *found;
     }
 
+    // A bank's place and key, made once per bank name.
+    BankKey bankKey(const QVariant &bank, const QString &statusKey)
+    {
+        if (bank.isNull())
+            return {m_banks.placeOf(bank), keyOf(bank), statusKey};
+        const QString name = bank.toString();
+        auto found = m_bankKeys.constFind(name);
+        if (found == m_bankKeys.constEnd())
+            found = m_bankKeys.insert(name, {m_banks.placeOf(bank), keyOf(bank)});
+        return {found->first, found->second, statusKey};
+    }
+
     const MoneyList &m_list;
     NameOrder m_parties, m_banks;
+    QHash<QString, std::pair<qint64, QString>> m_bankKeys;
     QVariant m_status;
     QString m_statusKey;
     QHash<qint64, qint64> m_partyPlaces;
