@@ -1,179 +1,94 @@
-// The money received list (100,000 receipts) and the refund list (50,000
-// refunds) of a year: each round times, one after the other in one process,
-// the raw engine's run of the list's own statement (SQLite's C interface on
-// the same file), the rows read as the list reads them (its totals summed
-// on the way), and the form's "Show Record" (grid, totals, first screen
-// painted). The counters give the medians and the ratios to the raw run.
-// Run one benchmark per process (--benchmark_filter) for its peak memory.
+// The long lists of the queries and invoice menus on the shared generated
+// ledger (ledger_data.h) with 100,000 bookings, receipts, payments and tax
+// invoices (and one refund a day, 12,500): each list's window is the whole
+// history. Each round times, one after the other in one process, the raw
+// engine's run of the list's own row statement (SQLite's C interface on the
+// same file), the rows read as the list reads them (its totals summed on the
+// way), and the form's "Show Record" (grid, totals and counts); then the
+// first screen painted (list_timing.h). Run one benchmark per process
+// (--benchmark_filter) for its peak memory. On the embedded database.
 #include "app/app_context.h"
-#include "app/message_service.h"
-#include "app/registry_schema.h"
-#include "app/vb_grid.h"
-#include "db/schema.h"
-#include "db/sql.h"
+#include "db/code_lists.h"
+#include "invoice/frm_LstInv001.h"
+#include "invoice/invoice_list.h"
+#include "ledger_data.h"
+#include "list_timing.h"
+#include "queries/frm_LstCBPT01.h"
 #include "queries/frm_LstFRDB01.h"
+#include "queries/frm_LstFTCR01.h"
 #include "queries/frm_LstFTREF01.h"
+#include "queries/list_cbpt01_rows.h"
 #include "queries/list_frdb01_rows.h"
+#include "queries/list_ftcr01_rows.h"
 #include "queries/list_ftref01_rows.h"
-#include "raw_engine.h"
 #include <QApplication>
-#include <QDateEdit>
-#include <QDir>
-#include <QElapsedTimer>
-#include <QPushButton>
-#include <QSqlQuery>
-#include <QTemporaryDir>
-#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <functional>
-#include <memory>
 
 namespace {
 
-constexpr int kReceipts = 100000;
-constexpr int kRefunds = 50000;
-constexpr int kParties = 2000;
-const QDate kFirstDay(2024, 1, 1);
-const QDate kLastDay(2024, 12, 31);
+// 12,500 days of 8 bookings, each with its receipt, payment and tax invoice.
+constexpr int kLedgerRows = 12500 * LedgerData::kRowsPerDay;
 
-class MoneyBenchData {
-public:
-    static MoneyBenchData &instance()
-    {
-        static MoneyBenchData data;
-        return data;
-    }
-    QSqlDatabase db() const { return QSqlDatabase::database("money_bench"); }
-    QString file() const { return m_folder.filePath("money.db"); }
-
-private:
-    MoneyBenchData()
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "money_bench");
-        db.setDatabaseName(file());
-        if (!db.open() || !ensureSchema(db, buildSchema()))
-            qFatal("the bench database could not be made");
-        // Every receipt names known masters, so that the raw run and the list hold the same rows.
-        sql::run(db, "DELETE FROM MST_PAYMODE");
-        sql::run(db, "DELETE FROM MST_BANK");
-        sql::run(db, "INSERT INTO MST_PAYMODE (MODE_ID, PAY_MODE) VALUES (1, 'CHEQUE'), (2, 'NEFT')");
-        sql::run(db, "INSERT INTO MST_BANK (BANK_ID, BANK_NAME) VALUES (2, 'STATE BANK'), (3, 'CANARA BANK'), "
-                     "(4, 'UNION BANK')");
-        sql::run(db, QString("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
-                             "INSERT INTO M_TBL_PARTY (PARTY_CODE, PARTY_NAME) SELECT i, 'PARTY ' || i FROM n")
-                         .arg(kParties));
-        addDocuments(db, "FRDB01", kReceipts);
-        addDocuments(db, "FTREF01", kRefunds);
-        sql::run(db, "ANALYZE");
-    }
-
-    static void addDocuments(QSqlDatabase db, const QString &code, int count)
-    {
-        const int days = kFirstDay.daysTo(kLastDay) + 1;
-        sql::run(db,
-                 QString("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
-                         "INSERT INTO M_TBL_TRANSACTION (DOC_CODE, DOC_NO, DOC_SLNO, DOC_DATE, IN_DOCCODE, IN_DOCNO, "
-                         "PARTY_CODE, GRAND_TOTAL, TO_BANKID, BANK_ID, PAY_MODEID, INSTR_NO, INSTR_DATE, REMARKS, "
-                         "DOC_STATUS, CREATED_BY, CREATED_ON) "
-                         "SELECT ?, i, 0, date('2024-01-01', '+' || (i % %2) || ' days') || ' 00:00:00', 'CBPT01', "
-                         "1 + i / 3, 1 + i % %3, (i % 5000) + 0.5, 2 + i % 3, 2 + i % 3, 1 + i % 2, 'CHQ ' || i, "
-                         "date('2024-01-01', '+' || (i % %2) || ' days') || ' 00:00:00', 'AGAINST BOOKING ' || i, "
-                         "'APPRV', 'BENCH', '2024-06-01 10:00:00' FROM n")
-                     .arg(count)
-                     .arg(days)
-                     .arg(kParties),
-                 {code});
-    }
-
-    QTemporaryDir m_folder;
-};
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0 : values[values.size() / 2];
-}
-
-double msSince(const QElapsedTimer &timer) { return timer.nsecsElapsed() / 1e6; }
-
-// One list: its rows read as the list reads them, and its form.
-struct MoneyList {
-    std::function<int(QSqlDatabase)> readRows;
-    std::function<QWidget *(AppContext &)> makeForm;
-};
-
-void timeList(benchmark::State &state, const MoneyList &list)
-{
-    MoneyBenchData &data = MoneyBenchData::instance();
-    const QString select = raw_engine::capturedSelect(data.db(), [&] { list.readRows(data.db()); });
-    LoginValues login;
-    login.User_FullName = "BENCH";
-    DialogMessageService messages;
-    NativeFileDialogService files;
-    AppSettings settings(QDir::tempPath() + "/vanteo-bench/unused.ini");
-    AppContext context{data.db(), &login, &messages, &files, &settings};
-    std::unique_ptr<QWidget> form(list.makeForm(context));
-    form->resize(1600, 1000);
-    form->show();
-    form->findChild<QDateEdit *>("txt_FrmDate")->setDate(kFirstDay);
-    form->findChild<QDateEdit *>("txt_ToDate")->setDate(kLastDay);
-    auto *grid = form->findChild<VbGrid *>("Grid1");
-    QPushButton *show = form->findChild<QPushButton *>("Cmd_Show");
-    std::vector<double> raw, rows, filled;
-    int listed = 0;
-    for (auto _ : state) {
-        QElapsedTimer timer;
-        timer.start();
-        const int rawRows = raw_engine::sqliteRead(data.file(), select);
-        raw.push_back(msSince(timer));
-        timer.restart();
-        listed = list.readRows(data.db());
-        rows.push_back(msSince(timer));
-        timer.restart();
-        show->click();
-        grid->viewport()->repaint();
-        filled.push_back(msSince(timer));
-        if (rawRows != listed || grid->dataRowCount() - 1 != listed) {
-            const std::string counts = QString("raw %1, read %2, grid %3")
-                                           .arg(rawRows)
-                                           .arg(listed)
-                                           .arg(grid->dataRowCount() - 1)
-                                           .toStdString();
-            state.SkipWithError(counts.c_str());
-        }
-    }
-    state.counters["rows"] = listed;
-    state.counters["raw_ms"] = median(raw);
-    state.counters["read_ms"] = median(rows);
-    state.counters["form_ms"] = median(filled);
-    state.counters["read_ratio"] = median(rows) / median(raw);
-    state.counters["form_ratio"] = median(filled) / median(raw);
-}
+const LedgerData &ledger() { return LedgerData::ofSize(kLedgerRows); }
+ListFilter wholeHistory() { return {ledger().firstDay(), LedgerData::lastDay(), "DOC_DATE", "APPRV"}; }
 
 void BM_MoneyReceived(benchmark::State &state)
 {
-    timeList(state, {[](QSqlDatabase db) {
-                         ReceiptListFilter filter;
-                         filter.dates = {kFirstDay, kLastDay, "DOC_DATE", "APPRV"};
-                         int count = 0;
-                         readReceipts(db, filter, [&count](ListedTextRow &) { ++count; });
-                         return count;
+    timeListForm(state, ledger(), {[](QSqlDatabase db) {
+                         CountedRows counted;
+                         readReceipts(db, {wholeHistory()}, counted.sink());
+                         return counted.rows;
                      },
                      [](AppContext &context) -> QWidget * { return new frm_LstFRDB01(context); }});
 }
 BENCHMARK(BM_MoneyReceived)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+void BM_Payments(benchmark::State &state)
+{
+    timeListForm(state, ledger(), {[](QSqlDatabase db) {
+                         CountedRows counted;
+                         readPayments(db, {wholeHistory()}, counted.sink());
+                         return counted.rows;
+                     },
+                     [](AppContext &context) -> QWidget * { return new frm_LstFTCR01(context); }});
+}
+BENCHMARK(BM_Payments)->Unit(benchmark::kMillisecond)->Iterations(5);
+
 void BM_Refunds(benchmark::State &state)
 {
-    timeList(state, {[](QSqlDatabase db) {
-                         int count = 0;
-                         list_ftref01::read(db, {"FTREF01", kFirstDay, kLastDay, "APPRV"},
-                                            [&count](DocumentListRow &&) { ++count; });
-                         return count;
+    timeListForm(state, ledger(), {[](QSqlDatabase db) {
+                         CountedRows counted;
+                         const ListFilter dates = wholeHistory();
+                         list_ftref01::read(db, {"FTREF01", dates.from, dates.to, "APPRV"}, counted.sink());
+                         return counted.rows;
                      },
                      [](AppContext &context) -> QWidget * { return new frm_LstFTREF01(context); }});
 }
 BENCHMARK(BM_Refunds)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_Bookings(benchmark::State &state)
+{
+    timeListForm(state, ledger(), {[](QSqlDatabase db) {
+                         CountedRows counted;
+                         readBookings(db, readCodeList(db, "PTBAL"), {wholeHistory()}, counted.sink());
+                         return counted.rows;
+                     },
+                     [](AppContext &context) -> QWidget * { return new frm_LstCBPT01(context); }});
+}
+BENCHMARK(BM_Bookings)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_TaxInvoices(benchmark::State &state)
+{
+    timeListForm(state, ledger(), {[](QSqlDatabase db) {
+                         CountedRows counted;
+                         const ListFilter dates = wholeHistory();
+                         Invoice_ReadList(db, {InvoiceKind::Tax, dates.from, dates.to, "APPRV"}, counted.sink());
+                         return counted.rows;
+                     },
+                     [](AppContext &context) -> QWidget * { return new frm_LstInv001(context, InvoiceKind::Tax); }});
+}
+BENCHMARK(BM_TaxInvoices)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
 

@@ -25,7 +25,7 @@
 #include "quotation/register/quotation_list.h"
 #include "bench_store.h"
 #include "ledger_data.h"
-#include "list_timing.h"
+#include "list_rounds.h"
 #include "registration/address_book_find.h"
 #include "registration/address_book_link.h"
 #include "registration/frm_LstAddressBook.h"

@@ -2,12 +2,17 @@
 #include "app/app_context.h"
 #include "app/message_service.h"
 #include "app/vb_grid.h"
+#include "ledger_data.h"
 #include "raw_engine.h"
+#include <QDateEdit>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QPushButton>
-#include <algorithm>
 #include <memory>
+#include <QElapsedTimer>
+#include <algorithm>
+#include <ctime>
+#include <sys/resource.h>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -18,53 +23,94 @@ double median(std::vector<double> values)
     return values.empty() ? 0 : values[values.size() / 2];
 }
 
-double msSince(const QElapsedTimer &timer) { return timer.nsecsElapsed() / 1e6; }
+// The processor time of this thread: what the machine's other work does not inflate.
+double threadMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+// Wall-clock and processor milliseconds of one step.
+struct Times {
+    std::vector<double> wall, cpu;
+
+    template <typename Step>
+    auto add(Step step)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        const double cpuStart = threadMs();
+        if constexpr (std::is_void_v<decltype(step())>) {
+            step();
+            record(timer, cpuStart);
+        } else {
+            auto result = step();
+            record(timer, cpuStart);
+            return result;
+        }
+    }
+
+    void record(const QElapsedTimer &timer, double cpuStart)
+    {
+        wall.push_back(timer.nsecsElapsed() / 1e6);
+        cpu.push_back(threadMs() - cpuStart);
+    }
+};
+
+double peakMb()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_maxrss) / 1024.0;
+}
 
 } // namespace
 
-void timeListRounds(benchmark::State &state, QSqlDatabase db, const QString &file, const TimedList &list)
+void timeAgainstRaw(benchmark::State &state, const TimedList &list)
 {
-    const QString select = raw_engine::capturedSelect(db, [&] { list.readRows(db); });
+    Times raw, read, filled, painted;
+    int listed = 0;
+    for (auto _ : state) {
+        const int rawRows = raw.add([&] { return raw_engine::sqliteRead(list.file, list.select); });
+        listed = read.add(list.readRows);
+        filled.add(list.fillForm);
+        painted.add(list.paint);
+        const int gridRows = list.gridRows();
+        if (rawRows != listed || gridRows != listed) {
+            const std::string counts =
+                QString("raw %1, read %2, grid %3").arg(rawRows).arg(listed).arg(gridRows).toStdString();
+            state.SkipWithError(counts.c_str());
+            break;
+        }
+    }
+    state.counters["rows"] = listed;
+    state.counters["raw_ms"] = median(raw.wall);
+    state.counters["read_ratio"] = median(read.wall) / median(raw.wall);
+    state.counters["form_ratio"] = median(filled.wall) / median(raw.wall);
+    state.counters["raw_cpu_ms"] = median(raw.cpu);
+    state.counters["read_cpu_ratio"] = median(read.cpu) / median(raw.cpu);
+    state.counters["form_cpu_ratio"] = median(filled.cpu) / median(raw.cpu);
+    state.counters["paint_ms"] = median(painted.wall);
+    state.counters["peak_mb"] = peakMb();
+}
+
+void timeListForm(benchmark::State &state, const LedgerData &data, const ListForm &list)
+{
     LoginValues login;
     login.User_FullName = "BENCH";
     DialogMessageService messages;
     NativeFileDialogService files;
     AppSettings settings(QDir::tempPath() + "/vanteo-bench/unused.ini");
-    AppContext context{db, &login, &messages, &files, &settings};
+    AppContext context{data.db(), &login, &messages, &files, &settings};
     std::unique_ptr<QWidget> form(list.makeForm(context));
     form->resize(1600, 1000);
     form->show();
-    list.prepare(form.get());
+    form->findChild<QDateEdit *>("txt_FrmDate")->setDate(data.firstDay());
+    form->findChild<QDateEdit *>("txt_ToDate")->setDate(LedgerData::lastDay());
     auto *grid = form->findChild<VbGrid *>("Grid1");
     QPushButton *show = form->findChild<QPushButton *>("Cmd_Show");
-    std::vector<double> raw, rows, filled;
-    int listed = 0;
-    for (auto _ : state) {
-        QElapsedTimer timer;
-        timer.start();
-        const int rawRows = raw_engine::sqliteRead(file, select);
-        raw.push_back(msSince(timer));
-        timer.restart();
-        listed = list.readRows(db);
-        rows.push_back(msSince(timer));
-        timer.restart();
-        show->click();
-        grid->viewport()->repaint();
-        filled.push_back(msSince(timer));
-        if (rawRows != listed || grid->dataRowCount() - 1 != listed) {
-            const std::string counts = QString("raw %1, read %2, grid %3")
-                                           .arg(rawRows)
-                                           .arg(listed)
-                                           .arg(grid->dataRowCount() - 1)
-                                           .toStdString();
-            state.SkipWithError(counts.c_str());
-        }
-    }
-    state.counters["rows"] = listed;
-    state.counters["raw_ms"] = median(raw);
-    state.counters["read_ms"] = median(rows);
-    state.counters["form_ms"] = median(filled);
-    state.counters["read_ratio"] = median(rows) / median(raw);
-    state.counters["form_ratio"] = median(filled) / median(raw);
+    timeAgainstRaw(state, {data.file(), raw_engine::capturedSelect(data.db(), [&] { list.readRows(data.db()); }),
+                           [&] { return list.readRows(data.db()); }, [&] { show->click(); },
+                           [&] { grid->viewport()->repaint(); }, [&] { return grid->dataRowCount() - 1; }});
 }
-

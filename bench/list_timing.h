@@ -1,22 +1,46 @@
 #pragma once
-#include <QSqlDatabase>
+#include "app/list_rows.h"
 #include <QString>
 #include <benchmark/benchmark.h>
 #include <functional>
 
-class QWidget;
-struct AppContext;
-
-// Times a long list round by round, in one process: the raw engine's run of
-// the list's own row statement (SQLite's C interface on the database file),
-// the rows read as the list reads them, and the form's "Show" (grid, totals,
-// first screen painted). The counters give the medians and the ratios to the
-// raw run; a round whose three counts differ fails the benchmark.
+// A list timed against the yardstick of the issue: the raw engine's run of
+// the list's own row statement (SQLite's C interface on the same file, every
+// cell read as text), in the same process, round by round, so that a machine
+// under load weighs on both alike.
 struct TimedList {
-    // Reads the rows as the list does; the number it lists.
-    std::function<int(QSqlDatabase)> readRows;
-    std::function<QWidget *(AppContext &)> makeForm;
-    // Sets the shown form's filters before its first "Show".
-    std::function<void(QWidget *form)> prepare;
+    QString file;                     // the SQLite file of the bench database
+    QString select;                   // the list's row statement, values written in
+    std::function<int()> readRows;    // the rows read as the list reads them; how many it listed
+    std::function<void()> fillForm;   // the form's show: rows, totals and counts
+    std::function<void()> paint;      // the form's first screen painted
+    std::function<int()> gridRows;    // the rows the form's list grid holds
 };
-void timeListRounds(benchmark::State &state, QSqlDatabase db, const QString &file, const TimedList &list);
+
+// Times `rounds` rounds of raw run, rows read and form filled, then the paint,
+// and sets the counters: medians in wall-clock and processor milliseconds,
+// the ratios to the raw run, the paint after the fill and the process's peak.
+// A round whose counts disagree skips the benchmark with the counts.
+void timeAgainstRaw(benchmark::State &state, const TimedList &list);
+
+class AppContext;
+class LedgerData;
+class QWidget;
+
+// A list form on the shared ledger: `readRows` reads the rows as the list
+// does (how many it listed), `makeForm` opens the form; the form's window is
+// the ledger's whole history, and "Show Record" fills it.
+struct ListForm {
+    std::function<int(QSqlDatabase db)> readRows;
+    std::function<QWidget *(AppContext &context)> makeForm;
+};
+void timeListForm(benchmark::State &state, const LedgerData &data, const ListForm &list);
+
+// Counts the rows a read hands over.
+struct CountedRows {
+    int rows = 0;
+    ListRowSink sink()
+    {
+        return [this](ListedTextRow &) { ++rows; };
+    }
+};

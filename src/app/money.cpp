@@ -1,6 +1,8 @@
 #include "app/money.h"
+#include "app/money_text.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 namespace {
@@ -116,16 +118,22 @@ std::optional<Money> Money::fromDouble(double value)
 {
     if (!std::isfinite(value))
         return std::nullopt;
-    // d.dddddddddddddde+XX: fifteen significant digits and an exponent.
-    const QString scientific = QString::number(value, 'e', 14);
-    const int ePos = scientific.indexOf(QLatin1Char('e'));
-    const int exponent = scientific.mid(ePos + 1).toInt();
+    // d.dddddddddddddde+XX: fifteen significant digits and an exponent,
+    // written without a string of its own (a list reads 100,000 amounts).
+    char scientific[32];
+    const char *end = std::to_chars(scientific, scientific + sizeof scientific, value,
+                                    std::chars_format::scientific, 14)
+                          .ptr;
+    const char *ePos = std::find(static_cast<const char *>(scientific), end, 'e');
+    int exponent = 0;
+    std::from_chars(ePos + (ePos[1] == '+' ? 2 : 1), end, exponent);
     if (exponent > 15)
         return std::nullopt;
-    QString digits = scientific.left(ePos);
-    const bool negative = digits.startsWith(QLatin1Char('-'));
-    digits.remove(QLatin1Char('-')).remove(QLatin1Char('.'));
-    const Wide mantissa = digits.toLongLong();
+    const bool negative = scientific[0] == '-';
+    Wide mantissa = 0;
+    for (const char *digit = scientific; digit < ePos; ++digit)
+        if (*digit >= '0' && *digit <= '9')
+            mantissa = mantissa * 10 + (*digit - '0');
     // mantissa x 10^(exponent - 14) counted in units of 10^-4.
     const int shift = exponent - 14 + kDecimals;
     Wide units = 0;
@@ -230,15 +238,29 @@ Money Money::rounded(int decimals, HalfRounding halves) const
 
 QString Money::text(int decimals, HalfRounding halves) const
 {
-    decimals = std::clamp(decimals, 0, kDecimals);
-    const qint64 units = rounded(decimals, halves).m_units;
+    QString written;
+    appendMoneyText(written, *this, decimals, halves);
+    return written;
+}
+
+void appendMoneyText(QString &into, const Money &money, int decimals, HalfRounding halves)
+{
+    decimals = std::clamp(decimals, 0, Money::kDecimals);
+    const qint64 units = money.rounded(decimals, halves).units();
     const qint64 magnitude = units < 0 ? -units : units;
-    QString digits = QString::number(magnitude / static_cast<qint64>(power10(kDecimals - decimals)));
-    if (digits.size() < decimals + 1)
-        digits.prepend(QString(decimals + 1 - digits.size(), QLatin1Char('0')));
-    if (decimals > 0)
-        digits.insert(digits.size() - decimals, QLatin1Char('.'));
-    return units < 0 ? QLatin1Char('-') + digits : digits;
+    // The digits are written backwards from the last decimal, at least one before the point.
+    char digits[32];
+    int at = int(sizeof digits);
+    qint64 rest = magnitude / static_cast<qint64>(power10(Money::kDecimals - decimals));
+    for (int written = 0; written <= decimals || rest > 0; ++written) {
+        if (written == decimals && decimals > 0)
+            digits[--at] = '.';
+        digits[--at] = char('0' + rest % 10);
+        rest /= 10;
+    }
+    if (units < 0)
+        digits[--at] = '-';
+    into += QLatin1StringView(digits + at, qsizetype(sizeof digits) - at);
 }
 
 QString Money::plainText() const

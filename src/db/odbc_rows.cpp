@@ -166,6 +166,14 @@ public:
     }
 
     // A text within its buffer is added straight from it.
+    void appendText(int column, QString &into) const override
+    {
+        if (m_columns[column].kind == Column::Text && !isNull(column) && !cut(column))
+            into += textView(column);
+        else
+            into += text(column);
+    }
+
     void appendTrimmed(int column, QString &into) const override
     {
         if (m_columns[column].kind == Column::Text && !isNull(column) && !cut(column))

@@ -5,6 +5,7 @@
 #include "db/sql.h"
 #include "db/sql_reads.h"
 #include "db/sqlite_rows.h"
+#include "db/text_row.h"
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -105,6 +106,21 @@ void RowCursor::appendTrimmed(int column, QString &into) const
 {
     if (m_rows)
         m_rows->appendTrimmed(column, into);
+}
+
+void RowCursor::appendText(int column, QString &into) const
+{
+    if (m_rows)
+        m_rows->appendText(column, into);
+}
+
+void RowCursor::appendBlanksTrimmed(int column, QString &into) const
+{
+    if (!m_rows)
+        return;
+    const qsizetype start = into.size();
+    m_rows->appendText(column, into);
+    trimBlanksFrom(into, start);
 }
 
 void RowCursor::appendDate(int column, const DateText &dates, QString &into) const

@@ -48,9 +48,13 @@ public:
     // A stored date or date-time, written by `dates` ("" for NULL).
     QString date(int column, const DateText &dates) const;
     QString dateTime(int column, const DateText &dates) const;
-    // The trimmed text, the date and the date-time written onto the end of
-    // `into`, as a listing that keeps a row in one string writes its cells.
+    // The text, the trimmed text, the date and the date-time written onto the
+    // end of `into`, as a listing that keeps a row in one string writes its cells.
+    void appendText(int column, QString &into) const;
     void appendTrimmed(int column, QString &into) const;
+    // The text with blanks (spaces alone) cut from both ends, as the lists
+    // write a cell, onto the end of `into`.
+    void appendBlanksTrimmed(int column, QString &into) const;
     void appendDate(int column, const DateText &dates, QString &into) const;
     void appendDateTime(int column, const DateText &dates, QString &into) const;
 

@@ -24,7 +24,9 @@ public:
     virtual QVariant value(int column) const = 0;
     virtual QString date(int column, const DateText &dates) const = 0;
     virtual QString dateTime(int column, const DateText &dates) const = 0;
-    // The same three written onto the end of `into`.
+    // The text, the trimmed text, the date and the date-time written onto the
+    // end of `into`.
+    virtual void appendText(int column, QString &into) const { into += text(column); }
     virtual void appendTrimmed(int column, QString &into) const { into += trimmed(column); }
     virtual void appendDate(int column, const DateText &dates, QString &into) const { into += date(column, dates); }
     virtual void appendDateTime(int column, const DateText &dates, QString &into) const

@@ -90,6 +90,25 @@ public:
         }
     }
 
+    // A whole number is written as its digits and ASCII text, being its own
+    // Latin-1, widened straight into place.
+    void appendText(int column, QString &into) const override
+    {
+        switch (type(column)) {
+        case SQLITE_INTEGER: appendDecimal(into, sqlite3_column_int64(m_statement, column)); return;
+        case SQLITE_NULL: return;
+        case SQLITE_TEXT: {
+            const QByteArrayView text = bytes(column);
+            if (isAscii(text))
+                into += QLatin1StringView(text);
+            else
+                into += QString::fromUtf8(text);
+            return;
+        }
+        default: into += text(column); return;
+        }
+    }
+
     // Blanks are cut from the engine's bytes, so that the text is made once;
     // a text that ends in a character beyond ASCII is trimmed as Qt trims it.
     QString trimmed(int column) const override

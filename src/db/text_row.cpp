@@ -75,3 +75,27 @@ void appendDecimal(QString &into, qint64 value)
     const auto written = std::to_chars(digits, digits + sizeof digits, value);
     into += QLatin1StringView(digits, written.ptr - digits);
 }
+
+QString trimBlanks(const QString &text)
+{
+    qsizetype first = 0;
+    qsizetype last = text.size();
+    while (first < last && text[first] == QLatin1Char(' '))
+        ++first;
+    while (last > first && text[last - 1] == QLatin1Char(' '))
+        --last;
+    return first == 0 && last == text.size() ? text : text.mid(first, last - first);
+}
+
+void trimBlanksFrom(QString &text, qsizetype start)
+{
+    qsizetype last = text.size();
+    while (last > start && text[last - 1] == QLatin1Char(' '))
+        --last;
+    text.truncate(last);
+    qsizetype first = start;
+    while (first < last && text[first] == QLatin1Char(' '))
+        ++first;
+    if (first > start)
+        text.remove(start, first - start);
+}

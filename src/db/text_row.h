@@ -50,3 +50,10 @@ private:
 // Writes a whole number's decimal digits, as QString::number writes them, onto
 // the end of `into` without a string of their own.
 void appendDecimal(QString &into, qint64 value);
+
+// Text with its leading and trailing blanks removed (spaces alone, no other
+// white space), as the lists show stored text.
+QString trimBlanks(const QString &text);
+// The same for the part of `text` from `start` on, in place: a cell written
+// onto the end of a row's string is trimmed without a string of its own.
+void trimBlanksFrom(QString &text, qsizetype start);

@@ -1,5 +1,6 @@
 #include "invoice/frm_LstInv001.h"
 #include "app/busy_cursor.h"
+#include "app/list_grid_fill.h"
 #include "app/message_service.h"
 #include "app/vb_grid.h"
 #include "invoice/invoice_filter_panel.h"
@@ -48,19 +49,20 @@ void frm_LstInv001::showRecords()
     Load_EmptyGrid2();
     const InvoiceListQuery query{m_kind, fromDate(), toDate(), statusBox()->currentText(), m_filter->filter(),
                                  m_filter->typed()};
-    ReadResult<QList<InvoiceListRow>> rows = ReadResult<QList<InvoiceListRow>>::notFound();
+    InvoiceListRead read;
     {
         BusyCursor busy;
-        rows = Invoice_List(context().db, query);
+        ListFiller list(grid(1));
+        read = Invoice_ReadList(context().db, query, [&list](ListedTextRow &row) { list.add(row); });
+        if (read.outcome)
+            list.finish();
     }
-    if (rows.isFailed()) {
-        context().messages->info(this, rows.error());
+    if (!read.outcome) {
+        context().messages->info(this, read.outcome.error);
         return;
     }
-    if (!rows.isFound() || rows->isEmpty())
-        return;
-    fillListGrid(grid(1), m_kind, *rows);
-    fillTotalsGrid(grid(2), m_kind, rows->first().status, Invoice_ListTotals(*rows));
+    if (read.count > 0)
+        fillTotalsGrid(grid(2), m_kind, read.firstStatus, read.totals);
 }
 
 void frm_LstInv001::rowOpened(int row)

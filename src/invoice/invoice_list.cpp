@@ -1,7 +1,9 @@
 #include "invoice/invoice_list.h"
 #include "app/listing_query.h"
+#include "app/money_text.h"
 #include "app/number_text.h"
 #include "db/date_text.h"
+#include "db/row_cursor.h"
 #include "db/sql.h"
 #include "db/sql_reads.h"
 #include "db/transaction.h"
@@ -58,9 +60,18 @@ void add(Money &sum, const QString &value)
 
 } // namespace
 
-ReadResult<QList<InvoiceListRow>> Invoice_List(QSqlDatabase db, const InvoiceListQuery &query)
+namespace {
+
+// The columns of the list's read, in the order of its statement.
+enum Column {
+    DocDate, DocNo, GstNo, PartyCode, PartyName, AliasName, Booking, Quotation, Lead, Total, Discount, Taxable,
+    Cgst, Sgst, Igst, Tax, Grand, Status, CreatedBy, CreatedOn, CancelledBy, CancelledOn
+};
+
+// The list's statement with its values; nothing when the filter's box holds
+// no whole number, and then nothing is listed.
+std::optional<QString> listStatement(const InvoiceListQuery &query, QVariantList &values)
 {
-    using Result = ReadResult<QList<InvoiceListRow>>;
     const ListingRange range = listingRange(query.from, query.to);
     QString statement =
         "SELECT T.DOC_DATE, T.DOC_NO, T.GST_INVNO, T.PARTY_CODE, P.PARTY_NAME, T.PARTY_ALIASNAME, T.IN_DOCNO, "
@@ -68,18 +79,96 @@ ReadResult<QList<InvoiceListRow>> Invoice_List(QSqlDatabase db, const InvoiceLis
         "T.TAX_AMT, T.GRAND_TOTAL, T.DOC_STATUS, T.CREATED_BY, T.CREATED_ON, T.CNCL_BY, T.CNCL_ON "
         "FROM M_TBL_TRANSACTION T INNER JOIN M_TBL_PARTY P ON P.PARTY_CODE = T.PARTY_CODE "
         "WHERE T.DOC_CODE = ? AND T.DOC_STATUS = ? AND T.DOC_DATE BETWEEN ? AND ?";
-    QVariantList values{invoiceCodes(query.kind).header, query.status.trimmed(), range.from, range.to};
+    values = {invoiceCodes(query.kind).header, query.status.trimmed(), range.from, range.to};
     if (query.filter != InvoiceFilter::All) {
         const std::optional<qint64> typed = wholeNumber(query.typed.trimmed());
         if (!typed)
-            return Result::found({});
+            return std::nullopt;
         statement += query.filter == InvoiceFilter::Booking ? " AND T.IN_DOCNO = ?" : " AND T.PARTY_CODE = ?";
         values << *typed;
     }
-    statement += " ORDER BY T.DOC_DATE DESC, T.DOC_NO DESC";
+    return statement + " ORDER BY T.DOC_DATE DESC, T.DOC_NO DESC";
+}
+
+// Writes the list grid's cells of the row a read stands on, as rowFrom()
+// and the grid would have them, and adds its amounts to the totals.
+class InvoiceCells {
+public:
+    InvoiceCells(const RowCursor &rows, InvoiceKind kind) : m_rows(rows), m_kind(kind) {}
+
+    void write(int serial, ListedTextRow &row, QString &status, InvoiceListTotals &totals) const
+    {
+        TextRow &cells = row.cells;
+        cells.clear();
+        cells.appendWith([&](QString &into) { appendDecimal(into, serial); });
+        cells.appendWith([&](QString &into) { m_rows.appendDateTime(DocDate, m_dates, into); });
+        for (const int column : {GstNo, DocNo, PartyCode, PartyName})
+            cells.appendWith([&](QString &into) { m_rows.appendTrimmed(column, into); });
+        if (m_kind == InvoiceKind::Tax)
+            cells.appendWith([&](QString &into) { m_rows.appendTrimmed(AliasName, into); });
+        for (const int column : {Booking, Quotation, Lead})
+            cells.appendWith([&](QString &into) { m_rows.appendTrimmed(column, into); });
+        amount(Total, cells, totals.total);
+        amount(Discount, cells, totals.discount);
+        amount(Taxable, cells, totals.taxable);
+        amount(Cgst, cells, totals.cgst);
+        amount(Sgst, cells, totals.sgst);
+        amount(Igst, cells, totals.igst);
+        addTo(totals.tax, Money::fromValue(m_rows.value(Tax)));
+        amount(Grand, cells, totals.grand);
+        status = m_rows.trimmed(Status);
+        cells.append(status);
+        row.back = approvedCancelledColour(status);
+        stamp(CreatedBy, CreatedOn, cells);
+        stamp(CancelledBy, CancelledOn, cells);
+    }
+
+private:
+    static void addTo(Money &sum, const std::optional<Money> &amount)
+    {
+        if (amount)
+            sum = sum.plus(amount->amount()).value_or(sum);
+    }
+
+    // Two decimals (a null reads as 0.00), or the stored text where it is no figure.
+    void amount(int column, TextRow &cells, Money &sum) const
+    {
+        const std::optional<Money> value = Money::fromValue(m_rows.value(column));
+        addTo(sum, value);
+        cells.appendWith([&](QString &into) {
+            if (value)
+                appendMoneyText(into, *value, 2);
+            else
+                m_rows.appendTrimmed(column, into);
+        });
+    }
+
+    void stamp(int by, int on, TextRow &cells) const
+    {
+        cells.appendWith([&](QString &into) {
+            m_rows.appendTrimmed(by, into);
+            into += QLatin1StringView(" - ");
+            m_rows.appendDateTime(on, m_dates, into);
+        });
+    }
+
+    const RowCursor &m_rows;
+    InvoiceKind m_kind;
+    const DateText &m_dates = DateText::workstation();
+};
+
+} // namespace
+
+ReadResult<QList<InvoiceListRow>> Invoice_List(QSqlDatabase db, const InvoiceListQuery &query)
+{
+    using Result = ReadResult<QList<InvoiceListRow>>;
+    QVariantList values;
+    const std::optional<QString> statement = listStatement(query, values);
+    if (!statement)
+        return Result::found({});
     QSqlQuery q(db);
     q.setForwardOnly(true);
-    if (const Outcome read = sql::run(q, statement, values); !read)
+    if (const Outcome read = sql::run(q, *statement, values); !read)
         return Result::failed(read);
     QList<InvoiceListRow> rows;
     while (q.next())
@@ -87,6 +176,29 @@ ReadResult<QList<InvoiceListRow>> Invoice_List(QSqlDatabase db, const InvoiceLis
     if (const Outcome ended = sql::fetchEnd(q); !ended)
         return Result::failed(ended);
     return Result::found(rows);
+}
+
+InvoiceListRead Invoice_ReadList(QSqlDatabase db, const InvoiceListQuery &query, const ListRowSink &sink)
+{
+    InvoiceListRead read;
+    QVariantList values;
+    const std::optional<QString> statement = listStatement(query, values);
+    if (!statement)
+        return read;
+    RowCursor rows(db);
+    if (read.outcome = rows.run(*statement, values); !read.outcome)
+        return read;
+    const InvoiceCells cells(rows, query.kind);
+    ListedTextRow row;
+    QString status;
+    while (rows.next()) {
+        cells.write(++read.count, row, status, read.totals);
+        if (read.count == 1)
+            read.firstStatus = status;
+        sink(row);
+    }
+    read.outcome = rows.end();
+    return read;
 }
 
 InvoiceListTotals Invoice_ListTotals(const QList<InvoiceListRow> &rows)

@@ -1,6 +1,7 @@
 #pragma once
 #include "app/money.h"
 #include "db/read_result.h"
+#include "app/list_rows.h"
 #include "invoice/invoice_kinds.h"
 #include <QDate>
 #include <QList>
@@ -37,6 +38,18 @@ struct InvoiceListTotals {
 // number lists nothing.
 ReadResult<QList<InvoiceListRow>> Invoice_List(QSqlDatabase db, const InvoiceListQuery &query);
 InvoiceListTotals Invoice_ListTotals(const QList<InvoiceListRow> &rows);
+
+// The list grid's rows made as they are read, in one pass: each invoice's
+// cells from SLNO on in one string (the alias on the tax list alone; the tax
+// amount only in the totals), coloured by its status; the totals summed on
+// the way.
+struct InvoiceListRead {
+    Outcome outcome;
+    int count = 0;
+    QString firstStatus;  // the status of the first invoice, which colours the totals
+    InvoiceListTotals totals;
+};
+InvoiceListRead Invoice_ReadList(QSqlDatabase db, const InvoiceListQuery &query, const ListRowSink &sink);
 
 // The name of the party typed as `code`; not found for a text that is no number.
 ReadResult<QString> Invoice_PartyName(QSqlDatabase db, const QString &code);

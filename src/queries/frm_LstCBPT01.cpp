@@ -8,21 +8,8 @@
 #include "queries/list_party_search.h"
 #include <QComboBox>
 
-namespace {
-
-ListingConfig config()
-{
-    ListingConfig c;
-    c.objectName = "frm_LstCBPT01";
-    c.caption = "LIST OF CUSTOMER BOOKED FOR PACKAGED TOUR ( CBPT ) ";
-    c.totalsGrids = 2;
-    c.escCloses = true;
-    return c;
-}
-
-} // namespace
-
-frm_LstCBPT01::frm_LstCBPT01(AppContext &context, QWidget *parent) : ListingForm(context, config(), parent)
+frm_LstCBPT01::frm_LstCBPT01(AppContext &context, QWidget *parent)
+    : ListingForm(context, escClosedList("frm_LstCBPT01", "LIST OF CUSTOMER BOOKED FOR PACKAGED TOUR ( CBPT ) ", 2), parent)
 {
     addSearchBy(1, {"REGD DT", "TOUR DT"});
     addStatusFilter(2);
@@ -58,17 +45,19 @@ void frm_LstCBPT01::showRecords()
     ListRows parties;
     {
         BusyCursor busy;
-        list = readBookingList(context().db, m_codes, filter);
+        ListFiller listed(grid(1));
+        list = readBookings(context().db, m_codes, filter, [&listed](ListedTextRow &row) { listed.add(row); });
         if (list.listed.outcome)
             parties = readBookingPartySums(context().db, m_codes, filter);
+        // A refused query is told once; its grids keep their empty layout.
+        if (list.listed.outcome && parties.outcome)
+            listed.finish();
     }
-    // A refused query is told once; its grids keep their empty layout.
     const Outcome failed = !list.listed.outcome ? list.listed.outcome : parties.outcome;
     if (!failed) {
         context().messages->info(this, failed.error);
         return;
     }
-    fillList(grid(1), bookingListColumns(), std::move(list.listed.rows));
     fillList(grid(2), bookingPartyColumns(), std::move(parties.rows));
     writeTotalsRow(grid(3), bookingTotalsRow(list));
 }

@@ -10,13 +10,9 @@ namespace {
 
 ListingConfig config()
 {
-    ListingConfig c;
-    c.objectName = "frm_LstFRDB01";
-    c.caption = "LIST OF FUND RECEIVE AGAINST CBPT ( FRDB01 )";
-    c.exportCaption = "E&xport to Excel";
-    c.totalsGrids = 3;
-    c.escCloses = true;
-    return c;
+    ListingConfig config = escClosedList("frm_LstFRDB01", "LIST OF FUND RECEIVE AGAINST CBPT ( FRDB01 )", 3);
+    config.exportCaption = "E&xport to Excel";
+    return config;
 }
 
 } // namespace

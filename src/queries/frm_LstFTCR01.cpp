@@ -6,21 +6,8 @@
 #include "queries/list_grid.h"
 #include <QComboBox>
 
-namespace {
-
-ListingConfig config()
-{
-    ListingConfig c;
-    c.objectName = "frm_LstFTCR01";
-    c.caption = "LIST OF PAYMENTS TO PARTY ( FTCR01 )";
-    c.totalsGrids = 2;
-    c.escCloses = true;
-    return c;
-}
-
-} // namespace
-
-frm_LstFTCR01::frm_LstFTCR01(AppContext &context, QWidget *parent) : ListingForm(context, config(), parent)
+frm_LstFTCR01::frm_LstFTCR01(AppContext &context, QWidget *parent)
+    : ListingForm(context, escClosedList("frm_LstFTCR01", "LIST OF PAYMENTS TO PARTY ( FTCR01 )", 2), parent)
 {
     addStatusFilter(1);
     ListingPartyBox party;
@@ -48,20 +35,18 @@ void frm_LstFTCR01::showRecords()
     filter.dates = {fromDate(), toDate(), "DOC_DATE", statusBox()->currentText()};
     filter.oneParty = chosenOption() == 2;
     filter.typed = boxText(ListingBox::PartyCode);
-    QList<ListRows> reads;
+    MoneyListRead read;
     {
         BusyCursor busy;
-        reads << readPaymentList(context().db, filter);
-        if (reads.last().outcome)
-            reads << readPaymentPartyTotals(context().db, filter);
-        if (reads.last().outcome)
-            reads << readPaymentStatusTotals(context().db, filter);
+        ListFiller list(grid(1));
+        read = readPayments(context().db, filter, [&list](ListedTextRow &row) { list.add(row); });
+        if (read.outcome)
+            list.finish();
     }
-    if (!reads.last().outcome) {
-        context().messages->info(this, reads.last().outcome.error);
+    if (!read.outcome) {
+        context().messages->info(this, read.outcome.error);
         return;
     }
-    fillList(grid(1), paymentListColumns(), std::move(reads[0].rows));
-    fillList(grid(2), paymentPartyColumns(), std::move(reads[1].rows));
-    fillList(grid(3), paymentStatusColumns(), std::move(reads[2].rows));
+    fillList(grid(2), paymentPartyColumns(), std::move(read.byParty));
+    fillList(grid(3), paymentStatusColumns(), std::move(read.byStatus));
 }

@@ -4,25 +4,13 @@
 #include "app/vb_grid.h"
 #include "postings/bank/bank_list_grids.h"
 #include "queries/list_ftref01_rows.h"
+#include "queries/list_grid.h"
 #include "queries/list_grids.h"
 #include <QComboBox>
 #include <QGridLayout>
 
-namespace {
-
-ListingConfig config()
-{
-    ListingConfig config;
-    config.objectName = "frm_LstFTREF01";
-    config.caption = "LIST OF FUND TRANSFER REFUND BETWEEN DATES";
-    config.totalsGrids = 2;
-    config.escCloses = true;
-    return config;
-}
-
-} // namespace
-
-frm_LstFTREF01::frm_LstFTREF01(AppContext &context, QWidget *parent) : ListingForm(context, config(), parent)
+frm_LstFTREF01::frm_LstFTREF01(AppContext &context, QWidget *parent)
+    : ListingForm(context, escClosedList("frm_LstFTREF01", "LIST OF FUND TRANSFER REFUND BETWEEN DATES", 2), parent)
 {
     addStatusFilter(1);
     ListingPartyBox party;
@@ -100,10 +88,8 @@ void frm_LstFTREF01::Load_Grid1()
     Load_EmptyGrid3();
     {
         BusyCursor busy;
-        list_grids::RowFiller filler(
-            grid(1), [](const DocumentListRow &row) { return list_grids::approvedOrCancelled(row.status); });
-        m_read = list_ftref01::read(context().db, currentFilter(),
-                                    [&filler](DocumentListRow &&row) { filler.add(std::move(row)); });
+        ListFiller filler(grid(1));
+        m_read = list_ftref01::read(context().db, currentFilter(), [&filler](ListedTextRow &row) { filler.add(row); });
         if (m_read.outcome)
             filler.finish();
     }

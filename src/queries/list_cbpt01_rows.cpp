@@ -73,14 +73,14 @@ const QList<ListColumn> &bookingTotalsColumns()
     return columns;
 }
 
-BookingList readBookingList(QSqlDatabase db, const CodeList &codes, const BookingListFilter &filter)
+namespace {
+
+// The list's statement, its values appended; nothing when the option's box
+// holds no whole number.
+std::optional<QString> bookingStatement(const CodeList &codes, const BookingListFilter &filter, QVariantList &values)
 {
-    BookingList list;
-    QVariantList values;
     // Without codes there is no standing to show: the cells keep their layout.
     const StandingJoin standing = standingJoin(codes, StandingSide::Customer, "a.DOC_NO", "a.PARTY_CODE");
-    const QString sums = standing.columns;
-    const QString sumsJoin = standing.join;
     values << standing.values;
     // The quotation the booking was made from (its header row carries the
     // booking's number), with its lead and itinerary; the first such row. Both
@@ -97,35 +97,64 @@ BookingList readBookingList(QSqlDatabase db, const CodeList &codes, const Bookin
     bool nothing = false;
     where += optionCondition(filter, "a.PARTY_CODE", "a.DOC_NO = ?", values, nothing);
     if (nothing)
-        return list;
+        return std::nullopt;
     // A booking not yet given an operations consultant (none, or 0) is
     // listed with that column blank, whether or not the master holds a row 0;
     // one whose consultant is unknown is not listed.
-    const QString statement =
-        "SELECT a.DOC_DATE, a.DOC_NO, a.PARTY_CODE, p.PARTY_NAME, " + sums +
-        ", (SELECT MIN(l.DOC_NO) " + lead + " AS LEAD_DOCNO, (SELECT MIN(l.FILENO) " + lead +
-        " AS LEAD_FILENO, q.JOURNEY_STRTDT, q.JOURNEY_ENDDT, i.ITN_NAME, "
-        "i.ITN_DURATION, q.NOOF_ADULT, q.NOOF_CHILDREN, "
-        "CASE WHEN a.CONSLT_OPS IS NULL OR a.CONSLT_OPS = 0 THEN NULL ELSE c.CONSULTANT_NAME END AS CONSULTANT_NAME, "
-        "a.DOC_STATUS, a.CREATED_BY, "
-        "a.CREATED_ON, a.UPDATE_BY, a.UPDATE_ON, a.CNCL_BY, a.CNCL_ON "
-        "FROM M_TBL_TRANSACTION a JOIN M_TBL_PARTY p ON p.PARTY_CODE = a.PARTY_CODE "
-        "LEFT JOIN M_TBL_CONSULTANT_OP c ON c.CONSULTANT_CODE = a.CONSLT_OPS" +
-        sumsJoin + quotation + " WHERE " + where +
-        " AND (c.CONSULTANT_CODE IS NOT NULL OR a.CONSLT_OPS IS NULL OR a.CONSLT_OPS = 0)"
-        " ORDER BY a.DOC_DATE DESC, a.DOC_NO DESC";
-    Money amount, paid;
-    list.listed = readListRows(
-        db, statement, values, bookingListColumns(),
-        [](const ListedValues &q) { return approvedCancelledColour(q.text("DOC_STATUS"), true); },
-        [&amount, &paid](const ListedValues &q) {
-            amount = amount.plus(Money::fromValue(q.value("SUM_DB")).value_or(Money())).value_or(amount);
-            paid = paid.plus(Money::fromValue(q.value("SUM_CR")).value_or(Money())).value_or(paid);
-        });
-    if (list.listed.outcome) {
-        list.amount = amount;
-        list.paid = paid;
-    }
+    return "SELECT a.DOC_DATE, a.DOC_NO, a.PARTY_CODE, p.PARTY_NAME, " + standing.columns +
+           ", (SELECT MIN(l.DOC_NO) " + lead + " AS LEAD_DOCNO, (SELECT MIN(l.FILENO) " + lead +
+           " AS LEAD_FILENO, q.JOURNEY_STRTDT, q.JOURNEY_ENDDT, i.ITN_NAME, "
+           "i.ITN_DURATION, q.NOOF_ADULT, q.NOOF_CHILDREN, "
+           "CASE WHEN a.CONSLT_OPS IS NULL OR a.CONSLT_OPS = 0 THEN NULL ELSE c.CONSULTANT_NAME END AS "
+           "CONSULTANT_NAME, a.DOC_STATUS, a.CREATED_BY, "
+           "a.CREATED_ON, a.UPDATE_BY, a.UPDATE_ON, a.CNCL_BY, a.CNCL_ON "
+           "FROM M_TBL_TRANSACTION a JOIN M_TBL_PARTY p ON p.PARTY_CODE = a.PARTY_CODE "
+           "LEFT JOIN M_TBL_CONSULTANT_OP c ON c.CONSULTANT_CODE = a.CONSLT_OPS" +
+           standing.join + quotation + " WHERE " + where +
+           " AND (c.CONSULTANT_CODE IS NOT NULL OR a.CONSLT_OPS IS NULL OR a.CONSLT_OPS = 0)"
+           " ORDER BY a.DOC_DATE DESC, a.DOC_NO DESC";
+}
+
+QColor bookingColour(const ListedValues &q) { return approvedCancelledColour(q.text(QStringLiteral("DOC_STATUS")), true); }
+
+// The amounts and payments of the listed bookings, added as they are read.
+RowSeen summedInto(BookingList &list)
+{
+    return [&list](const ListedValues &q) {
+        list.amount = list.amount.plus(Money::fromValue(q.value(QStringLiteral("SUM_DB"))).value_or(Money()))
+                          .value_or(list.amount);
+        list.paid = list.paid.plus(Money::fromValue(q.value(QStringLiteral("SUM_CR"))).value_or(Money()))
+                        .value_or(list.paid);
+    };
+}
+
+} // namespace
+
+BookingList readBookingList(QSqlDatabase db, const CodeList &codes, const BookingListFilter &filter)
+{
+    BookingList list;
+    QVariantList values;
+    const std::optional<QString> statement = bookingStatement(codes, filter, values);
+    if (!statement)
+        return list;
+    list.listed = readListRows(db, *statement, values, bookingListColumns(), bookingColour, summedInto(list));
+    if (!list.listed.outcome)
+        list.amount = list.paid = Money();
+    return list;
+}
+
+BookingList readBookings(QSqlDatabase db, const CodeList &codes, const BookingListFilter &filter,
+                         const ListRowSink &sink)
+{
+    BookingList list;
+    QVariantList values;
+    const std::optional<QString> statement = bookingStatement(codes, filter, values);
+    if (!statement)
+        return list;
+    list.listed.outcome =
+        readListRowsInto(db, *statement, values, bookingListColumns(), {bookingColour, summedInto(list), {}}, sink);
+    if (!list.listed.outcome)
+        list.amount = list.paid = Money();
     return list;
 }
 

@@ -30,6 +30,10 @@ struct BookingList {
 // window costs the same however long the ledger. A box without a whole
 // number lists nothing.
 BookingList readBookingList(QSqlDatabase db, const CodeList &codes, const BookingListFilter &filter);
+// The same with the listed rows handed to `sink` as they are read, each in
+// one string; the list's rows are left empty.
+BookingList readBookings(QSqlDatabase db, const CodeList &codes, const BookingListFilter &filter,
+                         const ListRowSink &sink);
 
 // The rows of the code list per party by their own dates, in party name order.
 ListRows readBookingPartySums(QSqlDatabase db, const CodeList &codes, const BookingListFilter &filter);

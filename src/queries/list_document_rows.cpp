@@ -6,7 +6,7 @@
 #include "db/row_cursor.h"
 #include "db/sql.h"
 #include "db/sql_reads.h"
-#include "postings/bank/bank_lists.h"
+#include "db/text_row.h"
 #include <QSqlQuery>
 
 namespace document_list {

@@ -1,6 +1,4 @@
 #include "queries/list_frdb01_rows.h"
-#include "app/list_totals.h"
-#include <tuple>
 
 namespace {
 
@@ -15,14 +13,9 @@ bool receiptConditions(const ReceiptListFilter &filter, QString &where, QVariant
     case ReceiptOption::All:
         return true;
     case ReceiptOption::Party:
-    case ReceiptOption::Booking: {
-        const std::optional<qint64> number = typedWholeNumber(filter.typed);
-        if (!number)
-            return false;
-        where += filter.option == ReceiptOption::Party ? " AND a.PARTY_CODE = ?" : " AND a.IN_DOCNO = ?";
-        values << *number;
-        return true;
-    }
+        return addTypedNumber(filter.typed, "a.PARTY_CODE", where, values);
+    case ReceiptOption::Booking:
+        return addTypedNumber(filter.typed, "a.IN_DOCNO", where, values);
     case ReceiptOption::Bank:
         // The chosen name selects that name alone: a wild card in a bank's
         // name is a character of it. Names compare as the office typed them,
@@ -92,99 +85,28 @@ const QList<ListColumn> &receiptStatusColumns()
     return columns;
 }
 
-namespace {
-
-// The status, then the party's and the bank's place in the order of their names.
-using StatusKey = QString;
-using PartyKey = std::tuple<qint64, qint64, QString>;
-using BankKey = std::tuple<qint64, QString, QString>;
-
-QString keyOf(const QVariant &value) { return value.isNull() ? QString() : "V" + value.toString(); }
-
-// The groups as a totals grid's rows: numbered where the grid numbers them,
-// the sum in the amount column, coloured by their status.
-QList<ListedRow> totalsRows(const QList<SummedGroup> &groups, const QList<ListColumn> &columns)
-{
-    QList<ListedRow> rows;
-    for (const SummedGroup &group : groups) {
-        ListedRow row{group.cells, {}};
-        for (int c = 0; c < columns.size(); ++c) {
-            if (columns[c].format == CellFormat::Serial)
-                row.cells[c] = QString::number(rows.size() + 1);
-            else if (columns[c].field == "GRAND_TOTAL")
-                row.cells[c] = group.sum.amountText();
-            else if (columns[c].field == "DOC_STATUS")
-                row.back = approvedCancelledColour(row.cells[c]);
-        }
-        rows << row;
-    }
-    return rows;
-}
-
-} // namespace
-
 ReceiptsRead readReceipts(QSqlDatabase db, const ReceiptListFilter &filter, const ListRowSink &sink)
 {
-    ReceiptsRead read;
     QString where;
     QVariantList values;
     if (!receiptConditions(filter, where, values))
-        return read;
-    NameOrder parties, banks;
-    if (read.outcome = parties.read(db, "M_TBL_PARTY", "PARTY_NAME"); !read.outcome)
-        return read;
-    if (read.outcome = banks.read(db, "MST_BANK", "BANK_NAME"); !read.outcome)
-        return read;
+        return {};
     // The payment mode and instrument bank joined outer: a receipt without
     // them is not listed but still counts in the totals.
-    const QString statement =
+    static const MoneyList receipts{
         "SELECT a.DOC_DATE, a.DOC_NO, a.IN_DOCNO, a.PARTY_CODE, p.PARTY_NAME, a.GRAND_TOTAL, b.BANK_NAME AS DB_BANK, "
         "m.PAY_MODE, a.INSTR_NO, a.INSTR_DATE, ib.BANK_NAME AS INSTR_BANK, a.REMARKS, a.DOC_STATUS, a.CREATED_BY, "
-        "a.CREATED_ON, a.CNCL_BY, a.CNCL_ON, b.BANK_NAME, "
+        "a.CREATED_ON, a.CNCL_BY, a.CNCL_ON, b.BANK_NAME, 1 AS PARTY_FOUND, "
         "CASE WHEN m.MODE_ID IS NULL OR ib.BANK_ID IS NULL THEN 0 ELSE 1 END AS LISTED FROM M_TBL_TRANSACTION a "
         "JOIN M_TBL_PARTY p ON p.PARTY_CODE = a.PARTY_CODE JOIN MST_BANK b ON b.BANK_ID = a.TO_BANKID "
-        "LEFT JOIN MST_PAYMODE m ON m.MODE_ID = a.PAY_MODEID LEFT JOIN MST_BANK ib ON ib.BANK_ID = a.BANK_ID WHERE " +
-        where + " ORDER BY a.DOC_DATE DESC, a.DOC_NO DESC";
-    GroupSums<PartyKey> byParty;
-    GroupSums<BankKey> byBank;
-    GroupSums<StatusKey> byStatus;
-    ListReadHooks hooks;
-    hooks.colour = docStatusColour;
-    hooks.shown = [](const ListedValues &row) { return row.value("LISTED").toInt() == 1; };
-    hooks.each = [&](const ListedValues &row) {
-        const QVariant amount = row.value("GRAND_TOTAL");
-        const QVariant status = row.value("DOC_STATUS");
-        const QVariant party = row.value("PARTY_NAME");
-        const QVariant bank = row.value("BANK_NAME");
-        byParty.add({parties.placeOf(party), row.value("PARTY_CODE").toLongLong(), keyOf(status)}, amount,
-                    [&] { return listedCells(row, receiptPartyColumns(), 0); });
-        byBank.add({banks.placeOf(bank), keyOf(bank), keyOf(status)}, amount,
-                   [&] { return listedCells(row, receiptBankColumns(), 0); });
-        byStatus.add(keyOf(status), amount, [&] { return listedCells(row, receiptStatusColumns(), 0); });
-    };
-    read.outcome = readListRowsInto(db, statement, values, receiptListColumns(), hooks,
-                                    sink ? sink : ListRowSink([](ListedTextRow &) {}));
-    if (!read.outcome)
-        return read;
-    read.byParty = totalsRows(byParty.groups(), receiptPartyColumns());
-    read.byBank = totalsRows(byBank.groups(), receiptBankColumns());
-    read.byStatus = totalsRows(byStatus.groups(), receiptStatusColumns());
-    return read;
+        "LEFT JOIN MST_PAYMODE m ON m.MODE_ID = a.PAY_MODEID LEFT JOIN MST_BANK ib ON ib.BANK_ID = a.BANK_ID",
+        receiptListColumns(), receiptPartyColumns(), receiptStatusColumns(), &receiptBankColumns()};
+    return readMoneyList(db, receipts, where, values, sink);
 }
 
 ListRows readReceiptList(QSqlDatabase db, const ReceiptListFilter &filter)
 {
-    ListRows list;
-    list.outcome = readReceipts(db, filter, [&list](ListedTextRow &row) {
-                       ListedRow listed;
-                       for (int c = 0; c < row.cells.cellCount(); ++c)
-                           listed.cells << row.cells.text(c);
-                       listed.back = row.back;
-                       list.rows << listed;
-                   }).outcome;
-    if (!list.outcome)
-        list.rows.clear();
-    return list;
+    return keptListRows([&](const ListRowSink &sink) { return readReceipts(db, filter, sink).outcome; });
 }
 
 ListRows readReceiptTotals(QSqlDatabase db, const ReceiptListFilter &filter, ReceiptTotals by)

@@ -1,5 +1,5 @@
 #pragma once
-#include "queries/list_columns.h"
+#include "queries/money_list_rows.h"
 
 // The list of money received against bookings (FRDB01) and its totals per
 // party, per bank paid into and over the whole selection.
@@ -31,8 +31,5 @@ ListRows readReceiptTotals(QSqlDatabase db, const ReceiptListFilter &filter, Rec
 // The list and its three totals from one read of the window: the listed
 // receipts handed to `sink` as they are read (it may be left empty), the
 // totals summed from the same rows.
-struct ReceiptsRead {
-    Outcome outcome;
-    QList<ListedRow> byParty, byBank, byStatus;
-};
+using ReceiptsRead = MoneyListRead;
 ReceiptsRead readReceipts(QSqlDatabase db, const ReceiptListFilter &filter, const ListRowSink &sink);

@@ -7,14 +7,7 @@ using F = CellFormat;
 bool paymentConditions(const PaymentListFilter &filter, QString &where, QVariantList &values)
 {
     where = listConditions(filter.dates, "a", "FTCR01", values);
-    if (!filter.oneParty)
-        return true;
-    const std::optional<qint64> party = typedWholeNumber(filter.typed);
-    if (!party)
-        return false;
-    where += " AND a.PARTY_CODE = ?";
-    values << *party;
-    return true;
+    return !filter.oneParty || addTypedNumber(filter.typed, "a.PARTY_CODE", where, values);
 }
 
 } // namespace
@@ -61,39 +54,39 @@ const QList<ListColumn> &paymentStatusColumns()
     return columns;
 }
 
-ListRows readPaymentList(QSqlDatabase db, const PaymentListFilter &filter)
+MoneyListRead readPayments(QSqlDatabase db, const PaymentListFilter &filter, const ListRowSink &sink)
 {
     QString where;
     QVariantList values;
     if (!paymentConditions(filter, where, values))
         return {};
-    return readListRows(db,
-                        "SELECT a.DOC_DATE, a.DOC_NO, a.IN_DOCNO, a.PARTY_CODE, p.PARTY_NAME, a.GRAND_TOTAL, "
-                        "c.BANK_NAME AS DB_BANK, d.PAY_MODE, a.INSTR_NO, a.INSTR_DATE, a.REMARKS, a.DOC_STATUS, "
-                        "a.CREATED_BY, a.CREATED_ON, a.CNCL_BY, a.CNCL_ON FROM M_TBL_TRANSACTION a "
-                        "JOIN M_TBL_PARTY p ON p.PARTY_CODE = a.PARTY_CODE JOIN MST_BANK c ON c.BANK_ID = a.TO_BANKID "
-                        "JOIN MST_PAYMODE d ON d.MODE_ID = a.PAY_MODEID WHERE " +
-                            where + " ORDER BY a.DOC_DATE DESC, a.DOC_NO DESC",
-                        values, paymentListColumns(), docStatusColour);
+    // Every master joined outer: the status totals count every payment, the
+    // party totals those of a known party, the list those with every master.
+    static const MoneyList payments{
+        "SELECT a.DOC_DATE, a.DOC_NO, a.IN_DOCNO, a.PARTY_CODE, p.PARTY_NAME, a.GRAND_TOTAL, "
+        "c.BANK_NAME AS DB_BANK, d.PAY_MODE, a.INSTR_NO, a.INSTR_DATE, a.REMARKS, a.DOC_STATUS, "
+        "a.CREATED_BY, a.CREATED_ON, a.CNCL_BY, a.CNCL_ON, "
+        "CASE WHEN p.PARTY_CODE IS NULL THEN 0 ELSE 1 END AS PARTY_FOUND, "
+        "CASE WHEN p.PARTY_CODE IS NULL OR c.BANK_ID IS NULL OR d.MODE_ID IS NULL THEN 0 ELSE 1 END AS LISTED "
+        "FROM M_TBL_TRANSACTION a LEFT JOIN M_TBL_PARTY p ON p.PARTY_CODE = a.PARTY_CODE "
+        "LEFT JOIN MST_BANK c ON c.BANK_ID = a.TO_BANKID LEFT JOIN MST_PAYMODE d ON d.MODE_ID = a.PAY_MODEID",
+        paymentListColumns(), paymentPartyColumns(), paymentStatusColumns()};
+    return readMoneyList(db, payments, where, values, sink);
+}
+
+ListRows readPaymentList(QSqlDatabase db, const PaymentListFilter &filter)
+{
+    return keptListRows([&](const ListRowSink &sink) { return readPayments(db, filter, sink).outcome; });
 }
 
 ListRows readPaymentPartyTotals(QSqlDatabase db, const PaymentListFilter &filter)
 {
-    QString where;
-    QVariantList values;
-    if (!paymentConditions(filter, where, values))
-        return {};
-    return readGrandTotals(db, "a.DOC_STATUS, a.PARTY_CODE, p.PARTY_NAME",
-                           "M_TBL_TRANSACTION a JOIN M_TBL_PARTY p ON p.PARTY_CODE = a.PARTY_CODE", where, values,
-                           "p.PARTY_NAME", paymentPartyColumns());
+    const MoneyListRead read = readPayments(db, filter, {});
+    return {read.outcome, read.outcome ? read.byParty : QList<ListedRow>()};
 }
 
 ListRows readPaymentStatusTotals(QSqlDatabase db, const PaymentListFilter &filter)
 {
-    QString where;
-    QVariantList values;
-    if (!paymentConditions(filter, where, values))
-        return {};
-    return readGrandTotals(db, "a.DOC_STATUS", "M_TBL_TRANSACTION a", where, values, "a.DOC_STATUS",
-                           paymentStatusColumns());
+    const MoneyListRead read = readPayments(db, filter, {});
+    return {read.outcome, read.outcome ? read.byStatus : QList<ListedRow>()};
 }

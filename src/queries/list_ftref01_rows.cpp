@@ -1,10 +1,5 @@
 #include "queries/list_ftref01_rows.h"
-#include "app/list_totals.h"
-#include "app/money.h"
-#include "db/date_text.h"
-#include "db/row_cursor.h"
-#include "postings/bank/bank_lists.h"
-#include <tuple>
+#include "queries/money_list_rows.h"
 
 namespace list_ftref01 {
 
@@ -12,98 +7,99 @@ using namespace document_list;
 
 namespace {
 
-// The columns of the read, in the order of the statement.
-enum Column {
-    DocDate, DocNo, Booking, PartyCode, PartyName, Amount, Bank, PayMode, InstrNo, InstrDate, Remarks, Status,
-    CreatedBy, CreatedOn, CancelledBy, CancelledOn, PartyFound, Listed
-};
+using F = CellFormat;
 
-DocumentListRow listedRow(const RowCursor &rows, const DateText &dates, int line)
+const QList<ListColumn> &listColumns()
 {
-    DocumentListRow row;
-    row.status = text(rows, Status);
-    row.cells = {QString::number(line),
-                 trimBlanks(rows.date(DocDate, dates)),
-                 text(rows, DocNo),
-                 text(rows, Booking),
-                 text(rows, PartyCode),
-                 text(rows, PartyName),
-                 amount(rows.value(Amount)),
-                 text(rows, Bank),
-                 text(rows, PayMode),
-                 text(rows, InstrNo),
-                 trimBlanks(rows.date(InstrDate, dates)),
-                 text(rows, Remarks),
-                 row.status,
-                 joined(text(rows, CreatedBy), trimBlanks(rows.dateTime(CreatedOn, dates))),
-                 joined(text(rows, CancelledBy), trimBlanks(rows.dateTime(CancelledOn, dates)))};
-    return row;
+    static const QList<ListColumn> columns = {
+        {"SLNO", 800, "", F::Serial, ""},
+        {"DOCUMNT DT", 1200, "", F::Day, "DOC_DATE"},
+        {"DOCUMNT NO", 1600, "", F::Text, "DOC_NO"},
+        {"CBPT NO", 1500, "", F::Text, "IN_DOCNO"},
+        {"PARTY CODE", 1300, "", F::Text, "PARTY_CODE"},
+        {"PARTY NAME", 3000, "", F::Text, "PARTY_NAME"},
+        {"AMOUNT /-", 2000, "0.00", F::Amount, "GRAND_TOTAL"},
+        {"DB BANK", 2000, "", F::Text, "DB_BANK"},
+        {"PAY MODE", 1500, "", F::Text, "PAY_MODE"},
+        {"INSTRUMNT NO", 1800, "", F::Text, "INSTR_NO"},
+        {"INSTR DT", 1200, "", F::Day, "INSTR_DATE"},
+        {"REMARKS", 3500, "", F::Text, "REMARKS"},
+        {"STATUS", 1000, "", F::Text, "DOC_STATUS"},
+        {"CREATED BY - ON", 4500, "", F::Stamp, "CREATED_BY", "CREATED_ON"},
+        {"CNCL BY - ON", 4500, "", F::Stamp, "CNCL_BY", "CNCL_ON"},
+    };
+    return columns;
 }
 
-QString keyOf(const QVariant &value) { return value.isNull() ? QString() : "V" + value.toString(); }
+const QList<ListColumn> &partyColumns()
+{
+    static const QList<ListColumn> columns = {
+        {"STATUS", 1000, "", F::Text, "DOC_STATUS"},
+        {"PARTY CODE", 1400, "", F::Text, "PARTY_CODE"},
+        {"PARTY NAME", 3000, "", F::Text, "PARTY_NAME"},
+        {"TOTAL AMOUNT", 2000, "0.00", F::Amount, "GRAND_TOTAL"},
+    };
+    return columns;
+}
 
-QList<DocumentTotal> totalsOf(const QList<SummedGroup> &groups)
+const QList<ListColumn> &statusColumns()
+{
+    static const QList<ListColumn> columns = {
+        {"STATUS", 1000, "", F::Text, "DOC_STATUS"},
+        {"TOTAL AMOUNT /-", 2500, "0.00", F::Amount, "GRAND_TOTAL"},
+    };
+    return columns;
+}
+
+// The totals as the refund list's totals grids take them.
+QList<DocumentTotal> totalsOf(const QList<ListedRow> &rows)
 {
     QList<DocumentTotal> totals;
-    for (const SummedGroup &group : groups)
-        totals << DocumentTotal{group.cells.value(0), group.cells.value(1), group.cells.value(2),
-                                group.sum.amountText()};
+    for (const ListedRow &row : rows) {
+        const QStringList &cells = row.cells;
+        if (cells.size() == 4)
+            totals << DocumentTotal{cells[0], cells[1], cells[2], cells[3]};
+        else
+            totals << DocumentTotal{cells.value(0), QString(), QString(), cells.value(1)};
+    }
     return totals;
 }
 
 } // namespace
 
-Read read(QSqlDatabase db, const DocumentListFilter &filter, const DocumentRowSink &sink)
+Read read(QSqlDatabase db, const DocumentListFilter &filter, const ListRowSink &sink)
 {
-    Read read;
     QVariantList values;
     const std::optional<QString> where = conditions(filter, values);
     if (!where)
-        return read;
-    NameOrder parties;
-    if (read.outcome = parties.read(db, "M_TBL_PARTY", "PARTY_NAME"); !read.outcome)
-        return read;
+        return {};
     // The masters joined outer: the status totals count every refund, the
     // party totals those of a known party, the list those with every master.
-    RowCursor rows(db);
-    read.outcome = rows.run(
+    static const MoneyList refunds{
         "SELECT a.DOC_DATE, a.DOC_NO, a.IN_DOCNO, a.PARTY_CODE, b.PARTY_NAME, a.GRAND_TOTAL, "
         "k.BANK_NAME AS DB_BANK, m.PAY_MODE, a.INSTR_NO, a.INSTR_DATE, a.REMARKS, a.DOC_STATUS, "
         "a.CREATED_BY, a.CREATED_ON, a.CNCL_BY, a.CNCL_ON, "
-        "CASE WHEN b.PARTY_CODE IS NULL THEN 0 ELSE 1 END, "
-        "CASE WHEN b.PARTY_CODE IS NULL OR k.BANK_ID IS NULL OR m.MODE_ID IS NULL THEN 0 ELSE 1 END "
+        "CASE WHEN b.PARTY_CODE IS NULL THEN 0 ELSE 1 END AS PARTY_FOUND, "
+        "CASE WHEN b.PARTY_CODE IS NULL OR k.BANK_ID IS NULL OR m.MODE_ID IS NULL THEN 0 ELSE 1 END AS LISTED "
         "FROM M_TBL_TRANSACTION a LEFT JOIN M_TBL_PARTY b ON b.PARTY_CODE = a.PARTY_CODE "
-        "LEFT JOIN MST_BANK k ON k.BANK_ID = a.TO_BANKID LEFT JOIN MST_PAYMODE m ON m.MODE_ID = a.PAY_MODEID "
-        "WHERE " + *where + " ORDER BY a.DOC_DATE DESC, a.DOC_NO DESC",
-        values);
-    if (!read.outcome)
-        return read;
-    GroupSums<std::tuple<qint64, qint64, QString>> byParty;
-    GroupSums<QString> byStatus;
-    const DateText dates;
-    int line = 0;
-    while (rows.next()) {
-        const QVariant amount = rows.value(Amount);
-        const QVariant status = rows.value(Status);
-        byStatus.add(keyOf(status), amount, [&] { return QStringList{text(rows, Status)}; });
-        if (rows.value(PartyFound).toInt() == 1)
-            byParty.add({parties.placeOf(rows.value(PartyName)), rows.value(PartyCode).toLongLong(), keyOf(status)},
-                        amount, [&] { return QStringList{text(rows, Status), text(rows, PartyCode), text(rows, PartyName)}; });
-        if (sink && rows.value(Listed).toInt() == 1)
-            sink(listedRow(rows, dates, ++line));
-    }
-    read.outcome = rows.end();
-    if (!read.outcome)
-        return read;
-    read.byParty = totalsOf(byParty.groups());
-    read.byStatus = totalsOf(byStatus.groups());
-    return read;
+        "LEFT JOIN MST_BANK k ON k.BANK_ID = a.TO_BANKID LEFT JOIN MST_PAYMODE m ON m.MODE_ID = a.PAY_MODEID",
+        listColumns(), partyColumns(), statusColumns()};
+    const MoneyListRead listed = readMoneyList(db, refunds, *where, values, sink);
+    if (!listed.outcome)
+        return {listed.outcome, {}, {}};
+    return {listed.outcome, totalsOf(listed.byParty), totalsOf(listed.byStatus)};
 }
 
 DocumentListRead rows(QSqlDatabase db, const DocumentListFilter &filter)
 {
     DocumentListRead listed;
-    listed.outcome = read(db, filter, [&listed](DocumentListRow &&row) { listed.rows << std::move(row); }).outcome;
+    listed.outcome = read(db, filter, [&listed](ListedTextRow &row) {
+                         DocumentListRow kept;
+                         for (int c = 0; c < row.cells.cellCount(); ++c)
+                             kept.cells << row.cells.text(c);
+                         kept.status = kept.cells.value(12);
+                         listed.rows << std::move(kept);
+                     }).outcome;
     if (!listed.outcome)
         listed.rows.clear();
     return listed;

@@ -1,4 +1,5 @@
 #pragma once
+#include "app/list_rows.h"
 #include "queries/list_document_rows.h"
 
 // The list of refunds received from parties (the FTREF01 row of each refund
@@ -22,12 +23,12 @@ DocumentTotalsRead totalsByParty(QSqlDatabase db, const DocumentListFilter &filt
 DocumentTotalsRead totalsByStatus(QSqlDatabase db, const DocumentListFilter &filter);
 
 // The list and both totals from one read of the window: the listed refunds
-// handed to `sink` as they are read (it may be left empty), the totals summed
-// from the same rows.
+// handed to `sink` as they are read, each in one string (it may be left
+// empty), the totals summed from the same rows.
 struct Read {
     Outcome outcome;
     QList<DocumentTotal> byParty, byStatus;
 };
-Read read(QSqlDatabase db, const DocumentListFilter &filter, const document_list::DocumentRowSink &sink);
+Read read(QSqlDatabase db, const DocumentListFilter &filter, const ListRowSink &sink);
 
 } // namespace list_ftref01

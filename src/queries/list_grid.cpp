@@ -11,21 +11,6 @@ void styleListGrid(VbGrid *grid)
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
 }
 
-void layOutList(VbGrid *grid, const QList<ListColumn> &columns)
-{
-    QStringList captions{QString()};
-    QList<int> widths{120};
-    for (const ListColumn &column : columns) {
-        captions << column.caption;
-        widths << column.width;
-    }
-    grid->setLayout(captions, widths, 1);
-    for (int c = 1; c <= columns.size(); ++c) {
-        grid->setColumnAlignment(c, Qt::AlignLeft | Qt::AlignBottom);
-        grid->setTextMatrix(1, c, columns[c - 1].empty);
-    }
-}
-
 void fillList(VbGrid *grid, const QList<ListColumn> &columns, QList<ListedRow> &&rows)
 {
     if (rows.isEmpty())
@@ -50,21 +35,14 @@ void fillList(VbGrid *grid, const QList<ListColumn> &columns, QList<ListedRow> &
     grid->addRow();
 }
 
-void ListFiller::add(ListedTextRow &listed)
+ListingConfig escClosedList(const QString &objectName, const QString &caption, int totalsGrids)
 {
-    VbGridModel::Row row;
-    row.reserve(listed.cells.characterCount(), 1 + listed.cells.cellCount());
-    row.append(QString()); // the fixed column
-    row.appendCells(listed.cells);
-    row.back = listed.back;
-    m_rows.push_back(std::move(row));
-}
-
-int ListFiller::finish()
-{
-    const int count = m_grid->replaceBlankRow(std::move(m_rows));
-    m_rows = {};
-    return count;
+    ListingConfig config;
+    config.objectName = objectName;
+    config.caption = caption;
+    config.totalsGrids = totalsGrids;
+    config.escCloses = true;
+    return config;
 }
 
 void writeTotalsRow(VbGrid *grid, const QStringList &cells)

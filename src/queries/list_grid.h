@@ -1,33 +1,20 @@
 #pragma once
-#include "app/vb_grid_model.h"
+#include "app/list_grid_fill.h"
+#include "app/listing_form.h"
 #include "queries/list_columns.h"
-#include <vector>
 
 class VbGrid;
 
 // The look of the lists' grids: Arial 8.25 pt on &HFFFFC0, a narrow fixed
 // first column, every other column left and bottom aligned.
 void styleListGrid(VbGrid *grid);
-// The empty layout: the captions and row 1 with each column's empty text, no colour.
-void layOutList(VbGrid *grid, const QList<ListColumn> &columns);
 // The listed rows from row 1 on in their colours and one blank row after
 // them; a null cell of the first row keeps its empty text. Nothing listed
 // keeps the empty layout.
 void fillList(VbGrid *grid, const QList<ListColumn> &columns, QList<ListedRow> &&rows);
-// Fills a laid-out list grid in one pass: add() takes each row as it is
-// read; finish() puts them after the caption row in their colours, with one
-// blank row after them. Without a row the grid keeps its empty layout.
-class ListFiller {
-public:
-    explicit ListFiller(VbGrid *grid) : m_grid(grid) {}
-    void add(ListedTextRow &row);
-    // The number of rows put in the grid.
-    int finish();
-
-private:
-    VbGrid *m_grid;
-    std::vector<VbGridModel::Row> m_rows;
-};
+// The setup of a list of the queries menu that Esc closes, with `totalsGrids`
+// totals grids beside its list.
+ListingConfig escClosedList(const QString &objectName, const QString &caption, int totalsGrids);
 
 // Row 1 of a totals grid written over its empty layout.
 void writeTotalsRow(VbGrid *grid, const QStringList &cells);

@@ -63,29 +63,6 @@ void styleDetail(VbGrid *grid, int wrapColumn)
 
 void styleTotals(VbGrid *grid) { style(grid); }
 
-void layOutEmpty(VbGrid *grid, const QStringList &captions, const QList<int> &widths, int amountColumn,
-                 Qt::Alignment vertical)
-{
-    grid->setLayout(captions, widths, 1);
-    for (int c = 1; c < grid->columnCount(); ++c)
-        grid->setColumnAlignment(c, Qt::AlignLeft | vertical);
-    grid->setTextMatrix(1, amountColumn, "0.00");
-}
-
-void DetailFiller::add(BankListRow &&listed)
-{
-    VbGridModel::Row row = listRow(listed.cells);
-    row.back = rowColour(listed.status);
-    m_rows.push_back(std::move(row));
-}
-
-int DetailFiller::finish()
-{
-    const int count = m_grid->replaceBlankRow(std::move(m_rows));
-    m_rows = {};
-    return count;
-}
-
 void fillTotals(VbGrid *grid, const QList<BankTotal> &totals, bool withBank)
 {
     int row = 1;

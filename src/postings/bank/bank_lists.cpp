@@ -2,8 +2,6 @@
 #include "app/listing_query.h"
 #include "app/money.h"
 #include "app/list_totals.h"
-#include "db/date_text.h"
-#include "db/row_cursor.h"
 #include "db/sql.h"
 #include "db/sql_reads.h"
 #include <QSqlQuery>
@@ -30,21 +28,6 @@ QString sharedConditions(const BankListFilter &filter, QVariantList &values)
     return where;
 }
 
-QString text(const RowCursor &rows, int column) { return trimBlanks(rows.text(column)); }
-
-QString amount(const QVariant &value)
-{
-    if (value.isNull())
-        return {};
-    const std::optional<Money> money = Money::fromValue(value);
-    return money ? money->amountText() : trimBlanks(value.toString());
-}
-
-QString onBy(const RowCursor &rows, int on, const DateText &dates, int by)
-{
-    return trimBlanks(rows.dateTime(on, dates)) + " - " + text(rows, by);
-}
-
 QString keyOf(const QVariant &value) { return value.isNull() ? QString() : "V" + value.toString(); }
 
 // The totals of one read: every row with a known bank counts, listed or not.
@@ -53,14 +36,14 @@ class BankSums {
 public:
     Outcome readBankOrder(const QSqlDatabase &db) { return m_banks.read(db, "MST_BANK", "BANK_NAME"); }
 
-    void add(const RowCursor &rows, int status, int bank, int amount)
+    void add(const ListedValues &row)
     {
-        const QVariant statusValue = rows.value(status);
-        const QVariant bankValue = rows.value(bank);
-        const QVariant figure = rows.value(amount);
-        m_byBank.add({keyOf(statusValue), m_banks.placeOf(bankValue), keyOf(bankValue)}, figure,
-                     [&] { return QStringList{text(rows, status), text(rows, bank)}; });
-        m_byStatus.add(keyOf(statusValue), figure, [&] { return QStringList{text(rows, status)}; });
+        const QVariant status = row.value(QStringLiteral("DOC_STATUS"));
+        const QVariant bank = row.value(QStringLiteral("BANK_NAME"));
+        const QVariant figure = row.value(QStringLiteral("GRAND_TOTAL"));
+        m_byBank.add({keyOf(status), m_banks.placeOf(bank), keyOf(bank)}, figure,
+                     [&] { return QStringList{trimBlanks(status.toString()), trimBlanks(bank.toString())}; });
+        m_byStatus.add(keyOf(status), figure, [&] { return QStringList{trimBlanks(status.toString())}; });
     }
 
     void finish(BankListRead &read) const
@@ -77,45 +60,79 @@ private:
     GroupSums<QString> m_byStatus;
 };
 
-// Runs one list's read: `statement` selects the rows of `where`, then the
-// flag of the rows the list shows; `row` makes a shown row's cells.
-BankListRead readBankList(QSqlDatabase db, const QString &statement, const QVariantList &values, int statusColumn,
-                          int bankColumn, int amountColumn, const BankRowSink &sink,
-                          const std::function<BankListRow(const RowCursor &rows, const DateText &dates)> &row)
+// Runs one list's read: `statement` selects the rows of `where`, with LISTED
+// (1 for the rows the list shows) and each row's own BANK_NAME; the shown
+// rows are handed to `sink`, every row is summed.
+BankListRead readBankList(QSqlDatabase db, const QString &statement, const QVariantList &values,
+                          const QList<ListColumn> &columns, const ListRowSink &sink)
 {
     BankListRead read;
     BankSums sums;
     if (read.outcome = sums.readBankOrder(db); !read.outcome)
         return read;
-    RowCursor rows(db);
-    if (read.outcome = rows.run(statement, values); !read.outcome)
-        return read;
-    const int shownColumn = rows.columnOf("LISTED");
-    const DateText dates;
-    while (rows.next()) {
-        sums.add(rows, statusColumn, bankColumn, amountColumn);
-        if (sink && rows.value(shownColumn).toInt() == 1)
-            sink(row(rows, dates));
-    }
-    if (read.outcome = rows.end(); read.outcome)
+    ListReadHooks hooks;
+    hooks.colour = docStatusColour;
+    hooks.shown = [](const ListedValues &row) { return row.value(QStringLiteral("LISTED")).toInt() == 1; };
+    hooks.each = [&sums](const ListedValues &row) { sums.add(row); };
+    read.outcome = readListRowsInto(db, statement, values, columns, hooks, sink ? sink : ListRowSink([](ListedTextRow &) {}));
+    if (read.outcome)
         sums.finish(read);
     return read;
 }
 
-} // namespace
-
-QString trimBlanks(const QString &text)
+// The listed rows as bankPostingRows and bankTransferRows hand them over.
+ListRowSink bankRowsOf(const BankRowSink &sink, int statusColumn)
 {
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text[first] == QLatin1Char(' '))
-        ++first;
-    while (last > first && text[last - 1] == QLatin1Char(' '))
-        --last;
-    return first == 0 && last == text.size() ? text : text.mid(first, last - first);
+    return [sink, statusColumn](ListedTextRow &listed) {
+        BankListRow row;
+        for (int c = 0; c < listed.cells.cellCount(); ++c)
+            row.cells << listed.cells.text(c);
+        row.status = row.cells.value(statusColumn);
+        sink(std::move(row));
+    };
 }
 
-BankListRead bankPostings(QSqlDatabase db, const BankListFilter &filter, const BankRowSink &sink)
+using F = CellFormat;
+
+} // namespace
+
+const QList<ListColumn> &bankPostingColumns()
+{
+    static const QList<ListColumn> columns = {
+        {"DOCUMNT DATE", 1300, "", F::Day, "DOC_DATE"},
+        {"DOCUMNT NO", 1500, "", F::Text, "DOC_NO"},
+        {"BANK NAME", 2500, "", F::Text, "BANK_NAME"},
+        {"ACCOUNT DESC", 2500, "", F::Text, "ACCOUNT_DESC"},
+        {"REMARKS", 3000, "", F::Text, "REMARKS"},
+        {"AMOUNT INR /-", 1800, "0.00", F::Amount, "GRAND_TOTAL"},
+        {"STATUS", 1200, "", F::Text, "DOC_STATUS"},
+        {"UPDATE ON - BY", 3000, "", F::OnBy, "UPDATE_ON", "UPDATE_BY"},
+        {"CNCLD ON - BY", 3000, "", F::OnBy, "CNCL_ON", "CNCL_BY"},
+        {"REASON FOR CANCEL", 3000, "", F::Text, "REASON_CNCL"},
+    };
+    return columns;
+}
+
+const QList<ListColumn> &bankTransferColumns()
+{
+    static const QList<ListColumn> columns = {
+        {"SLNO NO", 800, "", F::Serial, ""},
+        {"DOCUMNT NO", 1300, "", F::Text, "DOC_NO"},
+        {"DOCUMNT DT", 1300, "", F::Day, "DOC_DATE"},
+        // The description and the remarks as one text; a missing part is empty.
+        {"DESCRIPTION", 4000, "", F::Joined, "DOC_DESC", "REMARKS"},
+        {"AMOUNT INR /-", 2000, "0.00", F::Amount, "GRAND_TOTAL"},
+        {"FRM BANK", 2000, "", F::Text, "BANK_NAME"},
+        {"TO BANK", 2000, "", F::Text, "PARTNER_BANK"},
+        {"STATUS", 1000, "", F::Text, "DOC_STATUS"},
+        {"UPDATE ON - BY", 3000, "", F::OnBy, "UPDATE_ON", "UPDATE_BY"},
+        {"CNCLD ON - BY", 3000, "", F::OnBy, "CNCL_ON", "CNCL_BY"},
+        {"REASON FOR CANCEL", 3000, "", F::Text, "REASON_CNCL"},
+    };
+    return columns;
+}
+
+BankListRead readBankPostings(QSqlDatabase db, const BankListFilter &filter, const ListRowSink &sink)
 {
     QVariantList values;
     const QString where = sharedConditions(filter, values);
@@ -128,17 +145,10 @@ BankListRead bankPostings(QSqlDatabase db, const BankListFilter &filter, const B
         "FROM M_TBL_TRANSACTION a JOIN MST_BANK b ON b.BANK_ID = a.TO_BANKID "
         "LEFT JOIN M_TBL_DOCUMENTACCOUNT_COMB c ON c.DOC_CODE = a.DOC_CODE AND c.ACC_CODE = a.TO_ACC WHERE " +
         where + " ORDER BY a.DOC_DATE DESC, a.DOC_NO DESC";
-    return readBankList(db, statement, values, 6, 2, 5, sink, [](const RowCursor &rows, const DateText &dates) {
-        BankListRow row;
-        row.status = text(rows, 6);
-        row.cells = {trimBlanks(rows.date(0, dates)), text(rows, 1), text(rows, 2), text(rows, 3), text(rows, 4),
-                     amount(rows.value(5)), row.status, onBy(rows, 7, dates, 8), onBy(rows, 9, dates, 10),
-                     text(rows, 11)};
-        return row;
-    });
+    return readBankList(db, statement, values, bankPostingColumns(), sink);
 }
 
-BankListRead bankTransfers(QSqlDatabase db, const BankListFilter &filter, const BankRowSink &sink)
+BankListRead readBankTransfers(QSqlDatabase db, const BankListFilter &filter, const ListRowSink &sink)
 {
     QVariantList values;
     const QString where = sharedConditions(filter, values);
@@ -146,24 +156,25 @@ BankListRead bankTransfers(QSqlDatabase db, const BankListFilter &filter, const 
     // It and its bank are joined outer: a transfer without them is not
     // listed but still counts in the totals.
     const QString statement =
-        "SELECT a.DOC_NO, a.DOC_DATE, a.DOC_DESC, a.REMARKS, a.GRAND_TOTAL, b.BANK_NAME, pb.BANK_NAME, "
+        "SELECT a.DOC_NO, a.DOC_DATE, a.DOC_DESC, a.REMARKS, a.GRAND_TOTAL, b.BANK_NAME, pb.BANK_NAME AS PARTNER_BANK, "
         "a.DOC_STATUS, a.UPDATE_ON, a.UPDATE_BY, a.CNCL_ON, a.CNCL_BY, a.REASON_CNCL, "
         "CASE WHEN pb.BANK_ID IS NULL THEN 0 ELSE 1 END AS LISTED "
         "FROM M_TBL_TRANSACTION a JOIN MST_BANK b ON b.BANK_ID = a.TO_BANKID "
         "LEFT JOIN M_TBL_TRANSACTION p ON p.DOC_CODE = a.IN_DOCCODE AND p.DOC_NO = a.IN_DOCNO "
         "LEFT JOIN MST_BANK pb ON pb.BANK_ID = p.TO_BANKID WHERE " +
         where + " ORDER BY a.DOC_DATE, a.DOC_NO";
-    int line = 0;
-    return readBankList(db, statement, values, 7, 5, 4, sink, [&line](const RowCursor &rows, const DateText &dates) {
-        BankListRow row;
-        row.status = text(rows, 7);
-        // The description and the remarks as one text; a missing part is empty.
-        const QString description = trimBlanks(rows.text(2) + ", " + rows.text(3));
-        row.cells = {QString::number(++line), text(rows, 0), trimBlanks(rows.date(1, dates)), description,
-                     amount(rows.value(4)), text(rows, 5), text(rows, 6), row.status, onBy(rows, 8, dates, 9),
-                     onBy(rows, 10, dates, 11), text(rows, 12)};
-        return row;
-    });
+    return readBankList(db, statement, values, bankTransferColumns(), sink);
+}
+
+BankListRead bankPostings(QSqlDatabase db, const BankListFilter &filter, const BankRowSink &sink)
+{
+    return readBankPostings(db, filter, sink ? bankRowsOf(sink, bank_lists::kPostingStatusColumn - 1) : ListRowSink());
+}
+
+BankListRead bankTransfers(QSqlDatabase db, const BankListFilter &filter, const BankRowSink &sink)
+{
+    return readBankTransfers(db, filter,
+                             sink ? bankRowsOf(sink, bank_lists::kTransferStatusColumn - 1) : ListRowSink());
 }
 
 Outcome bankPostingRows(QSqlDatabase db, const BankListFilter &filter, const BankRowSink &sink)
@@ -178,13 +189,13 @@ Outcome bankTransferRows(QSqlDatabase db, const BankListFilter &filter, const Ba
 
 BankTotalsRead bankTotalsByBank(QSqlDatabase db, const BankListFilter &filter)
 {
-    const BankListRead read = bankPostings(db, filter, {});
+    const BankListRead read = readBankPostings(db, filter, {});
     return {read.outcome, read.outcome ? read.byBank : QList<BankTotal>()};
 }
 
 BankTotalsRead bankTotalsByStatus(QSqlDatabase db, const BankListFilter &filter)
 {
-    const BankListRead read = bankPostings(db, filter, {});
+    const BankListRead read = readBankPostings(db, filter, {});
     return {read.outcome, read.outcome ? read.byStatus : QList<BankTotal>()};
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 #include "db/outcome.h"
+#include "app/list_rows.h"
+#include "db/text_row.h"
 #include <QDate>
 #include <QList>
 #include <QSqlDatabase>
@@ -36,10 +38,12 @@ namespace bank_lists {
 inline constexpr int kPostingColumns = 11;       // the fixed column included
 inline constexpr int kPostingRemarksColumn = 5;
 inline constexpr int kPostingAmountColumn = 6;
+inline constexpr int kPostingStatusColumn = 7;
 inline constexpr int kTransferColumns = 12;
 inline constexpr int kTransferNumberColumn = 2;
 inline constexpr int kTransferDescriptionColumn = 4;
 inline constexpr int kTransferAmountColumn = 5;
+inline constexpr int kTransferStatusColumn = 8;
 } // namespace bank_lists
 
 // The bank postings of the filter, newest first: DOCUMNT DATE, DOCUMNT NO,
@@ -79,6 +83,13 @@ struct BankListRead {
 };
 BankListRead bankPostings(QSqlDatabase db, const BankListFilter &filter, const BankRowSink &sink);
 BankListRead bankTransfers(QSqlDatabase db, const BankListFilter &filter, const BankRowSink &sink);
+// The same with the listed rows as a grid takes them, each in one string.
+BankListRead readBankPostings(QSqlDatabase db, const BankListFilter &filter, const ListRowSink &sink);
+BankListRead readBankTransfers(QSqlDatabase db, const BankListFilter &filter, const ListRowSink &sink);
+
+// The detail grids' columns from column 1 on, as the two reads fill them.
+const QList<ListColumn> &bankPostingColumns();
+const QList<ListColumn> &bankTransferColumns();
 
 struct BankNamesRead {
     Outcome outcome;
@@ -89,6 +100,3 @@ struct BankNamesRead {
 BankNamesRead bankFilterNames(QSqlDatabase db);
 // The distinct statuses of the rows of these codes, trimmed, in order.
 BankNamesRead bankListStatuses(QSqlDatabase db, const QStringList &docCodes);
-
-// Text with its leading and trailing blanks removed (and nothing else).
-QString trimBlanks(const QString &text);

@@ -1,6 +1,5 @@
 #include "postings/bank/frm_LstBankPostings.h"
 #include "app/busy_cursor.h"
-#include "app/message_service.h"
 #include "app/vb_grid.h"
 #include "postings/bank/bank_list_grids.h"
 #include <QComboBox>
@@ -28,21 +27,24 @@ ListingConfig configOf(BankTwin twin)
     return config;
 }
 
+BankListSetup setup()
+{
+    return {bankPostingColumns(),
+            bank_lists::kPostingRemarksColumn,
+            {{"STATUS", 1200}, {"BANK NAME", 2500}, {"AMOUNT INR /-", 2000, "0.00"}},
+            {{"STATUS", 1200}, {"AMOUNT INR /-", 2500, "0.00"}},
+            Qt::AlignVCenter,
+            readBankPostings};
+}
+
 } // namespace
 
 frm_LstBankPostings::frm_LstBankPostings(AppContext &context, BankTwin twin, QWidget *parent)
-    : ListingForm(context, configOf(twin), parent), m_code(bankTwin(twin).code), m_twin(twin)
+    : BankListForm(context, configOf(twin), setup(), parent), m_code(bankTwin(twin).code), m_twin(twin)
 {
     buildFilters();
-    bank_list_grids::styleDetail(grid(1), bank_lists::kPostingRemarksColumn);
-    bank_list_grids::styleTotals(grid(2));
-    bank_list_grids::styleTotals(grid(3));
     Load_BankDetails();
-    Load_EmptyGrid1();
-    Load_EmptyGrid2();
-    Load_EmptyGrid3();
-    Load_Status();
-    findChild<QDateEdit *>("txt_FrmDate")->setFocus();
+    start();
 }
 
 void frm_LstBankPostings::buildFilters()
@@ -65,13 +67,6 @@ void frm_LstBankPostings::buildFilters()
         setTabOrder(order[i - 1], order[i]);
 }
 
-bool frm_LstBankPostings::readOk(const Outcome &outcome)
-{
-    if (!outcome)
-        context().messages->info(this, outcome.error);
-    return outcome.ok;
-}
-
 void frm_LstBankPostings::Load_BankDetails()
 {
     m_bank->clear();
@@ -86,20 +81,6 @@ void frm_LstBankPostings::Load_BankDetails()
     m_bank->setCurrentIndex(0);
 }
 
-void frm_LstBankPostings::Load_Status()
-{
-    statusBox()->clear();
-    BankNamesRead read;
-    {
-        BusyCursor busy;
-        read = bankListStatuses(context().db, {m_code});
-    }
-    if (!readOk(read.outcome) || read.names.isEmpty())
-        return;
-    statusBox()->addItems(read.names);
-    statusBox()->setCurrentIndex(0);
-}
-
 BankListFilter frm_LstBankPostings::currentFilter() const
 {
     BankListFilter filter;
@@ -111,54 +92,3 @@ BankListFilter frm_LstBankPostings::currentFilter() const
     return filter;
 }
 
-void frm_LstBankPostings::Load_EmptyGrid1()
-{
-    bank_list_grids::layOutEmpty(grid(1),
-                                 {"", "DOCUMNT DATE", "DOCUMNT NO", "BANK NAME", "ACCOUNT DESC", "REMARKS",
-                                  "AMOUNT INR /-", "STATUS", "UPDATE ON - BY", "CNCLD ON - BY", "REASON FOR CANCEL"},
-                                 {120, 1300, 1500, 2500, 2500, 3000, 1800, 1200, 3000, 3000, 3000},
-                                 bank_lists::kPostingAmountColumn);
-}
-
-void frm_LstBankPostings::Load_EmptyGrid2()
-{
-    bank_list_grids::layOutEmpty(grid(2), {"", "STATUS", "BANK NAME", "AMOUNT INR /-"}, {120, 1200, 2500, 2000}, 3);
-}
-
-void frm_LstBankPostings::Load_EmptyGrid3()
-{
-    bank_list_grids::layOutEmpty(grid(3), {"", "STATUS", "AMOUNT INR /-"}, {120, 1200, 2500}, 2, Qt::AlignBottom);
-}
-
-void frm_LstBankPostings::Load_Grid1()
-{
-    Load_EmptyGrid1();
-    Load_EmptyGrid2();
-    Load_EmptyGrid3();
-    int listed = 0;
-    {
-        BusyCursor busy;
-        bank_list_grids::DetailFiller filler(grid(1));
-        m_read = bankPostings(context().db, currentFilter(), [&filler](BankListRow &&row) { filler.add(std::move(row)); });
-        if (m_read.outcome)
-            listed = filler.finish();
-    }
-    if (!readOk(m_read.outcome) || listed == 0)
-        return;
-    Load_Grid2();
-    Load_Grid3();
-}
-
-void frm_LstBankPostings::Load_Grid2()
-{
-    Load_EmptyGrid2();
-    if (m_read.outcome)
-        bank_list_grids::fillTotals(grid(2), m_read.byBank, true);
-}
-
-void frm_LstBankPostings::Load_Grid3()
-{
-    Load_EmptyGrid3();
-    if (m_read.outcome)
-        bank_list_grids::fillTotals(grid(3), m_read.byStatus, false);
-}

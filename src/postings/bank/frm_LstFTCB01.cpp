@@ -1,6 +1,5 @@
 #include "postings/bank/frm_LstFTCB01.h"
 #include "app/busy_cursor.h"
-#include "app/message_service.h"
 #include "app/number_text.h"
 #include "app/vb_grid.h"
 #include "postings/bank/bank_list_grids.h"
@@ -27,20 +26,24 @@ ListingConfig config()
     return config;
 }
 
+BankListSetup setup()
+{
+    return {bankTransferColumns(),
+            bank_lists::kTransferDescriptionColumn,
+            {{"STATUS", 1000}, {"BANK NAME", 3000}, {"AMOUNT INR /-", 2500, "0.00"}},
+            {{"STATUS", 1000}, {"AMOUNT INR /-", 3000, "0.00"}},
+            Qt::AlignBottom,
+            readBankTransfers};
+}
+
 } // namespace
 
-frm_LstFTCB01::frm_LstFTCB01(AppContext &context, QWidget *parent) : ListingForm(context, config(), parent)
+frm_LstFTCB01::frm_LstFTCB01(AppContext &context, QWidget *parent)
+    : BankListForm(context, config(), setup(), parent)
 {
     buildFilters();
-    bank_list_grids::styleDetail(grid(1), bank_lists::kTransferDescriptionColumn);
-    bank_list_grids::styleTotals(grid(2));
-    bank_list_grids::styleTotals(grid(3));
     Load_DocCode();
-    Load_EmptyGrid1();
-    Load_EmptyGrid2();
-    Load_EmptyGrid3();
-    Load_Status();
-    findChild<QDateEdit *>("txt_FrmDate")->setFocus();
+    start();
 }
 
 void frm_LstFTCB01::buildFilters()
@@ -58,13 +61,6 @@ void frm_LstFTCB01::buildFilters()
         setTabOrder(order[i - 1], order[i]);
 }
 
-bool frm_LstFTCB01::readOk(const Outcome &outcome)
-{
-    if (!outcome)
-        context().messages->info(this, outcome.error);
-    return outcome.ok;
-}
-
 void frm_LstFTCB01::Load_DocCode()
 {
     m_docCode->clear();
@@ -72,19 +68,7 @@ void frm_LstFTCB01::Load_DocCode()
     m_docCode->setCurrentIndex(0);
 }
 
-void frm_LstFTCB01::Load_Status()
-{
-    statusBox()->clear();
-    BankNamesRead read;
-    {
-        BusyCursor busy;
-        read = bankListStatuses(context().db, kTransferCodes);
-    }
-    if (!readOk(read.outcome) || read.names.isEmpty())
-        return;
-    statusBox()->addItems(read.names);
-    statusBox()->setCurrentIndex(0);
-}
+QStringList frm_LstFTCB01::statusCodes() const { return kTransferCodes; }
 
 BankListFilter frm_LstFTCB01::currentFilter() const
 {
@@ -96,60 +80,10 @@ BankListFilter frm_LstFTCB01::currentFilter() const
     return filter;
 }
 
-void frm_LstFTCB01::Load_EmptyGrid1()
+void frm_LstFTCB01::listed(int count)
 {
-    bank_list_grids::layOutEmpty(grid(1),
-                                 {"", "SLNO NO", "DOCUMNT NO", "DOCUMNT DT", "DESCRIPTION", "AMOUNT INR /-",
-                                  "FRM BANK", "TO BANK", "STATUS", "UPDATE ON - BY", "CNCLD ON - BY",
-                                  "REASON FOR CANCEL"},
-                                 {120, 800, 1300, 1300, 4000, 2000, 2000, 2000, 1000, 3000, 3000, 3000},
-                                 bank_lists::kTransferAmountColumn);
-}
-
-void frm_LstFTCB01::Load_EmptyGrid2()
-{
-    bank_list_grids::layOutEmpty(grid(2), {"", "STATUS", "BANK NAME", "AMOUNT INR /-"}, {120, 1000, 3000, 2500}, 3,
-                                 Qt::AlignBottom);
-}
-
-void frm_LstFTCB01::Load_EmptyGrid3()
-{
-    bank_list_grids::layOutEmpty(grid(3), {"", "STATUS", "AMOUNT INR /-"}, {120, 1000, 3000}, 2, Qt::AlignBottom);
-}
-
-void frm_LstFTCB01::Load_Grid1()
-{
-    Load_EmptyGrid1();
-    Load_EmptyGrid2();
-    Load_EmptyGrid3();
-    int listed = 0;
-    {
-        BusyCursor busy;
-        bank_list_grids::DetailFiller filler(grid(1));
-        m_read = bankTransfers(context().db, currentFilter(), [&filler](BankListRow &&row) { filler.add(std::move(row)); });
-        if (m_read.outcome)
-            listed = filler.finish();
-    }
-    if (!readOk(m_read.outcome) || listed == 0)
-        return;
     // The last listed line is current, so Enter on the grid prints it.
-    grid(1)->setCurrentCell(listed, 1);
-    Load_Grid2();
-    Load_Grid3();
-}
-
-void frm_LstFTCB01::Load_Grid2()
-{
-    Load_EmptyGrid2();
-    if (m_read.outcome)
-        bank_list_grids::fillTotals(grid(2), m_read.byBank, true);
-}
-
-void frm_LstFTCB01::Load_Grid3()
-{
-    Load_EmptyGrid3();
-    if (m_read.outcome)
-        bank_list_grids::fillTotals(grid(3), m_read.byStatus, false);
+    grid(1)->setCurrentCell(count, 1);
 }
 
 void frm_LstFTCB01::rowOpened(int row)

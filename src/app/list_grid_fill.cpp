@@ -1,0 +1,35 @@
+#include "app/list_grid_fill.h"
+#include "app/vb_grid.h"
+
+void layOutList(VbGrid *grid, const QList<ListColumn> &columns, Qt::Alignment vertical)
+{
+    QStringList captions{QString()};
+    QList<int> widths{120};
+    for (const ListColumn &column : columns) {
+        captions << column.caption;
+        widths << column.width;
+    }
+    grid->setLayout(captions, widths, 1);
+    for (int c = 1; c <= columns.size(); ++c) {
+        grid->setColumnAlignment(c, Qt::AlignLeft | vertical);
+        grid->setTextMatrix(1, c, columns[c - 1].empty);
+    }
+}
+
+void ListFiller::add(ListedTextRow &listed)
+{
+    VbGridModel::Row row;
+    row.reserve(listed.cells.characterCount(), 1 + listed.cells.cellCount());
+    row.append(QString()); // the fixed column
+    row.appendCells(listed.cells);
+    row.back = listed.back;
+    m_rows.push_back(std::move(row));
+}
+
+int ListFiller::finish()
+{
+    const int count = m_grid->replaceBlankRow(std::move(m_rows));
+    m_rows = {};
+    return count;
+}
+

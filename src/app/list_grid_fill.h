@@ -1,0 +1,26 @@
+#pragma once
+#include "app/list_rows.h"
+#include "app/vb_grid_model.h"
+#include <vector>
+
+class VbGrid;
+
+// The empty layout of a list grid: the captions and row 1 with each column's
+// empty text, no colour; the data columns aligned left and as `vertical` says.
+void layOutList(VbGrid *grid, const QList<ListColumn> &columns, Qt::Alignment vertical = Qt::AlignBottom);
+
+// Fills a laid-out list grid in one pass: add() takes each row as it is
+// read; finish() puts them after the caption row in their colours, with one
+// blank row after them. Without a row the grid keeps its empty layout.
+class ListFiller {
+public:
+    explicit ListFiller(VbGrid *grid) : m_grid(grid) {}
+    void add(ListedTextRow &row);
+    // The number of rows put in the grid.
+    int finish();
+
+private:
+    VbGrid *m_grid;
+    std::vector<VbGridModel::Row> m_rows;
+};
+

@@ -1,0 +1,8 @@
+#pragma once
+#include "app/money.h"
+#include <QString>
+
+// Money::text() written onto the end of `into`, without a string of its own:
+// a list writes the amounts of 100,000 rows straight into their rows' strings.
+void appendMoneyText(QString &into, const Money &money, int decimals,
+                     HalfRounding halves = HalfRounding::AwayFromZero);

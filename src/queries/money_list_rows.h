@@ -1,0 +1,37 @@
+#pragma once
+#include "queries/list_columns.h"
+
+// What the lists of money received (FRDB01) and of payments (FTCR01) share:
+// one read of the window that hands the listed rows on as they come and sums
+// the totals beside the list from the same rows.
+
+// A money list as data: its statement up to WHERE and the grids its rows fill.
+// The statement's rows carry, beside the columns the grids name, LISTED (1
+// for a row the list shows: every master it joins found) and PARTY_FOUND (1
+// for a row of a known party, the only ones the party totals count).
+struct MoneyList {
+    QString select;
+    const QList<ListColumn> &listColumns;
+    const QList<ListColumn> &partyColumns;
+    const QList<ListColumn> &statusColumns;
+    // The totals per bank paid into (by BANK_NAME); none where null.
+    const QList<ListColumn> *bankColumns = nullptr;
+};
+
+struct MoneyListRead {
+    Outcome outcome;
+    QList<ListedRow> byParty, byBank, byStatus;
+};
+
+// The list's rows of `where`, latest first, handed to `sink` (which may be
+// empty); the totals in the order an ORDER BY on the party's (the bank's) name
+// would give them, coloured by status.
+MoneyListRead readMoneyList(QSqlDatabase db, const MoneyList &list, const QString &where, const QVariantList &values,
+                            const ListRowSink &sink);
+
+// The rows a read hands over, kept as listed rows; none when it failed.
+ListRows keptListRows(const std::function<Outcome(const ListRowSink &sink)> &read);
+
+// Adds " AND <column> = ?" for the whole number typed; false when it is none,
+// and then the list shows nothing.
+bool addTypedNumber(const QString &typed, const QString &column, QString &where, QVariantList &values);
