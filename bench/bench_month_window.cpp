@@ -96,7 +96,7 @@ const std::vector<std::pair<const char *, WindowRead>> &windowLists()
         {"Refunds",
          [](QSqlDatabase db) {
              qsizetype rows = 0;
-             list_ftref01::read(db, documents("FTREF01"), [&rows](DocumentListRow &&) { ++rows; });
+             list_ftref01::read(db, documents("FTREF01"), [&rows](ListedTextRow &) { ++rows; });
              return rows;
          }},
         {"TaxInvoices",

@@ -171,7 +171,7 @@ const QList<ListCase> &listCases()
              list_ftref01::totalsByStatus(db, documents("FTREF01"));
          }},
         {"RefundsAsTheFormReads",
-         [](QSqlDatabase db) { list_ftref01::read(db, documents("FTREF01"), [](DocumentListRow &&) {}); }},
+         [](QSqlDatabase db) { list_ftref01::read(db, documents("FTREF01"), [](ListedTextRow &) {}); }},
         {"ExpenseVouchers",
          [](QSqlDatabase db) {
              list_apcm01::rows(db, documents("APCM01"));
