@@ -40,7 +40,7 @@ FirstRow firstRow(QSqlDatabase db)
 
 // Each text as stored, within its column. The password is stored protected,
 // a longer text than typed: only its characters are checked here.
-FieldProblem checkTexts(const Settings &entry)
+FieldProblem checkTextsSmtpSettings(const Settings &entry)
 {
     using namespace admin_columns;
     const QList<FieldCheck> checks = {
@@ -83,7 +83,7 @@ FieldProblem check(const Settings &entry, bool keepStoredPassword)
         return {"PLEASE ENTER SMTP SERVER .....", "txt_SMTPServer"};
     if (entry.port.trimmed().isEmpty())
         return {"PLEASE ENTER SMTP PORT .....", "txt_SMTPPort"};
-    return checkTexts(entry);
+    return checkTextsSmtpSettings(entry);
 }
 
 bool keyFileMissing(const Shown &shown, const SecretBox &secrets)
@@ -93,7 +93,7 @@ bool keyFileMissing(const Shown &shown, const SecretBox &secrets)
 
 Outcome save(QSqlDatabase db, const Settings &entry, SecretBox &secrets)
 {
-    if (const FieldProblem refused = checkTexts(entry); !refused.message.isEmpty())
+    if (const FieldProblem refused = checkTextsSmtpSettings(entry); !refused.message.isEmpty())
         return Outcome::failed(refused.message);
     const FirstRow row = firstRow(db);
     if (!row.outcome)

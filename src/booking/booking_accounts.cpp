@@ -11,8 +11,6 @@ namespace booking_accounts {
 
 namespace {
 
-using namespace grid_frame;
-
 // The rows of the booking that a list reads: its code, the booking and "APPRV".
 const char *kOfBooking = " a.DOC_CODE = ? AND a.IN_DOCCODE = ? AND a.IN_DOCNO = ? AND a.DOC_STATUS = ?";
 const char *kNewestFirst = " ORDER BY a.DOC_DATE DESC, a.DOC_NO DESC";
@@ -59,11 +57,11 @@ QStringList noteHead(const QSqlQuery &q)
 {
     return {{},
             {},
-            date(q.value(0)),
-            text(q.value(1)),
-            text(q.value(2)),
-            text(q.value(3)),
-            amount(q.value(4))};
+            grid_frame::date(q.value(0)),
+            grid_frame::text(q.value(1)),
+            grid_frame::text(q.value(2)),
+            grid_frame::text(q.value(3)),
+            grid_frame::amount(q.value(4))};
 }
 
 // A sum that may have no value: null when no row had one.
@@ -87,9 +85,9 @@ ReadResult<GridRows> moneyReceipts(QSqlDatabase db, qint64 bookingNo)
                 "INNER JOIN MST_BANK e ON a.BANK_ID = e.BANK_ID WHERE") +
         kOfBooking + kNewestFirst;
     return rowsOf(readList(db, statement, ofBooking("FRDB01", bookingNo), [](const QSqlQuery &q) {
-        return QStringList{{}, {}, date(q.value(0)), text(q.value(1)), amount(q.value(2)), text(q.value(3)),
-                           text(q.value(4)), text(q.value(5)), date(q.value(6)), text(q.value(7)), text(q.value(8)),
-                           createdBy(q.value(9), q.value(10))};
+        return QStringList{{}, {}, grid_frame::date(q.value(0)), grid_frame::text(q.value(1)), grid_frame::amount(q.value(2)), grid_frame::text(q.value(3)),
+                           grid_frame::text(q.value(4)), grid_frame::text(q.value(5)), grid_frame::date(q.value(6)), grid_frame::text(q.value(7)), grid_frame::text(q.value(8)),
+                           grid_frame::createdBy(q.value(9), q.value(10))};
     }));
 }
 
@@ -137,8 +135,8 @@ ReadResult<GridRows> outstanding(QSqlDatabase db, const CodeList &ledgerCodes, q
                                const Money balance = debit && credit ? debit->minus(*credit).value_or(Money()) : Money();
                                return QStringList{{},
                                                   {},
-                                                  text(q.value(0)),
-                                                  text(q.value(1)),
+                                                  grid_frame::text(q.value(0)),
+                                                  grid_frame::text(q.value(1)),
                                                   debit.value_or(Money()).amountText(),
                                                   credit.value_or(Money()).amountText(),
                                                   balance.amountText()};
@@ -187,13 +185,13 @@ ReadResult<DocumentList> hotelNotes(QSqlDatabase db, qint64 bookingNo)
         db, statement, ofBooking("ANCP01", bookingNo),
         [](const QSqlQuery &q) {
             QStringList row = noteHead(q);
-            row << date(q.value(5)) << date(q.value(6)) << text(q.value(7)) << text(q.value(8))
-                << text(q.value(9)) << text(q.value(10)) << text(q.value(11));
+            row << grid_frame::date(q.value(5)) << grid_frame::date(q.value(6)) << grid_frame::text(q.value(7)) << grid_frame::text(q.value(8))
+                << grid_frame::text(q.value(9)) << grid_frame::text(q.value(10)) << grid_frame::text(q.value(11));
             // The five groups: count, rate, nights, cost.
             for (int column = 12; column < 32; column += 4)
-                row << text(q.value(column)) << amount(q.value(column + 1)) << text(q.value(column + 2))
-                    << amount(q.value(column + 3));
-            row << amount(q.value(4)) << text(q.value(32)) << createdBy(q.value(33), q.value(34));
+                row << grid_frame::text(q.value(column)) << grid_frame::amount(q.value(column + 1)) << grid_frame::text(q.value(column + 2))
+                    << grid_frame::amount(q.value(column + 3));
+            row << grid_frame::amount(q.value(4)) << grid_frame::text(q.value(32)) << grid_frame::createdBy(q.value(33), q.value(34));
             return row;
         },
         4);
@@ -208,8 +206,8 @@ ReadResult<DocumentList> noteList(QSqlDatabase db, const QString &statement, con
     return readList(
         db, statement, values,
         [](const QSqlQuery &q) {
-            return noteHead(q) + QStringList{text(q.value(5)), text(q.value(6)), amount(q.value(7)),
-                                             text(q.value(8)), createdBy(q.value(9), q.value(10))};
+            return noteHead(q) + QStringList{grid_frame::text(q.value(5)), grid_frame::text(q.value(6)), grid_frame::amount(q.value(7)),
+                                             grid_frame::text(q.value(8)), grid_frame::createdBy(q.value(9), q.value(10))};
         },
         4);
 }
@@ -255,9 +253,9 @@ ReadResult<DocumentList> transfers(QSqlDatabase db, const QString &code, qint64 
     return readList(
         db, statement, ofBooking(code, bookingNo),
         [](const QSqlQuery &q) {
-            return noteHead(q) + QStringList{text(q.value(5)), text(q.value(6)), text(q.value(7)),
-                                             date(q.value(8)), text(q.value(9)),
-                                             createdBy(q.value(10), q.value(11))};
+            return noteHead(q) + QStringList{grid_frame::text(q.value(5)), grid_frame::text(q.value(6)), grid_frame::text(q.value(7)),
+                                             grid_frame::date(q.value(8)), grid_frame::text(q.value(9)),
+                                             grid_frame::createdBy(q.value(10), q.value(11))};
         },
         4);
 }
@@ -274,8 +272,8 @@ ReadResult<GridRows> fundAdjustments(QSqlDatabase db, qint64 bookingNo)
                                       "a.CREATED_ON FROM M_TBL_TRANSACTION a WHERE") +
                               kOfBooking + " ORDER BY a.DOC_NO";
     return rowsOf(readList(db, statement, ofBooking("FAAN01", bookingNo), [](const QSqlQuery &q) {
-        return QStringList{{}, {}, date(q.value(0)), text(q.value(1)), text(q.value(2)), amount(q.value(3)),
-                           createdBy(q.value(4), q.value(5))};
+        return QStringList{{}, {}, grid_frame::date(q.value(0)), grid_frame::text(q.value(1)), grid_frame::text(q.value(2)), grid_frame::amount(q.value(3)),
+                           grid_frame::createdBy(q.value(4), q.value(5))};
     }));
 }
 

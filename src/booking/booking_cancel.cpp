@@ -11,9 +11,7 @@
 
 namespace {
 
-using namespace grid_frame;
-
-QString value(const QSqlRecord &row, const char *column) { return text(row.value(column)); }
+QString value(const QSqlRecord &row, const char *column) { return grid_frame::text(row.value(column)); }
 
 const char *kApprovedDocumentsWhere =
     " FROM M_TBL_TRANSACTION WHERE IN_DOCCODE = ? AND DOC_CODE <> ? AND IN_DOCNO = ? AND DOC_STATUS = ?";
@@ -29,7 +27,7 @@ namespace booking_cancel {
 
 GridLayout layout()
 {
-    return layoutOf({{"SLNO", 800}, {"DOCUMNT CODE", 1200}, {"DOCUMNT NO", 1500}, {"GRAND TOTAL", 1800, "0.00"}});
+    return grid_frame::layoutOf({{"SLNO", 800}, {"DOCUMNT CODE", 1200}, {"DOCUMNT NO", 1500}, {"GRAND TOTAL", 1800, "0.00"}});
 }
 
 } // namespace booking_cancel
@@ -63,30 +61,30 @@ ReadResult<BookingToCancel> readBookingToCancel(QSqlDatabase db, const QString &
     b.number = *number;
     b.leadNo = row.value("LEAD_NO").toLongLong();
     b.status = value(row, "DOC_STATUS");
-    b.docDate = date(row.value("DOC_DATE"));
+    b.docDate = grid_frame::date(row.value("DOC_DATE"));
     b.partyName = value(row, "PARTY_NAME");
     b.partyCode = value(row, "PARTY_CODE");
     b.leadNoText = value(row, "LEAD_NO");
-    b.leadDate = date(row.value("LEAD_DT"));
+    b.leadDate = grid_frame::date(row.value("LEAD_DT"));
     b.consultant = value(row, "CONSULTANT_NAME");
     b.fileNo = value(row, "FILENO");
     b.quotationNo = value(row, "QUOTATION_NO");
-    b.quotationDate = date(row.value("QUOT_DT"));
+    b.quotationDate = grid_frame::date(row.value("QUOT_DT"));
     b.adults = value(row, "NOOF_PAX");
     b.children = value(row, "NOOF_CHILD");
     b.itineraryName = value(row, "ITN_NAME");
-    b.startDate = date(row.value("START_DT"));
-    b.endDate = date(row.value("END_DT"));
+    b.startDate = grid_frame::date(row.value("START_DT"));
+    b.endDate = grid_frame::date(row.value("END_DT"));
     b.duration = value(row, "TOUR_DAYS");
-    b.amount = amount(row.value("TOTAL_AMOUNT"));
+    b.amount = grid_frame::amount(row.value("TOTAL_AMOUNT"));
     b.markupOn = value(row, "MARKUP_ON");
     b.commPer = value(row, "COMM_PER");
-    b.commAmount = amount(row.value("COMM_AMOUNT"));
+    b.commAmount = grid_frame::amount(row.value("COMM_AMOUNT"));
     b.taxPer = value(row, "TAX_PER");
-    b.taxAmount = amount(row.value("TAX_AMT"));
-    b.grandTotal = amount(row.value("GRAND_TOTAL"));
-    b.createdByOn = createdBy(row.value("CREATED_BY"), row.value("CREATED_ON"));
-    b.cancelledByOn = createdBy(row.value("CNCL_BY"), row.value("CNCL_ON"));
+    b.taxAmount = grid_frame::amount(row.value("TAX_AMT"));
+    b.grandTotal = grid_frame::amount(row.value("GRAND_TOTAL"));
+    b.createdByOn = grid_frame::createdBy(row.value("CREATED_BY"), row.value("CREATED_ON"));
+    b.cancelledByOn = grid_frame::createdBy(row.value("CNCL_BY"), row.value("CNCL_ON"));
     b.reason = value(row, "REASON_CNCL");
     return ReadResult<BookingToCancel>::found(b);
 }
@@ -102,7 +100,7 @@ ReadResult<GridRows> approvedDocuments(QSqlDatabase db, qint64 bookingNo)
         return ReadResult<GridRows>::failed(run);
     GridRows rows;
     while (query.next())
-        rows << QStringList{QString(), QString(), text(query.value(0)), text(query.value(1)), amount(query.value(2))};
+        rows << QStringList{QString(), QString(), grid_frame::text(query.value(0)), grid_frame::text(query.value(1)), grid_frame::amount(query.value(2))};
     if (const Outcome ended = sql::fetchEnd(query); !ended)
         return ReadResult<GridRows>::failed(ended);
     return rows.isEmpty() ? ReadResult<GridRows>::notFound() : ReadResult<GridRows>::found(rows);

@@ -1,4 +1,5 @@
 #include "booking/booking_lookups.h"
+#include "app/query_cells.h"
 #include "app/number_text.h"
 #include "booking/booking_kind.h"
 #include "db/dialect.h"
@@ -9,11 +10,6 @@
 #include <QSqlQuery>
 
 namespace {
-
-QString text(const QSqlQuery &q, const char *column)
-{
-    return q.value(column).toString().trimmed();
-}
 
 // A stored amount or percent; one that is no number fails the read rather
 // than show (and later store) a wrong figure. Null reads as 0.
@@ -66,9 +62,9 @@ ReadResult<BillParty> readBillParty(const QSqlDatabase &db, const QString &typed
         {*code});
     if (!row.isFound())
         return row.isFailed() ? ReadResult<BillParty>::failed(row.error()) : ReadResult<BillParty>::notFound();
-    return ReadResult<BillParty>::found({*code, text(q, "PARTY_NAME"), text(q, "PARTY_ADDRESS"), text(q, "EMAIL_ADD"),
-                                         text(q, "MOBILE_NOS"), text(q, "GSTIN_NO"), text(q, "STATE_NAME"),
-                                         text(q, "STATE_CODE2")});
+    return ReadResult<BillParty>::found({*code, cellText(q, "PARTY_NAME"), cellText(q, "PARTY_ADDRESS"), cellText(q, "EMAIL_ADD"),
+                                         cellText(q, "MOBILE_NOS"), cellText(q, "GSTIN_NO"), cellText(q, "STATE_NAME"),
+                                         cellText(q, "STATE_CODE2")});
 }
 
 ReadResult<BookingLead> readBookingLead(const QSqlDatabase &db, const QString &typedNumber)
@@ -86,9 +82,9 @@ ReadResult<BookingLead> readBookingLead(const QSqlDatabase &db, const QString &t
         {QString(booking_db::kLeadCode), *number});
     if (!row.isFound())
         return row.isFailed() ? ReadResult<BookingLead>::failed(row.error()) : ReadResult<BookingLead>::notFound();
-    return ReadResult<BookingLead>::found({*number, dateTimeText(q.value("DOC_DATE")), text(q, "FILENO"),
-                                           text(q, "CONSULTANT_NAME"), text(q, "PARTY_CODE"),
-                                           text(q, "BUSINESS_RELTYPE")});
+    return ReadResult<BookingLead>::found({*number, dateTimeText(q.value("DOC_DATE")), cellText(q, "FILENO"),
+                                           cellText(q, "CONSULTANT_NAME"), cellText(q, "PARTY_CODE"),
+                                           cellText(q, "BUSINESS_RELTYPE")});
 }
 
 ReadResult<qint64> readLiveBooking(const QSqlDatabase &db, const QString &typedQuotation, qint64 ownBooking)
@@ -143,9 +139,9 @@ ReadResult<BookingQuotation> readBookingQuotation(const QSqlDatabase &db, const 
     quotation.end = dialect::dateFrom(q.value("JOURNEY_ENDDT"));
     quotation.adults = count(q, "NOOF_ADULT");
     quotation.children = count(q, "NOOF_CHILDREN");
-    quotation.itineraryName = text(q, "ITN_NAME");
-    quotation.duration = text(q, "ITN_DURATION");
-    quotation.markupOn = text(q, "MARKUP_ON");
+    quotation.itineraryName = cellText(q, "ITN_NAME");
+    quotation.duration = cellText(q, "ITN_DURATION");
+    quotation.markupOn = cellText(q, "MARKUP_ON");
     MoneyReader money{q, {}};
     quotation.total = money("TOTAL_AMOUNT");
     quotation.commPer = money("COMM_PER");
@@ -155,10 +151,10 @@ ReadResult<BookingQuotation> readBookingQuotation(const QSqlDatabase &db, const 
     quotation.grandTotal = money("GRAND_TOTAL");
     if (!money.error.isEmpty())
         return ReadResult<BookingQuotation>::failed(money.error);
-    quotation.touristName = text(q, "TOURIST_NAME");
-    quotation.touristMobile = text(q, "TOURIST_MOBNO");
-    quotation.touristEmail = text(q, "TOURIST_EMAIL");
-    quotation.bookedBy = text(q, "BOOKED_BY");
+    quotation.touristName = cellText(q, "TOURIST_NAME");
+    quotation.touristMobile = cellText(q, "TOURIST_MOBNO");
+    quotation.touristEmail = cellText(q, "TOURIST_EMAIL");
+    quotation.bookedBy = cellText(q, "BOOKED_BY");
     return ReadResult<BookingQuotation>::found(quotation);
 }
 

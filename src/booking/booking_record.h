@@ -3,6 +3,11 @@
 #include <QDate>
 #include <QSqlDatabase>
 #include <QString>
+#include <QVariant>
+#include <optional>
+
+// A count of the booking's quotation to bind: null when none was given.
+inline QVariant storedCount(const std::optional<qint64> &count) { return count ? QVariant(*count) : QVariant(); }
 
 // A stored booking as the form shows it again: the boxes' texts (trimmed,
 // empty for a null column) and the labels' texts (each behind one leading

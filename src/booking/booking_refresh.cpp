@@ -14,10 +14,6 @@ namespace {
 
 BookingRefresh refused(BookingRefresh::Result result, const QString &message) { return {result, message}; }
 
-QVariant dateValue(const QDate &date) { return date.isValid() ? QVariant(dialect::toStored(date)) : QVariant(); }
-
-QVariant countValue(const std::optional<qint64> &count) { return count ? QVariant(*count) : QVariant(); }
-
 // Why a booking may not be refreshed; empty when it may.
 QString refusalOf(const BookingRecord &booking)
 {
@@ -59,8 +55,8 @@ Outcome writeBooking(QSqlDatabase db, const Writes &w, bool *written)
         "CR_AMT = ?, AMT_INWORDS = ?, UPDATE_BY = ?, UPDATE_ON = ? WHERE DOC_CODE = ? AND DOC_NO = ? AND "
         "DOC_STATUS = ? AND (LCK_CBPT IS NULL OR UPPER(LCK_CBPT) <> 'Y')",
         {w.description, q.touristName.trimmed(), q.touristMobile.trimmed(), q.touristEmail.trimmed(),
-         q.bookedBy.trimmed(), dateValue(q.start), dateValue(q.end), q.duration.trimmed(), countValue(q.adults),
-         countValue(q.children), q.total.amount().toValue(), q.markupOn.trimmed(), q.commPer.toValue(),
+         q.bookedBy.trimmed(), dialect::storedOrNull(q.start), dialect::storedOrNull(q.end), q.duration.trimmed(), storedCount(q.adults),
+         storedCount(q.children), q.total.amount().toValue(), q.markupOn.trimmed(), q.commPer.toValue(),
          q.commAmount.amount().toValue(), q.taxPer.toValue(), q.taxAmount.amount().toValue(), grandTotal.toValue(),
          grandTotal.toValue(), Money().toValue(), w.words, w.user, w.now, QString(booking_db::kCode),
          w.booking.number, QString(ledger::kApproved)});
@@ -175,8 +171,8 @@ Outcome writeShownBooking(QSqlDatabase db, const BookingSaveInput &in, const QSt
         "(LCK_CBPT IS NULL OR UPPER(LCK_CBPT) <> 'Y')",
         {description, in.touristName.trimmed(), in.touristMobile.trimmed(), in.touristEmail.trimmed(),
          in.touristPan.trimmed(), in.touristAadhar.trimmed(), in.touristPassport.trimmed(),
-         in.touristLicence.trimmed(), in.bookedBy.trimmed(), dateValue(q.start), dateValue(q.end),
-         q.duration.trimmed(), countValue(q.adults), countValue(q.children), q.total.amount().toValue(),
+         in.touristLicence.trimmed(), in.bookedBy.trimmed(), dialect::storedOrNull(q.start), dialect::storedOrNull(q.end),
+         q.duration.trimmed(), storedCount(q.adults), storedCount(q.children), q.total.amount().toValue(),
          q.markupOn.trimmed(), q.commPer.toValue(), q.commAmount.amount().toValue(), q.taxPer.toValue(),
          q.taxAmount.amount().toValue(), grandTotal.toValue(), grandTotal.toValue(), Money().toValue(), words, user,
          now, QString(booking_db::kCode), in.bookingNo, QString(ledger::kApproved)});

@@ -23,16 +23,6 @@ Money grandTotalOf(const BookingSaveInput &in)
     return in.quotation ? in.quotation->grandTotal.amount() : Money();
 }
 
-QVariant dateValue(const QDate &date)
-{
-    return date.isValid() ? QVariant(dialect::toStored(date)) : QVariant();
-}
-
-QVariant countValue(const std::optional<qint64> &count)
-{
-    return count ? QVariant(*count) : QVariant();
-}
-
 // Runs an update that must find its row.
 Outcome updateOne(QSqlDatabase db, const QString &statement, const QVariantList &values, const QString &missing)
 {
@@ -42,7 +32,7 @@ Outcome updateOne(QSqlDatabase db, const QString &statement, const QVariantList 
     return query.numRowsAffected() > 0 ? Outcome::done() : Outcome::failed(missing);
 }
 
-Outcome refusalOf(const ReadResult<qint64> &status)
+Outcome refusalOfBookingSave(const ReadResult<qint64> &status)
 {
     if (status.isFailed())
         return status.outcome();
@@ -55,7 +45,7 @@ FieldValues bookingFields(const BookingSaveInput &in, const QString &words)
     const Money grandTotal = grandTotalOf(in);
     return {{"IN_DOCCODE", QString(booking_db::kCode)},
             {"FILENO", in.fileNo.trimmed()},
-            {"DOC_DATE", dateValue(in.docDate)},
+            {"DOC_DATE", dialect::storedOrNull(in.docDate)},
             {"PARTY_CODE", in.party->code},
             {"TOURIST_NAME", in.touristName.trimmed()},
             {"TOURIST_MOBNO", in.touristMobile.trimmed()},
@@ -67,11 +57,11 @@ FieldValues bookingFields(const BookingSaveInput &in, const QString &words)
             {"BOOKED_BY", in.bookedBy.trimmed()},
             {"LEAD_NO", in.lead->number},
             {"QUOTATION_NO", q.number},
-            {"START_DT", dateValue(q.start)},
-            {"END_DT", dateValue(q.end)},
+            {"START_DT", dialect::storedOrNull(q.start)},
+            {"END_DT", dialect::storedOrNull(q.end)},
             {"TOUR_DAYS", q.duration},
-            {"NOOF_PAX", countValue(q.adults)},
-            {"NOOF_CHILD", countValue(q.children)},
+            {"NOOF_PAX", storedCount(q.adults)},
+            {"NOOF_CHILD", storedCount(q.children)},
             {"TOTAL_AMOUNT", q.total.amount().toValue()},
             {"MARKUP_ON", q.markupOn},
             {"COMM_PER", q.commPer.toValue()},
@@ -107,7 +97,7 @@ Outcome storedBookingOpen(QSqlDatabase db, qint64 bookingNo)
 // The quotation and the lead take the booking's number and tourist data, the
 // lead the locking status; the quotation must still have no other live booking.
 // The booking's lock and status are read again first, inside the transaction.
-Outcome writeBacks(QSqlDatabase db, const BookingSaveInput &in, qint64 bookingNo)
+Outcome writeBacksBookingSave(QSqlDatabase db, const BookingSaveInput &in, qint64 bookingNo)
 {
     if (const Outcome open = storedBookingOpen(db, bookingNo); !open)
         return open;
@@ -142,7 +132,7 @@ Outcome writeBacks(QSqlDatabase db, const BookingSaveInput &in, qint64 bookingNo
     if (!step)
         return step;
     const ReadResult<qint64> status = lockingLeadStatus(db);
-    if (const Outcome refused = refusalOf(status); !refused)
+    if (const Outcome refused = refusalOfBookingSave(status); !refused)
         return refused;
     return updateOne(db, "UPDATE M_TBL_TRANSACTION SET LEADSTATUS_CODE = ? WHERE DOC_CODE = ? AND DOC_NO = ?",
                      {status.value(), QString(booking_db::kLeadCode), leadNo}, leadMissing);
@@ -160,7 +150,7 @@ Outcome checkBeforeDrawing(QSqlDatabase db, const BookingSaveInput &in)
         return other.outcome();
     if (other.isFound())
         return Outcome::failed(Booking_AlreadyBookedText(QString::number(in.quotation->number), other.value()));
-    return refusalOf(lockingLeadStatus(db));
+    return refusalOfBookingSave(lockingLeadStatus(db));
 }
 
 // A typed text that its column cannot take: longer than the column, or
@@ -284,7 +274,7 @@ Outcome Booking_Save(QSqlDatabase db, BookingSaveInput &input, const QString &us
             Quotation_BookingDescription(grandTotalOf(in).amountText(), number, QDateTime(in.docDate, QTime(0, 0)));
         rows.first().fields << FieldValues{{"IN_DOCNO", number}, {"DOC_DESC", description}};
     };
-    doc.alsoWrite = [db, &in](qint64 number) { return writeBacks(db, in, number); };
+    doc.alsoWrite = [db, &in](qint64 number) { return writeBacksBookingSave(db, in, number); };
     const Outcome saved = ledger::save(db, doc, user, now);
     input.bookingNo = doc.number;
     return saved;

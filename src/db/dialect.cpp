@@ -51,6 +51,11 @@ QString toStored(const QDate &date)
     return date.isValid() ? date.toString("yyyy-MM-dd") + " 00:00:00" : QString();
 }
 
+QVariant storedOrNull(const QDate &date)
+{
+    return date.isValid() ? QVariant(toStored(date)) : QVariant();
+}
+
 QString toStored(const QDateTime &dateTime)
 {
     return dateTime.isValid() ? dateTime.toString("yyyy-MM-dd HH:mm:ss") : QString();

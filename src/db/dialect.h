@@ -28,6 +28,8 @@ QString likeNoCase(const QSqlDatabase &db, const QString &column, const QString 
 QString toStored(const QDate &date);
 QString toStored(const QDateTime &dateTime);
 QString toStoredTime(const QTime &time);
+// A date to bind: its stored form, or null when there is none.
+QVariant storedOrNull(const QDate &date);
 // Reads a stored value back, whatever the driver returned (text or a date-time).
 QDateTime dateTimeFrom(const QVariant &value);
 QDate dateFrom(const QVariant &value);

@@ -9,7 +9,7 @@
 namespace {
 
 // Longer than one busy timeout: an upgrade of a large database may take a while.
-constexpr int kLockWaitMs = 120000;
+constexpr int kSchemaLockWaitMs = 120000;
 
 } // namespace
 
@@ -38,7 +38,7 @@ Outcome SchemaLock::acquire()
 Outcome SchemaLock::acquireSqlite()
 {
     QSqlQuery query(m_db);
-    const QDeadlineTimer deadline(kLockWaitMs);
+    const QDeadlineTimer deadline(kSchemaLockWaitMs);
     // Each attempt waits for the connection's busy timeout before it gives up.
     while (!query.exec("BEGIN IMMEDIATE")) {
         const int code = sqliteResultCode(query.lastError());

@@ -1,4 +1,5 @@
 #include "invoice/invoice_booking.h"
+#include "app/query_cells.h"
 #include "app/number_text.h"
 #include "db/date_text.h"
 #include "db/dialect.h"
@@ -9,8 +10,6 @@
 #include <QSqlQuery>
 
 namespace {
-
-QString text(const QSqlQuery &q, const char *column) { return q.value(column).toString().trimmed(); }
 
 // The sum one statement answers, 0 when there is no row or the sum is null.
 ReadResult<Money> sumOf(QSqlDatabase db, const QString &statement, const QVariantList &values)
@@ -52,15 +51,15 @@ ReadResult<InvoiceBooking> Invoice_ReadBooking(QSqlDatabase db, const QString &n
     b.date = dialect::dateFrom(q.value("DOC_DATE"));
     b.dateText = DateText::workstation().dateTime(q.value("DOC_DATE"));
     b.partyCode = q.value("PARTY_CODE").toLongLong();
-    b.partyName = text(q, "PARTY_NAME");
-    b.aliasName = text(q, "PARTY_ALIASNAME");
-    b.address = text(q, "PARTY_ADDRESS");
-    b.gstin = text(q, "GSTIN_NO");
-    b.stateName = text(q, "STATE_NAME");
-    b.stateCode = text(q, "STATE_CODE2");
+    b.partyName = cellText(q, "PARTY_NAME");
+    b.aliasName = cellText(q, "PARTY_ALIASNAME");
+    b.address = cellText(q, "PARTY_ADDRESS");
+    b.gstin = cellText(q, "GSTIN_NO");
+    b.stateName = cellText(q, "STATE_NAME");
+    b.stateCode = cellText(q, "STATE_CODE2");
     b.quotationNo = q.value("QUOTATION_NO").toLongLong();
     b.leadNo = q.value("LEAD_NO").toLongLong();
-    b.bookedBy = text(q, "BOOKED_BY");
+    b.bookedBy = cellText(q, "BOOKED_BY");
     return ReadResult<InvoiceBooking>::found(b);
 }
 

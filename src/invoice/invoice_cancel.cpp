@@ -1,4 +1,5 @@
 #include "invoice/invoice_cancel.h"
+#include "app/query_cells.h"
 #include "app/money.h"
 #include "app/number_text.h"
 #include "db/ledger.h"
@@ -8,14 +9,6 @@
 #include <QSqlQuery>
 
 namespace {
-
-QString text(const QSqlQuery &q, const char *column) { return q.value(column).toString().trimmed(); }
-
-QString amount(const QSqlQuery &q, const char *column)
-{
-    const std::optional<Money> value = Money::fromValue(q.value(column));
-    return value ? value->amountText() : text(q, column);
-}
 
 } // namespace
 
@@ -39,25 +32,25 @@ ReadResult<InvoiceCancelView> Invoice_CancelView(QSqlDatabase db, const QString 
         return sql::missingRow<InvoiceCancelView>(q);
     InvoiceCancelView v;
     v.number = *number;
-    v.date = text(q, "DOC_DATE");
-    v.booking = text(q, "IN_DOCNO");
-    v.bookingDate = text(q, "IN_DOCDATE");
-    v.partyName = text(q, "PARTY_NAME");
-    v.partyCode = text(q, "PARTY_CODE");
-    v.quotation = text(q, "QUOTATION_NO");
-    v.lead = text(q, "LEAD_NO");
-    v.total = amount(q, "TOTAL_AMOUNT");
-    v.discount = amount(q, "DISC_AMT");
-    v.taxable = amount(q, "TAXIBLE_AMT");
-    v.cgst = amount(q, "CGST_AMT");
-    v.sgst = amount(q, "SGST_AMT");
-    v.igst = amount(q, "IGST_AMT");
-    v.grand = amount(q, "GRAND_TOTAL");
-    v.advance = amount(q, "ADV_AMOUNT");
-    v.balance = amount(q, "BALANCE_AMT");
-    v.createdByOn = text(q, "CREATED_BY") + " - " + text(q, "CREATED_ON");
-    v.cancelledByOn = text(q, "CNCL_BY") + " - " + text(q, "CNCL_ON");
-    v.status = text(q, "DOC_STATUS");
+    v.date = cellText(q, "DOC_DATE");
+    v.booking = cellText(q, "IN_DOCNO");
+    v.bookingDate = cellText(q, "IN_DOCDATE");
+    v.partyName = cellText(q, "PARTY_NAME");
+    v.partyCode = cellText(q, "PARTY_CODE");
+    v.quotation = cellText(q, "QUOTATION_NO");
+    v.lead = cellText(q, "LEAD_NO");
+    v.total = cellAmount(q, "TOTAL_AMOUNT");
+    v.discount = cellAmount(q, "DISC_AMT");
+    v.taxable = cellAmount(q, "TAXIBLE_AMT");
+    v.cgst = cellAmount(q, "CGST_AMT");
+    v.sgst = cellAmount(q, "SGST_AMT");
+    v.igst = cellAmount(q, "IGST_AMT");
+    v.grand = cellAmount(q, "GRAND_TOTAL");
+    v.advance = cellAmount(q, "ADV_AMOUNT");
+    v.balance = cellAmount(q, "BALANCE_AMT");
+    v.createdByOn = cellText(q, "CREATED_BY") + " - " + cellText(q, "CREATED_ON");
+    v.cancelledByOn = cellText(q, "CNCL_BY") + " - " + cellText(q, "CNCL_ON");
+    v.status = cellText(q, "DOC_STATUS");
     return Result::found(v);
 }
 

@@ -1,4 +1,5 @@
 #include "invoice/invoice_list.h"
+#include "app/query_cells.h"
 #include "app/listing_query.h"
 #include "app/money_text.h"
 #include "app/number_text.h"
@@ -12,40 +13,32 @@
 
 namespace {
 
-QString text(const QSqlQuery &q, const char *column) { return q.value(column).toString().trimmed(); }
-
-QString amount(const QSqlQuery &q, const char *column)
-{
-    const std::optional<Money> value = Money::fromValue(q.value(column));
-    return value ? value->amountText() : text(q, column);
-}
-
 QString stamp(const QSqlQuery &q, const char *by, const char *on)
 {
-    return text(q, by) + " - " + DateText::workstation().dateTime(q.value(on));
+    return cellText(q, by) + " - " + DateText::workstation().dateTime(q.value(on));
 }
 
 InvoiceListRow rowFrom(const QSqlQuery &q)
 {
     InvoiceListRow r;
     r.date = DateText::workstation().dateTime(q.value("DOC_DATE"));
-    r.number = text(q, "DOC_NO");
-    r.gstInvoiceNo = text(q, "GST_INVNO");
-    r.partyCode = text(q, "PARTY_CODE");
-    r.partyName = text(q, "PARTY_NAME");
-    r.aliasName = text(q, "PARTY_ALIASNAME");
-    r.booking = text(q, "IN_DOCNO");
-    r.quotation = text(q, "QUOTATION_NO");
-    r.lead = text(q, "LEAD_NO");
-    r.total = amount(q, "TOTAL_AMOUNT");
-    r.discount = amount(q, "DISC_AMT");
-    r.taxable = amount(q, "TAXIBLE_AMT");
-    r.cgst = amount(q, "CGST_AMT");
-    r.sgst = amount(q, "SGST_AMT");
-    r.igst = amount(q, "IGST_AMT");
-    r.tax = amount(q, "TAX_AMT");
-    r.grand = amount(q, "GRAND_TOTAL");
-    r.status = text(q, "DOC_STATUS");
+    r.number = cellText(q, "DOC_NO");
+    r.gstInvoiceNo = cellText(q, "GST_INVNO");
+    r.partyCode = cellText(q, "PARTY_CODE");
+    r.partyName = cellText(q, "PARTY_NAME");
+    r.aliasName = cellText(q, "PARTY_ALIASNAME");
+    r.booking = cellText(q, "IN_DOCNO");
+    r.quotation = cellText(q, "QUOTATION_NO");
+    r.lead = cellText(q, "LEAD_NO");
+    r.total = cellAmount(q, "TOTAL_AMOUNT");
+    r.discount = cellAmount(q, "DISC_AMT");
+    r.taxable = cellAmount(q, "TAXIBLE_AMT");
+    r.cgst = cellAmount(q, "CGST_AMT");
+    r.sgst = cellAmount(q, "SGST_AMT");
+    r.igst = cellAmount(q, "IGST_AMT");
+    r.tax = cellAmount(q, "TAX_AMT");
+    r.grand = cellAmount(q, "GRAND_TOTAL");
+    r.status = cellText(q, "DOC_STATUS");
     r.createdByOn = stamp(q, "CREATED_BY", "CREATED_ON");
     r.cancelledByOn = stamp(q, "CNCL_BY", "CNCL_ON");
     return r;

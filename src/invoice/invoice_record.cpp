@@ -135,7 +135,7 @@ QString figureText(const QSqlRecord &row, const char *column)
     return value ? value->amountText() : text(row, column);
 }
 
-QString stamp(const QSqlRecord &row, const char *by, const char *on)
+QString stampInvoiceRecord(const QSqlRecord &row, const char *by, const char *on)
 {
     return text(row, by) + " - " + DateText::workstation().dateTime(row.value(on));
 }
@@ -178,8 +178,8 @@ StoredInvoice headerFrom(const QSqlRecord &row, InvoiceKind kind, qint64 number)
     r.balance = figureText(row, "BALANCE_AMT");
     r.words = text(row, "AMT_INWORDS");
     stored.status = text(row, "DOC_STATUS");
-    stored.createdByOn = stamp(row, "CREATED_BY", "CREATED_ON");
-    stored.cancelledByOn = stamp(row, "CNCL_BY", "CNCL_ON");
+    stored.createdByOn = stampInvoiceRecord(row, "CREATED_BY", "CREATED_ON");
+    stored.cancelledByOn = stampInvoiceRecord(row, "CNCL_BY", "CNCL_ON");
     return stored;
 }
 

@@ -27,7 +27,7 @@
 
 namespace {
 
-constexpr int kConsultantCaller = 3;
+constexpr int kConsultantCallerBusinessLeads = 3;
 
 } // namespace
 
@@ -272,5 +272,5 @@ void frm_BusinessLeads::openAction()
 
 void frm_BusinessLeads::searchConsultant()
 {
-    searchConsultantInto(m_context, this, kConsultantCaller, m_consCode, m_consName);
+    searchConsultantInto(m_context, this, kConsultantCallerBusinessLeads, m_consCode, m_consName);
 }

@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr int kConsultantCaller = 1;
+constexpr int kConsultantCallerLstBLFC01 = 1;
 
 // Lays a summary grid out with its captions, widths and the texts of its empty row.
 void layOutSummary(VbGrid *grid, const QStringList &captions, const QList<int> &widths, const QStringList &empty)
@@ -158,7 +158,7 @@ void frm_LstBLFC01::Show_ConsultantName()
 
 void frm_LstBLFC01::searchConsultant()
 {
-    searchConsultantInto(context(), this, kConsultantCaller, m_consCode, m_consName);
+    searchConsultantInto(context(), this, kConsultantCallerLstBLFC01, m_consCode, m_consName);
 }
 
 LeadListingFilter frm_LstBLFC01::currentFilter() const

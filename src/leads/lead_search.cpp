@@ -12,7 +12,7 @@ const QList<LeadField> &searchFields()
 }
 
 // The condition of the option chosen; false when its text matches nothing.
-bool addOptionCondition(QSqlDatabase db, const LeadAccess &access, const LeadSearchFilter &filter, QString &where,
+bool addOptionConditionLeadSearch(QSqlDatabase db, const LeadAccess &access, const LeadSearchFilter &filter, QString &where,
                         QVariantList &values)
 {
     switch (filter.option) {
@@ -37,7 +37,7 @@ ReadResult<QList<LeadListRow>> Lead_Search(QSqlDatabase db, const LeadAccess &ac
 Outcome Lead_Search(QSqlDatabase db, const LeadAccess &access, const LeadSearchFilter &filter, const LeadRowSink &sink)
 {
     const LeadOptionCondition option = [&](QString &where, QVariantList &values) {
-        return addOptionCondition(db, access, filter, where, values);
+        return addOptionConditionLeadSearch(db, access, filter, where, values);
     };
     return Lead_ReadForRole(db, access, searchFields(), filter.from, filter.to, filter.status, option, sink);
 }

@@ -27,7 +27,7 @@ ReadResult<qint64> Country_CodeByName(QSqlDatabase db, const QString &name)
 namespace {
 
 // The name as stored, within its column.
-QString nameRefusal(const QString &name)
+QString countryNameRefusal(const QString &name)
 {
     return checkText(name.trimmed(), masters_columns::countryName(), "COUNTRY NAME", "txt_Name").message;
 }
@@ -38,12 +38,12 @@ QString Country_Check(const QString &name)
 {
     if (name.trimmed().isEmpty())
         return "COUNTRY NAME CANNOT BE BLANK ....";
-    return nameRefusal(name);
+    return countryNameRefusal(name);
 }
 
 Outcome Country_Save(QSqlDatabase db, MasterKey &key, const QString &name)
 {
-    if (const QString refused = nameRefusal(name); !refused.isEmpty())
+    if (const QString refused = countryNameRefusal(name); !refused.isEmpty())
         return Outcome::failed(refused);
     if (Outcome drawn = drawCodeIfNeeded(db, "COUNTRY", key); !drawn)
         return drawn;

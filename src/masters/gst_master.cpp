@@ -10,7 +10,7 @@
 
 namespace {
 
-const QString kColumns = "GST_FOR, SAC_CODE, CGST_PER, SGST_PER, IGST_PER, CREATED_BY, CREATED_ON, UPDATE_BY, UPDATE_ON";
+const QString kGstColumns = "GST_FOR, SAC_CODE, CGST_PER, SGST_PER, IGST_PER, CREATED_BY, CREATED_ON, UPDATE_BY, UPDATE_ON";
 
 // Engines return a two-place number differently (12.5 or "12.50"): show it one way.
 QString rateText(const QVariant &value)
@@ -21,7 +21,7 @@ QString rateText(const QVariant &value)
     return rate ? rate->amountText() : value.toString().trimmed();
 }
 
-GstRecord fromQuery(const QSqlQuery &query)
+GstRecord gstFrom(const QSqlQuery &query)
 {
     GstRecord r;
     r.gstFor = query.value(0).toString().trimmed();
@@ -45,13 +45,13 @@ QString Gst_FormatRate(const QString &text)
 
 ReadResult<QList<GstRecord>> Gst_List(QSqlDatabase db)
 {
-    return sql::readList(db, "SELECT " + kColumns + " FROM M_TBL_GSTMAINTENANCE ORDER BY GST_FOR", {}, fromQuery);
+    return sql::readList(db, "SELECT " + kGstColumns + " FROM M_TBL_GSTMAINTENANCE ORDER BY GST_FOR", {}, gstFrom);
 }
 
 ReadResult<GstRecord> Gst_Read(QSqlDatabase db, const QString &gstFor)
 {
-    return sql::readOne(db, "SELECT " + kColumns + " FROM M_TBL_GSTMAINTENANCE WHERE GST_FOR = ?", {gstFor.trimmed()},
-                        fromQuery);
+    return sql::readOne(db, "SELECT " + kGstColumns + " FROM M_TBL_GSTMAINTENANCE WHERE GST_FOR = ?", {gstFor.trimmed()},
+                        gstFrom);
 }
 
 namespace {

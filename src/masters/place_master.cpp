@@ -7,9 +7,9 @@
 
 namespace {
 
-const QString kColumns = "COUNTRY_CODE, STATE_CODE, PLACE_CODE, PLACE_NAME, CREATED_BY, CREATED_ON, UPDATE_BY, UPDATE_ON";
+const QString kPlaceColumns = "COUNTRY_CODE, STATE_CODE, PLACE_CODE, PLACE_NAME, CREATED_BY, CREATED_ON, UPDATE_BY, UPDATE_ON";
 
-PlaceRecord fromQuery(const QSqlQuery &query)
+PlaceRecord placeFrom(const QSqlQuery &query)
 {
     PlaceRecord r;
     r.countryCode = query.value(0).toLongLong();
@@ -25,22 +25,22 @@ PlaceRecord fromQuery(const QSqlQuery &query)
 ReadResult<QList<PlaceRecord>> Place_List(QSqlDatabase db, qint64 countryCode, qint64 stateCode)
 {
     return sql::readList(db,
-                         "SELECT " + kColumns + " FROM M_TBL_CSP_PLACE WHERE COUNTRY_CODE = ? AND STATE_CODE = ? "
+                         "SELECT " + kPlaceColumns + " FROM M_TBL_CSP_PLACE WHERE COUNTRY_CODE = ? AND STATE_CODE = ? "
                          "ORDER BY PLACE_NAME",
-                         {countryCode, stateCode}, fromQuery);
+                         {countryCode, stateCode}, placeFrom);
 }
 
 ReadResult<PlaceRecord> Place_Read(QSqlDatabase db, qint64 countryCode, qint64 stateCode, qint64 placeCode)
 {
     return sql::readOne(db,
-                        "SELECT " + kColumns + " FROM M_TBL_CSP_PLACE WHERE COUNTRY_CODE = ? AND STATE_CODE = ? AND PLACE_CODE = ?",
-                        {countryCode, stateCode, placeCode}, fromQuery);
+                        "SELECT " + kPlaceColumns + " FROM M_TBL_CSP_PLACE WHERE COUNTRY_CODE = ? AND STATE_CODE = ? AND PLACE_CODE = ?",
+                        {countryCode, stateCode, placeCode}, placeFrom);
 }
 
 namespace {
 
 // The name as stored, within its column.
-PlaceCheck nameRefusal(const QString &name)
+PlaceCheck placeNameRefusal(const QString &name)
 {
     const FieldCheck check = checkText(name.trimmed(), masters_columns::placeName(), "PLACE NAME", "txt_Name");
     return {check.message, check.field};
@@ -56,7 +56,7 @@ PlaceCheck Place_Check(qint64 countryCode, qint64 stateCode, const QString &name
         return {"PLEASE SELECT STATE FROM THE LIST ....", "Cmb_State"};
     if (name.trimmed().isEmpty())
         return {"PLEASE ENTER PLACE NAME PROPERLY ....", "txt_Name"};
-    return nameRefusal(name);
+    return placeNameRefusal(name);
 }
 
 QString Place_Confirmation(const QString &country, const QString &state, const QString &name)
@@ -69,7 +69,7 @@ QString Place_Confirmation(const QString &country, const QString &state, const Q
 
 Outcome Place_Save(QSqlDatabase db, MasterKey &key, const PlaceRecord &record, const QString &userFullName)
 {
-    if (const PlaceCheck refused = nameRefusal(record.name); !refused.message.isEmpty())
+    if (const PlaceCheck refused = placeNameRefusal(record.name); !refused.message.isEmpty())
         return Outcome::failed(refused.message);
     if (Outcome drawn = drawCodeIfNeeded(db, "PLACE", key); !drawn)
         return drawn;

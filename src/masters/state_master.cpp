@@ -9,10 +9,10 @@
 
 namespace {
 
-const QString kColumns = "COUNTRY_CODE, STATE_CODE, STATE_NAME, STATE_CODE2, STATE_DEF, CREATED_BY, CREATED_ON, "
+const QString kStateColumns = "COUNTRY_CODE, STATE_CODE, STATE_NAME, STATE_CODE2, STATE_DEF, CREATED_BY, CREATED_ON, "
                          "UPDATE_BY, UPDATE_ON";
 
-StateRecord fromQuery(const QSqlQuery &query)
+StateRecord stateFrom(const QSqlQuery &query)
 {
     StateRecord r;
     r.countryCode = query.value(0).toLongLong();
@@ -28,14 +28,14 @@ StateRecord fromQuery(const QSqlQuery &query)
 
 ReadResult<QList<StateRecord>> State_List(QSqlDatabase db, qint64 countryCode)
 {
-    return sql::readList(db, "SELECT " + kColumns + " FROM M_TBL_CSP_STATE WHERE COUNTRY_CODE = ? ORDER BY STATE_NAME",
-                         {countryCode}, fromQuery);
+    return sql::readList(db, "SELECT " + kStateColumns + " FROM M_TBL_CSP_STATE WHERE COUNTRY_CODE = ? ORDER BY STATE_NAME",
+                         {countryCode}, stateFrom);
 }
 
 ReadResult<StateRecord> State_Read(QSqlDatabase db, qint64 countryCode, qint64 stateCode)
 {
-    return sql::readOne(db, "SELECT " + kColumns + " FROM M_TBL_CSP_STATE WHERE COUNTRY_CODE = ? AND STATE_CODE = ?",
-                        {countryCode, stateCode}, fromQuery);
+    return sql::readOne(db, "SELECT " + kStateColumns + " FROM M_TBL_CSP_STATE WHERE COUNTRY_CODE = ? AND STATE_CODE = ?",
+                        {countryCode, stateCode}, stateFrom);
 }
 
 ReadResult<qint64> State_CodeByName(QSqlDatabase db, qint64 countryCode, const QString &name)
@@ -47,7 +47,7 @@ ReadResult<qint64> State_CodeByName(QSqlDatabase db, qint64 countryCode, const Q
 namespace {
 
 // The texts as stored, within their columns.
-StateCheck textRefusal(const QString &name, const QString &taxCode)
+StateCheck textRefusalStateMaster(const QString &name, const QString &taxCode)
 {
     FieldCheck check = checkText(name.trimmed(), masters_columns::stateName(), "STATE NAME", "txt_Name");
     if (check.ok())
@@ -63,7 +63,7 @@ StateCheck State_Check(qint64 countryCode, const QString &name, const QString &t
         return {"PLEASE COUNTRY PROPERLY FROM LIST ....", "Cmb_Country"};
     if (name.trimmed().isEmpty())
         return {"PLEASE ENTER STATE PROPERLY ....", "txt_Name"};
-    return textRefusal(name, taxCode);
+    return textRefusalStateMaster(name, taxCode);
 }
 
 QString State_Confirmation(const QString &country, const QString &name, const QString &taxCode, const QString &def)
@@ -76,7 +76,7 @@ QString State_Confirmation(const QString &country, const QString &name, const QS
 
 Outcome State_Save(QSqlDatabase db, MasterKey &key, const StateRecord &record, const QString &userFullName)
 {
-    if (const StateCheck refused = textRefusal(record.name, record.taxCode); !refused.message.isEmpty())
+    if (const StateCheck refused = textRefusalStateMaster(record.name, record.taxCode); !refused.message.isEmpty())
         return Outcome::failed(refused.message);
     if (Outcome drawn = drawCodeIfNeeded(db, "STATE", key); !drawn)
         return drawn;

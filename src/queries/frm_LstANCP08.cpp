@@ -18,32 +18,32 @@ struct Setup {
     int partyCaller;
 };
 
-Setup setupOf(MiscNoteList which)
+Setup setupOfLstANCP08(MiscNoteList which)
 {
     if (which == MiscNoteList::Credit)
         return {"frm_LstANCP08", "LIST OF ADVICE NOTE CREDIT POSTING - MISC ( ANCP08 )", "ANCP08", 37};
     return {"frm_LstANDP08", "LIST OF ADVICE NOTE DEBIT POSTING - (ANDP08)", "ANDP08", 39};
 }
 
-ListingConfig config(MiscNoteList which)
+ListingConfig configLstANCP08(MiscNoteList which)
 {
-    ListingConfig config;
-    config.objectName = setupOf(which).objectName;
-    config.caption = setupOf(which).caption;
-    config.exportCaption = "E&xcel Export";
-    config.totalsGrids = 1;
-    config.escCloses = true;
-    return config;
+    ListingConfig configLstANCP08;
+    configLstANCP08.objectName = setupOfLstANCP08(which).objectName;
+    configLstANCP08.caption = setupOfLstANCP08(which).caption;
+    configLstANCP08.exportCaption = "E&xcel Export";
+    configLstANCP08.totalsGrids = 1;
+    configLstANCP08.escCloses = true;
+    return configLstANCP08;
 }
 
 } // namespace
 
 frm_LstANCP08::frm_LstANCP08(AppContext &context, MiscNoteList which, QWidget *parent)
-    : ListingForm(context, config(which), parent), m_code(setupOf(which).code)
+    : ListingForm(context, configLstANCP08(which), parent), m_code(setupOfLstANCP08(which).code)
 {
     addStatusFilter(1);
     addOptions(1, 5, {{"FOR &ALL RECORDS", ListingBox::None}, {"FOR PARTY &CODE", ListingBox::PartyCode}},
-               listPartyBox(context, setupOf(which).partyCaller));
+               listPartyBox(context, setupOfLstANCP08(which).partyCaller));
     list_grids::style(grid(1), true);
     list_grids::growRowsBy(grid(1), list_ancp08::kDescriptionColumn);
     list_grids::style(grid(2));

@@ -10,7 +10,7 @@
 
 namespace {
 
-ListingConfig config()
+ListingConfig configLstHotelBookedBetwenDates()
 {
     ListingConfig c;
     c.objectName = "frm_LstHotelBookedBetwenDates";
@@ -23,7 +23,7 @@ ListingConfig config()
 } // namespace
 
 frm_LstHotelBookedBetwenDates::frm_LstHotelBookedBetwenDates(AppContext &context, QWidget *parent)
-    : ListingForm(context, config(), parent)
+    : ListingForm(context, configLstHotelBookedBetwenDates(), parent)
 {
     addSearchBy(1, {"TOUR DT"});
     addStatusFilter(2);

@@ -14,7 +14,7 @@ namespace {
 enum Column { DocDate, DocNo, PartyCode, PartyName, Amount, Description, Status, CreatedBy, CreatedOn, CancelledBy, CancelledOn };
 
 // A listed note: its cells, then its status for its colour.
-DocumentListRow noteRow(const RowCursor &rows, const DateText &dates, int line)
+DocumentListRow noteRowAncp08(const RowCursor &rows, const DateText &dates, int line)
 {
     const QString status = text(rows, Status);
     const QStringList cells = {QString::number(line),
@@ -55,7 +55,7 @@ Read read(QSqlDatabase db, const DocumentListFilter &filter, const DocumentRowSi
     while (rows.next()) {
         byParty.add(rows, Status, PartyCode, PartyName, Amount);
         if (sink)
-            sink(noteRow(rows, dates, ++line));
+            sink(noteRowAncp08(rows, dates, ++line));
     }
     if (read.outcome = rows.end(); read.outcome)
         read.byParty = byParty.totals();

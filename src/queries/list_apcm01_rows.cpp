@@ -23,7 +23,7 @@ const QString kToBankName = QStringLiteral("k.BANK_NAME");
 namespace {
 
 // The columns of the read, in the order of the statement.
-enum Column {
+enum ColumnApcm01 {
     DocDate, DocNo, PartyName, PartyCode, Remarks, HeadName, ToBank, PayMode, InstrNo, InstrDate, InstrBank, Amount,
     Status, CreatedOn, CreatedBy, UpdateOn, UpdateBy, CancelledOn, CancelledBy, BankFound, HeadFound, Listed
 };

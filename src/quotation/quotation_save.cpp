@@ -98,11 +98,6 @@ Outcome figuresOf(const QuotationHeader &h, Figures &f)
     return r.error.isEmpty() ? Outcome::done() : Outcome::failed(r.error);
 }
 
-QVariant dateValue(const QDate &date)
-{
-    return date.isValid() ? QVariant(dialect::toStored(date)) : QVariant();
-}
-
 QString headerCode(const QuotationHeader &h)
 {
     const QString code = h.docCode.trimmed();
@@ -146,9 +141,9 @@ Outcome writeHeader(QSqlDatabase db, const QuotationHeader &h, const Figures &f,
                     "MARKUP_ON = ?, COMM_PER = ?, COMM_AMOUNT = ?, TOTAL_AMOUNT2 = ?, TAXIBLE_AMT = ?, TAX_CODE = ?, "
                     "TAX_PER = ?, TAX_AMOUNT = ?, GRAND_TOTAL = ?, DOC_STATUS = ?, UPDATE_BY = ?, UPDATE_ON = ? "
                     "WHERE DOC_CODE = ? AND DOC_NO = ?",
-                    {quotation_db::kLeadCode, dateValue(h.docDate), f.leadNo, f.itineraryNo, h.bookedBy.trimmed(),
+                    {quotation_db::kLeadCode, dialect::storedOrNull(h.docDate), f.leadNo, f.itineraryNo, h.bookedBy.trimmed(),
                      h.touristName.trimmed(), h.touristMobNo.trimmed(), h.touristEmail.trimmed(), f.adults,
-                     f.children, dateValue(h.journeyStart), dateValue(h.journeyEnd), h.childrenAges.trimmed(),
+                     f.children, dialect::storedOrNull(h.journeyStart), dialect::storedOrNull(h.journeyEnd), h.childrenAges.trimmed(),
                      f.total.toValue(), h.markupOn.trimmed(), f.commPer.toValue(), f.commAmount.toValue(),
                      f.total2.toValue(), f.taxable.toValue(), f.taxCode, f.taxPer.toValue(), f.taxAmount.toValue(),
                      f.grandTotal.toValue(), quotation_db::kSavedStatus, user, now, code, h.docNo});
@@ -196,7 +191,7 @@ Outcome repriceBooking(QSqlDatabase db, const QuotationSaveInput &in, const Figu
                     "NOOF_CHILD = ?, TOTAL_AMOUNT = ?, MARKUP_ON = ?, COMM_PER = ?, COMM_AMOUNT = ?, TAX_PER = ?, "
                     "TAX_AMT = ?, GRAND_TOTAL = ?, DB_AMT = ?, CR_AMT = 0, AMT_INWORDS = ?, UPDATE_BY = ?, "
                     "UPDATE_ON = ? WHERE ROW_ID = ?",
-                    {description, dateValue(h.journeyStart), dateValue(h.journeyEnd), h.bookedBy.trimmed(),
+                    {description, dialect::storedOrNull(h.journeyStart), dialect::storedOrNull(h.journeyEnd), h.bookedBy.trimmed(),
                      h.touristName.trimmed(), h.touristMobNo.trimmed(), h.touristEmail.trimmed(),
                      in.itineraryDuration.trimmed(), f.adults, f.children, f.total.toValue(), h.markupOn.trimmed(),
                      f.commPer.toValue(), f.commAmountShown.toValue(), f.taxPer.toValue(), f.taxAmount.toValue(),
@@ -212,7 +207,7 @@ Outcome writeBackLead(QSqlDatabase db, const QuotationHeader &h, const Figures &
                     "TOUR_DAYS = ? WHERE DOC_CODE = ? AND DOC_NO = ?",
                     {h.bookedBy.trimmed(), h.touristName.trimmed(), h.touristMobNo.trimmed(),
                      h.touristEmail.trimmed(), f.adults, f.children, h.childrenAges.trimmed(),
-                     dateValue(h.journeyStart), dateValue(h.journeyEnd),
+                     dialect::storedOrNull(h.journeyStart), dialect::storedOrNull(h.journeyEnd),
                      QString::number(Quotation_TourDays(h.journeyStart, h.journeyEnd)), quotation_db::kLeadCode, f.leadNo});
 }
 

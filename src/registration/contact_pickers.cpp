@@ -8,13 +8,13 @@
 
 namespace {
 
-const QString kAllEntry = QStringLiteral("%");
+const QString kAllEntryContactPickers = QStringLiteral("%");
 
 // A filter text that names no master row: the all entry, or nothing chosen.
 bool matchesNoName(const QString &text)
 {
     const QString t = text.trimmed();
-    return t.isEmpty() || t == kAllEntry;
+    return t.isEmpty() || t == kAllEntryContactPickers;
 }
 
 QStringList namesOf(const NamedCodes &entries)
@@ -132,7 +132,7 @@ void ContactPickers::fillNames(QComboBox *box, const QStringList &names, bool he
 {
     const QSignalBlocker quiet(box);
     if (headedByAll)
-        box->addItem(kAllEntry);
+        box->addItem(kAllEntryContactPickers);
     box->addItems(names);
 }
 

@@ -35,7 +35,7 @@ namespace {
 
 constexpr int kIncludeTab = 2;
 
-QLineEdit *makeTextBox(QWidget *parent, const QString &objectName, int maxLength)
+QLineEdit *makeTextBoxItineraryHeader(QWidget *parent, const QString &objectName, int maxLength)
 {
     auto *box = new QLineEdit(parent);
     box->setObjectName(objectName);
@@ -90,11 +90,11 @@ frm_Itinerary_Header::~frm_Itinerary_Header() { delete m_toolbar; }
 void frm_Itinerary_Header::buildHeader(QWidget *frame)
 {
     m_code = makeValueLabel(frame, "lbl_ItnCode");
-    m_name = makeTextBox(frame, "txt_ItnName", boxLength(itinerary_columns::name()));
-    m_states = makeTextBox(frame, "txt_States", boxLength(itinerary_columns::states()));
-    m_desc = makeTextBox(frame, "txt_Desc", boxLength(itinerary_columns::description()));
-    m_places = makeTextBox(frame, "txt_Places", boxLength(itinerary_columns::places()));
-    m_nights = makeTextBox(frame, "txt_Nights", 32767);
+    m_name = makeTextBoxItineraryHeader(frame, "txt_ItnName", boxLength(itinerary_columns::name()));
+    m_states = makeTextBoxItineraryHeader(frame, "txt_States", boxLength(itinerary_columns::states()));
+    m_desc = makeTextBoxItineraryHeader(frame, "txt_Desc", boxLength(itinerary_columns::description()));
+    m_places = makeTextBoxItineraryHeader(frame, "txt_Places", boxLength(itinerary_columns::places()));
+    m_nights = makeTextBoxItineraryHeader(frame, "txt_Nights", 32767);
     installKeyFilter(m_nights, KeyFilterKind::DigitsMinus);
     m_nights->installEventFilter(this);
     connect(m_nights, &QLineEdit::textChanged, this, &frm_Itinerary_Header::Show_Duration);

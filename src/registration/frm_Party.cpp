@@ -41,7 +41,7 @@ QLineEdit *makeReadOnlyBox(QWidget *parent, const QString &objectName)
     return box;
 }
 
-QLineEdit *makeTextBox(QWidget *parent, const QString &objectName, const Column &column, bool capitals)
+QLineEdit *makeTextBoxParty(QWidget *parent, const QString &objectName, const Column &column, bool capitals)
 {
     auto *box = new QLineEdit(parent);
     box->setObjectName(objectName);
@@ -113,18 +113,18 @@ void frm_Party::buildFields()
 {
     m_code = makeReadOnlyBox(this, "lbl_PartyCode");
     using namespace party_columns;
-    m_name = makeTextBox(this, "txt_PartyName", name(), true);
-    m_alias = makeTextBox(this, "txt_PartyAliasName", aliasName(), true);
+    m_name = makeTextBoxParty(this, "txt_PartyName", name(), true);
+    m_alias = makeTextBoxParty(this, "txt_PartyAliasName", aliasName(), true);
     m_type = makeList(this, "Cmb_PartyType");
     m_typeCode = makeReadOnlyBox(this, "lbl_PartyTypeCode");
     m_relType = makeList(this, "Cmb_RelType");
-    m_contact = makeTextBox(this, "txt_ContPerson", contactPerson(), true);
-    m_mobile = makeTextBox(this, "txt_MobileNOs", mobileNos(), false);
-    m_email = makeTextBox(this, "txt_EmailAdd", email(), false);
-    m_gstin = makeTextBox(this, "txt_GSTIN", gstin(), true);
-    m_pan = makeTextBox(this, "txt_PANNO", pan(), true);
-    m_aadhaar = makeTextBox(this, "txt_UIDNO", aadhaar(), true);
-    m_passport = makeTextBox(this, "txt_PassportNO", passport(), true);
+    m_contact = makeTextBoxParty(this, "txt_ContPerson", contactPerson(), true);
+    m_mobile = makeTextBoxParty(this, "txt_MobileNOs", mobileNos(), false);
+    m_email = makeTextBoxParty(this, "txt_EmailAdd", email(), false);
+    m_gstin = makeTextBoxParty(this, "txt_GSTIN", gstin(), true);
+    m_pan = makeTextBoxParty(this, "txt_PANNO", pan(), true);
+    m_aadhaar = makeTextBoxParty(this, "txt_UIDNO", aadhaar(), true);
+    m_passport = makeTextBoxParty(this, "txt_PassportNO", passport(), true);
     m_country = makeList(this, "Cmb_Country");
     m_countryCode = makeReadOnlyBox(this, "lbl_CountryCode");
     m_state = makeList(this, "Cmb_State");

@@ -13,9 +13,9 @@
 namespace {
 
 // A pick under the menu does nothing; the waiting entry form (1) gets the entry.
-const SearchCallers kCallers{{0, 0, SearchPick::Ignore},
+const SearchCallers kCallersSearchAddressBook{{0, 0, SearchPick::Ignore},
                              {AddressBookLink::kEntryFormWaits, AddressBookLink::kEntryFormWaits, SearchPick::HandBack}};
-constexpr int kCodeColumn = 2;
+constexpr int kCodeColumnSearchAddressBook = 2;
 
 } // namespace
 
@@ -24,7 +24,7 @@ frm_Search_AddressBook::frm_Search_AddressBook(AppContext &context, AddressBookL
 {
     setWindowFlags(windowFlags() & ~(Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint));
     buildCriteria();
-    setPickRule({kCodeColumn, kCallers, 0, [this](const QString &code) {
+    setPickRule({kCodeColumnSearchAddressBook, kCallersSearchAddressBook, 0, [this](const QString &code) {
                      m_link.handOver(m_context, code, parentWidget() ? parentWidget()->window() : nullptr);
                  }});
 

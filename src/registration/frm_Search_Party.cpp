@@ -10,11 +10,11 @@
 namespace {
 
 // A pick under the menu does nothing; the forms that ask get the party's code.
-const SearchCallers kCallers{{0, 0, SearchPick::Ignore},
+const SearchCallers kCallersSearchParty{{0, 0, SearchPick::Ignore},
                              {1, frm_Search_Party::kLastPartyCaller, SearchPick::HandBack},
                              {54, frm_Search_Party::kVehicleNoteListCaller, SearchPick::HandBack}};
 // What each option row searches by, in the order of the rows.
-const PartySearchBy kSearchBy[] = {PartySearchBy::Name,  PartySearchBy::ContactPerson, PartySearchBy::MobileNos,
+const PartySearchBy kSearchBySearchParty[] = {PartySearchBy::Name,  PartySearchBy::ContactPerson, PartySearchBy::MobileNos,
                                    PartySearchBy::Email, PartySearchBy::Code,          PartySearchBy::TypeAndPlace};
 
 } // namespace
@@ -36,7 +36,7 @@ frm_Search_Party::frm_Search_Party(AppContext &context, int caller, PickHandler 
     m_filterGrid->addWidget(show, 0, 2, 2, 1);
 
     finishFrame(980, 600);
-    setPickRule({1, kCallers, caller, std::move(onPick)});
+    setPickRule({1, kCallersSearchParty, caller, std::move(onPick)});
 
     // Tab order: the first five rows, Show, the list, then the sixth row.
     QList<QWidget *> order;
@@ -68,7 +68,7 @@ void frm_Search_Party::Load_Grid1()
         return;
     Load_EmptyGrid1();
     const QString text = m_criteria[chosen].box->text();
-    const auto parties = whileBusy([&] { return Party_Search(m_context.db, kSearchBy[chosen], text); });
+    const auto parties = whileBusy([&] { return Party_Search(m_context.db, kSearchBySearchParty[chosen], text); });
     if (parties.isFailed()) {
         showError(parties.error());
         return;
@@ -84,4 +84,4 @@ void frm_Search_Party::Load_Grid1()
     }
 }
 
-bool frm_Search_Party::answers(int caller) { return kCallers.forCaller(caller) == SearchPick::HandBack; }
+bool frm_Search_Party::answers(int caller) { return kCallersSearchParty.forCaller(caller) == SearchPick::HandBack; }

@@ -45,7 +45,7 @@ QLineEdit *makeBox(QWidget *parent, const QString &objectName, int maxLength, bo
 }
 
 // A column without a value leaves the box as it was cleared.
-void showValue(QLineEdit *box, const QVariant &value)
+void showValueItineraryDayFields(QLineEdit *box, const QVariant &value)
 {
     if (!value.isNull())
         box->setText(value.toString().trimmed());
@@ -122,11 +122,11 @@ void ItineraryDayFields::clear()
 
 void ItineraryDayFields::show(const StoredLine &line)
 {
-    showValue(slno, line.slno);
-    showValue(day, line.day);
-    showValue(place, line.place);
-    showValue(dist, line.dist);
-    showValue(time, line.hours);
+    showValueItineraryDayFields(slno, line.slno);
+    showValueItineraryDayFields(day, line.day);
+    showValueItineraryDayFields(place, line.place);
+    showValueItineraryDayFields(dist, line.dist);
+    showValueItineraryDayFields(time, line.hours);
     if (!line.description.isNull())
         desc->setPlainText(trimSpaces(line.description.toString()));
     showDist->setChecked(line.showDist.toString().trimmed() != "N");

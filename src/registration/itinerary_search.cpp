@@ -18,7 +18,7 @@ QString filterAndOrder(ItinerarySearchBy by)
     return "1 = 0";
 }
 
-QString joinedStamp(const QSqlQuery &query, const char *by, const char *on)
+QString joinedStampItinerarySearch(const QSqlQuery &query, const char *by, const char *on)
 {
     return (query.value(by).toString().trimmed() + " - " + dateTimeText(query.value(on))).trimmed();
 }
@@ -49,8 +49,8 @@ ReadResult<QList<ItinerarySearchRow>> Itinerary_Search(QSqlDatabase db, Itinerar
                              row.code = query.value("ITN_DOCNO").toString().trimmed();
                              row.active = query.value("ACTIVE").toString().trimmed();
                              row.activeNull = query.value("ACTIVE").isNull();
-                             row.createdByOn = joinedStamp(query, "CREATED_BY", "CREATED_ON");
-                             row.updateByOn = joinedStamp(query, "UPDATE_BY", "UPDATE_ON");
+                             row.createdByOn = joinedStampItinerarySearch(query, "CREATED_BY", "CREATED_ON");
+                             row.updateByOn = joinedStampItinerarySearch(query, "UPDATE_BY", "UPDATE_ON");
                              return row;
                          });
 }

@@ -28,7 +28,7 @@ QString whereOf(const PartyListFilter &filter, QVariantList &values)
     return where;
 }
 
-QString byOn(const RowCursor &rows, int by, int on, const StampText &stamps)
+QString byOnPartyList(const RowCursor &rows, int by, int on, const StampText &stamps)
 {
     return rows.text(by).trimmed() + " - " + stamps.text(rows.value(on));
 }
@@ -66,8 +66,8 @@ PartyListRead PartyList_Read(QSqlDatabase db, const PartyListFilter &filter, con
         if (!sink)
             continue;
         PartyListRow row = maker.row();
-        row.createdByOn = byOn(rows, 5, 6, stamps);
-        row.updateByOn = byOn(rows, 7, 8, stamps);
+        row.createdByOn = byOnPartyList(rows, 5, 6, stamps);
+        row.updateByOn = byOnPartyList(rows, 7, 8, stamps);
         sink(std::move(row));
     }
     if (read.outcome = rows.end(); !read.outcome)

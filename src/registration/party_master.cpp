@@ -46,11 +46,11 @@ PartyCheck checkTexts(const PartyRecord &r)
     return {};
 }
 
-const QString kOwnColumns = "PARTY_NAME, PARTY_ALIASNAME, PERSON_NAME, MOBILE_NOS, EMAIL_ADD, GSTIN_NO, PAN_NO, "
+const QString kOwnColumnsPartyMaster = "PARTY_NAME, PARTY_ALIASNAME, PERSON_NAME, MOBILE_NOS, EMAIL_ADD, GSTIN_NO, PAN_NO, "
                             "AADHAAR_NO, PASSPORT_NO, PARTY_ADDRESS, BUSINESS_RELTYPE, PARTYTYPE_CODE, COUNTRY_CODE, "
                             "STATE_CODE, PLACE_CODE, CFA, WEB_ACCESS, WEB_MODULE";
 
-Outcome writeRow(QSqlDatabase db, qint64 code, const PartyRecord &record, const QString &user, const QString &now)
+Outcome writeRowPartyMaster(QSqlDatabase db, qint64 code, const PartyRecord &record, const QString &user, const QString &now)
 {
     Outcome read;
     const QVariant found = sql::scalar(db, "SELECT COUNT(*) FROM M_TBL_PARTY WHERE PARTY_CODE = ?", {code}, &read);
@@ -59,7 +59,7 @@ Outcome writeRow(QSqlDatabase db, qint64 code, const PartyRecord &record, const 
     QVariantList bound = values(record);
     if (found.toLongLong() > 0) {
         QString sets;
-        for (const QString &column : kOwnColumns.split(", "))
+        for (const QString &column : kOwnColumnsPartyMaster.split(", "))
             sets += column + " = ?, ";
         bound << user << now << code;
         return sql::run(db, "UPDATE M_TBL_PARTY SET " + sets + "UPDATE_BY = ?, UPDATE_ON = ? WHERE PARTY_CODE = ?",
@@ -68,7 +68,7 @@ Outcome writeRow(QSqlDatabase db, qint64 code, const PartyRecord &record, const 
     bound.prepend(code);
     bound << user << now << user << now;
     return sql::run(db,
-                    "INSERT INTO M_TBL_PARTY (PARTY_CODE, " + kOwnColumns +
+                    "INSERT INTO M_TBL_PARTY (PARTY_CODE, " + kOwnColumnsPartyMaster +
                         ", CREATED_BY, CREATED_ON, UPDATE_BY, UPDATE_ON) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
                         "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
                     bound);
@@ -191,7 +191,7 @@ Outcome Party_Save(QSqlDatabase db, MasterKey &key, const PartyRecord &record, c
     Transaction transaction(db);
     if (!transaction.started())
         return Outcome::failed(transaction.error());
-    if (const Outcome written = writeRow(db, key.code, record, user, workstationNow()); !written)
+    if (const Outcome written = writeRowPartyMaster(db, key.code, record, user, workstationNow()); !written)
         return written;
     if (const Outcome committed = transaction.commit(); !committed)
         return committed;

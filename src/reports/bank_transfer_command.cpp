@@ -8,7 +8,7 @@
 
 namespace {
 
-const char *const kCommand =
+const char *const kBankTransferRead =
     "SELECT T.DOC_DATE, T.DOC_NO, T.DOC_DESC, T.GRAND_TOTAL, T.AMT_INWORDS, T.REMARKS, T.CREATED_BY, T.CREATED_ON, "
     "T.DOC_STATUS, B.BANK_NAME, D.DOC_HEADER "
     "FROM M_TBL_TRANSACTION T "
@@ -49,7 +49,7 @@ PrintedTransferRead readPrintedTransfers(QSqlDatabase db, qint64 number)
     PrintedTransferRead read;
     QSqlQuery query(db);
     query.setForwardOnly(true);
-    read.outcome = sql::run(query, kCommand, {number});
+    read.outcome = sql::run(query, kBankTransferRead, {number});
     if (!read.outcome)
         return read;
     while (query.next()) {

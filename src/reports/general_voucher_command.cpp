@@ -7,7 +7,7 @@
 
 namespace {
 
-const char *const kCommand =
+const char *const kGeneralVoucherRead =
     "SELECT T.DOC_CODE, T.DOC_NO, T.DOC_DATE, T.REMARKS, T.INSTR_NO, T.INSTR_DATE, T.DOC_STATUS, T.GRAND_TOTAL, "
     "T.AMT_INWORDS, T.COLL_BY, A.ACCOUNT_DESC, D.DOC_HEADER, M.PAY_MODE, I.BANK_NAME AS INSTR_BANKNAME "
     "FROM M_TBL_TRANSACTION T "
@@ -25,7 +25,7 @@ QString amountText(const QVariant &value)
     return amount ? amount->amountText() : value.toString();
 }
 
-PrintedVoucher voucherFrom(const QSqlQuery &row)
+PrintedVoucher generalVoucherFrom(const QSqlQuery &row)
 {
     PrintedVoucher v;
     v.heading = printed_text::value(row, "DOC_HEADER");
@@ -58,11 +58,11 @@ PrintedVoucherRead readPrintedVouchers(QSqlDatabase db, VoucherPrint which, qint
     PrintedVoucherRead read;
     QSqlQuery query(db);
     query.setForwardOnly(true);
-    read.outcome = sql::run(query, kCommand, {printedVoucherCode(which), number});
+    read.outcome = sql::run(query, kGeneralVoucherRead, {printedVoucherCode(which), number});
     if (!read.outcome)
         return read;
     while (query.next()) {
-        const PrintedVoucher voucher = voucherFrom(query);
+        const PrintedVoucher voucher = generalVoucherFrom(query);
         if (!read.vouchers.contains(voucher))
             read.vouchers << voucher;
     }

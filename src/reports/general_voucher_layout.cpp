@@ -5,9 +5,7 @@ namespace {
 
 using namespace posting_report;
 
-const char *const kFirmName = "QUORVELIN AMBRIX";
-
-QString rows(const PrintedVoucher &v)
+QString rowsGeneralVoucherLayout(const PrintedVoucher &v)
 {
     return rowsBegin() + row("DOCUMENT CODE", v.docCode) + row("DOCUMENT DATE", v.docDate) +
            row("DOCUMENT NO", v.docNo) + row("FOR A/C DESC", v.accountDesc) + row("REMARKS", v.remarks) +
@@ -29,7 +27,7 @@ QString firmSignature()
                      QString(kFirmName) + "</span>");
 }
 
-QString signatures(VoucherPrint which, const PrintedVoucher &v)
+QString signaturesGeneralVoucherLayout(VoucherPrint which, const PrintedVoucher &v)
 {
     QString block = "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"2\" style=\"margin-top: 36px;\"><tr>";
     if (which == VoucherPrint::Expense)
@@ -58,8 +56,8 @@ QString generalVoucherTitle(VoucherPrint which)
 
 QString generalVoucherHtml(VoucherPrint which, const PrintedVoucher &voucher)
 {
-    return heading(voucher.heading, "font-family: Arial; font-size: 9pt; font-weight: bold;") + rows(voucher) +
-           firmStamp() + statusStamp(voucher.message) + note(which) + signatures(which, voucher);
+    return heading(voucher.heading, "font-family: Arial; font-size: 9pt; font-weight: bold;") + rowsGeneralVoucherLayout(voucher) +
+           firmStamp() + statusStamp(voucher.message) + note(which) + signaturesGeneralVoucherLayout(which, voucher);
 }
 
 ReportDocument generalVoucherReport(VoucherPrint which, const QList<PrintedVoucher> &vouchers,

@@ -6,7 +6,7 @@
 
 namespace {
 
-const char *const kCommand =
+const char *const kHotelVoucherRead =
     "SELECT L.DOC_NO, L.DOC_DATE, L.TOUR_DATE, L.CHKOT_DT, L.DAYS_ROOM, L.ROOM_TYPE, "
     "P.PARTY_NAME, P.PARTY_ADDRESS, P.MOBILE_NOS, B.TOURIST_NAME, B.FILENO, "
     "L.NOOF_ROOM, L.NOOF_ROOMSNGL, L.NOOF_EXTBED, L.NOOF_CWB, L.NOOF_CNB, L.REMARKS, "
@@ -49,7 +49,7 @@ QString mealPlanText(const QVariant &name, const QVariant &description)
     return name.toString() + " (" + description.toString() + ")";
 }
 
-HotelVoucher voucherFrom(const QSqlQuery &row)
+HotelVoucher hotelVoucherFrom(const QSqlQuery &row)
 {
     HotelVoucher v;
     v.quotationNo = valueText(row.value(0));
@@ -85,11 +85,11 @@ HotelVoucherRead readHotelVouchers(QSqlDatabase db, qint64 quotationNo)
     HotelVoucherRead read;
     QSqlQuery query(db);
     query.setForwardOnly(true);
-    read.outcome = sql::run(query, kCommand, {quotationNo});
+    read.outcome = sql::run(query, kHotelVoucherRead, {quotationNo});
     if (!read.outcome)
         return read;
     while (query.next())
-        read.vouchers << voucherFrom(query);
+        read.vouchers << hotelVoucherFrom(query);
     read.outcome = sql::fetchEnd(query);
     if (!read.outcome)
         read.vouchers.clear();

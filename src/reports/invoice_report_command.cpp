@@ -1,4 +1,5 @@
 #include "reports/invoice_report_command.h"
+#include "app/query_cells.h"
 #include "app/money.h"
 #include "db/date_text.h"
 #include "db/sql.h"
@@ -25,39 +26,31 @@ QString headerCommand(InvoicePrint which)
 QString codeOf(InvoicePrint which) { return which == InvoicePrint::Tax ? "INV001" : "INV006"; }
 QString linesCodeOf(InvoicePrint which) { return which == InvoicePrint::Tax ? "INV002" : "INV007"; }
 
-QString text(const QSqlQuery &q, const char *column) { return q.value(column).toString().trimmed(); }
-
-QString amount(const QSqlQuery &q, const char *column)
-{
-    const std::optional<Money> value = Money::fromValue(q.value(column));
-    return value ? value->amountText() : text(q, column);
-}
-
 PrintedInvoice headerFrom(const QSqlQuery &q)
 {
     PrintedInvoice p;
-    p.docNo = text(q, "DOC_NO");
+    p.docNo = cellText(q, "DOC_NO");
     p.docDate = DateText::workstation().dateTime(q.value("DOC_DATE"));
-    p.bookingNo = text(q, "CBPT_NO");
-    p.partyName = text(q, "PARTY_NAME");
-    p.gstin = text(q, "GSTIN_NO");
-    p.address = text(q, "PARTY_ADDRESS");
-    p.stateName = text(q, "STATE_NAME");
-    p.stateCode = text(q, "STATE_CODE2");
-    p.touristName = text(q, "TOURIST_NAME");
-    p.sacCode = text(q, "SAC_CODE");
-    p.gstInvoiceNo = text(q, "GST_INVNO");
-    p.bookedBy = text(q, "BOOKED_BY");
-    p.fileNo = text(q, "FILENO");
-    p.gstDescription = text(q, "GST_DESC");
-    p.words = text(q, "AMT_INWORDS");
-    p.total = amount(q, "TOTAL_AMOUNT");
-    p.discount = amount(q, "DISC_AMT");
-    p.taxable = amount(q, "TAXIBLE_AMT");
-    p.cgst = amount(q, "CGST_AMT");
-    p.sgst = amount(q, "SGST_AMT");
-    p.igst = amount(q, "IGST_AMT");
-    p.grand = amount(q, "GRAND_TOTAL");
+    p.bookingNo = cellText(q, "CBPT_NO");
+    p.partyName = cellText(q, "PARTY_NAME");
+    p.gstin = cellText(q, "GSTIN_NO");
+    p.address = cellText(q, "PARTY_ADDRESS");
+    p.stateName = cellText(q, "STATE_NAME");
+    p.stateCode = cellText(q, "STATE_CODE2");
+    p.touristName = cellText(q, "TOURIST_NAME");
+    p.sacCode = cellText(q, "SAC_CODE");
+    p.gstInvoiceNo = cellText(q, "GST_INVNO");
+    p.bookedBy = cellText(q, "BOOKED_BY");
+    p.fileNo = cellText(q, "FILENO");
+    p.gstDescription = cellText(q, "GST_DESC");
+    p.words = cellText(q, "AMT_INWORDS");
+    p.total = cellAmount(q, "TOTAL_AMOUNT");
+    p.discount = cellAmount(q, "DISC_AMT");
+    p.taxable = cellAmount(q, "TAXIBLE_AMT");
+    p.cgst = cellAmount(q, "CGST_AMT");
+    p.sgst = cellAmount(q, "SGST_AMT");
+    p.igst = cellAmount(q, "IGST_AMT");
+    p.grand = cellAmount(q, "GRAND_TOTAL");
     return p;
 }
 
@@ -84,8 +77,8 @@ PrintedInvoiceRead readPrintedInvoice(QSqlDatabase db, InvoicePrint which, qint6
     if (!read.outcome)
         return read;
     while (lines.next())
-        invoice.lines.append({text(lines, "INV_DETSLNO"), text(lines, "DOC_DESC"), amount(lines, "INV_RATE"),
-                              text(lines, "INV_QTY"), amount(lines, "INV_AMT")});
+        invoice.lines.append({cellText(lines, "INV_DETSLNO"), cellText(lines, "DOC_DESC"), cellAmount(lines, "INV_RATE"),
+                              cellText(lines, "INV_QTY"), cellAmount(lines, "INV_AMT")});
     if (read.outcome = sql::fetchEnd(lines); !read.outcome)
         return read;
     read.invoices.append(invoice);

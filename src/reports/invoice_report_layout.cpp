@@ -1,8 +1,8 @@
 #include "reports/invoice_report_layout.h"
+#include "reports/posting_report_parts.h"
 
 namespace {
 
-const char *const kFirmName = "QUORVELIN AMBRIX";
 const char *const kCell = "style=\"border: 1px solid black; padding: 2px;\"";
 
 QString esc(const QString &value) { return report_html::text(value); }
@@ -84,7 +84,7 @@ QString footer(InvoicePrint which, const PrintedInvoice &p)
     html += "<hr><p>" + esc(p.words) + "</p><hr><p>Subject to the jurisdiction of the courts of our city only.</p><hr>";
     html += "<p style=\"font-size: 8pt;\">Note : This is a System Generated Invoice, It donot require manual "
             "signature</p>";
-    html += QString("<p align=\"right\">FOR <b>%1</b></p>").arg(kFirmName);
+    html += QString("<p align=\"right\">FOR <b>%1</b></p>").arg(posting_report::kFirmName);
     return html;
 }
 

@@ -7,7 +7,7 @@
 
 namespace {
 
-const char *const kCommand =
+const char *const kMoneyVoucherRead =
     "SELECT T.DOC_NO, T.DOC_DATE, T.IN_DOCNO, T.PARTY_CODE, P.PARTY_NAME, C.TOURIST_NAME, C.LEAD_NO, "
     "C.QUOTATION_NO, M.PAY_MODE, B.BANK_NAME AS DB_BANK, T.INSTR_NO, T.INSTR_DATE, T.REMARKS, I.ITN_NAME, "
     "T.GRAND_TOTAL, T.AMT_INWORDS, T.DOC_STATUS "
@@ -20,7 +20,7 @@ const char *const kCommand =
     "INNER JOIN M_TBL_ITINERARY_HEADER I ON I.ITN_DOCNO = Q.ITINERARY_NO "
     "WHERE T.DOC_CODE = ? AND T.DOC_NO = ? ORDER BY T.ROW_ID";
 
-PrintedMoney voucherFrom(const QSqlQuery &row)
+PrintedMoney moneyVoucherFrom(const QSqlQuery &row)
 {
     PrintedMoney m;
     m.docNo = printed_text::value(row, "DOC_NO");
@@ -51,11 +51,11 @@ PrintedMoneyRead readPrintedMoney(QSqlDatabase db, MoneyVoucher which, qint64 nu
     PrintedMoneyRead read;
     QSqlQuery query(db);
     query.setForwardOnly(true);
-    read.outcome = sql::run(query, kCommand, {QString(which == MoneyVoucher::Receipt ? "FRDB01" : "FTCR01"), number});
+    read.outcome = sql::run(query, kMoneyVoucherRead, {QString(which == MoneyVoucher::Receipt ? "FRDB01" : "FTCR01"), number});
     if (!read.outcome)
         return read;
     while (query.next()) {
-        const PrintedMoney voucher = voucherFrom(query);
+        const PrintedMoney voucher = moneyVoucherFrom(query);
         if (!read.vouchers.contains(voucher))
             read.vouchers << voucher;
     }

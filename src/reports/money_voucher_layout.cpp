@@ -5,8 +5,6 @@ namespace {
 
 using namespace posting_report;
 
-const char *const kFirmName = "QUORVELIN AMBRIX";
-
 bool isReceipt(MoneyVoucher which) { return which == MoneyVoucher::Receipt; }
 
 QString leftRows(MoneyVoucher which, const PrintedMoney &m)
@@ -27,7 +25,7 @@ QString rightRows(const PrintedMoney &m)
            rowsEnd();
 }
 
-QString note(MoneyVoucher which)
+QString noteMoneyVoucherLayout(MoneyVoucher which)
 {
     return QString("<p style=\"font-family: Arial; font-size: 9pt; font-weight: bold; margin-top: 12px;\">") +
            (isReceipt(which) ? "Note : This is a System Generated Money Receipt, It donot require manual signature"
@@ -35,7 +33,7 @@ QString note(MoneyVoucher which)
            "</p>";
 }
 
-QString firmSignature()
+QString firmSignatureTable()
 {
     return "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"2\" style=\"margin-top: 28px;\"><tr>"
            "<td width=\"55%\"></td><td width=\"45%\" align=\"center\"><hr>FOR "
@@ -57,7 +55,7 @@ QString moneyVoucherHtml(MoneyVoucher which, const PrintedMoney &voucher)
     return heading(title, "font-family: 'Bookman Old Style'; font-size: 14pt; font-weight: 600;") +
            "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"0\"><tr><td width=\"65%\" valign=\"top\">" +
            leftRows(which, voucher) + "</td><td width=\"35%\" valign=\"top\">" + rightRows(voucher) +
-           "</td></tr></table>" + statusStamp(voucher.message) + note(which) + firmSignature();
+           "</td></tr></table>" + statusStamp(voucher.message) + noteMoneyVoucherLayout(which) + firmSignatureTable();
 }
 
 ReportDocument moneyVoucherReport(MoneyVoucher which, const QList<PrintedMoney> &vouchers,

@@ -5,6 +5,9 @@
 // escaped here; captions are the layouts' own text.
 namespace posting_report {
 
+// The firm that signs the printed vouchers and invoices.
+inline constexpr const char *kFirmName = "QUORVELIN AMBRIX";
+
 // "ZEVU VANTEO" in large light grey letters across the body of every copy.
 QString firmStamp();
 // A status stamp ("CANCELLED VOUCHER") in grey; nothing for an empty text.

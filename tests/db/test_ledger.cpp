@@ -6,7 +6,7 @@
 
 namespace {
 
-ledger::Document receipt(qint64 number, double amount)
+ledger::Document receiptLedger(qint64 number, double amount)
 {
     ledger::Document doc;
     doc.number = number;
@@ -67,7 +67,7 @@ void acceptRowsAgain(const TestDatabase &t)
 TEST(Ledger, PairIsSavedUnderOneDrawnNumberWithStamps)
 {
     TestDatabase t;
-    ledger::Document doc = receipt(0, 1500.5);
+    ledger::Document doc = receiptLedger(0, 1500.5);
     const QDateTime when(QDate(2026, 12, 2), QTime(10, 30, 0));
     ASSERT_TRUE(ledger::save(t.db(), doc, "ACCOUNTS CLERK", when).ok);
     EXPECT_EQ(doc.number, 1);
@@ -81,7 +81,7 @@ TEST(Ledger, PairIsSavedUnderOneDrawnNumberWithStamps)
 TEST(Ledger, SecondSaveEditsBothRowsInPlace)
 {
     TestDatabase t;
-    ledger::Document doc = receipt(0, 100);
+    ledger::Document doc = receiptLedger(0, 100);
     ASSERT_TRUE(ledger::save(t.db(), doc, "FIRST", QDateTime(QDate(2026, 1, 1), QTime(9, 0))).ok);
     doc.rows[0].fields.append({"REMARKS", QString("CHANGED")});
     ASSERT_TRUE(ledger::save(t.db(), doc, "SECOND", QDateTime(QDate(2026, 1, 2), QTime(9, 0))).ok);
@@ -97,7 +97,7 @@ TEST(Ledger, SecondSaveEditsBothRowsInPlace)
 TEST(Ledger, ARowsOwnCreationStampIsKeptWhenAddedAndNoEditChangesIt)
 {
     TestDatabase t;
-    ledger::Document doc = receipt(0, 100);
+    ledger::Document doc = receiptLedger(0, 100);
     for (ledger::Row &row : doc.rows)
         row.fields.append({"CREATED_ON", dialect::toStored(QDate(2026, 1, 1))});
     ASSERT_TRUE(ledger::save(t.db(), doc, "FIRST", QDateTime(QDate(2026, 1, 1), QTime(9, 15))).ok);
@@ -118,11 +118,11 @@ TEST(Ledger, ARowsOwnCreationStampIsKeptWhenAddedAndNoEditChangesIt)
 TEST(Ledger, ANewDocumentUnderANumberInUseIsRefusedAndTheOldOneKept)
 {
     TestDatabase t;
-    ledger::Document first = receipt(0, 100);
+    ledger::Document first = receiptLedger(0, 100);
     ASSERT_TRUE(ledger::save(t.db(), first, "FIRST", QDateTime(QDate(2026, 1, 1), QTime(9, 0))).ok);
     ASSERT_TRUE(Save_Counter(t.db(), "FRDB01", 0).ok) << "an administrator sets the counter back";
 
-    ledger::Document second = receipt(0, 999);
+    ledger::Document second = receiptLedger(0, 999);
     const Outcome refused = ledger::save(t.db(), second, "SECOND");
     EXPECT_FALSE(refused.ok);
     EXPECT_TRUE(refused.error.contains("IS ALREADY IN USE")) << refused.error.toStdString();
@@ -141,7 +141,7 @@ TEST(Ledger, AFailingRowLeavesNothingHalfWrittenAndKeepsTheNumber)
 {
     TestDatabase t;
     refuseRowsOf(t, "FRCR01");
-    ledger::Document doc = receipt(0, 100);
+    ledger::Document doc = receiptLedger(0, 100);
     const Outcome saved = ledger::save(t.db(), doc, "CLERK");
     EXPECT_FALSE(saved.ok);
     EXPECT_TRUE(saved.error.contains("row refused by the test")) << "the database's own message is handed back";
@@ -203,7 +203,7 @@ TEST(Ledger, DescriptionsAreCutByCode)
 TEST(Ledger, CancellationMarksThePairAndNeverComesBack)
 {
     TestDatabase t;
-    ledger::Document doc = receipt(0, 100);
+    ledger::Document doc = receiptLedger(0, 100);
     ASSERT_TRUE(ledger::save(t.db(), doc, "CLERK").ok);
     EXPECT_FALSE(ledger::cancel(t.db(), "FRDB01", doc.number, "   ", "BOSS").ok) << "a reason is required";
     EXPECT_EQ(statusOf(t, "FRDB01", doc.number), "APPRV");
@@ -246,9 +246,9 @@ TEST(Ledger, CancellingAMiscNoteAlsoMarksTheRowsPointingToIt)
 TEST(Ledger, BulkNumberCancelsEveryPairAndOtherCodesStay)
 {
     TestDatabase t;
-    ledger::Document bulk = receipt(0, 10);
+    ledger::Document bulk = receiptLedger(0, 10);
     bulk.write = ledger::Write::AddOnly;
-    bulk.rows += receipt(0, 20).rows;
+    bulk.rows += receiptLedger(0, 20).rows;
     ASSERT_TRUE(ledger::save(t.db(), bulk, "CLERK").ok);
     EXPECT_EQ(t.scalar("SELECT COUNT(*) FROM M_TBL_TRANSACTION WHERE DOC_CODE = 'FRDB01' AND DOC_NO = ?",
                        {bulk.number}).toInt(), 2) << "one pair per booking under one number";
@@ -307,9 +307,9 @@ TEST(Ledger, EditOnlyRefusesADocumentThatIsNotThere)
 TEST(Ledger, ReadGivesEveryRowOfTheDocumentWithItsColumns)
 {
     TestDatabase t;
-    ledger::Document doc = receipt(0, 250);
+    ledger::Document doc = receiptLedger(0, 250);
     ASSERT_TRUE(ledger::save(t.db(), doc, "CLERK").ok);
-    ledger::Document other = receipt(0, 1);
+    ledger::Document other = receiptLedger(0, 1);
     ASSERT_TRUE(ledger::save(t.db(), other, "CLERK").ok);
 
     const ledger::DocumentRows read = ledger::read(t.db(), "FRDB01", doc.number);

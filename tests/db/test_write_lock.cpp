@@ -17,7 +17,7 @@ QSqlDatabase impatientConnection(const QString &name, const QString &file)
     return db;
 }
 
-ledger::Document note()
+ledger::Document noteWriteLock()
 {
     ledger::Document doc;
     doc.rows = {{"ANCP01", {{"CR_AMT", 5}}}};
@@ -36,7 +36,7 @@ TEST(WriteLock, AnotherWorkstationsLockNeverReachesTheUserInTheEnginesWords)
         QSqlDatabase db = impatientConnection("lock_waiter", t.location());
         ASSERT_TRUE(QSqlQuery(other).exec("BEGIN IMMEDIATE")) << "the other workstation is in the middle of a save";
 
-        ledger::Document doc = note();
+        ledger::Document doc = noteWriteLock();
         const Outcome drawn = ledger::save(db, doc, "CLERK");
         EXPECT_FALSE(drawn.ok);
         EXPECT_TRUE(drawn.locked());

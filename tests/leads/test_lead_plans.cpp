@@ -70,7 +70,17 @@ struct PlanCase {
 
 void PrintTo(const PlanCase &c, std::ostream *os) { *os << c.what; }
 
-class LeadPlans : public ::testing::TestWithParam<std::tuple<PlanCase, bool>> {};
+// The reads only plan on their ledger: every case shares the same one.
+SharedPlanLedgers leadLedgers([](const TestDatabase &t, bool withStatistics) {
+    fillPlanLedger(t);
+    if (withStatistics)
+        gatherPlanStatistics(t);
+});
+
+class LeadPlans : public ::testing::TestWithParam<std::tuple<PlanCase, bool>> {
+protected:
+    static void TearDownTestSuite() { leadLedgers.reset(); }
+};
 
 } // namespace
 
@@ -79,10 +89,9 @@ TEST_P(LeadPlans, TheLedgerIsReachedThroughItsIndexAndNothingIsScannedWhole)
     const auto &[planCase, withStatistics] = GetParam();
     if (!withStatistics && !qEnvironmentVariableIsEmpty("VANTEO_TEST_PG"))
         GTEST_SKIP() << "PostgreSQL always plans with statistics";
-    TestDatabase t;
-    fillPlanLedger(t);
-    if (withStatistics)
-        gatherPlanStatistics(t);
+    const TestDatabase *ledger = leadLedgers.ledger(withStatistics);
+    ASSERT_NE(ledger, nullptr) << "the ledger could not be filled";
+    const TestDatabase &t = *ledger;
 
     const QStringList plan = planOf(t.db(), planCase.read(t.db()));
     const QString text = plan.join('\n');

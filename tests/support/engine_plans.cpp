@@ -77,6 +77,25 @@ void fillPlanLedger(const TestDatabase &t, const QStringList &otherCodes)
            dayOf(t.db(), QString("i * 1095 / %1").arg(kOtherDocuments)) + ", 1 + i % 40, 1 + i % 20000, 1 + i % 20000 FROM n");
 }
 
+const TestDatabase *SharedPlanLedgers::ledger(bool withStatistics)
+{
+    std::unique_ptr<TestDatabase> &ledger = m_ledgers[withStatistics ? 1 : 0];
+    if (!ledger) {
+        auto filled = std::make_unique<TestDatabase>();
+        m_fill(*filled, withStatistics);
+        if (::testing::Test::HasFailure())
+            return nullptr;
+        ledger = std::move(filled);
+    }
+    return ledger.get();
+}
+
+void SharedPlanLedgers::reset()
+{
+    for (auto &ledger : m_ledgers)
+        ledger.reset();
+}
+
 void gatherPlanStatistics(const TestDatabase &t)
 {
     for (const char *table : {"M_TBL_TRANSACTION", "M_TBL_PARTY", "M_TBL_PARTYTYPE", "M_TBL_LEADTYPE",

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QVariantList>
 #include <functional>
+#include <memory>
 
 // Reading the engine's plan for a statement, for the tests that check a read
 // reaches the ledger through an index instead of reading it whole.
@@ -19,6 +20,23 @@ struct PlanRead {
 // spread over `otherCodes`, all of them APPRV, on 5,000 parties.
 inline constexpr int kPlanParties = 5000;
 void fillPlanLedger(const TestDatabase &t, const QStringList &otherCodes = {"CBPT01", "FRDB01", "FRCR01", "ANCP01"});
+
+// Plan ledgers that a suite's tests only read, filled once per run of the test
+// program, one without statistics and one with: filling one takes longer than
+// planning every statement. Call reset() from the suite's TearDownTestSuite.
+class SharedPlanLedgers {
+public:
+    using Fill = std::function<void(const TestDatabase &, bool withStatistics)>;
+    explicit SharedPlanLedgers(Fill fill) : m_fill(std::move(fill)) {}
+    // Null when filling failed (the test that filled it says why): the next
+    // test fills again rather than plan on half a ledger.
+    const TestDatabase *ledger(bool withStatistics);
+    void reset();
+
+private:
+    Fill m_fill;
+    std::unique_ptr<TestDatabase> m_ledgers[2];
+};
 
 // ANALYZE on the ledger and its masters: SQLite plans differently once it has
 // statistics (it once chose to scan every combination of the small masters).

@@ -1,5 +1,6 @@
 #include "app/registry_kinds.h"
 #include <QCoreApplication>
+#include "support/test_shard.h"
 #include <gtest/gtest.h>
 
 // The logic tests run without a window system: a core application only.
@@ -10,5 +11,6 @@ int main(int argc, char **argv)
     QCoreApplication::setApplicationName("vanteo-tests");
     registerDocumentKinds();
     ::testing::InitGoogleTest(&argc, argv);
+    narrowToShard();
     return RUN_ALL_TESTS();
 }

@@ -5,6 +5,7 @@
 #include "db/sql.h"
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -55,6 +56,41 @@ QSqlDatabase openPostgres(const QString &name, const QString &schema, const QStr
     return db;
 }
 
+// The whole schema built once per run of a test program, in a file of its own
+// that every later embedded test database starts as a copy of: building the
+// schema takes longer than most tests. Empty when it could not be built (each
+// test then builds its own and reports why).
+QString schemaTemplateFile()
+{
+    static QTemporaryDir folder;
+    static QString made;
+    static bool tried = false;
+    if (tried)
+        return made;
+    tried = true;
+    if (!folder.isValid())
+        return made;
+    const QString location = folder.filePath("schema.db");
+    const QString name = "test_schema_template";
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", name);
+        db.setDatabaseName(location);
+        if (db.open() && upgradeSchema(db, buildSchema(), kSchemaVersion, schemaSteps()).ok())
+            made = location;
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return made;
+}
+
+// Starts a test's embedded database as a copy of the built schema; false when
+// it must build the schema itself.
+bool copySchemaTemplate(const QString &location)
+{
+    const QString made = schemaTemplateFile();
+    return !made.isEmpty() && QFile::copy(made, location);
+}
+
 } // namespace
 
 QSqlDatabase openTestConnection(const QString &name, const QString &location, bool postgres, const QString &user)
@@ -89,12 +125,13 @@ TestDatabase::TestDatabase(bool createSchema)
         m_tempDir = dir.path();
         m_location = m_tempDir + "/test.db";
     }
+    const bool copied = createSchema && !m_postgres && copySchemaTemplate(m_location);
     QSqlDatabase database = openTestConnection(m_name, m_location, m_postgres);
     if (!database.isOpen())
         ADD_FAILURE() << "test database: " << database.lastError().text().toStdString();
     if (!m_postgres)
         QSqlQuery(database).exec("PRAGMA journal_mode=WAL");
-    if (createSchema) {
+    if (createSchema && !copied) {
         const SchemaCheck made = upgradeSchema(database, buildSchema(), kSchemaVersion, schemaSteps());
         if (!made.ok())
             ADD_FAILURE() << "schema: " << schemaCheckMessage(made).toStdString();

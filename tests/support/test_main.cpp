@@ -1,6 +1,7 @@
 #include "app/registry_forms.h"
 #include "app/registry_kinds.h"
 #include <QApplication>
+#include "support/test_shard.h"
 #include <gtest/gtest.h>
 
 // One offscreen application for every form test; forms need it.
@@ -14,5 +15,6 @@ int main(int argc, char **argv)
     registerDocumentKinds();
     joinBookingDocuments();
     ::testing::InitGoogleTest(&argc, argv);
+    narrowToShard();
     return RUN_ALL_TESTS();
 }

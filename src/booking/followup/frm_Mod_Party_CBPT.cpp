@@ -18,7 +18,7 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr int kBookingSearchCaller = 6;
+constexpr int kBookingSearchCallerModPartyCBPT = 6;
 constexpr int kPartySearchCaller = 28;
 const QStringList kBookingForms = {"frm_CBPT01", "frm_CBPT_SALES"};
 } // namespace
@@ -99,7 +99,7 @@ void frm_Mod_Party_CBPT::buildControls()
     connect(m_partyCode, &QLineEdit::returnPressed, this, &frm_Mod_Party_CBPT::Show_PartyName);
     connect(modify, &QPushButton::clicked, this, &frm_Mod_Party_CBPT::Save_Record);
     connect(searchBooking, &QPushButton::clicked, this, [this] {
-        frm_SearchCBPT01::open(m_context, this, kBookingSearchCaller, [this](qint64 number) {
+        frm_SearchCBPT01::open(m_context, this, kBookingSearchCallerModPartyCBPT, [this](qint64 number) {
             m_number->setText(QString::number(number));
             Show_CBPTDetails();
         });

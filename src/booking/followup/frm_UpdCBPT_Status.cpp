@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr int kSearchCaller = 7;
+constexpr int kSearchCallerUpdCBPTStatus = 7;
 
 const struct {
     const char *name;
@@ -120,7 +120,7 @@ void frm_UpdCBPT_Status::buildControls()
 
 void frm_UpdCBPT_Status::searchBooking()
 {
-    frm_SearchCBPT01::open(m_context, this, kSearchCaller, [this](qint64 number) {
+    frm_SearchCBPT01::open(m_context, this, kSearchCallerUpdCBPTStatus, [this](qint64 number) {
         m_number->setText(QString::number(number));
         Show_CBPTDetails();
     });

@@ -25,7 +25,7 @@
 
 namespace {
 
-constexpr int kSearchCaller = 3;
+constexpr int kSearchCallerUpdateHotelStatus = 3;
 const QStringList kCaptions = {"",          "SLNO",          "CHK-IN DT", "CHK-OT DT", "NTS",
                                "HOTEL NAME", "PARTY NAME",   "TOURIST NAME", "CBPT NO", "QUOT NO",
                                "ACC NO",    "STATUS",        "UPDATE BY - ON"};
@@ -119,7 +119,7 @@ void frm_UpdateHotelStatus::buildControls()
     connect(exportButton, &QPushButton::clicked, this, &frm_UpdateHotelStatus::Exp_Xls);
     connect(search, &QPushButton::clicked, this, [this] {
         m_optBooking->setChecked(true);
-        frm_SearchCBPT01::open(m_context, this, kSearchCaller,
+        frm_SearchCBPT01::open(m_context, this, kSearchCallerUpdateHotelStatus,
                                [this](qint64 number) { m_bookingNo->setText(QString::number(number)); });
     });
     connect(m_grid, &VbGrid::cellClicked, this, [this](int row, int) { pickRow(row); });

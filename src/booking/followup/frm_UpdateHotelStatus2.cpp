@@ -19,7 +19,7 @@ const struct {
     const char *name;
     const char *caption;
     int row, column;
-} kValues[] = {
+} kHotelStatusValues[] = {
     {"lbl_QuoteNO", "QUOTATION NO", 0, 0},  {"lbl_CBPTNO", "CBPT NO", 0, 2},
     {"lbl_AccCode", "ACC CODE", 0, 4},      {"lbl_PartyName", "PARTY NAME", 1, 0},
     {"lbl_TouristName", "TOURIST NAME", 2, 0}, {"lbl_HotelName", "HOTEL NAME", 3, 0},
@@ -57,7 +57,7 @@ void frm_UpdateHotelStatus2::buildControls()
     connect(m_toolbar->action(2), &QAction::triggered, this, &frm_UpdateHotelStatus2::Save_Record);
     auto *frame = new QGroupBox(this);
     auto *grid = new QGridLayout(frame);
-    for (const auto &v : kValues)
+    for (const auto &v : kHotelStatusValues)
         m_values.insert(v.name, addValue(grid, frame, v.caption, v.name, v.row, v.column, v.column == 0 && v.row >= 1 && v.row <= 5 ? 5 : 1));
     m_status = new QComboBox(frame);
     m_status->setObjectName("Cmb_Status");

@@ -27,7 +27,7 @@
 
 namespace {
 
-constexpr int kConsultantSearchCaller = 2;
+constexpr int kConsultantSearchCallerUpdateCBPTOps = 2;
 constexpr Qt::Alignment kAlign = Qt::AlignLeft | Qt::AlignBottom;
 
 const QStringList kGrid1Captions = {"",            "SLNO",         "ALLOTED TO",    "CBPT DT-TIME",
@@ -141,7 +141,7 @@ void frm_Update_CBPT_Ops::buildControls()
     connect(show, &QPushButton::clicked, this, &frm_Update_CBPT_Ops::Load_Grid1);
     connect(exportButton, &QPushButton::clicked, this, &frm_Update_CBPT_Ops::Exp_Xls);
     connect(searchCons, &QPushButton::clicked, this, [this] {
-        frm_SearchConsultant_OP::open(m_context, this, kConsultantSearchCaller, [this](const QString &code) {
+        frm_SearchConsultant_OP::open(m_context, this, kConsultantSearchCallerUpdateCBPTOps, [this](const QString &code) {
             m_consCode->setText(code.trimmed());
             Show_PartyName();
         });

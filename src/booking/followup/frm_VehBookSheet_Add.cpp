@@ -26,7 +26,7 @@
 namespace {
 
 constexpr int kLeadSearchCaller = 7;
-constexpr int kPartySearchCaller = 31;
+constexpr int kPartySearchCallerVehBookSheetAdd = 31;
 const char *const kPanelZeros[] = {"lbl_QuotationNO", "lbl_ItnCode", "lbl_NoOfPax", "lbl_Child"};
 const char *const kPanelBlanks[] = {"lbl_QuotDt", "lbl_ItnName", "lbl_StrtDt", "lbl_EndDt"};
 
@@ -154,7 +154,7 @@ void frm_VehBookSheet_Add::buildControls()
         });
     });
     connect(searchParty, &QPushButton::clicked, this, [this] {
-        frm_Search_Party::open(m_context, this, kPartySearchCaller, [this](const QString &code) {
+        frm_Search_Party::open(m_context, this, kPartySearchCallerVehBookSheetAdd, [this](const QString &code) {
             m_ownerCode->setText(code.trimmed());
             Show_PartyDetails();
         });

@@ -5,7 +5,7 @@
 
 namespace {
 
-const QString kLineBreak = QStringLiteral("\r\n");
+const QString kTransferLineBreak = QStringLiteral("\r\n");
 constexpr int kDescriptionLimit = 1000;
 
 } // namespace
@@ -41,7 +41,7 @@ QString Transfer_Confirmation(const TransferEntry &entry)
                        " TO BANK :" + entry.toBankName.trimmed(),
                        " AMOUNT INR /- :" + entry.amountText.trimmed(),
                        " DO YOU WANT TO PROCEED (Y/N) ?"}
-        .join(kLineBreak);
+        .join(kTransferLineBreak);
 }
 
 QString Transfer_SuccessText(const TransferEntry &entry)
@@ -53,7 +53,7 @@ QString Transfer_SuccessText(const TransferEntry &entry)
                        " A/C DESC : " + entry.fromAccountDesc.trimmed(),
                        " BANK NAME : " + entry.fromBankName.trimmed(),
                        " AMOUNT INR /- : " + entry.amountText.trimmed()}
-        .join(kLineBreak);
+        .join(kTransferLineBreak);
 }
 
 QString Transfer_Description(const TransferEntry &entry, const Money &amount)

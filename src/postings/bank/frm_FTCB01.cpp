@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr int kSaveButton = 3;
+constexpr int kSaveButtonFTCB01 = 3;
 constexpr int kPrintButton = 4;
 const QString kFromCode = QStringLiteral("BTCR01");
 const QString kToCode = QStringLiteral("BTDB01");
@@ -36,7 +36,7 @@ frm_FTCB01::frm_FTCB01(AppContext &context, QWidget *parent) : QWidget(parent), 
     m_toolbar = new FormToolbar(this, recordButtons(3) + QList<ToolButtonDef>{{"Print ( F4 }", "", QKeySequence(Qt::Key_F4)}});
     connect(m_toolbar->action(1), &QAction::triggered, this, &QWidget::close);
     connect(m_toolbar->action(2), &QAction::triggered, this, &frm_FTCB01::newTransfer);
-    connect(m_toolbar->action(kSaveButton), &QAction::triggered, this, &frm_FTCB01::Save_Record);
+    connect(m_toolbar->action(kSaveButtonFTCB01), &QAction::triggered, this, &frm_FTCB01::Save_Record);
     connect(m_toolbar->action(kPrintButton), &QAction::triggered, this, &frm_FTCB01::print);
     buildFields();
     installEnterMovesOn(this);
@@ -236,7 +236,7 @@ void frm_FTCB01::Chk_DocStat()
                            static_cast<QWidget *>(m_instrNo), static_cast<QWidget *>(m_amount),
                            static_cast<QWidget *>(m_remarks)})
         Posting_SetOpen(field, locks.fieldsOpen);
-    m_toolbar->setEnabled(kSaveButton, locks.saveOn);
+    m_toolbar->setEnabled(kSaveButtonFTCB01, locks.saveOn);
     m_toolbar->setEnabled(kPrintButton, locks.printOn);
     Posting_KeepKeys(this);
 }
@@ -262,7 +262,7 @@ TransferEntry frm_FTCB01::gather() const
 
 void frm_FTCB01::Save_Record()
 {
-    if (m_saving || !m_toolbar->action(kSaveButton)->isEnabled())
+    if (m_saving || !m_toolbar->action(kSaveButtonFTCB01)->isEnabled())
         return;
     const QScopedValueRollback<bool> saving(m_saving, true);
     TransferEntry entry = gather();

@@ -26,7 +26,7 @@ ListingConfig config()
     return config;
 }
 
-BankListSetup setup()
+BankListSetup setupLstFTCB01()
 {
     return {bankTransferColumns(),
             bank_lists::kTransferDescriptionColumn,
@@ -39,7 +39,7 @@ BankListSetup setup()
 } // namespace
 
 frm_LstFTCB01::frm_LstFTCB01(AppContext &context, QWidget *parent)
-    : BankListForm(context, config(), setup(), parent)
+    : BankListForm(context, config(), setupLstFTCB01(), parent)
 {
     buildFilters();
     Load_DocCode();

@@ -35,11 +35,6 @@ QString heldText(const BulkSetup &setup, qint64 number)
         .arg(number);
 }
 
-QString byOn(const QVariant &by, const QVariant &on)
-{
-    return by.toString().trimmed() + " - " + Posting_StoredDateText(on);
-}
-
 } // namespace
 
 ReadResult<QString> Bulk_PartyName(QSqlDatabase db, const QString &codeText)
@@ -222,8 +217,8 @@ ReadResult<StoredBatch> Bulk_Read(QSqlDatabase db, const BulkSetup &setup, qint6
             batch.instrNo = query.value(5).toString().trimmed();
             batch.instrDate = dialect::dateFrom(query.value(6));
             batch.status = query.value(7).toString().trimmed();
-            batch.createdByOn = byOn(query.value(8), query.value(9));
-            batch.cancelledByOn = byOn(query.value(10), query.value(11));
+            batch.createdByOn = Posting_ByOn(query.value(8), query.value(9));
+            batch.cancelledByOn = Posting_ByOn(query.value(10), query.value(11));
             first = false;
         }
         batch.lines.add({query.value(12).toLongLong(), Money::fromValue(query.value(13)).value_or(Money())});

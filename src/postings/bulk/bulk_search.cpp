@@ -6,15 +6,6 @@
 #include "postings/voucher_parts/posting_text.h"
 #include <QSqlQuery>
 
-namespace {
-
-QString byOn(const QVariant &by, const QVariant &on)
-{
-    return by.toString().trimmed() + " - " + Posting_StoredDateText(on);
-}
-
-} // namespace
-
 ReadResult<QStringList> BulkSearch_Statuses(QSqlDatabase db, const BulkSetup &setup)
 {
     QSqlQuery query(db);
@@ -74,8 +65,8 @@ ReadResult<QList<BulkSearchLine>> BulkSearch_Find(QSqlDatabase db, const BulkSet
         line.instrDate = dialect::dateFrom(query.value(9));
         line.remarks = query.value(10).toString().trimmed();
         line.status = query.value(11).toString().trimmed();
-        line.createdByOn = byOn(query.value(12), query.value(13));
-        line.cancelledByOn = byOn(query.value(14), query.value(15));
+        line.createdByOn = Posting_ByOn(query.value(12), query.value(13));
+        line.cancelledByOn = Posting_ByOn(query.value(14), query.value(15));
         lines << line;
     }
     if (const Outcome ended = sql::fetchEnd(query); !ended)

@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr int kCodeLength = 18;
+constexpr int kCodeLengthSearchBulkPosting = 18;
 constexpr int kColumns = 16;
 constexpr int kNumberColumn = 3;
 const QColor kApprovedBack(0xC0, 0xFF, 0xFF);   // &HFFFFC0
@@ -45,7 +45,7 @@ void frm_Search_BulkPosting::buildControls()
     m_byParty = makeOption("Option2", "&PARTY CODE");
     groupOptions({m_all, m_byParty});
     m_all->setChecked(true);
-    m_partyCode = Posting_MakeBox(filters, "txt_PartyCode", kCodeLength);
+    m_partyCode = Posting_MakeBox(filters, "txt_PartyCode", kCodeLengthSearchBulkPosting);
     installKeyFilter(m_partyCode, KeyFilterKind::DigitsMinus);
     m_partyName = Posting_MakeLabel(filters, "lbl_PartyName");
     QPushButton *show = makeShowButton(filters);

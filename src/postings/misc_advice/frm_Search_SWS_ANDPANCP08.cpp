@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr int kCodeLength = 10;
+constexpr int kCodeLengthSearchSWSANDPANCP08 = 10;
 constexpr int kCustomerCaller = 54;
 constexpr int kVendorCaller = 55;
 constexpr int kCustomerAmountColumn = 10;
@@ -37,7 +37,7 @@ QLineEdit *codeBox(QWidget *parent, const QString &name)
 {
     auto *box = new QLineEdit(parent);
     box->setObjectName(name);
-    box->setMaxLength(kCodeLength);
+    box->setMaxLength(kCodeLengthSearchSWSANDPANCP08);
     installKeyFilter(box, KeyFilterKind::DigitsMinus);
     return box;
 }

@@ -25,8 +25,8 @@
 
 namespace {
 
-constexpr int kCodeLength = 10;
-constexpr int kAmountLength = 17;  // "-9999999999999.99"
+constexpr int kCodeLengthSwsForm = 10;
+constexpr int kAmountLengthSwsForm = 17;  // "-9999999999999.99"
 constexpr int kEntryCustomerCaller = 41;
 constexpr int kEntryVendorCaller = 42;
 constexpr int kModCustomerCaller = 43;
@@ -58,13 +58,13 @@ void SwsForm::buildControls()
     if (m_mode == Mode::Entry) {
         m_docNoLabel = makeValueLabel(frame, "lbl_DocNO");
     } else {
-        m_docNoBox = makeEntryBox(frame, "txt_DocNO", kCodeLength);
+        m_docNoBox = makeEntryBox(frame, "txt_DocNO", kCodeLengthSwsForm);
         installKeyFilter(m_docNoBox, KeyFilterKind::DigitsMinus);
     }
     m_inDocNo = makeValueLabel(frame, "lbl_InDocNO");
     m_docDate = makeLeadDatePicker(frame, "txt_DocDate");
     m_tourDate = makeLeadDatePicker(frame, "txt_TourDate");
-    m_partyCode = makeEntryBox(frame, "txt_PartyCode", kCodeLength);
+    m_partyCode = makeEntryBox(frame, "txt_PartyCode", kCodeLengthSwsForm);
     m_srcParty = makeSearchButton(frame, "Cmd_SrcPartyCode");
     m_partyName = makeValueLabel(frame, "lbl_PartyName");
     m_servType = new QComboBox(frame);
@@ -72,12 +72,12 @@ void SwsForm::buildControls()
     m_servCode = makeValueLabel(frame, "lbl_ServCode");
     m_servName = makeEntryBox(frame, "txt_ServName", kServiceDetailsLength);
     installKeyFilter(m_servName, KeyFilterKind::UpperCase);
-    m_customerAmount = makeEntryBox(frame, "txt_ANDP_Amount", kAmountLength);
+    m_customerAmount = makeEntryBox(frame, "txt_ANDP_Amount", kAmountLengthSwsForm);
     m_customerWords = makeValueLabel(frame, "lbl_AmtInWords");
-    m_venCode = makeEntryBox(frame, "txt_VenCode", kCodeLength);
+    m_venCode = makeEntryBox(frame, "txt_VenCode", kCodeLengthSwsForm);
     m_srcVendor = makeSearchButton(frame, "Cmd_SrcVenCode");
     m_venName = makeValueLabel(frame, "lbl_VenName");
-    m_vendorAmount = makeEntryBox(frame, "txt_Amount", kAmountLength);
+    m_vendorAmount = makeEntryBox(frame, "txt_Amount", kAmountLengthSwsForm);
     m_vendorWords = makeValueLabel(frame, "lbl_VenAmtInWords");
     m_status = makeValueLabel(frame, "lbl_Status");
     m_createdByOn = makeValueLabel(frame, "lbl_CreatedByOn");

@@ -17,6 +17,11 @@ QString Posting_ShortDate(const QDate &date)
     return QLocale().toString(date, QLocale::ShortFormat);
 }
 
+QString Posting_ByOn(const QVariant &by, const QVariant &on)
+{
+    return by.toString().trimmed() + " - " + Posting_StoredDateText(on);
+}
+
 QString Posting_StoredDateText(const QVariant &stored)
 {
     const QDateTime when = dialect::dateTimeFrom(stored);

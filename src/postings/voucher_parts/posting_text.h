@@ -16,6 +16,8 @@ QString Posting_ShortDate(const QDate &date);
 QString Posting_StoredDateText(const QVariant &stored);
 // "<by> ON <on>", as the created-by and updated-by labels show a stamp.
 QString Posting_Stamp(const QVariant &by, const QVariant &on);
+// "<by> - <on>", as the bulk posting lists show who made or cancelled a batch.
+QString Posting_ByOn(const QVariant &by, const QVariant &on);
 
 // True when a typed text holds a control character (a pasted tab or line
 // break in a one-line box), which no posting stores.

@@ -31,7 +31,7 @@
 // has gathered statistics, and on PostgreSQL.
 namespace {
 
-const QDate kFrom(2024, 3, 1), kTo(2024, 3, 31);
+const QDate kWindowFrom(2024, 3, 1), kWindowTo(2024, 3, 31);
 // The quotation register joins each quotation to its lead. On this small
 // ledger, half of it leads, a month's quotations are enough for PostgreSQL to
 // rightly read the leads whole instead of looking each one up; a week is not.
@@ -48,7 +48,7 @@ void fillQuotations(const TestDatabase &t)
     t.exec("INSERT INTO M_TBL_ITINERARY_HEADER (ITN_DOCNO) SELECT ITINERARY_NO FROM M_TBL_QUOTATION");
 }
 
-ListFilter window(const QString &dateColumn = "DOC_DATE") { return {kFrom, kTo, dateColumn, "APPRV"}; }
+ListFilter window(const QString &dateColumn = "DOC_DATE") { return {kWindowFrom, kWindowTo, dateColumn, "APPRV"}; }
 
 // The indexes that find a window of documents of one code by their date, or
 // by their tour date, and a party's documents.
@@ -73,7 +73,7 @@ void PrintTo(const ListCase &c, std::ostream *os) { *os << c.what; }
 
 DocumentListFilter documents(const QString &docCode, bool byTourDate = false)
 {
-    DocumentListFilter filter{docCode, kFrom, kTo, "APPRV"};
+    DocumentListFilter filter{docCode, kWindowFrom, kWindowTo, "APPRV"};
     filter.byTourDate = byTourDate;
     return filter;
 }
@@ -84,39 +84,39 @@ const register_reads::RowSink ignoreCells = [](const QStringList &) {};
 const QList<ListCase> &listCases()
 {
     static const QList<ListCase> cases = {
-        {"InvoiceList", [](QSqlDatabase db) { Invoice_List(db, {InvoiceKind::Tax, kFrom, kTo, "APPRV"}); }},
+        {"InvoiceList", [](QSqlDatabase db) { Invoice_List(db, {InvoiceKind::Tax, kWindowFrom, kWindowTo, "APPRV"}); }},
         {"InvoiceListOfAParty",
          [](QSqlDatabase db) {
-             Invoice_List(db, {InvoiceKind::Tax, kFrom, kTo, "APPRV", InvoiceFilter::Party, kParty});
+             Invoice_List(db, {InvoiceKind::Tax, kWindowFrom, kWindowTo, "APPRV", InvoiceFilter::Party, kParty});
          },
          kByDate + kByParty},
-        {"ProformaInvoiceList", [](QSqlDatabase db) { Invoice_List(db, {InvoiceKind::Proforma, kFrom, kTo, "APPRV"}); }},
+        {"ProformaInvoiceList", [](QSqlDatabase db) { Invoice_List(db, {InvoiceKind::Proforma, kWindowFrom, kWindowTo, "APPRV"}); }},
         {"BankPostings",
          [](QSqlDatabase db) {
-             const BankListFilter filter{"BDAP01", kFrom, kTo, kEveryBank, "APPRV"};
+             const BankListFilter filter{"BDAP01", kWindowFrom, kWindowTo, kEveryBank, "APPRV"};
              bankPostingRows(db, filter, ignoreBankRow);
              bankTotalsByBank(db, filter);
              bankTotalsByStatus(db, filter);
          }},
         {"BankCreditPostings",
          [](QSqlDatabase db) {
-             const BankListFilter filter{"BCAP01", kFrom, kTo, kEveryBank, "APPRV"};
+             const BankListFilter filter{"BCAP01", kWindowFrom, kWindowTo, kEveryBank, "APPRV"};
              bankPostingRows(db, filter, ignoreBankRow);
              bankTotalsByBank(db, filter);
              bankTotalsByStatus(db, filter);
          }},
         // The posting and transfer forms read their rows and totals in one pass.
         {"BankPostingsAsTheFormReads",
-         [](QSqlDatabase db) { bankPostings(db, {"BDAP01", kFrom, kTo, kEveryBank, "APPRV"}, ignoreBankRow); }},
+         [](QSqlDatabase db) { bankPostings(db, {"BDAP01", kWindowFrom, kWindowTo, kEveryBank, "APPRV"}, ignoreBankRow); }},
         {"BankTransfersAsTheFormReads",
-         [](QSqlDatabase db) { bankTransfers(db, {"BTCR01", kFrom, kTo, std::nullopt, "APPRV"}, ignoreBankRow); }},
+         [](QSqlDatabase db) { bankTransfers(db, {"BTCR01", kWindowFrom, kWindowTo, std::nullopt, "APPRV"}, ignoreBankRow); }},
         {"BankTransfers",
          [](QSqlDatabase db) {
-             bankTransferRows(db, {"BTCR01", kFrom, kTo, std::nullopt, "APPRV"}, ignoreBankRow);
+             bankTransferRows(db, {"BTCR01", kWindowFrom, kWindowTo, std::nullopt, "APPRV"}, ignoreBankRow);
          }},
         {"BankTransfersOut",
          [](QSqlDatabase db) {
-             bankTransferRows(db, {"BTDB01", kFrom, kTo, std::nullopt, "APPRV"}, ignoreBankRow);
+             bankTransferRows(db, {"BTDB01", kWindowFrom, kWindowTo, std::nullopt, "APPRV"}, ignoreBankRow);
          }},
         {"Receipts",
          [](QSqlDatabase db) {
@@ -140,13 +140,13 @@ const QList<ListCase> &listCases()
          kByDate + kByParty},
         {"QuotationRegister",
          [](QSqlDatabase db) {
-             QuotationList_Rows(db, {kFrom, kWeekTo}, ignoreCells);
-             QuotationList_Total(db, {kFrom, kWeekTo});
+             QuotationList_Rows(db, {kWindowFrom, kWeekTo}, ignoreCells);
+             QuotationList_Total(db, {kWindowFrom, kWeekTo});
          },
          kQuotationsByDate},
         {"QuotationRegisterOfAParty",
          [](QSqlDatabase db) {
-             QuotationList_Rows(db, {kFrom, kWeekTo, QuotationListOption::PartyCode, {}, kParty}, ignoreCells);
+             QuotationList_Rows(db, {kWindowFrom, kWeekTo, QuotationListOption::PartyCode, {}, kParty}, ignoreCells);
          },
          kQuotationsByDate + kByParty},
         {"BookingList",
@@ -199,24 +199,24 @@ const QList<ListCase> &listCases()
         {"VehicleNotes", [](QSqlDatabase db) { readVehicleNotes(db, readCodeList(db, "ANCPBAL2"), {window()}); }},
         {"TourDays",
          [](QSqlDatabase db) {
-             TourDay_List(db, {kFrom, kTo, TourDayOption::All, {}, {}, {}, kTo}, [](const TourDayLine &) {});
+             TourDay_List(db, {kWindowFrom, kWindowTo, TourDayOption::All, {}, {}, {}, kWindowTo}, [](const TourDayLine &) {});
          },
          kQuotationsByTourDay},
-        {"UnmatchedCounts", [](QSqlDatabase db) { Unmatched_Load(db, kFrom, kTo, std::nullopt); }, kByTourDate},
+        {"UnmatchedCounts", [](QSqlDatabase db) { Unmatched_Load(db, kWindowFrom, kWindowTo, std::nullopt); }, kByTourDate},
         // Its window lies on the quotation's start date, reached from the
         // booking; SQLite cannot weigh it without statistics.
-        {"ProfitByTour", [](QSqlDatabase db) { PlTourwise_Load(db, kFrom, kTo); }, kQuotationsByStart, true},
+        {"ProfitByTour", [](QSqlDatabase db) { PlTourwise_Load(db, kWindowFrom, kWindowTo); }, kQuotationsByStart, true},
         {"CreditDebitList",
          [](QSqlDatabase db) {
              const CodeList codes = readCodeList(db, "CRDB");
-             Crdb_HeadTotals(db, codes, kFrom, kTo);
-             Crdb_BankTotals(db, codes, kFrom, kTo);
+             Crdb_HeadTotals(db, codes, kWindowFrom, kWindowTo);
+             Crdb_BankTotals(db, codes, kWindowFrom, kWindowTo);
          }},
         {"PartyLedger",
-         [](QSqlDatabase db) { LedgerDetails_Load(db, readCodeList(db, "LDOP"), kParty.toLongLong(), kFrom, kTo); },
+         [](QSqlDatabase db) { LedgerDetails_Load(db, readCodeList(db, "LDOP"), kParty.toLongLong(), kWindowFrom, kWindowTo); },
          kByParty},
         {"MiscAccountLedger",
-         [](QSqlDatabase db) { LedgerDetails_Load(db, readCodeList(db, "LDMA"), kParty.toLongLong(), kFrom, kTo); },
+         [](QSqlDatabase db) { LedgerDetails_Load(db, readCodeList(db, "LDMA"), kParty.toLongLong(), kWindowFrom, kWindowTo); },
          kByParty},
         {"PartyLedgerByBooking",
          [](QSqlDatabase db) { PartyLedgerCbpt_Load(db, readCodeList(db, "LDOP"), kParty); }, kByParty},
@@ -242,7 +242,26 @@ QStringList listReads(const TestDatabase &t, const ListCase &listCase)
     return reads;
 }
 
-class ListingPlans : public ::testing::TestWithParam<std::tuple<ListCase, bool>> {};
+void fillListLedger(const TestDatabase &t, bool withStatistics)
+{
+    fillPlanLedger(t, {"CBPT01", "FRDB01", "FRCR01", "FTCR01", "ANCP01", "ANCP02", "BDAP01", "BCAP01", "BTCR01",
+                       "BTDB01", "FTREF01", "APCM01", "FRDM01", "ANCP03", "ANCP08", "ANDP08",
+                       invoiceCodes(InvoiceKind::Tax).header, invoiceCodes(InvoiceKind::Proforma).header});
+    fillQuotations(t);
+    if (withStatistics) {
+        gatherPlanStatistics(t);
+        for (const char *table : {"M_TBL_QUOTATION", "M_TBL_ITINERARY_HEADER"})
+            t.exec(QString("ANALYZE ") + table);
+    }
+}
+
+// The lists only read their ledger: every case plans on the same one.
+SharedPlanLedgers listLedgers(fillListLedger);
+
+class ListingPlans : public ::testing::TestWithParam<std::tuple<ListCase, bool>> {
+protected:
+    static void TearDownTestSuite() { listLedgers.reset(); }
+};
 
 } // namespace
 
@@ -253,16 +272,9 @@ TEST_P(ListingPlans, NoStatementReadsTheLedgerWhole)
         GTEST_SKIP() << "PostgreSQL always plans with statistics";
     if (!withStatistics && listCase.needsStatistics)
         GTEST_SKIP() << "left open: SQLite plans this list well only with statistics";
-    TestDatabase t;
-    fillPlanLedger(t, {"CBPT01", "FRDB01", "FRCR01", "FTCR01", "ANCP01", "ANCP02", "BDAP01", "BCAP01", "BTCR01",
-                       "BTDB01", "FTREF01", "APCM01", "FRDM01", "ANCP03", "ANCP08", "ANDP08",
-                       invoiceCodes(InvoiceKind::Tax).header, invoiceCodes(InvoiceKind::Proforma).header});
-    fillQuotations(t);
-    if (withStatistics) {
-        gatherPlanStatistics(t);
-        for (const char *table : {"M_TBL_QUOTATION", "M_TBL_ITINERARY_HEADER"})
-            t.exec(QString("ANALYZE ") + table);
-    }
+    const TestDatabase *ledgerRead = listLedgers.ledger(withStatistics);
+    ASSERT_NE(ledgerRead, nullptr) << "the ledger could not be filled";
+    const TestDatabase &t = *ledgerRead;
 
     const QStringList reads = listReads(t, listCase);
     int ledgerReads = 0;

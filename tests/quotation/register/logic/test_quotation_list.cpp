@@ -6,7 +6,7 @@
 
 namespace {
 
-using Option = QuotationListOption;
+using ListOption = QuotationListOption;
 
 // Quotations of May 2024: 1 (lead 200, 1 May), 2 (lead 201, 10 May), 3 (lead
 // 202 of party 11, status PND); and three that never count: 4 (lead 203, its
@@ -42,22 +42,22 @@ TEST_F(QuotationListTest, ListCountsAndTotalAgreeForEveryOption)
     struct Case {
         const char *what;
         QDate from, to;
-        Option option;
+        ListOption option;
         QString typed;
         QStringList numbers;
         QList<QStringList> counts; // party code, name, count
     };
     const QDate may1(2024, 5, 1), may31(2024, 5, 31);
     const QList<Case> cases = {
-        {"all, whatever the status", may1, may31, Option::All, "", {"3", "2", "1"},
+        {"all, whatever the status", may1, may31, ListOption::All, "", {"3", "2", "1"},
          {{"11", "MOONLIGHT TOURS", "1"}, {"10", "SUNRISE TRAVELS", "2"}}},
-        {"one lead", may1, may31, Option::LeadNo, "200", {"1"}, {{"10", "SUNRISE TRAVELS", "1"}}},
-        {"every lead of a party", may1, may31, Option::PartyCode, "10", {"2", "1"}, {{"10", "SUNRISE TRAVELS", "2"}}},
-        {"the to-date counts", QDate(2024, 5, 10), QDate(2024, 5, 10), Option::All, "", {"3", "2"},
+        {"one lead", may1, may31, ListOption::LeadNo, "200", {"1"}, {{"10", "SUNRISE TRAVELS", "1"}}},
+        {"every lead of a party", may1, may31, ListOption::PartyCode, "10", {"2", "1"}, {{"10", "SUNRISE TRAVELS", "2"}}},
+        {"the to-date counts", QDate(2024, 5, 10), QDate(2024, 5, 10), ListOption::All, "", {"3", "2"},
          {{"11", "MOONLIGHT TOURS", "1"}, {"10", "SUNRISE TRAVELS", "1"}}},
-        {"from after to", may31, may1, Option::All, "", {}, {}},
-        {"an empty lead box", may1, may31, Option::LeadNo, "", {}, {}},
-        {"a lone minus sign", may1, may31, Option::PartyCode, "-", {}, {}},
+        {"from after to", may31, may1, ListOption::All, "", {}, {}},
+        {"an empty lead box", may1, may31, ListOption::LeadNo, "", {}, {}},
+        {"a lone minus sign", may1, may31, ListOption::PartyCode, "-", {}, {}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);

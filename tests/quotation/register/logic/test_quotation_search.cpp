@@ -6,7 +6,7 @@
 
 namespace {
 
-using Option = QuotationSearchOption;
+using SearchOption = QuotationSearchOption;
 
 // Quotations of May 2024 and around it: 1 (lead 200, 1 May), 2 (lead 201, 10
 // May), 3 (lead 202, 10 May, status PND), 4 (lead 200, 31 May), 5 (lead 200,
@@ -49,24 +49,24 @@ TEST_F(QuotationSearchTest, DatesStatusAndOptionDecideWhatIsFound)
         const char *what;
         QDate from, to;
         QString status;
-        Option option;
+        SearchOption option;
         QString typed;
         QStringList expected;
     };
     const QDate may1(2024, 5, 1), may31(2024, 5, 31);
     const QList<Case> cases = {
-        {"every status, newest date and highest number first", may1, may31, "%", Option::All, "", {"4", "3", "2", "1"}},
-        {"the to-date counts, the day after does not", QDate(2024, 5, 31), QDate(2024, 5, 31), "%", Option::All, "",
+        {"every status, newest date and highest number first", may1, may31, "%", SearchOption::All, "", {"4", "3", "2", "1"}},
+        {"the to-date counts, the day after does not", QDate(2024, 5, 31), QDate(2024, 5, 31), "%", SearchOption::All, "",
          {"4"}},
-        {"one status", may1, may31, "PND", Option::All, "", {"3"}},
-        {"one lead", may1, may31, "%", Option::LeadNo, "200", {"4", "1"}},
-        {"every lead of a party", may1, may31, "%", Option::PartyCode, "10", {"4", "2", "1"}},
-        {"one number within the dates", may1, may31, "%", Option::QuotationNo, "2", {"2"}},
-        {"a number outside the dates", may1, may31, "%", Option::QuotationNo, "5", {}},
-        {"the status applies to a number too", may1, may31, "PND", Option::QuotationNo, "2", {}},
-        {"an empty box", may1, may31, "%", Option::LeadNo, "", {}},
-        {"a lone minus sign", may1, may31, "%", Option::PartyCode, "-", {}},
-        {"from after to", may31, may1, "%", Option::All, "", {}},
+        {"one status", may1, may31, "PND", SearchOption::All, "", {"3"}},
+        {"one lead", may1, may31, "%", SearchOption::LeadNo, "200", {"4", "1"}},
+        {"every lead of a party", may1, may31, "%", SearchOption::PartyCode, "10", {"4", "2", "1"}},
+        {"one number within the dates", may1, may31, "%", SearchOption::QuotationNo, "2", {"2"}},
+        {"a number outside the dates", may1, may31, "%", SearchOption::QuotationNo, "5", {}},
+        {"the status applies to a number too", may1, may31, "PND", SearchOption::QuotationNo, "2", {}},
+        {"an empty box", may1, may31, "%", SearchOption::LeadNo, "", {}},
+        {"a lone minus sign", may1, may31, "%", SearchOption::PartyCode, "-", {}},
+        {"from after to", may31, may1, "%", SearchOption::All, "", {}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -84,7 +84,7 @@ TEST_F(QuotationSearchTest, ARowShowsTheQuotationWithItsLead)
 {
     QuotationSearchFilter filter;
     filter.from = filter.to = QDate(2024, 5, 10);
-    filter.option = Option::QuotationNo;
+    filter.option = SearchOption::QuotationNo;
     filter.quotationNo = " 2 ";
     const QList<QStringList> rows = search(filter);
     ASSERT_EQ(rows.size(), 1);

@@ -6,7 +6,7 @@
 
 namespace {
 
-using Option = TourDayOption;
+using DayOption = TourDayOption;
 constexpr quint32 kFirst = tour_day_list::kFirstBand;
 constexpr quint32 kSecond = tour_day_list::kSecondBand;
 
@@ -98,20 +98,20 @@ TEST_F(TourDayListTest, OptionsNarrowTheList)
 {
     struct Case {
         const char *what;
-        Option option;
+        DayOption option;
         QString typed;
         QStringList expected;
     };
     const QList<Case> cases = {
-        {"vehicle days", Option::AccountDesc, "VEHICLE", {day(1) + " 1 INNOVA", day(2) + " 1 INNOVA", day(3) + " 1 INNOVA"}},
-        {"hotel nights", Option::AccountDesc, " HOTEL ",
+        {"vehicle days", DayOption::AccountDesc, "VEHICLE", {day(1) + " 1 INNOVA", day(2) + " 1 INNOVA", day(3) + " 1 INNOVA"}},
+        {"hotel nights", DayOption::AccountDesc, " HOTEL ",
          {day(1) + " 1 SEA VIEW", day(2) + " 1 SEA VIEW", day(2) + " 3 HILL TOP"}},
-        {"one lead", Option::LeadNo, "202", {day(2) + " 3 HILL TOP"}},
-        {"every lead of a party", Option::PartyCode, "10",
+        {"one lead", DayOption::LeadNo, "202", {day(2) + " 3 HILL TOP"}},
+        {"every lead of a party", DayOption::PartyCode, "10",
          {day(1) + " 1 SEA VIEW", day(1) + " 1 INNOVA", day(2) + " 1 SEA VIEW", day(2) + " 1 INNOVA",
           day(3) + " 1 INNOVA"}},
-        {"an empty lead box", Option::LeadNo, "", {}},
-        {"a lone minus sign", Option::PartyCode, "-", {}},
+        {"an empty lead box", DayOption::LeadNo, "", {}},
+        {"a lone minus sign", DayOption::PartyCode, "-", {}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -138,7 +138,7 @@ TEST_F(TourDayListTest, TheFirstBandDependsOnToday)
     // One quotation's hotel and vehicle both start on 1 June: one colour for
     // all their rows, the first when 1 June is today and the second otherwise.
     TourDayFilter filter;
-    filter.option = Option::LeadNo;
+    filter.option = DayOption::LeadNo;
     filter.leadNo = "200";
     filter.today = QDate(2024, 6, 1);
     EXPECT_EQ(bands(list(filter)), QList<quint32>(5, kFirst));
