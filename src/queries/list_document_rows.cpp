@@ -62,4 +62,13 @@ QString amount(const QVariant &value)
 
 QString joined(const QString &first, const QString &second) { return first + " - " + second; }
 
+DocumentListRead keptRows(const std::function<Outcome(const DocumentRowSink &sink)> &read)
+{
+    DocumentListRead kept;
+    kept.outcome = read([&kept](DocumentListRow &&row) { kept.rows << std::move(row); });
+    if (!kept.outcome)
+        kept.rows.clear();
+    return kept;
+}
+
 } // namespace document_list

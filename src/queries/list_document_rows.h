@@ -72,4 +72,7 @@ QString joined(const QString &first, const QString &second);
 // Takes each listed row as a read hands it over.
 using DocumentRowSink = std::function<void(DocumentListRow &&row)>;
 
+// The rows a read hands to its sink, kept in a list; none when the read failed.
+DocumentListRead keptRows(const std::function<Outcome(const DocumentRowSink &sink)> &read);
+
 } // namespace document_list
