@@ -3,7 +3,7 @@
 #include "queries/booking_standing.h"
 #include "db/date_text.h"
 #include "db/row_cursor.h"
-#include "postings/bank/bank_lists.h"
+#include "db/text_row.h"
 
 namespace list_ancp03 {
 
@@ -105,9 +105,7 @@ Outcome rowsInto(QSqlDatabase db, const DocumentListFilter &filter, const CodeLi
 
 DocumentListRead rows(QSqlDatabase db, const DocumentListFilter &filter, const CodeList &codes)
 {
-    DocumentListRead read;
-    read.outcome = rowsInto(db, filter, codes, [&read](DocumentListRow &&row) { read.rows.append(std::move(row)); });
-    return read;
+    return keptRows([&](const DocumentRowSink &sink) { return rowsInto(db, filter, codes, sink); });
 }
 
 DocumentListRead rowsNoteByNote(QSqlDatabase db, const DocumentListFilter &filter, const CodeList &codes)

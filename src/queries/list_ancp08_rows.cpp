@@ -1,7 +1,7 @@
 #include "queries/list_ancp08_rows.h"
 #include "db/date_text.h"
 #include "db/row_cursor.h"
-#include "postings/bank/bank_lists.h"
+#include "db/text_row.h"
 #include "queries/document_sums.h"
 
 namespace list_ancp08 {
@@ -64,9 +64,7 @@ Read read(QSqlDatabase db, const DocumentListFilter &filter, const DocumentRowSi
 
 DocumentListRead rows(QSqlDatabase db, const DocumentListFilter &filter)
 {
-    DocumentListRead listed;
-    listed.outcome = read(db, filter, [&listed](DocumentListRow &&row) { listed.rows << std::move(row); }).outcome;
-    return listed;
+    return keptRows([&](const DocumentRowSink &sink) { return read(db, filter, sink).outcome; });
 }
 
 DocumentTotalsRead totalsByParty(QSqlDatabase db, const DocumentListFilter &filter)

@@ -1,13 +1,11 @@
 #include "queries/list_apcm01_rows.h"
-#include "app/money.h"
 #include "db/date_text.h"
 #include "db/row_cursor.h"
 #include "db/sql.h"
 #include "db/sql_reads.h"
-#include "postings/bank/bank_lists.h"
+#include "db/text_row.h"
 #include "queries/document_sums.h"
 #include <QSqlQuery>
-#include <tuple>
 
 namespace list_apcm01 {
 
@@ -17,10 +15,6 @@ namespace {
 
 // The bank narrowing compares the "TO BANK" bank's name as chosen.
 const QString kToBankName = QStringLiteral("k.BANK_NAME");
-
-} // namespace
-
-namespace {
 
 // The columns of the read, in the order of the statement.
 enum ColumnApcm01 {
@@ -50,10 +44,6 @@ DocumentListRow listedRow(const RowCursor &rows, const DateText &dates)
     return row;
 }
 
-// Sums in the order of the status, then the name (a head's description or
-// a bank's name), as a grouped read ordered them.
-using NameKey = std::tuple<QString, qint64, QString>;
-
 } // namespace
 
 Read read(QSqlDatabase db, const DocumentListFilter &filter, const DocumentRowSink &sink)
@@ -63,10 +53,10 @@ Read read(QSqlDatabase db, const DocumentListFilter &filter, const DocumentRowSi
     const std::optional<QString> where = conditions(filter, values, kToBankName);
     if (!where)
         return read;
-    NameOrder heads, banks;
-    if (read.outcome = heads.read(db, "M_TBL_DOCUMENTACCOUNT_COMB", "ACCOUNT_DESC"); !read.outcome)
+    StatusNameSums byHead, byBank;
+    if (read.outcome = byHead.readNameOrder(db, "M_TBL_DOCUMENTACCOUNT_COMB", "ACCOUNT_DESC"); !read.outcome)
         return read;
-    if (read.outcome = banks.read(db, "MST_BANK", "BANK_NAME"); !read.outcome)
+    if (read.outcome = byBank.readNameOrder(db, "MST_BANK", "BANK_NAME"); !read.outcome)
         return read;
     // The masters joined outer: the bank totals count every voucher with its
     // "TO BANK" bank, the head totals those that also have their head, the
@@ -91,36 +81,30 @@ Read read(QSqlDatabase db, const DocumentListFilter &filter, const DocumentRowSi
         values);
     if (!read.outcome)
         return read;
-    DocumentSums<NameKey> byHead, byBank;
     const DateText dates;
     while (rows.next()) {
         if (rows.value(BankFound).toInt() == 1) {
             const QVariant status = rows.value(Status);
             const QVariant amount = rows.value(Amount);
-            const QVariant bank = rows.value(ToBank);
-            byBank.add({groupKeyOf(status), banks.placeOf(bank), groupKeyOf(bank)}, amount,
+            byBank.add(status, rows.value(ToBank), amount,
                        [&] { return QStringList{text(rows, Status), QString(), text(rows, ToBank)}; });
-            if (rows.value(HeadFound).toInt() == 1) {
-                const QVariant head = rows.value(HeadName);
-                byHead.add({groupKeyOf(status), heads.placeOf(head), groupKeyOf(head)}, amount,
+            if (rows.value(HeadFound).toInt() == 1)
+                byHead.add(status, rows.value(HeadName), amount,
                            [&] { return QStringList{text(rows, Status), QString(), text(rows, HeadName)}; });
-            }
         }
         if (sink && rows.value(Listed).toInt() == 1)
             sink(listedRow(rows, dates));
     }
     if (read.outcome = rows.end(); !read.outcome)
         return read;
-    read.byHead = byHead.totals();
-    read.byBank = byBank.totals();
+    read.byHead = documentTotals(byHead.groups());
+    read.byBank = documentTotals(byBank.groups());
     return read;
 }
 
 DocumentListRead rows(QSqlDatabase db, const DocumentListFilter &filter)
 {
-    DocumentListRead listed;
-    listed.outcome = read(db, filter, [&listed](DocumentListRow &&row) { listed.rows << std::move(row); }).outcome;
-    return listed;
+    return keptRows([&](const DocumentRowSink &sink) { return read(db, filter, sink).outcome; });
 }
 
 DocumentTotalsRead totalsByHead(QSqlDatabase db, const DocumentListFilter &filter)
@@ -137,18 +121,10 @@ DocumentTotalsRead totalsByBank(QSqlDatabase db, const DocumentListFilter &filte
 
 namespace {
 
+// The first column of every row, trimmed of its blanks.
 ReadResult<QStringList> readTexts(QSqlDatabase db, const QString &statement, const QVariantList &values)
 {
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    if (const Outcome ran = sql::run(query, statement, values); !ran)
-        return ReadResult<QStringList>::failed(ran);
-    QStringList texts;
-    while (query.next())
-        texts << text(query, 0);
-    if (const Outcome end = sql::fetchEnd(query); !end)
-        return ReadResult<QStringList>::failed(end);
-    return ReadResult<QStringList>::found(texts);
+    return sql::readList(db, statement, values, [](const QSqlQuery &query) { return text(query, 0); });
 }
 
 } // namespace

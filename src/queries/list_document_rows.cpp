@@ -2,10 +2,7 @@
 #include "app/listing_query.h"
 #include "app/money.h"
 #include "app/number_text.h"
-#include "db/date_text.h"
 #include "db/row_cursor.h"
-#include "db/sql.h"
-#include "db/sql_reads.h"
 #include "db/text_row.h"
 #include <QSqlQuery>
 
@@ -63,76 +60,15 @@ QString amount(const QVariant &value)
     return money ? money->amountText() : trimBlanks(value.toString());
 }
 
-QString sum(const QVariant &value) { return value.isNull() ? Money().amountText() : amount(value); }
-
 QString joined(const QString &first, const QString &second) { return first + " - " + second; }
 
-DocumentTotalsRead readTotals(QSqlDatabase db, const QString &statement, const QVariantList &values,
-                              int groupColumns)
+DocumentListRead keptRows(const std::function<Outcome(const DocumentRowSink &sink)> &read)
 {
-    DocumentTotalsRead read;
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    read.outcome = sql::run(query, statement, values);
-    if (!read.outcome)
-        return read;
-    while (query.next()) {
-        DocumentTotal total;
-        total.status = text(query, 0);
-        if (groupColumns > 0)
-            total.code = text(query, 1);
-        if (groupColumns > 1)
-            total.name = text(query, 2);
-        if (groupColumns == 1) {
-            // One group column: it is the name (a head or a bank).
-            total.name = total.code;
-            total.code.clear();
-        }
-        total.amount = sum(query.value(1 + groupColumns));
-        read.rows.append(total);
-    }
-    read.outcome = sql::fetchEnd(query);
-    return read;
-}
-
-DocumentListRead readFilteredRows(QSqlDatabase db, const DocumentListFilter &filter, const QString &select,
-                                  const DocumentRowMaker &make, const QString &bankColumn)
-{
-    DocumentListRead read;
-    QVariantList values;
-    const std::optional<QString> where = conditions(filter, values, bankColumn);
-    if (!where)
-        return read;
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    read.outcome = sql::run(query, select + " WHERE " + *where + " ORDER BY a.DOC_DATE DESC, a.DOC_NO DESC", values);
-    if (!read.outcome)
-        return read;
-    const DateText dates;
-    while (query.next())
-        read.rows.append(make(query, dates, int(read.rows.size()) + 1));
-    read.outcome = sql::fetchEnd(query);
-    return read;
-}
-
-DocumentTotalsRead readFilteredTotals(QSqlDatabase db, const DocumentListFilter &filter, const QString &select,
-                                      const QString &grouping, int groupColumns, const QString &bankColumn)
-{
-    QVariantList values;
-    const std::optional<QString> where = conditions(filter, values, bankColumn);
-    if (!where)
-        return {};
-    return readTotals(db, select + " WHERE " + *where + " " + grouping, values, groupColumns);
-}
-
-DocumentTotalsRead partyTotals(QSqlDatabase db, const DocumentListFilter &filter)
-{
-    return readFilteredTotals(db, filter,
-                              "SELECT a.DOC_STATUS, a.PARTY_CODE, b.PARTY_NAME, " +
-                                  Money::roundedSumSql("a.GRAND_TOTAL") +
-                                  " FROM M_TBL_TRANSACTION a JOIN M_TBL_PARTY b ON b.PARTY_CODE = a.PARTY_CODE",
-                              "GROUP BY a.DOC_STATUS, a.PARTY_CODE, b.PARTY_NAME ORDER BY b.PARTY_NAME, a.PARTY_CODE",
-                              2);
+    DocumentListRead kept;
+    kept.outcome = read([&kept](DocumentListRow &&row) { kept.rows << std::move(row); });
+    if (!kept.outcome)
+        kept.rows.clear();
+    return kept;
 }
 
 } // namespace document_list

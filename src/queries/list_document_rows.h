@@ -9,7 +9,6 @@
 #include <functional>
 #include <optional>
 
-class DateText;
 class QSqlQuery;
 class RowCursor;
 
@@ -67,38 +66,13 @@ QString text(const QSqlQuery &query, int column);
 QString text(const RowCursor &rows, int column);
 // An amount in the amount form ("1500.00"); "" for a null.
 QString amount(const QVariant &value);
-// A summed amount: "0.00" for a null sum.
-QString sum(const QVariant &value);
 // "<first> - <second>", a missing part as empty text.
 QString joined(const QString &first, const QString &second);
 
-// Runs a grouped totals statement whose columns are the status, then
-// `groupColumns` texts (code, name), then the sum.
-DocumentTotalsRead readTotals(QSqlDatabase db, const QString &statement, const QVariantList &values,
-                              int groupColumns);
-
-// Makes the listed row of the result row the query stands on; `line` is its
-// running number from 1.
-using DocumentRowMaker = std::function<DocumentListRow(const QSqlQuery &query, const DateText &dates, int line)>;
-
-// Lists the filter's documents newest first: `select` is the statement up to
-// its WHERE, which the filter's conditions complete. Nothing when the filter
-// can select nothing.
-DocumentListRead readFilteredRows(QSqlDatabase db, const DocumentListFilter &filter, const QString &select,
-                                  const DocumentRowMaker &make,
-                                  const QString &bankColumn = QStringLiteral("b.BANK_NAME"));
-
-// Totals of the filter's documents as readTotals reads them: `select` up to
-// its WHERE, `grouping` its GROUP BY and ORDER BY.
-DocumentTotalsRead readFilteredTotals(QSqlDatabase db, const DocumentListFilter &filter, const QString &select,
-                                      const QString &grouping, int groupColumns,
-                                      const QString &bankColumn = QStringLiteral("b.BANK_NAME"));
-
-// Sums per status and party (code and name), in party name order; a
-// document of a party missing from the party master is left out.
-DocumentTotalsRead partyTotals(QSqlDatabase db, const DocumentListFilter &filter);
-
 // Takes each listed row as a read hands it over.
 using DocumentRowSink = std::function<void(DocumentListRow &&row)>;
+
+// The rows a read hands to its sink, kept in a list; none when the read failed.
+DocumentListRead keptRows(const std::function<Outcome(const DocumentRowSink &sink)> &read);
 
 } // namespace document_list

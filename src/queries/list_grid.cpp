@@ -1,6 +1,5 @@
 #include "queries/list_grid.h"
 #include "app/list_grid_look.h"
-#include "app/vb_colour.h"
 #include "app/vb_grid.h"
 #include <QGridLayout>
 #include <QLayout>

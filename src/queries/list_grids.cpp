@@ -3,9 +3,8 @@
 #include "app/row_heights.h"
 #include "app/vb_colour.h"
 #include "app/vb_grid.h"
-#include "postings/bank/bank_lists.h"
+#include "db/text_row.h"
 #include <QHeaderView>
-#include <vector>
 
 namespace list_grids {
 

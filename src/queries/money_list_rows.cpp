@@ -5,12 +5,9 @@
 
 namespace {
 
-// The status, then the party's (the bank's) place in the order of names.
+// The status, then the bank's place in the order of names.
 using StatusKey = QString;
-using PartyKey = std::tuple<qint64, qint64, QString>;
 using BankKey = std::tuple<qint64, QString, QString>;
-
-QString keyOf(const QVariant &value) { return value.isNull() ? QString() : "V" + value.toString(); }
 
 // The groups as a totals grid's rows: numbered where the grid numbers them,
 // the sum in the amount column, coloured by their status.
@@ -39,7 +36,7 @@ public:
 
     Outcome readNameOrders(const QSqlDatabase &db)
     {
-        if (const Outcome read = m_parties.read(db, "M_TBL_PARTY", "PARTY_NAME"); !read || !m_list.bankColumns)
+        if (const Outcome read = m_byParty.readNameOrder(db, "M_TBL_PARTY", "PARTY_NAME"); !read || !m_list.bankColumns)
             return read;
         return m_banks.read(db, "MST_BANK", "BANK_NAME");
     }
@@ -50,9 +47,11 @@ public:
         const QString &statusKey = statusKeyOf(row.value(QStringLiteral("DOC_STATUS")));
         m_byStatus.add(statusKey, amount, [&] { return listedCells(row, m_list.statusColumns, 0); });
         if (row.value(QStringLiteral("PARTY_FOUND")).toInt() == 1) {
-            const qint64 code = row.value(QStringLiteral("PARTY_CODE")).toLongLong();
-            m_byParty.add({partyPlace(row, code), code, statusKey}, amount,
-                          [&] { return listedCells(row, m_list.partyColumns, 0); });
+            SummedGroup &party = m_byParty.groupOf(
+                row.value(QStringLiteral("PARTY_CODE")).toLongLong(), statusKey,
+                [&] { return row.value(QStringLiteral("PARTY_NAME")); },
+                [&] { return SummedGroup{listedCells(row, m_list.partyColumns, 0), Money()}; });
+            party.add(amount);
         }
         if (m_list.bankColumns)
             m_byBank.add(bankKey(row.value(QStringLiteral("BANK_NAME")), statusKey), amount,
@@ -61,7 +60,7 @@ public:
 
     void finish(MoneyListRead &read) const
     {
-        read.byParty = totalsRows(m_byParty.groups(), m_list.partyColumns);
+        read.byParty = totalsRows(m_byParty.ordered(), m_list.partyColumns);
         read.byStatus = totalsRows(m_byStatus.groups(), m_list.statusColumns);
         if (m_list.bankColumns)
             read.byBank = totalsRows(m_byBank.groups(), *m_list.bankColumns);
@@ -73,39 +72,29 @@ private:
     {
         if (m_statusKey.isNull() || status.isNull() != m_status.isNull() || status.toString() != m_status.toString()) {
             m_status = status;
-            m_statusKey = keyOf(status);
+            m_statusKey = groupKeyOf(status);
         }
         return m_statusKey;
-    }
-
-    // The place of a party's name, found once per party (a code has one name).
-    qint64 partyPlace(const ListedValues &row, qint64 code)
-    {
-        auto found = m_partyPlaces.constFind(code);
-        if (found == m_partyPlaces.constEnd())
-            found = m_partyPlaces.insert(code, m_parties.placeOf(row.value(QStringLiteral("PARTY_NAME"))));
-        return *found;
     }
 
     // A bank's place and key, made once per bank name.
     BankKey bankKey(const QVariant &bank, const QString &statusKey)
     {
         if (bank.isNull())
-            return {m_banks.placeOf(bank), keyOf(bank), statusKey};
+            return {m_banks.placeOf(bank), groupKeyOf(bank), statusKey};
         const QString name = bank.toString();
         auto found = m_bankKeys.constFind(name);
         if (found == m_bankKeys.constEnd())
-            found = m_bankKeys.insert(name, {m_banks.placeOf(bank), keyOf(bank)});
+            found = m_bankKeys.insert(name, {m_banks.placeOf(bank), groupKeyOf(bank)});
         return {found->first, found->second, statusKey};
     }
 
     const MoneyList &m_list;
-    NameOrder m_parties, m_banks;
+    NameOrder m_banks;
     QHash<QString, std::pair<qint64, QString>> m_bankKeys;
     QVariant m_status;
     QString m_statusKey;
-    QHash<qint64, qint64> m_partyPlaces;
-    GroupSums<PartyKey> m_byParty;
+    NameOrderedGroups<SummedGroup> m_byParty;  // by the party's code and the status
     GroupSums<BankKey> m_byBank;
     GroupSums<StatusKey> m_byStatus;
 };

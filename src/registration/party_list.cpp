@@ -58,7 +58,7 @@ PartyListRead PartyList_Read(QSqlDatabase db, const PartyListFilter &filter, con
     std::map<std::pair<qint64, QString>, PartyTypeCount> counts;
     while (rows.next()) {
         const QVariant type = rows.value(9);
-        const std::pair<qint64, QString> key{types.placeOf(type), type.isNull() ? QString() : "V" + type.toString()};
+        const std::pair<qint64, QString> key{types.placeOf(type), groupKeyOf(type)};
         auto counted = counts.find(key);
         if (counted == counts.end())
             counted = counts.emplace(key, PartyTypeCount{rows.text(9).trimmed(), 0}).first;

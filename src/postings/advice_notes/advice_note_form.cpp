@@ -10,7 +10,6 @@
 #include "booking/booking_host.h"
 #include "postings/advice_notes/advice_note_kinds.h"
 #include "postings/advice_notes/vehicle_days.h"
-#include "postings/booking_documents/doc_amount.h"
 #include "postings/booking_documents/doc_form_parts.h"
 #include "postings/booking_documents/doc_party.h"
 #include "postings/booking_documents/master_lists.h"

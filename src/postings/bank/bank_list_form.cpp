@@ -4,6 +4,7 @@
 #include "app/message_service.h"
 #include "app/vb_grid.h"
 #include "postings/bank/bank_list_grids.h"
+#include <QComboBox>
 #include <QDateEdit>
 
 BankListForm::BankListForm(AppContext &context, const ListingConfig &config, BankListSetup setup, QWidget *parent)

@@ -1,7 +1,7 @@
 #pragma once
 #include "postings/bank/bank_lists.h"
 #include <QList>
-#include <QStringList>
+#include <QString>
 
 class QComboBox;
 class QGridLayout;

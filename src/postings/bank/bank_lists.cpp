@@ -1,11 +1,9 @@
 #include "postings/bank/bank_lists.h"
 #include "app/listing_query.h"
-#include "app/money.h"
 #include "app/list_totals.h"
 #include "db/sql.h"
 #include "db/sql_reads.h"
 #include <QSqlQuery>
-#include <tuple>
 
 namespace {
 
@@ -28,22 +26,20 @@ QString sharedConditions(const BankListFilter &filter, QVariantList &values)
     return where;
 }
 
-QString keyOf(const QVariant &value) { return value.isNull() ? QString() : "V" + value.toString(); }
-
 // The totals of one read: every row with a known bank counts, listed or not.
 // The status and bank name of a group are those of its first row.
 class BankSums {
 public:
-    Outcome readBankOrder(const QSqlDatabase &db) { return m_banks.read(db, "MST_BANK", "BANK_NAME"); }
+    Outcome readBankOrder(const QSqlDatabase &db) { return m_byBank.readNameOrder(db, "MST_BANK", "BANK_NAME"); }
 
     void add(const ListedValues &row)
     {
         const QVariant status = row.value(QStringLiteral("DOC_STATUS"));
         const QVariant bank = row.value(QStringLiteral("BANK_NAME"));
         const QVariant figure = row.value(QStringLiteral("GRAND_TOTAL"));
-        m_byBank.add({keyOf(status), m_banks.placeOf(bank), keyOf(bank)}, figure,
+        m_byBank.add(status, bank, figure,
                      [&] { return QStringList{trimBlanks(status.toString()), trimBlanks(bank.toString())}; });
-        m_byStatus.add(keyOf(status), figure, [&] { return QStringList{trimBlanks(status.toString())}; });
+        m_byStatus.add(groupKeyOf(status), figure, [&] { return QStringList{trimBlanks(status.toString())}; });
     }
 
     void finish(BankListRead &read) const
@@ -55,8 +51,7 @@ public:
     }
 
 private:
-    NameOrder m_banks;
-    GroupSums<std::tuple<QString, qint64, QString>> m_byBank;
+    StatusNameSums m_byBank;
     GroupSums<QString> m_byStatus;
 };
 

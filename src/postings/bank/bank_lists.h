@@ -1,7 +1,6 @@
 #pragma once
 #include "db/outcome.h"
 #include "app/list_rows.h"
-#include "db/text_row.h"
 #include <QDate>
 #include <QList>
 #include <QSqlDatabase>

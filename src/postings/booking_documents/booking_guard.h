@@ -1,7 +1,6 @@
 #pragma once
 #include "db/outcome.h"
 #include <QSqlDatabase>
-#include <QString>
 
 // The documents a booking's accounts desk posts against it, each with the
 // lock flag of the booking that opens or closes it.

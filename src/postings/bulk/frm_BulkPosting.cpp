@@ -1,6 +1,7 @@
 #include "postings/bulk/frm_BulkPosting.h"
 #include "app/captioned_cell.h"
 #include "app/busy_cursor.h"
+#include "app/check_refusal.h"
 #include "app/form_toolbar.h"
 #include "app/key_filters.h"
 #include "app/masked_date_box.h"
@@ -334,8 +335,7 @@ void frm_BulkPosting::Add_ToList()
         m_context.messages->info(this, check.message);
         if (check.field == QLatin1String("txt_CBPTNo"))
             setAmountOpen(false);
-        if (auto *field = findChild<QWidget *>(check.field))
-            field->setFocus();
+        focusNamed(this, check.field);
         return;
     }
     m_bookingNo->setFocus();

@@ -2,7 +2,6 @@
 #include "app/money.h"
 #include "db/outcome.h"
 #include "db/read_result.h"
-#include <QDate>
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>

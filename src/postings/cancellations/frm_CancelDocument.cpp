@@ -1,5 +1,6 @@
 #include "postings/cancellations/frm_CancelDocument.h"
 #include "app/busy_cursor.h"
+#include "app/check_refusal.h"
 #include "app/form_keys.h"
 #include "app/key_filters.h"
 #include "app/message_service.h"
@@ -245,8 +246,7 @@ void frm_CancelDocument::CNCL_Record()
     const CancelCheck check = Cancel_Check(m_kind, documentShown(), m_reason->text());
     if (!check.message.isEmpty()) {
         m_context.messages->info(this, check.message);
-        if (QWidget *field = findChild<QWidget *>(check.field))
-            field->setFocus();
+        focusNamed(this, check.field);
         return;
     }
     if (!m_context.messages->confirm(this, Cancel_Question(m_kind, *m_shown)))

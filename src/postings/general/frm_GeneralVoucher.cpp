@@ -1,5 +1,6 @@
 #include "postings/general/frm_GeneralVoucher.h"
 #include "app/busy_cursor.h"
+#include "app/check_refusal.h"
 #include "app/form_keys.h"
 #include "app/form_toolbar.h"
 #include "app/key_filters.h"
@@ -358,8 +359,7 @@ void frm_GeneralVoucher::Save_Record()
     if (!checked.check.ok()) {
         m_context.messages->info(this, checked.check.message);
         // Among the fields only: a search opened from here has boxes of the same names.
-        if (QWidget *field = m_f.docCode->parentWidget()->findChild<QWidget *>(checked.check.field))
-            field->setFocus();
+        focusNamed(m_f.docCode->parentWidget(), checked.check.field);
         return;
     }
     if (!m_context.messages->confirm(this, Voucher_Confirmation(entry)))

@@ -20,6 +20,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 frm_CBPT01_ANCP01::frm_CBPT01_ANCP01(AppContext &context, BookingHost &booking, QWidget *parent)

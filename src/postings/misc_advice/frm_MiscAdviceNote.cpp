@@ -9,7 +9,6 @@
 #include "masters/master_form_parts.h"
 #include "postings/misc_advice/misc_advice_form_parts.h"
 #include "postings/voucher_parts/posting_form_parts.h"
-#include "registration/frm_Search_Party.h"
 #include <QAction>
 #include <QDateEdit>
 #include <QGridLayout>

@@ -7,7 +7,6 @@
 #include "db/sql_reads.h"
 #include "postings/misc_advice/amount_box.h"
 #include "postings/misc_advice/misc_advice_kinds.h"
-#include "registration/address_book_record.h"
 #include "registration/registration_common.h"
 #include <QLocale>
 #include <QSqlQuery>

@@ -1,6 +1,7 @@
 #include "postings/misc_advice/sws_form.h"
 #include "app/captioned_cell.h"
 #include "app/busy_cursor.h"
+#include "app/check_refusal.h"
 #include "app/form_keys.h"
 #include "app/form_toolbar.h"
 #include "app/key_filters.h"
@@ -19,6 +20,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
@@ -264,9 +266,7 @@ std::optional<SwsCheck> SwsForm::checkAndConfirm(const SwsEntry &entry, SwsStep 
     }
     if (!check.ok()) {
         m_context.messages->info(this, check.message);
-        if (!check.field.isEmpty())
-            if (auto *field = findChild<QWidget *>(check.field))
-                field->setFocus();
+        focusNamed(this, check.field);
         return std::nullopt;
     }
     if (!m_context.messages->confirm(this, Sws_Confirmation(step, entry, check)))

@@ -5,7 +5,6 @@
 #include "db/ledger.h"
 #include "postings/misc_advice/misc_advice_kinds.h"
 #include "postings/misc_advice/sws_reads.h"
-#include "registration/address_book_record.h"
 
 namespace {
 

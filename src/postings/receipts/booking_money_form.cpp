@@ -10,7 +10,6 @@
 #include "postings/booking_documents/doc_form_parts.h"
 #include "postings/booking_documents/doc_party.h"
 #include "postings/booking_documents/master_lists.h"
-#include "postings/receipts/receipt_kinds.h"
 #include "postings/voucher_parts/posting_form_parts.h"
 #include "registration/frm_Search_Party.h"
 #include "reports/print_money_voucher.h"

@@ -1,5 +1,6 @@
 #include "postings/voucher_parts/posting_form_parts.h"
 #include "app/app_context.h"
+#include "app/check_refusal.h"
 #include "app/date_picker.h"
 #include "app/form_toolbar.h"
 #include "app/key_filters.h"
@@ -191,10 +192,7 @@ QGroupBox *Posting_NoteFrame(QWidget *form)
 void Posting_Refuse(MessageService &messages, QWidget *form, const QString &message, const QString &field)
 {
     messages.info(form, message);
-    if (field.isEmpty())
-        return;
-    if (auto *widget = form->findChild<QWidget *>(field))
-        widget->setFocus();
+    focusNamed(form, field);
 }
 
 bool Posting_TellSaved(MessageService &messages, QWidget *form, const Outcome &saved, const QString &doneMessage)

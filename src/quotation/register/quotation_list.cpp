@@ -4,9 +4,6 @@
 #include "db/row_cursor.h"
 #include "app/list_totals.h"
 #include "quotation/quotation_schema.h"
-#include <QHash>
-#include <algorithm>
-#include <vector>
 #include <optional>
 
 using namespace register_reads;
@@ -47,30 +44,24 @@ namespace {
 // the party's name and then its code, as the grouped read ordered them.
 class PartyCounts {
 public:
-    Outcome readNameOrder(const QSqlDatabase &db) { return m_names.read(db, "M_TBL_PARTY", "PARTY_NAME"); }
+    Outcome readNameOrder(const QSqlDatabase &db) { return m_counts.readNameOrder(db, "M_TBL_PARTY", "PARTY_NAME"); }
 
     // The party is found by its code, its name going with it; a quotation
     // counts where it has its number, as COUNT of the number counts.
     void add(const RowCursor &rows, int code, int name, int number)
     {
-        const qint64 party = rows.value(code).toLongLong();
-        auto found = m_counts.find(party);
-        if (found == m_counts.end())
-            found = m_counts.insert(party, Counted{rows.value(code), rows.value(name), 0});
+        Counted &counted = m_counts.groupOf(
+            rows.value(code).toLongLong(), QString(), [&] { return rows.value(name); },
+            [&] { return Counted{rows.value(code), rows.value(name), 0}; });
         if (!rows.isNull(number))
-            ++found->count;
+            ++counted.count;
     }
 
     QList<QStringList> rows() const
     {
-        std::vector<std::pair<std::pair<qint64, qint64>, const Counted *>> ordered;
-        for (auto it = m_counts.cbegin(); it != m_counts.cend(); ++it)
-            ordered.push_back({{m_names.placeOf(it->name), it.key()}, &it.value()});
-        std::sort(ordered.begin(), ordered.end(),
-                  [](const auto &a, const auto &b) { return a.first < b.first; });
         QList<QStringList> rows;
-        for (const auto &[key, counted] : ordered)
-            rows << QStringList{text(counted->code), text(counted->name), QString::number(counted->count)};
+        for (const Counted &counted : m_counts.ordered())
+            rows << QStringList{text(counted.code), text(counted.name), QString::number(counted.count)};
         return rows;
     }
 
@@ -79,8 +70,7 @@ private:
         QVariant code, name;
         qint64 count;
     };
-    NameOrder m_names;
-    QHash<qint64, Counted> m_counts;
+    NameOrderedGroups<Counted> m_counts;  // by the party's code alone
 };
 
 // A column's text with its white space trimmed; empty for NULL.

@@ -1,13 +1,11 @@
 #pragma once
 #include "app/app_context.h"
 #include "app/numbered_grid_filler.h"
-#include <QColor>
 #include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <functional>
-#include <vector>
 
 class QGridLayout;
 class QLabel;

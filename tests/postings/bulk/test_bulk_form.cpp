@@ -1,3 +1,4 @@
+#include "app/money.h"
 #include "db/ledger.h"
 #include "postings/bulk/bulk_setup.h"
 #include "postings/bulk/frm_BulkPosting.h"
@@ -125,6 +126,22 @@ TEST_F(BulkFormTest, AddingRefusesAZeroAmountAndABookingNumberChangedSinceItsLoo
     press(&form, 3);
     EXPECT_EQ(messages.last(), "CANNOT PROCEED AS AMOUNT IS ZERO.....");
     EXPECT_EQ(label(&form, "lbl_DocNO"), " 0");
+}
+
+TEST_F(BulkFormTest, ALineRefusedForTheTotalLeavesTheFocusInTheAmount)
+{
+    frm_BulkPosting form(context, bulkPaymentSetup());
+    showActive(&form);
+    enterInto(&form, "txt_PartyCode", "7");
+    addLine(form, "101", "9999999999999");
+    enterInto(&form, "txt_CBPTNo", "102");
+    QLineEdit *amount = child<QLineEdit>(&form, "txt_Amount");
+    typeInto(amount, "9999999999999");
+    child<QPushButton>(&form, "Cmd_Add")->click();
+    EXPECT_EQ(messages.last(), Money::tooLargeMessage("AMOUNT INR"));
+    EXPECT_EQ(form.postingList().lines().size(), 1);
+    // The refusal names no box: the focus stays put instead of going to a child without a name.
+    EXPECT_EQ(QApplication::focusWidget(), amount);
 }
 
 // The two bulk postings on one form: its name and captions, and its search's.
