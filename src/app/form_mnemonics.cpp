@@ -4,6 +4,8 @@
 #include <QGroupBox>
 #include <QKeySequence>
 #include <QLabel>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -58,6 +60,18 @@ void pressMnemonic(QWidget *owner)
     }
 }
 
+// Whether a menu of the window's menu bar marks the key.
+bool menuBarMarks(QWidget *window, const QKeySequence &key)
+{
+    auto *main = qobject_cast<QMainWindow *>(window);
+    if (!main || !main->menuWidget())
+        return false;
+    for (const QAction *menu : main->menuWidget()->actions())
+        if (menu->isVisible() && QKeySequence::mnemonic(menu->text()) == key)
+            return true;
+    return false;
+}
+
 class FormMnemonicsFirst : public QObject {
 public:
     explicit FormMnemonicsFirst(QMdiArea *area) : QObject(area), m_area(area) {}
@@ -71,8 +85,10 @@ protected:
         const auto *target = qobject_cast<QWidget *>(receiver);
         if (!shortcut->isAmbiguous() || !target || !m_area || target->window() != m_area->window())
             return false;
+        // A letter two controls of the form share, and not the menu bar, is
+        // left to the toolkit, which moves between them.
         const QMdiSubWindow *front = m_area->activeSubWindow();
-        if (!front || !front->widget())
+        if (!front || !front->widget() || !menuBarMarks(m_area->window(), shortcut->key()))
             return false;
         QWidget *owner = mnemonicOwner(front->widget(), shortcut->key());
         if (!owner)
