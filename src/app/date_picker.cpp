@@ -37,14 +37,24 @@ bool DateBox::cursorAtPartStart() const
     return cursor == 0 || lineEdit()->text().at(cursor - 1) == kSeparator;
 }
 
+// A part showing all its digits (two, four for the year) can take no more: a
+// digit typed into it, the cursor put inside it by a click or an arrow key,
+// would be dropped.
+bool DateBox::partIsFull() const
+{
+    const Section part = currentSection();
+    return sectionText(part).size() >= (part == YearSection ? 4 : 2);
+}
+
 // The toolkit inserts a digit into the part's digits already shown (17 with
 // a 1 typed in front of it stays 17); a selected part is replaced instead.
+// A part half typed (the 1 of 15) takes the next digit as it is.
 void DateBox::selectPartToBeTyped()
 {
     QLineEdit *text = lineEdit();
     if (text->hasSelectedText() && text->selectedText() == text->text())
         setSelectedSection(DaySection);
-    else if (!text->hasSelectedText() && cursorAtPartStart())
+    else if (!text->hasSelectedText() && (cursorAtPartStart() || partIsFull()))
         setSelectedSection(currentSection());
 }
 

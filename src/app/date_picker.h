@@ -9,7 +9,8 @@ class QWidget;
 QDateEdit *makeDatePicker(QWidget *parent, const QString &name);
 
 // The box behind makeDatePicker. A digit typed at the start of a part (day,
-// month, year) replaces that part instead of merging with the date shown, so
+// month, year), or inside a part already whole, replaces that part instead of
+// merging with the date shown, so
 // "10/01/2027" typed key by key, typed over the whole text, pasted or typed
 // part by part is taken as typed. Entering the box selects its day.
 class DateBox : public QDateEdit {
@@ -23,6 +24,7 @@ protected:
 
 private:
     bool cursorAtPartStart() const;
+    bool partIsFull() const;
     void selectPartToBeTyped();
 
     // The last digit filled a part and moved on to the next one; the

@@ -1,5 +1,6 @@
 #include "app/mdi_vanteo.h"
 #include "app/caption_buddies.h"
+#include "app/form_mnemonics.h"
 #include "app/menu_catalogue.h"
 #include "app/menu_rights.h"
 #include "app/message_service.h"
@@ -19,6 +20,7 @@ MDI_VANTEO::MDI_VANTEO(AppContext &context, const FormTable &forms, QWidget *par
     m_area->setObjectName("mdiArea");
     m_area->setBackground(vbColour(kMainBackColour));
     setCentralWidget(m_area);
+    giveFormsTheirMnemonics(m_area);
     buildMenus();
 }
 

@@ -56,12 +56,13 @@ TEST_F(DateBoxTest, EnteringTheBoxSelectsItsDay)
 
 TEST_F(DateBoxTest, TypedDatesAreTakenAsTyped)
 {
-    enum class Start { CursorAtStart, WholeTextSelected, EnteredByTab };
+    enum class Start { CursorAtStart, WholeTextSelected, EnteredByTab, CursorAt };
     struct Case {
         const char *what;
         Start start;
         const char *keys;
         QDate expected;
+        int cursor = 0;  // Start::CursorAt: where a click put the cursor
     };
     const Case cases[] = {
         {"key by key, the cursor at the start", Start::CursorAtStart, "10/01/2027", QDate(2027, 1, 10)},
@@ -71,6 +72,9 @@ TEST_F(DateBoxTest, TypedDatesAreTakenAsTyped)
         {"a one-digit day and month ended by slashes", Start::EnteredByTab, "5/1/2027", QDate(2027, 1, 5)},
         {"a day that cannot grow moves on by itself", Start::CursorAtStart, "501/2027", QDate(2027, 1, 5)},
         {"the day alone changes the day only", Start::EnteredByTab, "03", QDate(2026, 12, 3)},
+        {"clicked inside the day", Start::CursorAt, "01/11/2026", QDate(2026, 11, 1), 1},
+        {"clicked after the day", Start::CursorAt, "01/11/2026", QDate(2026, 11, 1), 2},
+        {"clicked inside the year", Start::CursorAt, "2027", QDate(2027, 12, 17), 8},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -81,6 +85,9 @@ TEST_F(DateBoxTest, TypedDatesAreTakenAsTyped)
             boxText()->setCursorPosition(0);
         } else if (c.start == Start::WholeTextSelected) {
             box->selectAll();
+        } else if (c.start == Start::CursorAt) {
+            boxText()->deselect();
+            boxText()->setCursorPosition(c.cursor);
         }
         QTest::keyClicks(QApplication::focusWidget(), c.keys);
         before->setFocus();  // leaving the box settles what was typed

@@ -3,12 +3,19 @@
 #include "support/scripted_messages.h"
 #include "support/test_database.h"
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDateEdit>
 #include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPushButton>
 #include <QSet>
+#include <QTest>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 namespace {
@@ -138,4 +145,67 @@ TEST_F(MainWindowTest, FormsOpenOnceAndCloseWithTheWindow)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(searchGuard.isNull());
     EXPECT_TRUE(listGuard.isNull());
+}
+
+// A list open in the main window owns the letters its captions mark, though
+// the menu bar marks the same ones: "&Show Record" is pressed by Alt+S at every
+// press ("&SEARCH RECORD"), "&TO DATE" takes the user into its date
+// ("&TRANSACTION"). A letter the list does not mark still opens its menu, and
+// one that two of its buttons share, and no menu, stays the toolkit's.
+TEST_F(MainWindowTest, TheListInFrontOwnsItsCaptionLetters)
+{
+    int shown = 0;
+    forms.insert("frm_LstCBPT01", {[&shown](AppContext &, QWidget *) {
+        auto *list = new QWidget;
+        list->setObjectName("frm_LstCBPT01");
+        auto *layout = new QVBoxLayout(list);
+        auto *party = new QLineEdit(list);
+        party->setObjectName("txt_PartyCode");
+        auto *toLabel = new QLabel("&TO DATE", list);
+        auto *to = new QDateEdit(list);
+        to->setObjectName("txt_ToDate");
+        toLabel->setBuddy(to);
+        auto *show = new QPushButton("&Show Record", list);
+        QObject::connect(show, &QPushButton::clicked, [&shown] { ++shown; });
+        // Two buttons of the list's own marking X: the toolkit moves between them.
+        auto *exportList = new QPushButton("E&xport", list);
+        auto *exportTotals = new QPushButton("E&xport Totals", list);
+        exportList->setObjectName("Cmd_ExpXls");
+        exportTotals->setObjectName("Cmd_ExpTotals");
+        QObject::connect(exportList, &QPushButton::clicked, [&shown] { shown += 100; });
+        QObject::connect(exportTotals, &QPushButton::clicked, [&shown] { shown += 100; });
+        for (QWidget *w : {static_cast<QWidget *>(party), static_cast<QWidget *>(toLabel), static_cast<QWidget *>(to),
+                           static_cast<QWidget *>(show), static_cast<QWidget *>(exportList),
+                           static_cast<QWidget *>(exportTotals)})
+            layout->addWidget(w);
+        return static_cast<QWidget *>(list);
+    }, false});
+    auto window = open();
+    window->show();
+    QApplication::setActiveWindow(window.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QWidget *list = window->openEntry("mnu_LstCBPT");
+    ASSERT_NE(list, nullptr);
+    list->findChild<QLineEdit *>("txt_PartyCode")->setFocus();
+
+    for (int press = 1; press <= 3; ++press) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
+        EXPECT_EQ(shown, press);
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "press " << press;
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_T, Qt::AltModifier);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    auto *to = list->findChild<QDateEdit *>("txt_ToDate");
+    EXPECT_TRUE(QApplication::focusWidget() == to || to->isAncestorOf(QApplication::focusWidget()));
+
+    for (int press = 1; press <= 2; ++press)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_X, Qt::AltModifier);
+    EXPECT_EQ(shown, 3) << "a letter two buttons share presses neither";
+    EXPECT_TRUE(QApplication::focusWidget()->objectName().startsWith("Cmd_Exp"));
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Q, Qt::AltModifier);
+    QWidget *menu = QApplication::activePopupWidget();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->objectName(), "mnu_Queries");
+    menu->close();
 }

@@ -50,8 +50,10 @@ frm_GeneralVoucher::frm_GeneralVoucher(AppContext &context, VoucherTwin twin, QW
     connect(m_toolbar->action(2), &QAction::triggered, this, &frm_GeneralVoucher::newVoucher);
     connect(m_toolbar->action(kSaveButton), &QAction::triggered, this, &frm_GeneralVoucher::Save_Record);
     connect(m_toolbar->action(kPrintButton), &QAction::triggered, this, &frm_GeneralVoucher::print);
-    // Switched off in the design; nothing switches it on.
+    // Switched off in the design and nothing switches it on: not shown either,
+    // as a greyed button naming F4 says neither why it is off nor that F4 does nothing.
     m_toolbar->setEnabled(kSearchButton, false);
+    m_toolbar->action(kSearchButton)->setVisible(false);
 
     m_f = buildVoucherFields(this, m_traits, m_toolbar->bar());
     installEnterMovesOn(this);

@@ -2,6 +2,7 @@
 #include "app/masked_date_box.h"
 #include <QDateEdit>
 #include <QDialog>
+#include <QToolBar>
 
 using VoucherForm = VoucherFormFixture;
 
@@ -47,6 +48,17 @@ TEST_P(VoucherOpening, ANewVoucherInCashWithItsListsAndSaveOn)
     EXPECT_TRUE(box("txt_PartyCode")->hasFocus());
     EXPECT_EQ(form->findChild<QLineEdit *>("txt_CollectedBy") != nullptr, o.twin == VoucherTwin::Expense);
     EXPECT_TRUE(label("lbl_Balance").isEmpty() == (o.twin == VoucherTwin::Income));
+}
+
+// The search button can never be pressed: it is not shown, rather than shown
+// greyed with a key in its caption that does nothing.
+TEST_P(VoucherOpening, TheSearchThatCannotBePressedIsNotShown)
+{
+    open(GetParam().twin);
+    auto *bar = form->findChild<QToolBar *>("Toolbar1");
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FALSE(bar->widgetForAction(button(4))->isVisible());
+    EXPECT_TRUE(bar->widgetForAction(button(5))->isVisible()) << "Print is only off until a voucher is shown";
 }
 
 INSTANTIATE_TEST_SUITE_P(
