@@ -32,6 +32,10 @@ struct SummedGroup {
     Money sum;
 };
 
+// An amount as a sum counts it: one that is no figure counts as nothing, as
+// in a database's sum.
+inline Money summedFigure(const QVariant &amount) { return Money::fromValue(amount).value_or(Money()); }
+
 // Amounts summed by group, the groups kept in the order of their keys.
 template <typename Key>
 class GroupSums {
@@ -41,10 +45,15 @@ public:
     template <typename Cells>
     void add(const Key &key, const QVariant &amount, Cells cells)
     {
+        add(key, summedFigure(amount), cells);
+    }
+    // The same for an amount already read, which a row adds to several groups.
+    template <typename Cells>
+    void add(const Key &key, Money figure, Cells cells)
+    {
         auto found = m_groups.find(key);
         if (found == m_groups.end())
             found = m_groups.emplace(key, SummedGroup{cells(), Money()}).first;
-        const Money figure = Money::fromValue(amount).value_or(Money());
         found->second.sum = found->second.sum.plus(figure).value_or(found->second.sum);
     }
 
