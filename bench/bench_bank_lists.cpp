@@ -1,35 +1,31 @@
-// The bank lists on the shared generated ledger (ledger_data.h) of 12,500
-// days, one bank debit, one bank credit posting and one transfer a day: each
-// list's window is the whole history. Each round times, one after the other
-// in one process, the raw engine's run of the list's own row statement, the
-// rows read as the list reads them (its totals summed on the way), and the
-// form's "Show Record" (grid with its rows raised to their wrapped text,
-// totals); then the first screen painted (list_timing.h). Run one benchmark
-// per process (--benchmark_filter) for its peak memory. On the embedded database.
+// The bank lists on the shared generated ledger (listLedger() in
+// list_timing.h; 12,500 days when VANTEO_BENCH_LEDGER_ROWS is unset), one
+// bank debit, one bank credit posting and one transfer a day: each list's
+// window is the whole history. Each round times, one after the other in one
+// process, the raw engine's run of the list's own row statement, the rows
+// read as the list reads them (its totals summed on the way), and the form's
+// "Show Record" (grid with its rows raised to their wrapped text, totals);
+// then the first screen painted (list_timing.h). Run one benchmark per
+// process (--benchmark_filter) for its peak memory. On the embedded database.
 #include "app/app_context.h"
 #include "ledger_data.h"
 #include "list_timing.h"
 #include "postings/bank/bank_lists.h"
 #include "postings/bank/frm_LstBankPostings.h"
 #include "postings/bank/frm_LstFTCB01.h"
-#include <QApplication>
 #include <benchmark/benchmark.h>
 
 namespace {
 
-constexpr int kLedgerRows = 12500 * LedgerData::kRowsPerDay;
-
-const LedgerData &ledger() { return LedgerData::ofSize(kLedgerRows); }
-
 BankListFilter wholeHistory(const QString &code, std::optional<QString> bank)
 {
-    return {code, ledger().firstDay(), LedgerData::lastDay(), bank, "APPRV"};
+    return {code, listLedger().firstDay(), LedgerData::lastDay(), bank, "APPRV"};
 }
 
 void timePostings(benchmark::State &state, BankTwin twin)
 {
     const QString code = bankTwin(twin).code;
-    timeListForm(state, ledger(), {[code](QSqlDatabase db) {
+    timeListForm(state, listLedger(), {[code](QSqlDatabase db) {
                                        CountedRows counted;
                                        readBankPostings(db, wholeHistory(code, kEveryBank), counted.sink());
                                        return counted.rows;
@@ -47,7 +43,7 @@ BENCHMARK(BM_BankCredits)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_BankTransfers(benchmark::State &state)
 {
-    timeListForm(state, ledger(), {[](QSqlDatabase db) {
+    timeListForm(state, listLedger(), {[](QSqlDatabase db) {
                                        CountedRows counted;
                                        readBankTransfers(db, wholeHistory("BTCR01", std::nullopt), counted.sink());
                                        return counted.rows;
@@ -57,13 +53,3 @@ void BM_BankTransfers(benchmark::State &state)
 BENCHMARK(BM_BankTransfers)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -1,14 +1,12 @@
 // The booking search over a year and the accounts view of one booking, on
 // the shared ledger of 100,000 rows (ledger_data.h, about three years).
 // Embedded database; on PostgreSQL under scripts/with-postgres.
-#include "app/registry_kinds.h"
 #include "booking/booking_accounts.h"
 #include "booking/booking_search.h"
 #include "db/code_lists.h"
 #include "db/dialect.h"
 #include "db/sql.h"
 #include "ledger_data.h"
-#include <QCoreApplication>
 #include <QSqlQuery>
 #include <benchmark/benchmark.h>
 
@@ -81,13 +79,3 @@ void BM_BookingShown(benchmark::State &state)
 BENCHMARK(BM_BookingSearchYear)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BookingSearchYearRawFetch)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BookingShown)->Unit(benchmark::kMillisecond);
-
-int main(int argc, char **argv)
-{
-    QCoreApplication app(argc, argv);
-    registerDocumentKinds();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

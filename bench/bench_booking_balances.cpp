@@ -2,10 +2,8 @@
 // bookings (some 460) in the shared ledger of a million rows (ledger_data.h),
 // read as one grouped statement, against the same balances read booking by
 // booking. Embedded database; on PostgreSQL under scripts/with-postgres.
-#include "app/registry_kinds.h"
 #include "ledger_data.h"
 #include "postings/fund_adjustment/booking_balance.h"
-#include <QCoreApplication>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -54,13 +52,3 @@ void BM_BalancesBookingByBooking(benchmark::State &state)
 BENCHMARK(BM_BalancesBookingByBooking)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    QCoreApplication app(argc, argv);
-    registerDocumentKinds();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -4,12 +4,10 @@
 // reads each booking's standing as one grouped join; against it, the same
 // list with the standing read booking by booking. Embedded database; on
 // PostgreSQL under scripts/with-postgres.
-#include "app/registry_kinds.h"
 #include "ledger_data.h"
 #include "queries/booking_standing.h"
 #include "queries/list_cbpt01_rows.h"
 #include "queries/list_hotel_booked_rows.h"
-#include <QCoreApplication>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -93,13 +91,3 @@ void BM_BookingListOneMonth(benchmark::State &state)
 BENCHMARK(BM_BookingListOneMonth)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    QCoreApplication app(argc, argv);
-    registerDocumentKinds();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -1,6 +1,7 @@
 // The other-charge advice note list and the general expense list on the
-// shared generated ledger (ledger_data.h) of 12,500 days (two other-charge
-// notes and one expense voucher a day): each list's window is the whole
+// shared generated ledger (listLedger() in list_timing.h; 12,500 days when
+// VANTEO_BENCH_LEDGER_ROWS is unset, two other-charge notes and one expense
+// voucher a day): each list's window is the whole
 // history. Each round times, one after the other in one process, the raw
 // engine's run of the list's own row statement, the rows read as the list
 // reads them, and the form's "Show Records" (grid with its rows raised to
@@ -15,20 +16,15 @@
 #include "queries/frm_LstAPCM01.h"
 #include "queries/list_ancp03_rows.h"
 #include "queries/list_apcm01_rows.h"
-#include <QApplication>
 #include <benchmark/benchmark.h>
 
 namespace {
-
-constexpr int kLedgerRows = 12500 * LedgerData::kRowsPerDay;
-
-const LedgerData &ledger() { return LedgerData::ofSize(kLedgerRows); }
 
 DocumentListFilter wholeHistory(const QString &code)
 {
     DocumentListFilter filter;
     filter.docCode = code;
-    filter.from = ledger().firstDay();
+    filter.from = listLedger().firstDay();
     filter.to = LedgerData::lastDay();
     filter.status = "APPRV";
     return filter;
@@ -36,7 +32,7 @@ DocumentListFilter wholeHistory(const QString &code)
 
 void BM_OtherChargeNotes(benchmark::State &state)
 {
-    timeListForm(state, ledger(), {[](QSqlDatabase db) {
+    timeListForm(state, listLedger(), {[](QSqlDatabase db) {
                                        const CodeList codes = readCodeList(db, list_ancp03::kBalanceCodes);
                                        return int(list_ancp03::rows(db, wholeHistory("ANCP03"), codes).rows.size());
                                    },
@@ -46,7 +42,7 @@ BENCHMARK(BM_OtherChargeNotes)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_Expenses(benchmark::State &state)
 {
-    timeListForm(state, ledger(), {[](QSqlDatabase db) {
+    timeListForm(state, listLedger(), {[](QSqlDatabase db) {
                                        return int(list_apcm01::rows(db, wholeHistory("APCM01")).rows.size());
                                    },
                                    [](AppContext &context) -> QWidget * {
@@ -56,13 +52,3 @@ void BM_Expenses(benchmark::State &state)
 BENCHMARK(BM_Expenses)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

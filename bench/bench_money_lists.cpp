@@ -1,7 +1,7 @@
 // The long lists of the queries and invoice menus on the shared generated
-// ledger (ledger_data.h) with 100,000 bookings, receipts, payments and tax
-// invoices (and one refund a day, 12,500): each list's window is the whole
-// history. Each round times, one after the other in one process, the raw
+// ledger (listLedger() in list_timing.h; 100,000 bookings, receipts, payments
+// and tax invoices, and one refund a day, when VANTEO_BENCH_LEDGER_ROWS is
+// unset): each list's window is the whole history. Each round times, one after the other in one process, the raw
 // engine's run of the list's own row statement (SQLite's C interface on the
 // same file), the rows read as the list reads them (its totals summed on the
 // way), and the form's "Show Record" (grid, totals and counts); then the
@@ -21,21 +21,16 @@
 #include "queries/list_frdb01_rows.h"
 #include "queries/list_ftcr01_rows.h"
 #include "queries/list_ftref01_rows.h"
-#include <QApplication>
 #include <benchmark/benchmark.h>
 #include <functional>
 
 namespace {
 
-// 12,500 days of 8 bookings, each with its receipt, payment and tax invoice.
-constexpr int kLedgerRows = 12500 * LedgerData::kRowsPerDay;
-
-const LedgerData &ledger() { return LedgerData::ofSize(kLedgerRows); }
-ListFilter wholeHistory() { return {ledger().firstDay(), LedgerData::lastDay(), "DOC_DATE", "APPRV"}; }
+ListFilter wholeHistory() { return {listLedger().firstDay(), LedgerData::lastDay(), "DOC_DATE", "APPRV"}; }
 
 void BM_MoneyReceived(benchmark::State &state)
 {
-    timeListForm(state, ledger(), {[](QSqlDatabase db) {
+    timeListForm(state, listLedger(), {[](QSqlDatabase db) {
                          CountedRows counted;
                          readReceipts(db, {wholeHistory()}, counted.sink());
                          return counted.rows;
@@ -46,7 +41,7 @@ BENCHMARK(BM_MoneyReceived)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_Payments(benchmark::State &state)
 {
-    timeListForm(state, ledger(), {[](QSqlDatabase db) {
+    timeListForm(state, listLedger(), {[](QSqlDatabase db) {
                          CountedRows counted;
                          readPayments(db, {wholeHistory()}, counted.sink());
                          return counted.rows;
@@ -57,7 +52,7 @@ BENCHMARK(BM_Payments)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_Refunds(benchmark::State &state)
 {
-    timeListForm(state, ledger(), {[](QSqlDatabase db) {
+    timeListForm(state, listLedger(), {[](QSqlDatabase db) {
                          CountedRows counted;
                          const ListFilter dates = wholeHistory();
                          list_ftref01::read(db, {"FTREF01", dates.from, dates.to, "APPRV"}, counted.sink());
@@ -69,7 +64,7 @@ BENCHMARK(BM_Refunds)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_Bookings(benchmark::State &state)
 {
-    timeListForm(state, ledger(), {[](QSqlDatabase db) {
+    timeListForm(state, listLedger(), {[](QSqlDatabase db) {
                          CountedRows counted;
                          readBookings(db, readCodeList(db, "PTBAL"), {wholeHistory()}, counted.sink());
                          return counted.rows;
@@ -80,7 +75,7 @@ BENCHMARK(BM_Bookings)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_TaxInvoices(benchmark::State &state)
 {
-    timeListForm(state, ledger(), {[](QSqlDatabase db) {
+    timeListForm(state, listLedger(), {[](QSqlDatabase db) {
                          CountedRows counted;
                          const ListFilter dates = wholeHistory();
                          Invoice_ReadList(db, {InvoiceKind::Tax, dates.from, dates.to, "APPRV"}, counted.sink());
@@ -91,13 +86,3 @@ void BM_TaxInvoices(benchmark::State &state)
 BENCHMARK(BM_TaxInvoices)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

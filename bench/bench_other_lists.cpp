@@ -1,11 +1,12 @@
 // The long lists beside the money and bank lists on the shared office's
-// ledger (100,000 hotel advice notes and quotations): the hotel advice notes,
+// ledger (listLedger() in list_timing.h: 100,000 hotel advice notes and
+// quotations when VANTEO_BENCH_LEDGER_ROWS is unset): the hotel advice notes,
 // the other-charge and misc advice notes, the general expense vouchers and
 // the quotation register over the ledger's whole history, and the address
 // book of 100,000 entries, each timed round by round against the raw engine's
-// run of its row statement (see list_timing.h), its totals and counts summed
-// on the way. Run one benchmark
-// per process (--benchmark_filter) for its peak memory.
+// run of its row statement (list_timing.h), its totals and counts summed on
+// the way. Run one benchmark per process (--benchmark_filter) for its peak
+// memory.
 #include "app/app_context.h"
 #include "app/registry_schema.h"
 #include "db/code_lists.h"
@@ -25,28 +26,16 @@
 #include "quotation/register/quotation_list.h"
 #include "bench_store.h"
 #include "ledger_data.h"
-#include "list_rounds.h"
+#include "list_timing.h"
 #include "registration/address_book_find.h"
 #include "registration/address_book_link.h"
 #include "registration/frm_LstAddressBook.h"
-#include <QApplication>
-#include <QDateEdit>
 #include <QLineEdit>
 #include <benchmark/benchmark.h>
 
 namespace {
 
-// The shared office's ledger, of VANTEO_BENCH_LEDGER_ROWS rows (235,000 when
-// unset: 20,000 hotel advice notes and as many quotations, eight of each a
-// day; a million rows hold 85,000 of each). Its other lists hold what that
-// many days give: two other-charge notes, one misc note and one expense
-// voucher a day.
-const int kLedgerRows = qEnvironmentVariableIntValue("VANTEO_BENCH_LEDGER_ROWS") > 0
-                            ? qEnvironmentVariableIntValue("VANTEO_BENCH_LEDGER_ROWS")
-                            : 235000;
 constexpr int kAddressBookEntries = 100000;
-
-const LedgerData &ledger() { return LedgerData::ofSize(kLedgerRows); }
 
 void runOrStop(QSqlDatabase db, const QString &statement)
 {
@@ -86,18 +75,6 @@ const BenchStore &addressBook()
     return store;
 }
 
-// The whole history of the ledger.
-void setYear(QWidget *form)
-{
-    form->findChild<QDateEdit *>("txt_FrmDate")->setDate(ledger().firstDay());
-    form->findChild<QDateEdit *>("txt_ToDate")->setDate(LedgerData::lastDay());
-}
-
-void timeList(benchmark::State &state, const TimedList &list)
-{
-    timeListRounds(state, ledger().db(), ledger().file(), list);
-}
-
 // The count of a document list's rows handed over one by one.
 template <typename Read>
 int countDocuments(Read read)
@@ -109,67 +86,72 @@ int countDocuments(Read read)
 
 DocumentListFilter yearOf(const QString &docCode)
 {
-    return {docCode, ledger().firstDay(), LedgerData::lastDay(), "APPRV"};
+    return {docCode, listLedger().firstDay(), LedgerData::lastDay(), "APPRV"};
 }
 
 void BM_HotelNotes(benchmark::State &state)
 {
-    timeList(state, {[](QSqlDatabase db) {
-                         NoteListFilter filter;
-                         filter.dates = {ledger().firstDay(), LedgerData::lastDay(), "DOC_DATE", "APPRV"};
-                         int count = 0;
-                         readHotelNotesInto(db, readCodeList(db, "ANCPBAL1"), filter,
-                                            [&count](ListedTextRow &) { ++count; });
-                         return count;
-                     },
-                     [](AppContext &context) -> QWidget * { return new frm_LstANCP01(context); }, setYear});
+    timeListForm(state, listLedger(),
+                 {[](QSqlDatabase db) {
+                      NoteListFilter filter;
+                      filter.dates = {listLedger().firstDay(), LedgerData::lastDay(), "DOC_DATE", "APPRV"};
+                      CountedRows counted;
+                      readHotelNotesInto(db, readCodeList(db, "ANCPBAL1"), filter, counted.sink());
+                      return counted.rows;
+                  },
+                  [](AppContext &context) -> QWidget * { return new frm_LstANCP01(context); }});
 }
 BENCHMARK(BM_HotelNotes)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_OtherChargeNotes(benchmark::State &state)
 {
-    timeList(state, {[](QSqlDatabase db) {
-                         const CodeList codes = readCodeList(db, list_ancp03::kBalanceCodes);
-                         return countDocuments([&](const document_list::DocumentRowSink &sink) {
-                             list_ancp03::rowsInto(db, yearOf("ANCP03"), codes, sink);
-                         });
-                     },
-                     [](AppContext &context) -> QWidget * { return new frm_LstANCP03(context); }, setYear});
+    timeListForm(state, listLedger(),
+                 {[](QSqlDatabase db) {
+                      const CodeList codes = readCodeList(db, list_ancp03::kBalanceCodes);
+                      return countDocuments([&](const document_list::DocumentRowSink &sink) {
+                          list_ancp03::rowsInto(db, yearOf("ANCP03"), codes, sink);
+                      });
+                  },
+                  [](AppContext &context) -> QWidget * { return new frm_LstANCP03(context); }});
 }
 BENCHMARK(BM_OtherChargeNotes)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_MiscNotes(benchmark::State &state)
 {
-    timeList(state, {[](QSqlDatabase db) {
-                         return countDocuments([&](const document_list::DocumentRowSink &sink) {
-                             list_ancp08::read(db, yearOf("ANCP08"), sink);
-                         });
-                     },
-                     [](AppContext &context) -> QWidget * { return new frm_LstANCP08(context, MiscNoteList::Credit); },
-                     setYear});
+    timeListForm(state, listLedger(),
+                 {[](QSqlDatabase db) {
+                      return countDocuments([&](const document_list::DocumentRowSink &sink) {
+                          list_ancp08::read(db, yearOf("ANCP08"), sink);
+                      });
+                  },
+                  [](AppContext &context) -> QWidget * { return new frm_LstANCP08(context, MiscNoteList::Credit); }});
 }
 BENCHMARK(BM_MiscNotes)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_ExpenseVouchers(benchmark::State &state)
 {
-    timeList(state, {[](QSqlDatabase db) {
-                         return countDocuments([&](const document_list::DocumentRowSink &sink) {
-                             list_apcm01::read(db, yearOf("APCM01"), sink);
-                         });
-                     },
-                     [](AppContext &context) -> QWidget * { return new frm_LstAPCM01(context, VoucherList::Expense); },
-                     setYear});
+    timeListForm(state, listLedger(),
+                 {[](QSqlDatabase db) {
+                      return countDocuments([&](const document_list::DocumentRowSink &sink) {
+                          list_apcm01::read(db, yearOf("APCM01"), sink);
+                      });
+                  },
+                  [](AppContext &context) -> QWidget * {
+                      return new frm_LstAPCM01(context, VoucherList::Expense);
+                  }});
 }
 BENCHMARK(BM_ExpenseVouchers)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_QuotationRegister(benchmark::State &state)
 {
-    timeList(state, {[](QSqlDatabase db) {
-                         int count = 0;
-                         QuotationList_Read(db, {ledger().firstDay(), LedgerData::lastDay()}, [&count](const QStringList &) { ++count; });
-                         return count;
-                     },
-                     [](AppContext &context) -> QWidget * { return new frm_QGBL01(context); }, setYear});
+    timeListForm(state, listLedger(),
+                 {[](QSqlDatabase db) {
+                      int count = 0;
+                      QuotationList_Read(db, {listLedger().firstDay(), LedgerData::lastDay()},
+                                         [&count](const QStringList &) { ++count; });
+                      return count;
+                  },
+                  [](AppContext &context) -> QWidget * { return new frm_QGBL01(context); }});
 }
 BENCHMARK(BM_QuotationRegister)->Unit(benchmark::kMillisecond)->Iterations(5);
 
@@ -177,26 +159,17 @@ void BM_AddressBook(benchmark::State &state)
 {
     static AddressBookLink link;
     const BenchStore &store = addressBook();
-    timeListRounds(state, store.db(), store.file(), {[](QSqlDatabase db) {
-                         AddressBookFind find;
-                         find.pattern = "%";
-                         int count = 0;
-                         AddressBook_ListInto(db, find, [&count](AddressBookRow &&) { ++count; });
-                         return count;
-                     },
-                     [](AppContext &context) -> QWidget * { return new frm_LstAddressBook(context, link); },
-                     [](QWidget *form) { form->findChild<QLineEdit *>("txt_Desc")->setText("%"); }});
+    timeListForm(state, store.db(), store.file(),
+                 {[](QSqlDatabase db) {
+                      AddressBookFind find;
+                      find.pattern = "%";
+                      int count = 0;
+                      AddressBook_ListInto(db, find, [&count](AddressBookRow &&) { ++count; });
+                      return count;
+                  },
+                  [](AppContext &context) -> QWidget * { return new frm_LstAddressBook(context, link); },
+                  [](QWidget *form) { form->findChild<QLineEdit *>("txt_Desc")->setText("%"); }});
 }
 BENCHMARK(BM_AddressBook)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -95,22 +95,38 @@ void timeAgainstRaw(benchmark::State &state, const TimedList &list)
     state.counters["peak_mb"] = peakMb();
 }
 
-void timeListForm(benchmark::State &state, const LedgerData &data, const ListForm &list)
+void timeListForm(benchmark::State &state, QSqlDatabase db, const QString &file, const ListForm &list)
 {
     LoginValues login;
     login.User_FullName = "BENCH";
     DialogMessageService messages;
     NativeFileDialogService files;
     AppSettings settings(QDir::tempPath() + "/vanteo-bench/unused.ini");
-    AppContext context{data.db(), &login, &messages, &files, &settings};
+    AppContext context{db, &login, &messages, &files, &settings};
     std::unique_ptr<QWidget> form(list.makeForm(context));
     form->resize(1600, 1000);
     form->show();
-    form->findChild<QDateEdit *>("txt_FrmDate")->setDate(data.firstDay());
-    form->findChild<QDateEdit *>("txt_ToDate")->setDate(LedgerData::lastDay());
+    list.prepare(form.get());
     auto *grid = form->findChild<VbGrid *>("Grid1");
     QPushButton *show = form->findChild<QPushButton *>("Cmd_Show");
-    timeAgainstRaw(state, {data.file(), raw_engine::capturedSelect(data.db(), [&] { list.readRows(data.db()); }),
-                           [&] { return list.readRows(data.db()); }, [&] { show->click(); },
+    timeAgainstRaw(state, {file, raw_engine::capturedSelect(db, [&] { list.readRows(db); }),
+                           [&] { return list.readRows(db); }, [&] { show->click(); },
                            [&] { grid->viewport()->repaint(); }, [&] { return grid->dataRowCount() - 1; }});
+}
+
+void timeListForm(benchmark::State &state, const LedgerData &data, ListForm list)
+{
+    if (!list.prepare)
+        list.prepare = [&data](QWidget *form) {
+            form->findChild<QDateEdit *>("txt_FrmDate")->setDate(data.firstDay());
+            form->findChild<QDateEdit *>("txt_ToDate")->setDate(LedgerData::lastDay());
+        };
+    timeListForm(state, data.db(), data.file(), list);
+}
+
+const LedgerData &listLedger()
+{
+    constexpr int kEightADay = 100000;
+    const int rows = qEnvironmentVariableIntValue("VANTEO_BENCH_LEDGER_ROWS");
+    return LedgerData::ofSize(rows > 0 ? rows : kEightADay / LedgerData::kBookingsPerDay * LedgerData::kRowsPerDay);
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "app/list_rows.h"
+#include <QSqlDatabase>
 #include <QString>
 #include <benchmark/benchmark.h>
 #include <functional>
@@ -23,18 +24,29 @@ struct TimedList {
 // A round whose counts disagree skips the benchmark with the counts.
 void timeAgainstRaw(benchmark::State &state, const TimedList &list);
 
-class AppContext;
+struct AppContext;
 class LedgerData;
 class QWidget;
 
-// A list form on the shared ledger: `readRows` reads the rows as the list
-// does (how many it listed), `makeForm` opens the form; the form's window is
-// the ledger's whole history, and "Show Record" fills it.
+// A list form on a bench database: `readRows` reads the rows as the list
+// does (how many it listed), `makeForm` opens the form, `prepare` sets the
+// shown form's filters before its first "Show Record".
 struct ListForm {
     std::function<int(QSqlDatabase db)> readRows;
     std::function<QWidget *(AppContext &context)> makeForm;
+    std::function<void(QWidget *form)> prepare;
 };
-void timeListForm(benchmark::State &state, const LedgerData &data, const ListForm &list);
+// On the SQLite database `file` that `db` has open.
+void timeListForm(benchmark::State &state, QSqlDatabase db, const QString &file, const ListForm &list);
+// On the shared ledger; without a `prepare`, the form's window is the
+// ledger's whole history.
+void timeListForm(benchmark::State &state, const LedgerData &data, ListForm list);
+
+// The shared ledger of the list benchmarks: VANTEO_BENCH_LEDGER_ROWS rows,
+// or when unset the history that holds 100,000 of the documents the office
+// makes eight a day (bookings, receipts, payments, tax invoices, hotel
+// advice notes, quotations).
+const LedgerData &listLedger();
 
 // Counts the rows a read hands over.
 struct CountedRows {

@@ -115,7 +115,7 @@ public:
             return true;
         }
         case CellFormat::Amount: {
-            const std::optional<Money> money = Money::fromValue(m_rows.value(at));
+            const std::optional<Money> money = listedAmount(m_rows, at);
             if (money)
                 appendMoneyText(into, *money, 2);
             return money.has_value();
@@ -232,14 +232,26 @@ ListRows readListRows(QSqlDatabase db, const QString &statement, const QVariantL
     return read;
 }
 
+std::optional<Money> listedAmount(const RowCursor &rows, int column)
+{
+    if (const std::optional<qint64> whole = rows.wholeNumber(column))
+        return Money::fromWhole(*whole);
+    return Money::fromValue(rows.value(column));
+}
+
 QColor approvedCancelledColour(const QString &status, bool pendingToo)
 {
-    const QString s = trimBlanks(status);
-    if (s == "APPRV")
+    return approvedCancelledColour(QStringView(status), pendingToo);
+}
+
+QColor approvedCancelledColour(QStringView status, bool pendingToo)
+{
+    const QStringView s = blanksTrimmed(status);
+    if (s == u"APPRV")
         return vbColour(kApprovedColour);
-    if (s == "CNCL")
+    if (s == u"CNCL")
         return vbColour(kCancelledColour);
-    if (pendingToo && s == "PND")
+    if (pendingToo && s == u"PND")
         return vbColour(kPendingColour);
     return {};
 }

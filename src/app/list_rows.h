@@ -1,4 +1,5 @@
 #pragma once
+#include "app/money.h"
 #include "db/outcome.h"
 #include "db/text_row.h"
 #include <QColor>
@@ -108,8 +109,15 @@ Outcome readListRowsInto(QSqlDatabase db, const QString &statement, const QVaria
 // them (a running number written as `serial`).
 QStringList listedCells(const ListedValues &row, const QList<ListColumn> &columns, int serial);
 
+// The amount in a cell of the row a read stands on, as Money::fromValue()
+// reads the cell's value; a whole number is taken as it is, without a value
+// of its own.
+std::optional<Money> listedAmount(const RowCursor &rows, int column);
+
 // The row colours: approved and cancelled rows everywhere, pending ("PND")
 // only where a list says so.
 QColor approvedCancelledColour(const QString &status, bool pendingToo = false);
+// The same for a status read into a row's cell, without a string of its own.
+QColor approvedCancelledColour(QStringView status, bool pendingToo = false);
 // A row's colour by its DOC_STATUS, approved and cancelled alone.
 QColor docStatusColour(const ListedValues &row);

@@ -32,20 +32,21 @@ private:
     QHash<QString, qint64> m_places;
 };
 
+// An amount as a sum counts it: one that is no figure counts as nothing, as
+// in a database's sum.
+inline Money summedFigure(const QVariant &amount) { return Money::fromValue(amount).value_or(Money()); }
+
 // One group of a totals grid: its cells but the sum, taken from its first
 // row, and the sum of its rows' amounts.
 struct SummedGroup {
     QStringList cells;
     Money sum;
 
-    // Adds an amount; one that is no figure counts as nothing, as in a
-    // database's sum, and one the sum cannot hold leaves it as it was.
-    void add(const QVariant &amount)
-    {
-        const Money figure = Money::fromValue(amount).value_or(Money());
-        sum = sum.plus(figure).value_or(sum);
-    }
+    // Adds an amount; one the sum cannot hold leaves it as it was.
+    void add(Money figure) { sum = sum.plus(figure).value_or(sum); }
+    void add(const QVariant &amount) { add(summedFigure(amount)); }
 };
+
 
 // Amounts summed by group, the groups kept in the order of their keys.
 template <typename Key>
@@ -55,10 +56,16 @@ public:
     template <typename Cells>
     void add(const Key &key, const QVariant &amount, Cells cells)
     {
+        add(key, summedFigure(amount), cells);
+    }
+    // The same for an amount already read, which a row adds to several groups.
+    template <typename Cells>
+    void add(const Key &key, Money figure, Cells cells)
+    {
         auto found = m_groups.find(key);
         if (found == m_groups.end())
             found = m_groups.emplace(key, SummedGroup{cells(), Money()}).first;
-        found->second.add(amount);
+        found->second.add(figure);
     }
 
     QList<SummedGroup> groups() const
@@ -138,9 +145,9 @@ public:
     // Adds `amount` to the group of `status` and `name`; `cells` gives a new
     // group its cells.
     template <typename Cells>
-    void add(const QVariant &status, const QVariant &name, const QVariant &amount, Cells cells)
+    void add(const QVariant &status, const QVariant &name, Money figure, Cells cells)
     {
-        m_sums.add({groupKeyOf(status), m_names.placeOf(name), groupKeyOf(name)}, amount, cells);
+        m_sums.add({groupKeyOf(status), m_names.placeOf(name), groupKeyOf(name)}, figure, cells);
     }
 
     QList<SummedGroup> groups() const { return m_sums.groups(); }

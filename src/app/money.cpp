@@ -232,6 +232,10 @@ std::optional<Money> Money::dividedBy(Money divisor, int decimals, HalfRounding 
 
 Money Money::rounded(int decimals, HalfRounding halves) const
 {
+    // An amount that has no more places than asked for has nothing to round:
+    // a list writes 100,000 of them, mostly whole.
+    if (m_units % static_cast<qint64>(power10(kDecimals - std::clamp(decimals, 0, kDecimals))) == 0)
+        return *this;
     // Within the range the result stays within it: the range's ends are whole.
     return moneyFrom(m_units, kDecimals, decimals, halves).value_or(*this);
 }

@@ -92,6 +92,11 @@ QString RowCursor::trimmed(int column) const { return m_rows ? m_rows->trimmed(c
 
 QVariant RowCursor::value(int column) const { return m_rows ? m_rows->value(column) : QVariant(); }
 
+std::optional<qint64> RowCursor::wholeNumber(int column) const
+{
+    return m_rows ? m_rows->wholeNumber(column) : std::nullopt;
+}
+
 QString RowCursor::date(int column, const DateText &dates) const
 {
     return m_rows ? m_rows->date(column, dates) : QString();

@@ -45,6 +45,8 @@ public:
     QString trimmed(int column) const;
     // The cell as QSqlQuery::value(column) holds it.
     QVariant value(int column) const;
+    // The cell when value() would give a whole number; nothing otherwise.
+    std::optional<qint64> wholeNumber(int column) const;
     // A stored date or date-time, written by `dates` ("" for NULL).
     QString date(int column, const DateText &dates) const;
     QString dateTime(int column, const DateText &dates) const;

@@ -2,6 +2,7 @@
 #include "db/outcome.h"
 #include <QString>
 #include <QVariant>
+#include <optional>
 
 class DateText;
 
@@ -22,6 +23,18 @@ public:
     virtual QString text(int column) const = 0;
     virtual QString trimmed(int column) const { return text(column).trimmed(); }
     virtual QVariant value(int column) const = 0;
+    // The cell when it holds a whole number as value() would give it (an
+    // integer); nothing for any other value.
+    virtual std::optional<qint64> wholeNumber(int column) const
+    {
+        const QVariant cell = value(column);
+        if (cell.isNull())
+            return std::nullopt;
+        const int type = cell.typeId();
+        if (type == QMetaType::LongLong || type == QMetaType::Int)
+            return cell.toLongLong();
+        return std::nullopt;
+    }
     virtual QString date(int column, const DateText &dates) const = 0;
     virtual QString dateTime(int column, const DateText &dates) const = 0;
     // The text, the trimmed text, the date and the date-time written onto the

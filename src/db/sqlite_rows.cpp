@@ -141,6 +141,13 @@ public:
             into += trimmed(column);
     }
 
+    std::optional<qint64> wholeNumber(int column) const override
+    {
+        if (type(column) != SQLITE_INTEGER)
+            return std::nullopt;
+        return sqlite3_column_int64(m_statement, column);
+    }
+
     QVariant value(int column) const override
     {
         switch (type(column)) {

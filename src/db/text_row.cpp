@@ -76,7 +76,7 @@ void appendDecimal(QString &into, qint64 value)
     into += QLatin1StringView(digits, written.ptr - digits);
 }
 
-QString trimBlanks(const QString &text)
+QStringView blanksTrimmed(QStringView text)
 {
     qsizetype first = 0;
     qsizetype last = text.size();
@@ -84,7 +84,13 @@ QString trimBlanks(const QString &text)
         ++first;
     while (last > first && text[last - 1] == QLatin1Char(' '))
         --last;
-    return first == 0 && last == text.size() ? text : text.mid(first, last - first);
+    return text.sliced(first, last - first);
+}
+
+QString trimBlanks(const QString &text)
+{
+    const QStringView cut = blanksTrimmed(text);
+    return cut.size() == text.size() ? text : cut.toString();
 }
 
 void trimBlanksFrom(QString &text, qsizetype start)

@@ -54,6 +54,8 @@ void appendDecimal(QString &into, qint64 value);
 // Text with its leading and trailing blanks removed (spaces alone, no other
 // white space), as the lists show stored text.
 QString trimBlanks(const QString &text);
+// The same as a view of `text`, without a string of its own.
+QStringView blanksTrimmed(QStringView text);
 // The same for the part of `text` from `start` on, in place: a cell written
 // onto the end of a row's string is trimmed without a string of its own.
 void trimBlanksFrom(QString &text, qsizetype start);

@@ -89,7 +89,8 @@ class InvoiceCells {
 public:
     InvoiceCells(const RowCursor &rows, InvoiceKind kind) : m_rows(rows), m_kind(kind) {}
 
-    void write(int serial, ListedTextRow &row, QString &status, InvoiceListTotals &totals) const
+    // The status cell, which stays valid while the row is unchanged.
+    QStringView write(int serial, ListedTextRow &row, InvoiceListTotals &totals) const
     {
         TextRow &cells = row.cells;
         cells.clear();
@@ -107,13 +108,15 @@ public:
         amount(Cgst, cells, totals.cgst);
         amount(Sgst, cells, totals.sgst);
         amount(Igst, cells, totals.igst);
-        addTo(totals.tax, Money::fromValue(m_rows.value(Tax)));
+        addTo(totals.tax, listedAmount(m_rows, Tax));
         amount(Grand, cells, totals.grand);
-        status = m_rows.trimmed(Status);
-        cells.append(status);
-        row.back = approvedCancelledColour(status);
+        // The status is read from its cell: no string of its own on every row.
+        cells.appendWith([&](QString &into) { m_rows.appendTrimmed(Status, into); });
+        const int status = cells.cellCount() - 1;
+        row.back = approvedCancelledColour(cells.view(status));
         stamp(CreatedBy, CreatedOn, cells);
         stamp(CancelledBy, CancelledOn, cells);
+        return cells.view(status);
     }
 
 private:
@@ -126,7 +129,7 @@ private:
     // Two decimals (a null reads as 0.00), or the stored text where it is no figure.
     void amount(int column, TextRow &cells, Money &sum) const
     {
-        const std::optional<Money> value = Money::fromValue(m_rows.value(column));
+        const std::optional<Money> value = listedAmount(m_rows, column);
         addTo(sum, value);
         cells.appendWith([&](QString &into) {
             if (value)
@@ -183,11 +186,10 @@ InvoiceListRead Invoice_ReadList(QSqlDatabase db, const InvoiceListQuery &query,
         return read;
     const InvoiceCells cells(rows, query.kind);
     ListedTextRow row;
-    QString status;
     while (rows.next()) {
-        cells.write(++read.count, row, status, read.totals);
+        const QStringView status = cells.write(++read.count, row, read.totals);
         if (read.count == 1)
-            read.firstStatus = status;
+            read.firstStatus = status.toString();
         sink(row);
     }
     read.outcome = rows.end();

@@ -85,7 +85,7 @@ Read read(QSqlDatabase db, const DocumentListFilter &filter, const DocumentRowSi
     while (rows.next()) {
         if (rows.value(BankFound).toInt() == 1) {
             const QVariant status = rows.value(Status);
-            const QVariant amount = rows.value(Amount);
+            const Money amount = summedFigure(rows.value(Amount));
             byBank.add(status, rows.value(ToBank), amount,
                        [&] { return QStringList{text(rows, Status), QString(), text(rows, ToBank)}; });
             if (rows.value(HeadFound).toInt() == 1)

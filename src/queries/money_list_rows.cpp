@@ -43,7 +43,7 @@ public:
 
     void add(const ListedValues &row)
     {
-        const QVariant amount = row.value(QStringLiteral("GRAND_TOTAL"));
+        const Money amount = summedFigure(row.value(QStringLiteral("GRAND_TOTAL")));
         const QString &statusKey = statusKeyOf(row.value(QStringLiteral("DOC_STATUS")));
         m_byStatus.add(statusKey, amount, [&] { return listedCells(row, m_list.statusColumns, 0); });
         if (row.value(QStringLiteral("PARTY_FOUND")).toInt() == 1) {

@@ -3,6 +3,7 @@
 #include "support/test_database.h"
 #include <QSqlQuery>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -104,6 +105,11 @@ TEST(RowCursor, EveryCellReadsAsQSqlQueryShowsIt)
             EXPECT_EQ(rows.trimmed(c), expected.toString().trimmed()) << shown;
             EXPECT_EQ(rows.value(c).toString(), expected.toString()) << shown;
             EXPECT_EQ(rows.value(c).isNull(), expected.isNull()) << shown;
+            // A whole number is told apart without a value: the lists sum their amounts so.
+            const bool whole = !expected.isNull() &&
+                               (expected.typeId() == QMetaType::LongLong || expected.typeId() == QMetaType::Int);
+            EXPECT_EQ(rows.wholeNumber(c), whole ? std::optional<qint64>(expected.toLongLong()) : std::nullopt)
+                << shown;
             EXPECT_EQ(rows.date(c, dates), dates.date(expected)) << shown;
             EXPECT_EQ(rows.dateTime(c, dates), dates.dateTime(expected)) << shown;
             // The same written onto the end of a row's string, after what it holds.

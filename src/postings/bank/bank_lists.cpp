@@ -36,7 +36,7 @@ public:
     {
         const QVariant status = row.value(QStringLiteral("DOC_STATUS"));
         const QVariant bank = row.value(QStringLiteral("BANK_NAME"));
-        const QVariant figure = row.value(QStringLiteral("GRAND_TOTAL"));
+        const Money figure = summedFigure(row.value(QStringLiteral("GRAND_TOTAL")));
         m_byBank.add(status, bank, figure,
                      [&] { return QStringList{trimBlanks(status.toString()), trimBlanks(bank.toString())}; });
         m_byStatus.add(groupKeyOf(status), figure, [&] { return QStringList{trimBlanks(status.toString())}; });
