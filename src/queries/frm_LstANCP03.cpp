@@ -12,14 +12,14 @@
 
 namespace {
 
-ListingConfig configLstANCP03()
+ListingConfig ancp03Config()
 {
-    ListingConfig configLstANCP03;
-    configLstANCP03.objectName = "frm_LstANCP03";
-    configLstANCP03.caption = "LIST ADVICE NOTE CR POSTING - OTHER ( ANCP03 )";
-    configLstANCP03.totalsGrids = 0;
-    configLstANCP03.escCloses = true;
-    return configLstANCP03;
+    ListingConfig config;
+    config.objectName = "frm_LstANCP03";
+    config.caption = "LIST ADVICE NOTE CR POSTING - OTHER ( ANCP03 )";
+    config.totalsGrids = 0;
+    config.escCloses = true;
+    return config;
 }
 
 const QString kDocumentDate = QStringLiteral("DOCUMNT DT");
@@ -27,7 +27,7 @@ const QString kTourDate = QStringLiteral("TOUR DT");
 
 } // namespace
 
-frm_LstANCP03::frm_LstANCP03(AppContext &context, QWidget *parent) : ListingForm(context, configLstANCP03(), parent)
+frm_LstANCP03::frm_LstANCP03(AppContext &context, QWidget *parent) : ListingForm(context, ancp03Config(), parent)
 {
     addSearchBy(1, {kDocumentDate, kTourDate});
     addStatusFilter(2);

@@ -18,32 +18,32 @@ struct Setup {
     int partyCaller;
 };
 
-Setup setupOfLstANCP08(MiscNoteList which)
+Setup setupOf(MiscNoteList which)
 {
     if (which == MiscNoteList::Credit)
         return {"frm_LstANCP08", "LIST OF ADVICE NOTE CREDIT POSTING - MISC ( ANCP08 )", "ANCP08", 37};
     return {"frm_LstANDP08", "LIST OF ADVICE NOTE DEBIT POSTING - (ANDP08)", "ANDP08", 39};
 }
 
-ListingConfig configLstANCP08(MiscNoteList which)
+ListingConfig miscNotesConfig(MiscNoteList which)
 {
-    ListingConfig configLstANCP08;
-    configLstANCP08.objectName = setupOfLstANCP08(which).objectName;
-    configLstANCP08.caption = setupOfLstANCP08(which).caption;
-    configLstANCP08.exportCaption = "E&xcel Export";
-    configLstANCP08.totalsGrids = 1;
-    configLstANCP08.escCloses = true;
-    return configLstANCP08;
+    ListingConfig config;
+    config.objectName = setupOf(which).objectName;
+    config.caption = setupOf(which).caption;
+    config.exportCaption = "E&xcel Export";
+    config.totalsGrids = 1;
+    config.escCloses = true;
+    return config;
 }
 
 } // namespace
 
 frm_LstANCP08::frm_LstANCP08(AppContext &context, MiscNoteList which, QWidget *parent)
-    : ListingForm(context, configLstANCP08(which), parent), m_code(setupOfLstANCP08(which).code)
+    : ListingForm(context, miscNotesConfig(which), parent), m_code(setupOf(which).code)
 {
     addStatusFilter(1);
     addOptions(1, 5, {{"FOR &ALL RECORDS", ListingBox::None}, {"FOR PARTY &CODE", ListingBox::PartyCode}},
-               listPartyBox(context, setupOfLstANCP08(which).partyCaller));
+               listPartyBox(context, setupOf(which).partyCaller));
     list_grids::style(grid(1), true);
     list_grids::growRowsBy(grid(1), list_ancp08::kDescriptionColumn);
     list_grids::style(grid(2));

@@ -18,29 +18,29 @@
 
 namespace {
 
-struct SetupLstAPCM01 {
+struct VoucherListSetup {
     QString objectName, caption, code;
     int partyCaller;
     VoucherPrint print;
 };
 
-SetupLstAPCM01 setupOfLstAPCM01(VoucherList which)
+VoucherListSetup setupOf(VoucherList which)
 {
     if (which == VoucherList::Expense)
         return {"frm_LstAPCM01", "LIST AMOUNT PAYMENT CREDIT BY MISC EXPENSES", "APCM01", 46, VoucherPrint::Expense};
     return {"frm_LstFRDM01", "LIST OF FUND RECEIVE DEBIT FROM MISC A/C", "FRDM01", 47, VoucherPrint::Income};
 }
 
-ListingConfig configLstAPCM01(VoucherList which)
+ListingConfig voucherListConfig(VoucherList which)
 {
-    const SetupLstAPCM01 setup = setupOfLstAPCM01(which);
-    ListingConfig configLstAPCM01;
-    configLstAPCM01.objectName = setup.objectName;
-    configLstAPCM01.caption = setup.caption;
-    configLstAPCM01.exportCaption = "E&xport to Excel";
-    configLstAPCM01.totalsGrids = 2;
-    configLstAPCM01.escCloses = true;
-    return configLstAPCM01;
+    const VoucherListSetup setup = setupOf(which);
+    ListingConfig config;
+    config.objectName = setup.objectName;
+    config.caption = setup.caption;
+    config.exportCaption = "E&xport to Excel";
+    config.totalsGrids = 2;
+    config.escCloses = true;
+    return config;
 }
 
 // The remarks are measured as the hidden label of the original form shows
@@ -64,11 +64,11 @@ void fillNameTotals(VbGrid *grid, const QList<DocumentTotal> &totals)
 } // namespace
 
 frm_LstAPCM01::frm_LstAPCM01(AppContext &context, VoucherList which, QWidget *parent)
-    : ListingForm(context, configLstAPCM01(which), parent), m_code(setupOfLstAPCM01(which).code), m_print(setupOfLstAPCM01(which).print)
+    : ListingForm(context, voucherListConfig(which), parent), m_code(setupOf(which).code), m_print(setupOf(which).print)
 {
     showButton()->setText("&Show Records");
     addStatusFilter(1, "STATUS");
-    ListingPartyBox party = listPartyBox(context, setupOfLstAPCM01(which).partyCaller);
+    ListingPartyBox party = listPartyBox(context, setupOf(which).partyCaller);
     party.nameLabel = false;  // these lists show no party name
     addOptions(1, 5,
                {{"SEARCH FOR &ALL DOCUMENTS", ListingBox::None},

@@ -8,16 +8,16 @@
 
 namespace {
 
-ListingConfig configLstFRDB01()
+ListingConfig frdb01Config()
 {
-    ListingConfig configLstFRDB01 = escClosedList("frm_LstFRDB01", "LIST OF FUND RECEIVE AGAINST CBPT ( FRDB01 )", 3);
-    configLstFRDB01.exportCaption = "E&xport to Excel";
-    return configLstFRDB01;
+    ListingConfig config = escClosedList("frm_LstFRDB01", "LIST OF FUND RECEIVE AGAINST CBPT ( FRDB01 )", 3);
+    config.exportCaption = "E&xport to Excel";
+    return config;
 }
 
 } // namespace
 
-frm_LstFRDB01::frm_LstFRDB01(AppContext &context, QWidget *parent) : ListingForm(context, configLstFRDB01(), parent)
+frm_LstFRDB01::frm_LstFRDB01(AppContext &context, QWidget *parent) : ListingForm(context, frdb01Config(), parent)
 {
     addStatusFilter(1);
     ListingPartyBox party;

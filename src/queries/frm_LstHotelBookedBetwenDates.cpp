@@ -10,7 +10,7 @@
 
 namespace {
 
-ListingConfig configLstHotelBookedBetwenDates()
+ListingConfig hotelsBookedConfig()
 {
     ListingConfig c;
     c.objectName = "frm_LstHotelBookedBetwenDates";
@@ -23,7 +23,7 @@ ListingConfig configLstHotelBookedBetwenDates()
 } // namespace
 
 frm_LstHotelBookedBetwenDates::frm_LstHotelBookedBetwenDates(AppContext &context, QWidget *parent)
-    : ListingForm(context, configLstHotelBookedBetwenDates(), parent)
+    : ListingForm(context, hotelsBookedConfig(), parent)
 {
     addSearchBy(1, {"TOUR DT"});
     addStatusFilter(2);

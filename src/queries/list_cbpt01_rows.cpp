@@ -4,7 +4,7 @@
 
 namespace {
 
-using FCbpt01 = CellFormat;
+using F = CellFormat;
 
 QString optionCondition(const BookingListFilter &filter, const QString &partyColumn, const QString &bookingCondition,
                         QVariantList &values, bool &nothing)
@@ -25,27 +25,27 @@ QString optionCondition(const BookingListFilter &filter, const QString &partyCol
 const QList<ListColumn> &bookingListColumns()
 {
     static const QList<ListColumn> columns = {
-        {"SLNO", 800, "", FCbpt01::Serial, ""},
-        {"DOCUMNT DT", 1200, "", FCbpt01::Date, "DOC_DATE"},
-        {"DOCUMNT NO", 1400, "", FCbpt01::Number, "DOC_NO"},
-        {"PARTY CODE", 1400, "", FCbpt01::Number, "PARTY_CODE"},
-        {"PARTY NAME", 3000, "", FCbpt01::Text, "PARTY_NAME"},
-        {"TOTAL AMOUNT", 2000, "0.00", FCbpt01::Amount, "SUM_DB"},
-        {"AMOUNT PAID", 2000, "0.00", FCbpt01::Amount, "SUM_CR"},
-        {"BALANCE AMT", 2000, "0.00", FCbpt01::Amount, "PARTY_BALANCE"},
-        {"LEAD NO", 1400, "", FCbpt01::Number, "LEAD_DOCNO"},
-        {"FILE NO", 1400, "", FCbpt01::Text, "LEAD_FILENO"},
-        {"START DT", 1200, "", FCbpt01::Date, "JOURNEY_STRTDT"},
-        {"END DT ", 1200, "", FCbpt01::Date, "JOURNEY_ENDDT"},
-        {"ITINERARY NAME", 3000, "", FCbpt01::Text, "ITN_NAME"},
-        {"DURATION", 1500, "", FCbpt01::Text, "ITN_DURATION"},
-        {"ADULT", 800, "", FCbpt01::Number, "NOOF_ADULT"},
-        {"CHILD", 800, "", FCbpt01::Number, "NOOF_CHILDREN"},
-        {"CONSULTANT-OPS", 2500, "", FCbpt01::Text, "CONSULTANT_NAME"},
-        {"STATUS", 1000, "", FCbpt01::Text, "DOC_STATUS"},
-        {"CREATED BY - ON", 4500, "", FCbpt01::Stamp, "CREATED_BY", "CREATED_ON"},
-        {"UPDATE BY - ON", 4500, "", FCbpt01::Stamp, "UPDATE_BY", "UPDATE_ON"},
-        {"CNCL BY - ON", 4500, "", FCbpt01::Stamp, "CNCL_BY", "CNCL_ON"},
+        {"SLNO", 800, "", F::Serial, ""},
+        {"DOCUMNT DT", 1200, "", F::Date, "DOC_DATE"},
+        {"DOCUMNT NO", 1400, "", F::Number, "DOC_NO"},
+        {"PARTY CODE", 1400, "", F::Number, "PARTY_CODE"},
+        {"PARTY NAME", 3000, "", F::Text, "PARTY_NAME"},
+        {"TOTAL AMOUNT", 2000, "0.00", F::Amount, "SUM_DB"},
+        {"AMOUNT PAID", 2000, "0.00", F::Amount, "SUM_CR"},
+        {"BALANCE AMT", 2000, "0.00", F::Amount, "PARTY_BALANCE"},
+        {"LEAD NO", 1400, "", F::Number, "LEAD_DOCNO"},
+        {"FILE NO", 1400, "", F::Text, "LEAD_FILENO"},
+        {"START DT", 1200, "", F::Date, "JOURNEY_STRTDT"},
+        {"END DT ", 1200, "", F::Date, "JOURNEY_ENDDT"},
+        {"ITINERARY NAME", 3000, "", F::Text, "ITN_NAME"},
+        {"DURATION", 1500, "", F::Text, "ITN_DURATION"},
+        {"ADULT", 800, "", F::Number, "NOOF_ADULT"},
+        {"CHILD", 800, "", F::Number, "NOOF_CHILDREN"},
+        {"CONSULTANT-OPS", 2500, "", F::Text, "CONSULTANT_NAME"},
+        {"STATUS", 1000, "", F::Text, "DOC_STATUS"},
+        {"CREATED BY - ON", 4500, "", F::Stamp, "CREATED_BY", "CREATED_ON"},
+        {"UPDATE BY - ON", 4500, "", F::Stamp, "UPDATE_BY", "UPDATE_ON"},
+        {"CNCL BY - ON", 4500, "", F::Stamp, "CNCL_BY", "CNCL_ON"},
     };
     return columns;
 }
@@ -53,12 +53,12 @@ const QList<ListColumn> &bookingListColumns()
 const QList<ListColumn> &bookingPartyColumns()
 {
     static const QList<ListColumn> columns = {
-        {"SLNO", 800, "", FCbpt01::Serial, ""},
-        {"PARTY CODE", 1400, "", FCbpt01::Number, "PARTY_CODE"},
-        {"PARTY NAME", 3000, "", FCbpt01::Text, "PARTY_NAME"},
-        {"TOTAL DB", 2000, "0.00", FCbpt01::Amount, "SUM_DB"},
-        {"TOTAL CR", 2000, "0.00", FCbpt01::Amount, "SUM_CR"},
-        {"TOTAL BALANCE", 2000, "0.00", FCbpt01::Amount, "PARTY_BALANCE"},
+        {"SLNO", 800, "", F::Serial, ""},
+        {"PARTY CODE", 1400, "", F::Number, "PARTY_CODE"},
+        {"PARTY NAME", 3000, "", F::Text, "PARTY_NAME"},
+        {"TOTAL DB", 2000, "0.00", F::Amount, "SUM_DB"},
+        {"TOTAL CR", 2000, "0.00", F::Amount, "SUM_CR"},
+        {"TOTAL BALANCE", 2000, "0.00", F::Amount, "PARTY_BALANCE"},
     };
     return columns;
 }
@@ -66,9 +66,9 @@ const QList<ListColumn> &bookingPartyColumns()
 const QList<ListColumn> &bookingTotalsColumns()
 {
     static const QList<ListColumn> columns = {
-        {"TOTAL AMOUNT", 2000, "0.00", FCbpt01::Amount, ""},
-        {"TOTAL PAID", 2000, "0.00", FCbpt01::Amount, ""},
-        {"BALANCE AMT", 2000, "0.00", FCbpt01::Amount, ""},
+        {"TOTAL AMOUNT", 2000, "0.00", F::Amount, ""},
+        {"TOTAL PAID", 2000, "0.00", F::Amount, ""},
+        {"BALANCE AMT", 2000, "0.00", F::Amount, ""},
     };
     return columns;
 }

@@ -2,7 +2,7 @@
 
 namespace {
 
-using FFrdb01 = CellFormat;
+using F = CellFormat;
 
 // The shared selection on receipts `a` and their bank paid into `b`; false
 // when the option's box holds nothing that can select.
@@ -34,22 +34,22 @@ bool receiptConditions(const ReceiptListFilter &filter, QString &where, QVariant
 const QList<ListColumn> &receiptListColumns()
 {
     static const QList<ListColumn> columns = {
-        {"SLNO", 800, "", FFrdb01::Serial, ""},
-        {"DOCUMNT DT", 1200, "", FFrdb01::Date, "DOC_DATE"},
-        {"DOCUMNT NO", 1600, "", FFrdb01::Number, "DOC_NO"},
-        {"CBPT NO", 1500, "", FFrdb01::Number, "IN_DOCNO"},
-        {"PARTY CODE", 1500, "", FFrdb01::Number, "PARTY_CODE"},
-        {"PARTY NAME", 3000, "", FFrdb01::Text, "PARTY_NAME"},
-        {"AMOUNT /-", 2000, "0.00", FFrdb01::Amount, "GRAND_TOTAL"},
-        {"DB BANK", 2000, "", FFrdb01::Text, "DB_BANK"},
-        {"PAY MODE", 1500, "", FFrdb01::Text, "PAY_MODE"},
-        {"INSTRUMNT NO", 1800, "", FFrdb01::Text, "INSTR_NO"},
-        {"INSTR DT", 1200, "", FFrdb01::Date, "INSTR_DATE"},
-        {"INSTR BANK", 2000, "", FFrdb01::Text, "INSTR_BANK"},
-        {"REMARKS", 3500, "", FFrdb01::Text, "REMARKS"},
-        {"STATUS", 1000, "", FFrdb01::Text, "DOC_STATUS"},
-        {"CREATED BY - ON", 4500, "", FFrdb01::Stamp, "CREATED_BY", "CREATED_ON"},
-        {"CNCL BY - ON", 4500, "", FFrdb01::Stamp, "CNCL_BY", "CNCL_ON"},
+        {"SLNO", 800, "", F::Serial, ""},
+        {"DOCUMNT DT", 1200, "", F::Date, "DOC_DATE"},
+        {"DOCUMNT NO", 1600, "", F::Number, "DOC_NO"},
+        {"CBPT NO", 1500, "", F::Number, "IN_DOCNO"},
+        {"PARTY CODE", 1500, "", F::Number, "PARTY_CODE"},
+        {"PARTY NAME", 3000, "", F::Text, "PARTY_NAME"},
+        {"AMOUNT /-", 2000, "0.00", F::Amount, "GRAND_TOTAL"},
+        {"DB BANK", 2000, "", F::Text, "DB_BANK"},
+        {"PAY MODE", 1500, "", F::Text, "PAY_MODE"},
+        {"INSTRUMNT NO", 1800, "", F::Text, "INSTR_NO"},
+        {"INSTR DT", 1200, "", F::Date, "INSTR_DATE"},
+        {"INSTR BANK", 2000, "", F::Text, "INSTR_BANK"},
+        {"REMARKS", 3500, "", F::Text, "REMARKS"},
+        {"STATUS", 1000, "", F::Text, "DOC_STATUS"},
+        {"CREATED BY - ON", 4500, "", F::Stamp, "CREATED_BY", "CREATED_ON"},
+        {"CNCL BY - ON", 4500, "", F::Stamp, "CNCL_BY", "CNCL_ON"},
     };
     return columns;
 }
@@ -57,11 +57,11 @@ const QList<ListColumn> &receiptListColumns()
 const QList<ListColumn> &receiptPartyColumns()
 {
     static const QList<ListColumn> columns = {
-        {"SLNO", 700, "", FFrdb01::Serial, ""},
-        {"PARTY CODE", 1300, "", FFrdb01::Number, "PARTY_CODE"},
-        {"PARTY NAME", 3000, "", FFrdb01::Text, "PARTY_NAME"},
-        {"AMOUNT", 2000, "0.00", FFrdb01::Amount, "GRAND_TOTAL"},
-        {"STATUS", 900, "", FFrdb01::Text, "DOC_STATUS"},
+        {"SLNO", 700, "", F::Serial, ""},
+        {"PARTY CODE", 1300, "", F::Number, "PARTY_CODE"},
+        {"PARTY NAME", 3000, "", F::Text, "PARTY_NAME"},
+        {"AMOUNT", 2000, "0.00", F::Amount, "GRAND_TOTAL"},
+        {"STATUS", 900, "", F::Text, "DOC_STATUS"},
     };
     return columns;
 }
@@ -69,9 +69,9 @@ const QList<ListColumn> &receiptPartyColumns()
 const QList<ListColumn> &receiptBankColumns()
 {
     static const QList<ListColumn> columns = {
-        {"STATUS", 1000, "", FFrdb01::Text, "DOC_STATUS"},
-        {"DB BANK", 2000, "", FFrdb01::Text, "BANK_NAME"},
-        {"AMOUNT", 2000, "0.00", FFrdb01::Amount, "GRAND_TOTAL"},
+        {"STATUS", 1000, "", F::Text, "DOC_STATUS"},
+        {"DB BANK", 2000, "", F::Text, "BANK_NAME"},
+        {"AMOUNT", 2000, "0.00", F::Amount, "GRAND_TOTAL"},
     };
     return columns;
 }
@@ -79,8 +79,8 @@ const QList<ListColumn> &receiptBankColumns()
 const QList<ListColumn> &receiptStatusColumns()
 {
     static const QList<ListColumn> columns = {
-        {"STATUS", 1000, "", FFrdb01::Text, "DOC_STATUS"},
-        {"TOTAL AMOUNT", 2500, "0.00", FFrdb01::Amount, "GRAND_TOTAL"},
+        {"STATUS", 1000, "", F::Text, "DOC_STATUS"},
+        {"TOTAL AMOUNT", 2500, "0.00", F::Amount, "GRAND_TOTAL"},
     };
     return columns;
 }

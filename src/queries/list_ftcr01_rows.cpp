@@ -2,7 +2,7 @@
 
 namespace {
 
-using FFtcr01 = CellFormat;
+using F = CellFormat;
 
 bool paymentConditions(const PaymentListFilter &filter, QString &where, QVariantList &values)
 {
@@ -15,21 +15,21 @@ bool paymentConditions(const PaymentListFilter &filter, QString &where, QVariant
 const QList<ListColumn> &paymentListColumns()
 {
     static const QList<ListColumn> columns = {
-        {"SLNO", 800, "", FFtcr01::Serial, ""},
-        {"DOCUMNT DT", 1200, "", FFtcr01::Date, "DOC_DATE"},
-        {"DOCUMNT NO", 1600, "", FFtcr01::Number, "DOC_NO"},
-        {"CBPT NO", 1500, "", FFtcr01::Number, "IN_DOCNO"},
-        {"PARTY CODE", 1300, "", FFtcr01::Number, "PARTY_CODE"},
-        {"PARTY NAME", 3000, "", FFtcr01::Text, "PARTY_NAME"},
-        {"AMOUNT /-", 2000, "0.00", FFtcr01::Amount, "GRAND_TOTAL"},
-        {"DB BANK", 2000, "", FFtcr01::Text, "DB_BANK"},
-        {"PAY MODE", 1500, "", FFtcr01::Text, "PAY_MODE"},
-        {"INSTRUMNT NO", 1800, "", FFtcr01::Text, "INSTR_NO"},
-        {"INSTR DT", 1200, "", FFtcr01::Date, "INSTR_DATE"},
-        {"REMARKS", 3500, "", FFtcr01::Text, "REMARKS"},
-        {"STATUS", 1000, "", FFtcr01::Text, "DOC_STATUS"},
-        {"CREATED BY - ON", 4500, "", FFtcr01::Stamp, "CREATED_BY", "CREATED_ON"},
-        {"CNCL BY - ON", 4500, "", FFtcr01::Stamp, "CNCL_BY", "CNCL_ON"},
+        {"SLNO", 800, "", F::Serial, ""},
+        {"DOCUMNT DT", 1200, "", F::Date, "DOC_DATE"},
+        {"DOCUMNT NO", 1600, "", F::Number, "DOC_NO"},
+        {"CBPT NO", 1500, "", F::Number, "IN_DOCNO"},
+        {"PARTY CODE", 1300, "", F::Number, "PARTY_CODE"},
+        {"PARTY NAME", 3000, "", F::Text, "PARTY_NAME"},
+        {"AMOUNT /-", 2000, "0.00", F::Amount, "GRAND_TOTAL"},
+        {"DB BANK", 2000, "", F::Text, "DB_BANK"},
+        {"PAY MODE", 1500, "", F::Text, "PAY_MODE"},
+        {"INSTRUMNT NO", 1800, "", F::Text, "INSTR_NO"},
+        {"INSTR DT", 1200, "", F::Date, "INSTR_DATE"},
+        {"REMARKS", 3500, "", F::Text, "REMARKS"},
+        {"STATUS", 1000, "", F::Text, "DOC_STATUS"},
+        {"CREATED BY - ON", 4500, "", F::Stamp, "CREATED_BY", "CREATED_ON"},
+        {"CNCL BY - ON", 4500, "", F::Stamp, "CNCL_BY", "CNCL_ON"},
     };
     return columns;
 }
@@ -37,10 +37,10 @@ const QList<ListColumn> &paymentListColumns()
 const QList<ListColumn> &paymentPartyColumns()
 {
     static const QList<ListColumn> columns = {
-        {"STATUS", 1000, "", FFtcr01::Text, "DOC_STATUS"},
-        {"PARTY CODE", 1400, "", FFtcr01::Number, "PARTY_CODE"},
-        {"PARTY NAME", 3000, "", FFtcr01::Text, "PARTY_NAME"},
-        {"TOTAL AMOUNT", 2000, "0.00", FFtcr01::Amount, "GRAND_TOTAL"},
+        {"STATUS", 1000, "", F::Text, "DOC_STATUS"},
+        {"PARTY CODE", 1400, "", F::Number, "PARTY_CODE"},
+        {"PARTY NAME", 3000, "", F::Text, "PARTY_NAME"},
+        {"TOTAL AMOUNT", 2000, "0.00", F::Amount, "GRAND_TOTAL"},
     };
     return columns;
 }
@@ -48,8 +48,8 @@ const QList<ListColumn> &paymentPartyColumns()
 const QList<ListColumn> &paymentStatusColumns()
 {
     static const QList<ListColumn> columns = {
-        {"STATUS", 1000, "", FFtcr01::Text, "DOC_STATUS"},
-        {"TOTAL AMOUNT /-", 2500, "0.00", FFtcr01::Amount, "GRAND_TOTAL"},
+        {"STATUS", 1000, "", F::Text, "DOC_STATUS"},
+        {"TOTAL AMOUNT /-", 2500, "0.00", F::Amount, "GRAND_TOTAL"},
     };
     return columns;
 }

@@ -7,26 +7,26 @@ using namespace document_list;
 
 namespace {
 
-using FFtref01 = CellFormat;
+using F = CellFormat;
 
 const QList<ListColumn> &listColumns()
 {
     static const QList<ListColumn> columns = {
-        {"SLNO", 800, "", FFtref01::Serial, ""},
-        {"DOCUMNT DT", 1200, "", FFtref01::Day, "DOC_DATE"},
-        {"DOCUMNT NO", 1600, "", FFtref01::Text, "DOC_NO"},
-        {"CBPT NO", 1500, "", FFtref01::Text, "IN_DOCNO"},
-        {"PARTY CODE", 1300, "", FFtref01::Text, "PARTY_CODE"},
-        {"PARTY NAME", 3000, "", FFtref01::Text, "PARTY_NAME"},
-        {"AMOUNT /-", 2000, "0.00", FFtref01::Amount, "GRAND_TOTAL"},
-        {"DB BANK", 2000, "", FFtref01::Text, "DB_BANK"},
-        {"PAY MODE", 1500, "", FFtref01::Text, "PAY_MODE"},
-        {"INSTRUMNT NO", 1800, "", FFtref01::Text, "INSTR_NO"},
-        {"INSTR DT", 1200, "", FFtref01::Day, "INSTR_DATE"},
-        {"REMARKS", 3500, "", FFtref01::Text, "REMARKS"},
-        {"STATUS", 1000, "", FFtref01::Text, "DOC_STATUS"},
-        {"CREATED BY - ON", 4500, "", FFtref01::Stamp, "CREATED_BY", "CREATED_ON"},
-        {"CNCL BY - ON", 4500, "", FFtref01::Stamp, "CNCL_BY", "CNCL_ON"},
+        {"SLNO", 800, "", F::Serial, ""},
+        {"DOCUMNT DT", 1200, "", F::Day, "DOC_DATE"},
+        {"DOCUMNT NO", 1600, "", F::Text, "DOC_NO"},
+        {"CBPT NO", 1500, "", F::Text, "IN_DOCNO"},
+        {"PARTY CODE", 1300, "", F::Text, "PARTY_CODE"},
+        {"PARTY NAME", 3000, "", F::Text, "PARTY_NAME"},
+        {"AMOUNT /-", 2000, "0.00", F::Amount, "GRAND_TOTAL"},
+        {"DB BANK", 2000, "", F::Text, "DB_BANK"},
+        {"PAY MODE", 1500, "", F::Text, "PAY_MODE"},
+        {"INSTRUMNT NO", 1800, "", F::Text, "INSTR_NO"},
+        {"INSTR DT", 1200, "", F::Day, "INSTR_DATE"},
+        {"REMARKS", 3500, "", F::Text, "REMARKS"},
+        {"STATUS", 1000, "", F::Text, "DOC_STATUS"},
+        {"CREATED BY - ON", 4500, "", F::Stamp, "CREATED_BY", "CREATED_ON"},
+        {"CNCL BY - ON", 4500, "", F::Stamp, "CNCL_BY", "CNCL_ON"},
     };
     return columns;
 }
@@ -34,10 +34,10 @@ const QList<ListColumn> &listColumns()
 const QList<ListColumn> &partyColumns()
 {
     static const QList<ListColumn> columns = {
-        {"STATUS", 1000, "", FFtref01::Text, "DOC_STATUS"},
-        {"PARTY CODE", 1400, "", FFtref01::Text, "PARTY_CODE"},
-        {"PARTY NAME", 3000, "", FFtref01::Text, "PARTY_NAME"},
-        {"TOTAL AMOUNT", 2000, "0.00", FFtref01::Amount, "GRAND_TOTAL"},
+        {"STATUS", 1000, "", F::Text, "DOC_STATUS"},
+        {"PARTY CODE", 1400, "", F::Text, "PARTY_CODE"},
+        {"PARTY NAME", 3000, "", F::Text, "PARTY_NAME"},
+        {"TOTAL AMOUNT", 2000, "0.00", F::Amount, "GRAND_TOTAL"},
     };
     return columns;
 }
@@ -45,8 +45,8 @@ const QList<ListColumn> &partyColumns()
 const QList<ListColumn> &statusColumns()
 {
     static const QList<ListColumn> columns = {
-        {"STATUS", 1000, "", FFtref01::Text, "DOC_STATUS"},
-        {"TOTAL AMOUNT /-", 2500, "0.00", FFtref01::Amount, "GRAND_TOTAL"},
+        {"STATUS", 1000, "", F::Text, "DOC_STATUS"},
+        {"TOTAL AMOUNT /-", 2500, "0.00", F::Amount, "GRAND_TOTAL"},
     };
     return columns;
 }

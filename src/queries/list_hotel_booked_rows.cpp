@@ -3,7 +3,7 @@
 
 namespace {
 
-using FHotelBooked = CellFormat;
+using F = CellFormat;
 
 Money add(Money total, const QVariant &value)
 {
@@ -17,34 +17,34 @@ Money add(Money total, const QVariant &value)
 const QList<ListColumn> &stayListColumns()
 {
     static const QList<ListColumn> columns = {
-        {"SLNO", 800, "", FHotelBooked::Serial, ""},
-        {"FILENO", 1200, "", FHotelBooked::Text, "FILENO"},
-        {"PARTY CODE", 1400, "", FHotelBooked::Text, "PARTY_CODE"},
-        {"PARTY NAME", 2500, "", FHotelBooked::Text, "PARTY_NAME"},
-        {"HOTEL NAME", 2500, "", FHotelBooked::Text, "HOTEL_NAME"},
-        {"GUEST NAME", 2500, "", FHotelBooked::Text, "TOURIST_NAME"},
-        {"CHK-IN DT", 1200, "", FHotelBooked::Date, "START_DT"},
-        {"CHK-OT DT", 1299, "", FHotelBooked::Date, "END_DT"},
-        {"ROOM TYPE-II", 2500, "", FHotelBooked::Text, "ROOM_TYPE2"},
-        {"NTS", 1000, "0", FHotelBooked::Number, "DAYS_ROOM"},
-        {"NOS ROOM", 1000, "0", FHotelBooked::Number, "NOOF_ROOM"},
-        {"ROOM NTS", 1200, "0", FHotelBooked::Number, "ROOM_NTS"},
-        {"ROOM RATE", 1300, "0.00", FHotelBooked::Amount, "ROOM_RATE"},
-        {"NOS SNGL", 1000, "0", FHotelBooked::Number, "NOOF_ROOMSNGL"},
-        {"ROOM NTS", 1200, "0", FHotelBooked::Number, "ROOM_NTS_SNGL"},
-        {"SNGL RATE", 1300, "0.00", FHotelBooked::Amount, "SNGLROOM_RATE"},
-        {"EXT BED", 1000, "0", FHotelBooked::Number, "NOOF_EXTBED"},
-        {"EXT RATE", 1300, "0.00", FHotelBooked::Amount, "EXTRBED_RATE"},
-        {"CWB", 1000, "0", FHotelBooked::Number, "NOOF_CWB"},
-        {"CWB RATE", 1300, "0.00", FHotelBooked::Amount, "CWB_RATE"},
-        {"CNB", 1000, "0", FHotelBooked::Number, "NOOF_CNB"},
-        {"CNB RATE", 1200, "0.00", FHotelBooked::Amount, "CNB_RATE"},
-        {"CR AMOUNT", 1600, "0.00", FHotelBooked::Amount, "GRAND_TOTAL"},
-        {"PAID AMOUNT", 1600, "0.00", FHotelBooked::Amount, "PAID"},
-        {"BALANCE AMT", 1600, "0.00", FHotelBooked::Amount, "PARTY_BALANCE"},
-        {"LEAD NO", 1700, "0", FHotelBooked::Text, "LEAD_NO"},
-        {"QUOT NO", 1700, "0", FHotelBooked::Text, "QUOTATION_NO"},
-        {"CBPT NO", 1700, "0", FHotelBooked::Text, "CBPT_NO"},
+        {"SLNO", 800, "", F::Serial, ""},
+        {"FILENO", 1200, "", F::Text, "FILENO"},
+        {"PARTY CODE", 1400, "", F::Text, "PARTY_CODE"},
+        {"PARTY NAME", 2500, "", F::Text, "PARTY_NAME"},
+        {"HOTEL NAME", 2500, "", F::Text, "HOTEL_NAME"},
+        {"GUEST NAME", 2500, "", F::Text, "TOURIST_NAME"},
+        {"CHK-IN DT", 1200, "", F::Date, "START_DT"},
+        {"CHK-OT DT", 1299, "", F::Date, "END_DT"},
+        {"ROOM TYPE-II", 2500, "", F::Text, "ROOM_TYPE2"},
+        {"NTS", 1000, "0", F::Number, "DAYS_ROOM"},
+        {"NOS ROOM", 1000, "0", F::Number, "NOOF_ROOM"},
+        {"ROOM NTS", 1200, "0", F::Number, "ROOM_NTS"},
+        {"ROOM RATE", 1300, "0.00", F::Amount, "ROOM_RATE"},
+        {"NOS SNGL", 1000, "0", F::Number, "NOOF_ROOMSNGL"},
+        {"ROOM NTS", 1200, "0", F::Number, "ROOM_NTS_SNGL"},
+        {"SNGL RATE", 1300, "0.00", F::Amount, "SNGLROOM_RATE"},
+        {"EXT BED", 1000, "0", F::Number, "NOOF_EXTBED"},
+        {"EXT RATE", 1300, "0.00", F::Amount, "EXTRBED_RATE"},
+        {"CWB", 1000, "0", F::Number, "NOOF_CWB"},
+        {"CWB RATE", 1300, "0.00", F::Amount, "CWB_RATE"},
+        {"CNB", 1000, "0", F::Number, "NOOF_CNB"},
+        {"CNB RATE", 1200, "0.00", F::Amount, "CNB_RATE"},
+        {"CR AMOUNT", 1600, "0.00", F::Amount, "GRAND_TOTAL"},
+        {"PAID AMOUNT", 1600, "0.00", F::Amount, "PAID"},
+        {"BALANCE AMT", 1600, "0.00", F::Amount, "PARTY_BALANCE"},
+        {"LEAD NO", 1700, "0", F::Text, "LEAD_NO"},
+        {"QUOT NO", 1700, "0", F::Text, "QUOTATION_NO"},
+        {"CBPT NO", 1700, "0", F::Text, "CBPT_NO"},
     };
     return columns;
 }
@@ -52,10 +52,10 @@ const QList<ListColumn> &stayListColumns()
 const QList<ListColumn> &stayTotalsColumns()
 {
     static const QList<ListColumn> columns = {
-        {"TOTAL AMOUNT", 1600, "0.00", FHotelBooked::Amount, ""},
-        {"ROOM NTS", 1200, "0", FHotelBooked::Number, ""},
-        {"ROOM NTS SNGL", 1200, "0", FHotelBooked::Number, ""},
-        {"TOTAL ROOM NTS", 1200, "0", FHotelBooked::Number, ""},
+        {"TOTAL AMOUNT", 1600, "0.00", F::Amount, ""},
+        {"ROOM NTS", 1200, "0", F::Number, ""},
+        {"ROOM NTS SNGL", 1200, "0", F::Number, ""},
+        {"TOTAL ROOM NTS", 1200, "0", F::Number, ""},
     };
     return columns;
 }
