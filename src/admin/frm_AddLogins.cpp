@@ -1,4 +1,5 @@
 #include "admin/frm_AddLogins.h"
+#include "app/check_refusal.h"
 #include "app/modal_dialog.h"
 #include "app/busy_cursor.h"
 #include "admin/frm_WebAccess.h"
@@ -223,8 +224,7 @@ void frm_AddLogins::Save_Rec()
     const logins::FieldProblem problem = logins::check(entry, m_context.settings->scrambleKey);
     if (!problem.message.isEmpty()) {
         m_context.messages->info(this, problem.message);
-        if (auto *field = findChild<QWidget *>(problem.field))
-            field->setFocus();
+        focusNamed(this, problem.field);
         return;
     }
     Outcome saved;

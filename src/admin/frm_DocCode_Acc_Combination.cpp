@@ -1,4 +1,5 @@
 #include "admin/frm_DocCode_Acc_Combination.h"
+#include "app/check_refusal.h"
 #include "admin/account_heads.h"
 #include "admin/admin_columns.h"
 #include "app/busy_cursor.h"
@@ -181,8 +182,7 @@ void frm_DocCode_Acc_Combination::Save_Record()
     const account_heads::Head head{m_docCode->currentText(), m_accCode->text(), m_accDesc->text()};
     if (const FieldCheck refused = account_heads::check(head); !refused.ok()) {
         m_context.messages->info(this, refused.message);
-        if (auto *field = findChild<QWidget *>(refused.field))
-            field->setFocus();
+        focusNamed(this, refused.field);
         return;
     }
     Outcome saved;

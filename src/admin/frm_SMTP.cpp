@@ -1,4 +1,5 @@
 #include "admin/frm_SMTP.h"
+#include "app/check_refusal.h"
 #include "app/busy_cursor.h"
 #include "admin/admin_columns.h"
 #include "admin/secret_box.h"
@@ -123,8 +124,7 @@ void frm_SMTP::Save_Record()
     if (const smtp_settings::FieldProblem problem = smtp_settings::check(entry, m_passwordStored);
         !problem.message.isEmpty()) {
         m_context.messages->info(this, problem.message);
-        if (auto *field = findChild<QWidget *>(problem.field))
-            field->setFocus();
+        focusNamed(this, problem.field);
         return;
     }
     const bool newPassword = !entry.password.trimmed().isEmpty();

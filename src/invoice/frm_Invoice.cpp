@@ -1,4 +1,5 @@
 #include "invoice/frm_Invoice.h"
+#include "app/check_refusal.h"
 #include "app/busy_cursor.h"
 #include "app/date_picker.h"
 #include "app/form_keys.h"
@@ -618,9 +619,7 @@ void frm_Invoice::Save_Record()
     const InvoiceCheck check = Invoice_Check(record, m_loadedBooking, m_cbptNo->text(), labelValue(m_limit));
     if (!check.ok()) {
         m_context.messages->info(this, check.message);
-        if (!check.focus.isEmpty())
-            if (auto *field = findChild<QWidget *>(check.focus))
-                field->setFocus();
+        focusNamed(this, check.focus);
         return;
     }
     if (!m_context.messages->confirm(this, invoiceConfirmation(m_kind, m_loadedBooking)))

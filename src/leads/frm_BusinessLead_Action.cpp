@@ -1,4 +1,5 @@
 #include "leads/frm_BusinessLead_Action.h"
+#include "app/check_refusal.h"
 #include "db/field_limits.h"
 #include "leads/lead_columns.h"
 #include "app/form_keys.h"
@@ -168,8 +169,7 @@ void frm_BusinessLead_Action::Save_Record()
     }
     if (const LeadCheck refused = Lead_CheckAction(m_fileNo->text(), m_response->text()); !refused.ok()) {
         m_context.messages->info(this, refused.message);
-        if (auto *field = findChild<QWidget *>(refused.field))
-            field->setFocus();
+        focusNamed(this, refused.field);
         return;
     }
     if (!m_context.messages->confirm(this, Lead_ActionConfirmation(m_leadNumber, m_desc->text())))

@@ -1,4 +1,5 @@
 #include "masters/frm_CSP_Place.h"
+#include "app/check_refusal.h"
 #include "db/field_limits.h"
 #include "masters/masters_columns.h"
 #include "app/form_keys.h"
@@ -249,8 +250,7 @@ void frm_CSP_Place::Save_Record()
     const qint64 stateCode = codeFromLabel(m_stateCode->text());
     if (const PlaceCheck refused = Place_Check(countryCode, stateCode, m_name->text()); !refused.message.isEmpty()) {
         m_context.messages->info(this, refused.message);
-        if (auto *focus = findChild<QWidget *>(refused.focus))
-            focus->setFocus();
+        focusNamed(this, refused.focus);
         return;
     }
     if (!m_context.messages->confirm(this, Place_Confirmation(m_country->currentText(), m_state->currentText(), m_name->text())))

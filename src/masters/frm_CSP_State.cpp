@@ -1,4 +1,5 @@
 #include "masters/frm_CSP_State.h"
+#include "app/check_refusal.h"
 #include "db/field_limits.h"
 #include "masters/masters_columns.h"
 #include "app/form_keys.h"
@@ -220,8 +221,7 @@ void frm_CSP_State::Save_Record()
     const qint64 countryCode = codeFromLabel(m_countryCode->text());
     if (const StateCheck refused = State_Check(countryCode, m_name->text(), m_taxCode->text()); !refused.message.isEmpty()) {
         m_context.messages->info(this, refused.message);
-        if (auto *focus = findChild<QWidget *>(refused.focus))
-            focus->setFocus();
+        focusNamed(this, refused.focus);
         return;
     }
     const QString question =

@@ -1,4 +1,5 @@
 #include "masters/frm_GSTMaintenance.h"
+#include "app/check_refusal.h"
 #include "db/field_limits.h"
 #include "masters/masters_columns.h"
 #include "app/form_keys.h"
@@ -163,8 +164,7 @@ void frm_GSTMaintenance::Save_Record()
     record.sacCode = m_sacCode->text();
     if (const FieldCheck refused = Gst_Check(record); !refused.ok()) {
         m_context.messages->info(this, refused.message);
-        if (auto *field = findChild<QWidget *>(refused.field))
-            field->setFocus();
+        focusNamed(this, refused.field);
         return;
     }
     // A rate box still being typed into counts as left.

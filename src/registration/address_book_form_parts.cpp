@@ -1,4 +1,5 @@
 #include "registration/address_book_form_parts.h"
+#include "app/check_refusal.h"
 #include "app/app_context.h"
 #include "app/busy_cursor.h"
 #include "app/key_filters.h"
@@ -74,8 +75,7 @@ bool acceptAddressBookFind(AppContext &context, QWidget *form, const AddressBook
     if (check.ok())
         return true;
     context.messages->info(form, check.message);
-    if (auto *box = form->findChild<QWidget *>(check.field))
-        box->setFocus();
+    focusNamed(form, check.field);
     return false;
 }
 

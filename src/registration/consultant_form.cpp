@@ -1,4 +1,5 @@
 #include "registration/consultant_form.h"
+#include "app/check_refusal.h"
 #include "registration/registration_columns.h"
 #include "app/busy_cursor.h"
 #include "app/form_keys.h"
@@ -259,8 +260,7 @@ void ConsultantRegisterForm::Save_Record()
     const ConsultantRecord record{m_name->text(), m_mobile->text(), m_role->currentText(), *loginId};
     if (const FieldCheck refused = Consultant_Check(record); !refused.ok()) {
         m_context.messages->info(this, refused.message);
-        if (auto *field = findChild<QWidget *>(refused.field))
-            field->setFocus();
+        focusNamed(this, refused.field);
         return;
     }
     if (!m_context.messages->confirm(

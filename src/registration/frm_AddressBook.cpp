@@ -1,4 +1,5 @@
 #include "registration/frm_AddressBook.h"
+#include "app/check_refusal.h"
 #include "app/box_limits.h"
 #include "registration/registration_columns.h"
 #include "app/busy_cursor.h"
@@ -224,8 +225,7 @@ void frm_AddressBook::Save_Record()
     const AddressBookCheck check = AddressBook_Check(record, group.isFound());
     if (!check.ok()) {
         m_context.messages->info(this, check.message);
-        if (auto *field = findChild<QWidget *>(check.field))
-            field->setFocus();
+        focusNamed(this, check.field);
         return;
     }
     if (!m_context.messages->confirm(this, AddressBook_Confirmation()))

@@ -1,4 +1,5 @@
 #include "quotation/lines/frm_BQ_AddHotel.h"
+#include "app/check_refusal.h"
 #include "app/box_limits.h"
 #include "app/busy_cursor.h"
 #include "app/date_picker.h"
@@ -527,8 +528,7 @@ bool frm_BQ_AddHotel::readFigures(HotelFigures *figures)
     if (!refusal)
         return true;
     m_context.messages->info(this, refusal->message);
-    if (auto *focus = findChild<QWidget *>(refusal->focus))
-        focus->setFocus();
+    focusNamed(this, refusal->focus);
     return false;
 }
 

@@ -1,4 +1,5 @@
 #include "quotation/lines/line_dialog_flow.h"
+#include "app/check_refusal.h"
 #include "app/busy_cursor.h"
 #include "app/form_toolbar.h"
 #include "app/message_service.h"
@@ -71,8 +72,7 @@ void fillFiguresOnLeave(QLineEdit *count, QLineEdit *rate)
 void refuseSave(AppContext &context, QWidget *dialog, const LineRefusal &refusal)
 {
     context.messages->info(dialog, refusal.message);
-    if (auto *field = dialog->findChild<QWidget *>(refusal.focus))
-        field->setFocus();
+    focusNamed(dialog, refusal.focus);
 }
 
 bool storeLine(AppContext &context, QWidget *dialog, QLabel *lineNo, const QuotationLine &line,
