@@ -1,4 +1,5 @@
 #include "quotation/itinerary_copy.h"
+#include "app/query_cells.h"
 #include "db/dialect.h"
 #include "db/sql_reads.h"
 #include "db/transaction.h"
@@ -10,11 +11,6 @@ namespace {
 
 // The notes a quotation keeps its own copy of, in the order they are copied.
 const char *const kCopiedNotes[] = {"ITN_EXCL", "ITN_INCL", "ITN_HOTELTOUSE"};
-
-QString trimmed(const QSqlQuery &query, const char *column)
-{
-    return query.value(column).toString().trimmed();
-}
 
 // Whether the quotation already holds its copy: a copy is made once and never
 // written over. `count` is a COUNT(*) statement.
@@ -71,7 +67,7 @@ Outcome copyNote(QSqlDatabase db, qint64 itineraryNo, qint64 quotationNo, const 
     if (!master.next())
         return sql::fetchEnd(master);
     const QVariantList values = {master.value("ITN_DOCNO").toLongLong(), quotationNo,
-                                 trimmed(master, "ITN_NOTE_CODE"),
+                                 cellText(master, "ITN_NOTE_CODE"),
                                  trimSpaces(master.value("ITN_NOTE").toString())};
     master.finish();
     return sql::run(db,
@@ -120,15 +116,15 @@ ReadResult<QList<ItineraryCopyDay>> ItineraryCopy_Days(QSqlDatabase db, qint64 i
                          "WHERE ITN_DOCNO = ? AND QUOT_NO = ? ORDER BY ITN_SLNO",
                          {itineraryNo, quotationNo}, [](const QSqlQuery &query) {
                              ItineraryCopyDay day;
-                             day.slNo = trimmed(query, "ITN_SLNO");
-                             day.day = trimmed(query, "ITN_DAY");
-                             day.place = trimmed(query, "ITN_PLACE");
-                             day.description = trimmed(query, "ITN_DESC");
-                             day.distance = trimmed(query, "ITN_DIST");
-                             day.hours = trimmed(query, "ITN_HOURS");
-                             day.createdByOn = Quotation_StampText(trimmed(query, "CREATED_BY"),
+                             day.slNo = cellText(query, "ITN_SLNO");
+                             day.day = cellText(query, "ITN_DAY");
+                             day.place = cellText(query, "ITN_PLACE");
+                             day.description = cellText(query, "ITN_DESC");
+                             day.distance = cellText(query, "ITN_DIST");
+                             day.hours = cellText(query, "ITN_HOURS");
+                             day.createdByOn = Quotation_StampText(cellText(query, "CREATED_BY"),
                                                                    dialect::dateTimeFrom(query.value("CREATED_ON")));
-                             day.updateByOn = Quotation_StampText(trimmed(query, "UPDATE_BY"),
+                             day.updateByOn = Quotation_StampText(cellText(query, "UPDATE_BY"),
                                                                   dialect::dateTimeFrom(query.value("UPDATE_ON")));
                              return day;
                          });

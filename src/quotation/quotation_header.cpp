@@ -1,4 +1,5 @@
 #include "quotation/quotation_header.h"
+#include "app/query_cells.h"
 #include "db/dialect.h"
 #include "db/sql_reads.h"
 #include "quotation/quotation_pricing.h"
@@ -7,11 +8,6 @@
 #include <QSqlRecord>
 
 namespace {
-
-QString textOf(const QSqlQuery &query, const char *column)
-{
-    return query.value(column).toString().trimmed();
-}
 
 // A stored number in its ordinary text form, without trailing zeros (1500, 12.5).
 QString plainNumber(const QVariant &value)
@@ -33,36 +29,36 @@ QString twoDecimals(const QVariant &value)
 QuotationHeader headerFrom(const QSqlQuery &q)
 {
     QuotationHeader h;
-    h.docCode = textOf(q, "DOC_CODE");
+    h.docCode = cellText(q, "DOC_CODE");
     h.docNo = q.value("DOC_NO").toLongLong();
     h.docDate = dialect::dateFrom(q.value("DOC_DATE"));
-    h.leadNo = textOf(q, "LEAD_NO");
-    h.itineraryNo = textOf(q, "ITINERARY_NO");
-    h.adults = textOf(q, "NOOF_ADULT");
-    h.children = textOf(q, "NOOF_CHILDREN");
-    h.childrenAges = textOf(q, "CHILDREN_AGES");
+    h.leadNo = cellText(q, "LEAD_NO");
+    h.itineraryNo = cellText(q, "ITINERARY_NO");
+    h.adults = cellText(q, "NOOF_ADULT");
+    h.children = cellText(q, "NOOF_CHILDREN");
+    h.childrenAges = cellText(q, "CHILDREN_AGES");
     h.journeyStart = dialect::dateFrom(q.value("JOURNEY_STRTDT"));
     h.journeyEnd = dialect::dateFrom(q.value("JOURNEY_ENDDT"));
-    h.bookedBy = textOf(q, "BOOKED_BY");
-    h.touristName = textOf(q, "TOURIST_NAME");
-    h.touristMobNo = textOf(q, "TOURIST_MOBNO");
-    h.touristEmail = textOf(q, "TOURIST_EMAIL");
-    h.docStatus = textOf(q, "DOC_STATUS");
-    h.createdBy = textOf(q, "CREATED_BY");
+    h.bookedBy = cellText(q, "BOOKED_BY");
+    h.touristName = cellText(q, "TOURIST_NAME");
+    h.touristMobNo = cellText(q, "TOURIST_MOBNO");
+    h.touristEmail = cellText(q, "TOURIST_EMAIL");
+    h.docStatus = cellText(q, "DOC_STATUS");
+    h.createdBy = cellText(q, "CREATED_BY");
     h.createdOn = dialect::dateTimeFrom(q.value("CREATED_ON"));
-    h.updateBy = textOf(q, "UPDATE_BY");
+    h.updateBy = cellText(q, "UPDATE_BY");
     h.updateOn = dialect::dateTimeFrom(q.value("UPDATE_ON"));
-    h.lockQuot = textOf(q, "LCK_QUOT");
-    h.lockUpdateBy = textOf(q, "LCK_UPDATEBY");
+    h.lockQuot = cellText(q, "LCK_QUOT");
+    h.lockUpdateBy = cellText(q, "LCK_UPDATEBY");
     h.lockUpdateOn = dialect::dateTimeFrom(q.value("LCK_UPDATEON"));
     h.totalAmount = plainNumber(q.value("TOTAL_AMOUNT"));
-    h.markupOn = textOf(q, "MARKUP_ON");
+    h.markupOn = cellText(q, "MARKUP_ON");
     h.commPer = plainNumber(q.value("COMM_PER"));
     h.commAmount = twoDecimals(q.value("COMM_AMOUNT"));
     h.totalAmount2 = twoDecimals(q.value("TOTAL_AMOUNT2"));
     h.taxableAmount = twoDecimals(q.value("TAXIBLE_AMT"));
-    h.taxCode = textOf(q, "TAX_CODE");
-    h.taxName = textOf(q, "TAX_NAME");
+    h.taxCode = cellText(q, "TAX_CODE");
+    h.taxName = cellText(q, "TAX_NAME");
     h.taxPer = plainNumber(q.value("TAX_PER"));
     h.taxAmount = plainNumber(q.value("TAX_AMOUNT"));
     h.grandTotal = plainNumber(q.value("GRAND_TOTAL"));

@@ -1,4 +1,5 @@
 #include "registration/party_master.h"
+#include "app/query_cells.h"
 #include "db/sql_reads.h"
 #include "db/field_limits.h"
 #include "registration/registration_columns.h"
@@ -13,8 +14,6 @@ ReadResult<QList<NamedCode>> readList(QSqlDatabase db, const QString &statement,
         return NamedCode{query.value(0).toLongLong(), query.value(1).toString().trimmed()};
     });
 }
-
-QString text(const QSqlQuery &query, const char *column) { return query.value(column).toString().trimmed(); }
 
 QVariantList values(const PartyRecord &r)
 {
@@ -134,24 +133,24 @@ StoredParty partyFrom(const QSqlQuery &query)
 {
     StoredParty p;
     PartyRecord &r = p.record;
-    r.name = text(query, "PARTY_NAME");
-    r.aliasName = text(query, "PARTY_ALIASNAME");
-    r.contactPerson = text(query, "PERSON_NAME");
-    r.mobileNos = text(query, "MOBILE_NOS");
-    r.email = text(query, "EMAIL_ADD");
-    r.gstin = text(query, "GSTIN_NO");
-    r.pan = text(query, "PAN_NO");
-    r.aadhaar = text(query, "AADHAAR_NO");
-    r.passport = text(query, "PASSPORT_NO");
-    r.address = text(query, "PARTY_ADDRESS");
-    r.relationType = text(query, "BUSINESS_RELTYPE");
+    r.name = cellText(query, "PARTY_NAME");
+    r.aliasName = cellText(query, "PARTY_ALIASNAME");
+    r.contactPerson = cellText(query, "PERSON_NAME");
+    r.mobileNos = cellText(query, "MOBILE_NOS");
+    r.email = cellText(query, "EMAIL_ADD");
+    r.gstin = cellText(query, "GSTIN_NO");
+    r.pan = cellText(query, "PAN_NO");
+    r.aadhaar = cellText(query, "AADHAAR_NO");
+    r.passport = cellText(query, "PASSPORT_NO");
+    r.address = cellText(query, "PARTY_ADDRESS");
+    r.relationType = cellText(query, "BUSINESS_RELTYPE");
     r.partyTypeCode = query.value("PARTYTYPE_CODE").toLongLong();
     r.countryCode = query.value("COUNTRY_CODE").toLongLong();
     r.stateCode = query.value("STATE_CODE").toLongLong();
     r.placeCode = query.value("PLACE_CODE").toLongLong();
-    r.cfa = text(query, "CFA");
-    r.webAccess = text(query, "WEB_ACCESS");
-    r.webModule = text(query, "WEB_MODULE");
+    r.cfa = cellText(query, "CFA");
+    r.webAccess = cellText(query, "WEB_ACCESS");
+    r.webModule = cellText(query, "WEB_MODULE");
     p.partyType = query.value("PARTY_TYPE");
     p.countryName = query.value("COUNTRY_NAME");
     p.stateName = query.value("STATE_NAME");

@@ -1,4 +1,5 @@
 #include "reports/printed_text.h"
+#include "app/query_cells.h"
 #include "db/dialect.h"
 #include <QLocale>
 #include <QSqlQuery>
@@ -7,8 +8,7 @@ namespace printed_text {
 
 QString value(const QSqlQuery &row, const char *column)
 {
-    const QVariant value = row.value(column);
-    return value.isNull() ? QString() : value.toString().trimmed();
+    return cellText(row, column);
 }
 
 QString date(const QVariant &value)

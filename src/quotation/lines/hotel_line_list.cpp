@@ -1,4 +1,5 @@
 #include "quotation/lines/hotel_line_list.h"
+#include "app/query_cells.h"
 #include "app/number_text.h"
 #include "db/sql_reads.h"
 #include <QLocale>
@@ -15,11 +16,9 @@ const QString kSelect =
     "INNER JOIN M_TBL_MEALPLAN M ON M.MEALPLAN_CODE = Q.MEALPLAN_CODE "
     "WHERE Q.DOC_CODE = 'QGBL02' AND Q.DOC_NO = ? AND Q.ACCOUNT_DESC = 'HOTEL'";
 
-QString textOf(const QSqlQuery &query, const char *name) { return query.value(name).toString().trimmed(); }
-
 HotelListLine lineFrom(const QSqlQuery &query)
 {
-    return {lineFromRow(query, LineKind::Hotel), textOf(query, "ROOM_TYPE2"), textOf(query, "MEAL_PLAN_NAME")};
+    return {lineFromRow(query, LineKind::Hotel), cellText(query, "ROOM_TYPE2"), cellText(query, "MEAL_PLAN_NAME")};
 }
 
 void addGroupCells(QStringList &cells, const HotelGroup &group)
