@@ -1,5 +1,6 @@
 #include "queries/ledger_details.h"
 #include "db/ledger.h"
+#include "db/party_year_totals.h"
 #include "db/sql_reads.h"
 
 namespace {
@@ -14,21 +15,53 @@ QVariantList partyValues(const CodeList &codes, qint64 partyCode)
     return codes.values() + QVariantList{partyCode, QString(ledger::kApproved)};
 }
 
+LedgerTotals totalsOf(const QSqlQuery &q)
+{
+    LedgerTotals t;
+    t.debit = ledgerAmount(q.value(0));
+    t.credit = ledgerAmount(q.value(1));
+    t.balance = t.debit.minus(t.credit).value_or(Money());
+    return t;
+}
+
 ReadResult<LedgerTotals> totals(QSqlDatabase db, const CodeList &codes, qint64 partyCode, const QString &dateWhere,
                                 const QVariantList &dateValues)
 {
     const QString statement = QString("SELECT %1, %2 FROM M_TBL_TRANSACTION WHERE %3 AND %4")
                                   .arg(ledgerSumSql("DB_AMT"), ledgerSumSql("CR_AMT"), partyRows(codes), dateWhere);
-    auto read = sql::readOne(db, statement, partyValues(codes, partyCode) + dateValues, [](const QSqlQuery &q) {
-        LedgerTotals t;
-        t.debit = ledgerAmount(q.value(0));
-        t.credit = ledgerAmount(q.value(1));
-        t.balance = t.debit.minus(t.credit).value_or(Money());
-        return t;
-    });
+    auto read = sql::readOne(db, statement, partyValues(codes, partyCode) + dateValues, totalsOf);
     if (read.isNotFound())
         return ReadResult<LedgerTotals>::found(LedgerTotals{});
     return read;
+}
+
+// The balance as at the to day: the past years from the party's yearly
+// totals, the to day's year from its postings, so that the read costs the
+// same on a ledger of one year or thirty. A year's postings are those whose
+// date sorts at or after the year's four digits, as the yearly totals take a
+// date's first four characters.
+ReadResult<LedgerTotals> asAtTotals(QSqlDatabase db, const CodeList &codes, qint64 partyCode, const QDate &to,
+                                    const QString &toStored)
+{
+    if (!party_year_totals::kept(db))
+        return totals(db, codes, partyCode, "DOC_DATE <= ?", {toStored});
+    const QString year = party_year_totals::yearOf(to.year());
+    const QString statement =
+        QString("SELECT %1, %2 FROM %3 WHERE %4 AND DOC_YEAR < ? UNION ALL "
+                "SELECT %1, %2 FROM M_TBL_TRANSACTION WHERE %4 AND DOC_DATE >= ? AND DOC_DATE <= ?")
+            .arg(ledgerSumSql("DB_AMT"), ledgerSumSql("CR_AMT"), party_year_totals::kTable, partyRows(codes));
+    const QVariantList values = partyValues(codes, partyCode) + QVariantList{year} + partyValues(codes, partyCode) +
+                                QVariantList{year, toStored};
+    const auto parts = sql::readList(db, statement, values, totalsOf);
+    if (!parts.isFound())
+        return ReadResult<LedgerTotals>::failed(parts.outcome());
+    LedgerTotals sum;
+    for (const LedgerTotals &part : *parts) {
+        sum.debit = sum.debit.plus(part.debit).value_or(sum.debit);
+        sum.credit = sum.credit.plus(part.credit).value_or(sum.credit);
+    }
+    sum.balance = sum.debit.minus(sum.credit).value_or(Money());
+    return ReadResult<LedgerTotals>::found(sum);
 }
 
 } // namespace
@@ -39,7 +72,7 @@ PartyLedger LedgerDetails_Load(QSqlDatabase db, const CodeList &codes, qint64 pa
     PartyLedger ledger;
     const LedgerPeriod period = ledgerPeriod(from, to);
 
-    const ReadResult<LedgerTotals> asAt = totals(db, codes, partyCode, "DOC_DATE <= ?", {period.to});
+    const ReadResult<LedgerTotals> asAt = asAtTotals(db, codes, partyCode, to, period.to);
     if (asAt.isFailed()) {
         ledger.postings.error = asAt.error();
         return ledger;

@@ -101,6 +101,33 @@ TEST_F(LedgerQueriesTest, TheWholeToDayCountsAndOtherCodesOrCancelledRowsNever)
     EXPECT_EQ(amount(none.period.balance), "0.00");
 }
 
+// The balance as at the to day takes in every earlier year, the to day's own
+// year up to that day, and nothing after it.
+TEST_F(LedgerQueriesTest, TheBalanceAsAtTheToDayCountsEveryEarlierYear)
+{
+    t.exec("INSERT INTO M_TBL_PARTY (PARTY_CODE, PARTY_NAME, PARTYTYPE_CODE) VALUES (21, 'YEARS', 1)");
+    for (const Row &r : {Row{"FTDB01", 70, 21, QVariant(), "1000", "0", "2023-06-01"},
+                         Row{"ANCP01", 71, 21, QVariant(), "0", "250.50", "2024-12-31"},
+                         Row{"FTDB01", 72, 21, QVariant(), "40", "0", "2024-03-03", "CNCL"},
+                         Row{"FTDB01", 73, 21, QVariant(), "100", "0", "2025-01-01"},
+                         Row{"ANCP01", 74, 21, QVariant(), "0", "20", "2025-06-15"},
+                         Row{"FTDB01", 75, 21, QVariant(), "5", "0", "2025-12-31"}})
+        addRow(t, r);
+    const struct {
+        QDate to;
+        const char *debit, *credit;
+    } cases[] = {{QDate(2022, 12, 31), "0.00", "0.00"},      {QDate(2023, 6, 1), "1000.00", "0.00"},
+                 {QDate(2024, 12, 31), "1000.00", "250.50"}, {QDate(2025, 1, 1), "1100.00", "250.50"},
+                 {QDate(2025, 6, 14), "1100.00", "250.50"},  {QDate(2025, 12, 31), "1105.00", "270.50"},
+                 {QDate(2031, 1, 1), "1105.00", "270.50"}};
+    for (const auto &c : cases) {
+        const PartyLedger ledger = LedgerDetails_Load(t.db(), list("LDOP"), 21, c.to.addDays(-3), c.to);
+        ASSERT_TRUE(ledger.asAtRead) << ledger.postings.error.toStdString();
+        EXPECT_EQ(amount(ledger.asAt.debit), c.debit) << c.to.toString(Qt::ISODate).toStdString();
+        EXPECT_EQ(amount(ledger.asAt.credit), c.credit) << c.to.toString(Qt::ISODate).toStdString();
+    }
+}
+
 // What the form did booking by booking: one grouped read, then the booking's
 // own row read for each booking found.
 QList<PartyBookingLine> bookingLoop(QSqlDatabase db, const CodeList &codes, qint64 party)
