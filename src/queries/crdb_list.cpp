@@ -18,16 +18,21 @@ QString text(const RowCursor &rows, int column) { return ledgerText(rows, column
 namespace {
 
 // `keys`, then the debit and credit sums of the counted rows T dated in the
-// period, `join` joined and grouped by `grouping`.
+// period. The rows are summed by `byKeys` first and only those sums joined
+// and grouped by `grouping`: a month's postings then meet the small tables a
+// few dozen times, not once each, however the engine guesses the month's size.
 template <typename Row, typename RowOf>
 LedgerRows<Row> readPeriodSums(QSqlDatabase db, const CodeList &codes, const QDate &from, const QDate &to,
-                               const QString &keys, const QString &join, const QString &grouping, RowOf rowOf)
+                               const QString &byKeys, const QString &keys, const QString &join,
+                               const QString &grouping, RowOf rowOf)
 {
     const LedgerPeriod period = ledgerPeriod(from, to);
-    const QString statement = QString("SELECT %1, %2, %3 FROM M_TBL_TRANSACTION T %4 "
-                                      "WHERE %5 AND T.DOC_DATE >= ? AND T.DOC_DATE <= ? %6")
-                                  .arg(keys, ledgerSumSql("T.DB_AMT"), ledgerSumSql("T.CR_AMT"), join,
-                                       counted(codes, "T"), grouping);
+    const QString statement =
+        QString("SELECT %1, %2, %3 FROM (SELECT %4, SUM(COALESCE(T.DB_AMT, 0)) AS DB_AMT, "
+                "SUM(COALESCE(T.CR_AMT, 0)) AS CR_AMT FROM M_TBL_TRANSACTION T "
+                "WHERE %5 AND T.DOC_DATE >= ? AND T.DOC_DATE <= ? GROUP BY %4) S %6 %7")
+            .arg(keys, ledgerSumSql("S.DB_AMT"), ledgerSumSql("S.CR_AMT"), byKeys, counted(codes, "T"), join,
+                 grouping);
     return readLedgerRows<Row>(db, statement, countedValues(codes) << period.from << period.to, rowOf);
 }
 
@@ -36,9 +41,9 @@ LedgerRows<Row> readPeriodSums(QSqlDatabase db, const CodeList &codes, const QDa
 LedgerRows<CrdbHeadLine> Crdb_HeadTotals(QSqlDatabase db, const CodeList &codes, const QDate &from, const QDate &to)
 {
     return readPeriodSums<CrdbHeadLine>(
-        db, codes, from, to, "T.DOC_CODE, A.ACCOUNT_DESC",
-        "INNER JOIN M_TBL_DOCUMENTACCOUNT_COMB A ON A.DOC_CODE = T.DOC_CODE AND A.ACC_CODE = T.TO_ACC",
-        "GROUP BY T.DOC_CODE, A.ACCOUNT_DESC ORDER BY T.DOC_CODE, A.ACCOUNT_DESC", [](const RowCursor &q) {
+        db, codes, from, to, "T.DOC_CODE, T.TO_ACC", "S.DOC_CODE, A.ACCOUNT_DESC",
+        "INNER JOIN M_TBL_DOCUMENTACCOUNT_COMB A ON A.DOC_CODE = S.DOC_CODE AND A.ACC_CODE = S.TO_ACC",
+        "GROUP BY S.DOC_CODE, A.ACCOUNT_DESC ORDER BY S.DOC_CODE, A.ACCOUNT_DESC", [](const RowCursor &q) {
             return CrdbHeadLine{text(q, 0), text(q, 1), ledgerAmount(q.value(2)), ledgerAmount(q.value(3))};
         });
 }
@@ -46,8 +51,9 @@ LedgerRows<CrdbHeadLine> Crdb_HeadTotals(QSqlDatabase db, const CodeList &codes,
 LedgerRows<CrdbBankLine> Crdb_BankTotals(QSqlDatabase db, const CodeList &codes, const QDate &from, const QDate &to)
 {
     return readPeriodSums<CrdbBankLine>(
-        db, codes, from, to, "B.BANK_NAME, T.DOC_STATUS", "INNER JOIN MST_BANK B ON B.BANK_ID = T.TO_BANKID",
-        "GROUP BY T.DOC_STATUS, B.BANK_NAME ORDER BY T.DOC_STATUS, B.BANK_NAME", [](const RowCursor &q) {
+        db, codes, from, to, "T.DOC_STATUS, T.TO_BANKID", "B.BANK_NAME, S.DOC_STATUS",
+        "INNER JOIN MST_BANK B ON B.BANK_ID = S.TO_BANKID",
+        "GROUP BY S.DOC_STATUS, B.BANK_NAME ORDER BY S.DOC_STATUS, B.BANK_NAME", [](const RowCursor &q) {
             CrdbBankLine line{text(q, 0), text(q, 1), ledgerAmount(q.value(2)), ledgerAmount(q.value(3)), Money()};
             line.wholeBalance = line.debit.wholeRupees().minus(line.credit.wholeRupees()).value_or(Money());
             return line;
