@@ -128,6 +128,9 @@ const std::vector<std::pair<const char *, WindowRead>> &windowLists()
          [](QSqlDatabase db) {
              const CodeList codes = readCodeList(db, "CRDB");
              Crdb_BankTotals(db, codes, kFrom, kTo);
+             // The form shows the balances over the whole history beside the month.
+             Crdb_GrandBalance(db, codes);
+             Crdb_BankBalances(db, codes);
              return Crdb_HeadTotals(db, codes, kFrom, kTo).rows.size();
          }},
     };

@@ -1,7 +1,7 @@
 #include "db/foundation_schema.h"
 #include "db/foundation_columns.h"
 #include "db/ledger.h"
-#include "db/party_year_totals.h"
+#include "db/kept_totals.h"
 #include "db/scramble_check.h"
 
 using namespace foundation_columns;
@@ -18,7 +18,7 @@ void addFoundationSchema(Schema &schema)
     // and leads carry none, so it would only keep the dates from serving.
     schema.addIndex({"IX_TRAN_DOC_DATE", ledger::kTable, {"DOC_CODE", "DOC_DATE", "DOC_NO"}, false});
     schema.addIndex({"IX_TRAN_PARTY", ledger::kTable, {"PARTY_CODE", "DOC_CODE", "DOC_DATE", "DOC_NO"}, false});
-    party_year_totals::addTable(schema);
+    kept_totals::addTables(schema);
 
     schema.addTable({"MST_LOGINDETAILS",
                      {col::bigint("LOGIN_ID"), userName(), userPassword(), fullName(), department(), designation(),

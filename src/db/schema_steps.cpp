@@ -1,6 +1,6 @@
 #include "db/schema_steps.h"
 #include "db/dialect.h"
-#include "db/party_year_totals.h"
+#include "db/kept_totals.h"
 #include "db/schema_catalog.h"
 #include "db/sql.h"
 #include "db/sql_reads.h"
@@ -101,6 +101,6 @@ QList<UpgradeStep> schemaSteps()
          }},
         {15, "a party's ledger index gives way to the one that holds the amounts too",
          [](QSqlDatabase db) { return dropIndex(db, "M_TBL_TRANSACTION", "IX_TRAN_PARTY_STATUS"); }},
-        {16, "each party's ledger is kept summed by year", party_year_totals::startKeeping},
+        {16, "the ledger is kept summed by party and year, and by code and bank", kept_totals::startKeeping},
     };
 }

@@ -1,4 +1,5 @@
 #include "queries/crdb_list.h"
+#include "db/kept_totals.h"
 #include "db/ledger.h"
 #include "db/sql_reads.h"
 
@@ -10,6 +11,13 @@ QString counted(const CodeList &codes, const QString &alias)
 }
 
 QVariantList countedValues(const CodeList &codes) { return codes.values() << QString(ledger::kApproved); }
+
+// The balances over the whole history come from the ledger's sums kept by
+// code and bank (one row each), where the database keeps them.
+QString allTimeSource(const QSqlDatabase &db)
+{
+    return kept_totals::kept(db) ? kept_totals::codeBanks().table : QString(ledger::kTable);
+}
 
 QString text(const RowCursor &rows, int column) { return ledgerText(rows, column); }
 
@@ -62,10 +70,11 @@ LedgerRows<CrdbBankLine> Crdb_BankTotals(QSqlDatabase db, const CodeList &codes,
 
 LedgerRows<CrdbBankBalance> Crdb_BankBalances(QSqlDatabase db, const CodeList &codes)
 {
-    const QString statement = QString("SELECT B.BANK_NAME, %1, %2 FROM M_TBL_TRANSACTION T "
-                                      "INNER JOIN MST_BANK B ON B.BANK_ID = T.TO_BANKID WHERE %3 "
+    const QString statement = QString("SELECT B.BANK_NAME, %1, %2 FROM %3 T "
+                                      "INNER JOIN MST_BANK B ON B.BANK_ID = T.TO_BANKID WHERE %4 "
                                       "GROUP BY B.BANK_NAME ORDER BY B.BANK_NAME")
-                                  .arg(ledgerSumSql("T.DB_AMT"), ledgerSumSql("T.CR_AMT"), counted(codes, "T"));
+                                  .arg(ledgerSumSql("T.DB_AMT"), ledgerSumSql("T.CR_AMT"), allTimeSource(db),
+                                       counted(codes, "T"));
     return readLedgerRows<CrdbBankBalance>(db, statement, countedValues(codes), [](const RowCursor &q) {
         return CrdbBankBalance{text(q, 0), ledgerAmount(q.value(1)).minus(ledgerAmount(q.value(2))).value_or(Money())};
     });
@@ -73,8 +82,10 @@ LedgerRows<CrdbBankBalance> Crdb_BankBalances(QSqlDatabase db, const CodeList &c
 
 ReadResult<Money> Crdb_GrandBalance(QSqlDatabase db, const CodeList &codes)
 {
-    const QString statement = QString("SELECT COUNT(*), %1, %2 FROM M_TBL_TRANSACTION T WHERE %3")
-                                  .arg(ledgerSumSql("T.DB_AMT"), ledgerSumSql("T.CR_AMT"), counted(codes, "T"));
+    const QString rows = kept_totals::kept(db) ? "COALESCE(SUM(T.DOC_ROWS), 0)" : "COUNT(*)";
+    const QString statement = QString("SELECT %1, %2, %3 FROM %4 T WHERE %5")
+                                  .arg(rows, ledgerSumSql("T.DB_AMT"), ledgerSumSql("T.CR_AMT"), allTimeSource(db),
+                                       counted(codes, "T"));
     const auto read = sql::readOne(db, statement, countedValues(codes), [](const QSqlQuery &q) {
         return std::make_pair(q.value(0).toLongLong(),
                               ledgerAmount(q.value(1)).minus(ledgerAmount(q.value(2))).value_or(Money()));

@@ -1,6 +1,6 @@
 #include "queries/ledger_details.h"
 #include "db/ledger.h"
-#include "db/party_year_totals.h"
+#include "db/kept_totals.h"
 #include "db/sql_reads.h"
 
 namespace {
@@ -43,13 +43,13 @@ ReadResult<LedgerTotals> totals(QSqlDatabase db, const CodeList &codes, qint64 p
 ReadResult<LedgerTotals> asAtTotals(QSqlDatabase db, const CodeList &codes, qint64 partyCode, const QDate &to,
                                     const QString &toStored)
 {
-    if (!party_year_totals::kept(db))
+    if (!kept_totals::kept(db))
         return totals(db, codes, partyCode, "DOC_DATE <= ?", {toStored});
-    const QString year = party_year_totals::yearOf(to.year());
+    const QString year = kept_totals::yearOf(to.year());
     const QString statement =
         QString("SELECT %1, %2 FROM %3 WHERE %4 AND DOC_YEAR < ? UNION ALL "
                 "SELECT %1, %2 FROM M_TBL_TRANSACTION WHERE %4 AND DOC_DATE >= ? AND DOC_DATE <= ?")
-            .arg(ledgerSumSql("DB_AMT"), ledgerSumSql("CR_AMT"), party_year_totals::kTable, partyRows(codes));
+            .arg(ledgerSumSql("DB_AMT"), ledgerSumSql("CR_AMT"), kept_totals::partyYears().table, partyRows(codes));
     const QVariantList values = partyValues(codes, partyCode) + QVariantList{year} + partyValues(codes, partyCode) +
                                 QVariantList{year, toStored};
     const auto parts = sql::readList(db, statement, values, totalsOf);

@@ -25,7 +25,7 @@ const QMap<int, QString> kFingerprints = {
     {13, "3d6125ac5376883b"},
     {14, "0d869e8e12ed2303"},
     {15, "53c14b95e2832fd6"},
-    {16, "4e61945dd8e8ae35"},
+    {16, "13129711dee67678"},
 };
 
 } // namespace
