@@ -387,8 +387,12 @@ void frm_AdviceNote::Chk_DocStatus()
                                m_srcParty};
     if (m_end)
         fields << m_end;
-    if (const std::optional<bool> open = BookingDoc_LockByStatus(this, status, {ledger::kApproved, "PND"}, fields))
-        m_toolbar->setEnabled(kSaveButton, *open, why_off::byStatus(status));
+    if (const std::optional<bool> open = BookingDoc_LockByStatus(this, status, {ledger::kApproved, "PND"}, fields)) {
+        const QString whyOff = why_off::byStatus(status);
+        m_toolbar->setEnabled(kSaveButton, *open, whyOff);
+        // The party search locks with the fields; this says why.
+        setButtonEnabled(m_srcParty, *open, whyOff);
+    }
 }
 
 AdviceNoteEntry frm_AdviceNote::gather() const
