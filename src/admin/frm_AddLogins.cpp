@@ -36,7 +36,8 @@ frm_AddLogins::frm_AddLogins(AppContext &context, QWidget *parent) : QWidget(par
     setWindowTitle("Manage Logins");
     buildControls();
     Load_EmplLogins();
-    m_toolbar->setEnabled(4, false);
+    // "Search Record" has no action: the list below shows every login.
+    m_toolbar->hideUnused(4);
 }
 
 void frm_AddLogins::buildControls()

@@ -152,8 +152,9 @@ void frm_DocCode_Acc_Combination::Lock_Record(bool lock)
 {
     lockBox(m_accCode, lock);
     lockBox(m_accDesc, lock);
-    m_toolbar->setEnabled(3, !lock);
-    m_toolbar->setEnabled(4, !lock);
+    const QString whyOff = QStringLiteral("This document code's heads are fixed: they are shown, not changed");
+    m_toolbar->setEnabled(3, !lock, whyOff);
+    m_toolbar->setEnabled(4, !lock, whyOff);
 }
 
 void frm_DocCode_Acc_Combination::Chk_DocCode()

@@ -3,6 +3,7 @@
 #include "admin/menu_transfer.h"
 #include "app/key_filters.h"
 #include "app/message_service.h"
+#include "app/off_button.h"
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QLabel>
@@ -65,7 +66,7 @@ void frm_ExpImpMenuDetails::Load_Init()
     m_filePath->clear();
     m_export->setChecked(true);
     optionChanged();
-    m_proceed->setEnabled(false);
+    setButtonEnabled(m_proceed, false, QStringLiteral("Select a file first"));
     m_msg->clear();
 }
 
@@ -75,7 +76,7 @@ void frm_ExpImpMenuDetails::Select_File()
     if (chosen.isEmpty())
         return;
     m_filePath->setText(" " + chosen);
-    m_proceed->setEnabled(true);
+    setButtonEnabled(m_proceed, true, {});
 }
 
 void frm_ExpImpMenuDetails::ConnectDB()

@@ -1,5 +1,6 @@
 #include "app/form_toolbar.h"
 #include "app/form_keys.h"
+#include "app/off_button.h"
 #include <QAction>
 #include <QRegularExpression>
 #include <QToolBar>
@@ -27,6 +28,7 @@ FormToolbar::FormToolbar(QWidget *form, const QList<ToolButtonDef> &buttons) : m
         if (!key.isEmpty() && !def.keyByForm)
             bindKey(form, key, action);
         m_actions.append(action);
+        m_captions.append(def.tooltip);
     }
 }
 
@@ -44,8 +46,20 @@ QAction *FormToolbar::action(int number) const
     return number >= 1 && number <= m_actions.size() ? m_actions[number - 1] : nullptr;
 }
 
-void FormToolbar::setEnabled(int number, bool enabled)
+void FormToolbar::setEnabled(int number, bool enabled, const QString &whyOff)
 {
-    if (QAction *a = action(number))
-        a->setEnabled(enabled);
+    QAction *a = action(number);
+    if (!a)
+        return;
+    a->setEnabled(enabled);
+    const QString &caption = m_captions[number - 1];
+    a->setToolTip(enabled ? caption : offTooltip(caption, whyOff));
+}
+
+void FormToolbar::hideUnused(int number)
+{
+    if (QAction *a = action(number)) {
+        a->setEnabled(false);
+        a->setVisible(false);
+    }
 }

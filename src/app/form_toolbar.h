@@ -2,6 +2,7 @@
 #include <QKeySequence>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 class QAction;
 #include <QToolBar>
@@ -33,9 +34,15 @@ public:
 
     QToolBar *bar() const { return m_bar; }
     QAction *action(int number) const;  // 1-based, as the forms number them
-    void setEnabled(int number, bool enabled);
+    // While off, the button's tooltip is its caption followed by why it is
+    // off; on, the caption alone.
+    void setEnabled(int number, bool enabled, const QString &whyOff = {});
+    // A button that nothing ever turns on is neither usable nor shown: a
+    // greyed button naming a key would promise what the key never does.
+    void hideUnused(int number);
 
 private:
     QToolBar *m_bar;
     QList<QAction *> m_actions;
+    QStringList m_captions;
 };

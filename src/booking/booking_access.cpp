@@ -1,8 +1,13 @@
 #include "booking/booking_access.h"
 #include "app/menu_catalogue.h"
+#include "app/why_off.h"
 #include "db/ledger.h"
 
 namespace {
+
+const QString kBookingLocked = QStringLiteral("This booking is locked");
+const QString kHeaderKept = QStringLiteral("A saved booking keeps its party, lead and quotation");
+const QString kClosedByStatus = QStringLiteral("Closed by the booking's accounts status");
 
 Switch childSwitch(const QString &flag)
 {
@@ -23,6 +28,8 @@ BookingAccess Booking_Access(const BookingFlags &flags)
     if (lock == "Y") {
         access.tabs = Switch::Off;
         access.save = Switch::Off;
+        access.saveWhyOff = kBookingLocked;
+        access.childWhyOff.fill(kBookingLocked);
         return access;
     }
     if (!lock.isEmpty() && lock != "N")
@@ -35,14 +42,20 @@ BookingAccess Booking_Access(const BookingFlags &flags)
         access.header = Switch::On;
         access.tourist = Switch::On;
         access.childDocuments.fill(Switch::Off);
+        access.childWhyOff.fill(why_off::kSaveFirst);
         return access;
     }
     if (status == ledger::kApproved) {
         access.header = Switch::Off;
+        access.headerWhyOff = kHeaderKept;
         access.tourist = Switch::On;
         for (int i = 0; i < kChildDocuments; ++i) {
             access.childDocuments[i] = childSwitch(flags.lockChild[i]);
             access.statusMissing[i] = flags.lockChild[i].trimmed().isEmpty();
+            if (access.statusMissing[i])
+                access.childWhyOff[i] = Booking_StatusMissingText();
+            else if (access.childDocuments[i] == Switch::Off)
+                access.childWhyOff[i] = kClosedByStatus;
         }
         return access;
     }
@@ -53,6 +66,9 @@ BookingAccess Booking_Access(const BookingFlags &flags)
         access.tourist = Switch::Off;
         access.otherBoxes = Switch::Off;
         access.childDocuments.fill(Switch::Off);
+        access.saveWhyOff = why_off::kCancelled;
+        access.headerWhyOff = why_off::kCancelled;
+        access.childWhyOff.fill(why_off::kCancelled);
     }
     return access;
 }

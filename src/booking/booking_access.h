@@ -26,6 +26,11 @@ struct BookingAccess {
     // A document button that stays off because no accounts status has set
     // its flag yet: the form says which status is missing and where it is set.
     std::array<bool, kChildDocuments> statusMissing{};
+    // Why Save, the header's searches and each document button are off
+    // while this rule turns or keeps them off.
+    QString saveWhyOff;
+    QString headerWhyOff;
+    std::array<QString, kChildDocuments> childWhyOff;
 };
 
 // What the form shows on such a button and lock: the lock's face, and the
@@ -39,5 +44,6 @@ QString Booking_StatusMissingText();
 // and keeps the document buttons off; an approved one locks the header and
 // follows each child flag ("N" on, "Y" off, else as it was; a blank flag
 // means no accounts status has been applied yet). A cancelled
-// booking is shown read-only: nothing of it can be changed or saved.
+// booking is shown read-only: nothing of it can be changed or saved. Each
+// control turned off carries the reason the form shows.
 BookingAccess Booking_Access(const BookingFlags &flags);

@@ -2,7 +2,9 @@
 #include "app/busy_cursor.h"
 #include "app/form_toolbar.h"
 #include "app/message_service.h"
+#include "app/off_button.h"
 #include "app/vb_colour.h"
+#include "app/why_off.h"
 #include "booking/booking_child_openers.h"
 #include "booking/booking_kind.h"
 #include "booking/booking_record.h"
@@ -185,7 +187,7 @@ void frm_CBPT01::Load_Init(bool newBooking)
         m_totalFtcr->setText("TOTAL AMOUNT : 0.00");
         m_totalFtrf->setText("TOTAL AMOUNT : 0.00");
     }
-    m_toolbar->setEnabled(5, false);
+    m_toolbar->setEnabled(5, false, why_off::kSaveFirst);
 
     Chk_DocStatus();
     LoadEmptyGridHotel();
@@ -212,13 +214,23 @@ void frm_CBPT01::apply(Switch change, QWidget *widget)
     widget->setEnabled(change == Switch::On);
 }
 
+// The switch turns the button on or off, or keeps it as it is; either way,
+// while off it says why.
+void frm_CBPT01::applyButton(Switch change, QPushButton *button, const QString &whyOff)
+{
+    if (!button)
+        return;
+    const bool on = change == Switch::Keep ? button->isEnabled() : change == Switch::On;
+    setButtonEnabled(button, on, whyOff);
+}
+
 void frm_CBPT01::setBoxLocked(QLineEdit *field, bool locked)
 {
     field->setReadOnly(locked);
     field->setStyleSheet(locked ? kLockedStyle.arg(vbColour(kApprovedColour).name()) : QString());
 }
 
-void frm_CBPT01::applyHeader(Switch change)
+void frm_CBPT01::applyHeader(Switch change, const QString &whyOff)
 {
     if (change == Switch::Keep)
         return;
@@ -229,7 +241,7 @@ void frm_CBPT01::applyHeader(Switch change)
     for (QLineEdit *number : {m_billParty, m_leadNo, m_quotationNo})
         setBoxLocked(number, !open);
     for (QPushButton *search : {m_srcParty, m_srcLead, m_srcQuotation})
-        apply(change, search);
+        applyButton(change, search, whyOff);
 }
 
 void frm_CBPT01::Chk_DocStatus()
@@ -237,8 +249,8 @@ void frm_CBPT01::Chk_DocStatus()
     const BookingAccess access = Booking_Access(m_flags);
     apply(access.tabs, m_tab1);
     if (access.save != Switch::Keep)
-        m_toolbar->setEnabled(3, access.save == Switch::On);
-    applyHeader(access.header);
+        m_toolbar->setEnabled(3, access.save == Switch::On, access.saveWhyOff);
+    applyHeader(access.header, access.headerWhyOff);
     if (access.tourist != Switch::Keep)
         for (QLineEdit *field : {m_touristName, m_touristMob, m_touristEmail, m_touristPan, m_touristAadhar,
                                  m_touristPassport, m_touristLicence})
@@ -247,18 +259,16 @@ void frm_CBPT01::Chk_DocStatus()
         for (QLineEdit *field : {m_fileNo, m_bookBy})
             setBoxLocked(field, access.otherBoxes == Switch::Off);
     for (int i = 0; i < kChildDocuments; ++i)
-        apply(access.childDocuments[i], m_childButtons[i]);
+        applyButton(access.childDocuments[i], m_childButtons[i], access.childWhyOff[i]);
     showStatusMissing(access);
 }
 
-// A button that waits for an accounts status says so, and so does its lock.
+// A lock whose button waits for an accounts status says so, as the button does.
 void frm_CBPT01::showStatusMissing(const BookingAccess &access)
 {
     const QString text = Booking_StatusMissingText();
     for (int i = 0; i < kChildDocuments; ++i) {
         const bool missing = access.statusMissing[i];
-        if (m_childButtons[i])
-            m_childButtons[i]->setToolTip(missing ? text : QString());
         if (!m_childLocks[i])
             continue;
         m_childLocks[i]->setToolTip(missing ? text : QString());

@@ -131,7 +131,8 @@ private:
     void showRecord(const BookingRecord &record);
     void showDocNo();
     void apply(Switch change, QWidget *widget);
-    void applyHeader(Switch change);
+    void applyButton(Switch change, QPushButton *button, const QString &whyOff);
+    void applyHeader(Switch change, const QString &whyOff);
     void setBoxLocked(QLineEdit *box, bool locked);
     void showStatusMissing(const BookingAccess &access);
     void layOut(VbGrid *grid, const GridLayout &layout);

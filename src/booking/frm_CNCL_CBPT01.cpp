@@ -3,7 +3,9 @@
 #include "app/form_keys.h"
 #include "app/key_filters.h"
 #include "app/message_service.h"
+#include "app/off_button.h"
 #include "app/vb_grid.h"
+#include "app/why_off.h"
 #include "booking/framed_grid_view.h"
 #include "masters/master_form_parts.h"
 #include <QGridLayout>
@@ -14,6 +16,10 @@
 #include <QVBoxLayout>
 
 namespace {
+
+const QString kShowBookingFirst = QStringLiteral("Show a booking first");
+const QString kDocumentsUnread = QStringLiteral("The booking's documents could not be read");
+const QString kDocumentsApproved = QStringLiteral("Its approved documents, listed below, must be cancelled first");
 
 // The value labels, each after its caption, in the order of the form.
 const struct {
@@ -124,7 +130,7 @@ void frm_CNCL_CBPT01::clearDetails()
     for (const char *name : kAmountLabels)
         value(name)->setText(" 0.00");
     m_reason->clear();
-    m_cancel->setEnabled(true);
+    setButtonEnabled(m_cancel, true, {});
     Load_EmptyGrid1();
 }
 
@@ -178,7 +184,8 @@ void frm_CNCL_CBPT01::Show_Record()
 void frm_CNCL_CBPT01::Load_Grid1()
 {
     Load_EmptyGrid1();
-    m_cancel->setEnabled(m_shown && !m_shown->cancelled());
+    setButtonEnabled(m_cancel, m_shown && !m_shown->cancelled(),
+                     m_shown ? why_off::kCancelled : kShowBookingFirst);
     if (!m_shown)
         return;
     ReadResult<GridRows> documents = ReadResult<GridRows>::notFound();
@@ -188,12 +195,12 @@ void frm_CNCL_CBPT01::Load_Grid1()
     }
     if (documents.isFailed()) {
         // Unknown documents never allow a cancellation.
-        m_cancel->setEnabled(false);
+        setButtonEnabled(m_cancel, false, kDocumentsUnread);
         m_context.messages->info(this, documents.error());
         return;
     }
     if (documents.isFound()) {
-        m_cancel->setEnabled(false);
+        setButtonEnabled(m_cancel, false, kDocumentsApproved);
         showFramed(m_grid, booking_cancel::layout(), documents.value());
     }
 }

@@ -3,6 +3,9 @@
 #include "app/form_keys.h"
 #include "app/key_filters.h"
 #include "app/message_service.h"
+#include "app/off_button.h"
+#include "app/why_off.h"
+#include "db/ledger.h"
 #include "invoice/invoice_cancel.h"
 #include "invoice/invoice_record.h"
 #include "leads/lead_form_parts.h"
@@ -120,7 +123,8 @@ void frm_CNCL_INV001::Show_Record()
         m_values[i]->setText(" " + values[i]);
     const bool approved = v.status == "APPRV";
     m_shown = approved ? v.number : 0;
-    m_cancel->setEnabled(approved);
+    setButtonEnabled(m_cancel, approved,
+                     v.status == ledger::kCancelled ? why_off::kCancelled : why_off::kOnlyApprovedCancels);
 }
 
 void frm_CNCL_INV001::CNCL_Record()

@@ -7,7 +7,9 @@
 #include "app/key_filters.h"
 #include "app/message_service.h"
 #include "app/modal_dialog.h"
+#include "app/off_button.h"
 #include "app/vb_grid.h"
+#include "app/why_off.h"
 #include "invoice/frm_InvoiceAdd.h"
 #include "invoice/invoice_booking_search.h"
 #include "invoice/invoice_search_hook.h"
@@ -32,6 +34,8 @@ namespace {
 
 constexpr int kNumberLength = 18;
 constexpr int kDiscountLength = 17;  // "-9999999999999.99"
+// The booking search is registered when the program starts.
+const QString kNoBookingSearch = QStringLiteral("The booking search is not available");
 
 // A value label shows its value after one leading blank.
 void putValue(QLabel *label, const QString &value) { label->setText(" " + value); }
@@ -84,8 +88,9 @@ void frm_Invoice::buildControls()
     connect(m_toolbar->action(4), &QAction::triggered, this, &frm_Invoice::searchInvoice);
     connect(m_toolbar->action(5), &QAction::triggered, this, &frm_Invoice::addLineDialog);
     connect(m_toolbar->action(6), &QAction::triggered, this, &frm_Invoice::print);
-    // The invoice searches live beside the forms; a kind without one keeps F4 off.
-    m_toolbar->setEnabled(4, static_cast<bool>(invoiceSearch(m_kind)));
+    // The invoice searches live beside the forms; a kind without one has no F4.
+    if (!invoiceSearch(m_kind))
+        m_toolbar->hideUnused(4);
 
     auto *layout = new QVBoxLayout(this);
     layout->setMenuBar(m_toolbar->bar());
@@ -105,7 +110,7 @@ QWidget *frm_Invoice::buildHeader()
     m_srcCbpt = new QPushButton(":::", frame);
     m_srcCbpt->setObjectName("Cmd_SrcCBPT");
     m_srcCbpt->setAutoDefault(false);
-    m_srcCbpt->setEnabled(static_cast<bool>(invoiceBookingSearch()));
+    setButtonEnabled(m_srcCbpt, static_cast<bool>(invoiceBookingSearch()), kNoBookingSearch);
     connect(m_srcCbpt, &QPushButton::clicked, this, &frm_Invoice::searchBooking);
     m_cbptDate = makeValueLabel(frame, "lbl_CBPTDt");
     m_invoiceNo = entryBox(frame, "txt_InvoiceNO", invoice_db::kGstInvoiceNoLength);
@@ -463,10 +468,12 @@ void frm_Invoice::Chk_DocStatus()
     // The tax invoice's SAC code follows its GST kind; the proforma's may be typed.
     setLockedLook(m_sacCode, isTax() || locked);
     m_docDate->setEnabled(!locked);
-    m_srcCbpt->setEnabled(!locked && static_cast<bool>(invoiceBookingSearch()));
-    m_toolbar->setEnabled(3, !locked);
-    m_toolbar->setEnabled(5, !locked);
-    m_toolbar->setEnabled(6, locked);
+    const QString whyOff = why_off::byStatus(status);
+    setButtonEnabled(m_srcCbpt, !locked && static_cast<bool>(invoiceBookingSearch()),
+                     locked ? whyOff : kNoBookingSearch);
+    m_toolbar->setEnabled(3, !locked, whyOff);
+    m_toolbar->setEnabled(5, !locked, whyOff);
+    m_toolbar->setEnabled(6, locked, whyOff);
 }
 
 InvoiceFigures frm_Invoice::figuresShown() const

@@ -126,7 +126,7 @@ void frm_BusinessLead_Action::Show_Record()
     const ReadResult<LeadForAction> lead = whileBusy([&] { return Lead_ReadForAction(m_context.db, m_leadNumber); });
     if (!lead.isFound()) {
         m_context.messages->info(this, lead.isFailed() ? lead.error() : "UNABLE TO FETCH RECORD !!!! ");
-        m_toolbar->setEnabled(2, false);
+        m_toolbar->setEnabled(2, false, QStringLiteral("The lead could not be read"));
         return;
     }
     m_leadDate->setText(" " + lead->docDate);

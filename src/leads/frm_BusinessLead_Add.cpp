@@ -1,6 +1,7 @@
 #include "leads/frm_BusinessLead_Add.h"
 #include "app/box_limits.h"
 #include "app/check_refusal.h"
+#include "app/off_button.h"
 #include "db/field_limits.h"
 #include "leads/lead_columns.h"
 #include "app/form_toolbar.h"
@@ -31,6 +32,7 @@
 
 namespace {
 
+const QString kLeadLocked = QStringLiteral("This lead is locked: see its lead lock");
 constexpr int kConsultantCaller = 2;
 constexpr int kPartyCaller = 2;
 constexpr int kLeadSearchCaller = 4;
@@ -272,13 +274,14 @@ void frm_BusinessLead_Add::Chk_TCRole()
 
 void frm_BusinessLead_Add::Lock_Cntrl(bool lock)
 {
-    m_srcCons->setEnabled(!lock);
+    setButtonEnabled(m_srcCons, !lock, m_access.ownLeadsOnly() ? kOwnLeadsOnly : kNoLeadRole);
     setLockedLook(m_consCode, lock);
 }
 
 void frm_BusinessLead_Add::updateSave()
 {
-    m_toolbar->setEnabled(3, m_access.maySave() && labelValue(m_leadLock) != "Y");
+    m_toolbar->setEnabled(3, m_access.maySave() && labelValue(m_leadLock) != "Y",
+                          m_access.maySave() ? kLeadLocked : kNoLeadRole);
 }
 
 void frm_BusinessLead_Add::Load_LeadType()
@@ -432,7 +435,7 @@ void frm_BusinessLead_Add::Lck_UnLck_Lead()
                                                            m_children, m_childAges, m_days, m_touristName,
                                                            m_touristMob, m_email, m_status})
         setLockedLook(field, locked);
-    m_srcParty->setEnabled(!locked);
+    setButtonEnabled(m_srcParty, !locked, kLeadLocked);
     updateSave();
 }
 

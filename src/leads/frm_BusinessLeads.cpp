@@ -1,6 +1,7 @@
 #include "leads/frm_BusinessLeads.h"
 #include "app/login_changes.h"
 #include "app/message_service.h"
+#include "app/off_button.h"
 #include "db/field_limits.h"
 #include "app/form_toolbar.h"
 #include "app/key_filters.h"
@@ -168,7 +169,7 @@ void frm_BusinessLeads::applyRole()
         m_context.messages->info(this, m_access.readError);
     // Decided again when the user's consultant changes: every switch is set both ways.
     const bool noConsultant = m_access.role == ConsultantRole::NoConsultant;
-    m_toolbar->setEnabled(2, !noConsultant);
+    m_toolbar->setEnabled(2, !noConsultant, kNoLeadRole);
     Lock_Cntrl(noConsultant);
     if (!noConsultant)
         applyRoleToConsultantFilter(m_access, m_consCode, m_srcCons);
@@ -177,8 +178,8 @@ void frm_BusinessLeads::applyRole()
 void frm_BusinessLeads::Lock_Cntrl(bool lock)
 {
     for (int i : {0, 2, 3})
-        m_options[i]->setEnabled(!lock);
-    m_srcCons->setEnabled(!lock);
+        setButtonEnabled(m_options[i], !lock, kNoLeadRole);
+    setButtonEnabled(m_srcCons, !lock, kNoLeadRole);
     for (QWidget *field : {static_cast<QWidget *>(m_status), static_cast<QWidget *>(m_consCode),
                            static_cast<QWidget *>(m_partyCode), static_cast<QWidget *>(m_leadNo)})
         setLockedLook(field, lock);
@@ -252,7 +253,8 @@ void frm_BusinessLeads::selectRow(int row)
 
 void frm_BusinessLeads::Chk_LeadCode()
 {
-    m_toolbar->setEnabled(3, m_leadCode->text().trimmed().toLongLong() != 0);
+    m_toolbar->setEnabled(3, m_leadCode->text().trimmed().toLongLong() != 0,
+                          QStringLiteral("Pick a lead in the list first"));
 }
 
 void frm_BusinessLeads::openEntry()

@@ -1,6 +1,7 @@
 #include "leads/frm_SearchLead.h"
 #include "app/message_service.h"
 #include "app/busy_cursor.h"
+#include "app/off_button.h"
 #include "app/vb_grid.h"
 #include "leads/lead_form_parts.h"
 #include "leads/lead_grid.h"
@@ -105,7 +106,7 @@ void frm_SearchLead::applyRole()
     if (!m_access.readError.isEmpty())
         showError(m_access.readError);
     if (m_access.role == ConsultantRole::NoConsultant) {
-        m_show->setEnabled(false);
+        setButtonEnabled(m_show, false, kNoLeadRole);
         Lock_Cntrl(true);
         return;
     }
@@ -115,8 +116,8 @@ void frm_SearchLead::applyRole()
 void frm_SearchLead::Lock_Cntrl(bool lock)
 {
     for (QRadioButton *option : {m_optStatus, m_optFileNo, m_optLeadNo})
-        option->setEnabled(!lock);
-    m_srcCons->setEnabled(!lock);
+        setButtonEnabled(option, !lock, kNoLeadRole);
+    setButtonEnabled(m_srcCons, !lock, kNoLeadRole);
     for (QWidget *field : std::initializer_list<QWidget *>{m_status, m_consCode, m_fileNo, m_leadNo})
         setLockedLook(field, lock);
 }

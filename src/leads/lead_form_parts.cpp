@@ -5,6 +5,7 @@
 #include "app/modal_dialog.h"
 #include "app/key_filters.h"
 #include "app/message_service.h"
+#include "app/off_button.h"
 #include "app/vb_colour.h"
 #include "leads/lead_lookups.h"
 #include "registration/frm_SearchConsultant.h"
@@ -150,11 +151,11 @@ void applyRoleToConsultantFilter(const LeadAccess &access, QLineEdit *code, QPus
     if (access.ownLeadsOnly()) {
         code->setText(QString::number(access.ownCode));
         setLockedLook(code, true);
-        search->setEnabled(false);
+        setButtonEnabled(search, false, kOwnLeadsOnly);
     } else if (access.seesAll()) {
         code->clear();
         setLockedLook(code, false);
-        search->setEnabled(true);
+        setButtonEnabled(search, true, {});
     }
 }
 

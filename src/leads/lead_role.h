@@ -34,3 +34,9 @@ ConsultantRole roleOf(const QString &trimmedRole);
 // more than no row would, and keeps the database's text in readError for the
 // form to show.
 LeadAccess Lead_Access(QSqlDatabase db, qint64 userConsultantCode);
+
+// Why a lead form keeps a button off for the user's role: a login without a
+// consultant or whose consultant has no role adds, saves and lists nothing;
+// an operator's consultant filter stays on his own code.
+inline const QString kNoLeadRole = QStringLiteral("Not allowed for your login: it names no tour consultant with a role");
+inline const QString kOwnLeadsOnly = QStringLiteral("Your login works on its own leads only");

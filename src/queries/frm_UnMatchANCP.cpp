@@ -68,7 +68,12 @@ frm_UnMatchANCP::frm_UnMatchANCP(AppContext &context, QWidget *parent)
     connect(show, &QPushButton::clicked, this, &frm_UnMatchANCP::Load_Grid1);
     connect(exportButton, &QPushButton::clicked, this, &frm_UnMatchANCP::Exp_Xls);
     connect(m_update, &QPushButton::clicked, this, &frm_UnMatchANCP::updateStatus);
-    m_update->setEnabled(bool(bookingStatusOpener()));
+    // The status form is registered when the program starts; without it the
+    // button could never act, so it is not shown.
+    if (!bookingStatusOpener()) {
+        m_update->setEnabled(false);
+        m_update->hide();
+    }
 
     Load_CBPTStatus();
     Load_EmptyGrid1();

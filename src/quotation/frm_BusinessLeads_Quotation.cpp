@@ -4,9 +4,11 @@
 #include "app/form_toolbar.h"
 #include "app/login_changes.h"
 #include "app/message_service.h"
+#include "app/off_button.h"
 #include "app/recalled_record.h"
 #include "app/vb_colour.h"
 #include "app/vb_grid.h"
+#include "app/why_off.h"
 #include "leads/frm_SearchLead.h"
 #include "leads/lead_role.h"
 #include "quotation/documents/document_actions.h"
@@ -170,11 +172,6 @@ void frm_BusinessLeads_Quotation::wireEvents()
         saveDocumentCopy(m_context, m_documentRuns, QuotationDocument::CostSheet, m_docNo, this);
     });
     connect(m_hotelVoucher, &QPushButton::clicked, this, [this] { printHotelVoucher(m_context, m_docNo, this); });
-
-    // Buttons whose work is still to come stay off.
-    for (QObject *later : m_notYetAvailable)
-        if (auto *w = qobject_cast<QWidget *>(later))
-            w->setEnabled(false);
 }
 
 void frm_BusinessLeads_Quotation::openLineDialog(bool (*open)(AppContext &, QuotationHost &))
@@ -202,10 +199,10 @@ QuotationIdentity frm_BusinessLeads_Quotation::identity() const
 
 // ---- small helpers ---------------------------------------------------------
 
-void frm_BusinessLeads_Quotation::setEnabledIfAvailable(QWidget *widget, bool enabled)
+void frm_BusinessLeads_Quotation::setItineraryButtons(bool daysListed)
 {
-    if (widget)
-        widget->setEnabled(enabled && !m_notYetAvailable.contains(widget));
+    for (QPushButton *b : {m_modItn, m_modInclusion, m_modExclusion})
+        setButtonEnabled(b, daysListed, QStringLiteral("The quotation lists no itinerary days"));
 }
 
 void frm_BusinessLeads_Quotation::setLocked(QLineEdit *field, bool locked)
@@ -286,9 +283,7 @@ void frm_BusinessLeads_Quotation::Load_Init(bool newRecord)
 
     setDocumentPaths();
 
-    m_modItn->setEnabled(false);
-    m_modInclusion->setEnabled(false);
-    m_modExclusion->setEnabled(false);
+    setItineraryButtons(false);
     // No document of an earlier quotation shows or counts as this one's.
     m_documentRuns.clear();
     for (QTextBrowser *browser : {m_previews[0].browser, m_previews[1].browser, m_previews[2].browser, m_costSheet})
@@ -306,11 +301,11 @@ void frm_BusinessLeads_Quotation::Load_Init(bool newRecord)
 void frm_BusinessLeads_Quotation::Chk_DocStatus()
 {
     // The previews need a saved quotation; its lock does not stop them.
-    m_toolbar->setEnabled(5, m_status.trimmed() == quotation_db::kSavedStatus);
+    m_toolbar->setEnabled(5, m_status.trimmed() == quotation_db::kSavedStatus, why_off::kSaveFirst);
     const QuotationState state = Quotation_State(m_lock, m_status);
     if (state == QuotationState::Locked) {
         m_tab1->setEnabled(false);
-        m_toolbar->setEnabled(3, false);
+        m_toolbar->setEnabled(3, false, QStringLiteral("Locked by its booking's status"));
         return;
     }
     if (m_lock.trimmed() != "N")
@@ -324,11 +319,11 @@ void frm_BusinessLeads_Quotation::Chk_DocStatus()
     m_docDate->setEnabled(true);
     setLocked(m_leadCode, saved);
     setLocked(m_itineraryCode, false);
-    m_srcLead->setEnabled(!saved);
+    setButtonEnabled(m_srcLead, !saved, QStringLiteral("A saved quotation keeps its lead"));
     m_srcItinerary->setEnabled(true);
     for (QPushButton *b : {m_addHotel, m_hotelVoucher, m_addVehicle, m_addOther, m_delItn, m_modHotelUse,
                            m_previews[0].send, m_previews[0].save})
-        setEnabledIfAvailable(b, saved);
+        setButtonEnabled(b, saved, why_off::kSaveFirst);
     m_tab2->setEnabled(saved);
 }
 
@@ -619,9 +614,7 @@ void frm_BusinessLeads_Quotation::Save_Transaction()
 
 void frm_BusinessLeads_Quotation::Load_EmptyItinerary()
 {
-    m_modItn->setEnabled(false);
-    m_modInclusion->setEnabled(false);
-    m_modExclusion->setEnabled(false);
+    setItineraryButtons(false);
     m_gridItinerary->setLayout({"", "SLNO", "DAY", "PLACES TO VISIT", "DESCRIPTION", "DISTANCE", "HOURS",
                                 "CREATED BY-ON", "UPDATE BY-ON"},
                                {120, 800, 1000, 4000, 5000, 800, 800, 4500, 4500});
@@ -661,9 +654,7 @@ void frm_BusinessLeads_Quotation::Load_Itinerary()
         m_gridItinerary->setRowHeight(row, height);
         row = m_gridItinerary->addRow() ;
     }
-    m_modItn->setEnabled(true);
-    m_modInclusion->setEnabled(true);
-    m_modExclusion->setEnabled(true);
+    setItineraryButtons(true);
 }
 
 void frm_BusinessLeads_Quotation::Delete_ItnQuote()

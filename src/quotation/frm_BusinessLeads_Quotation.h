@@ -6,7 +6,6 @@
 #include "quotation/documents/document_runs.h"
 #include "quotation/lines/quotation_host.h"
 #include "quotation/quotation_grids.h"
-#include <QSet>
 #include <QWidget>
 #include <array>
 #include <memory>
@@ -155,7 +154,7 @@ private:
     void showLead(const QuotationLead &lead);
     void showDocNo();
     QWidget *checkedField(const QString &name) const;
-    void setEnabledIfAvailable(QWidget *widget, bool enabled);
+    void setItineraryButtons(bool daysListed);
     void layOut(VbGrid *grid, const GridLayout &layout);
     void fill(VbGrid *grid, const QList<QStringList> &rows);
     void fillLines(VbGrid *grid, QLabel *sum, const ReadResult<GridRows> &rows, const QString &kind);
@@ -229,6 +228,4 @@ private:
     QString m_documentFolder;
     DocumentRuns m_documentRuns;
 
-    // Buttons whose work is not part of the program yet: present, never enabled.
-    QSet<QObject *> m_notYetAvailable;
 };

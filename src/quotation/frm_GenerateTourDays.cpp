@@ -3,6 +3,7 @@
 #include "app/busy_cursor.h"
 #include "app/key_filters.h"
 #include "app/message_service.h"
+#include "app/off_button.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -65,7 +66,7 @@ void frm_GenerateTourDays::ReGenerate_TourDate()
         return;
 
     m_running = true;
-    m_generate->setEnabled(false);
+    setButtonEnabled(m_generate, false, QStringLiteral("The tour days are being generated"));
     RegenerationResult result;
     {
         BusyCursor busy;
@@ -73,7 +74,7 @@ void frm_GenerateTourDays::ReGenerate_TourDate()
             showProgress(text, repaint);
         });
     }
-    m_generate->setEnabled(true);
+    setButtonEnabled(m_generate, true, {});
     m_running = false;
 
     switch (result.end) {

@@ -1,5 +1,6 @@
 #include "registration/frm_Itinerary_Header.h"
 #include "app/box_limits.h"
+#include "app/why_off.h"
 #include "registration/registration_columns.h"
 #include "app/modal_dialog.h"
 #include "app/form_toolbar.h"
@@ -208,8 +209,8 @@ void frm_Itinerary_Header::Load_Init(bool newRecord)
         note->clear();
     if (m_active->count() > 0)
         m_active->setCurrentIndex(0);
-    m_toolbar->setEnabled(5, false);
-    m_toolbar->setEnabled(6, false);
+    m_toolbar->setEnabled(5, false, why_off::kSaveFirst);
+    m_toolbar->setEnabled(6, false, why_off::kSaveFirst);
     Load_EmptyGrid1();
 }
 

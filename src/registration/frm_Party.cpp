@@ -29,6 +29,8 @@
 
 namespace {
 
+const QString kPasswordNeedsWebAccess = QStringLiteral("Only for a saved party whose web access is Y");
+
 QLineEdit *makeReadOnlyBox(QWidget *parent, const QString &objectName)
 {
     auto *box = new QLineEdit(parent);
@@ -376,7 +378,7 @@ void frm_Party::Load_Init(bool newParty)
     for (QComboBox *list : {m_cfa, m_webAccess, m_webModule})
         if (list->count() > 0)
             list->setCurrentIndex(0);
-    m_toolbar->setEnabled(5, false);
+    m_toolbar->setEnabled(5, false, kPasswordNeedsWebAccess);
     m_name->setFocus();
 }
 
@@ -465,7 +467,7 @@ void frm_Party::Show_Record()
     chooseText(m_cfa, r.cfa);
     chooseText(m_webAccess, r.webAccess);
     chooseText(m_webModule, r.webModule);
-    m_toolbar->setEnabled(5, m_webAccess->currentText() == "Y");
+    m_toolbar->setEnabled(5, m_webAccess->currentText() == "Y", kPasswordNeedsWebAccess);
 }
 
 void frm_Party::receivePartyCode(const QString &partyCode)

@@ -199,8 +199,9 @@ BulkMailInputs frm_SendBulkEmail::inputs() const
 void frm_SendBulkEmail::setRunning(bool running)
 {
     m_running = running;
-    m_toolbar->setEnabled(1, !running);
-    m_toolbar->setEnabled(2, !running);
+    const QString whyOff = QStringLiteral("E-mails are being sent: wait until the run ends");
+    m_toolbar->setEnabled(1, !running, whyOff);
+    m_toolbar->setEnabled(2, !running, whyOff);
 }
 
 // Esc, the title bar's close and close() all come here (a dialog's close

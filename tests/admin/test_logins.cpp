@@ -69,6 +69,7 @@ TEST_F(LoginsTest, AddDrawsTheIdAndStoresTheScrambledTrimmedPassword)
     t.exec("INSERT INTO MST_COUNTER (CODE, COUNTER) VALUES ('LoginId', 41)");
     open();
     EXPECT_FALSE(form->findChild<QAction *>("Toolbar1_4")->isEnabled());
+    EXPECT_FALSE(form->findChild<QAction *>("Toolbar1_4")->isVisible()) << "nothing ever turns Search Record on";
     typeNew("clerk", "  pa ss  ", "accounts clerk");
     box("txt_EmplName")->setText("Accounts Clerk ");  // pasted text keeps its case
     press(form.get(), 3);

@@ -64,7 +64,10 @@ TEST_F(BookingDocumentButtonsTest, AButtonWaitingForTheAccountsStatusSaysWhereIt
            "LCK_PAYMENT = 'Y' WHERE DOC_CODE = 'CBPT01'");
     form->Show_Record(number);
     for (const auto &[name, lock] : buttons) {
-        EXPECT_TRUE(button(name)->toolTip().isEmpty()) << name;
+        // A button the status closed says so instead.
+        EXPECT_EQ(button(name)->toolTip(),
+                  button(name)->isEnabled() ? QString() : QString("Closed by the booking's accounts status"))
+            << name;
         EXPECT_TRUE(child<QLabel>(form.get(), lock)->toolTip().isEmpty()) << lock;
     }
     EXPECT_EQ(label("lbl_LckPAYMENT"), " Y");

@@ -47,6 +47,7 @@ protected:
     {
         return form->findChild<QAction *>(QString("Toolbar1_%1").arg(button))->isEnabled();
     }
+    QString tooltip(int button) { return form->findChild<QAction *>(QString("Toolbar1_%1").arg(button))->toolTip(); }
     void loadBooking(const QString &number)
     {
         typeInto(box("txt_CBPTNo"), number);
@@ -162,6 +163,35 @@ TEST_F(InvoiceFormTest, PreparesSavesAndShowsTheInvoiceLocked)
     EXPECT_TRUE(box("txt_InvoiceNO")->text().isEmpty()) << "New Record empties the GST invoice number";
     EXPECT_EQ(label("lbl_GrandTotal"), " 0.00");
     EXPECT_TRUE(label("lbl_InWords").isEmpty());
+}
+
+// Each button that is off says why: print before a save, save and add on a
+// saved or cancelled invoice; a button on shows its caption alone.
+TEST_F(InvoiceFormTest, AButtonThatIsOffSaysWhy)
+{
+    invoice_test::addInvoice(t, 1, 7, 10, "2024-02-01", "400");
+    invoice_test::addInvoice(t, 2, 7, 10, "2024-02-02", "900", "CNCL");
+    struct Case {
+        qint64 shown;  // 0: a new invoice
+        const char *saveTip, *addTip, *printTip;
+    };
+    const Case cases[] = {
+        {0, "Save Record { F3 }", "Add Record { F5 }", "Print Invoice { F6 }\nSave the record first"},
+        {1, "Save Record { F3 }\nAlready saved: a saved document cannot be changed",
+         "Add Record { F5 }\nAlready saved: a saved document cannot be changed", "Print Invoice { F6 }"},
+        {2, "Save Record { F3 }\nThis document is cancelled", "Add Record { F5 }\nThis document is cancelled",
+         "Print Invoice { F6 }"},
+    };
+    open();
+    EXPECT_EQ(child<QPushButton>(form, "Cmd_SrcCBPT")->toolTip(), "The booking search is not available");
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.shown);
+        if (c.shown)
+            form->Show_InvoiceDetails(c.shown);
+        EXPECT_EQ(tooltip(3), c.saveTip);
+        EXPECT_EQ(tooltip(5), c.addTip);
+        EXPECT_EQ(tooltip(6), c.printTip);
+    }
 }
 
 TEST_F(InvoiceFormTest, KeysPressTheirButtonsOnlyWhileEnabled)

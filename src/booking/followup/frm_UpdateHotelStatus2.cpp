@@ -96,7 +96,7 @@ void frm_UpdateHotelStatus2::Show_Record()
     if (m_status->count() > 0)
         m_status->setCurrentIndex(0);
     Show_HotelStatusCode();
-    m_toolbar->setEnabled(2, false);
+    m_toolbar->setEnabled(2, false, QStringLiteral("No hotel line is shown"));
     if (!key)
         return;
     const HotelLineKey line = *key;

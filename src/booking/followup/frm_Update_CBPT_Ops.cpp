@@ -251,7 +251,7 @@ void frm_Update_CBPT_Ops::pickRow(int row)
 {
     const QString number = m_grid1->textMatrix(row, kBookingColumn).trimmed();
     if (row < 1 || number.isEmpty()) {
-        m_toolbar->setEnabled(2, false);
+        m_toolbar->setEnabled(2, false, QStringLiteral("Pick a booking in the list first"));
         return;
     }
     m_picked = number.toLongLong();

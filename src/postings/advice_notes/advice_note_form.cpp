@@ -5,6 +5,8 @@
 #include "app/key_filters.h"
 #include "app/message_service.h"
 #include "app/number_text.h"
+#include "app/off_button.h"
+#include "app/why_off.h"
 #include "postings/advice_notes/advice_note_common.h"
 #include "app/vb_grid.h"
 #include "booking/booking_host.h"
@@ -376,16 +378,21 @@ void frm_AdviceNote::Chk_DocStatus()
     if (isModification()) {
         // No field is ever locked: only an approved note may be saved.
         const bool approved = status == ledger::kApproved;
-        m_toolbar->setEnabled(kSaveButton, approved);
-        m_srcParty->setEnabled(approved || !isVehicle());
+        const QString whyOff = status == ledger::kCancelled ? why_off::kCancelled : why_off::kOnlyApprovedChanges;
+        m_toolbar->setEnabled(kSaveButton, approved, whyOff);
+        setButtonEnabled(m_srcParty, approved || !isVehicle(), whyOff);
         return;
     }
     QList<QWidget *> fields = {m_docDate, m_start, m_partyCode, m_billNo, m_item, m_count, m_rate, m_remarks,
                                m_srcParty};
     if (m_end)
         fields << m_end;
-    if (const std::optional<bool> open = BookingDoc_LockByStatus(this, status, {ledger::kApproved, "PND"}, fields))
-        m_toolbar->setEnabled(kSaveButton, *open);
+    if (const std::optional<bool> open = BookingDoc_LockByStatus(this, status, {ledger::kApproved, "PND"}, fields)) {
+        const QString whyOff = why_off::byStatus(status);
+        m_toolbar->setEnabled(kSaveButton, *open, whyOff);
+        // The party search locks with the fields; this says why.
+        setButtonEnabled(m_srcParty, *open, whyOff);
+    }
 }
 
 AdviceNoteEntry frm_AdviceNote::gather() const

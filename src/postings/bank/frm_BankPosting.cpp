@@ -5,6 +5,7 @@
 #include "app/form_toolbar.h"
 #include "app/key_filters.h"
 #include "app/message_service.h"
+#include "app/why_off.h"
 #include "postings/bank/bank_status.h"
 #include "postings/voucher_parts/posting_form_parts.h"
 #include "postings/voucher_parts/posting_lookups.h"
@@ -158,7 +159,7 @@ void frm_BankPosting::Chk_DocStat()
                            static_cast<QWidget *>(m_bank), static_cast<QWidget *>(m_remarks),
                            static_cast<QWidget *>(m_amount)})
         Posting_SetOpen(field, locks.fieldsOpen);
-    m_toolbar->setEnabled(kSaveButton, locks.saveOn);
+    m_toolbar->setEnabled(kSaveButton, locks.saveOn, why_off::byStatus(m_status->text()));
     Posting_KeepKeys(this);
 }
 

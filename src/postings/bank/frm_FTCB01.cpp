@@ -5,6 +5,7 @@
 #include "app/form_toolbar.h"
 #include "app/key_filters.h"
 #include "app/message_service.h"
+#include "app/why_off.h"
 #include "postings/bank/bank_status.h"
 #include "postings/voucher_parts/posting_form_parts.h"
 #include "postings/voucher_parts/posting_lookups.h"
@@ -237,8 +238,9 @@ void frm_FTCB01::Chk_DocStat()
                            static_cast<QWidget *>(m_instrNo), static_cast<QWidget *>(m_amount),
                            static_cast<QWidget *>(m_remarks)})
         Posting_SetOpen(field, locks.fieldsOpen);
-    m_toolbar->setEnabled(kSaveButtonFTCB01, locks.saveOn);
-    m_toolbar->setEnabled(kPrintButton, locks.printOn);
+    const QString whyOff = why_off::byStatus(m_status->text());
+    m_toolbar->setEnabled(kSaveButtonFTCB01, locks.saveOn, whyOff);
+    m_toolbar->setEnabled(kPrintButton, locks.printOn, whyOff);
     Posting_KeepKeys(this);
 }
 

@@ -8,7 +8,9 @@
 #include "app/message_service.h"
 #include "app/modal_dialog.h"
 #include "app/number_text.h"
+#include "app/off_button.h"
 #include "app/vb_grid.h"
+#include "app/why_off.h"
 #include "postings/bulk/bulk_batch.h"
 #include "postings/bulk/bulk_masters.h"
 #include "postings/bulk/frm_Search_BulkPosting.h"
@@ -38,6 +40,7 @@ constexpr int kSaveButton = 3;
 constexpr int kSearchButton = 4;
 constexpr int kCodeLength = 18;
 constexpr int kAmountLength = 17;  // "-9999999999999.99"
+const QString kBookingFirst = QStringLiteral("Type the party and a booking of his with a balance first");
 constexpr int kInstrNoLength = 50;
 
 QString shownText(const QLabel *label) { return label->text().trimmed(); }
@@ -287,17 +290,19 @@ void frm_BulkPosting::Load_Grid2()
     m_grid2->appendRows(std::move(rows));
 }
 
-void frm_BulkPosting::setAmountOpen(bool open)
+void frm_BulkPosting::setAmountOpen(bool open, const QString &whyOff)
 {
     Posting_SetReadOnly(m_amount, !open);
-    m_add->setEnabled(open);
+    setButtonEnabled(m_add, open, whyOff);
 }
 
 void frm_BulkPosting::Show_CBPTBalance()
 {
-    setAmountOpen(false);
-    if (locked())
+    if (locked()) {
+        setAmountOpen(false, why_off::byStatus(shownText(m_status)));
         return;
+    }
+    setAmountOpen(false, kBookingFirst);
     const std::optional<qint64> party = wholeNumber(m_head.partyCode->text().trimmed());
     const std::optional<qint64> booking = wholeNumber(m_bookingNo->text().trimmed());
     if (!party || !booking)
@@ -314,7 +319,7 @@ void frm_BulkPosting::Show_CBPTBalance()
     if (!open.isFound() || open->isEmpty())
         return;
     m_balance->setText(Posting_Shown(open->first().balance.amountText()));
-    setAmountOpen(true);
+    setAmountOpen(true, {});
     m_amount->setFocus();
     m_amount->selectAll();
 }
@@ -334,14 +339,14 @@ void frm_BulkPosting::Add_ToList()
     if (!check.ok()) {
         m_context.messages->info(this, check.message);
         if (check.field == QLatin1String("txt_CBPTNo"))
-            setAmountOpen(false);
+            setAmountOpen(false, kBookingFirst);
         focusNamed(this, check.field);
         return;
     }
     m_bookingNo->setFocus();
     m_bookingNo->selectAll();
     m_amount->clear();
-    setAmountOpen(false);
+    setAmountOpen(false, kBookingFirst);
     Calc_Total();
 }
 
@@ -372,15 +377,16 @@ void frm_BulkPosting::Chk_DocStatus()
     if (!status.isEmpty() && !locked())
         return;
     const bool open = status.isEmpty();
-    m_toolbar->setEnabled(kSaveButton, open);
+    const QString whyOff = why_off::byStatus(status);
+    m_toolbar->setEnabled(kSaveButton, open, whyOff);
     Posting_SetOpen(m_head.docDate, open);
     for (QLineEdit *box : {m_head.partyCode, m_instrNo, m_bookingNo})
         Posting_SetReadOnly(box, !open);
     Posting_SetOpen(m_bank, open);
     Posting_SetOpen(m_payMode, open);
     Posting_SetOpen(m_instrDate, open);
-    m_head.srcParty->setEnabled(open);
-    setAmountOpen(false);
+    setButtonEnabled(m_head.srcParty, open, whyOff);
+    setAmountOpen(false, open ? kBookingFirst : whyOff);
     if (!open)
         Posting_KeepKeys(this);
 }
@@ -470,7 +476,7 @@ void frm_BulkPosting::Show_Record()
     m_status->setText(Posting_Shown(batch->status));
     m_createdByOn->setText(" " + batch->createdByOn);
     m_cancelledByOn->setText(" " + batch->cancelledByOn);
-    m_toolbar->setEnabled(kSaveButton, false);
+    m_toolbar->setEnabled(kSaveButton, false, why_off::byStatus(batch->status));
     Chk_DocStatus();
     m_list = batch->lines;
     Calc_Total();

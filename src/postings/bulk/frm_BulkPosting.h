@@ -47,7 +47,7 @@ private:
     QWidget *buildPostingArea();
     void searchParty();
     void searchBatch();
-    void setAmountOpen(bool open);
+    void setAmountOpen(bool open, const QString &whyOff);
     void deleteLine();
     bool locked() const;
 

@@ -5,6 +5,8 @@
 #include "app/key_filters.h"
 #include "app/message_service.h"
 #include "app/number_text.h"
+#include "app/off_button.h"
+#include "app/why_off.h"
 #include "db/ledger.h"
 #include "postings/voucher_parts/posting_form_parts.h"
 #include <QGridLayout>
@@ -161,7 +163,7 @@ void frm_CancelDocument::Load_Init()
 void frm_CancelDocument::showStatus(const QString &status)
 {
     const bool cancelled = status == ledger::kCancelled;
-    m_cancel->setEnabled(!cancelled);
+    setButtonEnabled(m_cancel, !cancelled, why_off::kCancelled);
     Posting_SetReadOnly(m_reason, cancelled);
 }
 

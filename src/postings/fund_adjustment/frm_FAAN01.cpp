@@ -5,6 +5,8 @@
 #include "app/form_toolbar.h"
 #include "app/key_filters.h"
 #include "app/message_service.h"
+#include "app/off_button.h"
+#include "app/why_off.h"
 #include "postings/fund_adjustment/booking_balance.h"
 #include "postings/fund_adjustment/fund_adjustment.h"
 #include "postings/fund_adjustment/fund_adjustment_kind.h"
@@ -170,8 +172,9 @@ void frm_FAAN01::Chk_DocStatus()
     for (QLineEdit *box : {m_head.partyCode, m_bookingNo, m_amount, m_remarks})
         Posting_SetReadOnly(box, !open);
     Posting_SetOpen(m_type, open);
-    m_head.srcParty->setEnabled(open);
-    m_toolbar->setEnabled(kSaveButton, open);
+    const QString whyOff = why_off::byStatus(status);
+    setButtonEnabled(m_head.srcParty, open, whyOff);
+    m_toolbar->setEnabled(kSaveButton, open, whyOff);
     if (!open)
         Posting_KeepKeys(this);
 }

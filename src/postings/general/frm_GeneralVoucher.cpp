@@ -6,6 +6,8 @@
 #include "app/key_filters.h"
 #include "app/masked_date_box.h"
 #include "app/message_service.h"
+#include "app/off_button.h"
+#include "app/why_off.h"
 #include "leads/lead_form_parts.h"
 #include "postings/general/general_voucher_party.h"
 #include "postings/general/general_voucher_read.h"
@@ -50,10 +52,8 @@ frm_GeneralVoucher::frm_GeneralVoucher(AppContext &context, VoucherTwin twin, QW
     connect(m_toolbar->action(2), &QAction::triggered, this, &frm_GeneralVoucher::newVoucher);
     connect(m_toolbar->action(kSaveButton), &QAction::triggered, this, &frm_GeneralVoucher::Save_Record);
     connect(m_toolbar->action(kPrintButton), &QAction::triggered, this, &frm_GeneralVoucher::print);
-    // Switched off in the design and nothing switches it on: not shown either,
-    // as a greyed button naming F4 says neither why it is off nor that F4 does nothing.
-    m_toolbar->setEnabled(kSearchButton, false);
-    m_toolbar->action(kSearchButton)->setVisible(false);
+    // Switched off in the design and nothing switches it on.
+    m_toolbar->hideUnused(kSearchButton);
 
     m_f = buildVoucherFields(this, m_traits, m_toolbar->bar());
     installEnterMovesOn(this);
@@ -232,10 +232,11 @@ void frm_GeneralVoucher::Chk_DocStat()
     m_fieldsOpen = locks.fieldsOpen;
     if (locks.partyOpen)
         Posting_SetOpen(m_f.partyCode, *locks.partyOpen);
+    const QString whyOff = why_off::byStatus(status());
     if (locks.searchOpen)
-        m_f.srcParty->setEnabled(*locks.searchOpen);
-    m_toolbar->setEnabled(kSaveButton, locks.saveOn);
-    m_toolbar->setEnabled(kPrintButton, locks.printOn);
+        setButtonEnabled(m_f.srcParty, *locks.searchOpen, whyOff);
+    m_toolbar->setEnabled(kSaveButton, locks.saveOn, whyOff);
+    m_toolbar->setEnabled(kPrintButton, locks.printOn, whyOff);
     applyFieldStates();
     Posting_KeepKeys(this);
 }

@@ -5,6 +5,7 @@
 #include "app/key_filters.h"
 #include "app/message_service.h"
 #include "app/vb_grid.h"
+#include "app/why_off.h"
 #include "leads/lead_form_parts.h"
 #include "masters/master_form_parts.h"
 #include "postings/hotel_advice/hotel_note_fields.h"
@@ -112,7 +113,7 @@ void frm_CBPT01_ANCP01::Chk_DocStatus()
     m_fields->lock(approved);
     m_docDate->setEnabled(!approved);
     setLockedLook(m_docDate, approved);
-    m_toolbar->setEnabled(3, !approved);
+    m_toolbar->setEnabled(3, !approved, why_off::byStatus(status));
 }
 
 void frm_CBPT01_ANCP01::Load_HotelGrid()

@@ -5,6 +5,7 @@
 #include "app/key_filters.h"
 #include "app/message_service.h"
 #include "app/number_text.h"
+#include "app/why_off.h"
 #include "leads/lead_form_parts.h"
 #include "masters/master_form_parts.h"
 #include "postings/hotel_advice/hotel_note_fields.h"
@@ -95,7 +96,7 @@ void frm_CBPT01_ANCP01_Mod::Chk_DocStatus()
 {
     const QString status = labelValue(m_fields->status);
     if (status.isEmpty())
-        m_toolbar->setEnabled(3, false);
+        m_toolbar->setEnabled(3, false, why_off::kOnlyApprovedChanges);
     else if (status == "APPRV")
         m_toolbar->setEnabled(3, true);
 }

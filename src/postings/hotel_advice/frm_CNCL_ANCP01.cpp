@@ -4,6 +4,8 @@
 #include "app/key_filters.h"
 #include "app/message_service.h"
 #include "app/number_text.h"
+#include "app/off_button.h"
+#include "app/why_off.h"
 #include "db/date_text.h"
 #include "db/dialect.h"
 #include "leads/lead_form_parts.h"
@@ -125,7 +127,7 @@ void frm_CNCL_ANCP01::Load_Init()
 
 void frm_CNCL_ANCP01::lockReason(bool locked)
 {
-    m_cancel->setEnabled(!locked);
+    setButtonEnabled(m_cancel, !locked, why_off::kCancelled);
     setLockedLook(m_reason, locked);
 }
 

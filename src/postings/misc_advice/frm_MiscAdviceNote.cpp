@@ -5,6 +5,8 @@
 #include "app/form_toolbar.h"
 #include "app/key_filters.h"
 #include "app/message_service.h"
+#include "app/off_button.h"
+#include "app/why_off.h"
 #include "leads/lead_form_parts.h"
 #include "masters/master_form_parts.h"
 #include "postings/misc_advice/misc_advice_form_parts.h"
@@ -122,8 +124,9 @@ void frm_MiscAdviceNote::Chk_DocStatus()
     for (QWidget *field : {static_cast<QWidget *>(m_head.partyCode), static_cast<QWidget *>(m_desc),
                            static_cast<QWidget *>(m_amount), static_cast<QWidget *>(m_head.docDate)})
         setLockedLook(field, saved);
-    m_head.srcParty->setEnabled(!saved);
-    m_toolbar->setEnabled(3, !saved);
+    const QString whyOff = why_off::byStatus(labelValue(m_status));
+    setButtonEnabled(m_head.srcParty, !saved, whyOff);
+    m_toolbar->setEnabled(3, !saved, whyOff);
 }
 
 void frm_MiscAdviceNote::Save_Record()

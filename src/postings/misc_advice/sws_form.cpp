@@ -6,6 +6,8 @@
 #include "app/form_toolbar.h"
 #include "app/key_filters.h"
 #include "app/message_service.h"
+#include "app/off_button.h"
+#include "app/why_off.h"
 #include "db/ledger.h"
 #include "leads/lead_form_parts.h"
 #include "masters/master_form_parts.h"
@@ -211,9 +213,10 @@ void SwsForm::Chk_DocStatus()
                            static_cast<QWidget *>(m_servName), static_cast<QWidget *>(m_customerAmount),
                            static_cast<QWidget *>(m_venCode), static_cast<QWidget *>(m_vendorAmount)})
         setLockedLook(field, locked);
-    m_srcParty->setEnabled(!locked);
-    m_srcVendor->setEnabled(!locked);
-    m_toolbar->setEnabled(3, !locked);
+    const QString whyOff = why_off::byStatus(status);
+    setButtonEnabled(m_srcParty, !locked, whyOff);
+    setButtonEnabled(m_srcVendor, !locked, whyOff);
+    m_toolbar->setEnabled(3, !locked, whyOff);
 }
 
 bool SwsForm::saveEnabled() const { return m_toolbar->action(3)->isEnabled(); }

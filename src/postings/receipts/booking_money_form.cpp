@@ -5,6 +5,7 @@
 #include "app/key_filters.h"
 #include "app/masked_date_box.h"
 #include "app/message_service.h"
+#include "app/why_off.h"
 #include "booking/booking_host.h"
 #include "postings/booking_documents/doc_amount.h"
 #include "postings/booking_documents/doc_form_parts.h"
@@ -176,7 +177,10 @@ void frm_BookingMoney::wireEvents()
     connect(m_toolbar->action(2), &QAction::triggered, this, [this] { Load_Init(true); });
     connect(m_toolbar->action(kSaveButton), &QAction::triggered, this, &frm_BookingMoney::Save_Record);
     // The receipt and the payment print their voucher once stored; the refund prints nothing.
-    m_toolbar->setEnabled(kPrintButton, false);
+    if (m_document == MoneyDocument::Refund)
+        m_toolbar->hideUnused(kPrintButton);
+    else
+        m_toolbar->setEnabled(kPrintButton, false, why_off::kSaveFirst);
     connect(m_toolbar->action(kPrintButton), &QAction::triggered, this, [this] {
         if (m_document == MoneyDocument::Refund || m_number <= 0 || !m_toolbar->action(kPrintButton)->isEnabled())
             return;
@@ -342,8 +346,10 @@ void frm_BookingMoney::Chk_DocStatus()
     const std::optional<bool> open = BookingDoc_LockByStatus(this, status, {ledger::kApproved}, fields);
     if (!open)
         return;
-    m_toolbar->setEnabled(kSaveButton, *open);
-    m_toolbar->setEnabled(kPrintButton, !*open && m_number > 0 && m_document != MoneyDocument::Refund);
+    m_toolbar->setEnabled(kSaveButton, *open, why_off::byStatus(status));
+    if (m_document != MoneyDocument::Refund)
+        m_toolbar->setEnabled(kPrintButton, !*open && m_number > 0,
+                              m_number > 0 ? why_off::byStatus(status) : why_off::kSaveFirst);
 }
 
 MoneyEntry frm_BookingMoney::gather() const

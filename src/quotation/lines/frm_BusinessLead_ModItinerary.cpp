@@ -58,7 +58,8 @@ void frm_BusinessLead_ModItinerary::buildFields()
 
 void frm_BusinessLead_ModItinerary::applySerialRule()
 {
-    m_toolbar->setEnabled(3, serialAllowsSave(m_fields.slno->text(), m_serials));
+    m_toolbar->setEnabled(3, serialAllowsSave(m_fields.slno->text(), m_serials),
+                          QStringLiteral("Type the serial of a day listed: a whole number up to the last one"));
 }
 
 void frm_BusinessLead_ModItinerary::Load_Init()

@@ -75,15 +75,17 @@ void frm_BusinessLeads_ModNotes::buildFields()
 void frm_BusinessLeads_ModNotes::Show_Record()
 {
     m_note->clear();
-    m_toolbar->setEnabled(2, false);
+    m_toolbar->setEnabled(2, false, QStringLiteral("No stored note is shown"));
     const auto key = quoteNoteKey(m_itnNo->text(), m_quoteNo->text(), m_noteType->text());
     if (!key)
         return;
     const ReadResult<QString> note = whileBusy([&] { return Read_QuoteNote(m_context.db, *key); });
     // A missing row has nothing to save; a row that could not be read says why
     // and stays closed to a save as well.
-    if (note.isFailed())
+    if (note.isFailed()) {
+        m_toolbar->setEnabled(2, false, QStringLiteral("The note could not be read"));
         m_context.messages->info(this, note.error());
+    }
     if (!note.isFound())
         return;
     m_note->setPlainText(note.value());

@@ -113,4 +113,34 @@ TEST(BookingAccess, StatusAndLocksDecideWhatTheUserMayTouch)
     }
 }
 
+// Each control the rule turns or keeps off carries why; what stays on carries nothing.
+TEST(BookingAccess, WhatItKeepsOffSaysWhy)
+{
+    const std::array<QString, kChildDocuments> open = {"N", "N", "N", "N", "N"};
+    const QString saved = "A saved booking keeps its party, lead and quotation";
+    const QString cancelled = "This document is cancelled";
+    const QString locked = "This booking is locked";
+    const struct {
+        const char *name;
+        BookingFlags flags;
+        QString save, header, firstChild, payment;
+    } cases[] = {
+        {"new booking", {"", "N", open}, "", "", "Save the record first", "Save the record first"},
+        {"approved, payments closed", {"APPRV", "N", {"N", "N", "N", "N", "Y"}}, "", saved, "",
+         "Closed by the booking's accounts status"},
+        {"approved, flags never set", {"APPRV", "", {"", "", "", "", ""}}, "", saved, Booking_StatusMissingText(),
+         Booking_StatusMissingText()},
+        {"booking locked", {"APPRV", "Y", open}, locked, "", locked, locked},
+        {"cancelled", {"CNCL", "N", open}, cancelled, cancelled, cancelled, cancelled},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const BookingAccess a = Booking_Access(c.flags);
+        EXPECT_EQ(a.saveWhyOff, c.save);
+        EXPECT_EQ(a.headerWhyOff, c.header);
+        EXPECT_EQ(a.childWhyOff[MoneyReceipt], c.firstChild);
+        EXPECT_EQ(a.childWhyOff[Payment], c.payment);
+    }
+}
+
 } // namespace

@@ -3,6 +3,7 @@
 #include <QDateEdit>
 #include <QDialog>
 #include <QToolBar>
+#include <functional>
 
 using VoucherForm = VoucherFormFixture;
 
@@ -170,6 +171,40 @@ TEST_F(VoucherForm, ASavedExpenseIsShownLockedAndNeverSavedTwice)
     button(3)->trigger();
     EXPECT_EQ(messages.shown.size(), 2);
     EXPECT_EQ(rows(), 2);
+}
+
+// Save and Print say why they are off in each state of the voucher, and
+// their captions alone while on.
+TEST_F(VoucherForm, SaveAndPrintSayWhyTheyAreOff)
+{
+    struct State {
+        const char *name;
+        std::function<void()> reach;
+        const char *saveTip, *printTip;
+    };
+    const State states[] = {
+        {"new", [] {}, "Save Record { F3 }", "Print { F5 }\nSave the record first"},
+        {"saved",
+         [this] {
+             typeChequeVoucher();
+             messages.answers = {MsgAnswer::Yes};
+             QTest::keyClick(form.get(), Qt::Key_F3);
+         },
+         "Save Record { F3 }\nAlready saved: a saved document cannot be changed", "Print { F5 }"},
+        {"cancelled",
+         [this] {
+             t.exec("UPDATE M_TBL_TRANSACTION SET DOC_STATUS = 'CNCL'");
+             ASSERT_TRUE(form->Show_Record());
+         },
+         "Save Record { F3 }\nThis document is cancelled", "Print { F5 }\nThis document is cancelled"},
+    };
+    open(VoucherTwin::Expense);
+    for (const State &state : states) {
+        SCOPED_TRACE(state.name);
+        state.reach();
+        EXPECT_EQ(button(3)->toolTip(), state.saveTip);
+        EXPECT_EQ(button(5)->toolTip(), state.printTip);
+    }
 }
 
 TEST_F(VoucherForm, ARefusalOrNoDrawsNothing)
