@@ -6,6 +6,7 @@
 #include "db/schema_upgrade.h"
 #include "db/schema_version.h"
 #include "db/sql.h"
+#include "db/kept_totals.h"
 #include "db/transaction.h"
 #include <QElapsedTimer>
 #include <QHash>
@@ -441,6 +442,11 @@ void LedgerData::addMasters()
 void LedgerData::addLedger()
 {
     QSqlDatabase database = db();
+    // The kept sums are made once after the load, not row by row within it.
+    if (!kept_totals::stopKeeping(database)) {
+        std::cerr << "the ledger's kept sums could not be paused\n";
+        std::exit(1);
+    }
     Transaction transaction(database);
     BatchInsert rows(database, "M_TBL_TRANSACTION", kColumns);
     BatchInsert quotations(database, "M_TBL_QUOTATION", kQuotationColumns);
@@ -449,6 +455,10 @@ void LedgerData::addLedger()
         writer.write(day);
     if (!rows.finish() || !quotations.finish() || !transaction.commit().ok) {
         std::cerr << "the generated ledger could not be stored\n";
+        std::exit(1);
+    }
+    if (!kept_totals::startKeeping(database)) {
+        std::cerr << "the ledger's kept sums could not be made\n";
         std::exit(1);
     }
 }

@@ -171,6 +171,22 @@ Outcome startKeeping(QSqlDatabase db)
     return Outcome::done();
 }
 
+Outcome stopKeeping(QSqlDatabase db)
+{
+    if (!kept(db))
+        return Outcome::done();
+    const bool postgres = dialect::engineOf(db) == Engine::PostgreSQL;
+    for (const Kept *table : everyKept()) {
+        const QStringList triggers = postgres ? QStringList{"TR_" + table->name + " ON " + ledger::kTable}
+                                              : QStringList{"TR_" + table->name + "_ADD", "TR_" + table->name + "_TAKE",
+                                                            "TR_" + table->name + "_MOVE"};
+        for (const QString &trigger : triggers)
+            if (Outcome dropped = runDdl(db, "DROP TRIGGER IF EXISTS " + trigger); !dropped)
+                return dropped;
+    }
+    return Outcome::done();
+}
+
 QString yearOf(int year) { return QString("%1").arg(year, 4, 10, QChar('0')); }
 
 } // namespace kept_totals

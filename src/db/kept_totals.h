@@ -39,6 +39,12 @@ bool kept(const QSqlDatabase &db);
 // The upgrade step: makes the triggers and fills every table from the ledger.
 Outcome startKeeping(QSqlDatabase db);
 
+// Drops the triggers, for a load of many rows in one transaction: on
+// PostgreSQL each kept row would gather a version per row loaded, every one
+// walked by the next. startKeeping afterwards makes them again and sums
+// what was loaded.
+Outcome stopKeeping(QSqlDatabase db);
+
 // Empties the table and sums the ledger into it again.
 Outcome refill(QSqlDatabase db, const Kept &kept);
 

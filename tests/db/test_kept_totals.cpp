@@ -131,3 +131,18 @@ TEST(KeptTotals, AnUpgradeSumsTheLedgerAlreadyHeld)
     addPosting(t, "CBPT01", 9, 7, "2026-07-07 00:00:00", "10", "0");
     expectKept(t, "a row added after the upgrade");
 }
+
+// A load of many rows runs with the triggers dropped; starting again sums
+// what was loaded, and the triggers keep what follows.
+TEST(KeptTotals, ALoadWithTheKeepingStoppedIsSummedWhenItStarts)
+{
+    TestDatabase t;
+    addPosting(t, "CBPT01", 8, 7, "2024-05-01 00:00:00", "10", "0");
+    ASSERT_TRUE(kept_totals::stopKeeping(t.db()).ok);
+    ASSERT_TRUE(kept_totals::stopKeeping(t.db()).ok) << "stopping twice";
+    addHistory(t);
+    ASSERT_TRUE(kept_totals::startKeeping(t.db()).ok);
+    expectKept(t, "the load");
+    t.exec("DELETE FROM M_TBL_TRANSACTION WHERE DOC_NO = 1");
+    expectKept(t, "a removal after the load");
+}
