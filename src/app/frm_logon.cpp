@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QFocusEvent>
 #include <QTimer>
 
 frm_logon::frm_logon(AppContext &context, std::function<bool()> anotherCopyRunning, QWidget *parent)
@@ -159,8 +160,19 @@ void frm_logon::Validate_Passwd()
 bool frm_logon::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::FocusIn && watched == m_password && !m_nameAccepted) {
-        // The password waits until a user name was accepted.
-        QTimer::singleShot(0, m_userName, [box = m_userName] { box->setFocus(); });
+        // The password waits until a user name was accepted. A user who
+        // clicks or tabs into it has the name checked as Enter would: sent
+        // back silently, the password would be typed into the name box in
+        // plain sight.
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        const bool asked = reason == Qt::MouseFocusReason || reason == Qt::TabFocusReason ||
+                           reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason;
+        QTimer::singleShot(0, this, [this, asked] {
+            if (asked)
+                Validate_UsrName();
+            if (!m_nameAccepted)
+                m_userName->setFocus();
+        });
         return false;
     }
     if (event->type() != QEvent::KeyPress)

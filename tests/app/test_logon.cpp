@@ -191,6 +191,35 @@ TEST_F(LogonTest, PasswordBoxWaitsForAnAcceptedName)
     EXPECT_EQ(password->echoMode(), QLineEdit::Password);
 }
 
+// A click or Tab into the password checks the name as Enter does: a known
+// name lets the password keep the focus, any other is told and the focus
+// goes back, so that a password is never typed into the name box unawares.
+TEST_F(LogonTest, AClickOrTabIntoThePasswordChecksTheNameFirst)
+{
+    const struct {
+        const char *name;
+        Qt::FocusReason reason;
+        bool passwordKeepsFocus;
+        QString message;
+    } cases[] = {{"CLERK", Qt::MouseFocusReason, true, {}},
+                 {"CLERK", Qt::TabFocusReason, true, {}},
+                 {"", Qt::MouseFocusReason, false, "Username is necessary ...."},
+                 {"NOBODY", Qt::TabFocusReason, false, "Invalid Username ......."}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " " + std::to_string(int(c.reason)));
+        messages.shown.clear();
+        makeForm()->Load_Form();
+        QApplication::setActiveWindow(form.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        box("txt_UsrName")->setText(c.name);
+        box("txt_Password")->setFocus(c.reason);
+        QApplication::processEvents();
+        EXPECT_EQ(box("txt_Password")->hasFocus(), c.passwordKeepsFocus);
+        EXPECT_EQ(box("txt_UsrName")->hasFocus(), !c.passwordKeepsFocus);
+        EXPECT_EQ(messages.shown.isEmpty() ? QString() : messages.last(), c.message);
+    }
+}
+
 TEST_F(LogonTest, TheKeyboardAloneLogsOn)
 {
     // Name, Enter, password, Enter, Enter on the focused login button.
