@@ -163,9 +163,9 @@ void BM_AddressBook(benchmark::State &state)
                  {[](QSqlDatabase db) {
                       AddressBookFind find;
                       find.pattern = "%";
-                      int count = 0;
-                      AddressBook_ListInto(db, find, [&count](AddressBookRow &&) { ++count; });
-                      return count;
+                      CountedRows counted;
+                      AddressBook_ListInto(db, find, counted.sink());
+                      return counted.rows;
                   },
                   [](AppContext &context) -> QWidget * { return new frm_LstAddressBook(context, link); },
                   [](QWidget *form) { form->findChild<QLineEdit *>("txt_Desc")->setText("%"); }});
