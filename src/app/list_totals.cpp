@@ -15,3 +15,36 @@ Outcome NameOrder::read(const QSqlDatabase &db, const QString &table, const QStr
 }
 
 qint64 NameOrder::placeOf(const QVariant &name) const { return m_places.value(groupKeyOf(name), 0); }
+
+const CellsKey::Key &CellsKey::of(const RowCursor &rows, std::initializer_list<int> columns)
+{
+    Q_ASSERT(columns.size() <= kMostCells);
+    m_key.parts.fill(0);
+    int cell = 1;
+    for (const int column : columns) {
+        Kind kind = Null;
+        if (rows.isNull(column)) {
+            kind = Null;
+        } else if (const std::optional<qint64> whole = rows.wholeNumber(column)) {
+            kind = Whole;
+            m_key.parts[cell] = *whole;
+        } else {
+            kind = Text;
+            m_text.resize(0); // clear() would give the room back
+            rows.appendText(column, m_text);
+            m_key.parts[cell] = textNumber();
+        }
+        m_key.parts[0] |= kind << (2 * (cell - 1));
+        ++cell;
+    }
+    return m_key;
+}
+
+qint64 CellsKey::textNumber()
+{
+    auto found = m_texts.constFind(m_text);
+    if (found == m_texts.constEnd())
+        // A copy of its own: the text's string is written over for the next cell.
+        found = m_texts.insert(QString(m_text.constData(), m_text.size()), m_texts.size());
+    return *found;
+}
