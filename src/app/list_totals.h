@@ -200,11 +200,17 @@ public:
 
 private:
     enum Kind : qint64 { Null, Whole, Text };
-    qint64 textNumber();
+    struct LastText {
+        QString text;
+        qint64 number = -1;
+    };
+    // The number of the text of `column`; `last` is the text its cell held last.
+    qint64 textNumber(const RowCursor &rows, int column, LastText &last);
 
     Key m_key;
     QString m_text;                 // the text of the cell at hand, written over for each cell
     QHash<QString, qint64> m_texts; // every text met, by its number
+    std::array<LastText, kMostCells> m_lastTexts;
 };
 
 // What a read made once for each distinct key of its rows, found again by
