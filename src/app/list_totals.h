@@ -191,9 +191,12 @@ public:
     static constexpr int kMostCells = 6;
     // The kind of each cell (two bits a cell), then the cells' numbers.
     struct Key {
-        std::array<qint64, kMostCells + 1> parts;
+        std::array<qint64, kMostCells + 1> parts{};
         friend bool operator==(const Key &, const Key &) = default;
-        friend size_t qHash(const Key &key, size_t seed = 0) { return qHashRange(key.parts.begin(), key.parts.end(), seed); }
+        friend size_t qHash(const Key &key, size_t seed = 0)
+        {
+            return qHashRange(key.parts.begin(), key.parts.end(), seed);
+        }
     };
     // The key of at most kMostCells columns.
     const Key &of(const RowCursor &rows, std::initializer_list<int> columns);

@@ -6,7 +6,8 @@
 
 namespace {
 
-// The status; the bank's place in the order of names, the bank, then the status.
+// The totals by status: the status. By bank: the bank's place in the order of
+// names, the bank, then the status.
 using StatusKey = QString;
 using BankKey = std::tuple<qint64, QString, QString>;
 
@@ -99,22 +100,22 @@ private:
 
     Found foundOf(const ListedValues &row)
     {
-        Found groups;
-        groups.listed = row.value(QStringLiteral("LISTED")).toInt() == 1;
-        groups.colour = docStatusColour(row);
+        Found found;
+        found.listed = row.value(QStringLiteral("LISTED")).toInt() == 1;
+        found.colour = docStatusColour(row);
         const QString statusKey = groupKeyOf(row.value(QStringLiteral("DOC_STATUS")));
-        groups.status = &m_byStatus.groupOf(statusKey, [&] { return listedCells(row, m_list.statusColumns, 0); });
+        found.status = &m_byStatus.groupOf(statusKey, [&] { return listedCells(row, m_list.statusColumns, 0); });
         if (row.value(QStringLiteral("PARTY_FOUND")).toInt() == 1)
-            groups.party = &m_byParty.groupOf(
+            found.party = &m_byParty.groupOf(
                 row.value(QStringLiteral("PARTY_CODE")).toLongLong(), statusKey,
                 [&] { return row.value(QStringLiteral("PARTY_NAME")); },
                 [&] { return SummedGroup{listedCells(row, m_list.partyColumns, 0), Money()}; });
         if (m_list.bankColumns) {
             const QVariant bank = row.value(QStringLiteral("BANK_NAME"));
-            groups.bank = &m_byBank.groupOf({m_banks.placeOf(bank), groupKeyOf(bank), statusKey},
-                                            [&] { return listedCells(row, *m_list.bankColumns, 0); });
+            found.bank = &m_byBank.groupOf({m_banks.placeOf(bank), groupKeyOf(bank), statusKey},
+                                           [&] { return listedCells(row, *m_list.bankColumns, 0); });
         }
-        return groups;
+        return found;
     }
 
     const MoneyList &m_list;
