@@ -42,8 +42,12 @@ BENCHMARK(BM_OtherChargeNotes)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_Expenses(benchmark::State &state)
 {
+    // The rows read as the form reads them: handed over one by one as they
+    // come, with the totals summed on the way.
     timeListForm(state, listLedger(), {[](QSqlDatabase db) {
-                                       return int(list_apcm01::rows(db, wholeHistory("APCM01")).rows.size());
+                                       CountedRows counted;
+                                       list_apcm01::readInto(db, wholeHistory("APCM01"), counted.sink());
+                                       return counted.rows;
                                    },
                                    [](AppContext &context) -> QWidget * {
                                        return new frm_LstAPCM01(context, VoucherList::Expense);

@@ -132,9 +132,9 @@ void BM_ExpenseVouchers(benchmark::State &state)
 {
     timeListForm(state, listLedger(),
                  {[](QSqlDatabase db) {
-                      return countDocuments([&](const document_list::DocumentRowSink &sink) {
-                          list_apcm01::read(db, yearOf("APCM01"), sink);
-                      });
+                      CountedRows counted;
+                      list_apcm01::readInto(db, yearOf("APCM01"), counted.sink());
+                      return counted.rows;
                   },
                   [](AppContext &context) -> QWidget * {
                       return new frm_LstAPCM01(context, VoucherList::Expense);
@@ -163,9 +163,9 @@ void BM_AddressBook(benchmark::State &state)
                  {[](QSqlDatabase db) {
                       AddressBookFind find;
                       find.pattern = "%";
-                      int count = 0;
-                      AddressBook_ListInto(db, find, [&count](AddressBookRow &&) { ++count; });
-                      return count;
+                      CountedRows counted;
+                      AddressBook_ListInto(db, find, counted.sink());
+                      return counted.rows;
                   },
                   [](AppContext &context) -> QWidget * { return new frm_LstAddressBook(context, link); },
                   [](QWidget *form) { form->findChild<QLineEdit *>("txt_Desc")->setText("%"); }});

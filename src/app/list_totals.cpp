@@ -15,3 +15,41 @@ Outcome NameOrder::read(const QSqlDatabase &db, const QString &table, const QStr
 }
 
 qint64 NameOrder::placeOf(const QVariant &name) const { return m_places.value(groupKeyOf(name), 0); }
+
+const CellsKey::Key &CellsKey::of(const RowCursor &rows, std::initializer_list<int> columns)
+{
+    Q_ASSERT(columns.size() <= kMostCells);
+    m_key.parts.fill(0);
+    int cell = 0;
+    for (const int column : columns) {
+        Kind kind = Null;
+        qint64 number = 0;
+        if (const std::optional<qint64> whole = rows.wholeNumber(column)) {
+            kind = Whole;
+            number = *whole;
+        } else if (!rows.isNull(column)) {
+            kind = Text;
+            number = textNumber(rows, column, m_lastTexts[size_t(cell)]);
+        }
+        m_key.parts[0] |= kind << (2 * cell);
+        m_key.parts[size_t(cell) + 1] = number;
+        ++cell;
+    }
+    return m_key;
+}
+
+qint64 CellsKey::textNumber(const RowCursor &rows, int column, LastText &last)
+{
+    m_text.resize(0); // clear() would give the room back
+    rows.appendText(column, m_text);
+    // Rows mostly repeat the text of the row before in the same cell (one
+    // status over the window): that is compared before the texts are looked up.
+    if (last.number >= 0 && m_text == last.text)
+        return last.number;
+    auto found = m_texts.constFind(m_text);
+    if (found == m_texts.constEnd())
+        // A copy of its own: the text's string is written over for the next cell.
+        found = m_texts.insert(QString(m_text.constData(), m_text.size()), m_texts.size());
+    last = {found.key(), *found};
+    return *found;
+}

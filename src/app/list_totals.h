@@ -7,10 +7,15 @@
 #include <QStringList>
 #include <QVariant>
 #include <algorithm>
+#include <array>
+#include <initializer_list>
 #include <map>
 #include <tuple>
+#include <unordered_map>
 #include <utility>
 #include <vector>
+
+class RowCursor;
 
 // The totals a list shows beside its rows, summed from the rows' own read
 // instead of reading the window again for each.
@@ -62,10 +67,17 @@ public:
     template <typename Cells>
     void add(const Key &key, Money figure, Cells cells)
     {
+        groupOf(key, cells).add(figure);
+    }
+    // The group of `key`, made with `cells` when new; it stays where it is
+    // while later groups are added.
+    template <typename Cells>
+    SummedGroup &groupOf(const Key &key, Cells cells)
+    {
         auto found = m_groups.find(key);
         if (found == m_groups.end())
             found = m_groups.emplace(key, SummedGroup{cells(), Money()}).first;
-        found->second.add(figure);
+        return found->second;
     }
 
     QList<SummedGroup> groups() const
@@ -96,15 +108,16 @@ public:
     }
 
     // The group of `code` and `key`. A new one is made by `make`; `name` gives
-    // the master's name it is ordered by.
+    // the master's name it is ordered by. It stays where it is while later
+    // groups are added.
     template <typename Name, typename Make>
     Group &groupOf(qint64 code, const QString &key, Name name, Make make)
     {
-        const std::pair<qint64, QString> found{code, key};
+        std::pair<qint64, QString> found{code, key};
         auto group = m_groups.find(found);
         if (group == m_groups.end())
-            group = m_groups.insert(found, Placed{m_names.placeOf(name()), make()});
-        return group->group;
+            group = m_groups.emplace(std::move(found), Placed{m_names.placeOf(name()), make()}).first;
+        return group->second.group;
     }
 
     QList<Group> ordered() const
@@ -112,8 +125,8 @@ public:
         using Place = std::tuple<qint64, qint64, QString>;
         std::vector<std::pair<Place, const Group *>> places;
         places.reserve(size_t(m_groups.size()));
-        for (auto it = m_groups.cbegin(); it != m_groups.cend(); ++it)
-            places.push_back({{it->place, it.key().first, it.key().second}, &it->group});
+        for (const auto &[key, placed] : m_groups)
+            places.push_back({{placed.place, key.first, key.second}, &placed.group});
         std::sort(places.begin(), places.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
         QList<Group> groups;
         groups.reserve(qsizetype(places.size()));
@@ -127,8 +140,12 @@ private:
         qint64 place;  // of the master's name
         Group group;
     };
+    struct KeyHash {
+        size_t operator()(const std::pair<qint64, QString> &key) const { return qHash(key); }
+    };
     NameOrder m_names;
-    QHash<std::pair<qint64, QString>, Placed> m_groups;
+    // Node-based, so that a group found once can be kept by reference.
+    std::unordered_map<std::pair<qint64, QString>, Placed, KeyHash> m_groups;
 };
 
 // Amounts summed per status and a master's name (a bank's, an account
@@ -147,7 +164,14 @@ public:
     template <typename Cells>
     void add(const QVariant &status, const QVariant &name, Money figure, Cells cells)
     {
-        m_sums.add({groupKeyOf(status), m_names.placeOf(name), groupKeyOf(name)}, figure, cells);
+        groupOf(status, name, cells).add(figure);
+    }
+    // The group of `status` and `name`, made with `cells` when new; it stays
+    // where it is while later groups are added.
+    template <typename Cells>
+    SummedGroup &groupOf(const QVariant &status, const QVariant &name, Cells cells)
+    {
+        return m_sums.groupOf({groupKeyOf(status), m_names.placeOf(name), groupKeyOf(name)}, cells);
     }
 
     QList<SummedGroup> groups() const { return m_sums.groups(); }
@@ -155,4 +179,58 @@ public:
 private:
     NameOrder m_names;
     GroupSums<std::tuple<QString, qint64, QString>> m_sums;
+};
+
+// Some cells of the row a read stands on as a key of numbers: a read whose
+// rows hold few distinct values finds what it made for them by this key,
+// without a QVariant or a string of its own for each row. A cell counts as
+// a null, a whole number, or the number of its text among the texts met so
+// far, so that rows whose cells differ never share a key.
+class CellsKey {
+public:
+    static constexpr int kMostCells = 6;
+    // The kind of each cell (two bits a cell), then the cells' numbers.
+    struct Key {
+        std::array<qint64, kMostCells + 1> parts{};
+        friend bool operator==(const Key &, const Key &) = default;
+        friend size_t qHash(const Key &key, size_t seed = 0)
+        {
+            return qHashRange(key.parts.begin(), key.parts.end(), seed);
+        }
+    };
+    // The key of at most kMostCells columns.
+    const Key &of(const RowCursor &rows, std::initializer_list<int> columns);
+
+private:
+    enum Kind : qint64 { Null, Whole, Text };
+    struct LastText {
+        QString text;
+        qint64 number = -1;
+    };
+    // The number of the text of `column`; `last` is the text its cell held last.
+    qint64 textNumber(const RowCursor &rows, int column, LastText &last);
+
+    Key m_key;
+    QString m_text;                 // the text of the cell at hand, written over for each cell
+    QHash<QString, qint64> m_texts; // every text met, by its number
+    std::array<LastText, kMostCells> m_lastTexts;
+};
+
+// What a read made once for each distinct key of its rows, found again by
+// the key.
+template <typename Found>
+class FoundByKey {
+public:
+    // The value made for `key`, made by `make` the first time.
+    template <typename Make>
+    Found find(const CellsKey::Key &key, Make make)
+    {
+        auto found = m_found.constFind(key);
+        if (found == m_found.constEnd())
+            found = m_found.insert(key, make());
+        return *found;
+    }
+
+private:
+    QHash<CellsKey::Key, Found> m_found;
 };

@@ -1,5 +1,6 @@
 #include "queries/frm_LstAPCM01.h"
 #include "app/busy_cursor.h"
+#include "app/list_grid_fill.h"
 #include "app/message_service.h"
 #include "app/number_text.h"
 #include "app/vb_colour.h"
@@ -224,12 +225,12 @@ void frm_LstAPCM01::Load_Grid1()
     int listed = 0;
     {
         BusyCursor busy;
-        list_grids::RowFiller filler(grid(1),
-                                     [](const DocumentListRow &row) { return list_apcm01::rowColour(row.status); });
-        m_read = list_apcm01::read(context().db, currentFilter(),
-                                   [&filler](DocumentListRow &&row) { filler.add(std::move(row)); });
+        ListFiller filler(grid(1));
+        m_read = list_apcm01::readInto(context().db, currentFilter(), [&filler](ListedTextRow &row) { filler.add(row); });
         listed = filler.finish();
     }
+    if (listed > 0)
+        grid(1)->setCurrentCell(listed, 1);
     report(m_read.outcome);
     if (listed == 0)
         return;

@@ -1,4 +1,7 @@
 #include "queries/list_apcm01_rows.h"
+#include "app/list_rows.h"
+#include "app/money_text.h"
+#include "app/vb_colour.h"
 #include "db/date_text.h"
 #include "db/row_cursor.h"
 #include "db/sql.h"
@@ -13,6 +16,16 @@ using namespace document_list;
 
 namespace {
 
+// The cell of the status among a row's cells (from column 1).
+constexpr int kStatusCell = 11;
+
+// The grid's back colour of a status.
+QColor rowBack(QStringView status)
+{
+    const std::optional<quint32> colour = statusColour(status);
+    return colour ? vbColour(*colour) : QColor();
+}
+
 // The bank narrowing compares the "TO BANK" bank's name as chosen.
 const QString kToBankName = QStringLiteral("k.BANK_NAME");
 
@@ -22,31 +35,130 @@ enum ColumnApcm01 {
     Status, CreatedOn, CreatedBy, UpdateOn, UpdateBy, CancelledOn, CancelledBy, BankFound, HeadFound, Listed
 };
 
-DocumentListRow listedRow(const RowCursor &rows, const DateText &dates)
-{
-    DocumentListRow row;
-    row.status = text(rows, Status);
-    row.cells = {trimBlanks(rows.date(DocDate, dates)),
-                 text(rows, DocNo),
-                 joined(text(rows, PartyName), text(rows, PartyCode)),
-                 text(rows, Remarks),
-                 text(rows, HeadName),
-                 text(rows, ToBank),
-                 text(rows, PayMode),
-                 text(rows, InstrNo),
-                 trimBlanks(rows.date(InstrDate, dates)),
-                 text(rows, InstrBank),
-                 amount(rows.value(Amount)),
-                 row.status,
-                 joined(trimBlanks(rows.dateTime(CreatedOn, dates)), text(rows, CreatedBy)),
-                 joined(trimBlanks(rows.dateTime(UpdateOn, dates)), text(rows, UpdateBy)),
-                 joined(trimBlanks(rows.dateTime(CancelledOn, dates)), text(rows, CancelledBy))};
-    return row;
-}
+// Writes the list's cells of the voucher a read stands on onto a row's
+// string, each trimmed of its blanks, without a string of its own.
+class VoucherCells {
+public:
+    explicit VoucherCells(const RowCursor &rows) : m_rows(rows) {}
+
+    void write(TextRow &cells) const
+    {
+        cells.clear();
+        cells.appendWith([&](QString &into) { trimmed(into, [&] { m_rows.appendDate(DocDate, m_dates, into); }); });
+        text(DocNo, cells);
+        cells.appendWith([&](QString &into) {
+            m_rows.appendBlanksTrimmed(PartyName, into);
+            into += QLatin1StringView(" - ");
+            m_rows.appendBlanksTrimmed(PartyCode, into);
+        });
+        for (const int column : {Remarks, HeadName, ToBank, PayMode, InstrNo})
+            text(column, cells);
+        cells.appendWith([&](QString &into) { trimmed(into, [&] { m_rows.appendDate(InstrDate, m_dates, into); }); });
+        text(InstrBank, cells);
+        cells.appendWith([&](QString &into) { amount(into); });
+        text(Status, cells);
+        onBy(CreatedOn, CreatedBy, cells);
+        onBy(UpdateOn, UpdateBy, cells);
+        onBy(CancelledOn, CancelledBy, cells);
+    }
+
+private:
+    // What `write` puts onto the end of `into`, trimmed of its blanks.
+    template <typename Write>
+    static void trimmed(QString &into, Write write)
+    {
+        const qsizetype start = into.size();
+        write();
+        trimBlanksFrom(into, start);
+    }
+
+    void text(int column, TextRow &cells) const
+    {
+        cells.appendWith([&](QString &into) { m_rows.appendBlanksTrimmed(column, into); });
+    }
+
+    // Two decimals; the stored text where it is no figure; nothing for a null.
+    void amount(QString &into) const
+    {
+        if (m_rows.isNull(Amount))
+            return;
+        if (const std::optional<Money> money = listedAmount(m_rows, Amount))
+            appendMoneyText(into, *money, 2);
+        else
+            m_rows.appendBlanksTrimmed(Amount, into);
+    }
+
+    // "<date-time> - <user>".
+    void onBy(int on, int by, TextRow &cells) const
+    {
+        cells.appendWith([&](QString &into) {
+            trimmed(into, [&] { m_rows.appendDateTime(on, m_dates, into); });
+            into += QLatin1StringView(" - ");
+            m_rows.appendBlanksTrimmed(by, into);
+        });
+    }
+
+    const RowCursor &m_rows;
+    const DateText m_dates;
+};
+
+// Adds each voucher to the totals by head and by bank. A window holds few
+// statuses, heads and banks: what a voucher's values make of it is worked out
+// once for each of them, then found by the values alone.
+class VoucherTotals {
+public:
+    VoucherTotals(StatusNameSums &byHead, StatusNameSums &byBank) : m_byHead(byHead), m_byBank(byBank) {}
+
+    // Adds the voucher the read stands on; whether the list shows it.
+    bool add(const RowCursor &rows)
+    {
+        const Found found = m_found.find(m_key.of(rows, {Status, ToBank, HeadName, BankFound, HeadFound, Listed}),
+                                         [&] { return foundOf(rows); });
+        if (found.bank) {
+            const Money amount = listedAmount(rows, Amount).value_or(Money());
+            found.bank->add(amount);
+            if (found.head)
+                found.head->add(amount);
+        }
+        return found.listed;
+    }
+
+private:
+    // The groups a voucher adds to (none where it counts in no such group)
+    // and whether the list shows it.
+    struct Found {
+        SummedGroup *bank = nullptr;
+        SummedGroup *head = nullptr;
+        bool listed = false;
+    };
+
+    // The bank totals count every voucher with its "TO BANK" bank, the head
+    // totals those that also have their head, the list those with every master.
+    Found foundOf(const RowCursor &rows)
+    {
+        Found found;
+        found.listed = rows.value(Listed).toInt() == 1;
+        if (rows.value(BankFound).toInt() != 1)
+            return found;
+        const QVariant status = rows.value(Status);
+        found.bank = &m_byBank.groupOf(status, rows.value(ToBank), [&] {
+            return QStringList{text(rows, Status), QString(), text(rows, ToBank)};
+        });
+        if (rows.value(HeadFound).toInt() == 1)
+            found.head = &m_byHead.groupOf(status, rows.value(HeadName), [&] {
+                return QStringList{text(rows, Status), QString(), text(rows, HeadName)};
+            });
+        return found;
+    }
+
+    StatusNameSums &m_byHead, &m_byBank;
+    CellsKey m_key;
+    FoundByKey<Found> m_found;
+};
 
 } // namespace
 
-Read read(QSqlDatabase db, const DocumentListFilter &filter, const DocumentRowSink &sink)
+Read readInto(QSqlDatabase db, const DocumentListFilter &filter, const ListRowSink &sink)
 {
     Read read;
     QVariantList values;
@@ -58,9 +170,8 @@ Read read(QSqlDatabase db, const DocumentListFilter &filter, const DocumentRowSi
         return read;
     if (read.outcome = byBank.readNameOrder(db, "MST_BANK", "BANK_NAME"); !read.outcome)
         return read;
-    // The masters joined outer: the bank totals count every voucher with its
-    // "TO BANK" bank, the head totals those that also have their head, the
-    // list those with every master.
+    // The masters joined outer: a voucher missing one still counts in the
+    // totals (VoucherTotals).
     RowCursor rows(db);
     read.outcome = rows.run(
         "SELECT a.DOC_DATE, a.DOC_NO, p.PARTY_NAME, a.PARTY_CODE, a.REMARKS, c.ACCOUNT_DESC, "
@@ -81,25 +192,34 @@ Read read(QSqlDatabase db, const DocumentListFilter &filter, const DocumentRowSi
         values);
     if (!read.outcome)
         return read;
-    const DateText dates;
+    VoucherTotals totals(byHead, byBank);
+    const VoucherCells cells(rows);
+    ListedTextRow row;
     while (rows.next()) {
-        if (rows.value(BankFound).toInt() == 1) {
-            const QVariant status = rows.value(Status);
-            const Money amount = summedFigure(rows.value(Amount));
-            byBank.add(status, rows.value(ToBank), amount,
-                       [&] { return QStringList{text(rows, Status), QString(), text(rows, ToBank)}; });
-            if (rows.value(HeadFound).toInt() == 1)
-                byHead.add(status, rows.value(HeadName), amount,
-                           [&] { return QStringList{text(rows, Status), QString(), text(rows, HeadName)}; });
-        }
-        if (sink && rows.value(Listed).toInt() == 1)
-            sink(listedRow(rows, dates));
+        if (!totals.add(rows) || !sink)
+            continue;
+        cells.write(row.cells);
+        row.back = rowBack(row.cells.view(kStatusCell));
+        sink(row);
     }
     if (read.outcome = rows.end(); !read.outcome)
         return read;
     read.byHead = documentTotals(byHead.groups());
     read.byBank = documentTotals(byBank.groups());
     return read;
+}
+
+Read read(QSqlDatabase db, const DocumentListFilter &filter, const DocumentRowSink &sink)
+{
+    if (!sink)
+        return readInto(db, filter, {});
+    return readInto(db, filter, [&sink](ListedTextRow &row) {
+        DocumentListRow listed;
+        for (int c = 0; c < row.cells.cellCount(); ++c)
+            listed.cells << row.cells.text(c);
+        listed.status = listed.cells[kStatusCell];
+        sink(std::move(listed));
+    });
 }
 
 DocumentListRead rows(QSqlDatabase db, const DocumentListFilter &filter)
@@ -156,12 +276,17 @@ ReadResult<QString> accountDescription(QSqlDatabase db, const QString &docCode, 
 
 std::optional<quint32> rowColour(const QString &status)
 {
-    const QString s = trimBlanks(status);
-    if (s == "APPRV")
+    return statusColour(QStringView(status));
+}
+
+std::optional<quint32> statusColour(QStringView status)
+{
+    const QStringView s = blanksTrimmed(status);
+    if (s == u"APPRV")
         return 0xFFFFC0;
-    if (s == "NC")
+    if (s == u"NC")
         return 0xFFC0FF;
-    if (s == "CNCL")
+    if (s == u"CNCL")
         return 0x80C0FF;
     return std::nullopt;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "app/list_rows.h"
 #include "db/read_result.h"
 #include "queries/list_document_rows.h"
 
@@ -33,6 +34,9 @@ struct Read {
     QList<DocumentTotal> byHead, byBank;
 };
 Read read(QSqlDatabase db, const DocumentListFilter &filter, const document_list::DocumentRowSink &sink);
+// The same with the listed vouchers handed over as a grid takes them: the
+// cells from column 1 on in one string, coloured by rowColour().
+Read readInto(QSqlDatabase db, const DocumentListFilter &filter, const ListRowSink &sink);
 
 // Every bank's name, trimmed, in BANK_ID order.
 ReadResult<QStringList> bankNames(QSqlDatabase db);
@@ -44,5 +48,7 @@ ReadResult<QString> accountDescription(QSqlDatabase db, const QString &docCode, 
 // The colour (&HBBGGRR) of a voucher's status: "APPRV" cyan, "NC" pink,
 // "CNCL" orange, nothing for any other.
 std::optional<quint32> rowColour(const QString &status);
+// The same for a status read into a row's cell, without a string of its own.
+std::optional<quint32> statusColour(QStringView status);
 
 } // namespace list_apcm01

@@ -1,11 +1,13 @@
 #include "queries/money_list_rows.h"
 #include "app/list_totals.h"
-#include <QHash>
+#include "db/row_cursor.h"
+#include <optional>
 #include <tuple>
 
 namespace {
 
-// The status, then the bank's place in the order of names.
+// The totals by status: the status. By bank: the bank's place in the order of
+// names, the bank, then the status.
 using StatusKey = QString;
 using BankKey = std::tuple<qint64, QString, QString>;
 
@@ -29,6 +31,17 @@ QList<ListedRow> totalsRows(const QList<SummedGroup> &groups, const QList<ListCo
     return rows;
 }
 
+// The result columns the totals read, found by name on the first row.
+struct TotalColumns {
+    explicit TotalColumns(const RowCursor &rows)
+        : amount(rows.columnOf("GRAND_TOTAL")), status(rows.columnOf("DOC_STATUS")),
+          partyFound(rows.columnOf("PARTY_FOUND")), partyCode(rows.columnOf("PARTY_CODE")),
+          bank(rows.columnOf("BANK_NAME")), listed(rows.columnOf("LISTED"))
+    {
+    }
+    int amount, status, partyFound, partyCode, bank, listed;
+};
+
 // The totals of one read, each group's cells taken from its first row.
 class MoneyTotals {
 public:
@@ -43,20 +56,28 @@ public:
 
     void add(const ListedValues &row)
     {
-        const Money amount = summedFigure(row.value(QStringLiteral("GRAND_TOTAL")));
-        const QString &statusKey = statusKeyOf(row.value(QStringLiteral("DOC_STATUS")));
-        m_byStatus.add(statusKey, amount, [&] { return listedCells(row, m_list.statusColumns, 0); });
-        if (row.value(QStringLiteral("PARTY_FOUND")).toInt() == 1) {
-            SummedGroup &party = m_byParty.groupOf(
-                row.value(QStringLiteral("PARTY_CODE")).toLongLong(), statusKey,
-                [&] { return row.value(QStringLiteral("PARTY_NAME")); },
-                [&] { return SummedGroup{listedCells(row, m_list.partyColumns, 0), Money()}; });
-            party.add(amount);
-        }
-        if (m_list.bankColumns)
-            m_byBank.add(bankKey(row.value(QStringLiteral("BANK_NAME")), statusKey), amount,
-                         [&] { return listedCells(row, *m_list.bankColumns, 0); });
+        const RowCursor &rows = row.cursor();
+        if (!m_columns)
+            m_columns.emplace(rows);
+        const TotalColumns &at = *m_columns;
+        // A window holds few statuses, parties and banks: what a row's values
+        // make of it is worked out once for each of them, then found by the
+        // values alone.
+        const CellsKey::Key &key =
+            m_list.bankColumns ? m_key.of(rows, {at.status, at.partyFound, at.partyCode, at.listed, at.bank})
+                               : m_key.of(rows, {at.status, at.partyFound, at.partyCode, at.listed});
+        m_last = m_found.find(key, [&] { return foundOf(row); });
+        const Money amount = listedAmount(rows, at.amount).value_or(Money());
+        m_last.status->add(amount);
+        if (m_last.party)
+            m_last.party->add(amount);
+        if (m_last.bank)
+            m_last.bank->add(amount);
     }
+
+    // Whether the row last added is listed, and its colour.
+    bool lastListed() const { return m_last.listed; }
+    QColor lastColour() const { return m_last.colour; }
 
     void finish(MoneyListRead &read) const
     {
@@ -67,33 +88,42 @@ public:
     }
 
 private:
-    // A window mostly holds one status: its key is made once, not for every row.
-    const QString &statusKeyOf(const QVariant &status)
-    {
-        if (m_statusKey.isNull() || status.isNull() != m_status.isNull() || status.toString() != m_status.toString()) {
-            m_status = status;
-            m_statusKey = groupKeyOf(status);
-        }
-        return m_statusKey;
-    }
+    // The groups a row adds to (none where it counts in no such group),
+    // whether the list shows it and in which colour.
+    struct Found {
+        SummedGroup *status = nullptr;
+        SummedGroup *party = nullptr;
+        SummedGroup *bank = nullptr;
+        bool listed = false;
+        QColor colour;
+    };
 
-    // A bank's place and key, made once per bank name.
-    BankKey bankKey(const QVariant &bank, const QString &statusKey)
+    Found foundOf(const ListedValues &row)
     {
-        if (bank.isNull())
-            return {m_banks.placeOf(bank), groupKeyOf(bank), statusKey};
-        const QString name = bank.toString();
-        auto found = m_bankKeys.constFind(name);
-        if (found == m_bankKeys.constEnd())
-            found = m_bankKeys.insert(name, {m_banks.placeOf(bank), groupKeyOf(bank)});
-        return {found->first, found->second, statusKey};
+        Found found;
+        found.listed = row.value(QStringLiteral("LISTED")).toInt() == 1;
+        found.colour = docStatusColour(row);
+        const QString statusKey = groupKeyOf(row.value(QStringLiteral("DOC_STATUS")));
+        found.status = &m_byStatus.groupOf(statusKey, [&] { return listedCells(row, m_list.statusColumns, 0); });
+        if (row.value(QStringLiteral("PARTY_FOUND")).toInt() == 1)
+            found.party = &m_byParty.groupOf(
+                row.value(QStringLiteral("PARTY_CODE")).toLongLong(), statusKey,
+                [&] { return row.value(QStringLiteral("PARTY_NAME")); },
+                [&] { return SummedGroup{listedCells(row, m_list.partyColumns, 0), Money()}; });
+        if (m_list.bankColumns) {
+            const QVariant bank = row.value(QStringLiteral("BANK_NAME"));
+            found.bank = &m_byBank.groupOf({m_banks.placeOf(bank), groupKeyOf(bank), statusKey},
+                                           [&] { return listedCells(row, *m_list.bankColumns, 0); });
+        }
+        return found;
     }
 
     const MoneyList &m_list;
+    std::optional<TotalColumns> m_columns;
+    CellsKey m_key;
+    FoundByKey<Found> m_found;
+    Found m_last;
     NameOrder m_banks;
-    QHash<QString, std::pair<qint64, QString>> m_bankKeys;
-    QVariant m_status;
-    QString m_statusKey;
     NameOrderedGroups<SummedGroup> m_byParty;  // by the party's code and the status
     GroupSums<BankKey> m_byBank;
     GroupSums<StatusKey> m_byStatus;
@@ -109,9 +139,10 @@ MoneyListRead readMoneyList(QSqlDatabase db, const MoneyList &list, const QStrin
     if (read.outcome = totals.readNameOrders(db); !read.outcome)
         return read;
     ListReadHooks hooks;
-    hooks.colour = docStatusColour;
-    hooks.shown = [](const ListedValues &row) { return row.value(QStringLiteral("LISTED")).toInt() == 1; };
+    // Each row is added to the totals first, which tell whether it is listed and its colour.
     hooks.each = [&totals](const ListedValues &row) { totals.add(row); };
+    hooks.shown = [&totals](const ListedValues &) { return totals.lastListed(); };
+    hooks.colour = [&totals](const ListedValues &) { return totals.lastColour(); };
     read.outcome = readListRowsInto(db, list.select + " WHERE " + where + " ORDER BY a.DOC_DATE DESC, a.DOC_NO DESC",
                                     values, list.listColumns, hooks, sink ? sink : ListRowSink([](ListedTextRow &) {}));
     if (read.outcome)

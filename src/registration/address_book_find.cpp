@@ -1,6 +1,7 @@
 #include "registration/address_book_find.h"
 #include "app/number_text.h"
 #include "db/row_cursor.h"
+#include "db/text_row.h"
 #include "registration/name_match.h"
 
 namespace {
@@ -47,7 +48,10 @@ bool addConditions(const QSqlDatabase &db, const AddressBookFind &request, WithG
     return false;
 }
 
-Outcome findEntries(QSqlDatabase db, const AddressBookFind &request, WithGroup group, const AddressBookSink &sink)
+// Hands each entry found to `each` as the read stands on it.
+using EntrySeen = std::function<void(const AddressBookRowMaker &entry)>;
+
+Outcome findEntries(QSqlDatabase db, const AddressBookFind &request, WithGroup group, const EntrySeen &each)
 {
     QStringList where;
     QVariantList bound;
@@ -67,14 +71,15 @@ Outcome findEntries(QSqlDatabase db, const AddressBookFind &request, WithGroup g
         return ran;
     const AddressBookRowMaker maker(rows);
     while (rows.next())
-        sink(maker.row());
+        each(maker);
     return rows.end();
 }
 
 ReadResult<Rows> collectEntries(QSqlDatabase db, const AddressBookFind &request, WithGroup group)
 {
     Rows rows;
-    const Outcome read = findEntries(db, request, group, [&rows](AddressBookRow &&row) { rows.append(std::move(row)); });
+    const Outcome read =
+        findEntries(db, request, group, [&rows](const AddressBookRowMaker &entry) { rows.append(entry.row()); });
     if (!read)
         return ReadResult<Rows>::failed(read);
     return ReadResult<Rows>::found(rows);
@@ -115,7 +120,14 @@ ReadResult<QList<AddressBookRow>> AddressBook_List(QSqlDatabase db, const Addres
     return collectEntries(db, request, WithGroup::Yes);
 }
 
-Outcome AddressBook_ListInto(QSqlDatabase db, const AddressBookFind &find, const AddressBookSink &sink)
+Outcome AddressBook_ListInto(QSqlDatabase db, const AddressBookFind &find, const ListRowSink &sink)
 {
-    return findEntries(db, find, WithGroup::Yes, sink);
+    ListedTextRow row;
+    qint64 serial = 0;
+    return findEntries(db, find, WithGroup::Yes, [&](const AddressBookRowMaker &entry) {
+        row.cells.clear();
+        row.cells.appendWith([&](QString &into) { appendDecimal(into, ++serial); });
+        entry.writeCells(row.cells);
+        sink(row);
+    });
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "app/list_rows.h"
 #include "db/read_result.h"
 #include "registration/address_book_record.h"
 #include "registration/address_book_rows.h"
@@ -41,9 +42,9 @@ ReadResult<QList<AddressBookRow>> AddressBook_Search(QSqlDatabase db, const Addr
 ReadResult<QList<AddressBookRow>> AddressBook_List(QSqlDatabase db, const AddressBookFind &find);
 
 // The list's entries handed to `sink` as they are read, for a grid filled in
-// one pass; a failed fetch ends the read with its error.
-using AddressBookSink = std::function<void(AddressBookRow &&row)>;
-Outcome AddressBook_ListInto(QSqlDatabase db, const AddressBookFind &find, const AddressBookSink &sink);
+// one pass: each row's cells are its running number from 1, then the values
+// of AddressBookRow in their order. A failed fetch ends the read with its error.
+Outcome AddressBook_ListInto(QSqlDatabase db, const AddressBookFind &find, const ListRowSink &sink);
 
 // Adds to `where` and `bound` the conditions of the four pickers.
 void addPickerConditions(const PickerFilter &pickers, QStringList &where, QVariantList &bound);

@@ -1,6 +1,7 @@
 #include "registration/address_book_rows.h"
 #include "db/date_text.h"
 #include "db/row_cursor.h"
+#include "db/text_row.h"
 
 QString addressBookFrom(WithGroup group)
 {
@@ -27,32 +28,35 @@ AddressBookRowMaker::AddressBookRowMaker(const RowCursor &rows)
 {
 }
 
-QString AddressBookRowMaker::text(int column) const
+void AddressBookRowMaker::appendText(int column, QString &into) const
 {
-    return column < 0 ? QString() : m_rows.text(column).trimmed();
+    if (column >= 0)
+        m_rows.appendTrimmed(column, into);
 }
 
 // "BY - ON": an empty half is left out, so two empty halves give " - ".
-QString AddressBookRowMaker::byOn(int by, int on) const
+void AddressBookRowMaker::appendByOn(int by, int on, QString &into) const
 {
-    return text(by) + " - " + (on < 0 ? QString() : m_rows.dateTime(on, DateText::workstation()));
+    appendText(by, into);
+    into += QLatin1StringView(" - ");
+    if (on >= 0)
+        m_rows.appendDateTime(on, DateText::workstation(), into);
+}
+
+void AddressBookRowMaker::writeCells(TextRow &cells) const
+{
+    for (const int column : {m_code, m_group, m_type, m_name, m_person, m_contact, m_email, m_address, m_place,
+                             m_state, m_country})
+        cells.appendWith([&](QString &into) { appendText(column, into); });
+    cells.appendWith([&](QString &into) { appendByOn(m_createdBy, m_createdOn, into); });
+    cells.appendWith([&](QString &into) { appendByOn(m_updateBy, m_updateOn, into); });
 }
 
 AddressBookRow AddressBookRowMaker::row() const
 {
-    AddressBookRow row;
-    row.code = text(m_code);
-    row.groupName = text(m_group);
-    row.businessType = text(m_type);
-    row.businessName = text(m_name);
-    row.personName = text(m_person);
-    row.contactNos = text(m_contact);
-    row.email = text(m_email);
-    row.address = text(m_address);
-    row.place = text(m_place);
-    row.state = text(m_state);
-    row.country = text(m_country);
-    row.createdByOn = byOn(m_createdBy, m_createdOn);
-    row.updateByOn = byOn(m_updateBy, m_updateOn);
-    return row;
+    TextRow cells;
+    writeCells(cells);
+    return {cells.text(0), cells.text(1), cells.text(2),  cells.text(3),  cells.text(4),
+            cells.text(5), cells.text(6), cells.text(7),  cells.text(8),  cells.text(9),
+            cells.text(10), cells.text(11), cells.text(12)};
 }

@@ -2,6 +2,7 @@
 #include <QString>
 
 class RowCursor;
+class TextRow;
 
 // An address book entry as the search and the list show it: every value
 // trimmed, the stamps as "BY - ON".
@@ -25,10 +26,13 @@ public:
     explicit AddressBookRowMaker(const RowCursor &rows);
     // The entry the read stands on.
     AddressBookRow row() const;
+    // The same entry's values as cells appended to `cells`, in the order of
+    // AddressBookRow's fields, without a string of their own.
+    void writeCells(TextRow &cells) const;
 
 private:
-    QString text(int column) const;
-    QString byOn(int by, int on) const;
+    void appendText(int column, QString &into) const;
+    void appendByOn(int by, int on, QString &into) const;
 
     const RowCursor &m_rows;
     int m_code, m_group, m_type, m_name, m_person, m_contact, m_email, m_address, m_place, m_state, m_country,

@@ -1,8 +1,8 @@
 #include "registration/frm_LstAddressBook.h"
 #include "app/busy_cursor.h"
-#include "app/numbered_grid_filler.h"
 #include "app/form_keys.h"
 #include "app/grid_export.h"
+#include "app/list_grid_fill.h"
 #include "app/key_filters.h"
 #include "app/message_service.h"
 #include "app/modal_dialog.h"
@@ -141,15 +141,11 @@ void frm_LstAddressBook::Load_Grid1()
     }
     if (!acceptAddressBookFind(m_context, this, find))
         return;
-    NumberedGridFiller filler(m_grid);
+    ListFiller filler(m_grid);
     Outcome read;
     {
         BusyCursor busy;
-        read = AddressBook_ListInto(m_context.db, find, [&filler](AddressBookRow &&entry) {
-            filler.add({entry.code, entry.groupName, entry.businessType, entry.businessName, entry.personName,
-                        entry.contactNos, entry.email, entry.address, entry.place, entry.state, entry.country,
-                        entry.createdByOn, entry.updateByOn});
-        });
+        read = AddressBook_ListInto(m_context.db, find, [&filler](ListedTextRow &row) { filler.add(row); });
     }
     if (!read) {
         m_context.messages->info(this, read.error);

@@ -304,6 +304,20 @@ TEST_F(VoucherListForm, TotalsFollowANonEmptyDetailAndLongRemarksGrowTheirRow)
     EXPECT_TRUE(messages.shown.isEmpty());
 }
 
+TEST_F(VoucherListForm, TheListStandsOnItsLastVoucherEachRowInItsStatusColour)
+{
+    addVouchers();
+    open<frm_LstAPCM01>(VoucherList::Expense);
+    show();
+    ASSERT_EQ(column(grid(1), 2), (QStringList{"703", "702", "701", ""}));
+    EXPECT_EQ(grid(1)->currentRow(), 3);
+    EXPECT_EQ(grid(1)->currentColumn(), 1);
+    const auto back = [this](int row) { return grid(1)->model()->index(row, 2).data(Qt::BackgroundRole); };
+    for (int row = 1; row <= 3; ++row)
+        EXPECT_EQ(back(row), QVariant(QBrush(vbColour(0xFFFFC0)))) << row;
+    EXPECT_FALSE(back(4).isValid()) << "the blank last row";
+}
+
 TEST_F(VoucherListForm, EachPrintShowsItsOwnVoucherAndTheBlankRowNone)
 {
     addVouchers();

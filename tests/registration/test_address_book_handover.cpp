@@ -2,6 +2,7 @@
 #include "app/mdi_vanteo.h"
 #include "app/registry_forms.h"
 #include "masters/frm_SearchGroupMeet.h"
+#include "registration/address_book_find.h"
 #include "registration/frm_AddressBook.h"
 #include "registration/frm_LstAddressBook.h"
 #include "registration/frm_Search_AddressBook.h"
@@ -192,6 +193,44 @@ TEST_F(AddressBookHandOverTest, TheExportWritesEveryRowOfTheGridAsQuotedTabSepar
         EXPECT_EQ(cells.first(), "\"\"");
     }
     EXPECT_EQ(lines[2].split('\t')[2], "\"17\"");
+}
+
+TEST_F(AddressBookHandOverTest, TheListShowsEveryValueOfAnEntryTrimmedInItsOwnColumn)
+{
+    t.exec("UPDATE M_TBL_ADDRESSBOOK SET CONT_NAME = ' MEERA ', EMAIL_ADDRESS = NULL, UPDATE_BY = NULL, "
+           "UPDATE_ON = NULL WHERE BUSINESS_CODE = 18");
+    frm_LstAddressBook list(context, link);
+    child<QRadioButton>(&list, "Option3")->click();
+    child<QPushButton>(&list, "Cmd_Show")->click();
+    auto *grid = child<VbGrid>(&list, "Grid1");
+    ASSERT_EQ(grid->rowCount(), 4);  // the captions, two entries, the blank last row
+    const QStringList first = {"",           "1",     "18",      "TRAVEL MEET", "AGENT",
+                               "BACKWATERS", "MEERA", "94470 22222", "",        "MG ROAD",
+                               "ALAPPUZHA",  "KERALA", "INDIA"};
+    for (int c = 0; c < first.size(); ++c)
+        EXPECT_EQ(grid->textMatrix(1, c), first[c]) << c;
+    EXPECT_TRUE(grid->textMatrix(1, 13).startsWith("OLD - ")) << grid->textMatrix(1, 13).toStdString();
+    EXPECT_GT(grid->textMatrix(1, 13).size(), QString("OLD - ").size());
+    EXPECT_EQ(grid->textMatrix(1, 14), " - ");
+    EXPECT_EQ(grid->textMatrix(2, 1), "2");
+    for (int c = 0; c < 15; ++c)
+        EXPECT_EQ(grid->textMatrix(3, c), "") << c;
+
+    // Every row as the collecting read makes it, after its running number.
+    AddressBookFind find;
+    find.by = AddressBookFindBy::BusinessType;
+    find.pickers = {"%", "%", "%", "%"};
+    const auto entries = AddressBook_List(t.db(), find);
+    ASSERT_TRUE(entries.isFound());
+    ASSERT_EQ(entries->size(), 2);
+    for (int r = 0; r < 2; ++r) {
+        const AddressBookRow &e = entries->at(r);
+        const QStringList cells = {QString::number(r + 1), e.code, e.groupName, e.businessType, e.businessName,
+                                   e.personName, e.contactNos, e.email, e.address, e.place, e.state, e.country,
+                                   e.createdByOn, e.updateByOn};
+        for (int c = 0; c < cells.size(); ++c)
+            EXPECT_EQ(grid->textMatrix(r + 1, c + 1), cells[c]) << r << ' ' << c;
+    }
 }
 
 // The whole way through the program: the entry form's search sets the caller

@@ -1,4 +1,5 @@
 #include "../document_list_data.h"
+#include "app/vb_colour.h"
 #include "db/date_text.h"
 #include "queries/list_ancp03_rows.h"
 #include "queries/list_ancp08_rows.h"
@@ -221,6 +222,46 @@ TEST_F(DocumentLists, VouchersListedWithTheirMastersByEveryNarrowing)
               (QStringList{"APPRV||OFFICE RENT|1509.00", "APPRV||POSTAGE|0.50"}));
     EXPECT_EQ(totals(list_apcm01::totalsByBank(t.db(), filter("APCM01"))),
               (QStringList{"APPRV||CANARA BANK|0.50", "APPRV||STATE BANK|1529.00"}));
+}
+
+// The form's read hands over the same cells as the collecting read, each
+// row coloured by its status, and the same totals.
+TEST_F(DocumentLists, VoucherRowsForTheGridCarryTheCollectedCellsAndTheStatusColour)
+{
+    struct Case {
+        QString status;
+        std::optional<quint32> colour;
+    };
+    qint64 number = 0;
+    for (const Case &c : {Case{"APPRV", 0xFFFFC0}, Case{"NC", 0xFFC0FF}, Case{"CNCL", 0x80C0FF}, Case{"PND", {}}}) {
+        SCOPED_TRACE(c.status.toStdString());
+        LedgerDocument voucher{"APCM01", ++number, "2024-03-05 00:00:00", 501, "12.5", c.status};
+        voucher.remarks = "  REMARKS WITH BLANKS  ";
+        addDocument(t, voucher);
+        addDocument(t, {"APCM01", ++number, "2024-03-06 00:00:00", 503, "7", c.status});
+
+        QList<QStringList> cells;
+        QList<QColor> backs;
+        const list_apcm01::Read read = list_apcm01::readInto(t.db(), filter("APCM01", c.status), [&](ListedTextRow &row) {
+            QStringList texts;
+            for (int i = 0; i < row.cells.cellCount(); ++i)
+                texts << row.cells.text(i);
+            cells << texts;
+            backs << row.back;
+        });
+        ASSERT_TRUE(read.outcome.ok) << read.outcome.error.toStdString();
+        const DocumentListRead collected = list_apcm01::rows(t.db(), filter("APCM01", c.status));
+        ASSERT_EQ(cells.size(), 2);
+        ASSERT_EQ(collected.rows.size(), 2);
+        for (int r = 0; r < 2; ++r) {
+            EXPECT_EQ(cells[r], collected.rows[r].cells);
+            EXPECT_EQ(collected.rows[r].status, c.status);
+            EXPECT_EQ(backs[r], c.colour ? vbColour(*c.colour) : QColor());
+        }
+        EXPECT_EQ(cells[1][3], "REMARKS WITH BLANKS");
+        EXPECT_EQ(cells[1][10], "12.50");
+        EXPECT_EQ(totals({read.outcome, read.byBank}), totals(list_apcm01::totalsByBank(t.db(), filter("APCM01", c.status))));
+    }
 }
 
 // The list and its totals come from one read: a voucher that the list leaves
