@@ -36,8 +36,9 @@ frm_AddLogins::frm_AddLogins(AppContext &context, QWidget *parent) : QWidget(par
     setWindowTitle("Manage Logins");
     buildControls();
     Load_EmplLogins();
-    // "Search Record" has no action: the list below shows every login.
-    m_toolbar->hideUnused(4);
+    // "Search Record" has no action: the list below shows every login. Its
+    // caption names no key, so it stays in its place, off, saying so.
+    m_toolbar->setEnabled(4, false, "Not used here: every login is in the list below");
 }
 
 void frm_AddLogins::buildControls()

@@ -69,7 +69,8 @@ TEST_F(LoginsTest, AddDrawsTheIdAndStoresTheScrambledTrimmedPassword)
     t.exec("INSERT INTO MST_COUNTER (CODE, COUNTER) VALUES ('LoginId', 41)");
     open();
     EXPECT_FALSE(form->findChild<QAction *>("Toolbar1_4")->isEnabled());
-    EXPECT_FALSE(form->findChild<QAction *>("Toolbar1_4")->isVisible()) << "nothing ever turns Search Record on";
+    EXPECT_TRUE(form->findChild<QAction *>("Toolbar1_4")->toolTip().contains("every login is in the list below"))
+        << "nothing ever turns Search Record on, and it says so";
     typeNew("clerk", "  pa ss  ", "accounts clerk");
     box("txt_EmplName")->setText("Accounts Clerk ");  // pasted text keeps its case
     press(form.get(), 3);
