@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QPointer>
 #include <QShortcut>
+#include <QTimer>
 #include <QWidget>
 
 namespace {
@@ -74,8 +75,54 @@ void keepEscForOpenLists()
     QCoreApplication::instance()->installEventFilter(filter);
 }
 
+// A form's keys answer while the focus is on the form or one of its fields.
+// A form that locks its fields after a save leaves no field to take the
+// focus, which would then be nowhere: its Esc and function keys would go
+// dead. The form keeps the focus itself then: when its focused field is
+// locked, and when it is active again after a message over it (the fields
+// are often locked while the message is up). Checked once the change settled.
+class FocusKeeper : public QObject {
+public:
+    explicit FocusKeeper(QWidget *form) : QObject(form), m_form(form)
+    {
+        form->installEventFilter(this);
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
+            if (!now && old && m_form->isAncestorOf(old))
+                keepLater();
+        });
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_form && event->type() == QEvent::WindowActivate && m_form->isWindow())
+            keepLater();
+        return false;
+    }
+
+private:
+    void keepLater()
+    {
+        QTimer::singleShot(0, m_form, [form = m_form] {
+            if (!QApplication::focusWidget() && form->isVisible() && form->window()->isActiveWindow())
+                form->setFocus(Qt::OtherFocusReason);
+        });
+    }
+
+    QWidget *m_form;
+};
+
+void keepFocusWithin(QWidget *form)
+{
+    static const char *const kKept = "keepsFocusWithin";
+    if (!qApp || form->property(kKept).toBool())
+        return;
+    form->setProperty(kKept, true);
+    new FocusKeeper(form);
+}
+
 QShortcut *formShortcut(QWidget *form, const QKeySequence &key)
 {
+    keepFocusWithin(form);
     if (key == QKeySequence(Qt::Key_Escape))
         keepEscForOpenLists();
     auto *shortcut = new QShortcut(key, form);

@@ -62,6 +62,38 @@ TEST_F(OffReasonTest, AToolbarButtonOffSaysWhyAfterItsCaption)
     EXPECT_EQ(toolbar->action(3)->toolTip(), "Search Record { F4 }");
 }
 
+// A form that locks its fields after a save takes the focus from the field
+// that had it; its keys must still answer, Esc and the function keys alike.
+TEST_F(OffReasonTest, AFormWhoseFieldsAreAllLockedKeepsItsKeys)
+{
+    QSignalSpy pressed(toolbar->action(2), &QAction::triggered);
+    form.findChild<QLineEdit *>()->setEnabled(false);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), &form);
+    QTest::keyClick(&form, Qt::Key_F6);
+    EXPECT_EQ(pressed.count(), 1);
+}
+
+// The same when the fields are locked while the form's message is up: the
+// form, active again, answers its keys.
+TEST_F(OffReasonTest, AFormLockedBehindItsMessageKeepsItsKeys)
+{
+    QSignalSpy pressed(toolbar->action(2), &QAction::triggered);
+    {
+        QWidget message;
+        message.show();
+        message.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&message));
+        form.findChild<QLineEdit *>()->setEnabled(false);
+    }
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), &form);
+    QTest::keyClick(&form, Qt::Key_F6);
+    EXPECT_EQ(pressed.count(), 1);
+}
+
 TEST_F(OffReasonTest, AnUnusedButtonIsHiddenAndItsKeyDoesNothing)
 {
     QAction *search = toolbar->action(3);
