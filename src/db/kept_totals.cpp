@@ -56,16 +56,26 @@ QString takeRow(const Kept &kept, const QString &row)
         .arg(kept.table, row, match.join(" AND "));
 }
 
+// The names of a table's triggers: on SQLite one for each kind of write, on
+// PostgreSQL one (over its function) for all three.
+enum class Write { Add, Take, Move };
+QString sqliteTrigger(const Kept &kept, Write write)
+{
+    const char *suffix = write == Write::Add ? "_ADD" : (write == Write::Take ? "_TAKE" : "_MOVE");
+    return "TR_" + kept.name + suffix;
+}
+QString postgresTrigger(const Kept &kept) { return "TR_" + kept.name; }
+
 Outcome makeSqliteTriggers(QSqlDatabase db, const Kept &kept)
 {
     const QString table = ledger::kTable;
     const QStringList triggers = {
-        QString("CREATE TRIGGER IF NOT EXISTS TR_%1_ADD AFTER INSERT ON %2 BEGIN %3; END")
-            .arg(kept.name, table, addRow(kept, "NEW")),
-        QString("CREATE TRIGGER IF NOT EXISTS TR_%1_TAKE AFTER DELETE ON %2 BEGIN %3; END")
-            .arg(kept.name, table, takeRow(kept, "OLD")),
-        QString("CREATE TRIGGER IF NOT EXISTS TR_%1_MOVE AFTER UPDATE OF %2 ON %3 BEGIN %4; %5; END")
-            .arg(kept.name, kept.moving, table, takeRow(kept, "OLD"), addRow(kept, "NEW")),
+        QString("CREATE TRIGGER IF NOT EXISTS %1 AFTER INSERT ON %2 BEGIN %3; END")
+            .arg(sqliteTrigger(kept, Write::Add), table, addRow(kept, "NEW")),
+        QString("CREATE TRIGGER IF NOT EXISTS %1 AFTER DELETE ON %2 BEGIN %3; END")
+            .arg(sqliteTrigger(kept, Write::Take), table, takeRow(kept, "OLD")),
+        QString("CREATE TRIGGER IF NOT EXISTS %1 AFTER UPDATE OF %2 ON %3 BEGIN %4; %5; END")
+            .arg(sqliteTrigger(kept, Write::Move), kept.moving, table, takeRow(kept, "OLD"), addRow(kept, "NEW")),
     };
     for (const QString &trigger : triggers)
         if (Outcome made = runDdl(db, trigger); !made)
@@ -91,7 +101,7 @@ Outcome makePostgresTriggers(QSqlDatabase db, const Kept &kept)
 {
     if (Outcome made = runDdl(db, postgresFunction(kept)); !made)
         return made;
-    const QString trigger = "TR_" + kept.name;
+    const QString trigger = postgresTrigger(kept);
     const ReadResult<bool> held =
         sql::readExists(db, "SELECT 1 FROM pg_trigger WHERE tgname = ? AND tgrelid = ?::regclass",
                         {trigger.toLower(), QString(ledger::kTable)});
@@ -177,9 +187,10 @@ Outcome stopKeeping(QSqlDatabase db)
         return Outcome::done();
     const bool postgres = dialect::engineOf(db) == Engine::PostgreSQL;
     for (const Kept *table : everyKept()) {
-        const QStringList triggers = postgres ? QStringList{"TR_" + table->name + " ON " + ledger::kTable}
-                                              : QStringList{"TR_" + table->name + "_ADD", "TR_" + table->name + "_TAKE",
-                                                            "TR_" + table->name + "_MOVE"};
+        const QStringList triggers =
+            postgres ? QStringList{postgresTrigger(*table) + " ON " + ledger::kTable}
+                     : QStringList{sqliteTrigger(*table, Write::Add), sqliteTrigger(*table, Write::Take),
+                                   sqliteTrigger(*table, Write::Move)};
         for (const QString &trigger : triggers)
             if (Outcome dropped = runDdl(db, "DROP TRIGGER IF EXISTS " + trigger); !dropped)
                 return dropped;
