@@ -6,8 +6,8 @@
 //   bench_concurrent_saves [processes] [saves per process]    (default 8 x 500)
 //
 // It also counts the statements that SQLite runs for one document.
-#include "app/registry_kinds.h"
-#include "app/registry_schema.h"
+#include "vanteo/registry_kinds.h"
+#include "vanteo/registry_schema.h"
 #include "db/connection.h"
 #include "db/dialect.h"
 #include "db/ledger.h"

@@ -7,7 +7,7 @@
 // Run a single benchmark per process (--benchmark_filter) for a clean figure
 // of its peak memory.
 #include "app/message_service.h"
-#include "app/registry_schema.h"
+#include "vanteo/registry_schema.h"
 #include "app/vb_grid.h"
 #include "db/sql.h"
 #include "lead_bench_data.h"

@@ -1,7 +1,7 @@
 // Documents saved per second through the ledger API against the same rows
 // written by plain statements, on the embedded database; prints the ratio.
-#include "app/registry_kinds.h"
-#include "app/registry_schema.h"
+#include "vanteo/registry_kinds.h"
+#include "vanteo/registry_schema.h"
 #include "db/connection.h"
 #include "db/counters.h"
 #include "db/dialect.h"

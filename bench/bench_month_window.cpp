@@ -9,7 +9,7 @@
 // On the embedded database by default; on PostgreSQL under
 // scripts/with-postgres (through ODBC, or VANTEO_PG_DRIVER=QPSQL).
 #include "ledger_data.h"
-#include "app/registry_kinds.h"
+#include "vanteo/registry_kinds.h"
 #include "db/code_lists.h"
 #include "invoice/invoice_list.h"
 #include "postings/bank/bank_lists.h"

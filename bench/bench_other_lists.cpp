@@ -8,7 +8,7 @@
 // the way. Run one benchmark per process (--benchmark_filter) for its peak
 // memory.
 #include "app/app_context.h"
-#include "app/registry_schema.h"
+#include "vanteo/registry_schema.h"
 #include "db/code_lists.h"
 #include "db/schema_steps.h"
 #include "db/schema_upgrade.h"

@@ -6,7 +6,7 @@
 // screen painted (goal: within 2x). Embedded database; on PostgreSQL under
 // scripts/with-postgres.
 #include "app/message_service.h"
-#include "app/registry_kinds.h"
+#include "vanteo/registry_kinds.h"
 #include "app/vb_grid.h"
 #include "db/code_lists.h"
 #include "db/dialect.h"

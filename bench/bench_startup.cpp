@@ -11,7 +11,7 @@
 // VANTEO_QUIT_AFTER_LOGON=1 (it ends once the logon has painted). Without a
 // display the windows are painted offscreen.
 #include "app/logon_logic.h"
-#include "app/registry_schema.h"
+#include "vanteo/registry_schema.h"
 #include "db/connection.h"
 #include "db/schema_steps.h"
 #include "db/schema_upgrade.h"

@@ -6,7 +6,7 @@
 // On the embedded database by default; on PostgreSQL when started through
 // scripts/with-postgres (through ODBC, or Qt's own driver with
 // VANTEO_PG_DRIVER=QPSQL).
-#include "app/registry_schema.h"
+#include "vanteo/registry_schema.h"
 #include "db/connection.h"
 #include "db/date_text.h"
 #include "db/dialect.h"

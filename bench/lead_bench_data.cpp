@@ -2,7 +2,7 @@
 #include "bench_store.h"
 #include "fixed_sequence.h"
 #include "raw_engine.h"
-#include "app/registry_schema.h"
+#include "vanteo/registry_schema.h"
 #include "db/connection.h"
 #include "db/dialect.h"
 #include "db/sql.h"

@@ -1,6 +1,6 @@
 #include "ledger_data.h"
 #include "fixed_sequence.h"
-#include "app/registry_schema.h"
+#include "vanteo/registry_schema.h"
 #include "db/dialect.h"
 #include "db/schema_steps.h"
 #include "db/schema_upgrade.h"

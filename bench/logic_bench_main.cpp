@@ -1,6 +1,6 @@
 // The main of the benchmarks that time the logic alone: no windows, and the
 // document kinds registered as the program registers them at its start.
-#include "app/registry_kinds.h"
+#include "vanteo/registry_kinds.h"
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>
 

@@ -13,7 +13,7 @@ class QWidget;
 // button, only while the button is enabled.
 struct ToolButtonDef {
     QString tooltip;          // "Save Record { F3 }"
-    QString text;             // caption shown under the picture, may be empty
+    QString text = {};        // caption shown under the picture, may be empty
     QKeySequence key = {};    // the key that presses it; empty: the one the tooltip names, if any
     bool keyByForm = false;   // the form binds that key itself (it acts even while the button is off)
 };

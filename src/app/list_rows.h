@@ -36,10 +36,10 @@ enum class CellFormat {
 struct ListColumn {
     QString caption;
     int width = 0;        // twips
-    QString empty;        // the text of row 1 in the empty layout
+    QString empty = {};   // the text of row 1 in the empty layout
     CellFormat format = CellFormat::Text;
-    QString field;        // the result column it is filled from
-    QString field2;       // the second part of a stamp, an on-by or a joined cell
+    QString field = {};   // the result column it is filled from
+    QString field2 = {};  // the second part of a stamp, an on-by or a joined cell
 };
 
 // One listed row: the cells from column 1 on, in the columns' order. A null

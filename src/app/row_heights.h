@@ -16,7 +16,7 @@ struct VbRowHeights {
     bool raiseOnly = false;
     // The font the text is measured in, where it is not the grid's own (a
     // list that sizes its rows by a bolder, larger measure than it shows).
-    std::optional<QFont> font;
+    std::optional<QFont> font = {};
 };
 
 // Pixels of a length given in twips, to the nearest pixel (15 twips to one).

@@ -38,12 +38,12 @@ struct Document {
     Write write = Write::FindOrAdd;
     // Optional: completes the rows once the number is known (a description
     // that names the number), before anything is written.
-    std::function<void(qint64 number, QList<Row> &rows)> withNumber;
+    std::function<void(qint64 number, QList<Row> &rows)> withNumber = {};
     // Optional: the save's further writes (write-backs to other documents and
     // checks that must hold when it commits), run after the rows inside the
     // same transaction; a failure stores nothing of the document. Run again
     // when the transaction is retried after a lock.
-    std::function<Outcome(qint64 number)> alsoWrite;
+    std::function<Outcome(qint64 number)> alsoWrite = {};
 };
 
 // Saves the document. A new one (number 0) draws its number from its kind's

@@ -4,9 +4,9 @@
 #include "admin/frm_WebAccess.h"
 #include "admin/menu_catalogue_rows.h"
 #include "admin_fixture.h"
-#include "app/mdi_vanteo.h"
+#include "vanteo/mdi_vanteo.h"
 #include "app/menu_catalogue.h"
-#include "app/registry_forms.h"
+#include "vanteo/registry_forms.h"
 #include "app/vb_grid.h"
 #include <QComboBox>
 #include <QLineEdit>

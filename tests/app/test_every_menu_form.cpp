@@ -1,6 +1,6 @@
-#include "app/mdi_vanteo.h"
+#include "vanteo/mdi_vanteo.h"
 #include "app/menu_catalogue.h"
-#include "app/registry_forms.h"
+#include "vanteo/registry_forms.h"
 #include "support/scripted_messages.h"
 #include "support/test_database.h"
 #include <QMdiSubWindow>

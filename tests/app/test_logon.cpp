@@ -1,6 +1,6 @@
 #include "app/encrypt_text.h"
-#include "app/frm_first_login.h"
-#include "app/frm_logon.h"
+#include "vanteo/frm_first_login.h"
+#include "vanteo/frm_logon.h"
 #include "app/logon_logic.h"
 #include "db/dialect.h"
 #include "support/scripted_messages.h"

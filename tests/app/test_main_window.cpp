@@ -1,4 +1,4 @@
-#include "app/mdi_vanteo.h"
+#include "vanteo/mdi_vanteo.h"
 #include "app/menu_catalogue.h"
 #include "support/scripted_messages.h"
 #include "support/test_database.h"

@@ -1,4 +1,4 @@
-#include "app/registry_schema.h"
+#include "vanteo/registry_schema.h"
 #include "db/document_kinds.h"
 #include "db/ledger.h"
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "app/registry_schema.h"
+#include "vanteo/registry_schema.h"
 #include "db/dialect.h"
 #include "db/schema.h"
 #include "support/test_database.h"

@@ -1,4 +1,4 @@
-#include "app/registry_schema.h"
+#include "vanteo/registry_schema.h"
 #include "db/connection.h"
 #include "db/schema_catalog.h"
 #include "db/schema_steps.h"

@@ -1,4 +1,4 @@
-#include "app/registry_schema.h"
+#include "vanteo/registry_schema.h"
 #include "db/schema_steps.h"
 #include "db/schema_version.h"
 #include <QMap>

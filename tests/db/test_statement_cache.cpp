@@ -1,4 +1,4 @@
-#include "app/registry_schema.h"
+#include "vanteo/registry_schema.h"
 #include "db/ledger.h"
 #include "db/statement_cache.h"
 #include "support/test_database.h"

@@ -1,5 +1,5 @@
-#include "app/mdi_vanteo.h"
-#include "app/registry_forms.h"
+#include "vanteo/mdi_vanteo.h"
+#include "vanteo/registry_forms.h"
 #include "app/vb_grid.h"
 #include "masters/colour_picker.h"
 #include "masters/frm_CBPTSTATUS.h"

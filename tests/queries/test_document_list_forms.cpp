@@ -1,4 +1,4 @@
-#include "app/registry_forms.h"
+#include "vanteo/registry_forms.h"
 #include "app/vb_colour.h"
 #include "document_list_data.h"
 #include "queries/frm_LstANCP03.h"

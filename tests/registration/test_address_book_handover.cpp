@@ -1,6 +1,6 @@
 #include "address_book_fixture.h"
-#include "app/mdi_vanteo.h"
-#include "app/registry_forms.h"
+#include "vanteo/mdi_vanteo.h"
+#include "vanteo/registry_forms.h"
 #include "masters/frm_SearchGroupMeet.h"
 #include "registration/address_book_find.h"
 #include "registration/frm_AddressBook.h"

@@ -1,8 +1,8 @@
 #include "address_book_fixture.h"
 #include "admin/secret_box.h"
 #include "admin/smtp_settings.h"
-#include "app/mdi_vanteo.h"
-#include "app/registry_forms.h"
+#include "vanteo/mdi_vanteo.h"
+#include "vanteo/registry_forms.h"
 #include "registration/frm_SendBulkEmail.h"
 #include "support/mail_test_server.h"
 #include <QJsonObject>

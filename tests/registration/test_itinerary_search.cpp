@@ -1,4 +1,4 @@
-#include "app/registry_forms.h"
+#include "vanteo/registry_forms.h"
 #include "app/vb_colour.h"
 #include "itinerary_fixture.h"
 #include "registration/frm_Itinerary_Header.h"

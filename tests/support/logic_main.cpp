@@ -1,4 +1,4 @@
-#include "app/registry_kinds.h"
+#include "vanteo/registry_kinds.h"
 #include <QCoreApplication>
 #include "support/test_shard.h"
 #include <gtest/gtest.h>

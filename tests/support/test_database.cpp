@@ -1,5 +1,5 @@
 #include "support/test_database.h"
-#include "app/registry_schema.h"
+#include "vanteo/registry_schema.h"
 #include "db/schema_steps.h"
 #include "db/schema_version.h"
 #include "db/sql.h"

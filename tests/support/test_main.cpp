@@ -1,5 +1,5 @@
-#include "app/registry_forms.h"
-#include "app/registry_kinds.h"
+#include "vanteo/registry_forms.h"
+#include "vanteo/registry_kinds.h"
 #include <QApplication>
 #include "support/test_shard.h"
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "app/mdi_vanteo.h"
-#include "app/registry_forms.h"
+#include "vanteo/mdi_vanteo.h"
+#include "vanteo/registry_forms.h"
 #include "app/vb_colour.h"
 #include "postings/bank/frm_LstBankPostings.h"
 #include "postings/bank/frm_LstFTCB01.h"

@@ -1,4 +1,4 @@
-#include "app/mdi_vanteo.h"
+#include "vanteo/mdi_vanteo.h"
 #include "app/caption_buddies.h"
 #include "app/form_mnemonics.h"
 #include "app/menu_catalogue.h"

@@ -1,4 +1,4 @@
-#include "app/registry_forms.h"
+#include "vanteo/registry_forms.h"
 #include "admin/admin_form_registry.h"
 #include "booking/booking_child_openers.h"
 #include "booking/booking_form_registry.h"

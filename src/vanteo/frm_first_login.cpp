@@ -1,4 +1,4 @@
-#include "app/frm_first_login.h"
+#include "vanteo/frm_first_login.h"
 #include "app/key_filters.h"
 #include "app/logon_logic.h"
 #include "app/message_service.h"

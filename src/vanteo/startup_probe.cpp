@@ -1,4 +1,4 @@
-#include "app/startup_probe.h"
+#include "vanteo/startup_probe.h"
 #include <QCoreApplication>
 #include <QEvent>
 #include <QTimer>

@@ -1,7 +1,7 @@
-#include "app/app_start.h"
-#include "app/registry_forms.h"
-#include "app/registry_kinds.h"
-#include "app/registry_schema.h"
+#include "vanteo/app_start.h"
+#include "vanteo/registry_forms.h"
+#include "vanteo/registry_kinds.h"
+#include "vanteo/registry_schema.h"
 #include <QApplication>
 
 int main(int argc, char **argv)

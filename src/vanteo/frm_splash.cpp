@@ -1,4 +1,4 @@
-#include "app/frm_splash.h"
+#include "vanteo/frm_splash.h"
 #include <QGuiApplication>
 #include <QLinearGradient>
 #include <QPainter>

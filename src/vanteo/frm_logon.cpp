@@ -1,4 +1,4 @@
-#include "app/frm_logon.h"
+#include "vanteo/frm_logon.h"
 #include "app/busy_cursor.h"
 #include "app/key_filters.h"
 #include "app/logon_logic.h"

@@ -1,4 +1,4 @@
-#include "app/registry_kinds.h"
+#include "vanteo/registry_kinds.h"
 #include "booking/booking_kind.h"
 #include "booking/followup/followup_kinds.h"
 #include "db/document_kinds.h"

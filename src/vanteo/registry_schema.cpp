@@ -1,4 +1,4 @@
-#include "app/registry_schema.h"
+#include "vanteo/registry_schema.h"
 #include "admin/admin_registry.h"
 #include "booking/booking_kind.h"
 #include "booking/followup/followup_kinds.h"
