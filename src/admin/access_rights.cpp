@@ -1,4 +1,5 @@
 #include "admin/access_rights.h"
+#include "db/query.h"
 #include "db/sql_reads.h"
 #include "db/transaction.h"
 #include <QSqlQuery>
@@ -59,11 +60,10 @@ Outcome save(QSqlDatabase db, qint64 loginId, const QList<Right> &rights)
         return Outcome::failed(transaction.error());
     if (Outcome result = sql::run(db, "DELETE FROM M_TBL_MENUSHOW WHERE LOGIN_ID = ?", {loginId}); !result)
         return result;
-    QSqlQuery insert(db);
+    sql::Query insert(db);
     for (const Right &right : rights) {
         const QString show = right.show.trimmed();
-        if (Outcome result = sql::run(insert,
-                                      "INSERT INTO M_TBL_MENUSHOW (LOGIN_ID, MENU_ID, SHOW_MENU, MENU_DISP) "
+        if (Outcome result = insert.run("INSERT INTO M_TBL_MENUSHOW (LOGIN_ID, MENU_ID, SHOW_MENU, MENU_DISP) "
                                       "VALUES (?, ?, ?, ?)",
                                       {loginId, right.menuId, show, menuDisp(show)});
             !result)

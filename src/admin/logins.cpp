@@ -1,5 +1,6 @@
 #include "admin/logins.h"
 #include "app/encrypt_text.h"
+#include "db/query.h"
 #include "db/counters.h"
 #include "db/field_limits.h"
 #include "db/foundation_columns.h"
@@ -57,10 +58,8 @@ ReadResult<QList<ListedLogin>> list(QSqlDatabase db)
 {
     using Result = ReadResult<QList<ListedLogin>>;
     QList<ListedLogin> rows;
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    if (const Outcome ran = sql::run(
-            query, "SELECT LOGIN_ID, USER_NAME, USER_PASSWORD, FULL_NAME, Module_For, USER_DESIGNATION, LAST_LOGIN, "
+    sql::Query query(db);
+    if (const Outcome ran = query.run("SELECT LOGIN_ID, USER_NAME, USER_PASSWORD, FULL_NAME, Module_For, USER_DESIGNATION, LAST_LOGIN, "
                    "Last_LoginTime FROM MST_LOGINDETAILS ORDER BY FULL_NAME");
         !ran)
         return Result::failed(ran);
@@ -76,7 +75,7 @@ ReadResult<QList<ListedLogin>> list(QSqlDatabase db)
         row.loginTime = timeText(query.value(7));
         rows << row;
     }
-    if (const Outcome ended = sql::fetchEnd(query); !ended)
+    if (const Outcome ended = query.end(); !ended)
         return Result::failed(ended);
     return Result::found(rows);
 }
@@ -84,13 +83,12 @@ ReadResult<QList<ListedLogin>> list(QSqlDatabase db)
 QStringList departments(QSqlDatabase db, Outcome *outcome)
 {
     QStringList names;
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    Outcome read = sql::run(query, "SELECT Dept_Name FROM Mst_Tbl_Department ORDER BY Dept_Name");
+    sql::Query query(db);
+    Outcome read = query.run("SELECT Dept_Name FROM Mst_Tbl_Department ORDER BY Dept_Name");
     while (read && query.next())
         names << query.value(0).toString();
     if (read)
-        read = sql::fetchEnd(query);
+        read = query.end();
     if (outcome)
         *outcome = read;
     return read ? names : QStringList();
@@ -143,9 +141,8 @@ Outcome change(QSqlDatabase db, qint64 id, const Entry &entry)
         return Outcome::failed(refused.message);
     QVariantList values = storedValues(entry);
     values << id;
-    QSqlQuery query(db);
-    const Outcome result = sql::run(query,
-                                    "UPDATE MST_LOGINDETAILS SET USER_NAME = ?, USER_PASSWORD = ?, FULL_NAME = ?, "
+    sql::Query query(db);
+    const Outcome result = query.run("UPDATE MST_LOGINDETAILS SET USER_NAME = ?, USER_PASSWORD = ?, FULL_NAME = ?, "
                                     "Module_For = ?, USER_DESIGNATION = ? WHERE LOGIN_ID = ?",
                                     values);
     if (result && query.numRowsAffected() == 0)

@@ -1,5 +1,6 @@
 #include "admin/menu_catalogue_rows.h"
 #include "app/menu_catalogue.h"
+#include "db/query.h"
 #include "db/sql.h"
 #include "db/transaction.h"
 #include <QHash>
@@ -33,13 +34,12 @@ Outcome fillEmptyMenuCatalogue(QSqlDatabase db)
     Transaction transaction(db);
     if (!transaction.started())
         return Outcome::failed(transaction.error());
-    QSqlQuery insert(db);
+    sql::Query insert(db);
     for (int i = 0; i < items.size(); ++i) {
         const MenuItemDef *top = &items[i];
         while (!top->parent.isEmpty() && byName.contains(top->parent))
             top = byName.value(top->parent);
-        if (Outcome added = sql::run(insert,
-                                     "INSERT INTO M_TBL_MENUDETAILS (MENU_ID, GROUP_ID, GROUP_NAME, Menu_Name, "
+        if (Outcome added = insert.run("INSERT INTO M_TBL_MENUDETAILS (MENU_ID, GROUP_ID, GROUP_NAME, Menu_Name, "
                                      "MENU_CAPTION) VALUES (?, ?, ?, ?, ?)",
                                      {i + 1, groupOf.value(top->name), plainCaption(top->caption), items[i].name,
                                       plainCaption(items[i].caption)});

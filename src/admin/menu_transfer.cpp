@@ -1,4 +1,5 @@
 #include "admin/menu_transfer.h"
+#include "db/query.h"
 #include "db/sql_reads.h"
 #include "db/field_limits.h"
 #include "db/foundation_columns.h"
@@ -62,16 +63,15 @@ Outcome probeTable(QSqlDatabase file)
 
 Outcome readCatalogue(QSqlDatabase db, QList<Entry> &entries)
 {
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    if (Outcome read = sql::run(query, "SELECT MENU_ID, GROUP_ID, GROUP_NAME, Menu_Name, MENU_CAPTION FROM "
+    sql::Query query(db);
+    if (Outcome read = query.run("SELECT MENU_ID, GROUP_ID, GROUP_NAME, Menu_Name, MENU_CAPTION FROM "
                                        "M_TBL_MENUDETAILS");
         !read)
         return read;
     while (query.next())
         entries << Entry{query.value(0).toLongLong(), query.value(1).toLongLong(), query.value(2).toString(),
                          query.value(3).toString(), query.value(4).toString()};
-    return sql::fetchEnd(query);
+    return query.end();
 }
 
 // The entry's texts as they are stored (trimmed), within their columns.
@@ -91,9 +91,8 @@ Outcome checkTexts(const Entry &entry)
 // texts that the catalogue's columns hold.
 Outcome readFileRows(QSqlDatabase file, QList<Entry> &entries)
 {
-    QSqlQuery query(file);
-    query.setForwardOnly(true);
-    if (Outcome read = sql::run(query, "SELECT " + kFileColumns + " FROM M_TBL_MENUDETAILS"); !read)
+    sql::Query query(file);
+    if (Outcome read = query.run("SELECT " + kFileColumns + " FROM M_TBL_MENUDETAILS"); !read)
         return read;
     while (query.next()) {
         bool menuOk = false, groupOk = false;
@@ -107,7 +106,7 @@ Outcome readFileRows(QSqlDatabase file, QList<Entry> &entries)
         if (Outcome storable = checkTexts(entries.last()); !storable)
             return storable;
     }
-    return sql::fetchEnd(query);
+    return query.end();
 }
 
 QString entryText(const Entry &entry)
@@ -129,12 +128,11 @@ Outcome writeCopy(const QString &copy, const QList<Entry> &entries, const Progre
             return Outcome::failed(transaction.error());
         if (Outcome cleared = sql::run(db, "DELETE FROM M_Tbl_MenuDetails"); !cleared)
             return cleared;
-        QSqlQuery insert(db);
+        sql::Query insert(db);
         for (const Entry &entry : entries) {
             if (progress)
                 progress(entryText(entry));
-            if (Outcome added = sql::run(insert,
-                                         "INSERT INTO M_TBL_MENUDETAILS (" + kFileColumns + ") VALUES (?, ?, ?, ?, ?)",
+            if (Outcome added = insert.run("INSERT INTO M_TBL_MENUDETAILS (" + kFileColumns + ") VALUES (?, ?, ?, ?, ?)",
                                          {entry.menuId, entry.groupId, entry.groupName, entry.menuName, entry.caption});
                 !added)
                 return added;
@@ -214,7 +212,7 @@ Imported importFrom(QSqlDatabase db, const QString &path, const Progress &progre
         result.outcome = Outcome::failed(transaction.error());
         return result;
     }
-    QSqlQuery write(db);
+    sql::Query write(db);
     for (const Entry &entry : entries) {
         Outcome read;
         const bool known = sql::scalar(db, "SELECT 1 FROM M_TBL_MENUDETAILS WHERE MENU_ID = ? AND GROUP_ID = ?",
@@ -226,12 +224,10 @@ Imported importFrom(QSqlDatabase db, const QString &path, const Progress &progre
         }
         const QVariantList values{entry.groupName.trimmed(), entry.menuName.trimmed(), entry.caption.trimmed(),
                                   entry.menuId, entry.groupId};
-        result.outcome = known ? sql::run(write,
-                                          "UPDATE M_TBL_MENUDETAILS SET GROUP_NAME = ?, Menu_Name = ?, MENU_CAPTION = ? "
+        result.outcome = known ? write.run("UPDATE M_TBL_MENUDETAILS SET GROUP_NAME = ?, Menu_Name = ?, MENU_CAPTION = ? "
                                           "WHERE MENU_ID = ? AND GROUP_ID = ?",
                                           values)
-                               : sql::run(write,
-                                          "INSERT INTO M_TBL_MENUDETAILS (GROUP_NAME, Menu_Name, MENU_CAPTION, MENU_ID, "
+                               : write.run("INSERT INTO M_TBL_MENUDETAILS (GROUP_NAME, Menu_Name, MENU_CAPTION, MENU_ID, "
                                           "GROUP_ID) VALUES (?, ?, ?, ?, ?)",
                                           values);
         if (!result.outcome)
@@ -240,22 +236,20 @@ Imported importFrom(QSqlDatabase db, const QString &path, const Progress &progre
 
     QList<qint64> logins;
     {
-        QSqlQuery query(db);
-        query.setForwardOnly(true);
-        if (result.outcome = sql::run(query, "SELECT DISTINCT LOGIN_ID FROM M_TBL_MENUSHOW WHERE LOGIN_ID IS NOT NULL "
+        sql::Query query(db);
+        if (result.outcome = query.run("SELECT DISTINCT LOGIN_ID FROM M_TBL_MENUSHOW WHERE LOGIN_ID IS NOT NULL "
                                              "ORDER BY LOGIN_ID");
             !result.outcome)
             return result;
         while (query.next())
             logins << query.value(0).toLongLong();
-        if (result.outcome = sql::fetchEnd(query); !result.outcome)
+        if (result.outcome = query.end(); !result.outcome)
             return result;
     }
     for (const qint64 login : logins) {
         if (progress)
             progress("SETTING MENU ACCESS FOR MEMBERS  ....\nLOGIN ID : " + QString::number(login));
-        result.outcome = sql::run(write,
-                                  "INSERT INTO M_TBL_MENUSHOW (LOGIN_ID, MENU_ID, SHOW_MENU, MENU_DISP) "
+        result.outcome = write.run("INSERT INTO M_TBL_MENUSHOW (LOGIN_ID, MENU_ID, SHOW_MENU, MENU_DISP) "
                                   "SELECT DISTINCT CAST(? AS BIGINT), D.MENU_ID, 'Y', '.Enabled=TRUE' FROM M_TBL_MENUDETAILS D "
                                   "WHERE NOT EXISTS (SELECT 1 FROM M_TBL_MENUSHOW S WHERE S.LOGIN_ID = ? "
                                   "AND S.MENU_ID = D.MENU_ID)",

@@ -1,6 +1,7 @@
 #include "admin/party_web_password.h"
 #include "admin/admin_columns.h"
 #include "app/encrypt_text.h"
+#include "db/query.h"
 #include "db/dialect.h"
 #include "db/sql.h"
 #include <QSqlQuery>
@@ -31,9 +32,8 @@ QString lastChange(QSqlDatabase db, const QString &partyCode)
     qint64 code = 0;
     if (!partyNumber(partyCode, code))
         return {};
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    if (!sql::run(query, "SELECT PASSWD_UPDBY, PASSWD_UPDON FROM M_TBL_PARTY WHERE PARTY_CODE = ?", {code}) ||
+    sql::Query query(db);
+    if (!query.run("SELECT PASSWD_UPDBY, PASSWD_UPDON FROM M_TBL_PARTY WHERE PARTY_CODE = ?", {code}) ||
         !query.next())
         return {};
     const QDateTime when = dialect::dateTimeFrom(query.value(1));
@@ -60,9 +60,8 @@ Outcome save(QSqlDatabase db, const QString &partyCode, const QString &scrambled
     qint64 code = 0;
     if (!partyNumber(partyCode, code))
         return Outcome::failed("The party code '" + partyCode.trimmed() + "' is not a number; nothing was saved.");
-    QSqlQuery query(db);
-    const Outcome result = sql::run(query,
-                                    "UPDATE M_TBL_PARTY SET PARTY_PASSWORD = ?, PASSWD_UPDBY = ?, PASSWD_UPDON = " +
+    sql::Query query(db);
+    const Outcome result = query.run("UPDATE M_TBL_PARTY SET PARTY_PASSWORD = ?, PASSWD_UPDBY = ?, PASSWD_UPDON = " +
                                         dialect::serverNow(db) + " WHERE PARTY_CODE = ?",
                                     {scrambled, user.trimmed(), code});
     if (result && query.numRowsAffected() == 0)

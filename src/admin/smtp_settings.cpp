@@ -1,5 +1,6 @@
 #include "admin/smtp_settings.h"
 #include "admin/admin_columns.h"
+#include "db/query.h"
 #include "db/field_limits.h"
 #include "db/sql.h"
 #include "db/sql_reads.h"
@@ -21,13 +22,12 @@ struct FirstRow {
 FirstRow firstRow(QSqlDatabase db)
 {
     FirstRow row;
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    row.outcome = sql::run(query, "SELECT " + kColumns + " FROM M_TBL_EMAIL");
+    sql::Query query(db);
+    row.outcome = query.run("SELECT " + kColumns + " FROM M_TBL_EMAIL");
     if (!row.outcome)
         return row;
     if (!query.next()) {
-        row.outcome = sql::fetchEnd(query);
+        row.outcome = query.end();
         return row;
     }
     row.found = true;

@@ -1,4 +1,5 @@
 #include "admin/web_access.h"
+#include "db/query.h"
 #include "db/sql_reads.h"
 #include <QSqlQuery>
 
@@ -18,9 +19,9 @@ ReadResult<Shown> find(QSqlDatabase db, const QString &typedId)
 
 Outcome save(QSqlDatabase db, qint64 loginId, const QString &flag)
 {
-    QSqlQuery query(db);
+    sql::Query query(db);
     const Outcome result =
-        sql::run(query, "UPDATE MST_LOGINDETAILS SET Web_Access = ? WHERE LOGIN_ID = ?", {flag.trimmed(), loginId});
+        query.run("UPDATE MST_LOGINDETAILS SET Web_Access = ? WHERE LOGIN_ID = ?", {flag.trimmed(), loginId});
     if (result && query.numRowsAffected() == 0)
         return Outcome::failed(QString("The login %1 no longer exists; nothing was saved.").arg(loginId));
     return result;

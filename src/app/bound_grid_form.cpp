@@ -70,7 +70,7 @@ bool sameField(const QString &a, const QString &b) { return a.compare(b, Qt::Cas
 // ---------------------------------------------------------------- model
 
 BoundGridModel::BoundGridModel(const BoundGridConfig &config, QObject *parent, QSqlDatabase db)
-    : QSqlTableModel(parent, db), m_config(config)
+    : SteppedTableModel(parent, db), m_config(config)
 {
     // The driver quotes the table name; PostgreSQL keeps unquoted names in small letters.
     setTable(dialect::engineOf(db) == Engine::PostgreSQL ? config.table.toLower() : config.table);
@@ -162,7 +162,7 @@ bool BoundGridModel::insertRowIntoTable(const QSqlRecord &values)
 {
     if (refusesValues(values))
         return false;
-    return QSqlTableModel::insertRowIntoTable(values);
+    return SteppedTableModel::insertRowIntoTable(values);
 }
 
 bool BoundGridModel::updateRowInTable(int row, const QSqlRecord &values)
@@ -180,7 +180,7 @@ bool BoundGridModel::updateRowInTable(int row, const QSqlRecord &values)
             return false;
         }
     }
-    return QSqlTableModel::updateRowInTable(row, values);
+    return SteppedTableModel::updateRowInTable(row, values);
 }
 
 bool BoundGridModel::deleteRowFromTable(int row)
@@ -190,7 +190,7 @@ bool BoundGridModel::deleteRowFromTable(int row)
                                QSqlError::StatementError));
         return false;
     }
-    return QSqlTableModel::deleteRowFromTable(row);
+    return SteppedTableModel::deleteRowFromTable(row);
 }
 
 // ---------------------------------------------------------------- form
@@ -293,7 +293,6 @@ void BoundGridForm::buildFoot()
 
 bool BoundGridForm::reload()
 {
-    reopenIfLost(m_context.db);
     if (!m_model->select())
         return false;
     while (m_model->canFetchMore())
@@ -351,7 +350,6 @@ bool BoundGridForm::submitPending()
     commitEditor();
     if (!m_model->isDirty())
         return true;
-    reopenIfLost(m_context.db);
     if (m_model->submitAll())
         return true;
     reportError(m_model->lastError());

@@ -2,9 +2,9 @@
 #include "app/app_context.h"
 #include "app/key_filters.h"
 #include "db/outcome.h"
+#include "db/table_model.h"
 #include <QDialog>
 #include <QSqlRecord>
-#include <QSqlTableModel>
 #include <QStringList>
 #include <functional>
 #include <optional>
@@ -49,7 +49,7 @@ struct BoundGridConfig {
 
 // The table model behind the grid: writes a row when the user leaves it and
 // refuses, with a message, to change or delete locked fields and rows.
-class BoundGridModel : public QSqlTableModel {
+class BoundGridModel : public SteppedTableModel {
     Q_OBJECT
 public:
     BoundGridModel(const BoundGridConfig &config, QObject *parent, QSqlDatabase db);

@@ -1,5 +1,6 @@
 #include "app/logon_logic.h"
 #include "app/encrypt_text.h"
+#include "db/query.h"
 #include "db/counters.h"
 #include "db/dialect.h"
 #include "db/field_limits.h"
@@ -36,15 +37,14 @@ FieldProblem checkFirstLoginTexts(const FirstLogin &entry)
 LocationRead readLocationName(QSqlDatabase db)
 {
     LocationRead read;
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    if (!sql::run(query, "SELECT LOC_NAME FROM MST_LOCATIONDETAILS")) {
+    sql::Query query(db);
+    if (!query.run("SELECT LOC_NAME FROM MST_LOCATIONDETAILS")) {
         read.ok = false;
         return read;
     }
     if (query.next())
         read.name = query.value(0).toString().trimmed();
-    else if (!sql::fetchEnd(query))
+    else if (!query.end())
         read.ok = false;
     return read;
 }
@@ -73,14 +73,12 @@ bool login(QSqlDatabase db, const QString &userName, const QString &password, co
     // A NUL would cut the compared text short on PostgreSQL: such a password matches nothing.
     if (holdsControlCharacter(userName) || scrambled.contains(QChar(0)))
         return false;
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    const Outcome ran = sql::run(query,
-                                 "SELECT LOGIN_ID, FULL_NAME, CONSULTANT_CODE FROM MST_LOGINDETAILS "
+    sql::Query query(db);
+    const Outcome ran = query.run("SELECT LOGIN_ID, FULL_NAME, CONSULTANT_CODE FROM MST_LOGINDETAILS "
                                  "WHERE " + kSameUserName + " AND USER_PASSWORD = ?",
                                  {userName.trimmed(), scrambled});
     if (!ran || !query.next()) {
-        if (const Outcome failed = ran ? sql::fetchEnd(query) : ran; !failed && readError)
+        if (const Outcome failed = ran ? query.end() : ran; !failed && readError)
             *readError = failed.error;
         return false;
     }

@@ -1,6 +1,7 @@
 #include "booking/booking_accounts.h"
 #include "booking/booking_kind.h"
 #include "booking/grid_frame.h"
+#include "db/query.h"
 #include "db/ledger.h"
 #include "db/sql.h"
 #include "db/sql_reads.h"
@@ -26,9 +27,8 @@ using RowReader = std::function<QStringList(const QSqlQuery &)>;
 ReadResult<DocumentList> readList(QSqlDatabase db, const QString &statement, const QVariantList &values,
                                   const RowReader &read, int amountColumn = -1)
 {
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    if (const Outcome run = sql::run(query, statement, values); !run)
+    sql::Query query(db);
+    if (const Outcome run = query.run(statement, values); !run)
         return ReadResult<DocumentList>::failed(run);
     DocumentList list;
     while (query.next()) {
@@ -39,7 +39,7 @@ ReadResult<DocumentList> readList(QSqlDatabase db, const QString &statement, con
                     list.total = *sum;
     }
     // A read that ends on an error ends the fill; what was read is not shown as whole.
-    if (const Outcome ended = sql::fetchEnd(query); !ended)
+    if (const Outcome ended = query.end(); !ended)
         return ReadResult<DocumentList>::failed(ended);
     return ReadResult<DocumentList>::found(list);
 }
@@ -95,9 +95,8 @@ ReadResult<Money> balance(QSqlDatabase db, const CodeList &ledgerCodes, qint64 b
 {
     if (ledgerCodes.codes.isEmpty() || bookingNo <= 0)
         return ReadResult<Money>::found(Money());
-    QSqlQuery query(db);
-    const Outcome run = sql::run(query,
-                                 "SELECT " + Money::roundedSumSql("DB_AMT") + ", " + Money::roundedSumSql("CR_AMT") +
+    sql::Query query(db);
+    const Outcome run = query.run("SELECT " + Money::roundedSumSql("DB_AMT") + ", " + Money::roundedSumSql("CR_AMT") +
                                      " FROM M_TBL_TRANSACTION WHERE " + ledgerCodes.inCondition("DOC_CODE") +
                                      " AND IN_DOCCODE = ? AND IN_DOCNO = ? AND PARTY_CODE = ? AND DOC_STATUS = ?",
                                  ledgerCodes.values() + QVariantList{QString(booking_db::kCode), bookingNo,
@@ -105,7 +104,7 @@ ReadResult<Money> balance(QSqlDatabase db, const CodeList &ledgerCodes, qint64 b
     if (!run)
         return ReadResult<Money>::failed(run);
     if (!query.next()) {
-        if (const Outcome ended = sql::fetchEnd(query); !ended)
+        if (const Outcome ended = query.end(); !ended)
             return ReadResult<Money>::failed(ended);
         return ReadResult<Money>::found(Money());
     }
@@ -145,10 +144,8 @@ ReadResult<GridRows> outstanding(QSqlDatabase db, const CodeList &ledgerCodes, q
 
 ReadResult<ReceivedPaid> receivedPaid(QSqlDatabase db, qint64 bookingNo)
 {
-    QSqlQuery query(db);
-    const Outcome run = sql::run(
-        query,
-        "SELECT " + Money::roundedSumSql("CASE WHEN a.DOC_CODE = ? THEN a.DB_AMT END") + ", " +
+    sql::Query query(db);
+    const Outcome run = query.run("SELECT " + Money::roundedSumSql("CASE WHEN a.DOC_CODE = ? THEN a.DB_AMT END") + ", " +
             Money::roundedSumSql("CASE WHEN a.DOC_CODE = ? THEN a.CR_AMT END") +
             " FROM M_TBL_TRANSACTION a WHERE a.DOC_CODE IN (?, ?) AND a.IN_DOCCODE = ? AND a.IN_DOCNO = ? AND "
             "a.DOC_STATUS = ?",
@@ -160,7 +157,7 @@ ReadResult<ReceivedPaid> receivedPaid(QSqlDatabase db, qint64 bookingNo)
     if (query.next()) {
         figures.received = sumOf(query.value(0)).value_or(Money());
         figures.paid = sumOf(query.value(1)).value_or(Money());
-    } else if (const Outcome ended = sql::fetchEnd(query); !ended) {
+    } else if (const Outcome ended = query.end(); !ended) {
         return ReadResult<ReceivedPaid>::failed(ended);
     }
     return ReadResult<ReceivedPaid>::found(figures);

@@ -3,6 +3,7 @@
 #include "booking/booking_kind.h"
 #include "booking/booking_save.h"
 #include "booking/grid_frame.h"
+#include "db/query.h"
 #include "db/ledger.h"
 #include "db/sql.h"
 #include "db/sql_reads.h"
@@ -37,10 +38,8 @@ ReadResult<BookingToCancel> readBookingToCancel(QSqlDatabase db, const QString &
     const std::optional<qint64> number = wholeNumber(typedNumber.trimmed());
     if (!number)
         return ReadResult<BookingToCancel>::notFound();
-    QSqlQuery query(db);
-    const Outcome run = sql::run(
-        query,
-        "SELECT a.DOC_NO, a.DOC_DATE, a.PARTY_CODE, a.LEAD_NO, a.FILENO, a.QUOTATION_NO, a.NOOF_PAX, a.NOOF_CHILD, "
+    sql::Query query(db);
+    const Outcome run = query.run("SELECT a.DOC_NO, a.DOC_DATE, a.PARTY_CODE, a.LEAD_NO, a.FILENO, a.QUOTATION_NO, a.NOOF_PAX, a.NOOF_CHILD, "
         "a.START_DT, a.END_DT, a.TOUR_DAYS, a.TOTAL_AMOUNT, a.MARKUP_ON, a.COMM_PER, a.COMM_AMOUNT, a.TAX_PER, "
         "a.TAX_AMT, a.GRAND_TOTAL, a.DOC_STATUS, a.CREATED_BY, a.CREATED_ON, a.CNCL_BY, a.CNCL_ON, a.REASON_CNCL, "
         "b.PARTY_NAME, c.DOC_DATE AS LEAD_DT, d.CONSULTANT_NAME, e.DOC_DATE AS QUOT_DT, f.ITN_NAME "
@@ -91,9 +90,8 @@ ReadResult<BookingToCancel> readBookingToCancel(QSqlDatabase db, const QString &
 
 ReadResult<GridRows> approvedDocuments(QSqlDatabase db, qint64 bookingNo)
 {
-    QSqlQuery query(db);
-    const Outcome run = sql::run(query,
-                                 QString("SELECT DOC_CODE, DOC_NO, GRAND_TOTAL") + kApprovedDocumentsWhere +
+    sql::Query query(db);
+    const Outcome run = query.run(QString("SELECT DOC_CODE, DOC_NO, GRAND_TOTAL") + kApprovedDocumentsWhere +
                                      " ORDER BY DOC_CODE, DOC_NO",
                                  approvedDocumentsValues(bookingNo));
     if (!run)
@@ -101,7 +99,7 @@ ReadResult<GridRows> approvedDocuments(QSqlDatabase db, qint64 bookingNo)
     GridRows rows;
     while (query.next())
         rows << QStringList{QString(), QString(), grid_frame::text(query.value(0)), grid_frame::text(query.value(1)), grid_frame::amount(query.value(2))};
-    if (const Outcome ended = sql::fetchEnd(query); !ended)
+    if (const Outcome ended = query.end(); !ended)
         return ReadResult<GridRows>::failed(ended);
     return rows.isEmpty() ? ReadResult<GridRows>::notFound() : ReadResult<GridRows>::found(rows);
 }
@@ -155,9 +153,8 @@ Outcome Booking_Cancel(QSqlDatabase db, const BookingToCancel &shown, const QStr
             return locking.outcome();
         if (!locking.isFound())
             return Outcome::failed(Booking_NoLockingStatusText());
-        QSqlQuery lead(db);
-        const Outcome stepped = sql::run(lead,
-                                         "UPDATE M_TBL_TRANSACTION SET LEADSTATUS_CODE = ? WHERE DOC_CODE = ? AND DOC_NO = ?",
+        sql::Query lead(db);
+        const Outcome stepped = lead.run("UPDATE M_TBL_TRANSACTION SET LEADSTATUS_CODE = ? WHERE DOC_CODE = ? AND DOC_NO = ?",
                                          {locking.value() - 1, QString(booking_db::kLeadCode), shown.leadNo});
         if (stepped && lead.numRowsAffected() == 0)
             return Outcome::failed(QString("LEAD NO : %1 WAS NOT FOUND, NOTHING WAS CANCELLED ....").arg(shown.leadNo));

@@ -2,6 +2,7 @@
 #include "app/query_cells.h"
 #include "app/number_text.h"
 #include "booking/booking_kind.h"
+#include "db/query.h"
 #include "db/dialect.h"
 #include "db/ledger.h"
 #include "db/sql.h"
@@ -38,13 +39,12 @@ std::optional<qint64> count(const QSqlQuery &q, const char *column)
 }
 
 // Runs a read of one row: failed with the database's text, else whether a row came.
-ReadResult<bool> firstRow(QSqlQuery &q, const QString &statement, const QVariantList &values)
+ReadResult<bool> firstRow(sql::Query &q, const QString &statement, const QVariantList &values)
 {
-    q.setForwardOnly(true);
-    const Outcome read = sql::run(q, statement, values);
+    const Outcome read = q.run(statement, values);
     if (!read)
         return ReadResult<bool>::failed(read);
-    return q.next() ? ReadResult<bool>::found(true) : sql::missingRow<bool>(q);
+    return q.next() ? ReadResult<bool>::found(true) : sql::missingRow<bool>(q.row());
 }
 
 } // namespace
@@ -54,7 +54,7 @@ ReadResult<BillParty> readBillParty(const QSqlDatabase &db, const QString &typed
     const std::optional<qint64> code = wholeNumber(typedCode.trimmed());
     if (!code)
         return ReadResult<BillParty>::notFound();
-    QSqlQuery q(db);
+    sql::Query q(db);
     const ReadResult<bool> row = firstRow(
         q,
         "SELECT P.PARTY_NAME, P.PARTY_ADDRESS, P.EMAIL_ADD, P.MOBILE_NOS, P.GSTIN_NO, S.STATE_NAME, S.STATE_CODE2 "
@@ -72,7 +72,7 @@ ReadResult<BookingLead> readBookingLead(const QSqlDatabase &db, const QString &t
     const std::optional<qint64> number = wholeNumber(typedNumber.trimmed());
     if (!number)
         return ReadResult<BookingLead>::notFound();
-    QSqlQuery q(db);
+    sql::Query q(db);
     const ReadResult<bool> row = firstRow(
         q,
         "SELECT T.DOC_DATE, T.FILENO, T.PARTY_CODE, C.CONSULTANT_NAME, P.BUSINESS_RELTYPE FROM M_TBL_TRANSACTION T "
@@ -92,7 +92,7 @@ ReadResult<qint64> readLiveBooking(const QSqlDatabase &db, const QString &typedQ
     const std::optional<qint64> quotation = wholeNumber(typedQuotation.trimmed());
     if (!quotation)
         return ReadResult<qint64>::notFound();
-    QSqlQuery q(db);
+    sql::Query q(db);
     const ReadResult<bool> row =
         firstRow(q,
                  "SELECT DOC_NO FROM M_TBL_TRANSACTION WHERE DOC_CODE = ? AND QUOTATION_NO = ? "
@@ -117,7 +117,7 @@ ReadResult<BookingQuotation> readBookingQuotation(const QSqlDatabase &db, const 
     const std::optional<qint64> number = wholeNumber(typedQuotation.trimmed());
     if (!lead || !number)
         return ReadResult<BookingQuotation>::notFound();
-    QSqlQuery q(db);
+    sql::Query q(db);
     const ReadResult<bool> row = firstRow(
         q,
         "SELECT Q.DOC_DATE, Q.NOOF_ADULT, Q.NOOF_CHILDREN, Q.JOURNEY_STRTDT, Q.JOURNEY_ENDDT, Q.TOTAL_AMOUNT, "

@@ -1,5 +1,6 @@
 #include "booking/booking_quotation_grids.h"
 #include "app/money.h"
+#include "db/query.h"
 #include "db/sql.h"
 #include "db/sql_reads.h"
 #include <QSqlQuery>
@@ -19,14 +20,13 @@ template <typename Row>
 ReadResult<QList<Row>> readRows(const QSqlDatabase &db, const QString &statement, const QVariantList &values,
                                 const std::function<Row(const QSqlQuery &, int)> &row)
 {
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    if (const Outcome read = sql::run(query, statement, values); !read)
+    sql::Query query(db);
+    if (const Outcome read = query.run(statement, values); !read)
         return ReadResult<QList<Row>>::failed(read);
     QList<Row> rows;
     while (query.next())
         rows << row(query, int(rows.size()) + 1);
-    if (const Outcome ended = sql::fetchEnd(query); !ended)
+    if (const Outcome ended = query.end(); !ended)
         return ReadResult<QList<Row>>::failed(ended);
     return ReadResult<QList<Row>>::found(rows);
 }

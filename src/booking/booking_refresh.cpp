@@ -3,6 +3,7 @@
 #include "booking/booking_kind.h"
 #include "booking/booking_lookups.h"
 #include "booking/booking_record.h"
+#include "db/query.h"
 #include "db/dialect.h"
 #include "db/ledger.h"
 #include "db/sql.h"
@@ -46,10 +47,8 @@ Outcome writeBooking(QSqlDatabase db, const Writes &w, bool *written)
 {
     const BookingQuotation &q = w.q;
     const Money grandTotal = q.grandTotal.amount();
-    QSqlQuery query(db);
-    const Outcome run = sql::run(
-        query,
-        "UPDATE M_TBL_TRANSACTION SET DOC_DESC = ?, TOURIST_NAME = ?, TOURIST_MOBNO = ?, TOURIST_EMAIL = ?, "
+    sql::Query query(db);
+    const Outcome run = query.run("UPDATE M_TBL_TRANSACTION SET DOC_DESC = ?, TOURIST_NAME = ?, TOURIST_MOBNO = ?, TOURIST_EMAIL = ?, "
         "BOOKED_BY = ?, START_DT = ?, END_DT = ?, TOUR_DAYS = ?, NOOF_PAX = ?, NOOF_CHILD = ?, TOTAL_AMOUNT = ?, "
         "MARKUP_ON = ?, COMM_PER = ?, COMM_AMOUNT = ?, TAX_PER = ?, TAX_AMT = ?, GRAND_TOTAL = ?, DB_AMT = ?, "
         "CR_AMT = ?, AMT_INWORDS = ?, UPDATE_BY = ?, UPDATE_ON = ? WHERE DOC_CODE = ? AND DOC_NO = ? AND "
@@ -160,10 +159,8 @@ Outcome writeShownBooking(QSqlDatabase db, const BookingSaveInput &in, const QSt
 {
     const BookingQuotation &q = *in.quotation;
     const Money grandTotal = q.grandTotal.amount();
-    QSqlQuery query(db);
-    const Outcome run = sql::run(
-        query,
-        "UPDATE M_TBL_TRANSACTION SET DOC_DESC = ?, TOURIST_NAME = ?, TOURIST_MOBNO = ?, TOURIST_EMAIL = ?, "
+    sql::Query query(db);
+    const Outcome run = query.run("UPDATE M_TBL_TRANSACTION SET DOC_DESC = ?, TOURIST_NAME = ?, TOURIST_MOBNO = ?, TOURIST_EMAIL = ?, "
         "TOURIST_PAN = ?, TOURIST_AADHAR = ?, TOURIST_PASSPORT = ?, TOURIST_DRVLICENSE = ?, BOOKED_BY = ?, "
         "START_DT = ?, END_DT = ?, TOUR_DAYS = ?, NOOF_PAX = ?, NOOF_CHILD = ?, TOTAL_AMOUNT = ?, MARKUP_ON = ?, "
         "COMM_PER = ?, COMM_AMOUNT = ?, TAX_PER = ?, TAX_AMT = ?, GRAND_TOTAL = ?, DB_AMT = ?, CR_AMT = ?, "

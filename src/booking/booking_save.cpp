@@ -3,6 +3,7 @@
 #include "app/number_text.h"
 #include "booking/booking_kind.h"
 #include "booking/booking_record.h"
+#include "db/query.h"
 #include "db/dialect.h"
 #include "db/ledger.h"
 #include "db/sql.h"
@@ -26,8 +27,8 @@ Money grandTotalOf(const BookingSaveInput &in)
 // Runs an update that must find its row.
 Outcome updateOne(QSqlDatabase db, const QString &statement, const QVariantList &values, const QString &missing)
 {
-    QSqlQuery query(db);
-    if (const Outcome run = sql::run(query, statement, values); !run)
+    sql::Query query(db);
+    if (const Outcome run = query.run(statement, values); !run)
         return run;
     return query.numRowsAffected() > 0 ? Outcome::done() : Outcome::failed(missing);
 }

@@ -2,6 +2,7 @@
 #include "app/number_text.h"
 #include "booking/booking_kind.h"
 #include "booking/grid_frame.h"
+#include "db/query.h"
 #include "db/dialect.h"
 #include "db/sql.h"
 #include "db/sql_reads.h"
@@ -86,9 +87,8 @@ ReadResult<GridRows> Booking_Search(QSqlDatabase db, const BookingSearchFilter &
         "a.CREATED_ON, a.UPDATE_BY, a.UPDATE_ON, a.CNCL_BY, a.CNCL_ON FROM M_TBL_TRANSACTION a "
         "INNER JOIN M_TBL_PARTY b ON a.PARTY_CODE = b.PARTY_CODE WHERE a.DOC_CODE = ? AND " +
         dateColumn + " >= ? AND " + dateColumn + " <= ?" + condition + " ORDER BY a.DOC_DATE DESC, a.DOC_NO DESC";
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    if (const Outcome run = sql::run(query, statement, values); !run)
+    sql::Query query(db);
+    if (const Outcome run = query.run(statement, values); !run)
         return ReadResult<GridRows>::failed(run);
     using namespace grid_frame;
     GridRows rows;
@@ -112,7 +112,7 @@ ReadResult<GridRows> Booking_Search(QSqlDatabase db, const BookingSearchFilter &
                             createdBy(query.value(15), query.value(16)),
                             createdBy(query.value(17), query.value(18))};
     }
-    if (const Outcome ended = sql::fetchEnd(query); !ended)
+    if (const Outcome ended = query.end(); !ended)
         return ReadResult<GridRows>::failed(ended);
     return rows.isEmpty() ? ReadResult<GridRows>::notFound() : ReadResult<GridRows>::found(rows);
 }

@@ -1,4 +1,5 @@
 #include "db/code_lists.h"
+#include "db/query.h"
 #include "db/sql_reads.h"
 #include <QRegularExpression>
 #include <QSet>
@@ -19,14 +20,13 @@ QString unquote(const QString &item)
 QSet<QString> documentCodes(QSqlDatabase db, Outcome &outcome)
 {
     QSet<QString> codes;
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    outcome = sql::run(query, "SELECT DOC_CODE FROM MST_DOCUMENTCODES");
+    sql::Query query(db);
+    outcome = query.run("SELECT DOC_CODE FROM MST_DOCUMENTCODES");
     if (!outcome)
         return codes;
     while (query.next())
         codes.insert(query.value(0).toString().trimmed());
-    outcome = sql::fetchEnd(query);
+    outcome = query.end();
     return codes;
 }
 
@@ -84,14 +84,13 @@ CodeList checkCodeList(QSqlDatabase db, const QString &storedText)
 
 CodeList readCodeList(QSqlDatabase db, const QString &key)
 {
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
+    sql::Query query(db);
     CodeList list;
-    list.outcome = sql::run(query, "SELECT CODE_LIST FROM M_TBL_CODES WHERE CODE = ?", {key});
+    list.outcome = query.run("SELECT CODE_LIST FROM M_TBL_CODES WHERE CODE = ?", {key});
     if (!list.outcome)
         return list;
     if (!query.next()) {
-        list.outcome = sql::fetchEnd(query);
+        list.outcome = query.end();
         return list;
     }
     return checkCodeList(db, query.value(0).toString().trimmed());

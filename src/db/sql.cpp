@@ -1,5 +1,5 @@
 #include "db/sql.h"
-#include "db/reconnect.h"
+#include "db/query.h"
 
 namespace sql {
 
@@ -18,24 +18,19 @@ Outcome run(QSqlQuery &query, const QString &statement, const QVariantList &valu
 
 Outcome run(const QSqlDatabase &db, const QString &statement, const QVariantList &values)
 {
-    if (const Outcome reopened = reopenIfLost(db); !reopened)
-        return reopened;
-    QSqlQuery query(db);
-    return run(query, statement, values);
+    Query query(db);
+    return query.run(statement, values);
 }
 
 QVariant scalar(const QSqlDatabase &db, const QString &statement, const QVariantList &values,
                 Outcome *outcome)
 {
-    Outcome result = reopenIfLost(db);
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    if (result)
-        result = run(query, statement, values);
+    Query query(db);
+    Outcome result = query.run(statement, values);
     const bool row = result && query.next();
     // A fetch that failed is a failure, not an empty answer.
-    if (result && !row && query.lastError().type() != QSqlError::NoError)
-        result = failure(query);
+    if (result && !row)
+        result = query.end();
     if (outcome)
         *outcome = result;
     return row ? query.value(0) : QVariant();

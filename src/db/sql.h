@@ -6,14 +6,16 @@
 #include <QSqlQuery>
 #include <QVariantList>
 
-// Runs one statement with every value bound as a parameter. The forms that
-// take the connection begin a step, where a lost server connection is opened
-// again first (db/reconnect.h); the form on a query runs within a step.
+// Runs one statement with every value bound as a parameter, as a sql::Query
+// (db/query.h) runs it: a lost server connection is opened again first.
 namespace sql {
 
-// Prepares and executes; on failure the outcome carries the database's message.
-Outcome run(QSqlQuery &query, const QString &statement, const QVariantList &values = {});
+// Runs a statement that returns no rows the caller reads.
 Outcome run(const QSqlDatabase &db, const QString &statement, const QVariantList &values = {});
+
+// Prepares and executes on a query already made, within the database layer
+// only: it opens no lost connection again (sql::Query::run does, then calls it).
+Outcome run(QSqlQuery &query, const QString &statement, const QVariantList &values = {});
 
 // First column of the first row, or an invalid QVariant when there is no row.
 QVariant scalar(const QSqlDatabase &db, const QString &statement, const QVariantList &values = {},

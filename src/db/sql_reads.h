@@ -1,14 +1,13 @@
 #pragma once
+#include "db/query.h"
 #include "db/read_result.h"
-#include "db/reconnect.h"
 #include "db/sql.h"
 #include <QList>
 #include <type_traits>
 
 // Reads that answer found, not found or failed (db/read_result.h). A read
 // whose statement, or one of whose fetches, fails is a failure with the
-// database's text, never an empty answer. Each read begins a step: a lost
-// server connection is opened again first (db/reconnect.h).
+// database's text, never an empty answer. Each read runs as a sql::Query.
 namespace sql {
 
 // Whether the rows of a query ran out (next() answered false) because of an
@@ -37,15 +36,12 @@ template <typename RowOf>
 auto readOne(const QSqlDatabase &db, const QString &statement, const QVariantList &values, RowOf rowOf)
 {
     using Row = std::decay_t<std::invoke_result_t<RowOf, const QSqlQuery &>>;
-    if (const Outcome reopened = reopenIfLost(db); !reopened)
-        return ReadResult<Row>::failed(reopened);
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    if (const Outcome ran = run(query, statement, values); !ran)
+    Query query(db);
+    if (const Outcome ran = query.run(statement, values); !ran)
         return ReadResult<Row>::failed(ran);
     if (!query.next())
-        return missingRow<Row>(query);
-    return ReadResult<Row>::found(rowOf(std::as_const(query)));
+        return missingRow<Row>(query.row());
+    return ReadResult<Row>::found(rowOf(query.row()));
 }
 
 // Every row, each turned into a record by `rowOf(query)`. Found (perhaps
@@ -54,16 +50,13 @@ template <typename RowOf>
 auto readList(const QSqlDatabase &db, const QString &statement, const QVariantList &values, RowOf rowOf)
 {
     using Row = std::decay_t<std::invoke_result_t<RowOf, const QSqlQuery &>>;
-    if (const Outcome reopened = reopenIfLost(db); !reopened)
-        return ReadResult<QList<Row>>::failed(reopened);
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    if (const Outcome ran = run(query, statement, values); !ran)
+    Query query(db);
+    if (const Outcome ran = query.run(statement, values); !ran)
         return ReadResult<QList<Row>>::failed(ran);
     QList<Row> rows;
     while (query.next())
-        rows.append(rowOf(std::as_const(query)));
-    if (const Outcome ended = fetchEnd(query); !ended)
+        rows.append(rowOf(query.row()));
+    if (const Outcome ended = query.end(); !ended)
         return ReadResult<QList<Row>>::failed(ended);
     return ReadResult<QList<Row>>::found(rows);
 }

@@ -1,6 +1,7 @@
 #include "invoice/invoice_booking.h"
 #include "app/query_cells.h"
 #include "app/number_text.h"
+#include "db/query.h"
 #include "db/date_text.h"
 #include "db/dialect.h"
 #include "db/sql.h"
@@ -33,10 +34,8 @@ ReadResult<InvoiceBooking> Invoice_ReadBooking(QSqlDatabase db, const QString &n
     const std::optional<qint64> number = wholeNumber(numberText.trimmed());
     if (!number)
         return ReadResult<InvoiceBooking>::notFound();
-    QSqlQuery q(db);
-    const Outcome read = sql::run(
-        q,
-        "SELECT T.DOC_NO, T.DOC_DATE, T.PARTY_CODE, T.QUOTATION_NO, T.LEAD_NO, T.BOOKED_BY, P.PARTY_NAME, "
+    sql::Query q(db);
+    const Outcome read = q.run("SELECT T.DOC_NO, T.DOC_DATE, T.PARTY_CODE, T.QUOTATION_NO, T.LEAD_NO, T.BOOKED_BY, P.PARTY_NAME, "
         "P.PARTY_ALIASNAME, P.GSTIN_NO, P.PARTY_ADDRESS, S.STATE_NAME, S.STATE_CODE2 FROM M_TBL_TRANSACTION T "
         "INNER JOIN M_TBL_PARTY P ON P.PARTY_CODE = T.PARTY_CODE "
         "INNER JOIN M_TBL_CSP_STATE S ON S.STATE_CODE = P.STATE_CODE "
@@ -45,7 +44,7 @@ ReadResult<InvoiceBooking> Invoice_ReadBooking(QSqlDatabase db, const QString &n
     if (!read)
         return ReadResult<InvoiceBooking>::failed(read);
     if (!q.next())
-        return sql::missingRow<InvoiceBooking>(q);
+        return sql::missingRow<InvoiceBooking>(q.row());
     InvoiceBooking b;
     b.number = *number;
     b.date = dialect::dateFrom(q.value("DOC_DATE"));
@@ -79,9 +78,8 @@ ReadResult<BookingInvoiceFigures> Invoice_BookingFigures(QSqlDatabase db, qint64
         return ReadResult<BookingInvoiceFigures>::failed(advance.error());
     figures.advance = *advance;
 
-    QSqlQuery q(db);
-    const Outcome worth = sql::run(q,
-                                   "SELECT Q.TAXIBLE_AMT, Q.TAX_AMOUNT FROM M_TBL_TRANSACTION T "
+    sql::Query q(db);
+    const Outcome worth = q.run("SELECT Q.TAXIBLE_AMT, Q.TAX_AMOUNT FROM M_TBL_TRANSACTION T "
                                    "INNER JOIN M_TBL_QUOTATION Q ON Q.DOC_CODE = ? AND Q.DOC_NO = T.QUOTATION_NO "
                                    "WHERE T.DOC_CODE = ? AND T.DOC_NO = ?",
                                    {QString(invoice_db::kQuotationCode), QString(invoice_db::kBookingCode), booking});
@@ -94,7 +92,7 @@ ReadResult<BookingInvoiceFigures> Invoice_BookingFigures(QSqlDatabase db, qint64
         if (!sum)
             return ReadResult<BookingInvoiceFigures>::failed("THE QUOTATION'S AMOUNTS ARE NO NUMBERS ....");
         figures.worth = *sum;
-    } else if (const Outcome ended = sql::fetchEnd(q); !ended) {
+    } else if (const Outcome ended = q.end(); !ended) {
         return ReadResult<BookingInvoiceFigures>::failed(ended);
     }
 

@@ -2,6 +2,7 @@
 #include "app/query_cells.h"
 #include "app/money.h"
 #include "app/number_text.h"
+#include "db/query.h"
 #include "db/ledger.h"
 #include "db/sql.h"
 #include "db/sql_reads.h"
@@ -18,10 +19,8 @@ ReadResult<InvoiceCancelView> Invoice_CancelView(QSqlDatabase db, const QString 
     const std::optional<qint64> number = wholeNumber(numberText.trimmed());
     if (!number)
         return Result::notFound();
-    QSqlQuery q(db);
-    const Outcome read = sql::run(
-        q,
-        "SELECT T.DOC_DATE, T.IN_DOCNO, T.IN_DOCDATE, P.PARTY_NAME, T.PARTY_CODE, T.QUOTATION_NO, T.LEAD_NO, "
+    sql::Query q(db);
+    const Outcome read = q.run("SELECT T.DOC_DATE, T.IN_DOCNO, T.IN_DOCDATE, P.PARTY_NAME, T.PARTY_CODE, T.QUOTATION_NO, T.LEAD_NO, "
         "T.TOTAL_AMOUNT, T.DISC_AMT, T.TAXIBLE_AMT, T.CGST_AMT, T.SGST_AMT, T.IGST_AMT, T.GRAND_TOTAL, T.ADV_AMOUNT, "
         "T.BALANCE_AMT, T.CREATED_BY, T.CREATED_ON, T.CNCL_BY, T.CNCL_ON, T.DOC_STATUS FROM M_TBL_TRANSACTION T "
         "INNER JOIN M_TBL_PARTY P ON P.PARTY_CODE = T.PARTY_CODE WHERE T.DOC_CODE = ? AND T.DOC_NO = ?",
@@ -29,7 +28,7 @@ ReadResult<InvoiceCancelView> Invoice_CancelView(QSqlDatabase db, const QString 
     if (!read)
         return Result::failed(read);
     if (!q.next())
-        return sql::missingRow<InvoiceCancelView>(q);
+        return sql::missingRow<InvoiceCancelView>(q.row());
     InvoiceCancelView v;
     v.number = *number;
     v.date = cellText(q, "DOC_DATE");

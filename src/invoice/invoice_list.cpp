@@ -3,6 +3,7 @@
 #include "app/listing_query.h"
 #include "app/money_text.h"
 #include "app/number_text.h"
+#include "db/query.h"
 #include "db/date_text.h"
 #include "db/row_cursor.h"
 #include "db/sql.h"
@@ -162,14 +163,13 @@ ReadResult<QList<InvoiceListRow>> Invoice_List(QSqlDatabase db, const InvoiceLis
     const std::optional<QString> statement = listStatement(query, values);
     if (!statement)
         return Result::found({});
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (const Outcome read = sql::run(q, *statement, values); !read)
+    sql::Query q(db);
+    if (const Outcome read = q.run(*statement, values); !read)
         return Result::failed(read);
     QList<InvoiceListRow> rows;
     while (q.next())
         rows.append(rowFrom(q));
-    if (const Outcome ended = sql::fetchEnd(q); !ended)
+    if (const Outcome ended = q.end(); !ended)
         return Result::failed(ended);
     return Result::found(rows);
 }
@@ -217,11 +217,11 @@ ReadResult<QString> Invoice_PartyName(QSqlDatabase db, const QString &code)
     const std::optional<qint64> number = wholeNumber(code.trimmed());
     if (!number)
         return ReadResult<QString>::notFound();
-    QSqlQuery q(db);
-    if (const Outcome read = sql::run(q, "SELECT PARTY_NAME FROM M_TBL_PARTY WHERE PARTY_CODE = ?", {*number}); !read)
+    sql::Query q(db);
+    if (const Outcome read = q.run("SELECT PARTY_NAME FROM M_TBL_PARTY WHERE PARTY_CODE = ?", {*number}); !read)
         return ReadResult<QString>::failed(read);
     if (!q.next())
-        return sql::missingRow<QString>(q);
+        return sql::missingRow<QString>(q.row());
     return ReadResult<QString>::found(q.value(0).toString().trimmed());
 }
 
@@ -232,15 +232,14 @@ ReadResult<RefreshedBalance> Invoice_RefreshBalance(QSqlDatabase db, qint64 numb
     bool found = false;
     const Outcome written = inWriteTransaction(db, [&] {
         found = false;
-        QSqlQuery q(db);
-        if (Outcome read = sql::run(q,
-                                    "SELECT IN_DOCNO, GRAND_TOTAL, DOC_STATUS FROM M_TBL_TRANSACTION WHERE DOC_CODE = ? "
+        sql::Query q(db);
+        if (Outcome read = q.run("SELECT IN_DOCNO, GRAND_TOTAL, DOC_STATUS FROM M_TBL_TRANSACTION WHERE DOC_CODE = ? "
                                     "AND DOC_NO = ?",
                                     {QString(invoice_db::kTaxCode), number});
             !read)
             return read;
         if (!q.next())
-            return sql::fetchEnd(q);
+            return q.end();
         found = true;
         const qint64 booking = q.value(0).toLongLong();
         const Money grand = Money::fromValue(q.value(1)).value_or(Money());

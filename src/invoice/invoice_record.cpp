@@ -1,5 +1,6 @@
 #include "invoice/invoice_record.h"
 #include "app/money.h"
+#include "db/query.h"
 #include "db/date_text.h"
 #include "db/dialect.h"
 #include "db/ledger.h"
@@ -104,9 +105,8 @@ Outcome lineRows(const InvoiceRecord &r, const InvoiceCodes &codes, QList<ledger
 // save commits) and tells whether the booking is still approved.
 Outcome holdBooking(QSqlDatabase db, qint64 booking)
 {
-    QSqlQuery q(db);
-    const Outcome held = sql::run(q,
-                                  "UPDATE M_TBL_TRANSACTION SET DOC_STATUS = DOC_STATUS WHERE DOC_CODE = ? AND "
+    sql::Query q(db);
+    const Outcome held = q.run("UPDATE M_TBL_TRANSACTION SET DOC_STATUS = DOC_STATUS WHERE DOC_CODE = ? AND "
                                   "DOC_NO = ? AND DOC_STATUS = ?",
                                   {QString(invoice_db::kBookingCode), booking, QString("APPRV")});
     if (!held)

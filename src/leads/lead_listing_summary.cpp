@@ -1,4 +1,5 @@
 #include "leads/lead_listing_summary.h"
+#include "db/query.h"
 #include "db/sql_reads.h"
 #include "leads/lead_list.h"
 #include <QHash>
@@ -43,9 +44,8 @@ using Master = QHash<qint64, MasterRow>;
 // the name.
 Outcome readMaster(const QSqlDatabase &db, const QString &table, const QStringList &columns, Master &master)
 {
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    if (const Outcome ran = sql::run(query, "SELECT " + columns.join(", ") + " FROM " + table + " ORDER BY " + columns.at(1));
+    sql::Query query(db);
+    if (const Outcome ran = query.run("SELECT " + columns.join(", ") + " FROM " + table + " ORDER BY " + columns.at(1));
         !ran)
         return ran;
     qint64 rank = 0;
@@ -61,20 +61,19 @@ Outcome readMaster(const QSqlDatabase &db, const QString &table, const QStringLi
         row.rank = rank;
         master.insert(query.value(0).toLongLong(), row);
     }
-    return sql::fetchEnd(query);
+    return query.end();
 }
 
 // The place of each party business relation in the engine's order.
 Outcome readRelations(const QSqlDatabase &db, QHash<QString, qint64> &ranks)
 {
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    if (const Outcome ran = sql::run(query, "SELECT DISTINCT BUSINESS_RELTYPE FROM M_TBL_PARTY ORDER BY BUSINESS_RELTYPE");
+    sql::Query query(db);
+    if (const Outcome ran = query.run("SELECT DISTINCT BUSINESS_RELTYPE FROM M_TBL_PARTY ORDER BY BUSINESS_RELTYPE");
         !ran)
         return ran;
     while (query.next())
         ranks.insert(textKey(query.value(0)), ranks.size() + 1);
-    return sql::fetchEnd(query);
+    return query.end();
 }
 
 // The masters that name what the leads' codes point to.

@@ -1,4 +1,5 @@
 #include "masters/place_master.h"
+#include "db/query.h"
 #include "db/sql_reads.h"
 #include "db/field_limits.h"
 #include "masters/masters_columns.h"
@@ -85,9 +86,8 @@ Outcome Place_Save(QSqlDatabase db, MasterKey &key, const PlaceRecord &record, c
         key.isNew = !added;
         return added;
     }
-    QSqlQuery query(db);
-    Outcome written = sql::run(query,
-                               "UPDATE M_TBL_CSP_PLACE SET PLACE_NAME = ?, UPDATE_BY = ?, UPDATE_ON = ? "
+    sql::Query query(db);
+    Outcome written = query.run("UPDATE M_TBL_CSP_PLACE SET PLACE_NAME = ?, UPDATE_BY = ?, UPDATE_ON = ? "
                                "WHERE COUNTRY_CODE = ? AND STATE_CODE = ? AND PLACE_CODE = ?",
                                {record.name.trimmed(), userFullName, now, record.countryCode, record.stateCode, key.code});
     if (written && query.numRowsAffected() == 0)

@@ -1,4 +1,5 @@
 #include "masters/state_master.h"
+#include "db/query.h"
 #include "db/field_limits.h"
 #include "masters/masters_columns.h"
 #include "masters/record_stamps.h"
@@ -98,9 +99,8 @@ Outcome State_Save(QSqlDatabase db, MasterKey &key, const StateRecord &record, c
                            {record.countryCode, key.code, record.name.trimmed(), record.taxCode.trimmed(), def,
                             userFullName, now, userFullName, now});
     } else {
-        QSqlQuery query(db);
-        written = sql::run(query,
-                           "UPDATE M_TBL_CSP_STATE SET STATE_NAME = ?, STATE_CODE2 = ?, STATE_DEF = ?, UPDATE_BY = ?, "
+        sql::Query query(db);
+        written = query.run("UPDATE M_TBL_CSP_STATE SET STATE_NAME = ?, STATE_CODE2 = ?, STATE_DEF = ?, UPDATE_BY = ?, "
                            "UPDATE_ON = ? WHERE COUNTRY_CODE = ? AND STATE_CODE = ?",
                            {record.name.trimmed(), record.taxCode.trimmed(), def, userFullName, now,
                             record.countryCode, key.code});

@@ -1,4 +1,5 @@
 #include "platform/desktop_db.h"
+#include "db/query.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -102,11 +103,8 @@ CompactResult compactInto(const QString &path, const QString &temp)
     FileConnection source(path);
     if (!source.isOpen())
         return sqlFailure(kStepCompact, source.error());
-    QSqlQuery vacuum(source.db());
-    if (!vacuum.prepare(QStringLiteral("VACUUM INTO ?")))
-        return sqlFailure(kStepCompact, vacuum.lastError());
-    vacuum.addBindValue(temp);
-    if (!vacuum.exec())
+    sql::Query vacuum(source.db());
+    if (!vacuum.run(QStringLiteral("VACUUM INTO ?"), {temp}))
         return sqlFailure(kStepCompact, vacuum.lastError());
     return succeeded();
 }
@@ -116,8 +114,8 @@ CompactResult checkCopy(const QString &temp)
     FileConnection copy(temp);
     if (!copy.isOpen())
         return sqlFailure(kStepCompact, copy.error());
-    QSqlQuery check(copy.db());
-    if (!check.exec(QStringLiteral("PRAGMA integrity_check")))
+    sql::Query check(copy.db());
+    if (!check.run(QStringLiteral("PRAGMA integrity_check")))
         return sqlFailure(kStepCompact, check.lastError());
     const QString verdict = check.next() ? check.value(0).toString() : QString();
     if (verdict != QLatin1String("ok"))

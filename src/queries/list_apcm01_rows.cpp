@@ -2,6 +2,7 @@
 #include "app/list_rows.h"
 #include "app/money_text.h"
 #include "app/vb_colour.h"
+#include "db/query.h"
 #include "db/date_text.h"
 #include "db/row_cursor.h"
 #include "db/sql.h"
@@ -262,15 +263,14 @@ ReadResult<QStringList> accountCodes(QSqlDatabase db, const QString &docCode)
 
 ReadResult<QString> accountDescription(QSqlDatabase db, const QString &docCode, const QString &accCode)
 {
-    QSqlQuery query(db);
-    if (const Outcome ran = sql::run(query,
-                                     "SELECT ACCOUNT_DESC FROM M_TBL_DOCUMENTACCOUNT_COMB WHERE DOC_CODE = ? AND "
+    sql::Query query(db);
+    if (const Outcome ran = query.run("SELECT ACCOUNT_DESC FROM M_TBL_DOCUMENTACCOUNT_COMB WHERE DOC_CODE = ? AND "
                                      "ACC_CODE = ?",
                                      {docCode, trimBlanks(accCode)});
         !ran)
         return ReadResult<QString>::failed(ran);
     if (!query.next())
-        return sql::missingRow<QString>(query);
+        return sql::missingRow<QString>(query.row());
     return ReadResult<QString>::found(text(query, 0));
 }
 

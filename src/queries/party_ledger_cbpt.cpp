@@ -1,4 +1,5 @@
 #include "queries/party_ledger_cbpt.h"
+#include "db/query.h"
 #include "db/ledger.h"
 #include "db/sql_reads.h"
 
@@ -26,9 +27,8 @@ PartyBookingLedger PartyLedgerCbpt_Load(QSqlDatabase db, const CodeList &codes, 
             .arg(db_, cr_, codes.inCondition("T.DOC_CODE"));
     const QVariantList values = codes.values() + QVariantList{QString(kBooking), *party, QString(ledger::kApproved),
                                                               QString(kBooking), QString(ledger::kApproved)};
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    if (const Outcome ran = sql::run(query, statement, values); !ran) {
+    sql::Query query(db);
+    if (const Outcome ran = query.run(statement, values); !ran) {
         ledger.lines.error = ran.error;
         return ledger;
     }
@@ -50,7 +50,7 @@ PartyBookingLedger PartyLedgerCbpt_Load(QSqlDatabase db, const CodeList &codes, 
         credit = credit.plus(line.credit).value_or(credit);
         ledger.lines.rows.append(line);
     }
-    if (const Outcome ended = sql::fetchEnd(query); !ended)
+    if (const Outcome ended = query.end(); !ended)
         ledger.lines.error = ended.error;
     ledger.total = {debit, credit, debit.minus(credit).value_or(Money())};
     return ledger;

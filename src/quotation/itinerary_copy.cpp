@@ -1,5 +1,6 @@
 #include "quotation/itinerary_copy.h"
 #include "app/query_cells.h"
+#include "db/query.h"
 #include "db/dialect.h"
 #include "db/sql_reads.h"
 #include "db/transaction.h"
@@ -57,15 +58,14 @@ Outcome copyNote(QSqlDatabase db, qint64 itineraryNo, qint64 quotationNo, const 
         !looked || present)
         return looked;
 
-    QSqlQuery master(db);
-    if (const Outcome read = sql::run(master,
-                                      "SELECT ITN_DOCNO, ITN_NOTE_CODE, ITN_NOTE FROM M_TBL_ITINERARY_NOTES "
+    sql::Query master(db);
+    if (const Outcome read = master.run("SELECT ITN_DOCNO, ITN_NOTE_CODE, ITN_NOTE FROM M_TBL_ITINERARY_NOTES "
                                       "WHERE ITN_NOTE_CODE = ? AND ITN_DOCNO = ?",
                                       {code, itineraryNo});
         !read)
         return read;
     if (!master.next())
-        return sql::fetchEnd(master);
+        return master.end();
     const QVariantList values = {master.value("ITN_DOCNO").toLongLong(), quotationNo,
                                  cellText(master, "ITN_NOTE_CODE"),
                                  trimSpaces(master.value("ITN_NOTE").toString())};

@@ -1,5 +1,6 @@
 #include "quotation/quotation_lead_lookup.h"
 #include "app/number_text.h"
+#include "db/query.h"
 #include "db/dialect.h"
 #include "db/sql_reads.h"
 #include "quotation/quotation_grids.h"
@@ -48,11 +49,8 @@ ReadResult<QuotationLead> readQuotationLead(const QSqlDatabase &db, const QStrin
     const std::optional<qint64> number = wholeNumber(leadNumber);
     if (!number)
         return ReadResult<QuotationLead>::notFound();
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    const Outcome read = sql::run(
-        q,
-        "SELECT T.DOC_DATE, T.FILENO, T.PARTY_CODE, T.CONSULTANT_CODE, T.DOC_DESC, T.TOURIST_NAME, "
+    sql::Query q(db);
+    const Outcome read = q.run("SELECT T.DOC_DATE, T.FILENO, T.PARTY_CODE, T.CONSULTANT_CODE, T.DOC_DESC, T.TOURIST_NAME, "
         "T.TOURIST_MOBNO, T.TOURIST_EMAIL, T.BOOKED_BY, T.NOOF_PAX, T.NOOF_CHILD, T.CHILD_AGES, T.START_DT, "
         "T.END_DT, T.TOUR_DAYS, T.CONSUTLTANT_RESPONSETXT, T.CREATED_BY, T.CREATED_ON, T.UPDATE_BY, T.UPDATE_ON, "
         "P.PARTY_NAME, P.MOBILE_NOS, P.EMAIL_ADD, P.BUSINESS_RELTYPE, LT.LEAD_TYPE, S.LEAD_STATUS, "
@@ -68,7 +66,7 @@ ReadResult<QuotationLead> readQuotationLead(const QSqlDatabase &db, const QStrin
     if (!read)
         return ReadResult<QuotationLead>::failed(read);
     if (!q.next()) {
-        if (const Outcome ended = sql::fetchEnd(q); !ended)
+        if (const Outcome ended = q.end(); !ended)
             return ReadResult<QuotationLead>::failed(ended);
         return ReadResult<QuotationLead>::notFound();
     }

@@ -1,4 +1,5 @@
 #include "quotation/quotation_save.h"
+#include "db/query.h"
 #include "db/field_limits.h"
 #include "leads/lead_columns.h"
 #include "quotation/quotation_columns.h"
@@ -160,9 +161,8 @@ bool lockedFlag(const QVariant &value)
 Outcome repriceBooking(QSqlDatabase db, const QuotationSaveInput &in, const Figures &f, const QString &user,
                        const QString &now)
 {
-    QSqlQuery query(db);
-    const Outcome read = sql::run(query,
-                                  "SELECT ROW_ID, DOC_NO, DOC_DATE, LCK_CBPT, LCK_QUOT FROM M_TBL_TRANSACTION "
+    sql::Query query(db);
+    const Outcome read = query.run("SELECT ROW_ID, DOC_NO, DOC_DATE, LCK_CBPT, LCK_QUOT FROM M_TBL_TRANSACTION "
                                   "WHERE DOC_CODE = ? AND LEAD_NO = ? AND QUOTATION_NO = ? AND DOC_STATUS = ? "
                                   "ORDER BY ROW_ID",
                                   {quotation_db::kBookingCode, f.leadNo, in.header.docNo, ledger::kApproved});
@@ -170,7 +170,7 @@ Outcome repriceBooking(QSqlDatabase db, const QuotationSaveInput &in, const Figu
         return read;
     // No booking means nothing to re-price; a fetch that failed is no "no booking".
     if (!query.next())
-        return sql::fetchEnd(query);
+        return query.end();
     if (lockedFlag(query.value("LCK_CBPT")) || lockedFlag(query.value("LCK_QUOT")))
         return Outcome::done();
     const qint64 rowId = query.value("ROW_ID").toLongLong();

@@ -1,6 +1,7 @@
 #include "quotation/tour_days_regeneration.h"
 
 #include "app/money.h"
+#include "db/query.h"
 #include "db/dialect.h"
 #include "db/sql_reads.h"
 #include "db/transaction.h"
@@ -176,16 +177,15 @@ RegenerationResult TourDaysRegeneration::run(QSqlDatabase db, const Regeneration
         return failed(deleted.error);
 
     show(kFetchingText, true);
-    QSqlQuery read(db);
-    read.setForwardOnly(true);
-    if (const Outcome opened = sql::run(read, selectStatement(), {"QGBL02", "HOTEL", "VEHICLE"});
+    sql::Query read(db);
+    if (const Outcome opened = read.run(selectStatement(), {"QGBL02", "HOTEL", "VEHICLE"});
         !opened)
         return failed(opened.error);
     QList<QSqlRecord> lines;
     while (read.next())
         lines.append(read.record());
     // A fetch that failed is no "no lines": the per-day rows just deleted would go for good.
-    if (const Outcome ended = sql::fetchEnd(read); !ended)
+    if (const Outcome ended = read.end(); !ended)
         return failed(ended.error);
     read.finish();
 
@@ -200,7 +200,7 @@ RegenerationResult TourDaysRegeneration::run(QSqlDatabase db, const Regeneration
     show(kBeginText, true);
     const int lineCount = static_cast<int>(lines.size());
     const QString insert = insertStatement();
-    QSqlQuery write(db);
+    sql::Query write(db);
     QVariantList values;
     for (int position = 1; position <= lineCount; ++position) {
         const QSqlRecord &record = lines[position - 1];
@@ -217,7 +217,7 @@ RegenerationResult TourDaysRegeneration::run(QSqlDatabase db, const Regeneration
             if (const Outcome filled = rowValues(record, line.tourDate.addDays(k), &values);
                 !filled)
                 return failed(filled.error);
-            if (const Outcome stored = sql::run(write, insert, values); !stored)
+            if (const Outcome stored = write.run(insert, values); !stored)
                 return failed(stored.error);
             ++result.rowsMade;
         }

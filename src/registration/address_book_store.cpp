@@ -1,5 +1,7 @@
 #include "registration/address_book_store.h"
 #include "app/number_text.h"
+#include "db/query.h"
+#include "db/sql_reads.h"
 #include "db/sql.h"
 #include "db/transaction.h"
 #include "registration/address_book_rows.h"
@@ -21,10 +23,8 @@ QVariantList ownValues(const AddressBookRecord &r)
 // The message of the first chosen reference that no longer exists, or empty.
 ReadResult<QString> missingReference(QSqlDatabase db, const AddressBookRecord &r)
 {
-    QSqlQuery query(db);
-    const Outcome ran = sql::run(
-        query,
-        "SELECT (SELECT COUNT(*) FROM M_TBL_PARTYTYPE WHERE PARTYTYPE_CODE = ?), "
+    sql::Query query(db);
+    const Outcome ran = query.run("SELECT (SELECT COUNT(*) FROM M_TBL_PARTYTYPE WHERE PARTYTYPE_CODE = ?), "
         "(SELECT COUNT(*) FROM M_TBL_CSP_COUNTRY WHERE COUNTRY_CODE = ?), "
         "(SELECT COUNT(*) FROM M_TBL_CSP_STATE WHERE COUNTRY_CODE = ? AND STATE_CODE = ?), "
         "(SELECT COUNT(*) FROM M_TBL_CSP_PLACE WHERE COUNTRY_CODE = ? AND STATE_CODE = ? AND PLACE_CODE = ?), "
@@ -78,19 +78,14 @@ Outcome writeRow(QSqlDatabase db, qint64 code, const AddressBookRecord &record, 
 
 ReadResult<StoredAddressBookEntry> AddressBook_Read(QSqlDatabase db, qint64 businessCode)
 {
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    const Outcome ran = sql::run(query,
-                                 "SELECT a.*, g.GROUP_NAME" + addressBookFrom(WithGroup::Yes) +
+    sql::Query query(db);
+    const Outcome ran = query.run("SELECT a.*, g.GROUP_NAME" + addressBookFrom(WithGroup::Yes) +
                                      "WHERE a.BUSINESS_CODE = ?",
                                  {businessCode});
     if (!ran)
         return ReadResult<StoredAddressBookEntry>::failed(ran);
-    if (!query.next()) {
-        if (query.lastError().isValid())
-            return ReadResult<StoredAddressBookEntry>::failed(sql::errorText(query));
-        return ReadResult<StoredAddressBookEntry>::notFound();
-    }
+    if (!query.next())
+        return sql::missingRow<StoredAddressBookEntry>(query);
     const auto text = [&query](const char *column) { return trimSpaces(query.value(column).toString()); };
     StoredAddressBookEntry entry;
     AddressBookRecord &r = entry.record;
@@ -120,16 +115,12 @@ ReadResult<QString> AddressBook_GroupName(QSqlDatabase db, const QString &typedC
     const auto code = wholeNumber(typedCode);
     if (!code)
         return ReadResult<QString>::notFound();
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    if (const Outcome ran = sql::run(query, "SELECT GROUP_NAME FROM M_TBL_PARTYGROUP WHERE GROUP_CODE = ?", {*code});
+    sql::Query query(db);
+    if (const Outcome ran = query.run("SELECT GROUP_NAME FROM M_TBL_PARTYGROUP WHERE GROUP_CODE = ?", {*code});
         !ran)
         return ReadResult<QString>::failed(ran);
-    if (!query.next()) {
-        if (query.lastError().isValid())
-            return ReadResult<QString>::failed(sql::errorText(query));
-        return ReadResult<QString>::notFound();
-    }
+    if (!query.next())
+        return sql::missingRow<QString>(query);
     return ReadResult<QString>::found(query.value(0).toString().trimmed());
 }
 

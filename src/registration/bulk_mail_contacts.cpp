@@ -1,4 +1,5 @@
 #include "registration/bulk_mail_contacts.h"
+#include "db/query.h"
 #include "db/sql.h"
 #include "db/sql_reads.h"
 #include "registration/address_book_rows.h"
@@ -16,16 +17,15 @@ ReadResult<QList<BulkMailContact>> BulkMail_Contacts(QSqlDatabase db, const Pick
         addressBookFrom(WithGroup::No) + "WHERE " + where.join(" AND ") +
         " ORDER BY b.PARTY_TYPE, c.COUNTRY_NAME, d.STATE_NAME, e.PLACE_NAME, a.BUSINESS_NAME, a.BUSINESS_CODE";
 
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    if (const Outcome ran = sql::run(query, statement, bound); !ran)
+    sql::Query query(db);
+    if (const Outcome ran = query.run(statement, bound); !ran)
         return ReadResult<QList<BulkMailContact>>::failed(ran);
     QList<BulkMailContact> contacts;
     while (query.next()) {
         const auto text = [&query](int column) { return query.value(column).toString().trimmed(); };
         contacts.append({text(0), text(1), text(2), text(3), text(4), text(5)});
     }
-    if (const Outcome ended = sql::fetchEnd(query); !ended)
+    if (const Outcome ended = query.end(); !ended)
         return ReadResult<QList<BulkMailContact>>::failed(ended);
     return ReadResult<QList<BulkMailContact>>::found(contacts);
 }

@@ -1,4 +1,5 @@
 #include "registration/contact_masters.h"
+#include "db/query.h"
 #include "db/sql.h"
 #include "db/sql_reads.h"
 #include "registration/name_match.h"
@@ -10,14 +11,13 @@ namespace {
 // Reads (code, name) rows; a row that cannot be read ends the read as a failure.
 ReadResult<NamedCodes> readCodes(QSqlDatabase db, const QString &statement, const QVariantList &values = {})
 {
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    if (const Outcome ran = sql::run(query, statement, values); !ran)
+    sql::Query query(db);
+    if (const Outcome ran = query.run(statement, values); !ran)
         return ReadResult<NamedCodes>::failed(ran);
     NamedCodes rows;
     while (query.next())
         rows.append({query.value(0).toLongLong(), query.value(1).toString().trimmed()});
-    if (const Outcome ended = sql::fetchEnd(query); !ended)
+    if (const Outcome ended = query.end(); !ended)
         return ReadResult<NamedCodes>::failed(ended);
     return ReadResult<NamedCodes>::found(rows);
 }

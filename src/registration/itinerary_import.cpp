@@ -1,4 +1,5 @@
 #include "registration/itinerary_import.h"
+#include "db/query.h"
 #include "db/sql_reads.h"
 #include "db/transaction.h"
 #include "masters/master_common.h"
@@ -82,14 +83,13 @@ Outcome Import_Notes(QSqlDatabase db, qint64 source, qint64 target, const Import
 
     QList<QPair<QVariant, QVariant>> notes;
     {
-        QSqlQuery query(db);
-        if (const Outcome read = sql::run(
-                query, "SELECT ITN_NOTE_CODE, ITN_NOTE FROM M_TBL_ITINERARY_NOTES WHERE ITN_DOCNO = ?", {source});
+        sql::Query query(db);
+        if (const Outcome read = query.run("SELECT ITN_NOTE_CODE, ITN_NOTE FROM M_TBL_ITINERARY_NOTES WHERE ITN_DOCNO = ?", {source});
             !read)
             return read;
         while (query.next())
             notes.append({query.value(0), query.value(1)});
-        if (const Outcome ended = sql::fetchEnd(query); !ended)
+        if (const Outcome ended = query.end(); !ended)
             return ended;
     }
     tell(progress, " IMPORTING NOTES AND CANCELLATION POLICY .....");

@@ -1,4 +1,5 @@
 #include "registration/itinerary_lines.h"
+#include "db/query.h"
 #include "db/sql_reads.h"
 #include "registration/registration_columns.h"
 #include "masters/master_common.h"
@@ -170,9 +171,9 @@ Outcome Save_ItineraryLine(QSqlDatabase db, qint64 docNo, const ItineraryLine &l
 
 Outcome Delete_ItineraryLine(QSqlDatabase db, qint64 docNo, qint64 slno, int *deleted)
 {
-    QSqlQuery query(db);
+    sql::Query query(db);
     const Outcome outcome =
-        sql::run(query, "DELETE FROM M_TBL_ITINERARY_DETAILS WHERE ITN_DOCNO = ? AND ITN_SLNO = ?", {docNo, slno});
+        query.run("DELETE FROM M_TBL_ITINERARY_DETAILS WHERE ITN_DOCNO = ? AND ITN_SLNO = ?", {docNo, slno});
     if (deleted)
         *deleted = outcome ? qMax(0, query.numRowsAffected()) : 0;
     return outcome;
@@ -180,9 +181,8 @@ Outcome Delete_ItineraryLine(QSqlDatabase db, qint64 docNo, qint64 slno, int *de
 
 Outcome Itinerary_CopiedLines(QSqlDatabase db, qint64 docNo, QList<CopiedLine> *lines)
 {
-    QSqlQuery query(db);
-    if (const Outcome read = sql::run(query,
-                                      "SELECT ITN_SLNO, ITN_DAY, ITN_PLACE, ITN_DIST, SHOW_DIST, ITN_HOURS, "
+    sql::Query query(db);
+    if (const Outcome read = query.run("SELECT ITN_SLNO, ITN_DAY, ITN_PLACE, ITN_DIST, SHOW_DIST, ITN_HOURS, "
                                       "SHOW_HOURS, ITN_DESC FROM M_TBL_ITINERARY_DETAILS WHERE ITN_DOCNO = ? "
                                       "ORDER BY ITN_SLNO",
                                       {docNo});
@@ -192,5 +192,5 @@ Outcome Itinerary_CopiedLines(QSqlDatabase db, qint64 docNo, QList<CopiedLine> *
     while (query.next())
         lines->append({query.value(0), text(1), text(2), text(3), text(4), text(5), text(6),
                        trimSpaces(query.value(7).toString())});
-    return sql::fetchEnd(query);
+    return query.end();
 }

@@ -1,5 +1,6 @@
 #include "reports/bank_transfer_command.h"
 #include "app/money.h"
+#include "db/query.h"
 #include "db/dialect.h"
 #include "db/sql.h"
 #include "db/sql_reads.h"
@@ -47,9 +48,8 @@ PrintedTransfer transferFrom(const QSqlQuery &row)
 PrintedTransferRead readPrintedTransfers(QSqlDatabase db, qint64 number)
 {
     PrintedTransferRead read;
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    read.outcome = sql::run(query, kBankTransferRead, {number});
+    sql::Query query(db);
+    read.outcome = query.run(kBankTransferRead, {number});
     if (!read.outcome)
         return read;
     while (query.next()) {
@@ -57,7 +57,7 @@ PrintedTransferRead readPrintedTransfers(QSqlDatabase db, qint64 number)
         if (!read.transfers.contains(transfer))
             read.transfers << transfer;
     }
-    if (read.outcome = sql::fetchEnd(query); !read.outcome)
+    if (read.outcome = query.end(); !read.outcome)
         read.transfers.clear();
     return read;
 }

@@ -1,5 +1,6 @@
 #include "reports/general_voucher_command.h"
 #include "app/money.h"
+#include "db/query.h"
 #include "db/sql.h"
 #include "db/sql_reads.h"
 #include "reports/printed_text.h"
@@ -56,9 +57,8 @@ QString printedVoucherCode(VoucherPrint which)
 PrintedVoucherRead readPrintedVouchers(QSqlDatabase db, VoucherPrint which, qint64 number)
 {
     PrintedVoucherRead read;
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    read.outcome = sql::run(query, kGeneralVoucherRead, {printedVoucherCode(which), number});
+    sql::Query query(db);
+    read.outcome = query.run(kGeneralVoucherRead, {printedVoucherCode(which), number});
     if (!read.outcome)
         return read;
     while (query.next()) {
@@ -66,7 +66,7 @@ PrintedVoucherRead readPrintedVouchers(QSqlDatabase db, VoucherPrint which, qint
         if (!read.vouchers.contains(voucher))
             read.vouchers << voucher;
     }
-    if (read.outcome = sql::fetchEnd(query); !read.outcome)
+    if (read.outcome = query.end(); !read.outcome)
         read.vouchers.clear();
     return read;
 }

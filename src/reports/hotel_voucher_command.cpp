@@ -1,4 +1,5 @@
 #include "reports/hotel_voucher_command.h"
+#include "db/query.h"
 #include "db/dialect.h"
 #include "db/sql_reads.h"
 #include <QLocale>
@@ -83,14 +84,13 @@ HotelVoucher hotelVoucherFrom(const QSqlQuery &row)
 HotelVoucherRead readHotelVouchers(QSqlDatabase db, qint64 quotationNo)
 {
     HotelVoucherRead read;
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    read.outcome = sql::run(query, kHotelVoucherRead, {quotationNo});
+    sql::Query query(db);
+    read.outcome = query.run(kHotelVoucherRead, {quotationNo});
     if (!read.outcome)
         return read;
     while (query.next())
         read.vouchers << hotelVoucherFrom(query);
-    read.outcome = sql::fetchEnd(query);
+    read.outcome = query.end();
     if (!read.outcome)
         read.vouchers.clear();
     return read;

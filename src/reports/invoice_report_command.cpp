@@ -1,6 +1,7 @@
 #include "reports/invoice_report_command.h"
 #include "app/query_cells.h"
 #include "app/money.h"
+#include "db/query.h"
 #include "db/date_text.h"
 #include "db/sql.h"
 #include "db/sql_reads.h"
@@ -59,19 +60,18 @@ PrintedInvoice headerFrom(const QSqlQuery &q)
 PrintedInvoiceRead readPrintedInvoice(QSqlDatabase db, InvoicePrint which, qint64 number)
 {
     PrintedInvoiceRead read;
-    QSqlQuery header(db);
-    read.outcome = sql::run(header, headerCommand(which), {codeOf(which), number});
+    sql::Query header(db);
+    read.outcome = header.run(headerCommand(which), {codeOf(which), number});
     if (!read.outcome)
         return read;
     if (!header.next()) {
-        read.outcome = sql::fetchEnd(header);
+        read.outcome = header.end();
         return read;
     }
     PrintedInvoice invoice = headerFrom(header);
 
-    QSqlQuery lines(db);
-    read.outcome = sql::run(lines,
-                            "SELECT INV_DETSLNO, DOC_DESC, INV_RATE, INV_QTY, INV_AMT FROM M_TBL_TRANSACTION "
+    sql::Query lines(db);
+    read.outcome = lines.run("SELECT INV_DETSLNO, DOC_DESC, INV_RATE, INV_QTY, INV_AMT FROM M_TBL_TRANSACTION "
                             "WHERE DOC_CODE = ? AND IN_DOCCODE = ? AND IN_DOCNO = ? ORDER BY INV_DETSLNO, ROW_ID",
                             {linesCodeOf(which), codeOf(which), number});
     if (!read.outcome)
@@ -79,7 +79,7 @@ PrintedInvoiceRead readPrintedInvoice(QSqlDatabase db, InvoicePrint which, qint6
     while (lines.next())
         invoice.lines.append({cellText(lines, "INV_DETSLNO"), cellText(lines, "DOC_DESC"), cellAmount(lines, "INV_RATE"),
                               cellText(lines, "INV_QTY"), cellAmount(lines, "INV_AMT")});
-    if (read.outcome = sql::fetchEnd(lines); !read.outcome)
+    if (read.outcome = lines.end(); !read.outcome)
         return read;
     read.invoices.append(invoice);
     return read;

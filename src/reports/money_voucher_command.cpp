@@ -1,5 +1,6 @@
 #include "reports/money_voucher_command.h"
 #include "app/money.h"
+#include "db/query.h"
 #include "db/sql.h"
 #include "db/sql_reads.h"
 #include "reports/printed_text.h"
@@ -49,9 +50,8 @@ PrintedMoney moneyVoucherFrom(const QSqlQuery &row)
 PrintedMoneyRead readPrintedMoney(QSqlDatabase db, MoneyVoucher which, qint64 number)
 {
     PrintedMoneyRead read;
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    read.outcome = sql::run(query, kMoneyVoucherRead, {QString(which == MoneyVoucher::Receipt ? "FRDB01" : "FTCR01"), number});
+    sql::Query query(db);
+    read.outcome = query.run(kMoneyVoucherRead, {QString(which == MoneyVoucher::Receipt ? "FRDB01" : "FTCR01"), number});
     if (!read.outcome)
         return read;
     while (query.next()) {
@@ -59,7 +59,7 @@ PrintedMoneyRead readPrintedMoney(QSqlDatabase db, MoneyVoucher which, qint64 nu
         if (!read.vouchers.contains(voucher))
             read.vouchers << voucher;
     }
-    if (read.outcome = sql::fetchEnd(query); !read.outcome)
+    if (read.outcome = query.end(); !read.outcome)
         read.vouchers.clear();
     return read;
 }

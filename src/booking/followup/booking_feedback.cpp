@@ -2,6 +2,7 @@
 #include "booking/booking_kind.h"
 #include "booking/followup/followup_reads.h"
 #include "booking/grid_frame.h"
+#include "db/query.h"
 #include "db/dialect.h"
 #include "db/sql_reads.h"
 #include "registration/registration_common.h"
@@ -32,9 +33,8 @@ ReadResult<BookingForFeedback> readBookingForFeedback(QSqlDatabase db, const QSt
 Outcome saveFeedback(QSqlDatabase db, qint64 booking, const QString &feedback, const QString &user,
                      const QDateTime &now)
 {
-    QSqlQuery query(db);
-    const Outcome ran = sql::run(query,
-                                 "UPDATE M_TBL_TRANSACTION SET REMARKS = ?, UPDATE_BY = ?, UPDATE_ON = ? "
+    sql::Query query(db);
+    const Outcome ran = query.run("UPDATE M_TBL_TRANSACTION SET REMARKS = ?, UPDATE_BY = ?, UPDATE_ON = ? "
                                  "WHERE DOC_CODE = ? AND DOC_NO = ?",
                                  {trimSpaces(feedback), user.trimmed(), dialect::toStored(now),
                                   QString(booking_db::kCode), booking});

@@ -2,6 +2,7 @@
 #include "booking/booking_kind.h"
 #include "booking/followup/followup_reads.h"
 #include "booking/grid_frame.h"
+#include "db/query.h"
 #include "db/dialect.h"
 #include "db/sql_reads.h"
 #include "db/transaction.h"
@@ -11,8 +12,8 @@ namespace {
 // Runs an update that must change exactly the one row it names.
 Outcome updateOne(QSqlDatabase db, const QString &statement, const QVariantList &values, const QString &missing)
 {
-    QSqlQuery query(db);
-    if (const Outcome ran = sql::run(query, statement, values); !ran)
+    sql::Query query(db);
+    if (const Outcome ran = query.run(statement, values); !ran)
         return ran;
     if (query.numRowsAffected() < 1)
         return Outcome::failed(missing);

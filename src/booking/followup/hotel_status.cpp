@@ -1,6 +1,7 @@
 #include "booking/followup/hotel_status.h"
 #include "booking/booking_kind.h"
 #include "booking/grid_frame.h"
+#include "db/query.h"
 #include "db/date_text.h"
 #include "db/dialect.h"
 #include "db/sql_reads.h"
@@ -146,9 +147,8 @@ Outcome saveHotelStatus(QSqlDatabase db, const HotelLineKey &key, const QString 
         if (!code.isFound())
             return Outcome::failed(
                 QString("THE HOTEL STATUS %1 IS NO LONGER IN THE MASTER: NOTHING WAS UPDATED ....").arg(statusName.trimmed()));
-        QSqlQuery update(db);
-        const Outcome ran = sql::run(update,
-                                     "UPDATE M_TBL_QUOTATION SET HOTELSTATUS_CODE = ?, HOTL_STATUPDON = " +
+        sql::Query update(db);
+        const Outcome ran = update.run("UPDATE M_TBL_QUOTATION SET HOTELSTATUS_CODE = ?, HOTL_STATUPDON = " +
                                          dialect::serverNow(db) +
                                          ", HOTL_STATUPDBY = ? WHERE DOC_CODE IN ('QGBL02', 'QGBL03') AND "
                                          "ACCOUNT_DESC = 'HOTEL' AND DOC_NO = ? AND ACC_CODE = ?",

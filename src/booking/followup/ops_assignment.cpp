@@ -2,6 +2,7 @@
 #include "booking/booking_kind.h"
 #include "booking/followup/followup_reads.h"
 #include "booking/grid_frame.h"
+#include "db/query.h"
 #include "db/dialect.h"
 #include "db/sql_reads.h"
 
@@ -90,9 +91,8 @@ QString assignedText(qint64 booking, const QString &consultantName)
 
 Outcome assignBooking(QSqlDatabase db, qint64 booking, qint64 consultant, const QString &user)
 {
-    QSqlQuery query(db);
-    const Outcome ran = sql::run(query,
-                                 "UPDATE M_TBL_TRANSACTION SET CONSLT_OPS = ?, CBPT_STATUS_O_UPDON = " +
+    sql::Query query(db);
+    const Outcome ran = query.run("UPDATE M_TBL_TRANSACTION SET CONSLT_OPS = ?, CBPT_STATUS_O_UPDON = " +
                                      dialect::serverNow(db) +
                                      ", CBPT_STATUS_O_UPDBY = ? WHERE DOC_CODE = ? AND DOC_NO = ?",
                                  {consultant, user, QString(booking_db::kCode), booking});

@@ -1,6 +1,7 @@
 #include "booking/followup/ops_status.h"
 #include "booking/booking_kind.h"
 #include "booking/followup/followup_reads.h"
+#include "db/query.h"
 #include "db/sql_reads.h"
 
 ReadResult<QStringList> readOpsStatusNames(QSqlDatabase db)
@@ -29,9 +30,8 @@ ReadResult<OpsStatusRecord> readOpsStatusRecord(QSqlDatabase db, qint64 booking)
 
 OpsSaveResult saveOpsStatus(QSqlDatabase db, qint64 booking, const QString &action, qint64 statusCode)
 {
-    QSqlQuery query(db);
-    const Outcome ran = sql::run(query,
-                                 "UPDATE M_TBL_TRANSACTION SET CONSUTLTANT_RESPONSETXT = ?, CBPTSTATUS_CODE_O = ? "
+    sql::Query query(db);
+    const Outcome ran = query.run("UPDATE M_TBL_TRANSACTION SET CONSUTLTANT_RESPONSETXT = ?, CBPTSTATUS_CODE_O = ? "
                                  "WHERE DOC_CODE = ? AND DOC_NO = ?",
                                  {action.trimmed(), statusCode, QString(booking_db::kCode), booking});
     if (!ran)

@@ -3,6 +3,7 @@
 #include "booking/booking_kind.h"
 #include "booking/followup/followup_reads.h"
 #include "booking/grid_frame.h"
+#include "db/query.h"
 #include "db/dialect.h"
 #include "db/ledger.h"
 #include "db/sql_reads.h"
@@ -77,9 +78,8 @@ Outcome changeBillToParty(QSqlDatabase db, const BookingForPartyChange &shown, q
     const QString now = dialect::serverNow(db);
     return inWriteTransaction(db, [&]() -> Outcome {
         changedElsewhere = false;
-        QSqlQuery booking(db);
-        if (Outcome ran = sql::run(booking,
-                                   "UPDATE M_TBL_TRANSACTION SET PARTY_CODE = ?, UPDATE_ON = " + now +
+        sql::Query booking(db);
+        if (Outcome ran = booking.run("UPDATE M_TBL_TRANSACTION SET PARTY_CODE = ?, UPDATE_ON = " + now +
                                        ", UPDATE_BY = ? WHERE DOC_CODE = ? AND DOC_NO = ? AND PARTY_CODE = ?",
                                    {newParty, user, QString(booking_db::kCode), shown.number, shown.oldParty});
             !ran)

@@ -1,4 +1,5 @@
 #include "postings/advice_notes/advice_note.h"
+#include "db/query.h"
 #include "db/dialect.h"
 #include "db/sql.h"
 #include "db/sql_reads.h"
@@ -195,11 +196,8 @@ ReadResult<StoredNote> AdviceNote_Read(QSqlDatabase db, NoteKind kind, qint64 nu
                                    "H.ACC_CODE = T.TO_ACC ";
     const QString figures = isVehicle(kind) ? "T.VEH_NOS AS NOS, T.VEH_RATE AS RATE"
                                             : "T.OTHRCHRG_QTY AS NOS, T.OTHRCHRG_RATE AS RATE";
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    const Outcome ran = sql::run(
-        query,
-        "SELECT T.DOC_NO, T.DOC_DATE, T.IN_DOCCODE, T.IN_DOCNO, T.PARTY_CODE, P.PARTY_NAME, PT.PARTY_TYPE, T.BILL_NO, "
+    sql::Query query(db);
+    const Outcome ran = query.run("SELECT T.DOC_NO, T.DOC_DATE, T.IN_DOCCODE, T.IN_DOCNO, T.PARTY_CODE, P.PARTY_NAME, PT.PARTY_TYPE, T.BILL_NO, "
         "T.START_DT, T.END_DT, " + item + " AS ITEM_NAME, " + figures + ", T.GRAND_TOTAL, T.AMT_INWORDS, T.REMARKS, "
         "T.DOC_STATUS, T.CREATED_BY, T.CREATED_ON, T.UPDATE_BY, T.UPDATE_ON, T.CNCL_BY, T.CNCL_ON, T.REASON_CNCL FROM M_TBL_TRANSACTION T "
         "INNER JOIN M_TBL_PARTY P ON P.PARTY_CODE = T.PARTY_CODE "
@@ -209,7 +207,7 @@ ReadResult<StoredNote> AdviceNote_Read(QSqlDatabase db, NoteKind kind, qint64 nu
     if (!ran)
         return ReadResult<StoredNote>::failed(ran);
     if (!query.next())
-        return sql::missingRow<StoredNote>(query);
+        return sql::missingRow<StoredNote>(query.row());
     StoredNote n;
     n.number = query.value("DOC_NO").toLongLong();
     n.docDate = dialect::dateFrom(query.value("DOC_DATE"));

@@ -1,4 +1,5 @@
 #include "postings/advice_notes/advice_note_common.h"
+#include "db/query.h"
 #include "db/ledger.h"
 #include "db/sql.h"
 #include "db/sql_reads.h"
@@ -17,14 +18,13 @@ NoteTextCheck Note_CheckTexts(const QString &billNo, const QString &remarks)
 
 Outcome Note_StillApproved(QSqlDatabase db, const QString &docCode, qint64 number)
 {
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    const Outcome ran = sql::run(query, "SELECT DOC_STATUS FROM M_TBL_TRANSACTION WHERE DOC_CODE = ? AND DOC_NO = ?",
+    sql::Query query(db);
+    const Outcome ran = query.run("SELECT DOC_STATUS FROM M_TBL_TRANSACTION WHERE DOC_CODE = ? AND DOC_NO = ?",
                                  {docCode, number});
     if (!ran)
         return ran;
     if (!query.next()) {
-        if (const Outcome ended = sql::fetchEnd(query); !ended)
+        if (const Outcome ended = query.end(); !ended)
             return ended;
         return Outcome::failed(QString("DOCUMENT %1 NO %2 WAS NOT FOUND ....").arg(docCode).arg(number));
     }

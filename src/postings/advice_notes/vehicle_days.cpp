@@ -1,4 +1,5 @@
 #include "postings/advice_notes/vehicle_days.h"
+#include "db/query.h"
 #include "db/dialect.h"
 #include "db/sql.h"
 #include "db/sql_reads.h"
@@ -7,10 +8,8 @@
 
 ReadResult<QDate> VehicleNote_ChainedStart(QSqlDatabase db, qint64 bookingNo, const QDate &tourStart)
 {
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    const Outcome ran = sql::run(query,
-                                 "SELECT MAX(END_DT) FROM M_TBL_TRANSACTION WHERE DOC_CODE = 'ANCP02' AND "
+    sql::Query query(db);
+    const Outcome ran = query.run("SELECT MAX(END_DT) FROM M_TBL_TRANSACTION WHERE DOC_CODE = 'ANCP02' AND "
                                  "IN_DOCCODE = 'CBPT01' AND IN_DOCNO = ?",
                                  {bookingNo});
     if (!ran)
@@ -19,7 +18,7 @@ ReadResult<QDate> VehicleNote_ChainedStart(QSqlDatabase db, qint64 bookingNo, co
         const QDate latest = dialect::dateFrom(query.value(0));
         if (latest.isValid())
             return ReadResult<QDate>::found(latest);
-    } else if (const Outcome ended = sql::fetchEnd(query); !ended) {
+    } else if (const Outcome ended = query.end(); !ended) {
         return ReadResult<QDate>::failed(ended);
     }
     return ReadResult<QDate>::found(tourStart);
@@ -27,10 +26,8 @@ ReadResult<QDate> VehicleNote_ChainedStart(QSqlDatabase db, qint64 bookingNo, co
 
 ReadResult<QList<ItineraryDay>> VehicleNote_Days(QSqlDatabase db, qint64 quotationNo, const QDate &tourStart)
 {
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    const Outcome ran = sql::run(query,
-                                 "SELECT D.ITN_PLACE FROM M_TBL_QUOTATION Q INNER JOIN M_TBL_ITINERARY_DETAILS_QUOTE D "
+    sql::Query query(db);
+    const Outcome ran = query.run("SELECT D.ITN_PLACE FROM M_TBL_QUOTATION Q INNER JOIN M_TBL_ITINERARY_DETAILS_QUOTE D "
                                  "ON D.ITN_DOCNO = Q.ITINERARY_NO AND D.QUOT_NO = Q.DOC_NO "
                                  "WHERE Q.DOC_CODE = 'QGBL01' AND Q.DOC_NO = ? ORDER BY D.ITN_SLNO",
                                  {quotationNo});
@@ -47,7 +44,7 @@ ReadResult<QList<ItineraryDay>> VehicleNote_Days(QSqlDatabase db, qint64 quotati
         day.places = query.value(0).toString().trimmed();
         days << day;
     }
-    if (const Outcome ended = sql::fetchEnd(query); !ended)
+    if (const Outcome ended = query.end(); !ended)
         return ReadResult<QList<ItineraryDay>>::failed(ended);
     return ReadResult<QList<ItineraryDay>>::found(days);
 }

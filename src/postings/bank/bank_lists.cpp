@@ -1,6 +1,7 @@
 #include "postings/bank/bank_lists.h"
 #include "app/listing_query.h"
 #include "app/list_totals.h"
+#include "db/query.h"
 #include "db/sql.h"
 #include "db/sql_reads.h"
 #include <QSqlQuery>
@@ -197,13 +198,13 @@ BankTotalsRead bankTotalsByStatus(QSqlDatabase db, const BankListFilter &filter)
 BankNamesRead bankFilterNames(QSqlDatabase db)
 {
     BankNamesRead read;
-    QSqlQuery query(db);
-    read.outcome = sql::run(query, "SELECT BANK_NAME FROM MST_BANK ORDER BY BANK_ID");
+    sql::Query query(db);
+    read.outcome = query.run("SELECT BANK_NAME FROM MST_BANK ORDER BY BANK_ID");
     if (!read.outcome)
         return read;
     while (query.next())
         read.names << trimBlanks(query.value(0).toString());
-    if (read.outcome = sql::fetchEnd(query); !read.outcome) {
+    if (read.outcome = query.end(); !read.outcome) {
         read.names.clear();
         return read;
     }
@@ -221,9 +222,8 @@ BankNamesRead bankListStatuses(QSqlDatabase db, const QStringList &docCodes)
         values << code;
         marks << "?";
     }
-    QSqlQuery query(db);
-    read.outcome = sql::run(query,
-                            "SELECT DOC_STATUS FROM M_TBL_TRANSACTION WHERE DOC_CODE IN (" + marks.join(", ") +
+    sql::Query query(db);
+    read.outcome = query.run("SELECT DOC_STATUS FROM M_TBL_TRANSACTION WHERE DOC_CODE IN (" + marks.join(", ") +
                                 ") AND DOC_STATUS IS NOT NULL GROUP BY DOC_STATUS ORDER BY DOC_STATUS",
                             values);
     if (!read.outcome)
@@ -233,7 +233,7 @@ BankNamesRead bankListStatuses(QSqlDatabase db, const QStringList &docCodes)
         if (!read.names.contains(status))
             read.names << status;
     }
-    if (read.outcome = sql::fetchEnd(query); !read.outcome)
+    if (read.outcome = query.end(); !read.outcome)
         read.names.clear();
     return read;
 }

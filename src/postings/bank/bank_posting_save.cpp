@@ -1,4 +1,5 @@
 #include "postings/bank/bank_posting_save.h"
+#include "db/query.h"
 #include "db/dialect.h"
 #include "db/sql.h"
 #include "db/sql_reads.h"
@@ -94,10 +95,8 @@ Outcome BankPosting_Save(QSqlDatabase db, const BankTwinTraits &traits, BankPost
 
 ReadResult<StoredBankPosting> BankPosting_Read(QSqlDatabase db, const BankTwinTraits &traits, qint64 number)
 {
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    const Outcome ran = sql::run(query,
-                                 "SELECT T.DOC_NO, T.DOC_DATE, T.TO_ACC, B.BANK_NAME, T.AMT_INWORDS, T.GRAND_TOTAL, "
+    sql::Query query(db);
+    const Outcome ran = query.run("SELECT T.DOC_NO, T.DOC_DATE, T.TO_ACC, B.BANK_NAME, T.AMT_INWORDS, T.GRAND_TOTAL, "
                                  "T.REMARKS, T.DOC_STATUS, T.UPDATE_BY, T.UPDATE_ON FROM M_TBL_TRANSACTION T "
                                  "INNER JOIN MST_BANK B ON B.BANK_ID = T.TO_BANKID "
                                  "WHERE T.DOC_CODE = ? AND T.DOC_NO = ? ORDER BY T.ROW_ID",
@@ -105,7 +104,7 @@ ReadResult<StoredBankPosting> BankPosting_Read(QSqlDatabase db, const BankTwinTr
     if (!ran)
         return ReadResult<StoredBankPosting>::failed(ran);
     if (!query.next())
-        return sql::missingRow<StoredBankPosting>(query);
+        return sql::missingRow<StoredBankPosting>(query.row());
     StoredBankPosting p;
     p.number = query.value("DOC_NO").toLongLong();
     p.docDate = dialect::dateFrom(query.value("DOC_DATE"));

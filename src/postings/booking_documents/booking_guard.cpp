@@ -1,4 +1,5 @@
 #include "postings/booking_documents/booking_guard.h"
+#include "db/query.h"
 #include "db/ledger.h"
 #include "db/sql.h"
 #include "db/sql_reads.h"
@@ -33,16 +34,15 @@ Outcome notApproved(qint64 bookingNo, const QString &status)
 
 // Reads the approved booking's `columns` after its status: `query` stands on
 // its row when the answer is done.
-Outcome readApproved(QSqlQuery &query, qint64 bookingNo, const QString &columns)
+Outcome readApproved(sql::Query &query, qint64 bookingNo, const QString &columns)
 {
-    query.setForwardOnly(true);
     const QString statement =
         QString("SELECT DOC_STATUS%1 FROM M_TBL_TRANSACTION WHERE DOC_CODE = 'CBPT01' AND DOC_NO = ?").arg(columns);
-    const Outcome ran = sql::run(query, statement, {bookingNo});
+    const Outcome ran = query.run(statement, {bookingNo});
     if (!ran)
         return ran;
     if (!query.next()) {
-        if (const Outcome ended = sql::fetchEnd(query); !ended)
+        if (const Outcome ended = query.end(); !ended)
             return ended;
         return Outcome::failed(QString("CANNOT PROCEED AS CBPT NO %1 WAS NOT FOUND ....").arg(bookingNo));
     }
@@ -56,7 +56,7 @@ Outcome readApproved(QSqlQuery &query, qint64 bookingNo, const QString &columns)
 Outcome Booking_OpenFor(QSqlDatabase db, qint64 bookingNo, BookingDocument document)
 {
     const LockOf lock = lockOf(document);
-    QSqlQuery query(db);
+    sql::Query query(db);
     // The column name comes from the fixed table above, never from input.
     if (const Outcome approved = readApproved(query, bookingNo, QString(", ") + lock.column); !approved)
         return approved;
@@ -67,6 +67,6 @@ Outcome Booking_OpenFor(QSqlDatabase db, qint64 bookingNo, BookingDocument docum
 
 Outcome Booking_Approved(QSqlDatabase db, qint64 bookingNo)
 {
-    QSqlQuery query(db);
+    sql::Query query(db);
     return readApproved(query, bookingNo, {});
 }

@@ -1,4 +1,5 @@
 #include "postings/booking_documents/master_lists.h"
+#include "db/query.h"
 #include "db/sql.h"
 #include "db/sql_reads.h"
 #include <QSqlQuery>
@@ -50,11 +51,10 @@ ReadResult<QString> Master_Code(QSqlDatabase db, MasterList list, const QString 
     const QString wanted = name.trimmed().toUpper();
     if (wanted.isEmpty())
         return ReadResult<QString>::notFound();
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    if (const Outcome ran = sql::run(query, listSql(list).code, {wanted}); !ran)
+    sql::Query query(db);
+    if (const Outcome ran = query.run(listSql(list).code, {wanted}); !ran)
         return ReadResult<QString>::failed(ran);
     if (!query.next())
-        return sql::missingRow<QString>(query);
+        return sql::missingRow<QString>(query.row());
     return ReadResult<QString>::found(query.value(0).toString().trimmed());
 }

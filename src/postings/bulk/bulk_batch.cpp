@@ -1,5 +1,6 @@
 #include "postings/bulk/bulk_batch.h"
 #include "app/number_text.h"
+#include "db/query.h"
 #include "db/dialect.h"
 #include "db/ledger.h"
 #include "db/sql.h"
@@ -15,15 +16,14 @@ namespace {
 // Rows already stored under the number, of either code of the batch.
 ReadResult<qint64> storedRows(QSqlDatabase db, const BulkSetup &setup, qint64 number)
 {
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    const Outcome ran = sql::run(query, "SELECT COUNT(*) FROM M_TBL_TRANSACTION WHERE DOC_CODE IN (?, ?) AND DOC_NO = ?",
+    sql::Query query(db);
+    const Outcome ran = query.run("SELECT COUNT(*) FROM M_TBL_TRANSACTION WHERE DOC_CODE IN (?, ?) AND DOC_NO = ?",
                                  {setup.docCode, setup.partnerCode, number});
     if (!ran)
         return ReadResult<qint64>::failed(ran);
     if (query.next())
         return ReadResult<qint64>::found(query.value(0).toLongLong());
-    if (const Outcome ended = sql::fetchEnd(query); !ended)
+    if (const Outcome ended = query.end(); !ended)
         return ReadResult<qint64>::failed(ended);
     return ReadResult<qint64>::found(0);
 }
@@ -192,10 +192,8 @@ Outcome Bulk_Save(QSqlDatabase db, const BulkSetup &setup, const BulkEntry &entr
 
 ReadResult<StoredBatch> Bulk_Read(QSqlDatabase db, const BulkSetup &setup, qint64 number)
 {
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    const Outcome ran = sql::run(query,
-                                 "SELECT T.DOC_DATE, T.PARTY_CODE, P.PARTY_NAME, B.BANK_NAME, M.PAY_MODE, T.INSTR_NO, "
+    sql::Query query(db);
+    const Outcome ran = query.run("SELECT T.DOC_DATE, T.PARTY_CODE, P.PARTY_NAME, B.BANK_NAME, M.PAY_MODE, T.INSTR_NO, "
                                  "T.INSTR_DATE, T.DOC_STATUS, T.CREATED_BY, T.CREATED_ON, T.CNCL_BY, T.CNCL_ON, "
                                  "T.IN_DOCNO, T.GRAND_TOTAL FROM M_TBL_TRANSACTION T "
                                  "INNER JOIN M_TBL_PARTY P ON P.PARTY_CODE = T.PARTY_CODE "
@@ -223,7 +221,7 @@ ReadResult<StoredBatch> Bulk_Read(QSqlDatabase db, const BulkSetup &setup, qint6
         }
         batch.lines.add({query.value(12).toLongLong(), Money::fromValue(query.value(13)).value_or(Money())});
     }
-    if (const Outcome ended = sql::fetchEnd(query); !ended)
+    if (const Outcome ended = query.end(); !ended)
         return ReadResult<StoredBatch>::failed(ended);
     if (first)
         return ReadResult<StoredBatch>::notFound();

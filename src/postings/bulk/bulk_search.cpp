@@ -1,5 +1,6 @@
 #include "postings/bulk/bulk_search.h"
 #include "app/number_text.h"
+#include "db/query.h"
 #include "db/dialect.h"
 #include "db/sql.h"
 #include "db/sql_reads.h"
@@ -8,10 +9,8 @@
 
 ReadResult<QStringList> BulkSearch_Statuses(QSqlDatabase db, const BulkSetup &setup)
 {
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    const Outcome ran = sql::run(query,
-                                 "SELECT DOC_STATUS FROM M_TBL_TRANSACTION WHERE DOC_CODE = ? AND DOC_STATUS IS NOT NULL "
+    sql::Query query(db);
+    const Outcome ran = query.run("SELECT DOC_STATUS FROM M_TBL_TRANSACTION WHERE DOC_CODE = ? AND DOC_STATUS IS NOT NULL "
                                  "GROUP BY DOC_STATUS ORDER BY DOC_STATUS",
                                  {setup.docCode});
     if (!ran)
@@ -19,7 +18,7 @@ ReadResult<QStringList> BulkSearch_Statuses(QSqlDatabase db, const BulkSetup &se
     QStringList statuses;
     while (query.next())
         statuses << query.value(0).toString().trimmed();
-    if (const Outcome ended = sql::fetchEnd(query); !ended)
+    if (const Outcome ended = query.end(); !ended)
         return ReadResult<QStringList>::failed(ended);
     return ReadResult<QStringList>::found(statuses);
 }
@@ -37,10 +36,8 @@ ReadResult<QList<BulkSearchLine>> BulkSearch_Find(QSqlDatabase db, const BulkSet
         where += " AND T.PARTY_CODE = ?";
         values << *party;
     }
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    const Outcome ran = sql::run(query,
-                                 "SELECT T.DOC_DATE, T.DOC_NO, T.IN_DOCNO, T.PARTY_CODE, P.PARTY_NAME, T.GRAND_TOTAL, "
+    sql::Query query(db);
+    const Outcome ran = query.run("SELECT T.DOC_DATE, T.DOC_NO, T.IN_DOCNO, T.PARTY_CODE, P.PARTY_NAME, T.GRAND_TOTAL, "
                                  "B.BANK_NAME, M.PAY_MODE, T.INSTR_NO, T.INSTR_DATE, T.REMARKS, T.DOC_STATUS, "
                                  "T.CREATED_BY, T.CREATED_ON, T.CNCL_BY, T.CNCL_ON FROM M_TBL_TRANSACTION T "
                                  "INNER JOIN M_TBL_PARTY P ON P.PARTY_CODE = T.PARTY_CODE "
@@ -69,7 +66,7 @@ ReadResult<QList<BulkSearchLine>> BulkSearch_Find(QSqlDatabase db, const BulkSet
         line.cancelledByOn = Posting_ByOn(query.value(14), query.value(15));
         lines << line;
     }
-    if (const Outcome ended = sql::fetchEnd(query); !ended)
+    if (const Outcome ended = query.end(); !ended)
         return ReadResult<QList<BulkSearchLine>>::failed(ended);
     return ReadResult<QList<BulkSearchLine>>::found(lines);
 }

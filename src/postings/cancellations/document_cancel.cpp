@@ -1,4 +1,5 @@
 #include "postings/cancellations/document_cancel.h"
+#include "db/query.h"
 #include "db/dialect.h"
 #include "db/ledger.h"
 #include "db/sql.h"
@@ -442,14 +443,13 @@ const CancelTraits &cancelTraits(CancelKind kind)
 ReadResult<CancelShown> Cancel_Read(QSqlDatabase db, CancelKind kind, qint64 number)
 {
     const CancelTraits &traits = cancelTraits(kind);
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    const Outcome ran = traits.listed ? sql::run(query, traits.select, {traits.code, number})
-                                      : sql::run(query, selectFor(kind), {number});
+    sql::Query query(db);
+    const Outcome ran = traits.listed ? query.run(traits.select, {traits.code, number})
+                                      : query.run(selectFor(kind), {number});
     if (!ran)
         return ReadResult<CancelShown>::failed(ran);
     if (!query.next())
-        return sql::missingRow<CancelShown>(query);
+        return sql::missingRow<CancelShown>(query.row());
     CancelShown s;
     s.number = number;
     if (traits.listed) {

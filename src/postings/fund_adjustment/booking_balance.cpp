@@ -1,4 +1,5 @@
 #include "postings/fund_adjustment/booking_balance.h"
+#include "db/query.h"
 #include "db/dialect.h"
 #include "db/ledger.h"
 #include "db/sql.h"
@@ -28,16 +29,14 @@ CodeList BookingBalance_Codes(QSqlDatabase db) { return readCodeList(db, kBalanc
 
 ReadResult<Money> BookingBalance_Of(QSqlDatabase db, const CodeList &codes, qint64 bookingNo, qint64 partyCode)
 {
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    const Outcome ran = sql::run(query,
-                                 QString("SELECT %1 AS PARTY_BALANCE FROM M_TBL_TRANSACTION T WHERE %2 AND T.IN_DOCNO = ?")
+    sql::Query query(db);
+    const Outcome ran = query.run(QString("SELECT %1 AS PARTY_BALANCE FROM M_TBL_TRANSACTION T WHERE %2 AND T.IN_DOCNO = ?")
                                      .arg(kBalanceSql, countedRows(codes)),
                                  countedValues(codes, partyCode) << bookingNo);
     if (!ran)
         return ReadResult<Money>::failed(ran);
     if (!query.next()) {
-        if (const Outcome ended = sql::fetchEnd(query); !ended)
+        if (const Outcome ended = query.end(); !ended)
             return ReadResult<Money>::failed(ended);
         return ReadResult<Money>::found(Money());
     }
@@ -67,9 +66,8 @@ ReadResult<QList<OpenBooking>> BookingBalance_Open(QSqlDatabase db, const CodeLi
                 "LEFT JOIN M_TBL_TRANSACTION C ON C.DOC_CODE = ? AND C.DOC_NO = B.IN_DOCNO AND C.DOC_SLNO = 0 "
                 "ORDER BY B.IN_DOCNO DESC")
             .arg(kBalanceSql, where);
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    if (const Outcome ran = sql::run(query, statement, values); !ran)
+    sql::Query query(db);
+    if (const Outcome ran = query.run(statement, values); !ran)
         return ReadResult<QList<OpenBooking>>::failed(ran);
     QList<OpenBooking> bookings;
     while (query.next()) {
@@ -81,7 +79,7 @@ ReadResult<QList<OpenBooking>> BookingBalance_Open(QSqlDatabase db, const CodeLi
         booking.endDate = dialect::dateFrom(query.value(4));
         bookings << booking;
     }
-    if (const Outcome ended = sql::fetchEnd(query); !ended)
+    if (const Outcome ended = query.end(); !ended)
         return ReadResult<QList<OpenBooking>>::failed(ended);
     return ReadResult<QList<OpenBooking>>::found(bookings);
 }

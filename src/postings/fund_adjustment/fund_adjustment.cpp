@@ -1,5 +1,6 @@
 #include "postings/fund_adjustment/fund_adjustment.h"
 #include "app/number_text.h"
+#include "db/query.h"
 #include "db/dialect.h"
 #include "db/ledger.h"
 #include "db/sql.h"
@@ -25,16 +26,14 @@ ReadResult<BookingOnParty> FundAdjustment_Booking(QSqlDatabase db, const CodeLis
     const std::optional<qint64> booking = wholeNumber(bookingText.trimmed());
     if (!party || !booking)
         return ReadResult<BookingOnParty>::notFound();
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    const Outcome ran = sql::run(query,
-                                 "SELECT DOC_DATE FROM M_TBL_TRANSACTION WHERE DOC_CODE = ? AND DOC_NO = ? "
+    sql::Query query(db);
+    const Outcome ran = query.run("SELECT DOC_DATE FROM M_TBL_TRANSACTION WHERE DOC_CODE = ? AND DOC_NO = ? "
                                  "AND PARTY_CODE = ? AND DOC_STATUS = ?",
                                  {QString(kBookingCode), *booking, *party, QString(ledger::kApproved)});
     if (!ran)
         return ReadResult<BookingOnParty>::failed(ran);
     if (!query.next())
-        return sql::missingRow<BookingOnParty>(query);
+        return sql::missingRow<BookingOnParty>(query.row());
     BookingOnParty found;
     found.bookingNo = *booking;
     found.bookingDate = dialect::dateFrom(query.value(0));
@@ -132,10 +131,8 @@ Outcome FundAdjustment_Save(QSqlDatabase db, const FundAdjustmentEntry &entry, c
 
 ReadResult<StoredFundAdjustment> FundAdjustment_Read(QSqlDatabase db, qint64 number)
 {
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    const Outcome ran = sql::run(query,
-                                 "SELECT T.DOC_DATE, T.PARTY_CODE, P.PARTY_NAME, T.IN_DOCNO, T.ADJ_TYPE, T.GRAND_TOTAL, "
+    sql::Query query(db);
+    const Outcome ran = query.run("SELECT T.DOC_DATE, T.PARTY_CODE, P.PARTY_NAME, T.IN_DOCNO, T.ADJ_TYPE, T.GRAND_TOTAL, "
                                  "T.AMT_INWORDS, T.REMARKS, T.DOC_STATUS, T.CREATED_BY, T.CREATED_ON "
                                  "FROM M_TBL_TRANSACTION T INNER JOIN M_TBL_PARTY P ON P.PARTY_CODE = T.PARTY_CODE "
                                  "WHERE T.DOC_CODE = ? AND T.DOC_NO = ?",
@@ -143,7 +140,7 @@ ReadResult<StoredFundAdjustment> FundAdjustment_Read(QSqlDatabase db, qint64 num
     if (!ran)
         return ReadResult<StoredFundAdjustment>::failed(ran);
     if (!query.next())
-        return sql::missingRow<StoredFundAdjustment>(query);
+        return sql::missingRow<StoredFundAdjustment>(query.row());
     StoredFundAdjustment stored;
     stored.docDate = dialect::dateFrom(query.value(0));
     stored.partyCode = query.value(1).toString().trimmed();

@@ -1,5 +1,6 @@
 #include "postings/general/general_voucher_party.h"
 #include "app/number_text.h"
+#include "db/query.h"
 #include "db/sql.h"
 #include "db/sql_reads.h"
 #include <QSqlQuery>
@@ -19,16 +20,14 @@ ReadResult<VoucherParty> Voucher_ShownParty(QSqlDatabase db, const QString &code
     const std::optional<qint64> code = partyCode(codeText);
     if (!code)
         return ReadResult<VoucherParty>::notFound();
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    const Outcome ran = sql::run(query,
-                                 "SELECT P.PARTY_NAME, T.PARTY_TYPE FROM M_TBL_PARTY P INNER JOIN M_TBL_PARTYTYPE T "
+    sql::Query query(db);
+    const Outcome ran = query.run("SELECT P.PARTY_NAME, T.PARTY_TYPE FROM M_TBL_PARTY P INNER JOIN M_TBL_PARTYTYPE T "
                                  "ON T.PARTYTYPE_CODE = P.PARTYTYPE_CODE WHERE P.PARTY_CODE = ?",
                                  {*code});
     if (!ran)
         return ReadResult<VoucherParty>::failed(ran);
     if (!query.next())
-        return sql::missingRow<VoucherParty>(query);
+        return sql::missingRow<VoucherParty>(query.row());
     return ReadResult<VoucherParty>::found({query.value(0).toString().trimmed(), query.value(1).toString().trimmed()});
 }
 
@@ -51,19 +50,17 @@ ReadResult<Money> Voucher_Balance(QSqlDatabase db, const CodeList &codes, const 
     const std::optional<qint64> code = partyCode(codeText);
     if (!code || codes.codes.isEmpty())
         return ReadResult<Money>::notFound();
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
+    sql::Query query(db);
     QVariantList values = codes.values();
     values << *code;
-    const Outcome ran = sql::run(query,
-                                 "SELECT " + Money::roundedSumSql("CR_AMT") + ", " + Money::roundedSumSql("DB_AMT") +
+    const Outcome ran = query.run("SELECT " + Money::roundedSumSql("CR_AMT") + ", " + Money::roundedSumSql("DB_AMT") +
                                      " FROM M_TBL_TRANSACTION WHERE " + codes.inCondition("DOC_CODE") +
                                      " AND PARTY_CODE = ? AND DOC_STATUS = 'APPRV' GROUP BY PARTY_CODE",
                                  values);
     if (!ran)
         return ReadResult<Money>::failed(ran);
     if (!query.next())
-        return sql::missingRow<Money>(query);
+        return sql::missingRow<Money>(query.row());
     if (query.value(0).isNull() || query.value(1).isNull())
         return ReadResult<Money>::found(Money());
     const std::optional<Money> credit = Money::fromValue(query.value(0));

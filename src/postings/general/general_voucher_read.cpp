@@ -1,5 +1,6 @@
 #include "postings/general/general_voucher_read.h"
 #include "app/money.h"
+#include "db/query.h"
 #include "db/dialect.h"
 #include "db/sql.h"
 #include "db/sql_reads.h"
@@ -17,12 +18,9 @@ QString text(const QSqlQuery &query, const char *column)
 
 ReadResult<StoredVoucher> Voucher_Read(QSqlDatabase db, const VoucherTwinTraits &traits, qint64 number)
 {
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
+    sql::Query query(db);
     const QString collector = traits.collectedBy ? "T.COLL_BY" : "'' AS COLL_BY";
-    const Outcome ran = sql::run(
-        query,
-        "SELECT T.DOC_NO, T.DOC_DATE, T.TO_ACC, B.BANK_NAME AS OWN_BANK, T.PARTY_CODE, M.PAY_MODE, "
+    const Outcome ran = query.run("SELECT T.DOC_NO, T.DOC_DATE, T.TO_ACC, B.BANK_NAME AS OWN_BANK, T.PARTY_CODE, M.PAY_MODE, "
         "I.BANK_NAME AS INSTR_BANK, T.INSTR_DATE, T.INSTR_NO, T.AMT_INWORDS, T.GRAND_TOTAL, T.REMARKS, " +
             collector +
             ", T.DOC_STATUS, T.CREATED_BY, T.CREATED_ON, T.UPDATE_BY, T.UPDATE_ON "
@@ -35,7 +33,7 @@ ReadResult<StoredVoucher> Voucher_Read(QSqlDatabase db, const VoucherTwinTraits 
     if (!ran)
         return ReadResult<StoredVoucher>::failed(ran);
     if (!query.next())
-        return sql::missingRow<StoredVoucher>(query);
+        return sql::missingRow<StoredVoucher>(query.row());
 
     StoredVoucher v;
     v.number = query.value("DOC_NO").toLongLong();

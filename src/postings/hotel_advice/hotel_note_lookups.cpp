@@ -1,5 +1,6 @@
 #include "postings/hotel_advice/hotel_note_lookups.h"
 #include "app/number_text.h"
+#include "db/query.h"
 #include "db/sql.h"
 #include "db/sql_reads.h"
 #include <QSqlQuery>
@@ -8,12 +9,11 @@ namespace {
 
 ReadResult<qint64> codeOf(QSqlDatabase db, const QString &statement, const QString &name)
 {
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    if (const Outcome ran = sql::run(query, statement, {name.trimmed()}); !ran)
+    sql::Query query(db);
+    if (const Outcome ran = query.run(statement, {name.trimmed()}); !ran)
         return ReadResult<qint64>::failed(ran);
     if (!query.next())
-        return sql::missingRow<qint64>(query);
+        return sql::missingRow<qint64>(query.row());
     return ReadResult<qint64>::found(query.value(0).toLongLong());
 }
 
@@ -55,11 +55,8 @@ ReadResult<NoteHotel> HotelNote_Hotel(QSqlDatabase db, const QString &codeText)
     const std::optional<qint64> code = wholeNumber(codeText);
     if (!code)
         return ReadResult<NoteHotel>::notFound();
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    const Outcome ran = sql::run(
-        query,
-        "SELECT P.PARTY_NAME, S.STATE_NAME, PL.PLACE_NAME FROM M_TBL_PARTY P "
+    sql::Query query(db);
+    const Outcome ran = query.run("SELECT P.PARTY_NAME, S.STATE_NAME, PL.PLACE_NAME FROM M_TBL_PARTY P "
         "INNER JOIN M_TBL_PARTYTYPE PT ON PT.PARTYTYPE_CODE = P.PARTYTYPE_CODE "
         "INNER JOIN M_TBL_CSP_COUNTRY C ON C.COUNTRY_CODE = P.COUNTRY_CODE "
         "INNER JOIN M_TBL_CSP_STATE S ON S.COUNTRY_CODE = P.COUNTRY_CODE AND S.STATE_CODE = P.STATE_CODE "
@@ -70,7 +67,7 @@ ReadResult<NoteHotel> HotelNote_Hotel(QSqlDatabase db, const QString &codeText)
     if (!ran)
         return ReadResult<NoteHotel>::failed(ran);
     if (!query.next())
-        return sql::missingRow<NoteHotel>(query);
+        return sql::missingRow<NoteHotel>(query.row());
     return ReadResult<NoteHotel>::found({codeText.trimmed(), query.value(0).toString().trimmed(),
                                          query.value(1).toString().trimmed() + ", " +
                                              query.value(2).toString().trimmed()});

@@ -1,6 +1,7 @@
 #include "postings/hotel_advice/hotel_note_record.h"
 #include "app/amount_words.h"
 #include "app/number_text.h"
+#include "db/query.h"
 #include "db/dialect.h"
 #include "db/field_limits.h"
 #include "db/ledger.h"
@@ -197,10 +198,8 @@ FieldValues noteFields(const HotelNoteEntry &entry, const HotelNoteCheck &check)
 // The booking must still take hotel notes when the note is written.
 Outcome bookingStillOpen(QSqlDatabase db, const QString &bookingCode, qint64 bookingNo)
 {
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    const Outcome ran = sql::run(query,
-                                 "SELECT DOC_STATUS, LCK_ANCP01 FROM M_TBL_TRANSACTION WHERE DOC_CODE = ? AND DOC_NO = ? "
+    sql::Query query(db);
+    const Outcome ran = query.run("SELECT DOC_STATUS, LCK_ANCP01 FROM M_TBL_TRANSACTION WHERE DOC_CODE = ? AND DOC_NO = ? "
                                  "ORDER BY ROW_ID",
                                  {bookingCode.trimmed(), bookingNo});
     if (!ran)
@@ -208,7 +207,7 @@ Outcome bookingStillOpen(QSqlDatabase db, const QString &bookingCode, qint64 boo
     if (query.next() && query.value(0).toString().trimmed() == ledger::kApproved &&
         query.value(1).toString().trimmed() == "N")
         return Outcome::done();
-    if (const Outcome ended = sql::fetchEnd(query); !ended)
+    if (const Outcome ended = query.end(); !ended)
         return ended;
     return Outcome::failed(QString("BOOKING %1 NO %2 NO LONGER TAKES HOTEL ADVICE NOTES ....")
                                .arg(bookingCode.trimmed())
@@ -318,12 +317,11 @@ ReadResult<StoredHotelNote> HotelNote_Read(QSqlDatabase db, qint64 number, Hotel
         bound << QString(ledger::kApproved);
     }
     statement += " ORDER BY T.ROW_ID";
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    if (const Outcome ran = sql::run(query, statement, bound); !ran)
+    sql::Query query(db);
+    if (const Outcome ran = query.run(statement, bound); !ran)
         return ReadResult<StoredHotelNote>::failed(ran);
     if (!query.next())
-        return sql::missingRow<StoredHotelNote>(query);
+        return sql::missingRow<StoredHotelNote>(query.row());
     auto text = [&query](const char *column) { return query.value(column).toString().trimmed(); };
     auto whole = [&query](const char *column) { return query.value(column).toLongLong(); };
     auto money = [&query](const char *column) { return Money::fromValue(query.value(column)).value_or(Money()); };
@@ -369,10 +367,8 @@ Outcome HotelNote_Cancel(QSqlDatabase db, qint64 number, const QString &reason, 
     if (const FieldCheck typed = checkText(why, noteColumn("REASON_CNCL"), "REASON FOR CANCELLATION", {}); !typed.ok())
         return Outcome::failed(typed.message);
     return inWriteTransaction(db, [&]() -> Outcome {
-        QSqlQuery update(db);
-        const Outcome ran = sql::run(
-            update,
-            QString("UPDATE M_TBL_TRANSACTION SET DOC_STATUS = ?, CNCL_ON = %1, CNCL_BY = ?, REASON_CNCL = ? "
+        sql::Query update(db);
+        const Outcome ran = update.run(QString("UPDATE M_TBL_TRANSACTION SET DOC_STATUS = ?, CNCL_ON = %1, CNCL_BY = ?, REASON_CNCL = ? "
                     "WHERE DOC_CODE = ? AND DOC_NO = ? AND DOC_STATUS = ?")
                 .arg(dialect::serverNow(db)),
             {QString(ledger::kCancelled), user, why, QString(hotel_note::kCode), number, QString(ledger::kApproved)});

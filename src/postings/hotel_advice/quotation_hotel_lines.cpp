@@ -1,5 +1,6 @@
 #include "postings/hotel_advice/quotation_hotel_lines.h"
 #include "app/number_text.h"
+#include "db/query.h"
 #include "db/dialect.h"
 #include "db/sql.h"
 #include "db/sql_reads.h"
@@ -60,14 +61,13 @@ ReadResult<QList<QuotationHotelLine>> QuotationHotel_Lines(QSqlDatabase db, cons
     const std::optional<qint64> number = wholeNumber(quotationNo.trimmed());
     if (!number)
         return ReadResult<QList<QuotationHotelLine>>::notFound();
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    if (const Outcome ran = sql::run(query, kSelect + " ORDER BY Q.TOUR_DATE, Q.ACC_CODE", {*number}); !ran)
+    sql::Query query(db);
+    if (const Outcome ran = query.run(kSelect + " ORDER BY Q.TOUR_DATE, Q.ACC_CODE", {*number}); !ran)
         return ReadResult<QList<QuotationHotelLine>>::failed(ran);
     QList<QuotationHotelLine> lines;
     while (query.next())
         lines << lineOf(query);
-    if (const Outcome ended = sql::fetchEnd(query); !ended)
+    if (const Outcome ended = query.end(); !ended)
         return ReadResult<QList<QuotationHotelLine>>::failed(ended);
     return ReadResult<QList<QuotationHotelLine>>::found(lines);
 }
@@ -86,11 +86,10 @@ ReadResult<QuotationHotelLine> QuotationHotel_Line(QSqlDatabase db, const QStrin
         statement += " AND Q.ACC_CODE = ?";
         bound << *lineNo;
     }
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    if (const Outcome ran = sql::run(query, statement + " ORDER BY Q.ACC_CODE", bound); !ran)
+    sql::Query query(db);
+    if (const Outcome ran = query.run(statement + " ORDER BY Q.ACC_CODE", bound); !ran)
         return ReadResult<QuotationHotelLine>::failed(ran);
     if (!query.next())
-        return sql::missingRow<QuotationHotelLine>(query);
+        return sql::missingRow<QuotationHotelLine>(query.row());
     return ReadResult<QuotationHotelLine>::found(lineOf(query));
 }

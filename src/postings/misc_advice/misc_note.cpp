@@ -1,4 +1,5 @@
 #include "postings/misc_advice/misc_note.h"
+#include "db/query.h"
 #include "db/field_limits.h"
 #include "app/number_text.h"
 #include "db/dialect.h"
@@ -112,10 +113,8 @@ Outcome MiscNote_Save(QSqlDatabase db, const MiscNoteSetup &setup, const MiscNot
 
 ReadResult<StoredMiscNote> MiscNote_Read(QSqlDatabase db, const QString &docCode, qint64 number)
 {
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    const Outcome ran = sql::run(query,
-                                 "SELECT T.DOC_CODE, T.DOC_DATE, T.PARTY_CODE, P.PARTY_NAME, PT.PARTY_TYPE, T.DOC_DESC, "
+    sql::Query query(db);
+    const Outcome ran = query.run("SELECT T.DOC_CODE, T.DOC_DATE, T.PARTY_CODE, P.PARTY_NAME, PT.PARTY_TYPE, T.DOC_DESC, "
                                  "T.GRAND_TOTAL, T.AMT_INWORDS, T.DOC_STATUS, T.CREATED_BY, T.CREATED_ON "
                                  "FROM M_TBL_TRANSACTION T "
                                  "INNER JOIN M_TBL_PARTY P ON P.PARTY_CODE = T.PARTY_CODE "
@@ -125,7 +124,7 @@ ReadResult<StoredMiscNote> MiscNote_Read(QSqlDatabase db, const QString &docCode
     if (!ran)
         return ReadResult<StoredMiscNote>::failed(ran);
     if (!query.next())
-        return sql::missingRow<StoredMiscNote>(query);
+        return sql::missingRow<StoredMiscNote>(query.row());
     StoredMiscNote note;
     note.docCode = query.value(0).toString().trimmed();
     note.docDate = dialect::dateFrom(query.value(1));

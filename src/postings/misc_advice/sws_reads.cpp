@@ -1,5 +1,6 @@
 #include "postings/misc_advice/sws_reads.h"
 #include "app/number_text.h"
+#include "db/query.h"
 #include "db/dialect.h"
 #include "db/sql.h"
 #include "db/sql_reads.h"
@@ -13,13 +14,12 @@ ReadResult<QString> Sws_PartyName(QSqlDatabase db, const QString &codeText)
     const std::optional<qint64> code = wholeNumber(codeText.trimmed());
     if (!code)
         return ReadResult<QString>::notFound();
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    const Outcome ran = sql::run(query, "SELECT PARTY_NAME FROM M_TBL_PARTY WHERE PARTY_CODE = ?", {*code});
+    sql::Query query(db);
+    const Outcome ran = query.run("SELECT PARTY_NAME FROM M_TBL_PARTY WHERE PARTY_CODE = ?", {*code});
     if (!ran)
         return ReadResult<QString>::failed(ran);
     if (!query.next())
-        return sql::missingRow<QString>(query);
+        return sql::missingRow<QString>(query.row());
     return ReadResult<QString>::found(query.value(0).toString().trimmed());
 }
 
@@ -32,26 +32,22 @@ ReadResult<QStringList> Sws_ServiceTypes(QSqlDatabase db, ServiceOrder order)
 
 ReadResult<QString> Sws_ServiceCode(QSqlDatabase db, const QString &serviceType)
 {
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    const Outcome ran = sql::run(query,
-                                 "SELECT ACC_CODE FROM M_TBL_DOCUMENTACCOUNT_COMB WHERE DOC_CODE = ? AND "
+    sql::Query query(db);
+    const Outcome ran = query.run("SELECT ACC_CODE FROM M_TBL_DOCUMENTACCOUNT_COMB WHERE DOC_CODE = ? AND "
                                  "UPPER(RTRIM(ACCOUNT_DESC)) = UPPER(?) ORDER BY ACC_CODE",
                                  {QString(kDebitNoteCode), serviceType.trimmed()});
     if (!ran)
         return ReadResult<QString>::failed(ran);
     if (!query.next())
-        return sql::missingRow<QString>(query);
+        return sql::missingRow<QString>(query.row());
     return ReadResult<QString>::found(query.value(0).toString().trimmed());
 }
 
 ReadResult<StoredSws> Sws_Read(QSqlDatabase db, qint64 customerNo)
 {
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
+    sql::Query query(db);
     const Outcome ran =
-        sql::run(query,
-                 "SELECT A.DOC_NO, A.IN_DOCNO, A.DOC_DATE, A.START_DT, A.PARTY_CODE, C.PARTY_NAME, A.TO_ACC, "
+        query.run("SELECT A.DOC_NO, A.IN_DOCNO, A.DOC_DATE, A.START_DT, A.PARTY_CODE, C.PARTY_NAME, A.TO_ACC, "
                  "H.ACCOUNT_DESC, A.REMARKS, A.GRAND_TOTAL, A.AMT_INWORDS, B.PARTY_CODE AS VO_CODE, "
                  "V.PARTY_NAME AS VO_NAME, B.CR_AMT AS VO_CR_AMT, B.AMT_INWORDS AS VO_AMT_INWORDS, A.DOC_STATUS, "
                  "A.CREATED_BY, A.CREATED_ON " +
@@ -60,7 +56,7 @@ ReadResult<StoredSws> Sws_Read(QSqlDatabase db, qint64 customerNo)
     if (!ran)
         return ReadResult<StoredSws>::failed(ran);
     if (!query.next())
-        return sql::missingRow<StoredSws>(query);
+        return sql::missingRow<StoredSws>(query.row());
     auto text = [&query](int column) { return query.value(column).toString().trimmed(); };
     StoredSws sws;
     sws.customerNo = query.value(0).toLongLong();

@@ -1,6 +1,7 @@
 #include "postings/misc_advice/sws_search.h"
 #include "app/listing_query.h"
 #include "app/number_text.h"
+#include "db/query.h"
 #include "db/dialect.h"
 #include "db/sql.h"
 #include "db/sql_reads.h"
@@ -52,10 +53,8 @@ ReadResult<QList<SwsSearchRow>> Sws_Search(QSqlDatabase db, const SwsSearch &sea
         where += customer ? " AND A.PARTY_CODE = ?" : " AND B.PARTY_CODE = ?";
         values << *code;
     }
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    const Outcome ran = sql::run(query,
-                                 "SELECT A.DOC_DATE, A.DOC_NO, A.IN_DOCNO, A.START_DT, A.PARTY_CODE, C.PARTY_NAME, "
+    sql::Query query(db);
+    const Outcome ran = query.run("SELECT A.DOC_DATE, A.DOC_NO, A.IN_DOCNO, A.START_DT, A.PARTY_CODE, C.PARTY_NAME, "
                                  "H.ACCOUNT_DESC, A.REMARKS, A.GRAND_TOTAL, B.PARTY_CODE, V.PARTY_NAME, B.CR_AMT, "
                                  "A.DOC_STATUS, A.CREATED_BY, A.CREATED_ON " +
                                      swsJoin() + " WHERE " + where + " ORDER BY A.DOC_DATE DESC, A.DOC_NO DESC",
@@ -65,7 +64,7 @@ ReadResult<QList<SwsSearchRow>> Sws_Search(QSqlDatabase db, const SwsSearch &sea
     QList<SwsSearchRow> rows;
     while (query.next())
         rows << rowOf(query);
-    if (const Outcome ended = sql::fetchEnd(query); !ended)
+    if (const Outcome ended = query.end(); !ended)
         return ReadResult<QList<SwsSearchRow>>::failed(ended);
     return ReadResult<QList<SwsSearchRow>>::found(rows);
 }

@@ -1,4 +1,5 @@
 #include "postings/receipts/booking_money.h"
+#include "db/query.h"
 #include "db/dialect.h"
 #include "db/sql.h"
 #include "db/sql_reads.h"
@@ -227,14 +228,11 @@ Outcome BookingMoney_Save(QSqlDatabase db, MoneyDocument document, MoneyEntry &e
 ReadResult<StoredMoney> BookingMoney_Read(QSqlDatabase db, MoneyDocument document, qint64 number,
                                           const QString &bookingCode, qint64 bookingNo)
 {
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
+    sql::Query query(db);
     // The payment names no instrument bank: its BANK_ID (0) is not joined.
     const QString instrumentBank = isReceipt(document) ? "I.BANK_NAME" : "''";
     const QString instrumentJoin = isReceipt(document) ? "INNER JOIN MST_BANK I ON I.BANK_ID = T.BANK_ID " : "";
-    const Outcome ran = sql::run(
-        query,
-        "SELECT T.DOC_NO, T.DOC_DATE, T.PARTY_CODE, P.PARTY_NAME, B.BANK_NAME, M.PAY_MODE, " + instrumentBank +
+    const Outcome ran = query.run("SELECT T.DOC_NO, T.DOC_DATE, T.PARTY_CODE, P.PARTY_NAME, B.BANK_NAME, M.PAY_MODE, " + instrumentBank +
             " AS INSTR_BANK, T.INSTR_NO, T.INSTR_DATE, T.GRAND_TOTAL, T.AMT_INWORDS, T.REMARKS, T.DOC_STATUS, "
             "T.CREATED_BY, T.CREATED_ON FROM M_TBL_TRANSACTION T "
             "INNER JOIN M_TBL_PARTY P ON P.PARTY_CODE = T.PARTY_CODE "
@@ -245,7 +243,7 @@ ReadResult<StoredMoney> BookingMoney_Read(QSqlDatabase db, MoneyDocument documen
     if (!ran)
         return ReadResult<StoredMoney>::failed(ran);
     if (!query.next())
-        return sql::missingRow<StoredMoney>(query);
+        return sql::missingRow<StoredMoney>(query.row());
     StoredMoney m;
     m.number = query.value("DOC_NO").toLongLong();
     m.docDate = dialect::dateFrom(query.value("DOC_DATE"));

@@ -1,5 +1,6 @@
 #include "postings/voucher_parts/posting_masters.h"
 #include "app/number_text.h"
+#include "db/query.h"
 #include "db/sql.h"
 #include "db/sql_reads.h"
 #include <QSqlQuery>
@@ -18,14 +19,13 @@ ReadResult<qint64> readNumber(QSqlDatabase db, const QString &statement, const Q
 
 ReadResult<QList<PostingBank>> Posting_Banks(QSqlDatabase db)
 {
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    if (const Outcome ran = sql::run(query, "SELECT BANK_ID, BANK_NAME FROM MST_BANK ORDER BY BANK_ID"); !ran)
+    sql::Query query(db);
+    if (const Outcome ran = query.run("SELECT BANK_ID, BANK_NAME FROM MST_BANK ORDER BY BANK_ID"); !ran)
         return ReadResult<QList<PostingBank>>::failed(ran);
     QList<PostingBank> banks;
     while (query.next())
         banks.append({query.value(0).toLongLong(), query.value(1).toString().trimmed()});
-    if (const Outcome ended = sql::fetchEnd(query); !ended)
+    if (const Outcome ended = query.end(); !ended)
         return ReadResult<QList<PostingBank>>::failed(ended);
     return ReadResult<QList<PostingBank>>::found(banks);
 }
@@ -71,12 +71,11 @@ ReadResult<QString> Posting_PartyName(QSqlDatabase db, const QString &codeText, 
     const std::optional<qint64> code = wholeNumber(codeText.trimmed());
     if (!code)
         return ReadResult<QString>::notFound();
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    if (const Outcome ran = sql::run(query, statement, {*code}); !ran)
+    sql::Query query(db);
+    if (const Outcome ran = query.run(statement, {*code}); !ran)
         return ReadResult<QString>::failed(ran);
     if (!query.next())
-        return sql::missingRow<QString>(query);
+        return sql::missingRow<QString>(query.row());
     return ReadResult<QString>::found(query.value(0).toString().trimmed());
 }
 

@@ -1,5 +1,6 @@
 #include "quotation/documents/document_reads.h"
 #include "app/number_text.h"
+#include "db/query.h"
 #include "db/dialect.h"
 #include "db/sql.h"
 #include "db/sql_reads.h"
@@ -60,9 +61,8 @@ template <typename T>
 ReadResult<QList<T>> readList(const QSqlDatabase &db, const QString &statement, const QVariantList &values,
                               const RowReader<T> &read)
 {
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    if (const Outcome ran = sql::run(query, statement, values); !ran)
+    sql::Query query(db);
+    if (const Outcome ran = query.run(statement, values); !ran)
         return ReadResult<QList<T>>::failed(ran);
     QList<T> rows;
     while (query.next()) {
@@ -72,7 +72,7 @@ ReadResult<QList<T>> readList(const QSqlDatabase &db, const QString &statement, 
             return ReadResult<QList<T>>::failed(row.error());
         rows << value;
     }
-    if (const Outcome ended = sql::fetchEnd(query); !ended)
+    if (const Outcome ended = query.end(); !ended)
         return ReadResult<QList<T>>::failed(ended);
     return ReadResult<QList<T>>::found(rows);
 }
@@ -82,12 +82,11 @@ template <typename T>
 ReadResult<T> readFirst(const QSqlDatabase &db, const QString &statement, const QVariantList &values,
                         const RowReader<T> &read)
 {
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    if (const Outcome ran = sql::run(query, statement, values); !ran)
+    sql::Query query(db);
+    if (const Outcome ran = query.run(statement, values); !ran)
         return ReadResult<T>::failed(ran);
     if (!query.next()) {
-        if (const Outcome ended = sql::fetchEnd(query); !ended)
+        if (const Outcome ended = query.end(); !ended)
             return ReadResult<T>::failed(ended);
         return ReadResult<T>::notFound();
     }

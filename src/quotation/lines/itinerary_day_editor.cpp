@@ -1,5 +1,6 @@
 #include "quotation/lines/itinerary_day_editor.h"
 #include "app/number_text.h"
+#include "db/query.h"
 #include "db/sql.h"
 #include "masters/master_common.h"
 #include "registration/registration_common.h"
@@ -91,10 +92,8 @@ Outcome Save_QuoteDayLine(QSqlDatabase db, const QuoteItineraryKey &key, qint64 
 {
     if (const FieldCheck refused = checkLineLimits(line); !refused.ok())
         return Outcome::failed(refused.message);
-    QSqlQuery query(db);
-    const Outcome outcome = sql::run(
-        query,
-        "UPDATE M_TBL_ITINERARY_DETAILS_QUOTE SET ITN_DAY = ?, ITN_PLACE = ?, ITN_DIST = ?, SHOW_DIST = ?, "
+    sql::Query query(db);
+    const Outcome outcome = query.run("UPDATE M_TBL_ITINERARY_DETAILS_QUOTE SET ITN_DAY = ?, ITN_PLACE = ?, ITN_DIST = ?, SHOW_DIST = ?, "
         "SHOW_HOURS = ?, ITN_HOURS = ?, ITN_DESC = ?, UPDATE_BY = ?, UPDATE_ON = ? "
         "WHERE ITN_DOCNO = ? AND QUOT_NO = ? AND ITN_SLNO = ?",
         {line.day.trimmed(), line.place.trimmed(), line.dist.trimmed(), lineFlag(line.showDist), lineFlag(line.showHours),

@@ -1,4 +1,5 @@
 #include "quotation/lines/quotation_line_rows.h"
+#include "db/query.h"
 #include "db/field_limits.h"
 #include "quotation/quotation_columns.h"
 #include "db/counters.h"
@@ -285,7 +286,7 @@ QString lineInUseText(qint64 docNo, qint64 lineNo)
 LineDelete deleteLine(QSqlDatabase db, LineKind kind, qint64 docNo, qint64 lineNo)
 {
     LineDelete result;
-    QSqlQuery query(db);
+    sql::Query query(db);
     // An other charge has no per-day rows; for the others the line and its
     // per-night or per-day rows go in the same statement.
     const QString codes = kind == LineKind::OtherCharge ? "DOC_CODE = ?" : "DOC_CODE IN (?, ?)";
@@ -293,8 +294,7 @@ LineDelete deleteLine(QSqlDatabase db, LineKind kind, qint64 docNo, qint64 lineN
     if (kind != LineKind::OtherCharge)
         values << QString(kPerDayDocCode);
     values << docNo << lineNo << kindText(kind);
-    result.outcome = sql::run(query,
-                              "DELETE FROM " + kTable + " WHERE " + codes +
+    result.outcome = query.run("DELETE FROM " + kTable + " WHERE " + codes +
                                   " AND DOC_NO = ? AND ACC_CODE = ? AND ACCOUNT_DESC = ?",
                               values);
     if (result.outcome)

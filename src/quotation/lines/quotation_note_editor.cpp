@@ -1,4 +1,5 @@
 #include "quotation/lines/quotation_note_editor.h"
+#include "db/query.h"
 #include "db/field_limits.h"
 #include "app/number_text.h"
 #include "db/sql_reads.h"
@@ -38,9 +39,8 @@ Outcome Save_QuoteNote(QSqlDatabase db, const QuoteNoteKey &key, const QString &
 {
     if (holdsControlCharacter(trimmed, Lines::Several))
         return Outcome::failed(unstorableCharacterMessage("NOTE"));
-    QSqlQuery query(db);
-    const Outcome outcome = sql::run(query,
-                                     "UPDATE M_TBL_ITINERARY_NOTES_QUOTE SET ITN_NOTE = ? WHERE ITN_DOCNO = ? AND "
+    sql::Query query(db);
+    const Outcome outcome = query.run("UPDATE M_TBL_ITINERARY_NOTES_QUOTE SET ITN_NOTE = ? WHERE ITN_DOCNO = ? AND "
                                      "QUOT_NO = ? AND ITN_NOTE_CODE = ?",
                                      {trimmed, key.itineraryNo, key.quotationNo, key.noteCode});
     if (!outcome)

@@ -1,4 +1,5 @@
 #include "quotation/register/agent_combination.h"
+#include "db/query.h"
 #include "db/date_text.h"
 #include "db/dialect.h"
 #include "db/sql.h"
@@ -57,9 +58,8 @@ Outcome writePair(QSqlDatabase db, MasterKey &key, qint64 partyCode, qint64 quot
     if (Outcome unique = refuseStoredPair(db, partyCode, quotationNo); !unique)
         return unique;
     if (!key.isNew) {
-        QSqlQuery update(db);
-        const Outcome updated = sql::run(update,
-                                         "UPDATE " + kTable +
+        sql::Query update(db);
+        const Outcome updated = update.run("UPDATE " + kTable +
                                              " SET PARTY_CODE = ?, QUOTATION_NO = ?, UPDATE_BY = ?, UPDATE_ON = ? "
                                              "WHERE DOC_NO = ?",
                                          {partyCode, quotationNo, user, now, key.code});
@@ -81,25 +81,23 @@ ReadResult<CombinationQuotation> AgentComb_Quotation(QSqlDatabase db, const QStr
     const std::optional<qint64> number = wholeNumber(numberText);
     if (!number)
         return ReadResult<CombinationQuotation>::notFound();
-    QSqlQuery query(db);
-    const Outcome read = sql::run(query,
-                                  QString("SELECT ") + kQuotationColumns +
+    sql::Query query(db);
+    const Outcome read = query.run(QString("SELECT ") + kQuotationColumns +
                                       " FROM M_TBL_QUOTATION Q JOIN M_TBL_ITINERARY_HEADER I "
                                       "ON I.ITN_DOCNO = Q.ITINERARY_NO WHERE Q.DOC_CODE = ? AND Q.DOC_NO = ?",
                                   {QString(quotation_db::kHeaderCode), *number});
     if (!read)
         return ReadResult<CombinationQuotation>::failed(read);
     if (!query.next())
-        return sql::missingRow<CombinationQuotation>(query);
+        return sql::missingRow<CombinationQuotation>(query.row());
     return ReadResult<CombinationQuotation>::found(quotationFrom(query, 0));
 }
 
 ReadResult<AgentCombinationRecord> AgentComb_Read(QSqlDatabase db, qint64 docNo)
 {
-    QSqlQuery query(db);
+    sql::Query query(db);
     const Outcome read =
-        sql::run(query,
-                 QString("SELECT C.DOC_NO, C.PARTY_CODE, P.PARTY_NAME, C.CREATED_BY, C.CREATED_ON, C.UPDATE_BY, "
+        query.run(QString("SELECT C.DOC_NO, C.PARTY_CODE, P.PARTY_NAME, C.CREATED_BY, C.CREATED_ON, C.UPDATE_BY, "
                          "C.UPDATE_ON, ") +
                      kQuotationColumns + " FROM " + kTable +
                      " C JOIN M_TBL_PARTY P ON P.PARTY_CODE = C.PARTY_CODE "
@@ -109,7 +107,7 @@ ReadResult<AgentCombinationRecord> AgentComb_Read(QSqlDatabase db, qint64 docNo)
     if (!read)
         return ReadResult<AgentCombinationRecord>::failed(read);
     if (!query.next())
-        return sql::missingRow<AgentCombinationRecord>(query);
+        return sql::missingRow<AgentCombinationRecord>(query.row());
     const DateText &dates = DateText::workstation();
     AgentCombinationRecord record;
     record.docNo = query.value(0).toLongLong();

@@ -1,4 +1,5 @@
 #include "quotation/register/agent_combination_search.h"
+#include "db/query.h"
 #include "db/date_text.h"
 #include "db/dialect.h"
 #include "db/sql.h"
@@ -17,10 +18,8 @@ Outcome AgentComb_Search(QSqlDatabase db, const CombinationSearchFilter &filter,
         !addNumberFilter(where, values, "C.PARTY_CODE", filter.partyCode))
         return Outcome::done();
 
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    const Outcome read = sql::run(query,
-                                  "SELECT C.DOC_NO, P.PARTY_NAME, C.QUOTATION_NO, Q.LEAD_NO, I.ITN_NAME, "
+    sql::Query query(db);
+    const Outcome read = query.run("SELECT C.DOC_NO, P.PARTY_NAME, C.QUOTATION_NO, Q.LEAD_NO, I.ITN_NAME, "
                                   "Q.JOURNEY_STRTDT, Q.JOURNEY_ENDDT, Q.NOOF_ADULT, Q.NOOF_CHILDREN, C.CREATED_BY, "
                                   "C.CREATED_ON FROM " +
                                       QString(register_db::kAgentCombTable) +
@@ -37,5 +36,5 @@ Outcome AgentComb_Search(QSqlDatabase db, const CombinationSearchFilter &filter,
               text(query.value(4)), dates.dateTime(query.value(5)), dates.dateTime(query.value(6)),
               text(query.value(7)), text(query.value(8)), byOn(dates, query.value(9), query.value(10))});
     }
-    return sql::fetchEnd(query);
+    return query.end();
 }

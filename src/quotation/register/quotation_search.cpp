@@ -1,4 +1,5 @@
 #include "quotation/register/quotation_search.h"
+#include "db/query.h"
 #include "db/date_text.h"
 #include "db/dialect.h"
 #include "db/sql.h"
@@ -10,17 +11,15 @@ using namespace register_reads;
 QuotationStatuses QuotationSearch_Statuses(QSqlDatabase db)
 {
     QuotationStatuses result;
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    result.outcome = sql::run(query,
-                              "SELECT DOC_STATUS FROM M_TBL_QUOTATION WHERE DOC_CODE = ? GROUP BY DOC_STATUS "
+    sql::Query query(db);
+    result.outcome = query.run("SELECT DOC_STATUS FROM M_TBL_QUOTATION WHERE DOC_CODE = ? GROUP BY DOC_STATUS "
                               "ORDER BY DOC_STATUS",
                               {QString(quotation_db::kHeaderCode)});
     if (!result.outcome)
         return result;
     while (query.next())
         result.statuses << text(query.value(0));
-    if (result.outcome = sql::fetchEnd(query); !result.outcome)
+    if (result.outcome = query.end(); !result.outcome)
         result.statuses.clear();
     return result;
 }
@@ -47,10 +46,8 @@ Outcome QuotationSearch_Rows(QSqlDatabase db, const QuotationSearchFilter &filte
     if (!searchable)
         return Outcome::done();
 
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    const Outcome read = sql::run(query,
-                                  "SELECT Q.DOC_DATE, Q.DOC_NO, L.PARTY_CODE, Q.LEAD_NO, L.DOC_DESC, Q.GRAND_TOTAL, "
+    sql::Query query(db);
+    const Outcome read = query.run("SELECT Q.DOC_DATE, Q.DOC_NO, L.PARTY_CODE, Q.LEAD_NO, L.DOC_DESC, Q.GRAND_TOTAL, "
                                   "Q.DOC_STATUS, Q.CREATED_BY, Q.CREATED_ON, Q.UPDATE_BY, Q.UPDATE_ON "
                                   "FROM M_TBL_QUOTATION Q JOIN M_TBL_TRANSACTION L "
                                   "ON L.DOC_CODE = Q.IN_DOCCODE AND L.DOC_NO = Q.LEAD_NO WHERE " +
@@ -64,5 +61,5 @@ Outcome QuotationSearch_Rows(QSqlDatabase db, const QuotationSearchFilter &filte
               text(query.value(4)), amount(query.value(5)), text(query.value(6)),
               byOn(dates, query.value(7), query.value(8)), byOn(dates, query.value(9), query.value(10))});
     }
-    return sql::fetchEnd(query);
+    return query.end();
 }

@@ -1,6 +1,7 @@
 #include "quotation/register/register_reads.h"
 #include "app/money.h"
 #include "app/number_text.h"
+#include "db/query.h"
 #include "db/date_text.h"
 #include "db/sql.h"
 #include "db/sql_reads.h"
@@ -10,13 +11,12 @@ namespace register_reads {
 Outcome sinkRows(QSqlDatabase db, const QString &statement, const QVariantList &values,
                  const std::function<QStringList(const QSqlQuery &)> &cells, const RowSink &sink)
 {
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    if (const Outcome read = sql::run(query, statement, values); !read)
+    sql::Query query(db);
+    if (const Outcome read = query.run(statement, values); !read)
         return read;
     while (query.next())
         sink(cells(query));
-    return sql::fetchEnd(query);
+    return query.end();
 }
 
 ReadResult<QString> partyName(QSqlDatabase db, const QString &codeText)
@@ -24,12 +24,12 @@ ReadResult<QString> partyName(QSqlDatabase db, const QString &codeText)
     const std::optional<qint64> code = wholeNumber(codeText);
     if (!code)
         return ReadResult<QString>::notFound();
-    QSqlQuery query(db);
-    if (const Outcome read = sql::run(query, "SELECT PARTY_NAME FROM M_TBL_PARTY WHERE PARTY_CODE = ?", {*code});
+    sql::Query query(db);
+    if (const Outcome read = query.run("SELECT PARTY_NAME FROM M_TBL_PARTY WHERE PARTY_CODE = ?", {*code});
         !read)
         return ReadResult<QString>::failed(read);
     if (!query.next())
-        return sql::missingRow<QString>(query);
+        return sql::missingRow<QString>(query.row());
     return ReadResult<QString>::found(text(query.value(0)));
 }
 
