@@ -57,7 +57,8 @@ QString generalVoucherTitle(VoucherPrint which)
 QString generalVoucherHtml(VoucherPrint which, const PrintedVoucher &voucher, const QString &firm)
 {
     return heading(voucher.heading, "font-family: Arial; font-size: 9pt; font-weight: bold;") + rowsGeneralVoucherLayout(voucher) +
-           firmStamp() + statusStamp(voucher.message) + note(which) + signaturesGeneralVoucherLayout(which, voucher, firm);
+           firmStamp() + statusStamp(voucher.message) + note(which) +
+           signaturesGeneralVoucherLayout(which, voucher, firm);
 }
 
 ReportDocument generalVoucherReport(VoucherPrint which, const QList<PrintedVoucher> &vouchers,

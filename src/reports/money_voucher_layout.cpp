@@ -55,7 +55,8 @@ QString moneyVoucherHtml(MoneyVoucher which, const PrintedMoney &voucher, const 
     return heading(title, "font-family: 'Bookman Old Style'; font-size: 14pt; font-weight: 600;") +
            "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"0\"><tr><td width=\"65%\" valign=\"top\">" +
            leftRows(which, voucher) + "</td><td width=\"35%\" valign=\"top\">" + rightRows(voucher) +
-           "</td></tr></table>" + statusStamp(voucher.message) + noteMoneyVoucherLayout(which) + firmSignatureTable(firm);
+           "</td></tr></table>" + statusStamp(voucher.message) + noteMoneyVoucherLayout(which) +
+           firmSignatureTable(firm);
 }
 
 ReportDocument moneyVoucherReport(MoneyVoucher which, const QList<PrintedMoney> &vouchers,

@@ -198,7 +198,9 @@ TEST_F(PartySearchTest, EveryBoxSearchedByPatternTellsTheRuleWithAnExample)
             const QString tip = child<QLineEdit>(form.get(), name.toLatin1().constData())->toolTip();
             EXPECT_TRUE(tip.contains("exactly") && tip.contains("RAVI%")) << name.toStdString();
         }
-        for (const QString &name : c.codeBoxes)
-            EXPECT_TRUE(child<QLineEdit>(form.get(), name.toLatin1().constData())->toolTip().isEmpty()) << name.toStdString();
+        for (const QString &name : c.codeBoxes) {
+            const QString tip = child<QLineEdit>(form.get(), name.toLatin1().constData())->toolTip();
+            EXPECT_TRUE(tip.isEmpty()) << name.toStdString();
+        }
     }
 }

@@ -179,7 +179,8 @@ void DocumentPage::greeting(const QStringList &closing)
 {
     if (failed())
         return;
-    const std::optional<QString> company = required(document_reads::companyName(m_db), page_messages::noCompanyProfile());
+    const std::optional<QString> company =
+        required(document_reads::companyName(m_db), page_messages::noCompanyProfile());
     if (!company)
         return;
     m_lines << "<tr>" << "<td width='100%'>"

@@ -98,7 +98,8 @@ TEST_F(AdviceNoteFormTest, TheVehicleNotesDocumentDateIsItsTourStartAndTheOtherC
     messages.answers = {MsgAnswer::Yes};
     press(form, 3);
     ASSERT_EQ(messages.texts().last(), "ANCP02 - VEHICLE SUCCESSFULLY DONE ....");
-    EXPECT_EQ(dialect::dateFrom(t.scalar("SELECT DOC_DATE FROM M_TBL_TRANSACTION WHERE DOC_CODE = 'ANCP02' AND DOC_NO = 42")),
+    EXPECT_EQ(dialect::dateFrom(
+                  t.scalar("SELECT DOC_DATE FROM M_TBL_TRANSACTION WHERE DOC_CODE = 'ANCP02' AND DOC_NO = 42")),
               QDate(2024, 3, 12));
     EXPECT_EQ(docDate->date(), QDate(2024, 3, 12));
     EXPECT_TRUE(docDate->isReadOnly()) << "still locked on the saved note";

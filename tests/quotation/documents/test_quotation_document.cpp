@@ -171,7 +171,8 @@ TEST_F(QuotationDocumentTest, ValuesAreEscapedWhereverTheyStand)
 {
     in.partyName = R"(A<B & "C" 'D')";
     in.itineraryName = "<i>TOUR</i>";
-    t.exec("UPDATE MST_LOCATIONDETAILS SET PHOTO_PATH = ?, LOC_NAME = ?", {QString("/x'><script>"), QString("Sun & <b>Sand</b>")});
+    t.exec("UPDATE MST_LOCATIONDETAILS SET PHOTO_PATH = ?, LOC_NAME = ?",
+           {QString("/x'><script>"), QString("Sun & <b>Sand</b>")});
     addHotel(1, "2024-03-10", "<b>INN</b> & CO");
     addDay(1, "1", "A&B", "<script>alert(1)</script>");
     addQuotationNote("ITN_INCL", "1 < 2\r\n& \"3\"");
