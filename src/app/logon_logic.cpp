@@ -6,6 +6,7 @@
 #include "db/field_limits.h"
 #include "db/foundation_columns.h"
 #include "db/sql_reads.h"
+#include "db/transaction.h"
 #include <QSqlQuery>
 
 namespace logon {
@@ -23,6 +24,9 @@ FieldProblem checkFirstLoginTexts(const FirstLogin &entry)
 {
     using namespace foundation_columns;
     const QList<FieldCheck> checks = {
+        checkText(entry.company.name.trimmed(), companyName(), "COMPANY NAME", "txt_CompName"),
+        checkText(entry.company.city.trimmed(), companyCity(), "CITY NAME", "txt_CityName"),
+        checkText(entry.company.state.trimmed(), companyState(), "STATE NAME", "txt_StateName"),
         checkText(entry.userName.trimmed(), userName(), "LOGIN NAME", "txt_LoginName"),
         checkText(entry.fullName.trimmed().toUpper(), fullName(), "EMPLOYEE NAME", "txt_EmplName"),
         checkText(entry.password.trimmed(), userPassword(), "PASSWORD", "txt_Password")};
@@ -30,6 +34,19 @@ FieldProblem checkFirstLoginTexts(const FirstLogin &entry)
         if (!check.ok())
             return {check.message, check.field};
     return {};
+}
+
+// The table holds the company's one row, which has no key to single it out.
+Outcome storeCompany(QSqlDatabase db, const Company &company)
+{
+    const QVariantList values = {company.name.trimmed(), company.city.trimmed(), company.state.trimmed()};
+    Outcome read;
+    const QVariant any = sql::scalar(db, "SELECT 1 FROM MST_LOCATIONDETAILS", {}, &read);
+    if (!read)
+        return read;
+    if (!any.isValid())
+        return sql::run(db, "INSERT INTO MST_LOCATIONDETAILS (LOC_NAME, Add1, State) VALUES (?, ?, ?)", values);
+    return sql::run(db, "UPDATE MST_LOCATIONDETAILS SET LOC_NAME = ?, Add1 = ?, State = ?", values);
 }
 
 } // namespace
@@ -117,6 +134,11 @@ bool noLoginExists(QSqlDatabase db, bool *readFailed)
 
 FieldProblem checkFirstLogin(const FirstLogin &entry, const QString &scrambleKey)
 {
+    for (const auto &[value, field] : {std::pair{entry.company.name, "txt_CompName"},
+                                       std::pair{entry.company.city, "txt_CityName"},
+                                       std::pair{entry.company.state, "txt_StateName"}})
+        if (value.trimmed().isEmpty())
+            return {"All the Records are Essential", field};
     if (entry.userName.trimmed().isEmpty())
         return {"All the Records are Essential", "txt_LoginName"};
     if (const FieldCheck name = checkText(entry.userName.trimmed(), foundation_columns::userName(), "LOGIN NAME",
@@ -143,12 +165,15 @@ Outcome createFirstLogin(QSqlDatabase db, const FirstLogin &entry, const QString
     const CounterDraw id = Draw_Counter(db, "LoginId");
     if (!id.outcome)
         return id.outcome;
-    return sql::run(db,
-                    "INSERT INTO MST_LOGINDETAILS (LOGIN_ID, USER_NAME, USER_PASSWORD, FULL_NAME, Module_For, "
-                    "USER_DESIGNATION) VALUES (?, ?, ?, ?, ?, ?)",
-                    {id.number, entry.userName.trimmed(),
-                     Encrypt_Text(entry.password.trimmed(), scrambleKey),
-                     entry.fullName.trimmed().toUpper().left(50), QString(), QString("ADMIN")});
+    return inWriteTransaction(db, [&] {
+        const Outcome login =
+            sql::run(db,
+                     "INSERT INTO MST_LOGINDETAILS (LOGIN_ID, USER_NAME, USER_PASSWORD, FULL_NAME, Module_For, "
+                     "USER_DESIGNATION) VALUES (?, ?, ?, ?, ?, ?)",
+                     {id.number, entry.userName.trimmed(), Encrypt_Text(entry.password.trimmed(), scrambleKey),
+                      entry.fullName.trimmed().toUpper().left(50), QString(), QString("ADMIN")});
+        return login ? storeCompany(db, entry.company) : login;
+    });
 }
 
 } // namespace logon

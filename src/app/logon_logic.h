@@ -38,11 +38,20 @@ ReadResult<bool> rereadConsultant(QSqlDatabase db, LoginValues &values);
 // True when the database holds no login at all (first start).
 bool noLoginExists(QSqlDatabase db, bool *readFailed = nullptr);
 
+// The company that runs the system, as its profile holds it.
+struct Company {
+    QString name;
+    QString city;
+    QString state;
+};
+
+// What the first start asks: the first administrator's login and the company.
 struct FirstLogin {
     QString userName;
     QString fullName;
     QString password;
     QString passwordAgain;
+    Company company;
 };
 // The message for the first field that is wrong, and that field's name; empty when fine.
 struct FieldProblem {
@@ -51,7 +60,9 @@ struct FieldProblem {
 };
 FieldProblem checkFirstLogin(const FirstLogin &entry, const QString &scrambleKey);
 // Stores the first login as the logins form would: number from the "LoginId"
-// counter, name as typed, password trimmed and scrambled, designation "ADMIN".
+// counter, name as typed, password trimmed and scrambled, designation "ADMIN";
+// and, in the same transaction, the company's name, city and state (trimmed)
+// in its profile row, added when the table has none, its picture address kept.
 Outcome createFirstLogin(QSqlDatabase db, const FirstLogin &entry, const QString &scrambleKey);
 
 } // namespace logon

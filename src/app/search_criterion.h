@@ -12,6 +12,12 @@ struct SearchCriterion {
     QLineEdit *box = nullptr;
 };
 
+// The tooltip of a box whose text is the whole search pattern, nothing added
+// around it: it finds the exact text unless the user types a wildcard.
+inline const QString kWholePatternTip =
+    QStringLiteral("Finds exactly what is typed. % stands for any run of characters and _ for any one: "
+                   "RAVI% finds what begins with RAVI, %RAVI% what holds it.");
+
 // Entering `field` turns `option` on, so that the next search goes by it.
 void tickOptionOnFocus(QWidget *field, QRadioButton *option);
 

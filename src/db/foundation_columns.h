@@ -18,6 +18,9 @@ inline Column department() { return col::text("Module_For", 50); }
 inline Column designation() { return col::text("USER_DESIGNATION", 20); }
 
 // MST_LOCATIONDETAILS
+inline Column companyName() { return col::text("LOC_NAME", 100); }
+inline Column companyCity() { return col::text("Add1", 100); }
+inline Column companyState() { return col::text("State", 100); }
 inline Column photoPath() { return col::text("PHOTO_PATH", 500); }
 
 // M_TBL_MENUDETAILS

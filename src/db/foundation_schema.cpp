@@ -31,8 +31,7 @@ void addFoundationSchema(Schema &schema)
     schema.addTable({scramble_check::kTable, {col::integer("CHECK_KEY"), col::text("CHECK_VALUE", 64)}, {"CHECK_KEY"}});
 
     schema.addTable({"MST_LOCATIONDETAILS",
-                     {col::text("LOC_NAME", 100), col::text("Add1", 100), col::text("State", 100),
-                      photoPath()},
+                     {companyName(), companyCity(), companyState(), photoPath()},
                      {}});
 
     schema.addTable({"M_TBL_MENUDETAILS",

@@ -84,6 +84,15 @@ Outcome dropIndex(QSqlDatabase db, const QString &table, const QString &index)
     return runDdl(db, QString("DROP INDEX %1").arg(index));
 }
 
+// The customer code list as the program first set it up counted payments,
+// which go to any party. That list, exactly as set up, is dropped here and
+// set up again as now declared; a list the office changed is its own.
+Outcome dropFirstCustomerList(QSqlDatabase db)
+{
+    return sql::run(db, "DELETE FROM M_TBL_CODES WHERE CODE = ? AND CODE_LIST = ?",
+                    {QString("PTBAL"), QString("'CBPT01','FRCR01','FTDB01','FTREF02','FAAN01'")});
+}
+
 } // namespace
 
 QList<UpgradeStep> schemaSteps()
@@ -102,5 +111,6 @@ QList<UpgradeStep> schemaSteps()
         {15, "a party's ledger index gives way to the one that holds the amounts too",
          [](QSqlDatabase db) { return dropIndex(db, "M_TBL_TRANSACTION", "IX_TRAN_PARTY_STATUS"); }},
         {16, "the ledger is kept summed by party and year, and by code and bank", kept_totals::startKeeping},
+        {18, "the customer code list set up with payments is set up again without them", dropFirstCustomerList},
     };
 }

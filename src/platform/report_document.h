@@ -12,10 +12,12 @@ class QTextDocument;
 // one invoice) after another, each beginning a new page under the firm's
 // letterhead. Fields are flowing text, so a long value grows its field.
 
-// The firm's logo and the lines of its address at the top of every group.
+// The firm's logo and the lines of its address at the top of every group,
+// and its name as the documents sign for it.
 struct ReportLetterhead {
     QImage logo;        // none when null
     QStringList lines;  // plain text, escaped when laid out
+    QString firm;       // plain text, as the company's profile holds it
 };
 
 class ReportDocument {

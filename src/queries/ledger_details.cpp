@@ -80,10 +80,13 @@ PartyLedger LedgerDetails_Load(QSqlDatabase db, const CodeList &codes, qint64 pa
     ledger.asAtRead = true;
     ledger.asAt = *asAt;
 
+    // Newest first; within a day by when each was made, since numbers of
+    // different codes say nothing of their order; then by number.
     const QString statement =
         "SELECT DOC_CODE, DOC_DATE, DOC_NO, DOC_DESC, DB_AMT, CR_AMT, CREATED_ON, CREATED_BY "
         "FROM M_TBL_TRANSACTION WHERE " +
-        partyRows(codes) + " AND DOC_DATE >= ? AND DOC_DATE <= ? ORDER BY DOC_DATE DESC, DOC_NO DESC";
+        partyRows(codes) +
+        " AND DOC_DATE >= ? AND DOC_DATE <= ? ORDER BY DOC_DATE DESC, CREATED_ON DESC, DOC_NO DESC";
     // Walked back from the balance as at the to day: each posting is taken
     // out by its debit less its credit, so the bottom row opens with the
     // balance before the from day.

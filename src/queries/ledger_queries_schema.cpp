@@ -46,14 +46,15 @@ const NamedList kLists[] = {
 // booking (IN_DOCCODE "CBPT01"): one half of each pair, the half posted on the
 // party, since both halves carry the party and would net to nothing.
 // The customer's: the booking is what he owes (debit), a receipt and a refund
-// from him what he paid (credit), a payment to him gives money back (debit),
-// a fund adjustment moves either way. A supplier's, per kind of note: the note
+// from him what he paid (credit), a fund adjustment moves either way; not a
+// payment, which goes to any party (most often a supplier, who would then be
+// listed among the customers). A supplier's, per kind of note: the note
 // is what he is owed (credit), a payment to him what he was paid (debit), a
 // refund from him and a fund adjustment as for the customer.
 // Unlike the lists above, an upgrade adds these when missing: without them
 // the booking and advice note lists show no totals, paid amounts or balances.
 const NamedList kStandingLists[] = {
-    {"PTBAL", "'CBPT01','FRCR01','FTDB01','FTREF02','FAAN01'"},
+    {"PTBAL", "'CBPT01','FRCR01','FTREF02','FAAN01'"},
     {"ANCPBAL1", "'ANCP01','FTDB01','FTREF02','FAAN01'"},
     {"ANCPBAL2", "'ANCP02','FTDB01','FTREF02','FAAN01'"},
     {"ANCPBAL3", "'ANCP03','FTDB01','FTREF02','FAAN01'"},

@@ -5,6 +5,7 @@
 #include "app/busy_cursor.h"
 #include "app/form_keys.h"
 #include "app/key_filters.h"
+#include "app/search_criterion.h"
 #include "app/message_service.h"
 #include "app/vb_grid.h"
 #include "masters/master_form_parts.h"
@@ -35,6 +36,7 @@ ConsultantSearchForm::ConsultantSearchForm(AppContext &context, const Consultant
     m_name->setObjectName("txt_Name");
     label->setBuddy(m_name);
     installKeyFilter(m_name, KeyFilterKind::UpperCase);
+    m_name->setToolTip(kWholePatternTip);
     installSelectAllOnFocus(m_name);
     m_name->installEventFilter(this);
     m_show = new QPushButton("&Show Record", top);

@@ -44,8 +44,10 @@ frm_SearchItinerary::frm_SearchItinerary(AppContext &context, int caller, PickHa
     addCriterion("Option2", "SEARCH BY STATES CO&VERED", "txt_State", 3);
     addCriterion("Option3", "SEARCH BY D&ESCRIPTION", "txt_Desc", 3);
     addCriterion("Option4", "SEARCH BY &PLACES COVERED", "txt_Place", 3);
-    for (const SearchCriterion &criterion : std::as_const(m_criteria))
+    for (const SearchCriterion &criterion : std::as_const(m_criteria)) {
         installKeyFilter(criterion.box, KeyFilterKind::UpperCase);
+        criterion.box->setToolTip(kWholePatternTip);
+    }
     QLineEdit *code = addCriterion("Option5", "SEARCH BY ITINERARY &CODE", "txt_ItnCode").box;
     installKeyFilter(code, KeyFilterKind::DigitsMinus);
     code->setMaximumWidth(150);

@@ -31,6 +31,8 @@ frm_Search_Party::frm_Search_Party(AppContext &context, int caller, PickHandler 
     installKeyFilter(m_criteria[0].box, KeyFilterKind::UpperCase);
     installKeyFilter(m_criteria[1].box, KeyFilterKind::UpperCase);
     installKeyFilter(m_criteria[4].box, KeyFilterKind::DigitsMinus);
+    for (const int byText : {0, 1, 2, 3, 5})
+        m_criteria[byText].box->setToolTip(kWholePatternTip);
 
     QPushButton *show = makeShowButton(this);
     m_filterGrid->addWidget(show, 0, 2, 2, 1);

@@ -10,6 +10,7 @@ ReadResult<ReportLetterhead> companyLetterhead(QSqlDatabase db)
         return ReadResult<ReportLetterhead>::failed(profile.error());
     if (profile.isNotFound())
         return ReadResult<ReportLetterhead>::found(letterhead);
+    letterhead.firm = profile->name;
     for (const QString &line : {profile->name, profile->city, profile->state})
         if (!line.isEmpty())
             letterhead.lines << line;

@@ -21,20 +21,20 @@ QString signature(const QString &under)
     return "<td width=\"45%\" valign=\"top\"><hr>" + under + "</td>";
 }
 
-QString firmSignature()
+QString firmSignature(const QString &firm)
 {
     return signature("FOR <span style=\"font-family: Verdana; font-size: 9pt; font-weight: bold;\">" +
-                     QString(kFirmName) + "</span>");
+                     firmName(firm) + "</span>");
 }
 
-QString signaturesGeneralVoucherLayout(VoucherPrint which, const PrintedVoucher &v)
+QString signaturesGeneralVoucherLayout(VoucherPrint which, const PrintedVoucher &v, const QString &firm)
 {
     QString block = "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"2\" style=\"margin-top: 36px;\"><tr>";
     if (which == VoucherPrint::Expense)
         block += signature("RECEIVED BY &nbsp;&nbsp;" + report_html::text(v.collectedBy));
     else
         block += "<td width=\"45%\"></td>";
-    block += "<td width=\"10%\"></td>" + firmSignature() + "</tr></table>";
+    block += "<td width=\"10%\"></td>" + firmSignature(firm) + "</tr></table>";
     return block;
 }
 
@@ -54,10 +54,11 @@ QString generalVoucherTitle(VoucherPrint which)
                                           : "PRINT FUND RECEIVE DEBIT FROM MISC SOURCE";
 }
 
-QString generalVoucherHtml(VoucherPrint which, const PrintedVoucher &voucher)
+QString generalVoucherHtml(VoucherPrint which, const PrintedVoucher &voucher, const QString &firm)
 {
     return heading(voucher.heading, "font-family: Arial; font-size: 9pt; font-weight: bold;") + rowsGeneralVoucherLayout(voucher) +
-           firmStamp() + statusStamp(voucher.message) + note(which) + signaturesGeneralVoucherLayout(which, voucher);
+           firmStamp() + statusStamp(voucher.message) + note(which) +
+           signaturesGeneralVoucherLayout(which, voucher, firm);
 }
 
 ReportDocument generalVoucherReport(VoucherPrint which, const QList<PrintedVoucher> &vouchers,
@@ -65,6 +66,6 @@ ReportDocument generalVoucherReport(VoucherPrint which, const QList<PrintedVouch
 {
     QStringList groups;
     for (const PrintedVoucher &voucher : vouchers)
-        groups << generalVoucherHtml(which, voucher);
+        groups << generalVoucherHtml(which, voucher, letterhead.firm);
     return ReportDocument(generalVoucherTitle(which), letterhead, groups);
 }

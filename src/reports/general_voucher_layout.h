@@ -9,8 +9,9 @@
 ReportDocument generalVoucherReport(VoucherPrint which, const QList<PrintedVoucher> &vouchers,
                                     const ReportLetterhead &letterhead);
 
-// One voucher's body (below the letterhead), every value escaped.
-QString generalVoucherHtml(VoucherPrint which, const PrintedVoucher &voucher);
+// One voucher's body (below the letterhead), signed for `firm` (the company's
+// name), every value escaped.
+QString generalVoucherHtml(VoucherPrint which, const PrintedVoucher &voucher, const QString &firm);
 
 // The caption of the voucher's preview window.
 QString generalVoucherTitle(VoucherPrint which);

@@ -73,7 +73,7 @@ QString totals(InvoicePrint which, const PrintedInvoice &p)
     return html;
 }
 
-QString footer(InvoicePrint which, const PrintedInvoice &p)
+QString footer(InvoicePrint which, const PrintedInvoice &p, const QString &firm)
 {
     QString html = "<table width=\"100%\" cellspacing=\"0\" style=\"margin-top: 6px;\"><tr><td width=\"50%\" "
                    "valign=\"bottom\">" +
@@ -84,7 +84,7 @@ QString footer(InvoicePrint which, const PrintedInvoice &p)
     html += "<hr><p>" + esc(p.words) + "</p><hr><p>Subject to the jurisdiction of the courts of our city only.</p><hr>";
     html += "<p style=\"font-size: 8pt;\">Note : This is a System Generated Invoice, It donot require manual "
             "signature</p>";
-    html += QString("<p align=\"right\">FOR <b>%1</b></p>").arg(posting_report::kFirmName);
+    html += QString("<p align=\"right\">FOR <b>%1</b></p>").arg(posting_report::firmName(firm));
     return html;
 }
 
@@ -96,11 +96,11 @@ QString invoiceReportTitle(InvoicePrint which)
     return which == InvoicePrint::Tax ? "PREPARE INVOICE" : "PROFORMA INVOICE";
 }
 
-QString invoiceHtml(InvoicePrint which, const PrintedInvoice &invoice)
+QString invoiceHtml(InvoicePrint which, const PrintedInvoice &invoice, const QString &firm)
 {
     return "<div style=\"font-family: Arial; font-size: 9pt;\">" + title(which) +
            "<table width=\"100%\" cellspacing=\"0\"><tr>" + cell(party(invoice), "left", "50%") +
-           cell(particulars(invoice), "left", "50%") + "</tr></table>" + lines(invoice) + footer(which, invoice) +
+           cell(particulars(invoice), "left", "50%") + "</tr></table>" + lines(invoice) + footer(which, invoice, firm) +
            "<p align=\"center\">--</p></div>";
 }
 
@@ -109,6 +109,6 @@ ReportDocument invoiceReport(InvoicePrint which, const QList<PrintedInvoice> &in
 {
     QStringList groups;
     for (const PrintedInvoice &invoice : invoices)
-        groups << invoiceHtml(which, invoice);
+        groups << invoiceHtml(which, invoice, letterhead.firm);
     return ReportDocument(invoiceReportTitle(which), letterhead, groups);
 }

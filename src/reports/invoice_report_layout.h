@@ -10,8 +10,9 @@
 ReportDocument invoiceReport(InvoicePrint which, const QList<PrintedInvoice> &invoices,
                              const ReportLetterhead &letterhead);
 
-// One invoice's body (below the letterhead), every value escaped.
-QString invoiceHtml(InvoicePrint which, const PrintedInvoice &invoice);
+// One invoice's body (below the letterhead), signed for `firm` (the company's
+// name), every value escaped.
+QString invoiceHtml(InvoicePrint which, const PrintedInvoice &invoice, const QString &firm);
 
 // The caption of the invoice's preview window.
 QString invoiceReportTitle(InvoicePrint which);

@@ -33,12 +33,12 @@ QString noteMoneyVoucherLayout(MoneyVoucher which)
            "</p>";
 }
 
-QString firmSignatureTable()
+QString firmSignatureTable(const QString &firm)
 {
     return "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"2\" style=\"margin-top: 28px;\"><tr>"
            "<td width=\"55%\"></td><td width=\"45%\" align=\"center\"><hr>FOR "
            "<span style=\"font-family: Verdana; font-size: 9pt; font-weight: bold;\">" +
-           QString(kFirmName) + "</span></td></tr></table>";
+           firmName(firm) + "</span></td></tr></table>";
 }
 
 } // namespace
@@ -48,14 +48,15 @@ QString moneyVoucherTitle(MoneyVoucher which)
     return isReceipt(which) ? "FUND RECEIVE AGAINST CBPT01" : "FUND TRANSFER CREDIT ( FTCR01 )";
 }
 
-QString moneyVoucherHtml(MoneyVoucher which, const PrintedMoney &voucher)
+QString moneyVoucherHtml(MoneyVoucher which, const PrintedMoney &voucher, const QString &firm)
 {
     const QString title = isReceipt(which) ? "MONEY RECEIVE ACKNOWLEDGEMENT ( FRDB01 )"
                                            : "FUND TRANSFER ACKNOWLEDGEMENT ( FTCR01 )";
     return heading(title, "font-family: 'Bookman Old Style'; font-size: 14pt; font-weight: 600;") +
            "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"0\"><tr><td width=\"65%\" valign=\"top\">" +
            leftRows(which, voucher) + "</td><td width=\"35%\" valign=\"top\">" + rightRows(voucher) +
-           "</td></tr></table>" + statusStamp(voucher.message) + noteMoneyVoucherLayout(which) + firmSignatureTable();
+           "</td></tr></table>" + statusStamp(voucher.message) + noteMoneyVoucherLayout(which) +
+           firmSignatureTable(firm);
 }
 
 ReportDocument moneyVoucherReport(MoneyVoucher which, const QList<PrintedMoney> &vouchers,
@@ -63,6 +64,6 @@ ReportDocument moneyVoucherReport(MoneyVoucher which, const QList<PrintedMoney> 
 {
     QStringList groups;
     for (const PrintedMoney &voucher : vouchers)
-        groups << moneyVoucherHtml(which, voucher);
+        groups << moneyVoucherHtml(which, voucher, letterhead.firm);
     return ReportDocument(moneyVoucherTitle(which), letterhead, groups);
 }

@@ -11,5 +11,5 @@ ReportDocument moneyVoucherReport(MoneyVoucher which, const QList<PrintedMoney> 
                                   const ReportLetterhead &letterhead);
 
 QString moneyVoucherTitle(MoneyVoucher which);
-// One voucher's body, every value escaped.
-QString moneyVoucherHtml(MoneyVoucher which, const PrintedMoney &voucher);
+// One voucher's body, signed for `firm` (the company's name), every value escaped.
+QString moneyVoucherHtml(MoneyVoucher which, const PrintedMoney &voucher, const QString &firm);

@@ -3,6 +3,11 @@
 
 namespace posting_report {
 
+QString firmName(const QString &companyName)
+{
+    return report_html::text(companyName.trimmed().toUpper());
+}
+
 QString firmStamp()
 {
     return "<p align=\"center\" style=\"font-family: 'Bookman Old Style'; font-size: 36pt; font-weight: 600; "

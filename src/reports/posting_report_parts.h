@@ -5,8 +5,9 @@
 // escaped here; captions are the layouts' own text.
 namespace posting_report {
 
-// The firm that signs the printed vouchers and invoices.
-inline constexpr const char *kFirmName = "QUORVELIN AMBRIX";
+// The firm that signs the printed vouchers and invoices: the company's name
+// in capitals, as they print it, escaped.
+QString firmName(const QString &companyName);
 
 // "ZEVU VANTEO" in large light grey letters across the body of every copy.
 QString firmStamp();

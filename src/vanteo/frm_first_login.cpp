@@ -16,7 +16,21 @@ frm_FirstLogin::frm_FirstLogin(AppContext &context, QWidget *parent) : QDialog(p
     setObjectName("frm_FirstLogin");
     setWindowTitle("FIRST LOGIN");
     auto *form = new QFormLayout(this);
-    form->addRow(new QLabel("This database has no login yet. Create the administrator's login.", this));
+    form->addRow(new QLabel("This database is new. Give the company's name, city and state, which head its\n"
+                            "documents and letterheads, and create the administrator's login.",
+                            this));
+    const auto companyBox = [this](const char *name, const Column &column) {
+        auto *box = new QLineEdit(this);
+        box->setObjectName(name);
+        box->setMaxLength(boxLength(column));
+        return box;
+    };
+    m_companyName = companyBox("txt_CompName", foundation_columns::companyName());
+    m_city = companyBox("txt_CityName", foundation_columns::companyCity());
+    m_state = companyBox("txt_StateName", foundation_columns::companyState());
+    form->addRow("Co&mpany Name", m_companyName);
+    form->addRow("C&ity Name", m_city);
+    form->addRow("S&tate Name", m_state);
     m_loginName = new QLineEdit(this);
     m_loginName->setObjectName("txt_LoginName");
     m_loginName->setMaxLength(boxLength(foundation_columns::userName()));
@@ -50,7 +64,8 @@ frm_FirstLogin::frm_FirstLogin(AppContext &context, QWidget *parent) : QDialog(p
 
 void frm_FirstLogin::Save_Record()
 {
-    const logon::FirstLogin entry{m_loginName->text(), m_fullName->text(), m_password->text(), m_passwordAgain->text()};
+    const logon::FirstLogin entry{m_loginName->text(), m_fullName->text(), m_password->text(), m_passwordAgain->text(),
+                                  {m_companyName->text(), m_city->text(), m_state->text()}};
     const logon::FieldProblem problem = logon::checkFirstLogin(entry, m_context.settings->scrambleKey);
     if (!problem.message.isEmpty()) {
         m_context.messages->info(this, problem.message);

@@ -4,8 +4,9 @@
 
 class QLineEdit;
 
-// Asked once, on a database that holds no login yet: the first administrator's
-// login, stored as the logins form stores one. No password is built in.
+// Asked once, on a database that holds no login yet: the company's name, city
+// and state, which no form writes later, and the first administrator's login,
+// stored as the logins form stores one. No password is built in.
 class frm_FirstLogin : public QDialog {
     Q_OBJECT
 public:
@@ -14,6 +15,9 @@ public:
 
 private:
     AppContext &m_context;
+    QLineEdit *m_companyName;
+    QLineEdit *m_city;
+    QLineEdit *m_state;
     QLineEdit *m_loginName;
     QLineEdit *m_fullName;
     QLineEdit *m_password;

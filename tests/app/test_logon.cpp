@@ -271,6 +271,9 @@ TEST_F(LogonTest, AFirstLoginTypedInSmallLettersLogsOn)
     auto typeInto = [&first](const char *name, const QString &text) {
         first.findChild<QLineEdit *>(name)->setText(text);
     };
+    typeInto("txt_CompName", "Sunrise Holidays");
+    typeInto("txt_CityName", "KOCHI");
+    typeInto("txt_StateName", "KERALA");
     typeInto("txt_LoginName", "admin");
     typeInto("txt_EmplName", "OFFICE HEAD");
     // A password outside the code page is refused before anything is stored.
@@ -287,7 +290,9 @@ TEST_F(LogonTest, AFirstLoginTypedInSmallLettersLogsOn)
     EXPECT_EQ(messages.last(), "Successfully Saved Record ....");
     EXPECT_EQ(t.scalar("SELECT USER_NAME FROM MST_LOGINDETAILS").toString(), "admin") << "stored as typed";
 
+    // The logon and the main window's caption name the company just given.
     makeForm()->Load_Form();
+    EXPECT_EQ(login.Location_Name, "Sunrise Holidays");
     QLineEdit *name = box("txt_UsrName");
     QTest::keyClicks(name, "admin");
     EXPECT_EQ(name->text(), "ADMIN");
@@ -302,31 +307,42 @@ TEST_F(LogonTest, AFirstLoginTypedInSmallLettersLogsOn)
     EXPECT_EQ(login.User_FullName, "OFFICE HEAD");
 }
 
-TEST(FirstLogin, ChecksAndStoresTheFirstAdministrator)
+TEST(FirstLogin, ChecksAndStoresTheFirstAdministratorAndTheCompany)
 {
     TestDatabase t;
     EXPECT_TRUE(logon::noLoginExists(t.db()));
+    const logon::Company office{" Sunrise Holidays ", "KOCHI", "KERALA"};
+    const QString cyrillic = QString::fromUtf16(u"\u043F\u0430\u0440\u043E\u043B\u044C");
     const QList<QPair<logon::FirstLogin, QString>> refused = {
-        {{"", "ADMIN", "pw", "pw"}, "txt_LoginName"},
-        {{"TOOLONGNAME1", "ADMIN", "pw", "pw"}, "txt_LoginName"},
-        {{"BOSS", " ", "pw", "pw"}, "txt_EmplName"},
-        {{"BOSS", "ADMIN", "  ", "  "}, "txt_Password"},
-        {{"BOSS", "ADMIN", "pw", "px"}, "txt_PasswordAgain"},
+        {{"BOSS", "ADMIN", "pw", "pw", {"", "KOCHI", "KERALA"}}, "txt_CompName"},
+        {{"BOSS", "ADMIN", "pw", "pw", {"SUNRISE", " ", "KERALA"}}, "txt_CityName"},
+        {{"BOSS", "ADMIN", "pw", "pw", {"SUNRISE", "KOCHI", ""}}, "txt_StateName"},
+        {{"BOSS", "ADMIN", "pw", "pw", {QString(101, 'S'), "KOCHI", "KERALA"}}, "txt_CompName"},
+        {{"", "ADMIN", "pw", "pw", office}, "txt_LoginName"},
+        {{"TOOLONGNAME1", "ADMIN", "pw", "pw", office}, "txt_LoginName"},
+        {{"BOSS", " ", "pw", "pw", office}, "txt_EmplName"},
+        {{"BOSS", "ADMIN", "  ", "  ", office}, "txt_Password"},
+        {{"BOSS", "ADMIN", "pw", "px", office}, "txt_PasswordAgain"},
         // Outside the code page every such letter scrambles alike.
-        {{"BOSS", "ADMIN", QString::fromUtf16(u"\u043F\u0430\u0440\u043E\u043B\u044C"),
-          QString::fromUtf16(u"\u043F\u0430\u0440\u043E\u043B\u044C")}, "txt_Password"},
+        {{"BOSS", "ADMIN", cyrillic, cyrillic, office}, "txt_Password"},
     };
     for (const auto &c : refused)
-        EXPECT_EQ(logon::checkFirstLogin(c.first, "7").field, c.second);
+        EXPECT_EQ(logon::checkFirstLogin(c.first, "7").field, c.second) << c.first.userName.toStdString();
     EXPECT_TRUE(logon::checkFirstLogin(refused.last().first, "7").message.contains("code page"));
 
-    const logon::FirstLogin entry{"BOSS", "office head", " pw1 ", " pw1"};
+    // A profile row already there keeps its picture address and takes the name.
+    t.exec("INSERT INTO MST_LOCATIONDETAILS (PHOTO_PATH) VALUES ('http://pics')");
+    const logon::FirstLogin entry{"BOSS", "office head", " pw1 ", " pw1", office};
     ASSERT_TRUE(logon::checkFirstLogin(entry, "7").message.isEmpty());
     ASSERT_TRUE(logon::createFirstLogin(t.db(), entry, "7").ok);
     EXPECT_FALSE(logon::noLoginExists(t.db()));
     EXPECT_EQ(t.scalar("SELECT USER_PASSWORD FROM MST_LOGINDETAILS").toString(), Encrypt_Text("pw1", "7"));
     EXPECT_EQ(t.scalar("SELECT FULL_NAME FROM MST_LOGINDETAILS").toString(), "OFFICE HEAD");
     EXPECT_EQ(t.scalar("SELECT COUNTER FROM MST_COUNTER WHERE CODE = 'LoginId'").toInt(), 1);
+    EXPECT_EQ(t.scalar("SELECT COUNT(*) FROM MST_LOCATIONDETAILS").toInt(), 1);
+    EXPECT_EQ(t.scalar("SELECT LOC_NAME || '|' || Add1 || '|' || State || '|' || PHOTO_PATH FROM MST_LOCATIONDETAILS")
+                  .toString(),
+              "Sunrise Holidays|KOCHI|KERALA|http://pics");
 
     LoginValues values;
     EXPECT_TRUE(logon::login(t.db(), "BOSS", "pw1", "7", values, QDateTime::currentDateTime()));

@@ -123,7 +123,8 @@ TEST(KeptTotals, AnUpgradeSumsTheLedgerAlreadyHeld)
     addHistory(t);
     t.exec("DELETE FROM M_TBL_PARTY_YEAR");
     t.exec("DELETE FROM M_TBL_CODE_BANK");
-    t.exec("UPDATE MST_SCHEMA_VERSION SET SCHEMA_VERSION = ?", {kSchemaVersion - 1});
+    // Version 15: the last before the ledger kept its sums.
+    t.exec("UPDATE MST_SCHEMA_VERSION SET SCHEMA_VERSION = ?", {15});
 
     const SchemaCheck upgraded = upgradeSchema(t.db(), buildSchema(), kSchemaVersion, schemaSteps());
     ASSERT_EQ(upgraded.state, SchemaState::Upgraded) << upgraded.error.toStdString();

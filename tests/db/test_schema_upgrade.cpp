@@ -146,6 +146,27 @@ TEST(SchemaUpgrade, AnUpgradeAddsAMissingStandingListAndKeepsTheOfficesOwn)
     EXPECT_EQ(t.scalar("SELECT COUNT(*) FROM M_TBL_CODES WHERE CODE = 'LDOP'").toInt(), 0);
 }
 
+// The customer list as first set up counted payments, which go to any party:
+// an upgrade puts the list now set up in its place, and keeps one the office changed.
+TEST(SchemaUpgrade, TheCustomerListAsFirstSetUpIsSetUpAgainAndAnOfficesOwnIsKept)
+{
+    const QString firstSetUp = "'CBPT01','FRCR01','FTDB01','FTREF02','FAAN01'";
+    const QString officesOwn = "'CBPT01','FRCR01','FTDB01','FTREF02'";
+    for (const QString &stored : {firstSetUp, officesOwn}) {
+        TestDatabase t(false);
+        ASSERT_TRUE(upgradeProgram(t.db()).ok());
+        const QString setUp = t.scalar("SELECT CODE_LIST FROM M_TBL_CODES WHERE CODE = 'PTBAL'").toString();
+        EXPECT_FALSE(setUp.contains("FTDB01")) << setUp.toStdString();
+        t.exec("UPDATE M_TBL_CODES SET CODE_LIST = ? WHERE CODE = 'PTBAL'", {stored});
+        t.exec("UPDATE MST_SCHEMA_VERSION SET SCHEMA_VERSION = ?", {kSchemaVersion - 1});
+
+        const SchemaCheck upgraded = upgradeProgram(t.db());
+        ASSERT_EQ(upgraded.state, SchemaState::Upgraded) << upgraded.error.toStdString();
+        EXPECT_EQ(t.scalar("SELECT CODE_LIST FROM M_TBL_CODES WHERE CODE = 'PTBAL'").toString(),
+                  stored == firstSetUp ? setUp : officesOwn);
+    }
+}
+
 // Before numbers were unique, one number could hold several ledger rows (bulk
 // pairs, invoice lines) and a per-day quotation row could be written twice.
 TEST(SchemaUpgrade, RowsSharingANumberAreKeptApartBeforeTheUniqueIndexes)

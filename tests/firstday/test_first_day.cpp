@@ -1,4 +1,5 @@
 #include "vanteo/app_start.h"
+#include "admin/frm_CompanyProfile.h"
 #include "app/bound_grid_form.h"
 #include "app/logon_logic.h"
 #include "app/money.h"
@@ -135,12 +136,20 @@ protected:
         ASSERT_TRUE(logon::noLoginExists(t.db()));
         frm_FirstLogin first(context);
         first.show();
+        box(&first, "txt_CompName")->setText("Sunrise Holidays");
+        box(&first, "txt_CityName")->setText("KOCHI");
+        box(&first, "txt_StateName")->setText("KERALA");
         box(&first, "txt_LoginName")->setText("admin");
         box(&first, "txt_EmplName")->setText("OFFICE HEAD");
         box(&first, "txt_Password")->setText("start1");
         box(&first, "txt_PasswordAgain")->setText("start1");
         first.Save_Record();
         ASSERT_EQ(messages.last(), "Successfully Saved Record ....");
+        // The profile shows the company given at the first start.
+        frm_CompanyProfile profile(context);
+        EXPECT_EQ((QStringList{text(&profile, "lbl_CompName"), text(&profile, "lbl_CityName"),
+                               text(&profile, "lbl_StateName")}),
+                  (QStringList{"Sunrise Holidays", "KOCHI", "KERALA"}));
         ASSERT_TRUE(logon::login(t.db(), "ADMIN", "start1", settings.scrambleKey, login, QDateTime::currentDateTime()));
         EXPECT_EQ(login.User_ConsultantCode, 0);
     }

@@ -330,7 +330,7 @@ TEST_F(InvoiceFormTest, BothReportsPrintTheInvoiceAskedFor)
     ASSERT_TRUE(read.outcome.ok);
     ASSERT_EQ(read.invoices.size(), 1) << "a cancelled invoice prints as an approved one";
     const QString pdf = folder.filePath("tax.pdf");
-    ASSERT_TRUE(invoiceReport(InvoicePrint::Tax, read.invoices, {}).writePdf(pdf).ok);
+    ASSERT_TRUE(invoiceReport(InvoicePrint::Tax, read.invoices, {QImage(), {}, "Quorvelin Ambrix"}).writePdf(pdf).ok);
     const QString page = pdfPages(pdf).join("\n");
     for (const char *expected : {"TAX INVOICE", "SUNRISE HOLIDAYS", "MG ROAD, DELHI", "07ABCDE", "F-9", "T-9",
                                  "RAVI KUMAR", "HOUSEBOAT <2 NIGHTS>", "1500.00", "4500.00", "4725.00",

@@ -1,4 +1,7 @@
 #include "registration/frm_Party.h"
+#include "registration/frm_SearchConsultant.h"
+#include "registration/frm_SearchConsultant_OP.h"
+#include "registration/frm_SearchItinerary.h"
 #include "registration/frm_Search_Party.h"
 #include "registration/party_search.h"
 #include "registration_fixture.h"
@@ -166,5 +169,38 @@ TEST_F(PartySearchTest, WithoutACallerAPickDoesNothingAndAnUnknownCallerOnlyClos
         openRow(child<VbGrid>(&search, "Grid1"), 1);
         EXPECT_EQ(search.isVisible(), c.staysOpen);
         EXPECT_EQ(received, c.handedBack ? "1" : "");
+    }
+}
+
+// The party, consultant and itinerary searches take the typed text as the
+// whole pattern: each box searched so says it and shows the wildcard; a box
+// of codes, searched by number, does not.
+TEST_F(PartySearchTest, EveryBoxSearchedByPatternTellsTheRuleWithAnExample)
+{
+    struct Case {
+        std::function<QDialog *()> open;
+        QStringList patternBoxes;
+        QStringList codeBoxes;
+    };
+    const QList<Case> cases = {
+        {[this] { return new frm_Search_Party(context); },
+         {"txt_PartyName", "txt_ContPerson", "txt_MobNOs", "txt_EmailAdd", "txt_PlaceType"},
+         {"txt_PartyCode"}},
+        {[this] { return new frm_SearchItinerary(context); }, {"txt_Name", "txt_State", "txt_Desc", "txt_Place"},
+         {"txt_ItnCode"}},
+        {[this] { return new frm_SearchConsultant(context); }, {"txt_Name"}, {}},
+        {[this] { return new frm_SearchConsultant_OP(context); }, {"txt_Name"}, {}},
+    };
+    for (const Case &c : cases) {
+        std::unique_ptr<QDialog> form(c.open());
+        SCOPED_TRACE(form->objectName().toStdString());
+        for (const QString &name : c.patternBoxes) {
+            const QString tip = child<QLineEdit>(form.get(), name.toLatin1().constData())->toolTip();
+            EXPECT_TRUE(tip.contains("exactly") && tip.contains("RAVI%")) << name.toStdString();
+        }
+        for (const QString &name : c.codeBoxes) {
+            const QString tip = child<QLineEdit>(form.get(), name.toLatin1().constData())->toolTip();
+            EXPECT_TRUE(tip.isEmpty()) << name.toStdString();
+        }
     }
 }

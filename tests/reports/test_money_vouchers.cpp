@@ -1,4 +1,5 @@
 #include "postings/posting_masters_data.h"
+#include "reports/company_letterhead.h"
 #include "reports/money_voucher_layout.h"
 #include "reports/print_money_voucher.h"
 #include "support/form_fixture.h"
@@ -60,7 +61,8 @@ protected:
         return flat;
     }
 
-    ReportLetterhead letterhead{QImage(), {"QUORVELIN TOURS", "COCHIN"}};
+    // An office whose profile holds the name the vouchers once printed.
+    ReportLetterhead letterhead{QImage(), {"QUORVELIN TOURS", "COCHIN"}, "Quorvelin Ambrix"};
 };
 
 TEST_F(MoneyVouchers, AReceiptPrintsItsBookingAndItsStatusStamp)
@@ -125,6 +127,22 @@ TEST_F(MoneyVouchers, EveryPrintReadsAfreshInAPreviewOfItsOwn)
     EXPECT_EQ(previews, 2);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_TRUE(messages.shown.isEmpty());
+}
+
+// The vouchers sign for the company its profile holds, in capitals, under
+// the letterhead of its name, city and state.
+TEST_F(MoneyVouchers, AVoucherSignsForTheCompanyOfTheProfile)
+{
+    t.exec("INSERT INTO MST_LOCATIONDETAILS (LOC_NAME, Add1, State) VALUES (' Sunrise Holidays ', 'KOCHI', 'KERALA')");
+    const ReadResult<ReportLetterhead> profile = companyLetterhead(t.db());
+    ASSERT_TRUE(profile.isFound()) << profile.error().toStdString();
+    EXPECT_EQ(profile->lines, (QStringList{"Sunrise Holidays", "KOCHI", "KERALA"}));
+    letterhead = *profile;
+    post("FRDB01", 10, 0, 120, "25000", "APPRV");
+    const QStringList printed = pages(MoneyVoucher::Receipt, 10);
+    ASSERT_EQ(printed.size(), 1);
+    EXPECT_TRUE(printed[0].contains("FOR SUNRISE HOLIDAYS")) << printed[0].toStdString();
+    EXPECT_FALSE(printed[0].contains("QUORVELIN"));
 }
 
 } // namespace

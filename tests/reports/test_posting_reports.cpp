@@ -88,7 +88,7 @@ protected:
         return pages(generalVoucherReport(which, read.vouchers, letterhead));
     }
 
-    ReportLetterhead letterhead{QImage(), {"QUORVELIN TOURS", "COCHIN"}};
+    ReportLetterhead letterhead{QImage(), {"QUORVELIN TOURS", "COCHIN"}, "Quorvelin Ambrix"};
 };
 
 struct StatusStamp {

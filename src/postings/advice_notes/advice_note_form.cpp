@@ -112,6 +112,11 @@ void frm_AdviceNote::buildFields()
     m_billNo = Posting_MakeBox(frame, "txt_BillNo", kBillNoLength);
     installKeyFilter(m_billNo, KeyFilterKind::UpperCase);
     m_start = datePicker(frame, "txt_TourDt");
+    if (isVehicle()) {
+        Posting_ShowCarriedDate(m_docDate, "A vehicle advice note is dated by its tour start date, which this shows. "
+                                           "Change the TOUR STRT DATE to change it.");
+        connect(m_start, &QDateEdit::dateChanged, m_docDate, &QDateEdit::setDate);
+    }
     m_item = Posting_MakeList(frame, isVehicle() ? "Cmb_VehBrand" : "Cmb_OthrCharge");
     m_itemCodeLabel = Posting_MakeLabel(frame, isVehicle() ? "lbl_VehBrandCode" : "lbl_OthrChrgCode");
     m_count = Posting_MakeBox(frame, isVehicle() ? "txt_NoOfVeh" : "txt_NoOfQty", 9);
@@ -300,6 +305,8 @@ void frm_AdviceNote::Load_Init(bool newNote)
             start = chained.value();
     }
     m_start->setDate(start.isValid() ? start : QDate::currentDate());
+    if (isVehicle())
+        m_docDate->setDate(m_start->date());
     if (m_end)
         m_end->setDate(m_start->date().addDays(1));
     if (m_item->count() > 0) {
@@ -383,10 +390,12 @@ void frm_AdviceNote::Chk_DocStatus()
         setButtonEnabled(m_srcParty, approved || !isVehicle(), whyOff);
         return;
     }
-    QList<QWidget *> fields = {m_docDate, m_start, m_partyCode, m_billNo, m_item, m_count, m_rate, m_remarks,
-                               m_srcParty};
+    QList<QWidget *> fields = {m_start, m_partyCode, m_billNo, m_item, m_count, m_rate, m_remarks, m_srcParty};
     if (m_end)
         fields << m_end;
+    // The vehicle note's date is never typed: it stays as it was made.
+    if (!isVehicle())
+        fields << m_docDate;
     if (const std::optional<bool> open = BookingDoc_LockByStatus(this, status, {ledger::kApproved, "PND"}, fields)) {
         const QString whyOff = why_off::byStatus(status);
         m_toolbar->setEnabled(kSaveButton, *open, whyOff);
@@ -504,7 +513,6 @@ bool frm_AdviceNote::Show_Record()
         m_inDocCode->setText(shown(n.bookingCode));
         m_inDocNo->setText(shown(n.bookingNo));
     }
-    m_docDate->setDate(n.docDate);
     m_partyCode->setText(QString::number(n.partyCode));
     m_partyCodeFound = n.partyCode;
     m_partyNameFound = n.partyName;
@@ -512,6 +520,7 @@ bool frm_AdviceNote::Show_Record()
     m_partyType->setText(shown(n.partyType));
     m_billNo->setText(n.billNo);
     m_start->setDate(n.start);
+    m_docDate->setDate(n.docDate);
     if (m_end)
         m_end->setDate(n.end);
     Posting_Choose(m_item, n.itemName);

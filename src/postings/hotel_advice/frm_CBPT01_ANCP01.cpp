@@ -51,6 +51,7 @@ void frm_CBPT01_ANCP01::buildControls()
     m_inDocNo = makeValueLabel(frame, "lbl_InDocNO");
     m_quotNo = makeValueLabel(frame, "lbl_QuotNO");
     m_docDate = makeLeadDatePicker(frame, "txt_DocDate");
+    m_fields->showNoteDateIn(m_docDate);
     m_grid = new VbGrid(frame);
     m_grid->setObjectName("GridHotel");
 
@@ -98,7 +99,6 @@ void frm_CBPT01_ANCP01::Load_Init(bool newNote)
     showValue(m_inDocCode, m_identity.docCode);
     showValue(m_inDocNo, QString::number(m_identity.docNo));
     showValue(m_quotNo, QString::number(m_identity.quotationNo));
-    m_docDate->setDate(QDate::currentDate());
     m_fields->clear();
     m_fields->partyCode->setFocus();
     Chk_DocStatus();
@@ -111,8 +111,6 @@ void frm_CBPT01_ANCP01::Chk_DocStatus()
         return;
     const bool approved = status == "APPRV";
     m_fields->lock(approved);
-    m_docDate->setEnabled(!approved);
-    setLockedLook(m_docDate, approved);
     m_toolbar->setEnabled(3, !approved, why_off::byStatus(status));
 }
 
@@ -194,7 +192,7 @@ void frm_CBPT01_ANCP01::Show_Record()
         m_context.messages->info(this, note.error());
     if (!note.isFound())
         return;
-    m_docDate->setDate(note->docDate);
     m_fields->showStored(*note);
+    m_docDate->setDate(note->docDate);
     Chk_DocStatus();
 }

@@ -47,6 +47,7 @@ void frm_CBPT01_ANCP01_Mod::buildControls()
     m_inDocCode = makeValueLabel(frame, "lbl_InDocCode");
     m_inDocNo = makeValueLabel(frame, "lbl_InDocNO");
     m_docDate = makeLeadDatePicker(frame, "txt_DocDate");
+    m_fields->showNoteDateIn(m_docDate);
     m_updateByOn = makeValueLabel(frame, "lbl_UpdateByOn");
 
     auto *grid = new QGridLayout(frame);
@@ -85,7 +86,6 @@ void frm_CBPT01_ANCP01_Mod::Load_Init(bool newNote)
     showValue(m_docCode, hotel_note::kCode);
     m_inDocCode->clear();
     m_inDocNo->clear();
-    m_docDate->setDate(QDate::currentDate());
     m_fields->clear();
     m_updateByOn->clear();
     m_fields->partyCode->setFocus();
@@ -117,8 +117,8 @@ void frm_CBPT01_ANCP01_Mod::showNumber(qint64 number)
     m_bookingNo = note->bookingNo;
     showValue(m_inDocCode, note->bookingCode);
     showValue(m_inDocNo, note->bookingNo ? QString::number(note->bookingNo) : QString());
-    m_docDate->setDate(note->docDate);
     m_fields->showStored(*note);
+    m_docDate->setDate(note->docDate);
     m_updateByOn->setText(note->updateByOn);
     Chk_DocStatus();
 }

@@ -166,6 +166,7 @@ void HotelNoteFields::wireEvents()
             const QSignalBlocker quiet(checkOut);
             checkOut->setDate(date);
         }
+        showNoteDate();
         Calc_GrandTotal();
         emit checkInChanged();
     });
@@ -209,6 +210,7 @@ void HotelNoteFields::clear()
         checkIn->setDate(QDate::currentDate());
         checkOut->setDate(QDate::currentDate());
     }
+    showNoteDate();
     hotelCode->clear();
     hotelName->clear();
     destination->clear();
@@ -391,7 +393,22 @@ void HotelNoteFields::setStayDates(const QDate &in, const QDate &out)
         const QSignalBlocker quiet(checkOut);
         checkOut->setDate(out);
     }
+    showNoteDate();
     Calc_GrandTotal();
+}
+
+void HotelNoteFields::showNoteDateIn(QDateEdit *docDate)
+{
+    m_noteDate = docDate;
+    Posting_ShowCarriedDate(docDate, "A hotel advice note is dated by its check-in date, which this shows. "
+                                     "Change the CHECK IN DATE to change it.");
+    showNoteDate();
+}
+
+void HotelNoteFields::showNoteDate()
+{
+    if (m_noteDate)
+        m_noteDate->setDate(checkIn->date());
 }
 
 HotelNoteEntry HotelNoteFields::entry() const

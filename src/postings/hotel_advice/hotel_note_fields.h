@@ -51,6 +51,9 @@ public:
     void fillFrom(const QuotationHotelLine &line);
     // Sets both dates as a user's change of the check-in would, then the check-out.
     void setStayDates(const QDate &checkIn, const QDate &checkOut);
+    // The form's document date box, locked: it shows the check-in date, under
+    // which the note is saved, and follows it from here on.
+    void showNoteDateIn(QDateEdit *docDate);
     // Locks the entry fields on the approved colour, or opens them.
     void lock(bool locked);
     // The fields in their tab order, from the party code.
@@ -103,6 +106,7 @@ private:
     void setCount(int part, const QString &text);
     void setRate(int part, const QString &text);
     void searchParty(int caller, bool hotel);
+    void showNoteDate();
 
     AppContext &m_context;
     QWidget *m_form;
@@ -112,4 +116,5 @@ private:
     QString m_hotelShownFor;   // the hotel code whose name and place are shown
     qint64 m_roomTypeCode = 0; // of the name shown; 0 when none
     qint64 m_mealPlanCode = 0;
+    QDateEdit *m_noteDate = nullptr;
 };

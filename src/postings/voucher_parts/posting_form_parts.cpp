@@ -94,6 +94,13 @@ void Posting_SetOpen(QWidget *field, bool open)
     setBackground(field, !open);
 }
 
+void Posting_ShowCarriedDate(QDateEdit *box, const QString &why)
+{
+    box->setReadOnly(true);
+    setBackground(box, true);
+    box->setToolTip(why);
+}
+
 void Posting_SetReadOnly(QLineEdit *box, bool readOnly)
 {
     if (!box)

@@ -38,6 +38,10 @@ void Posting_SetOpen(QWidget *field, bool open);
 // the window colour.
 void Posting_SetReadOnly(QLineEdit *box, bool readOnly);
 
+// A document date box that shows the date the document will carry, which
+// another of its fields sets: read-only on &HFFFFC0, its tooltip saying why.
+void Posting_ShowCarriedDate(QDateEdit *box, const QString &why);
+
 // Gives the form itself the focus when the field that had it was locked, so
 // that its keys (Esc, F2, the function keys) keep working on a locked form.
 void Posting_KeepKeys(QWidget *form);

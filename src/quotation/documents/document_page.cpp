@@ -179,13 +179,17 @@ void DocumentPage::greeting(const QStringList &closing)
 {
     if (failed())
         return;
+    const std::optional<QString> company =
+        required(document_reads::companyName(m_db), page_messages::noCompanyProfile());
+    if (!company)
+        return;
     m_lines << "<tr>" << "<td width='100%'>"
             << QString("<table border='0' cellpadding='0' cellspacing='0' style='border-collapse: collapse' "
                        "bordercolor='%1' width='100%' id='AutoNumber9'>")
                    .arg(m_style.frameBorder)
             << "<tr>"
             << "<td width='100%'><b><font face='Verdana' size='2'><br><br><br>Dear Sir / Madam,<br>"
-            << "Greetings from Quorvelin Ambrix !<br>" << closing << "</tr>" << "</table>";
+            << "Greetings from " + escaped(*company) + " !<br>" << closing << "</tr>" << "</table>";
     // "Package Details :" follows in the same frame cell; it closes the row.
 }
 

@@ -84,7 +84,8 @@ public:
     void frameEnd();
     void spacer();
     void banner();
-    // The greeting up to "Greetings from ..."; `closing` ends its cell.
+    // The greeting up to "Greetings from " and the company's name as its
+    // profile holds it; `closing` ends its cell.
     void greeting(const QStringList &closing);
     // The six rows of "Package Details :" with `contact` as name, mobile and
     // e-mail; `firstRows` stand right under the title bar.

@@ -111,6 +111,12 @@ ReadResult<QString> picturePath(const QSqlDatabase &db)
                               [](Row &row) { return row.text("PHOTO_PATH"); });
 }
 
+ReadResult<QString> companyName(const QSqlDatabase &db)
+{
+    return readFirst<QString>(db, "SELECT LOC_NAME FROM MST_LOCATIONDETAILS", {},
+                              [](Row &row) { return row.text("LOC_NAME"); });
+}
+
 ReadResult<QString> consultantMobile(const QSqlDatabase &db, const QString &consultantCode)
 {
     const std::optional<qint64> code = wholeNumber(consultantCode);

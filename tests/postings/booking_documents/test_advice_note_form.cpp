@@ -3,6 +3,7 @@
 #include "fake_booking_host.h"
 #include "postings/advice_notes/advice_note_form.h"
 #include "postings/posting_masters_data.h"
+#include "db/dialect.h"
 #include "support/form_fixture.h"
 #include <QComboBox>
 #include <QDateEdit>
@@ -76,6 +77,42 @@ TEST_F(AdviceNoteFormTest, VehicleNoteChainsItsDatesSavesAndReloadsTheBookingFor
     EXPECT_EQ(date(form, "txt_TourDt"), QDate(2024, 3, 14)) << "the next note starts where the saved one ended";
     EXPECT_EQ(date(form, "txt_TourEndDt"), QDate(2024, 3, 15));
     delete form;
+}
+
+// A vehicle note is saved under its tour start date: the document date box
+// shows it and cannot be typed into, its tooltip saying why. The other-charge
+// note is saved under the date picked there.
+TEST_F(AdviceNoteFormTest, TheVehicleNotesDocumentDateIsItsTourStartAndTheOtherChargesIsPicked)
+{
+    auto *form = new frm_AdviceNote(context, NoteKind::Vehicle, host);
+    auto *docDate = child<QDateEdit>(form, "txt_DocDate");
+    EXPECT_TRUE(docDate->isReadOnly());
+    EXPECT_TRUE(docDate->toolTip().contains("tour start date")) << docDate->toolTip().toStdString();
+    EXPECT_EQ(docDate->date(), QDate(2024, 3, 10));
+    child<QDateEdit>(form, "txt_TourDt")->setDate(QDate(2024, 3, 12));
+    child<QDateEdit>(form, "txt_TourEndDt")->setDate(QDate(2024, 3, 13));
+    EXPECT_EQ(docDate->date(), QDate(2024, 3, 12));
+    typeInto(child<QLineEdit>(form, "txt_PartyCode"), "501");
+    typeInto(child<QLineEdit>(form, "txt_NoOfVeh"), "1");
+    typeInto(child<QLineEdit>(form, "txt_VehRate"), "1000");
+    messages.answers = {MsgAnswer::Yes};
+    press(form, 3);
+    ASSERT_EQ(messages.texts().last(), "ANCP02 - VEHICLE SUCCESSFULLY DONE ....");
+    EXPECT_EQ(dialect::dateFrom(
+                  t.scalar("SELECT DOC_DATE FROM M_TBL_TRANSACTION WHERE DOC_CODE = 'ANCP02' AND DOC_NO = 42")),
+              QDate(2024, 3, 12));
+    EXPECT_EQ(docDate->date(), QDate(2024, 3, 12));
+    EXPECT_TRUE(docDate->isReadOnly()) << "still locked on the saved note";
+    press(form, 2);
+    EXPECT_EQ(docDate->date(), child<QDateEdit>(form, "txt_TourDt")->date()) << "a new note after it";
+    delete form;
+
+    auto *other = new frm_AdviceNote(context, NoteKind::OtherCharge, host);
+    auto *picked = child<QDateEdit>(other, "txt_DocDate");
+    EXPECT_FALSE(picked->isReadOnly());
+    EXPECT_TRUE(picked->isEnabled());
+    EXPECT_TRUE(picked->toolTip().isEmpty());
+    delete other;
 }
 
 TEST_F(AdviceNoteFormTest, OtherChargeNoteRefusesAPartyCodeThatNamesNoParty)

@@ -3,6 +3,7 @@
 #include "postings/hotel_advice/frm_CNCL_ANCP01.h"
 #include "postings/hotel_advice/hotel_advice_data.h"
 #include "postings/hotel_advice/hotel_note_fields.h"
+#include "db/dialect.h"
 #include "support/form_fixture.h"
 #include <QComboBox>
 #include <QDateEdit>
@@ -250,6 +251,44 @@ TEST_F(HotelNoteFormTest, TheModificationFormRewritesTheFetchedNoteAndRefusesOne
     EXPECT_EQ(messages.last(), "DOCUMENT ANCP01 NO 1 IS CANCELLED AND CANNOT BE SAVED AGAIN ....");
     EXPECT_EQ(column(1, "DOC_STATUS").toString(), "CNCL");
     EXPECT_EQ(column(1, "CR_AMT").toDouble(), 6750.0);
+}
+
+// A hotel note is saved under its check-in date: the document date box shows
+// that date, on both forms, and cannot be typed into; its tooltip says why.
+TEST_F(HotelNoteFormTest, TheDocumentDateShowsTheCheckInItIsSavedUnderAndCannotBeChanged)
+{
+    const auto expectLockedOn = [](QWidget *form, const QDate &date) {
+        auto *docDate = child<QDateEdit>(form, "txt_DocDate");
+        EXPECT_EQ(docDate->date(), date);
+        EXPECT_TRUE(docDate->isReadOnly());
+        EXPECT_TRUE(docDate->toolTip().contains("check-in date")) << docDate->toolTip().toStdString();
+    };
+    {
+        frm_CBPT01_ANCP01 entry(context, booking);
+        showActive(&entry);
+        expectLockedOn(&entry, QDate::currentDate());
+        typeExample(&entry);
+        expectLockedOn(&entry, QDate(2024, 3, 10));
+        messages.answers = {MsgAnswer::Yes};
+        press(&entry, 3);
+        ASSERT_EQ(notes(), 1) << messages.last().toStdString();
+        EXPECT_EQ(dialect::dateFrom(column(1, "DOC_DATE")), QDate(2024, 3, 10));
+        expectLockedOn(&entry, QDate(2024, 3, 10));
+        press(&entry, 2);
+        expectLockedOn(&entry, QDate::currentDate());
+    }
+    frm_CBPT01_ANCP01_Mod form(context);
+    showActive(&form);
+    expectLockedOn(&form, QDate::currentDate());
+    enterInto(&form, "txt_DocNO", "1");
+    expectLockedOn(&form, QDate(2024, 3, 10));
+    child<QDateEdit>(&form, "txt_ChkInDt")->setDate(QDate(2024, 3, 11));
+    child<QDateEdit>(&form, "txt_ChkOtDt")->setDate(QDate(2024, 3, 13));
+    expectLockedOn(&form, QDate(2024, 3, 11));
+    messages.answers = {MsgAnswer::Yes};
+    press(&form, 3);
+    EXPECT_EQ(messages.last(), "ANCP01 - HOTEL MODIFICATION SUCCESSFULLY DONE ....");
+    EXPECT_EQ(dialect::dateFrom(column(1, "DOC_DATE")), QDate(2024, 3, 11));
 }
 
 TEST_F(HotelNoteFormTest, TheCancellationFormCancelsTheNoteShownOnce)

@@ -84,6 +84,33 @@ TEST_F(LedgerQueriesTest, OnePostingOnEitherSideMovesTheBalanceByItsOwnAmount)
     }
 }
 
+// Within a day the postings stand as they were made, the last first: a
+// booking's number says nothing of a receipt's made after it. Rows made at
+// the same moment go by number.
+TEST_F(LedgerQueriesTest, WithinADayTheLastMadeStandsFirstAndTheBalanceReadsInThatOrder)
+{
+    t.exec("INSERT INTO M_TBL_PARTY (PARTY_CODE, PARTY_NAME, PARTYTYPE_CODE) VALUES (22, 'SAME DAY', 1)");
+    const struct {
+        const char *code;
+        qint64 no;
+        const char *debit, *credit, *made;
+    } rows[] = {{"CBPT01", 170, "10000", "0", "09:05:00"},
+                {"FRCR01", 31, "0", "4000", "10:05:00"},
+                {"FRCR01", 32, "0", "1000", "10:05:00"}};
+    for (const auto &r : rows)
+        t.exec("INSERT INTO M_TBL_TRANSACTION (DOC_CODE, DOC_NO, DOC_SLNO, DOC_DATE, PARTY_CODE, DB_AMT, CR_AMT, "
+               "DOC_STATUS, CREATED_BY, CREATED_ON) VALUES (?, ?, 0, '2026-03-12 00:00:00', 22, ?, ?, 'APPRV', "
+               "'CLERK', ?)",
+               {QString(r.code), r.no, QString(r.debit), QString(r.credit), QString("2026-03-12 ") + r.made});
+    const PartyLedger ledger = LedgerDetails_Load(t.db(), list("LDOP"), 22, QDate(2026, 3, 12), QDate(2026, 3, 12));
+    ASSERT_FALSE(ledger.postings.failed()) << ledger.postings.error.toStdString();
+    QStringList walk;
+    for (const LedgerPosting &p : ledger.postings.rows)
+        walk << QString("%1 %2: %3 > %4").arg(p.code).arg(p.number).arg(amount(p.opening), amount(p.closing));
+    EXPECT_EQ(walk, QStringList({"FRCR01 32: 6000.00 > 5000.00", "FRCR01 31: 10000.00 > 6000.00",
+                                 "CBPT01 170: 0.00 > 10000.00"}));
+}
+
 TEST_F(LedgerQueriesTest, TheWholeToDayCountsAndOtherCodesOrCancelledRowsNever)
 {
     addRow(t, {"FTDB01", 60, 7, QVariant(), "11", "0", "2026-03-06"});

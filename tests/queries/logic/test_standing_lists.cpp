@@ -76,6 +76,12 @@ TEST_F(StandingListsTest, TheListsOfANewDatabaseShowTotalPaidAndBalance)
     ASSERT_TRUE(bookings.listed.outcome) << bookings.listed.outcome.error.toStdString();
     ASSERT_EQ(bookings.listed.rows.size(), 1);
     EXPECT_EQ(bookings.listed.rows[0].cells.mid(5, 3), (QStringList{"12000.00", "5000.00", "7000.00"}));
+    // The party totals hold the customer alone: the suppliers paid from the
+    // booking stand on their own lists.
+    const ListRows parties = readBookingPartySums(t.db(), readCodeList(t.db(), "PTBAL"), bookingFilter);
+    ASSERT_TRUE(parties.outcome) << parties.outcome.error.toStdString();
+    ASSERT_EQ(parties.rows.size(), 1);
+    EXPECT_EQ(parties.rows[0].cells.mid(1), (QStringList{"10", "ASHA TRAVELS", "12000.00", "5000.00", "7000.00"}));
 
     const ListRows hotels = readHotelNotes(t.db(), readCodeList(t.db(), "ANCPBAL1"), april());
     ASSERT_TRUE(hotels.outcome) << hotels.outcome.error.toStdString();

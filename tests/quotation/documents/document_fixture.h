@@ -20,7 +20,7 @@ protected:
     DocumentFixture()
     {
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
-        t.exec("INSERT INTO MST_LOCATIONDETAILS (LOC_NAME, PHOTO_PATH) VALUES ('COCHIN', ' /srv/pics ')");
+        t.exec("INSERT INTO MST_LOCATIONDETAILS (LOC_NAME, PHOTO_PATH) VALUES ('Quorvelin Ambrix', ' /srv/pics ')");
         t.exec("INSERT INTO M_TBL_CONSULTANT (CONSULTANT_CODE, CONSULTANT_NAME, MOBILE_NO) VALUES (7, 'ASHA', "
                "' 9847012345 ')");
         t.exec("INSERT INTO M_TBL_TAX (TAX_CODE, TAX_NAME, TAX_PER) VALUES (2, ' VAT ', 5)");

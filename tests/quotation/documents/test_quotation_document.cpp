@@ -171,7 +171,8 @@ TEST_F(QuotationDocumentTest, ValuesAreEscapedWhereverTheyStand)
 {
     in.partyName = R"(A<B & "C" 'D')";
     in.itineraryName = "<i>TOUR</i>";
-    t.exec("UPDATE MST_LOCATIONDETAILS SET PHOTO_PATH = ?", {QString("/x'><script>")});
+    t.exec("UPDATE MST_LOCATIONDETAILS SET PHOTO_PATH = ?, LOC_NAME = ?",
+           {QString("/x'><script>"), QString("Sun & <b>Sand</b>")});
     addHotel(1, "2024-03-10", "<b>INN</b> & CO");
     addDay(1, "1", "A&B", "<script>alert(1)</script>");
     addQuotationNote("ITN_INCL", "1 < 2\r\n& \"3\"");
@@ -180,6 +181,7 @@ TEST_F(QuotationDocumentTest, ValuesAreEscapedWhereverTheyStand)
     EXPECT_EQ(valueAfter(html, "Name"), "A&lt;B &amp; &quot;C&quot; &#39;D&#39;");
     EXPECT_TRUE(html.contains("&lt;i&gt;TOUR&lt;/i&gt; :"));
     EXPECT_TRUE(html.contains("src='/x&#39;&gt;&lt;script&gt;/compname.jpg'"));
+    EXPECT_TRUE(html.contains("Greetings from Sun &amp; &lt;b&gt;Sand&lt;/b&gt; !<br>")) << "the profile's name";
     EXPECT_TRUE(html.contains("&lt;b&gt;INN&lt;/b&gt; &amp; CO / Similar"));
     EXPECT_TRUE(html.contains("Day 1 : A&amp;B"));
     EXPECT_TRUE(html.contains("1 &lt; 2<br>&amp; &quot;3&quot;"));
