@@ -1,4 +1,5 @@
 #include "app/form_keys.h"
+#include "app/form_teardown.h"
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QAction>
@@ -114,7 +115,10 @@ private:
 void keepFocusWithin(QWidget *form)
 {
     static const char *const kKept = "keepsFocusWithin";
-    if (!qApp || form->property(kKept).toBool())
+    if (!qApp)
+        return;
+    guardFormTeardown(form);
+    if (form->property(kKept).toBool())
         return;
     form->setProperty(kKept, true);
     new FocusKeeper(form);

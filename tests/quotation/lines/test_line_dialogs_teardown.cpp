@@ -1,0 +1,55 @@
+#include "quotation/lines/frm_BQ_AddHotel.h"
+#include "quotation/lines/frm_BQ_AddOthrCharges.h"
+#include "quotation/lines/frm_BQ_AddVehicle.h"
+#include "quotation/lines/frm_BusinessLead_ModItinerary.h"
+#include "recording_host.h"
+#include "support/form_fixture.h"
+#include "support/teardown_sweep.h"
+#include <QSignalSpy>
+
+namespace {
+
+class LineDialogsTeardown : public FormFixture {
+protected:
+    RecordingHost host;
+};
+
+} // namespace
+
+// Leaving a figure box recalculates the line; a dialog being destroyed with
+// the focus in such a box does not: its fields no longer hear the focus go.
+TEST_F(LineDialogsTeardown, TheFocusLeavingABoxOfADialogBeingDestroyedRunsNothing)
+{
+    auto *dialog = new frm_BQ_AddHotel(context, host);
+    showActive(dialog);
+    QLineEdit *rooms = child<QLineEdit>(dialog, "txt_NoOfRooms");
+    QSignalSpy left(rooms, &QLineEdit::editingFinished);
+    typeInto(rooms, "2");
+    child<QLineEdit>(dialog, "txt_RoomRate")->setFocus();
+    EXPECT_EQ(left.count(), 1) << "a live dialog hears the box left";
+
+    typeInto(rooms, "3");
+    delete dialog;
+    EXPECT_EQ(left.count(), 1) << "nothing heard while the dialog was destroyed";
+}
+
+// Each line dialog goes with the focus in any of its boxes, a figure typed
+// there; the sanitizer build reports a handler that ran on the half-destroyed
+// dialog.
+TEST_F(LineDialogsTeardown, EachGoesWithTheFocusInAnyOfItsBoxes)
+{
+    const std::function<QWidget *()> dialogs[] = {
+        [this] { return new frm_BQ_AddHotel(context, host); },
+        [this] { return new frm_BQ_AddVehicle(context, host); },
+        [this] { return new frm_BQ_AddOthrCharges(context, host); },
+        [this] { return new frm_BusinessLead_ModItinerary(context, host); },
+    };
+    int boxes = 0;
+    for (const auto &make : dialogs)
+        boxes += destroyWithFocusInEachBox([&] {
+            QWidget *dialog = make();
+            showActive(dialog);
+            return dialog;
+        });
+    EXPECT_GT(boxes, 15);
+}
