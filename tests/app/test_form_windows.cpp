@@ -1,4 +1,6 @@
 #include "vanteo/mdi_vanteo.h"
+#include "booking/booking_child_openers.h"
+#include "booking/booking_host.h"
 #include "app/menu_catalogue.h"
 #include "vanteo/registry_forms.h"
 #include "app/window_fit.h"
@@ -16,6 +18,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolBar>
+#include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -303,4 +306,59 @@ TEST_F(FormWindowsTest, EveryFormOpensWithinTheMainWindowWithItsWholeToolBar)
         }
         closeEverythingOpen();
     }
+}
+
+// Closing a form leaves the user in the window they came from: the window
+// that opened it while that is still open, else the one used last; never the
+// first window opened, which would hide the booking still open behind it.
+TEST_F(FormWindowsTest, ClosingAFormReturnsToTheWindowItCameFrom)
+{
+    QMdiArea *area = window->mdiArea();
+    QWidget *browser = openActive("mnu_BFLC01");
+    QWidget *list = openActive("mnu_LstCBPT");
+    QWidget *booking = openActive("mnu_CBPT01");
+    ASSERT_TRUE(browser && list && booking);
+    auto *host = dynamic_cast<BookingHost *>(booking);
+    ASSERT_NE(host, nullptr);
+    const auto closeByEsc = [&](QWidget *form) {
+        QApplication::setActiveWindow(form->window());
+        if (QMdiSubWindow *sub = subWindowOf(form))
+            area->setActiveSubWindow(sub);
+        firstField(form)->setFocus();
+        QTest::keyClick(keyTarget(form), Qt::Key_Escape);
+        settle();
+    };
+
+    for (BookingChild document : {BookingChild::MoneyReceipt, BookingChild::VehicleNote}) {
+        SCOPED_TRACE(int(document));
+        QPointer<QWidget> opened = openBookingChild(document, context, *host);
+        ASSERT_FALSE(opened.isNull());
+        closeByEsc(opened);
+        ASSERT_TRUE(opened.isNull());
+        ASSERT_NE(area->activeSubWindow(), nullptr);
+        EXPECT_EQ(area->activeSubWindow()->widget(), booking)
+            << area->activeSubWindow()->widget()->objectName().toStdString();
+        EXPECT_EQ(QApplication::activeWindow(), window.get());
+    }
+
+    // Another window used in between: the receipt still goes back to the booking.
+    QPointer<QWidget> receipt = openBookingChild(BookingChild::MoneyReceipt, context, *host);
+    area->setActiveSubWindow(subWindowOf(list));
+    closeByEsc(receipt);
+    EXPECT_EQ(area->activeSubWindow(), subWindowOf(booking));
+
+    // A message over the booking (a save's question and its answer).
+    QTimer::singleShot(0, [] {
+        if (QWidget *box = QApplication::activeModalWidget())
+            QTest::keyClick(box, Qt::Key_Return);
+    });
+    DialogMessageService().info(booking, "SAVED");
+    settle();
+    EXPECT_EQ(area->activeSubWindow(), subWindowOf(booking));
+    EXPECT_EQ(QApplication::activeWindow(), window.get());
+
+    // A form the menu opened goes back to the window used before it.
+    area->setActiveSubWindow(subWindowOf(list));
+    closeByEsc(booking);
+    EXPECT_EQ(area->activeSubWindow(), subWindowOf(list));
 }
