@@ -1,10 +1,13 @@
 #include "app/window_fit.h"
+#include <QApplication>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
+#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -23,6 +26,18 @@ void scrollFields(QWidget *form)
     QLayout *layout = form->layout();
     if (!layout || form->findChild<QScrollArea *>("FormScroll", Qt::FindDirectChildrenOnly))
         return;
+    // Moving the fields hides them for a moment, and the focus would leave
+    // for the window's frame, where the form's keys (Esc, F3) no longer reach.
+    QPointer<QWidget> focused = form->focusWidget();
+    QTimer::singleShot(0, form, [form, focused] {
+        QWidget *now = QApplication::focusWidget();
+        if (now && (now == form || form->isAncestorOf(now)))
+            return;
+        if (focused && focused->isVisible() && focused->isEnabled())
+            focused->setFocus(Qt::OtherFocusReason);
+        else
+            form->setFocus(Qt::OtherFocusReason);
+    });
     QWidget *toolbar = layout->menuBar();
     layout->setMenuBar(nullptr);
     auto *fields = new QWidget;

@@ -362,3 +362,33 @@ TEST_F(FormWindowsTest, ClosingAFormReturnsToTheWindowItCameFrom)
     closeByEsc(booking);
     EXPECT_EQ(area->activeSubWindow(), subWindowOf(list));
 }
+
+// In a main window too small for a form, its fields scroll in a pane of their
+// own and its keys still answer: Esc closes it as at a larger size.
+TEST_F(FormWindowsTest, AFormInAPaneOfItsOwnStillClosesByEsc)
+{
+    window->showNormal();
+    window->resize(800, 600);
+    settle();
+    int scrolled = 0;
+    for (const MenuItemDef *entry : menuForms()) {
+        SCOPED_TRACE(entry->name.toStdString());
+        // Opened as the menu opens it; the key goes wherever the focus went.
+        QApplication::setActiveWindow(window.get());
+        QPointer<QWidget> form = window->openEntry(entry->name);
+        ASSERT_FALSE(form.isNull());
+        settle();
+        if (!form->findChild<QWidget *>("FormScroll")) {
+            closeEverythingOpen();
+            continue;
+        }
+        ++scrolled;
+        QWidget *focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr) << "the focus is nowhere";
+        QTest::keyClick(focus, Qt::Key_Escape);
+        settle();
+        EXPECT_TRUE(form.isNull()) << "Esc left the form open";
+        closeEverythingOpen();
+    }
+    EXPECT_GT(scrolled, 0);
+}
