@@ -14,7 +14,7 @@ struct ReportPreviewServices {
 };
 
 // Shows the report in a print preview window, maximised and with the page
-// fitted to its width, that leaves the form that opened it usable. From it the user prints, or saves the report as a PDF
+// fitted to its width, at the top of the first page, that leaves the form that opened it usable. From it the user prints, or saves the report as a PDF
 // file. The window holds its own copy of the report and is deleted when
 // closed.
 QPrintPreviewDialog *showReportPreview(const ReportDocument &report, const ReportPreviewServices &services,
