@@ -1,4 +1,5 @@
 #include "app/form_keys.h"
+#include "app/form_mnemonics.h"
 #include "app/form_teardown.h"
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
@@ -118,6 +119,7 @@ void keepFocusWithin(QWidget *form)
     if (!qApp)
         return;
     guardFormTeardown(form);
+    keepMnemonicsInTabOrder();
     if (form->property(kKept).toBool())
         return;
     form->setProperty(kKept, true);
