@@ -1,5 +1,6 @@
 #include "app/window_fit.h"
 #include <QApplication>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QMdiArea>
@@ -91,6 +92,15 @@ void keepToolbarsWhole(QWidget *form)
 {
     for (QToolBar *bar : form->findChildren<QToolBar *>())
         bar->setMinimumWidth(bar->sizeHint().width());
+    // A drop-down list as narrow as the layout allows would cut its entry
+    // short ("TEMPO TRAVEI"); it keeps the width of its longest entry, and
+    // follows the entries a later load brings.
+    for (QComboBox *list : form->findChildren<QComboBox *>()) {
+        list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        list->setMinimumWidth(list->sizeHint().width());
+        QObject::connect(list->model(), &QAbstractItemModel::rowsInserted, list,
+                         [list] { list->setMinimumWidth(std::max(list->minimumWidth(), list->sizeHint().width())); });
+    }
 }
 
 void fitTopLevelForm(QWidget *form, const QRect &room)

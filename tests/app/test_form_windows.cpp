@@ -6,6 +6,7 @@
 #include "app/window_fit.h"
 #include "support/scripted_messages.h"
 #include "support/test_database.h"
+#include "support/text_fits.h"
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -14,6 +15,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
@@ -391,4 +393,31 @@ TEST_F(FormWindowsTest, AFormInAPaneOfItsOwnStillClosesByEsc)
         closeEverythingOpen();
     }
     EXPECT_GT(scrolled, 0);
+}
+
+// Every button, caption and drop-down box of every form of the menu, and of
+// the booking status dialog the unmatched list opens, shows its text whole
+// at the size the form opens with, with entries longer than the boxes were
+// laid out for.
+TEST_F(FormWindowsTest, EveryTextFitsItsBox)
+{
+    t.exec("INSERT INTO M_TBL_CBPT_STATUS (CBPTSTATUS_CODE, CBPT_STATUS, CBPT_SLNO) VALUES "
+           "(1, 'CONFIRMED AND FULLY PAID', 1)");
+    t.exec("INSERT INTO MST_VEHICLEBRANDTYPE (VEH_BRANDID, VEH_BRAND) VALUES (1, 'TEMPO TRAVELLER 17 SEATER')");
+    for (const MenuItemDef *entry : menuForms()) {
+        SCOPED_TRACE(entry->name.toStdString());
+        QWidget *form = openActive(entry->name);
+        ASSERT_NE(form, nullptr);
+        settle();
+        EXPECT_EQ(textsCutShort(form), QStringList());
+        if (auto *status = form->findChild<QPushButton *>("Cmd_UpdStatus"); status && status->isVisible()) {
+            status->click();
+            settle();
+            QWidget *dialog = QApplication::activeModalWidget();
+            ASSERT_NE(dialog, nullptr);
+            EXPECT_EQ(dialog->objectName(), "frm_UpdCBPT_Status");
+            EXPECT_EQ(textsCutShort(dialog), QStringList());
+        }
+        closeEverythingOpen();
+    }
 }

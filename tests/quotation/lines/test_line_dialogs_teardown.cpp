@@ -5,6 +5,8 @@
 #include "recording_host.h"
 #include "support/form_fixture.h"
 #include "support/teardown_sweep.h"
+#include "support/text_fits.h"
+#include "app/modal_dialog.h"
 #include <QSignalSpy>
 
 namespace {
@@ -52,4 +54,29 @@ TEST_F(LineDialogsTeardown, EachGoesWithTheFocusInAnyOfItsBoxes)
             return dialog;
         });
     EXPECT_GT(boxes, 15);
+}
+
+// Each dialog shows its buttons, captions and lists whole, as the program
+// opens it, with entries longer than the boxes were laid out for.
+TEST_F(LineDialogsTeardown, EveryTextFitsItsBox)
+{
+    t.exec("INSERT INTO MST_VEHICLEBRANDTYPE (VEH_BRANDID, VEH_BRAND) VALUES (1, 'TEMPO TRAVELLER'), "
+           "(2, 'INNOVA CRYSTA 7 SEATER')");
+    t.exec("INSERT INTO M_TBL_HOTELROOMTYPE (ROOMTYPE_CODE, ROOM_TYPE) VALUES (1, 'SUPER DELUXE SEA FACING')");
+    t.exec("INSERT INTO M_TBL_MEALPLAN (MEALPLAN_CODE, MEAL_PLAN) VALUES (1, 'MAP BREAKFAST AND DINNER')");
+    const std::function<QWidget *()> dialogs[] = {
+        [this] { return new frm_BQ_AddHotel(context, host, &host.widget); },
+        [this] { return new frm_BQ_AddVehicle(context, host, &host.widget); },
+        [this] { return new frm_BQ_AddOthrCharges(context, host, &host.widget); },
+        [this] { return new frm_BusinessLead_ModItinerary(context, host, &host.widget); },
+    };
+    for (const auto &make : dialogs) {
+        QPointer<QWidget> dialog = make();
+        SCOPED_TRACE(dialog->objectName().toStdString());
+        showModalDialog(dialog);
+        QApplication::processEvents();
+        EXPECT_EQ(textsCutShort(dialog), QStringList());
+        dialog->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
