@@ -1,4 +1,5 @@
 #include "app/window_return.h"
+#include <QApplication>
 #include <QEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -24,6 +25,10 @@ public:
         // pick a window of their own.
         QTimer::singleShot(0, m_opener, [form = QPointer<QWidget>(m_form), opener = m_opener] {
             if (form && form->isVisible())
+                return;
+            // A window opened since (the next dialog, a message) keeps its turn.
+            QWidget *active = QApplication::activeWindow();
+            if (active && active != opener->window())
                 return;
             bringForward(opener);
         });
