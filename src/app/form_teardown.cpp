@@ -23,9 +23,20 @@ public:
 
     bool eventFilter(QObject *receiver, QEvent *event) override
     {
-        const QEvent::Type type = event->type();
-        if (type != QEvent::FocusIn && type != QEvent::FocusOut && type != QEvent::FocusAboutToChange)
+        // What taking a form down sends its fields: the focus leaving, the
+        // fields hidden (a date or number box still being typed into then
+        // takes its text, as on leaving it), the pointer leaving.
+        switch (event->type()) {
+        case QEvent::FocusIn:
+        case QEvent::FocusOut:
+        case QEvent::FocusAboutToChange:
+        case QEvent::Hide:
+        case QEvent::HideToParent:
+        case QEvent::Leave:
+            break;
+        default:
             return false;
+        }
         if (!receiver->isWidgetType())
             return false;
         for (const QWidget *w = static_cast<QWidget *>(receiver); w; w = w->parentWidget())

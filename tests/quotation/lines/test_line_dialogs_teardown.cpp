@@ -7,6 +7,7 @@
 #include "support/teardown_sweep.h"
 #include "support/text_fits.h"
 #include "app/modal_dialog.h"
+#include <QDateEdit>
 #include <QSignalSpy>
 
 namespace {
@@ -33,6 +34,18 @@ TEST_F(LineDialogsTeardown, TheFocusLeavingABoxOfADialogBeingDestroyedRunsNothin
     typeInto(rooms, "3");
     delete dialog;
     EXPECT_EQ(left.count(), 1) << "nothing heard while the dialog was destroyed";
+
+    // A date half typed is taken when its box leaves or hides; not while the
+    // dialog goes.
+    dialog = new frm_BQ_AddHotel(context, host);
+    showActive(dialog);
+    auto *start = child<QDateEdit>(dialog, "txt_TourDt");
+    QSignalSpy taken(start, &QDateEdit::dateChanged);
+    start->setFocus();
+    QTest::keyClicks(start, "1");
+    ASSERT_EQ(taken.count(), 0) << "\"1\" is not a day yet";
+    delete dialog;
+    EXPECT_EQ(taken.count(), 0);
 }
 
 // Each line dialog goes with the focus in any of its boxes, a figure typed
