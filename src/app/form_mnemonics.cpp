@@ -1,17 +1,21 @@
 #include "app/form_mnemonics.h"
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QSet>
 #include <QShortcutEvent>
+#include <QTextEdit>
 
 namespace {
 
@@ -150,14 +154,16 @@ protected:
         // Shared with the main window's menu bar: the main window decides.
         if (menuBarMarks(control->window(), shortcut->key()))
             return false;
-        QWidget *form = formOf(control);
+        // The form the user is in: a caption's letter reaches across the
+        // whole main window, over the forms behind the one in front.
+        QWidget *focus = QApplication::focusWidget();
+        QWidget *form = formOf(focus ? focus : control);
         QSet<QWidget *> targets;
         for (QWidget *owner : form->findChildren<QWidget *>())
             if (owner->isVisible() && owner->isEnabled() && !mnemonicCaption(owner).isEmpty()
                 && QKeySequence::mnemonic(mnemonicCaption(owner)) == shortcut->key())
                 if (QWidget *target = mnemonicTarget(owner))
                     targets.insert(target);
-        QWidget *focus = QApplication::focusWidget();
         QWidget *start = focus && form->isAncestorOf(focus) ? focus : form;
         for (QWidget *w = start->nextInFocusChain(); w != start; w = w->nextInFocusChain())
             if (targets.contains(w) && w->isEnabled()) {
@@ -168,8 +174,14 @@ protected:
     }
 };
 
+bool isTypingBox(const QObject *w)
+{
+    return qobject_cast<const QLineEdit *>(w) || qobject_cast<const QPlainTextEdit *>(w)
+        || qobject_cast<const QTextEdit *>(w) || qobject_cast<const QAbstractSpinBox *>(w);
+}
+
 // Alt with a letter or digit that nothing claims is no typing: it must not
-// land in the field in focus as that letter.
+// land in the box in focus as that letter.
 class AltTypesNothing : public QObject {
 public:
     using QObject::QObject;
@@ -177,7 +189,7 @@ public:
 protected:
     bool eventFilter(QObject *receiver, QEvent *event) override
     {
-        if (event->type() != QEvent::KeyPress || !receiver->isWidgetType())
+        if (event->type() != QEvent::KeyPress || !isTypingBox(receiver))
             return false;
         const auto *key = static_cast<QKeyEvent *>(event);
         const Qt::KeyboardModifiers held = key->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
