@@ -1,4 +1,6 @@
 #include "app/form_keys.h"
+#include "app/form_mnemonics.h"
+#include "app/form_teardown.h"
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QAction>
@@ -114,7 +116,11 @@ private:
 void keepFocusWithin(QWidget *form)
 {
     static const char *const kKept = "keepsFocusWithin";
-    if (!qApp || form->property(kKept).toBool())
+    if (!qApp)
+        return;
+    guardFormTeardown(form);
+    keepMnemonicsInTabOrder();
+    if (form->property(kKept).toBool())
         return;
     form->setProperty(kKept, true);
     new FocusKeeper(form);

@@ -1,4 +1,5 @@
 #include "app/message_service.h"
+#include "app/window_return.h"
 #include <QFileDialog>
 #include <QMessageBox>
 
@@ -17,6 +18,7 @@ MsgAnswer DialogMessageService::show(QWidget *parent, MsgIcon icon, const QStrin
     }
     // The text can be selected and copied (Ctrl + C), as error reports invite.
     box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    returnToOpenerOnClose(&box, parent);
     if (buttons == MsgButtons::YesNo) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         return box.exec() == QMessageBox::Yes ? MsgAnswer::Yes : MsgAnswer::No;

@@ -1,6 +1,7 @@
 #include "app/modal_dialog.h"
 #include "app/caption_buddies.h"
 #include "app/window_fit.h"
+#include "app/window_return.h"
 #include <QWidget>
 
 void showModalDialog(QWidget *form)
@@ -9,6 +10,7 @@ void showModalDialog(QWidget *form)
     form->setAttribute(Qt::WA_DeleteOnClose);
     form->setWindowModality(Qt::ApplicationModal);
     keepToolbarsWhole(form);
+    returnToOpenerOnClose(form, form->parentWidget());
     form->show();
     fitTopLevelForm(form, formRoom(form->parentWidget() ? form->parentWidget()->window() : nullptr, form));
 }

@@ -1,10 +1,14 @@
 #include "app/window_fit.h"
+#include <QApplication>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
+#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -23,6 +27,18 @@ void scrollFields(QWidget *form)
     QLayout *layout = form->layout();
     if (!layout || form->findChild<QScrollArea *>("FormScroll", Qt::FindDirectChildrenOnly))
         return;
+    // Moving the fields hides them for a moment, and the focus would leave
+    // for the window's frame, where the form's keys (Esc, F3) no longer reach.
+    QPointer<QWidget> focused = form->focusWidget();
+    QTimer::singleShot(0, form, [form, focused] {
+        QWidget *now = QApplication::focusWidget();
+        if (now && (now == form || form->isAncestorOf(now)))
+            return;
+        if (focused && focused->isVisible() && focused->isEnabled())
+            focused->setFocus(Qt::OtherFocusReason);
+        else
+            form->setFocus(Qt::OtherFocusReason);
+    });
     QWidget *toolbar = layout->menuBar();
     layout->setMenuBar(nullptr);
     auto *fields = new QWidget;
@@ -76,6 +92,15 @@ void keepToolbarsWhole(QWidget *form)
 {
     for (QToolBar *bar : form->findChildren<QToolBar *>())
         bar->setMinimumWidth(bar->sizeHint().width());
+    // A drop-down list as narrow as the layout allows would cut its entry
+    // short ("TEMPO TRAVEI"); it keeps the width of its longest entry, and
+    // follows the entries a later load brings.
+    for (QComboBox *list : form->findChildren<QComboBox *>()) {
+        list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        list->setMinimumWidth(list->sizeHint().width());
+        QObject::connect(list->model(), &QAbstractItemModel::rowsInserted, list,
+                         [list] { list->setMinimumWidth(std::max(list->minimumWidth(), list->sizeHint().width())); });
+    }
 }
 
 void fitTopLevelForm(QWidget *form, const QRect &room)

@@ -11,7 +11,8 @@ class QWidget;
 QRect formRoom(const QWidget *mainWindow, const QWidget *form);
 
 // Makes the form's tool bars wide enough for all their buttons, so that none
-// hides behind the overflow arrow at the size the form opens with.
+// hides behind the overflow arrow at the size the form opens with, and its
+// drop-down lists wide enough for their longest entry.
 void keepToolbarsWhole(QWidget *form);
 
 // A top-level form larger than `room` takes the room's size, its fields in a

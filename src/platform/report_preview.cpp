@@ -1,8 +1,10 @@
 #include "platform/report_preview.h"
 #include <QAction>
+#include <QGraphicsView>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QScrollBar>
 #include <QToolBar>
 #include <memory>
 
@@ -27,6 +29,26 @@ void addSavePdf(QPrintPreviewDialog *dialog, std::shared_ptr<const ReportDocumen
     });
 }
 
+// Fitting the page to the window's width keeps the middle of the view in
+// place, so each fit while the window opens (and is maximised) would leave
+// the view mid-page. Until the user scrolls, a new fit goes back to the top
+// of the first page.
+void openAtTheTop(QPrintPreviewWidget *pages)
+{
+    auto *view = pages->findChild<QGraphicsView *>();
+    if (!view)
+        return;
+    QScrollBar *bar = view->verticalScrollBar();
+    auto userScrolled = std::make_shared<bool>(false);
+    QObject::connect(bar, &QAbstractSlider::actionTriggered, bar, [userScrolled] { *userScrolled = true; });
+    QObject::connect(bar, &QAbstractSlider::rangeChanged, bar, [bar, userScrolled] {
+        QMetaObject::invokeMethod(bar, [bar, userScrolled] {
+            if (!*userScrolled)
+                bar->setValue(bar->minimum());
+        }, Qt::QueuedConnection);
+    });
+}
+
 } // namespace
 
 QPrintPreviewDialog *showReportPreview(const ReportDocument &report, const ReportPreviewServices &services,
@@ -43,8 +65,10 @@ QPrintPreviewDialog *showReportPreview(const ReportDocument &report, const Repor
     addSavePdf(dialog, shared, services);
     // Readable at once: the page as wide as the window, the window as large
     // as the screen allows.
-    if (auto *pages = dialog->findChild<QPrintPreviewWidget *>())
+    if (auto *pages = dialog->findChild<QPrintPreviewWidget *>()) {
         pages->fitToWidth();
+        openAtTheTop(pages);
+    }
     dialog->showMaximized();
     return dialog;
 }

@@ -13,8 +13,9 @@ struct ReportPreviewServices {
     std::function<void(QWidget *, const QString &)> showFailure;
 };
 
-// Shows the report in a print preview window, maximised and with the page
-// fitted to its width, that leaves the form that opened it usable. From it the user prints, or saves the report as a PDF
+// Shows the report in a print preview window, maximised, with the page fitted
+// to its width and the top of the first page in view, that leaves the form
+// that opened it usable. From it the user prints, or saves the report as a PDF
 // file. The window holds its own copy of the report and is deleted when
 // closed.
 QPrintPreviewDialog *showReportPreview(const ReportDocument &report, const ReportPreviewServices &services,

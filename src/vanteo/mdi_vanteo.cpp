@@ -19,6 +19,9 @@ MDI_VANTEO::MDI_VANTEO(AppContext &context, const FormTable &forms, QWidget *par
     m_area = new QMdiArea(this);
     m_area->setObjectName("mdiArea");
     m_area->setBackground(vbColour(kMainBackColour));
+    // A child window that closes gives way to the one used before it, not to
+    // the first one opened.
+    m_area->setActivationOrder(QMdiArea::ActivationHistoryOrder);
     setCentralWidget(m_area);
     giveFormsTheirMnemonics(m_area);
     buildMenus();
@@ -124,6 +127,21 @@ void MDI_VANTEO::showAlongside(QWidget *form, bool ownSize)
     else
         sub->showMaximized();
     fitChildWindow(sub);
+}
+
+bool MDI_VANTEO::event(QEvent *event)
+{
+    const bool handled = QMainWindow::event(event);
+    // Back in the main window after a dialog or a message, the focus goes to
+    // the child window in front. The child window gave its focus up when the
+    // main window lost its turn; left alone, the toolkit would give the focus
+    // to the first field of the first window opened and bring that forward.
+    if (event->type() == QEvent::WindowActivate && !focusWidget())
+        if (QMdiSubWindow *front = m_area->currentSubWindow()) {
+            m_area->setActiveSubWindow(nullptr);
+            m_area->setActiveSubWindow(front);
+        }
+    return handled;
 }
 
 void MDI_VANTEO::closeEvent(QCloseEvent *event)

@@ -27,6 +27,7 @@ public:
     QWidget *openForm(const QString &formName) const;
 
 protected:
+    bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:

@@ -1,9 +1,12 @@
 #include "vanteo/mdi_vanteo.h"
+#include "booking/booking_child_openers.h"
+#include "booking/booking_host.h"
 #include "app/menu_catalogue.h"
 #include "vanteo/registry_forms.h"
 #include "app/window_fit.h"
 #include "support/scripted_messages.h"
 #include "support/test_database.h"
+#include "support/text_fits.h"
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -12,10 +15,12 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolBar>
+#include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -300,6 +305,118 @@ TEST_F(FormWindowsTest, EveryFormOpensWithinTheMainWindowWithItsWholeToolBar)
                 if (action->isVisible())
                     EXPECT_TRUE(bar->widgetForAction(action) && bar->widgetForAction(action)->isVisible())
                         << action->toolTip().toStdString() << " is hidden behind the overflow arrow";
+        }
+        closeEverythingOpen();
+    }
+}
+
+// Closing a form leaves the user in the window they came from: the window
+// that opened it while that is still open, else the one used last; never the
+// first window opened, which would hide the booking still open behind it.
+TEST_F(FormWindowsTest, ClosingAFormReturnsToTheWindowItCameFrom)
+{
+    QMdiArea *area = window->mdiArea();
+    QWidget *browser = openActive("mnu_BFLC01");
+    QWidget *list = openActive("mnu_LstCBPT");
+    QWidget *booking = openActive("mnu_CBPT01");
+    ASSERT_TRUE(browser && list && booking);
+    auto *host = dynamic_cast<BookingHost *>(booking);
+    ASSERT_NE(host, nullptr);
+    const auto closeByEsc = [&](QWidget *form) {
+        QApplication::setActiveWindow(form->window());
+        if (QMdiSubWindow *sub = subWindowOf(form))
+            area->setActiveSubWindow(sub);
+        firstField(form)->setFocus();
+        QTest::keyClick(keyTarget(form), Qt::Key_Escape);
+        settle();
+    };
+
+    for (BookingChild document : {BookingChild::MoneyReceipt, BookingChild::VehicleNote}) {
+        SCOPED_TRACE(int(document));
+        QPointer<QWidget> opened = openBookingChild(document, context, *host);
+        ASSERT_FALSE(opened.isNull());
+        closeByEsc(opened);
+        ASSERT_TRUE(opened.isNull());
+        ASSERT_NE(area->activeSubWindow(), nullptr);
+        EXPECT_EQ(area->activeSubWindow()->widget(), booking)
+            << area->activeSubWindow()->widget()->objectName().toStdString();
+        EXPECT_EQ(QApplication::activeWindow(), window.get());
+    }
+
+    // Another window used in between: the receipt still goes back to the booking.
+    QPointer<QWidget> receipt = openBookingChild(BookingChild::MoneyReceipt, context, *host);
+    area->setActiveSubWindow(subWindowOf(list));
+    closeByEsc(receipt);
+    EXPECT_EQ(area->activeSubWindow(), subWindowOf(booking));
+
+    // A message over the booking (a save's question and its answer).
+    QTimer::singleShot(0, [] {
+        if (QWidget *box = QApplication::activeModalWidget())
+            QTest::keyClick(box, Qt::Key_Return);
+    });
+    DialogMessageService().info(booking, "SAVED");
+    settle();
+    EXPECT_EQ(area->activeSubWindow(), subWindowOf(booking));
+    EXPECT_EQ(QApplication::activeWindow(), window.get());
+
+    // A form the menu opened goes back to the window used before it.
+    area->setActiveSubWindow(subWindowOf(list));
+    closeByEsc(booking);
+    EXPECT_EQ(area->activeSubWindow(), subWindowOf(list));
+}
+
+// In a main window too small for a form, its fields scroll in a pane of their
+// own and its keys still answer: Esc closes it as at a larger size.
+TEST_F(FormWindowsTest, AFormInAPaneOfItsOwnStillClosesByEsc)
+{
+    window->showNormal();
+    window->resize(800, 600);
+    settle();
+    int scrolled = 0;
+    for (const MenuItemDef *entry : menuForms()) {
+        SCOPED_TRACE(entry->name.toStdString());
+        // Opened as the menu opens it; the key goes wherever the focus went.
+        QApplication::setActiveWindow(window.get());
+        QPointer<QWidget> form = window->openEntry(entry->name);
+        ASSERT_FALSE(form.isNull());
+        settle();
+        if (!form->findChild<QWidget *>("FormScroll")) {
+            closeEverythingOpen();
+            continue;
+        }
+        ++scrolled;
+        QWidget *focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr) << "the focus is nowhere";
+        QTest::keyClick(focus, Qt::Key_Escape);
+        settle();
+        EXPECT_TRUE(form.isNull()) << "Esc left the form open";
+        closeEverythingOpen();
+    }
+    EXPECT_GT(scrolled, 0);
+}
+
+// Every button, caption and drop-down box of every form of the menu, and of
+// the booking status dialog the unmatched list opens, shows its text whole
+// at the size the form opens with, with entries longer than the boxes were
+// laid out for.
+TEST_F(FormWindowsTest, EveryTextFitsItsBox)
+{
+    t.exec("INSERT INTO M_TBL_CBPT_STATUS (CBPTSTATUS_CODE, CBPT_STATUS, CBPT_SLNO) VALUES "
+           "(1, 'CONFIRMED AND FULLY PAID', 1)");
+    t.exec("INSERT INTO MST_VEHICLEBRANDTYPE (VEH_BRANDID, VEH_BRAND) VALUES (1, 'TEMPO TRAVELLER 17 SEATER')");
+    for (const MenuItemDef *entry : menuForms()) {
+        SCOPED_TRACE(entry->name.toStdString());
+        QWidget *form = openActive(entry->name);
+        ASSERT_NE(form, nullptr);
+        settle();
+        EXPECT_EQ(textsCutShort(form), QStringList());
+        if (auto *status = form->findChild<QPushButton *>("Cmd_UpdStatus"); status && status->isVisible()) {
+            status->click();
+            settle();
+            QWidget *dialog = QApplication::activeModalWidget();
+            ASSERT_NE(dialog, nullptr);
+            EXPECT_EQ(dialog->objectName(), "frm_UpdCBPT_Status");
+            EXPECT_EQ(textsCutShort(dialog), QStringList());
         }
         closeEverythingOpen();
     }

@@ -245,3 +245,36 @@ TEST_F(LeadEntryTest, EnterLooksUpTheCodes)
 }
 
 } // namespace
+
+// An Alt letter takes the user to the field its caption names. The document
+// date and the description both mark D: each press goes to the next of them
+// after the field in focus, in Tab order, so from the opening field the
+// description comes first and what is typed there stays there. A letter no
+// caption of the form marks (the main menu's T and G) types nothing.
+TEST_F(LeadEntryTest, AltLettersGoToTheFieldsTheirCaptionsName)
+{
+    open(9);
+    auto *date = child<QDateEdit>(form.get(), "txt_DocDate");
+    auto *desc = child<QPlainTextEdit>(form.get(), "txt_Desc");
+    const QDate today = date->date();
+    const auto alt = [](Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key, Qt::AltModifier); };
+    ASSERT_EQ(QApplication::focusWidget(), box("txt_ConsCode"));
+
+    alt(Qt::Key_D);
+    EXPECT_EQ(QApplication::focusWidget(), desc);
+    QTest::keyClicks(desc, "5 PAX");
+    alt(Qt::Key_T);
+    alt(Qt::Key_G);
+    EXPECT_EQ(QApplication::focusWidget(), desc);
+    EXPECT_EQ(desc->toPlainText(), "5 PAX");
+    EXPECT_EQ(date->date(), today);
+
+    alt(Qt::Key_D);
+    EXPECT_EQ(QApplication::focusWidget(), date) << "the next D after the description";
+    alt(Qt::Key_C);
+    EXPECT_EQ(QApplication::focusWidget(), box("txt_ConsCode"));
+    alt(Qt::Key_C);
+    EXPECT_EQ(QApplication::focusWidget(), box("txt_Code"));
+    alt(Qt::Key_Y);
+    EXPECT_EQ(QApplication::focusWidget(), child<QComboBox>(form.get(), "Cmb_LeadType"));
+}

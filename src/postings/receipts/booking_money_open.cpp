@@ -3,6 +3,7 @@
 #include "app/key_filters.h"
 #include "app/modal_dialog.h"
 #include "app/window_fit.h"
+#include "app/window_return.h"
 #include "booking/booking_host.h"
 #include "postings/receipts/booking_money_form.h"
 #include <QMdiArea>
@@ -50,6 +51,7 @@ QWidget *openMoneyReceipt(AppContext &context, BookingHost &host)
     attachCaptionBuddies(form);
     form->setAttribute(Qt::WA_DeleteOnClose);
     openReceipt() = form;
+    returnToOpenerOnClose(form, host.hostWidget());
     if (QMdiArea *area = areaOf(host.hostWidget())) {
         keepToolbarsWhole(form);
         QMdiSubWindow *sub = area->addSubWindow(form);

@@ -4,7 +4,9 @@
 #include <QApplication>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
+#include <QGraphicsView>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -79,4 +81,20 @@ TEST_F(ReportPreviewTest, SaveAsPdfWritesTheReportOrTellsWhyNot)
     savePdf->trigger();
     ASSERT_EQ(failures.size(), 1);
     EXPECT_TRUE(failures[0].startsWith("The PDF file could not be written: "));
+}
+
+// The preview opens at the top of the first page, as wide as the window.
+TEST_F(ReportPreviewTest, PreviewOpensAtTheTopOfTheFirstPage)
+{
+    QPrintPreviewDialog *dialog = showReportPreview(threeGroups(), services, &opener);
+    for (int round = 0; round < 3; ++round)
+        QApplication::processEvents();
+    auto *preview = dialog->findChild<QPrintPreviewWidget *>();
+    ASSERT_NE(preview, nullptr);
+    auto *pages = preview->findChild<QGraphicsView *>();
+    ASSERT_NE(pages, nullptr);
+    QScrollBar *down = pages->verticalScrollBar();
+    ASSERT_GT(down->maximum(), 0) << "the pages are taller than the window";
+    EXPECT_EQ(down->value(), down->minimum());
+    EXPECT_EQ(preview->currentPage(), 1);
 }

@@ -1,0 +1,57 @@
+#pragma once
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOption>
+#include <QToolButton>
+
+// The texts of a form's buttons, captions and drop-down boxes, as shown, that
+// do not fit the box they are shown in: "Show R" of "&Show Record".
+inline QStringList textsCutShort(QWidget *form)
+{
+    const auto shownText = [](const QString &text) {
+        QString shown = text;
+        return shown.replace(QLatin1String("&&"), QLatin1String("\x01")).remove('&').replace('\x01', '&');
+    };
+    QStringList cut;
+    for (QWidget *w : form->findChildren<QWidget *>()) {
+        if (!w->isVisible())
+            continue;
+        QString text;
+        int room = 0;
+        int need = 0;
+        if (auto *push = qobject_cast<QPushButton *>(w)) {
+            QStyleOptionButton option;
+            option.initFrom(push);
+            text = shownText(push->text());
+            room = push->style()->subElementRect(QStyle::SE_PushButtonContents, &option, push).width();
+            need = push->fontMetrics().horizontalAdvance(text);
+        } else if (auto *button = qobject_cast<QAbstractButton *>(w)) {
+            if (qobject_cast<QToolButton *>(w))
+                continue;  // tool bars keep their buttons whole on their own
+            text = shownText(button->text());
+            room = button->width();
+            need = button->sizeHint().width();
+        } else if (auto *label = qobject_cast<QLabel *>(w)) {
+            if (label->wordWrap() || label->text().isEmpty() || label->textFormat() == Qt::RichText)
+                continue;
+            text = label->text();
+            room = label->width();
+            need = label->minimumSizeHint().width();
+        } else if (auto *combo = qobject_cast<QComboBox *>(w)) {
+            QStyleOptionComboBox option;
+            option.initFrom(combo);
+            option.editable = combo->isEditable();
+            text = combo->currentText();
+            room = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo).width();
+            need = combo->fontMetrics().horizontalAdvance(text);
+        } else {
+            continue;
+        }
+        if (!text.trimmed().isEmpty() && need > room)
+            cut << QString("%1 \"%2\" needs %3 of %4").arg(w->objectName(), text).arg(need).arg(room);
+    }
+    return cut;
+}
