@@ -39,6 +39,11 @@ struct Document {
     // Optional: completes the rows once the number is known (a description
     // that names the number), before anything is written.
     std::function<void(qint64 number, QList<Row> &rows)> withNumber = {};
+    // Optional: run first inside the transaction, before the rows are
+    // written (again when the transaction is retried): reads what the rows
+    // must carry as it stands when the save commits (the booking's party of
+    // a receipt) and sets it on them; a failure stores nothing.
+    std::function<Outcome(QList<Row> &rows)> readInside = {};
     // Optional: the save's further writes (write-backs to other documents and
     // checks that must hold when it commits), run after the rows inside the
     // same transaction; a failure stores nothing of the document. Run again
