@@ -637,9 +637,9 @@ void frm_Invoice::Save_Record()
         BusyCursor busy;
         saved = Invoice_Save(m_context.db, record, m_context.login->User_FullName, &partyNote);
     }
-    // A number drawn by a save that failed later is kept for the next save.
+    // A number drawn by a save that failed later is kept for the next save,
+    // unshown until stored.
     m_number = record.number;
-    putValue(m_invNo, QString::number(m_number));
     if (!saved) {
         m_context.messages->info(this, saved.error);
         // The booking was moved to another party: it is shown with that party.
