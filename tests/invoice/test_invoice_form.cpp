@@ -192,6 +192,7 @@ TEST_F(InvoiceFormTest, ATaxInvoiceWhoseBookingMovedToAnotherPartyIsShownAgainFo
         "THE BILL TO PARTY OF CBPT NO 7 WAS CHANGED ON ANOTHER WORKSTATION TO 11 - COAST AGENCY: NOTHING WAS SAVED."))
         << messages.last().toStdString();
     EXPECT_EQ(count("SELECT COUNT(*) FROM M_TBL_TRANSACTION WHERE DOC_CODE = 'INV001'"), 0);
+    EXPECT_EQ(label("lbl_InvNO"), " 0") << "the number drawn is shown only once stored";
     EXPECT_EQ(label("lbl_PartyCode"), " 11");
     EXPECT_EQ(label("lbl_PartyName"), " COAST AGENCY");
     EXPECT_EQ(box("txt_PartyAliasName")->text(), "COAST");
@@ -206,6 +207,8 @@ TEST_F(InvoiceFormTest, ATaxInvoiceWhoseBookingMovedToAnotherPartyIsShownAgainFo
     EXPECT_EQ(count("SELECT COUNT(*) FROM M_TBL_TRANSACTION WHERE DOC_CODE = 'INV001' AND PARTY_CODE = 11 AND "
                     "PARTY_ALIASNAME = 'COAST'"),
               1);
+    EXPECT_EQ(label("lbl_InvNO"), " 1") << "stored under the number the refused save drew";
+    EXPECT_EQ(counter("INV001").toLongLong(), 1);
 }
 
 // Each button that is off says why: print before a save, save and add on a

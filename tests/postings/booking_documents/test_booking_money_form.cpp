@@ -4,6 +4,7 @@
 #include "postings/receipts/booking_money_form.h"
 #include "postings/receipts/booking_money_open.h"
 #include "support/form_fixture.h"
+#include "support/refused_rows.h"
 #include <QComboBox>
 #include <QLabel>
 #include <QPointer>
@@ -142,6 +143,30 @@ TEST_F(BookingMoneyFormTest, AReceiptIsStoredForTheBookingsPartyAsItStandsAtTheS
     }
     EXPECT_EQ(count("SELECT COUNT(*) FROM M_TBL_TRANSACTION WHERE DOC_CODE IN ('FRDB01', 'FRCR01') AND PARTY_CODE = 501"),
               0);
+    delete form;
+}
+
+// A save whose rows are refused after its number was drawn shows no number;
+// the next save stores the receipt under the number drawn.
+TEST_F(BookingMoneyFormTest, AFailedSaveShowsNoNumberAndTheRetryStoresUnderTheOneDrawn)
+{
+    auto *form = qobject_cast<frm_BookingMoney *>(openMoneyReceipt(context, host));
+    ASSERT_NE(form, nullptr);
+    typeInto(child<QLineEdit>(form, "txt_Amount"), "900");
+    refuseLedgerRowsOf(t, "FRCR01");
+    messages.answers = {MsgAnswer::Yes};
+    press(form, 3);
+    EXPECT_TRUE(messages.last().contains("row refused by the test")) << messages.last().toStdString();
+    EXPECT_EQ(text(form, "lbl_DocNO"), " 0");
+    EXPECT_EQ(counter("FRDB01").toLongLong(), 42);
+
+    acceptLedgerRowsAgain(t);
+    messages.answers = {MsgAnswer::Yes};
+    press(form, 3);
+    EXPECT_EQ(messages.last(), "FUND RECEIVE SUCCESSFULLY DONE ....");
+    EXPECT_EQ(text(form, "lbl_DocNO"), " 42");
+    EXPECT_EQ(counter("FRDB01").toLongLong(), 42) << "no second number drawn";
+    EXPECT_EQ(count("SELECT COUNT(*) FROM M_TBL_TRANSACTION WHERE DOC_CODE IN ('FRDB01', 'FRCR01') AND DOC_NO = 42"), 2);
     delete form;
 }
 
