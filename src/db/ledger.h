@@ -56,7 +56,9 @@ struct Document {
 // row, and a number already in use is refused with "... IS ALREADY IN USE ...",
 // the stored document left whole and the number handed back as 0 so that the
 // next save draws afresh. A document with a number edits its rows as `write`
-// says; the lines of a header-and-lines kind are replaced whole. Every row is
+// says, its first row held first so that two workstations saving it at once
+// follow one another (the last save wins); the lines of a header-and-lines
+// kind are replaced whole. Every row is
 // written in one transaction; a cancelled document is never written back.
 // `user` stamps CREATED_BY / UPDATE_BY, `now` CREATED_ON / UPDATE_ON; a row
 // that carries its own CREATED_BY or CREATED_ON keeps it when it is added,
