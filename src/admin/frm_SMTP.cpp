@@ -26,6 +26,14 @@ QString missingKeyText(const QString &keyFile)
            "folder of the settings file of a workstation that sends mail to " + keyFile + ".";
 }
 
+QString otherKeyText(const QString &keyFile, const QString &why)
+{
+    return "This workstation's SMTP key file (" + keyFile + ") does not open the SMTP password stored in the "
+           "database: " + why + " The password was saved on another workstation with a newer key file, so mail "
+           "cannot be sent from this workstation.\r\n\r\nCopy vanteo-secret.key from the folder of the settings "
+           "file of the workstation that last saved the SMTP password to " + keyFile + ", in place of this one.";
+}
+
 QString newKeyQuestion(const QString &keyFile)
 {
     return "This workstation has no SMTP key file: saving a new SMTP password makes a new key file here (" +
@@ -79,6 +87,8 @@ frm_SMTP::frm_SMTP(AppContext &context, QWidget *parent) : QDialog(parent), m_co
     Show_Record();
     if (m_keyFileMissing)
         m_context.messages->warning(this, missingKeyText(keyFile()));
+    else if (!m_otherKeyProblem.isEmpty())
+        m_context.messages->warning(this, otherKeyText(keyFile(), m_otherKeyProblem));
 }
 
 QString frm_SMTP::keyFile() const
@@ -103,9 +113,11 @@ void frm_SMTP::Show_Record()
     BusyCursor busy;
     for (QLineEdit *edit : {m_userName, m_password, m_server, m_port, m_senderName, m_senderEmail})
         edit->clear();
-    const smtp_settings::Shown shown = smtp_settings::show(m_context.db);
+    SecretBox secrets(keyFile());
+    const smtp_settings::Shown shown = smtp_settings::show(m_context.db, secrets);
     m_passwordStored = shown.hasPassword;
-    m_keyFileMissing = smtp_settings::keyFileMissing(shown, SecretBox(keyFile()));
+    m_keyFileMissing = shown.key == smtp_settings::KeyFit::Missing;
+    m_otherKeyProblem = shown.key == smtp_settings::KeyFit::Other ? shown.keyProblem : QString();
     // The stored password never comes back into the box: an empty box keeps it.
     m_password->setPlaceholderText(m_passwordStored ? "(unchanged)" : QString());
     if (!shown.found)

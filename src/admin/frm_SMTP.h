@@ -30,4 +30,5 @@ private:
     QPushButton *m_save = nullptr;
     bool m_passwordStored = false;
     bool m_keyFileMissing = false;  // the stored password needs a key file this workstation lacks
+    QString m_otherKeyProblem;      // why this workstation's key file does not open the stored password
 };

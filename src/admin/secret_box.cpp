@@ -77,12 +77,8 @@ Outcome SecretBox::protect(const QString &clear, QString &stored)
     return Outcome::done();
 }
 
-Outcome SecretBox::reveal(const QString &stored, QString &clear)
+Outcome SecretBox::open(const QString &stored, QByteArray &message)
 {
-    if (!isProtected(stored)) {
-        clear = stored;
-        return Outcome::done();
-    }
     if (Outcome key = loadKey(false); !key)
         return key;
     const SodiumLibrary &sodium = *sodiumLibrary();  // opened by loadKey
@@ -92,13 +88,37 @@ Outcome SecretBox::reveal(const QString &stored, QString &clear)
         return Outcome::failed("The stored password is damaged.");
     const QByteArray nonce = packed.left(crypto_secretbox_NONCEBYTES);
     const QByteArray cipher = packed.mid(crypto_secretbox_NONCEBYTES);
-    QByteArray message(cipher.size() - crypto_secretbox_MACBYTES, Qt::Uninitialized);
+    message = QByteArray(cipher.size() - crypto_secretbox_MACBYTES, Qt::Uninitialized);
     if (sodium.secretbox_open_easy(reinterpret_cast<unsigned char *>(message.data()),
                                   reinterpret_cast<const unsigned char *>(cipher.constData()),
                                   size_t(cipher.size()), reinterpret_cast<const unsigned char *>(nonce.constData()),
                                   reinterpret_cast<const unsigned char *>(m_key.constData())) != 0)
         return Outcome::failed("The stored password cannot be opened with this installation's key.");
-    clear = QString::fromUtf8(message);
-    sodium.memzero(message.data(), size_t(message.size()));
     return Outcome::done();
+}
+
+Outcome SecretBox::reveal(const QString &stored, QString &clear)
+{
+    if (!isProtected(stored)) {
+        clear = stored;
+        return Outcome::done();
+    }
+    QByteArray message;
+    const Outcome opened = open(stored, message);
+    if (opened)
+        clear = QString::fromUtf8(message);
+    if (!message.isEmpty())
+        sodiumLibrary()->memzero(message.data(), size_t(message.size()));
+    return opened;
+}
+
+Outcome SecretBox::opens(const QString &stored)
+{
+    if (!isProtected(stored))
+        return Outcome::done();
+    QByteArray message;
+    const Outcome opened = open(stored, message);
+    if (!message.isEmpty())
+        sodiumLibrary()->memzero(message.data(), size_t(message.size()));
+    return opened;
 }

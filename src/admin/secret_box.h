@@ -23,9 +23,15 @@ public:
     Outcome protect(const QString &clear, QString &stored);
     // A value stored in clear is returned unchanged.
     Outcome reveal(const QString &stored, QString &clear);
+    // Whether this installation's key opens a protected value, without
+    // handing its clear text out: done, or why not (no key file, a damaged
+    // one, or a value protected with another key). A value stored in clear opens.
+    Outcome opens(const QString &stored);
 
 private:
     Outcome loadKey(bool createWhenMissing);
+    // The clear bytes of a protected value; the caller wipes them.
+    Outcome open(const QString &stored, QByteArray &message);
 
     QString m_keyFile;
     QByteArray m_key;

@@ -59,7 +59,7 @@ FieldProblem checkTextsSmtpSettings(const Settings &entry)
 
 } // namespace
 
-Shown show(QSqlDatabase db)
+Shown show(QSqlDatabase db, SecretBox &secrets)
 {
     Shown shown;
     FirstRow row = firstRow(db);
@@ -68,6 +68,12 @@ Shown show(QSqlDatabase db)
     shown.found = true;
     shown.hasPassword = !row.settings.password.isEmpty();
     shown.passwordProtected = SecretBox::isProtected(row.settings.password);
+    if (shown.passwordProtected && !secrets.hasKeyFile()) {
+        shown.key = KeyFit::Missing;
+    } else if (const Outcome opens = secrets.opens(row.settings.password); !opens) {
+        shown.key = KeyFit::Other;
+        shown.keyProblem = opens.error;
+    }
     shown.settings = row.settings;
     shown.settings.password.clear();
     return shown;
@@ -84,11 +90,6 @@ FieldProblem check(const Settings &entry, bool keepStoredPassword)
     if (entry.port.trimmed().isEmpty())
         return {"PLEASE ENTER SMTP PORT .....", "txt_SMTPPort"};
     return checkTextsSmtpSettings(entry);
-}
-
-bool keyFileMissing(const Shown &shown, const SecretBox &secrets)
-{
-    return shown.passwordProtected && !secrets.hasKeyFile();
 }
 
 Outcome save(QSqlDatabase db, const Settings &entry, SecretBox &secrets)

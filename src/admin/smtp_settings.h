@@ -16,14 +16,26 @@ struct Settings {
     QString senderAddress;
 };
 
+// How this workstation's key file stands to the stored password.
+enum class KeyFit {
+    Opens,    // it opens the password, or no protected password is stored
+    Missing,  // this workstation has no key file
+    Other,    // its key file does not open the password: another workstation
+              // saved it with a newer key (or the file is damaged)
+};
+
 struct Shown {
     bool found = false;
     Settings settings;        // `password` left empty: the form never holds it
     bool hasPassword = false; // a password is stored
     bool passwordProtected = false; // stored encrypted, with some workstation's key file
+    KeyFit key = KeyFit::Opens;
+    QString keyProblem;       // why the key file does not open it (KeyFit::Other)
 };
-// What the form shows; never reads the password into memory in clear.
-Shown show(QSqlDatabase db);
+// What the form shows, and whether this workstation's key file opens the
+// stored password; the password is opened only to check the key, and its
+// clear text never leaves the secret box.
+Shown show(QSqlDatabase db, SecretBox &secrets);
 
 struct FieldProblem {
     QString message;
@@ -33,11 +45,6 @@ struct FieldProblem {
 // required fields, a text its column cannot hold is refused (too long, a
 // control character).
 FieldProblem check(const Settings &entry, bool keepStoredPassword);
-
-// The stored password was encrypted with a key file that this workstation
-// lacks: it cannot send mail until the file is copied here, and a password
-// saved here would make a new key that the other workstations lack.
-bool keyFileMissing(const Shown &shown, const SecretBox &secrets);
 
 // Writes the row (adding it when the table is empty), every value trimmed but
 // the password; a password of blanks only keeps the stored one, any other is

@@ -159,6 +159,21 @@ QString shownCaption(const QString &caption)
 
 } // namespace
 
+QString menuEntryOfForm(const QString &formName)
+{
+    // The booking accounts status and locks form has no entry of its own and
+    // opens from a query: it is the accounts desk's, whose statuses and their
+    // lock flags are kept under this entry.
+    static const QList<QPair<QString, QString>> withoutEntry = {{"frm_UpdCBPT_Status", "mnu_CBPTStatus"}};
+    for (const auto &[form, entry] : withoutEntry)
+        if (form == formName)
+            return entry;
+    for (const MenuItemDef &item : menuCatalogue())
+        if (!item.isMenu && item.form == formName)
+            return item.name;
+    return {};
+}
+
 QString menuPath(const QString &name)
 {
     QStringList captions;

@@ -17,6 +17,11 @@ struct MenuItemDef {
 
 const QList<MenuItemDef> &menuCatalogue();
 
+// The menu entry whose right governs a form: the entry that opens it, or,
+// for a form without one that a button of another menu's form opens, the
+// entry it belongs under. Empty for a form that no entry governs.
+QString menuEntryOfForm(const QString &formName);
+
 // The way to an entry as the menus show it, its captions from the top menu
 // down without their access-key marks: "REGISTRATION > REGISTER ITINERARY".
 // Empty for a name the catalogue does not hold.

@@ -1,4 +1,6 @@
 #include "app/menu_rights.h"
+#include "app/menu_catalogue.h"
+#include "app/why_off.h"
 #include "db/sql_reads.h"
 
 namespace {
@@ -31,4 +33,12 @@ ReadResult<QSet<QString>> hiddenMenuItems(QSqlDatabase db, double loginId)
             hidden.insert(row.name);
     }
     return ReadResult<QSet<QString>>::found(hidden);
+}
+
+QString whyFormOff(const MenuShown &shown, const QString &formName)
+{
+    const QString entry = menuEntryOfForm(formName);
+    if (entry.isEmpty() || shown.shows(entry))
+        return {};
+    return why_off::menuHidden(menuPath(entry));
 }

@@ -17,4 +17,9 @@ QString byStatus(const QString &status)
     return {};
 }
 
+QString menuHidden(const QString &menuPath)
+{
+    return kNotAllowed + ": its rights hide " + menuPath;
+}
+
 } // namespace why_off

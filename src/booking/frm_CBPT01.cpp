@@ -155,7 +155,7 @@ void frm_CBPT01::showFailure(const QString &error)
 void frm_CBPT01::Load_Init(bool newBooking)
 {
     if (newBooking)
-        m_docNo = 0;
+        m_docNo = m_unstoredNo = 0;
     m_storedParty = 0;
     showDocNo();
     m_docCodeLabel->setText(QString(" ") + booking_db::kCode);
@@ -282,6 +282,7 @@ void frm_CBPT01::showStatusMissing(const BookingAccess &access)
 void frm_CBPT01::Show_Record(qint64 number)
 {
     m_docNo = number;
+    m_unstoredNo = 0;
     Load_Init(false);
     ReadResult<BookingRecord> read = ReadResult<BookingRecord>::notFound();
     {
@@ -423,7 +424,7 @@ void frm_CBPT01::refreshAsShown()
 BookingSaveInput frm_CBPT01::shownInput() const
 {
     BookingSaveInput input;
-    input.bookingNo = m_docNo;
+    input.bookingNo = m_docNo != 0 ? m_docNo : m_unstoredNo;
     input.docDate = m_docDate->date();
     input.fileNo = m_fileNo->text();
     input.party = m_party;
@@ -460,13 +461,14 @@ void frm_CBPT01::Save_Record()
         BusyCursor busy;
         saved = Booking_Save(m_context.db, input, m_context.login ? m_context.login->User_FullName : QString());
     }
-    // A number once drawn stays with the form: the next save stores under it.
-    m_docNo = input.bookingNo;
-    showDocNo();
     if (!saved) {
+        // A number once drawn stays with the form, unshown until stored: the
+        // next save stores under it.
+        if (m_docNo == 0)
+            m_unstoredNo = input.bookingNo;
         showFailure(saved.error);
         return;
     }
     m_context.messages->info(this, kBookingSavedText);
-    Show_Record(m_docNo);
+    Show_Record(input.bookingNo);
 }

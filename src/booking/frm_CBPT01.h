@@ -154,7 +154,8 @@ private:
     CodeList m_ldopCodes;
 
     // The record on the form.
-    qint64 m_docNo = 0;    // 0 until the first save draws a number
+    qint64 m_docNo = 0;    // 0 until a save stores the booking
+    qint64 m_unstoredNo = 0;  // drawn by a save that then failed: the next save stores under it
     qint64 m_storedParty = 0;  // the bill-to party of the booking as stored; 0 for none
     BookingFlags m_flags;  // status and lock flags as loaded; empty for a new booking
     std::optional<BillParty> m_party;

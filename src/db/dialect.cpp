@@ -37,6 +37,16 @@ QString limitSuffix(const QSqlDatabase &db, int n)
     return engineOf(db) == Engine::SqlServer ? QString() : QString(" LIMIT %1").arg(n);
 }
 
+QString holdRowsHint(const QSqlDatabase &db)
+{
+    return engineOf(db) == Engine::SqlServer ? QString(" WITH (UPDLOCK, ROWLOCK)") : QString();
+}
+
+QString holdRowsSuffix(const QSqlDatabase &db)
+{
+    return engineOf(db) == Engine::PostgreSQL ? QString(" FOR UPDATE") : QString();
+}
+
 QString likeNoCase(const QSqlDatabase &db, const QString &column, const QString &placeholder)
 {
     switch (engineOf(db)) {

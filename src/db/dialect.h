@@ -21,6 +21,13 @@ QString serverNow(const QSqlDatabase &db);
 QString topPrefix(const QSqlDatabase &db, int n);
 QString limitSuffix(const QSqlDatabase &db, int n);
 
+// A read inside a write transaction that holds the rows it finds until the
+// transaction ends, so that another workstation's write to them waits: SQL
+// Server's hint follows the table's name, PostgreSQL's clause ends the
+// statement. SQLite's write transaction holds the whole file already.
+QString holdRowsHint(const QSqlDatabase &db);
+QString holdRowsSuffix(const QSqlDatabase &db);
+
 // A case-insensitive LIKE of a column against a bound pattern.
 QString likeNoCase(const QSqlDatabase &db, const QString &column, const QString &placeholder);
 

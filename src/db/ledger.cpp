@@ -172,8 +172,25 @@ bool isLine(const DocumentKind &kind, const QString &rowCode)
     return kind.link == Link::Lines && rowCode == kind.pairedCode;
 }
 
+// A stored document's first row is held before anything is written: a second
+// workstation saving the same document waits here until this save commits,
+// and then rewrites what this one stored (the last save wins) instead of
+// meeting the lines this one added.
+Outcome holdStored(QSqlDatabase db, const SaveContext &save, const Document &doc)
+{
+    CachedStatement hold(db, QString("SELECT ROW_ID FROM %1%2 WHERE DOC_CODE = ? AND DOC_NO = ? AND DOC_SLNO = 0%3")
+                                 .arg(save.kind.table, dialect::holdRowsHint(db), dialect::holdRowsSuffix(db)));
+    // The rows are stepped through: a driver that fetches them lazily holds them only once read.
+    if (Outcome ran = hold.exec({doc.rows.first().docCode, doc.number}); !ran)
+        return ran;
+    return hold.complete();
+}
+
 Outcome writeRows(QSqlDatabase db, const SaveContext &save, const Document &doc)
 {
+    if (!save.isNew)
+        if (Outcome held = holdStored(db, save, doc); !held)
+            return held;
     // A stored invoice's lines are removed and added again from the grid.
     if (!save.isNew && save.kind.link == Link::Lines) {
         CachedStatement remove(db, QString("DELETE FROM %1 WHERE DOC_CODE = ? AND DOC_NO = ?").arg(save.kind.table));
@@ -385,7 +402,14 @@ Outcome save(QSqlDatabase db, Document &doc, const QString &user, const QDateTim
             return checked;
     }
     const Outcome written = inWriteTransaction(db, [&] {
-        Outcome rows = writeRows(db, context, doc);
+        Outcome rows = Outcome::done();
+        if (doc.readInside) {
+            rows = doc.readInside(doc.rows);
+            if (rows)
+                rows = checkDocument(doc, kind, columns);
+        }
+        if (rows)
+            rows = writeRows(db, context, doc);
         if (rows && doc.alsoWrite)
             rows = doc.alsoWrite(doc.number);
         return rows;

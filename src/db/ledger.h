@@ -39,6 +39,11 @@ struct Document {
     // Optional: completes the rows once the number is known (a description
     // that names the number), before anything is written.
     std::function<void(qint64 number, QList<Row> &rows)> withNumber = {};
+    // Optional: run first inside the transaction, before the rows are
+    // written (again when the transaction is retried): reads what the rows
+    // must carry as it stands when the save commits (the booking's party of
+    // a receipt) and sets it on them; a failure stores nothing.
+    std::function<Outcome(QList<Row> &rows)> readInside = {};
     // Optional: the save's further writes (write-backs to other documents and
     // checks that must hold when it commits), run after the rows inside the
     // same transaction; a failure stores nothing of the document. Run again
@@ -51,7 +56,9 @@ struct Document {
 // row, and a number already in use is refused with "... IS ALREADY IN USE ...",
 // the stored document left whole and the number handed back as 0 so that the
 // next save draws afresh. A document with a number edits its rows as `write`
-// says; the lines of a header-and-lines kind are replaced whole. Every row is
+// says, its first row held first so that two workstations saving it at once
+// follow one another (the last save wins); the lines of a header-and-lines
+// kind are replaced whole. Every row is
 // written in one transaction; a cancelled document is never written back.
 // `user` stamps CREATED_BY / UPDATE_BY, `now` CREATED_ON / UPDATE_ON; a row
 // that carries its own CREATED_BY or CREATED_ON keeps it when it is added,

@@ -632,19 +632,25 @@ void frm_Invoice::Save_Record()
     if (!m_context.messages->confirm(this, invoiceConfirmation(m_kind, m_loadedBooking)))
         return;
     Outcome saved;
+    QString partyNote;
     {
         BusyCursor busy;
-        saved = Invoice_Save(m_context.db, record, m_context.login->User_FullName);
+        saved = Invoice_Save(m_context.db, record, m_context.login->User_FullName, &partyNote);
     }
-    // A number drawn by a save that failed later is kept for the next save.
+    // A number drawn by a save that failed later is kept for the next save,
+    // unshown until stored.
     m_number = record.number;
-    putValue(m_invNo, QString::number(m_number));
     if (!saved) {
         m_context.messages->info(this, saved.error);
+        // The booking was moved to another party: it is shown with that party.
+        if (record.partyCode != m_partyCode)
+            Show_CBPTDetails();
         return;
     }
     Show_InvoiceDetails(m_number);
     m_context.messages->info(this, invoiceSavedText(m_kind));
+    if (!partyNote.isEmpty())
+        m_context.messages->info(this, partyNote);
 }
 
 void frm_Invoice::Show_InvoiceDetails(qint64 number)

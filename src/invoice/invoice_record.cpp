@@ -5,6 +5,7 @@
 #include "db/dialect.h"
 #include "db/ledger.h"
 #include "db/sql.h"
+#include "db/sql_reads.h"
 #include "invoice/invoice_booking.h"
 #include <QSqlQuery>
 #include <algorithm>
@@ -100,20 +101,43 @@ Outcome lineRows(const InvoiceRecord &r, const InvoiceCodes &codes, QList<ledger
     return Outcome::done();
 }
 
+struct BillToParty {
+    qint64 code = 0;
+    QString name;
+};
+
 // Holds the booking row for the rest of the transaction (a second
-// workstation saving an invoice of the same booking waits here until this
-// save commits) and tells whether the booking is still approved.
-Outcome holdBooking(QSqlDatabase db, qint64 booking)
+// workstation saving an invoice of the same booking, or moving the booking
+// to another party, waits here until this save commits) and answers its
+// bill-to party while the booking is still approved.
+Outcome holdBooking(QSqlDatabase db, qint64 booking, BillToParty &party)
 {
     sql::Query q(db);
-    const Outcome held = q.run("UPDATE M_TBL_TRANSACTION SET DOC_STATUS = DOC_STATUS WHERE DOC_CODE = ? AND "
-                                  "DOC_NO = ? AND DOC_STATUS = ?",
-                                  {QString(invoice_db::kBookingCode), booking, QString("APPRV")});
+    const Outcome held = q.run("SELECT PARTY_CODE FROM M_TBL_TRANSACTION" + dialect::holdRowsHint(db) +
+                                   " WHERE DOC_CODE = ? AND DOC_NO = ? AND DOC_STATUS = ?" + dialect::holdRowsSuffix(db),
+                               {QString(invoice_db::kBookingCode), booking, QString("APPRV")});
     if (!held)
         return held;
-    if (q.numRowsAffected() < 1)
+    if (!q.next()) {
+        if (const Outcome ended = q.end(); !ended)
+            return ended;
         return Outcome::failed("PLEASE ENTER CORRECT CBPT NO ....");
+    }
+    party.code = q.value(0).toLongLong();
+    const ReadResult<QVariant> name =
+        sql::readValue(db, "SELECT PARTY_NAME FROM M_TBL_PARTY WHERE PARTY_CODE = ?", {party.code});
+    if (name.isFailed())
+        return name.outcome();
+    party.name = name.isFound() ? name->toString().trimmed() : QString();
     return Outcome::done();
+}
+
+QString partyChangedText(qint64 booking, const BillToParty &party)
+{
+    return QString("THE BILL TO PARTY OF CBPT NO %1 WAS CHANGED ON ANOTHER WORKSTATION TO %2 - %3")
+        .arg(booking)
+        .arg(party.code)
+        .arg(party.name);
 }
 
 Outcome checkLimitAgain(QSqlDatabase db, const InvoiceRecord &r, qint64 number)
@@ -190,7 +214,7 @@ QString invoiceLimitText(const QString &balance)
     return "SORRY CANNOT PROCEED WITH INVOICE GENERATION ..... \r\n INVOICE CAN BE GENERATED UPTO : " + balance;
 }
 
-Outcome Invoice_Save(QSqlDatabase db, InvoiceRecord &record, const QString &user)
+Outcome Invoice_Save(QSqlDatabase db, InvoiceRecord &record, const QString &user, QString *partyNote)
 {
     const InvoiceCodes codes = invoiceCodes(record.kind);
     const Figures figures = headerFigures(record);
@@ -201,15 +225,33 @@ Outcome Invoice_Save(QSqlDatabase db, InvoiceRecord &record, const QString &user
     doc.rows.append(headerRow(record, codes, figures.fields));
     if (Outcome lines = lineRows(record, codes, doc.rows); !lines)
         return lines;
-    const bool limited = record.kind == InvoiceKind::Tax;
-    doc.alsoWrite = [db, &record, limited](qint64 number) {
-        Outcome checked = holdBooking(db, record.booking);
-        if (checked && limited)
-            checked = checkLimitAgain(db, record, number);
-        return checked;
+    const bool isTax = record.kind == InvoiceKind::Tax;
+    BillToParty party{record.partyCode, {}};
+    doc.readInside = [db, &record, isTax, &party](QList<ledger::Row> &rows) {
+        const Outcome held = holdBooking(db, record.booking, party);
+        if (!held || party.code == record.partyCode)
+            return held;
+        // A tax invoice prints the name typed for the party and charges the
+        // GST of the party's state, both worked out on the form for the party
+        // it showed: the user sees the booking's party and saves again.
+        if (isTax)
+            return Outcome::failed(partyChangedText(record.booking, party) +
+                                   ": NOTHING WAS SAVED. THE BOOKING'S PARTY IS SHOWN NOW, WITH ITS NAME AND GST: "
+                                   "CHECK THE INVOICE AND SAVE AGAIN ....");
+        for (ledger::Row &row : rows)
+            for (auto &field : row.fields)
+                if (field.first == QLatin1String("PARTY_CODE"))
+                    field.second = party.code;
+        return held;
     };
+    if (isTax)
+        doc.alsoWrite = [db, &record](qint64 number) { return checkLimitAgain(db, record, number); };
+    const qint64 partyShown = record.partyCode;
     const Outcome saved = ledger::save(db, doc, user);
     record.number = doc.number;
+    record.partyCode = party.code;
+    if (saved && partyNote && party.code != partyShown)
+        *partyNote = partyChangedText(record.booking, party) + ": THE PROFORMA INVOICE IS SAVED FOR THAT PARTY ....";
     return saved;
 }
 

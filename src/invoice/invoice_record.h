@@ -54,7 +54,12 @@ QString invoiceLimitText(const QString &balance);
 // tax invoice's grand total must still fit within what the booking may be
 // invoiced, read afresh: two workstations saving invoices of one booking
 // never pass the quotation's worth together.
-Outcome Invoice_Save(QSqlDatabase db, InvoiceRecord &record, const QString &user);
+// The invoice bills the booking's bill-to party as it stands inside the
+// transaction; `record.partyCode` is set to it. When it is no longer the
+// party the record names (moved on another workstation), a proforma is
+// stored for it and `partyNote` says so; a tax invoice, whose printed name
+// and GST follow its party, is refused and nothing is stored.
+Outcome Invoice_Save(QSqlDatabase db, InvoiceRecord &record, const QString &user, QString *partyNote = nullptr);
 
 // The stored invoice, its lines in serial order.
 ReadResult<StoredInvoice> Invoice_Read(QSqlDatabase db, InvoiceKind kind, qint64 number);

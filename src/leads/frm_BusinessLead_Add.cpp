@@ -82,6 +82,7 @@ void frm_BusinessLead_Add::buildControls()
     connect(m_toolbar->action(3), &QAction::triggered, this, &frm_BusinessLead_Add::Save_Record);
     connect(m_toolbar->action(4), &QAction::triggered, this, [this] {
         frm_SearchLead::open(m_context, this, kLeadSearchCaller, [this](const QString &number) {
+            m_unstoredNo = 0;
             m_docNo->setText(" " + number.trimmed());
             Show_Record();
         });
@@ -224,6 +225,7 @@ void frm_BusinessLead_Add::Load_Init(bool newLead)
 {
     if (newLead) {
         m_docNo->setText(" 0");
+        m_unstoredNo = 0;
         dropKeptStatus();
     }
     m_docCode->setText(QString(" ") + kLeadCode);
@@ -419,6 +421,7 @@ void frm_BusinessLead_Add::Show_Record()
 
 void frm_BusinessLead_Add::showLead(qint64 number)
 {
+    m_unstoredNo = 0;
     m_docNo->setText(" " + QString::number(number));
     Show_Record();
 }
@@ -447,6 +450,8 @@ void frm_BusinessLead_Add::Save_Record()
         return;
     LeadEntry entry;
     entry.number = codeFromLabel(m_docNo->text());
+    if (entry.number == 0)
+        entry.number = m_unstoredNo;
     entry.docDate = m_docDate->date();
     entry.consultantCode = m_consCode->text();
     entry.partyCode = m_partyCode->text();
@@ -475,12 +480,16 @@ void frm_BusinessLead_Add::Save_Record()
         BusyCursor busy;
         saved = Lead_Save(m_context.db, entry, m_context.login->User_FullName);
     }
-    if (entry.number != 0)
-        m_docNo->setText(" " + QString::number(entry.number));
     if (!saved) {
+        // A number drawn stays with the form, unshown until stored, so that
+        // the next save writes under it.
+        if (codeFromLabel(m_docNo->text()) == 0)
+            m_unstoredNo = entry.number;
         m_context.messages->info(this, saved.error);
         return;
     }
+    m_unstoredNo = 0;
+    m_docNo->setText(" " + QString::number(entry.number));
     m_context.messages->info(this, "UPDATION OF BUSINESS LEAD SUCCESSFULLY DONE ...");
     Show_Record();
     if (m_onSaved)

@@ -58,6 +58,7 @@ private:
     FormToolbar *m_toolbar = nullptr;
     QLabel *m_docCode = nullptr;
     QLabel *m_docNo = nullptr;
+    qint64 m_unstoredNo = 0;  // drawn by a save that then failed: shown only once stored
     QDateEdit *m_docDate = nullptr;
     QLineEdit *m_consCode = nullptr;
     QPushButton *m_srcCons = nullptr;

@@ -118,12 +118,14 @@ void frm_CSP_Country::Save_Record()
     {
         BusyCursor busy;
         saved = Country_Save(m_context.db, m_key, m_name->text());
-        m_code->setText(codeLabel(m_key.code));
     }
+    // A code drawn by a save that then failed is kept for the next save and
+    // shown only once stored.
     if (!saved) {
         m_context.messages->info(this, saved.error);
         return;
     }
+    m_code->setText(codeLabel(m_key.code));
     m_context.messages->info(this, "UPDATION OF COUNTRY SUCCESSFULLY DONE ....");
     Load_Init(true);
     Load_Grid1();

@@ -264,12 +264,14 @@ void frm_CSP_Place::Save_Record()
     {
         BusyCursor busy;
         saved = Place_Save(m_context.db, m_key, record, m_context.login ? m_context.login->User_FullName : QString());
-        m_placeCode->setText(codeLabel(m_key.code));
     }
+    // A code drawn by a save that then failed is kept for the next save and
+    // shown only once stored.
     if (!saved) {
         m_context.messages->info(this, saved.error);
         return;
     }
+    m_placeCode->setText(codeLabel(m_key.code));
     m_context.messages->info(this, "UPDATION OF PLACE SUCCESSFULLY DONE ....");
     Load_Init(true);
     Load_Grid1();

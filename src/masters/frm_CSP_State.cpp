@@ -238,12 +238,14 @@ void frm_CSP_State::Save_Record()
     {
         BusyCursor busy;
         saved = State_Save(m_context.db, m_key, record, m_context.login ? m_context.login->User_FullName : QString());
-        m_code->setText(codeLabel(m_key.code));
     }
+    // A code drawn by a save that then failed is kept for the next save and
+    // shown only once stored.
     if (!saved) {
         m_context.messages->info(this, saved.error);
         return;
     }
+    m_code->setText(codeLabel(m_key.code));
     m_context.messages->info(this, "UPDATION OF STATE SUCCESSFULLY DONE ....");
     Load_Init(true);
     Load_Grid1();

@@ -251,7 +251,7 @@ void StatusMasterForm::Load_Init(bool isNew)
 {
     if (isNew) {
         lbl_Code->setText(" 0");
-        m_drawnNotWritten = false;
+        m_unstoredCode = 0;
     }
     txt_SlNO->setText("1");
     txt_Status->clear();
@@ -305,7 +305,7 @@ void StatusMasterForm::showListRow(int row)
     if (code.isEmpty())
         return;
     lbl_Code->setText(" " + code);
-    m_drawnNotWritten = false;
+    m_unstoredCode = 0;
     Show_Record();
 }
 
@@ -338,7 +338,10 @@ StatusRecord StatusMasterForm::recordOnScreen() const
 {
     StatusRecord record;
     record.code = currentCode();
-    record.drawnNotWritten = m_drawnNotWritten;
+    if (record.code == 0 && m_unstoredCode != 0) {
+        record.code = m_unstoredCode;
+        record.drawnNotWritten = true;
+    }
     record.name = txt_Status->text();
     record.order = txt_SlNO->text();
     for (int c = 0; c < 3; ++c) {
@@ -366,17 +369,19 @@ void StatusMasterForm::Save_Record()
     {
         WaitCursor wait;
         saved = saveStatus(m_context.db, m_config, record, m_context.login ? m_context.login->User_FullName : QString());
-        // A drawn code stays on the form even when the write failed, so the
-        // next save writes under it.
-        lbl_Code->setText(" " + QString::number(saved.code));
     }
-    // Until its row is written, the status stays new: its code is only ever
-    // added, never used to change a row that another status holds.
-    m_drawnNotWritten = !saved.outcome && (record.code == 0 || record.drawnNotWritten);
     if (!saved.outcome) {
+        // A drawn code stays with the form even when the write failed, so the
+        // next save writes under it; it is shown only once stored. Until its
+        // row is written, the status stays new: its code is only ever added,
+        // never used to change a row that another status holds.
+        if (record.code == 0 || record.drawnNotWritten)
+            m_unstoredCode = saved.code;
         m_context.messages->info(this, saved.outcome.error);
         return;
     }
+    m_unstoredCode = 0;
+    lbl_Code->setText(" " + QString::number(saved.code));
     m_context.messages->info(this, m_config.successMessage);
     Load_Grid1();
     if (m_config.reloadAfterSave)

@@ -66,5 +66,5 @@ private:
     VbGrid *Grid1 = nullptr;
     QPointer<Colour_Picker> m_picker;
     bool m_centred = false;
-    bool m_drawnNotWritten = false;  // the code on screen was drawn by a save that failed
+    qint64 m_unstoredCode = 0;  // drawn by a save that failed: not shown, the next save writes under it
 };

@@ -1,5 +1,7 @@
 #include "queries/frm_UnMatchANCP.h"
 #include "app/busy_cursor.h"
+#include "app/menu_rights.h"
+#include "app/off_button.h"
 #include "app/vb_grid.h"
 #include "db/date_text.h"
 #include "queries/unmatched_counts.h"
@@ -73,6 +75,9 @@ frm_UnMatchANCP::frm_UnMatchANCP(AppContext &context, QWidget *parent)
     if (!bookingStatusOpener()) {
         m_update->setEnabled(false);
         m_update->hide();
+    } else {
+        const QString whyOff = whyFormOff(context.login ? context.login->menuShown : MenuShown{}, kBookingStatusForm);
+        setButtonEnabled(m_update, whyOff.isEmpty(), whyOff);
     }
 
     Load_CBPTStatus();
@@ -165,6 +170,8 @@ void frm_UnMatchANCP::Exp_Xls() { exportGrid(m_grid1); }
 
 void frm_UnMatchANCP::updateStatus()
 {
+    if (!m_update->isEnabled())
+        return;
     if (const BookingStatusOpener &open = bookingStatusOpener())
         open(context(), this);
 }

@@ -4,6 +4,9 @@
 struct AppContext;
 class QWidget;
 
+// The booking-status form, whose menu right "&Update Status" follows.
+inline constexpr const char *kBookingStatusForm = "frm_UpdCBPT_Status";
+
 // How the unmatched-counts list opens the booking-status form: modally over
 // `asker`, handing nothing over. The booking area sets it at start; until
 // then "&Update Status" stays disabled.

@@ -233,7 +233,7 @@ void frm_BusinessLeads_Quotation::showDocNo()
 void frm_BusinessLeads_Quotation::Load_Init(bool newRecord)
 {
     if (newRecord)
-        m_docNo = 0;
+        m_docNo = m_unstoredNo = 0;
     showDocNo();
     m_docCodeLabel->setText(QString(" ") + quotation_db::kHeaderCode);
     m_docDate->setDate(QDate::currentDate());
@@ -446,6 +446,7 @@ void frm_BusinessLeads_Quotation::Show_ItineraryName()
 void frm_BusinessLeads_Quotation::Show_Record(qint64 docNo)
 {
     m_docNo = docNo;
+    m_unstoredNo = 0;
     Load_Init(false);
     const ReadResult<QuotationHeader> header =
         whileBusy([&] { return Quotation_Read(m_context.db, quotation_db::kHeaderCode, m_docNo); });
@@ -515,7 +516,7 @@ QuotationSaveInput frm_BusinessLeads_Quotation::saveInput() const
     QuotationSaveInput input;
     QuotationHeader &h = input.header;
     h.docCode = quotation_db::kHeaderCode;
-    h.docNo = m_docNo;
+    h.docNo = m_docNo != 0 ? m_docNo : m_unstoredNo;
     h.docDate = m_docDate->date();
     h.leadNo = m_leadNo > 0 ? QString::number(m_leadNo) : QString();
     h.itineraryNo = m_itineraryNo > 0 ? QString::number(m_itineraryNo) : QString();
@@ -582,15 +583,17 @@ void frm_BusinessLeads_Quotation::Save_Record()
         BusyCursor busy;
         saved = Quotation_Save(m_context.db, input, m_context.login->User_FullName);
     }
-    // A number drawn stays with the form, so the next save writes under it.
-    if (input.header.docNo != 0) {
-        m_docNo = input.header.docNo;
-        showDocNo();
-    }
     if (!saved) {
+        // A number drawn stays with the form, unshown until stored, so that
+        // the next save writes under it.
+        if (m_docNo == 0)
+            m_unstoredNo = input.header.docNo;
         m_context.messages->info(this, saved.error);
         return;
     }
+    m_docNo = input.header.docNo;
+    m_unstoredNo = 0;
+    showDocNo();
     m_context.messages->info(this, Quotation_SavedText(m_docNo));
     Show_Record(m_docNo);
 }

@@ -173,7 +173,8 @@ private:
     LeadAccess m_access;  // the user's right on leads, read when the form opens
 
     // The record on the form.
-    qint64 m_docNo = 0;         // 0 until the first save draws a number
+    qint64 m_docNo = 0;         // 0 until a save stores the quotation
+    qint64 m_unstoredNo = 0;    // drawn by a save that then failed: the next save writes under it
     QString m_lock = "N";       // LCK_QUOT as loaded
     QString m_status;           // DOC_STATUS as loaded; empty for a new quotation
     qint64 m_leadNo = 0;        // the quotation's lead: stored, or the one shown

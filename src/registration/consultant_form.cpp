@@ -271,12 +271,13 @@ void ConsultantRegisterForm::Save_Record()
     {
         BusyCursor busy;
         saved = Consultant_Save(m_context.db, m_key, record, m_context.login->User_FullName, m_kind);
-        m_code->setText(codeLabel(m_key.code));
     }
+    // A number drawn by a save that then failed is shown only once stored.
     if (!saved) {
         m_context.messages->info(this, saved.error);
         return;
     }
+    m_code->setText(codeLabel(m_key.code));
     m_context.messages->info(this, "UPDATION OF CONSULTANT SUCCESSFULLY DONE ....");
     followOwnLink();
     Load_Grid1();

@@ -196,8 +196,10 @@ void frm_Itinerary_Header::Load_Grid1()
 
 void frm_Itinerary_Header::Load_Init(bool newRecord)
 {
-    if (newRecord)
+    if (newRecord) {
         m_code->setText(codeLabel(0));
+        m_unstoredNo = 0;
+    }
     for (QLineEdit *box : {m_name, m_states, m_desc, m_places})
         box->clear();
     m_nights->setText("0");
@@ -291,29 +293,32 @@ void frm_Itinerary_Header::Save_Record()
 
     Outcome saved;
     qint64 docNo = codeFromLabel(m_code->text());
+    if (docNo == 0)
+        docNo = m_unstoredNo;
     const bool isNew = docNo == 0;
     {
         BusyCursor busy;
         // The number is drawn only now, after the Yes, and stays with the form
-        // even when the save then fails, so that the next save stores it.
+        // even when the save then fails, so that the next save stores it; it
+        // is shown only once stored.
         if (isNew) {
             const CounterDraw draw = Draw_Counter(m_context.db, kItineraryCounter);
             saved = draw.outcome;
-            if (saved) {
-                docNo = draw.number;
-                m_code->setText(codeLabel(docNo));
-            }
+            if (saved)
+                m_unstoredNo = docNo = draw.number;
         }
         if (saved)
             saved = Save_Itinerary(m_context.db, docNo, isNew, header, m_context.login->User_FullName);
     }
     // A number another itinerary holds is not this form's: the next save draws afresh.
     if (isNew && saved.duplicateKey())
-        m_code->setText(codeLabel(0));
+        m_unstoredNo = 0;
     if (!saved) {
         m_context.messages->info(this, saved.error);
         return;
     }
+    m_unstoredNo = 0;
+    m_code->setText(codeLabel(docNo));
     m_context.messages->info(this, itinerarySavedText(docNo, header));
     Show_Record();
 }
@@ -322,6 +327,7 @@ void frm_Itinerary_Header::Save_Record()
 
 void frm_Itinerary_Header::receiveItineraryCode(const QString &code)
 {
+    m_unstoredNo = 0;
     m_code->setText(" " + code.trimmed());
     Show_Record();
 }

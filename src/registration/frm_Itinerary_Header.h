@@ -49,6 +49,7 @@ private:
     AppContext &m_context;
     FormToolbar *m_toolbar = nullptr;
     QLabel *m_code = nullptr;
+    qint64 m_unstoredNo = 0;  // drawn by a save that then failed: shown only once stored
     QLineEdit *m_name = nullptr;
     QLineEdit *m_states = nullptr;
     QLineEdit *m_desc = nullptr;

@@ -420,13 +420,14 @@ void frm_Party::Save_Record()
     {
         BusyCursor busy;
         saved = Party_Save(m_context.db, m_key, record, m_context.login->User_FullName);
-        // A number drawn by a save that then failed stays shown: the next save writes under it.
-        m_code->setText(codeLabel(m_key.code));
     }
+    // A number drawn by a save that then failed is shown only once stored; the
+    // next save writes under it.
     if (!saved) {
         m_context.messages->info(this, saved.error);
         return;
     }
+    m_code->setText(codeLabel(m_key.code));
     m_context.messages->info(this, "UPDATION OF PARTY SUCCESSFULLY DONE ...");
     Show_Record();
 }

@@ -53,6 +53,8 @@ void MDI_VANTEO::Load_Form()
     const LoginValues &login = *m_context.login;
     setWindowTitle("WELCOME " + login.User_FullName.trimmed() + " TO " + login.Location_Name.trimmed());
     const ReadResult<QSet<QString>> hidden = hiddenMenuItems(m_context.db, login.User_LoginID);
+    // The buttons that open another menu's form follow the same rights.
+    m_context.login->menuShown = MenuShown{hidden.isFailed(), hidden.isFound() ? hidden.value() : QSet<QString>()};
     if (hidden.isFailed()) {
         // Rights that cannot be read grant nothing: every entry that opens a
         // form is hidden, and the user is told why.

@@ -188,3 +188,32 @@ TEST_F(SmtpTest, AWorkstationWithoutTheKeyFileIsToldAndAskedBeforeANewKey)
     open();
     EXPECT_TRUE(messages.shown.isEmpty());
 }
+
+// Another workstation saved a new password with a key file of its own: this
+// workstation's key file is older than the one the password was encrypted
+// with. The form tells it when it opens, naming the file to replace, and says
+// nothing once the newer key file is copied here.
+TEST_F(SmtpTest, AWorkstationWhoseKeyFileDoesNotOpenThePasswordIsToldWhenTheFormOpens)
+{
+    QString unused;
+    ASSERT_TRUE(SecretBox(keyFile()).protect("older", unused).ok) << "this workstation's key file";
+    QTemporaryDir otherWorkstation;
+    const QString newerKey = SecretBox::keyFileBeside(otherWorkstation.filePath("vanteo.ini"));
+    SecretBox newer(newerKey);
+    ASSERT_TRUE(smtp_settings::save(t.db(), {"mailer", "office-pw", "smtp.example.com", "587", "", ""}, newer).ok);
+
+    open();
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_EQ(messages.shown[0].icon, MsgIcon::Warning);
+    EXPECT_TRUE(messages.shown[0].text.contains("SMTP key file (" + keyFile() + ") does not open the SMTP password"))
+        << messages.shown[0].text.toStdString();
+    EXPECT_TRUE(messages.shown[0].text.contains("Copy vanteo-secret.key"));
+    EXPECT_FALSE(messages.shown[0].text.contains("office-pw"));
+    EXPECT_EQ(box("txt_SMTPPasswd")->text(), "");
+
+    ASSERT_TRUE(QFile::remove(keyFile()));
+    ASSERT_TRUE(QFile::copy(newerKey, keyFile()));
+    messages.shown.clear();
+    open();
+    EXPECT_TRUE(messages.shown.isEmpty());
+}

@@ -1,4 +1,5 @@
 #include "booking_form_fixture.h"
+#include "support/refused_rows.h"
 #include <QDialog>
 #include <QPlainTextEdit>
 
@@ -280,6 +281,25 @@ TEST_F(BookingFormTest, SaveAsksFirstAndRefusesAZeroTotal)
     EXPECT_EQ(messages.last(), "QUOTATION AMOUNT CANNOT BE ZERO..., PLEASE ENTER QUOTATION NO PROPERLY ....");
     EXPECT_EQ(messages.shown.last().icon, MsgIcon::Information);
     EXPECT_TRUE(box("txt_QuotationNO")->hasFocus());
+}
+
+// A save whose row is refused after its number was drawn shows no number and
+// hands none to the documents of the booking; the next save stores the
+// booking under the number drawn.
+TEST_F(BookingFormTest, AFailedSaveShowsNoNumberAndTheRetryStoresUnderTheOneDrawn)
+{
+    open();
+    showAll();
+    refuseLedgerRowsOf(t, "CBPT01");
+    EXPECT_EQ(saveYes(), 0);
+    EXPECT_TRUE(messages.last().contains("row refused by the test")) << messages.last().toStdString();
+    EXPECT_EQ(form->identity().docNo, 0);
+    EXPECT_EQ(counter("CBPT01").toLongLong(), 17);
+
+    acceptLedgerRowsAgain(t);
+    EXPECT_EQ(saveYes(), 17);
+    EXPECT_EQ(counter("CBPT01").toLongLong(), 17) << "no second number drawn";
+    EXPECT_EQ(booking(17, "DOC_STATUS").toString(), "APPRV");
 }
 
 // Another workstation booked the quotation after this form showed it.

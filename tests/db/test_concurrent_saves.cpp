@@ -1,9 +1,12 @@
 #include "db/dialect.h"
 #include "db/ledger.h"
+#include "support/lock_wait.h"
 #include "support/test_database.h"
 #include <QCoreApplication>
 #include <QProcess>
 #include <gtest/gtest.h>
+#include <latch>
+#include <thread>
 
 namespace {
 
@@ -68,4 +71,71 @@ TEST(ConcurrentSaves, SeveralWorkstationsSaveIntoOneDatabase)
         << "no half documents";
     EXPECT_EQ(t.scalar("SELECT COUNT(*) FROM M_TBL_TRANSACTION WHERE UPDATE_BY <> 'EDITED'").toInt(), 0);
     EXPECT_EQ(t.scalar("SELECT MAX(DOC_NO) FROM M_TBL_TRANSACTION").toInt(), documents) << "no gaps";
+}
+
+namespace {
+
+// A stored tax invoice as a save writes it: its header and its lines.
+ledger::Document invoice(qint64 number, int grand, const QStringList &lines)
+{
+    ledger::Document doc;
+    doc.number = number;
+    doc.rows = {{"INV001", {{"IN_DOCCODE", QString("CBPT01")}, {"IN_DOCNO", 3}, {"GRAND_TOTAL", grand}}}};
+    for (const QString &line : lines)
+        doc.rows.append({"INV002", {{"DOC_DESC", line}}});
+    return doc;
+}
+
+} // namespace
+
+// Two workstations save one stored invoice at the same moment: the second
+// waits until the first has committed, then replaces the first's lines with
+// its own (the last save wins). It never meets the first's lines and is never
+// told that the number is in use.
+TEST(ConcurrentSaves, TwoSavesOfOneStoredInvoiceTheLastWins)
+{
+    TestDatabase t;
+    ledger::Document stored = invoice(0, 100, {"AS FIRST STORED"});
+    ASSERT_TRUE(ledger::save(t.db(), stored, "CLERK").ok);
+    const qint64 number = stored.number;
+    {
+        QSqlDatabase db = openTestConnection("first_station", t.location(), t.onPostgres());
+        ledger::Document first = invoice(number, 200, {"FIRST 1", "FIRST 2"});
+        ledger::Document second = invoice(number, 300, {"SECOND 1", "SECOND 2", "SECOND 3"});
+        Outcome secondSaved;
+        std::thread secondStation;
+        std::latch ready(2);
+        qint64 process = 0;
+        // The first save, its lines written and not committed, starts the
+        // second and lets it run until it waits for the first.
+        first.alsoWrite = [&](qint64) {
+            if (secondStation.joinable())
+                return Outcome::done();
+            secondStation = std::thread([&] {
+                {
+                    QSqlDatabase other = openTestConnection("second_station", t.location(), t.onPostgres());
+                    process = serverProcessOf(other);
+                    ready.arrive_and_wait();
+                    secondSaved = ledger::save(other, second, "SECOND");
+                    other.close();
+                }
+                QSqlDatabase::removeDatabase("second_station");
+            });
+            ready.arrive_and_wait();
+            EXPECT_TRUE(waitUntilWaitingForLock(t.db(), process)) << "the second save waits for the first";
+            return Outcome::done();
+        };
+        const Outcome firstSaved = ledger::save(db, first, "FIRST");
+        ASSERT_TRUE(secondStation.joinable());
+        secondStation.join();
+        EXPECT_TRUE(firstSaved.ok) << firstSaved.error.toStdString();
+        EXPECT_TRUE(secondSaved.ok) << secondSaved.error.toStdString();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("first_station");
+    EXPECT_EQ(t.scalar("SELECT COUNT(*) FROM M_TBL_TRANSACTION WHERE DOC_CODE = 'INV002'").toInt(), 3);
+    EXPECT_EQ(t.scalar("SELECT COUNT(*) FROM M_TBL_TRANSACTION WHERE DOC_CODE = 'INV002' AND DOC_DESC LIKE 'SECOND%'")
+                  .toInt(),
+              3);
+    EXPECT_EQ(t.scalar("SELECT UPDATE_BY FROM M_TBL_TRANSACTION WHERE DOC_CODE = 'INV001'").toString(), "SECOND");
 }

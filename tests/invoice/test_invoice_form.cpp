@@ -11,6 +11,7 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLocale>
+#include <QSqlQuery>
 
 namespace {
 
@@ -163,6 +164,51 @@ TEST_F(InvoiceFormTest, PreparesSavesAndShowsTheInvoiceLocked)
     EXPECT_TRUE(box("txt_InvoiceNO")->text().isEmpty()) << "New Record empties the GST invoice number";
     EXPECT_EQ(label("lbl_GrandTotal"), " 0.00");
     EXPECT_TRUE(label("lbl_InWords").isEmpty());
+}
+
+// The booking moves from party 10 (the company's state) to party 11 (another
+// state) on another workstation while the invoice is being made: the save is
+// refused, the form shows party 11 with its alias and IGST, keeps the lines,
+// and the next save stores the invoice for party 11.
+TEST_F(InvoiceFormTest, ATaxInvoiceWhoseBookingMovedToAnotherPartyIsShownAgainForIt)
+{
+    open();
+    child<QComboBox>(form, "Cmb_GSTFor")->setCurrentText("TOUR PACKAGE");
+    loadBooking("7");
+    ASSERT_EQ(label("lbl_AddCGST_PER"), " 2.50");
+    addThroughDialog("HOTEL", "1000", "1");
+    typeInto(box("txt_InvoiceNO"), "GST/9");
+    {
+        QSqlDatabase other = t.openPeer("other_workstation");
+        EXPECT_TRUE(QSqlQuery(other).exec("UPDATE M_TBL_TRANSACTION SET PARTY_CODE = 11 WHERE DOC_CODE = 'CBPT01' "
+                                          "AND DOC_NO = 7"));
+        other.close();
+    }
+    QSqlDatabase::removeDatabase("other_workstation");
+
+    messages.answers = {MsgAnswer::Yes};
+    press(form, 3);
+    EXPECT_TRUE(messages.last().startsWith(
+        "THE BILL TO PARTY OF CBPT NO 7 WAS CHANGED ON ANOTHER WORKSTATION TO 11 - COAST AGENCY: NOTHING WAS SAVED."))
+        << messages.last().toStdString();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM M_TBL_TRANSACTION WHERE DOC_CODE = 'INV001'"), 0);
+    EXPECT_EQ(label("lbl_InvNO"), " 0") << "the number drawn is shown only once stored";
+    EXPECT_EQ(label("lbl_PartyCode"), " 11");
+    EXPECT_EQ(label("lbl_PartyName"), " COAST AGENCY");
+    EXPECT_EQ(box("txt_PartyAliasName")->text(), "COAST");
+    EXPECT_EQ(label("lbl_AddCGST_PER"), " 0");
+    EXPECT_EQ(label("lbl_AddIGST_PER"), " 5.00");
+    EXPECT_EQ(label("lbl_GrandTotal"), " 1050.00");
+    EXPECT_EQ(grid()->textMatrix(1, 2), "HOTEL");
+
+    messages.answers = {MsgAnswer::Yes};
+    press(form, 3);
+    EXPECT_EQ(messages.last(), "INVOICE SUCCESSFULLY GENERATED .....");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM M_TBL_TRANSACTION WHERE DOC_CODE = 'INV001' AND PARTY_CODE = 11 AND "
+                    "PARTY_ALIASNAME = 'COAST'"),
+              1);
+    EXPECT_EQ(label("lbl_InvNO"), " 1") << "stored under the number the refused save drew";
+    EXPECT_EQ(counter("INV001").toLongLong(), 1);
 }
 
 // Each button that is off says why: print before a save, save and add on a

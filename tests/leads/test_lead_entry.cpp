@@ -1,5 +1,6 @@
 #include "leads/frm_BusinessLead_Add.h"
 #include "leads_fixture.h"
+#include "support/refused_rows.h"
 #include <QDateEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -137,6 +138,15 @@ TEST_F(LeadEntryTest, SavesANewLeadUnderTheNextNumberAndShowsIt)
     EXPECT_EQ(messages.last(), " YOU ARE ABOUT TO UPDATE BUSINESS LEAD ....\n PARTY NAME : SUNRISE TRAVELS\n"
                                " NO OF PAX : 4 TOURS DAYS : 5 LEAD STATUS : OPEN\n ARE YOU SURE WANT TO PROCEED (Y/N) ?");
     EXPECT_EQ(t.scalar("SELECT COUNT(*) FROM M_TBL_TRANSACTION").toInt(), 0);
+
+    // A save whose row is refused after the number was drawn shows no number;
+    // the next save stores the lead under it.
+    refuseLedgerRowsOf(t, "BLFC01");
+    save();
+    EXPECT_TRUE(messages.last().contains("row refused by the test")) << messages.last().toStdString();
+    EXPECT_EQ(label(form.get(), "lbl_DocNO"), " 0");
+    EXPECT_EQ(refills, 0);
+    acceptLedgerRowsAgain(t);
 
     save();
     EXPECT_EQ(messages.last(), "UPDATION OF BUSINESS LEAD SUCCESSFULLY DONE ...");

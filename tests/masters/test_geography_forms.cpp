@@ -2,6 +2,7 @@
 #include "masters/frm_CSP_Place.h"
 #include "masters/frm_CSP_State.h"
 #include "masters_fixture.h"
+#include "support/refused_rows.h"
 
 namespace {
 
@@ -36,6 +37,15 @@ TEST_F(GeographyForms, CountryAddRenameAndBlankName)
     QTest::keyClick(&form, Qt::Key_F3);
     EXPECT_EQ(messages.last(), "COUNTRY NAME CANNOT BE BLANK ....");
     EXPECT_EQ(count("SELECT COUNT(*) FROM M_TBL_CSP_COUNTRY"), 0);
+
+    // A save whose row is refused after the code was drawn shows no code; the
+    // next save stores the country under it.
+    refuseRowsInto(t, "M_TBL_CSP_COUNTRY");
+    typeInto(name, "nepal");
+    press(&form, 3);
+    EXPECT_TRUE(messages.last().contains("row refused by the test")) << messages.last().toStdString();
+    EXPECT_EQ(code->text(), " 0");
+    acceptRowsIntoAgain(t, "M_TBL_CSP_COUNTRY");
 
     for (const QString &typed : {QString("  nepal "), QString("INDIA")}) {
         typeInto(name, typed);

@@ -378,7 +378,7 @@ TEST_F(StatusFormTest, AFailedSaveKeepsTheDrawnCodeButNeverOverwritesAnotherStat
     ASSERT_EQ(shown.size(), 2);
     EXPECT_NE(shown[1], "LEAD STATUS SUCCESSFULLY UPDATED .....") << "the database's own description";
     EXPECT_EQ(messages.shown[1].icon, MsgIcon::Information);
-    EXPECT_EQ(code(), " 1") << "the drawn code stays";
+    EXPECT_EQ(code(), " 0") << "the drawn code stays with the form, shown only once stored";
     EXPECT_EQ(grid()->rowCount(), 3);
 
     shown = saveYes();  // saving again still adds, so it fails again instead of overwriting

@@ -1,6 +1,7 @@
 #include "app/money.h"
 #include "quotation_form_fixture.h"
 #include "app/number_text.h"
+#include "support/refused_rows.h"
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
@@ -147,9 +148,18 @@ TEST_F(QuotationFormTest, FirstSaveNumbersCopiesAndShowsTheSavedQuotation)
     open();
     chooseLeadAndItinerary();
     box("txt_TouristMobNO")->setText("90000");
+    // A save whose header is refused after the number was drawn shows no
+    // number and opens nothing a stored quotation opens; the next save
+    // stores the quotation under it.
+    refuseRowsInto(t, "M_TBL_QUOTATION");
+    EXPECT_EQ(saveNew(), 0);
+    EXPECT_TRUE(messages.last().contains("row refused by the test")) << messages.last().toStdString();
+    EXPECT_FALSE(button("Cmd_AddHotel")->isEnabled());
+    acceptRowsIntoAgain(t, "M_TBL_QUOTATION");
     const qint64 number = saveNew();
 
     EXPECT_EQ(number, 41);
+    EXPECT_EQ(counter("QGBL01").toLongLong(), 41) << "no second number drawn";
     EXPECT_TRUE(messages.texts().contains(
         " YOU ARE ABOUT TO GENERATE QUOTATION NO ....\r\n LEAD NO : 100\r\n ITINERARY NO : 5\r\n ARE YOU SURE "
         "WANT TO PROCEED (Y/N) ?"));

@@ -3,6 +3,7 @@
 #include "registration/frm_AddressBook.h"
 #include "registration/frm_Search_AddressBook.h"
 #include "masters/frm_SearchGroupMeet.h"
+#include "support/refused_rows.h"
 #include <QPlainTextEdit>
 #include <memory>
 
@@ -60,6 +61,15 @@ TEST_F(AddressBookEntryTest, ANewEntryIsNumberedStoredTrimmedShownAgainAndRewrit
     typeInto(box("txt_Email"), " Sea@View.in ");
     typeInto(box("txt_Address"), " MG Road ");
     child<QPlainTextEdit>(form.get(), "txt_Remarks")->setPlainText("  first line\nsecond line\n ");
+
+    // A save whose row is refused after the number was drawn shows no number;
+    // the next save stores the entry under it.
+    refuseRowsInto(t, "M_TBL_ADDRESSBOOK");
+    save();
+    EXPECT_TRUE(messages.last().contains("row refused by the test")) << messages.last().toStdString();
+    EXPECT_EQ(label("lbl_Code"), " 0");
+    acceptRowsIntoAgain(t, "M_TBL_ADDRESSBOOK");
+    messages.shown.clear();
 
     save();
     EXPECT_EQ(messages.texts(),

@@ -161,12 +161,13 @@ TEST_F(ConsultantTest, TheRowAndTheLoginLinkAreWrittenTogetherOrNotAtAll)
     press(form.get(), 3);
     EXPECT_TRUE(messages.last().contains("LOCKED")) << messages.last().toStdString();
     EXPECT_EQ(count("SELECT COUNT(*) FROM M_TBL_CONSULTANT"), 0);
-    EXPECT_EQ(label("lbl_Code")->text(), " 1");
+    EXPECT_EQ(label("lbl_Code")->text(), " 0") << "a number is shown only once stored";
 
     t.exec("DROP TRIGGER refuse_link");
     messages.answers = {MsgAnswer::Yes};
     press(form.get(), 3);
     EXPECT_EQ(messages.last(), "UPDATION OF CONSULTANT SUCCESSFULLY DONE ....");
+    EXPECT_EQ(label("lbl_Code")->text(), " 1");
     EXPECT_EQ(count("SELECT COUNT(*) FROM M_TBL_CONSULTANT WHERE CONSULTANT_CODE = 1"), 1);
     EXPECT_EQ(linkOf(5), 1);
     EXPECT_EQ(counter("CONSULTANT").toLongLong(), 1);

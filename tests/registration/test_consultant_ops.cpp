@@ -161,11 +161,12 @@ TEST_F(OpsConsultantTest, TheRowAndTheLoginLinkAreWrittenTogetherOrNotAtAll)
     save();
     EXPECT_TRUE(messages.last().contains("LOCKED")) << messages.last().toStdString();
     EXPECT_EQ(count("SELECT COUNT(*) FROM M_TBL_CONSULTANT_OP"), 0);
-    EXPECT_EQ(label("lbl_Code")->text(), " 1");
+    EXPECT_EQ(label("lbl_Code")->text(), " 0") << "a number is shown only once stored";
 
     t.exec("DROP TRIGGER refuse_link");
     save();
     EXPECT_EQ(messages.last(), "UPDATION OF CONSULTANT SUCCESSFULLY DONE ....");
+    EXPECT_EQ(label("lbl_Code")->text(), " 1");
     EXPECT_EQ(count("SELECT COUNT(*) FROM M_TBL_CONSULTANT_OP WHERE CONSULTANT_CODE = 1"), 1);
     EXPECT_EQ(opsLinkOf(5), 1);
     EXPECT_EQ(counter("CONSULTANT-OP").toLongLong(), 1);

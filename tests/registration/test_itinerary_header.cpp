@@ -234,12 +234,13 @@ TEST_F(ItineraryHeaderTest, ASaveThatFailsOnANoteStoresNothingAndKeepsItsNumberF
     EXPECT_TRUE(messages.last().contains("insert refused")) << messages.last().toStdString();
     EXPECT_EQ(count("SELECT COUNT(*) FROM M_TBL_ITINERARY_HEADER"), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM M_TBL_ITINERARY_NOTES"), 0);
-    EXPECT_EQ(label(&form, "lbl_ItnCode"), " 5");
+    EXPECT_EQ(label(&form, "lbl_ItnCode"), " 0") << "a number is shown only once stored";
     EXPECT_FALSE(enabled(&form, 5));
 
     allowInserts();
     messages.answers = {MsgAnswer::Yes};
     press(&form, 3);
+    EXPECT_EQ(label(&form, "lbl_ItnCode"), " 5");
     EXPECT_EQ(counter("ITNHD").toLongLong(), 5);
     EXPECT_EQ(count("SELECT COUNT(*) FROM M_TBL_ITINERARY_HEADER WHERE ITN_DOCNO = 5"), 1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM M_TBL_ITINERARY_NOTES WHERE ITN_DOCNO = 5"), 11);

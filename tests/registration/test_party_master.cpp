@@ -296,12 +296,13 @@ TEST_F(PartyMasterTest, AFailedWriteLeavesNoRowAndTheNextSaveUsesTheSameNumber)
     press(form.get(), 3);
     EXPECT_TRUE(messages.last().contains("DISK FULL")) << messages.last().toStdString();
     EXPECT_EQ(count("SELECT COUNT(*) FROM M_TBL_PARTY"), 0);
-    EXPECT_EQ(box("lbl_PartyCode")->text(), " 6");
+    EXPECT_EQ(box("lbl_PartyCode")->text(), " 0") << "a number is shown only once stored";
 
     t.exec("DROP TRIGGER refuse_party");
     messages.answers = {MsgAnswer::Yes};
     press(form.get(), 3);
     EXPECT_EQ(messages.last(), "UPDATION OF PARTY SUCCESSFULLY DONE ...");
+    EXPECT_EQ(box("lbl_PartyCode")->text(), " 6");
     EXPECT_EQ(count("SELECT COUNT(*) FROM M_TBL_PARTY WHERE PARTY_CODE = 6"), 1);
     EXPECT_EQ(counter("PARTY").toLongLong(), 6);
 }

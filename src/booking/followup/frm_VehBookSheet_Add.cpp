@@ -340,13 +340,14 @@ void frm_VehBookSheet_Add::Save_Record()
     sheet.remarks = m_remarks->text();
     const QString user = m_context.login ? m_context.login->User_FullName : QString();
     const Outcome saved = whileBusy([&] { return saveVehicleSheet(m_context.db, sheet, user); });
-    // A number drawn stays with the form, even when the row could not be written.
+    // A number drawn stays with the form, even when the row could not be
+    // written; it is shown only once stored.
     m_number = sheet.number;
-    setValue(value("lbl_DocNO"), QString::number(sheet.number));
     if (!saved) {
         m_context.messages->info(this, saved.error);
         return;
     }
+    setValue(value("lbl_DocNO"), QString::number(sheet.number));
     m_context.messages->info(this, sheetSavedText(sheet.number));
     Show_Record();
     if (m_list)

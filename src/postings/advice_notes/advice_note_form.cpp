@@ -452,10 +452,11 @@ void frm_AdviceNote::Save_Record()
         BusyCursor busy;
         saved = AdviceNote_Save(m_context.db, m_kind, entry, checked, m_context.login->User_FullName);
     }
+    // A number drawn stays with the form for the next save; it is shown only once stored.
     m_number = entry.number;
-    m_docNo->setText(shown(m_number));
     if (!Posting_TellSaved(*m_context.messages, this, saved, AdviceNote_SuccessText(m_kind)))
         return;
+    m_docNo->setText(shown(m_number));
     Show_Record();
     if (m_hostWidget) {
         if (isVehicle())

@@ -222,12 +222,13 @@ void frm_BankPosting::Save_Record()
         BusyCursor busy;
         saved = BankPosting_Save(m_context.db, m_traits, entry, checked, m_context.login->User_FullName);
     }
+    // A number drawn stays with the form for the next save; it is shown only once stored.
     m_number = entry.number;
-    m_docNo->setText(Posting_Shown(m_number));
     if (!saved) {
         m_context.messages->info(this, saved.error);
         return;
     }
+    m_docNo->setText(Posting_Shown(m_number));
     m_context.messages->info(this, BankPosting_SuccessText(entry));
     // Written: locked even when its bank no longer lets it be shown again.
     if (!Show_Record()) {

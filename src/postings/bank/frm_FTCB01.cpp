@@ -283,12 +283,13 @@ void frm_FTCB01::Save_Record()
         BusyCursor busy;
         saved = Transfer_Save(m_context.db, entry, checked, m_context.login->User_FullName);
     }
+    // A number drawn stays with the form for the next save; it is shown only once stored.
     m_number = entry.number;
-    m_docNo->setText(Posting_Shown(m_number));
     if (!saved) {
         m_context.messages->info(this, saved.error);
         return;
     }
+    m_docNo->setText(Posting_Shown(m_number));
     m_context.messages->info(this, Transfer_SuccessText(entry));
     m_status->setText(Posting_Shown("APPRV"));
     m_updatedBy->setText(Posting_Shown(m_context.login->User_FullName.trimmed() + " ON DATE : " +

@@ -1,5 +1,6 @@
 #include "postings/booking_documents/booking_guard.h"
 #include "db/query.h"
+#include "db/dialect.h"
 #include "db/ledger.h"
 #include "db/sql.h"
 #include "db/sql_reads.h"
@@ -33,11 +34,14 @@ Outcome notApproved(qint64 bookingNo, const QString &status)
 }
 
 // Reads the approved booking's `columns` after its status: `query` stands on
-// its row when the answer is done.
-Outcome readApproved(sql::Query &query, qint64 bookingNo, const QString &columns)
+// its row when the answer is done. `holdOn`, when given, holds the row to the
+// end of the transaction the read runs in.
+Outcome readApproved(sql::Query &query, qint64 bookingNo, const QString &columns, const QSqlDatabase *holdOn = nullptr)
 {
-    const QString statement =
-        QString("SELECT DOC_STATUS%1 FROM M_TBL_TRANSACTION WHERE DOC_CODE = 'CBPT01' AND DOC_NO = ?").arg(columns);
+    const QString statement = QString("SELECT DOC_STATUS%1 FROM M_TBL_TRANSACTION%2 WHERE DOC_CODE = 'CBPT01' "
+                                      "AND DOC_NO = ?%3")
+                                  .arg(columns, holdOn ? dialect::holdRowsHint(*holdOn) : QString(),
+                                       holdOn ? dialect::holdRowsSuffix(*holdOn) : QString());
     const Outcome ran = query.run(statement, {bookingNo});
     if (!ran)
         return ran;
@@ -62,6 +66,24 @@ Outcome Booking_OpenFor(QSqlDatabase db, qint64 bookingNo, BookingDocument docum
         return approved;
     if (query.value(1).toString().trimmed() != "N")
         return Outcome::failed(QString("CANNOT PROCEED AS %1 IS LOCKED FOR CBPT NO %2 ....").arg(lock.name).arg(bookingNo));
+    return Outcome::done();
+}
+
+Outcome Booking_HoldPartyFor(QSqlDatabase db, qint64 bookingNo, BookingDocument document, BookingParty &party)
+{
+    const LockOf lock = lockOf(document);
+    sql::Query query(db);
+    if (const Outcome approved = readApproved(query, bookingNo, QString(", ") + lock.column + ", PARTY_CODE", &db);
+        !approved)
+        return approved;
+    if (query.value(1).toString().trimmed() != "N")
+        return Outcome::failed(QString("CANNOT PROCEED AS %1 IS LOCKED FOR CBPT NO %2 ....").arg(lock.name).arg(bookingNo));
+    party.code = query.value(2).toLongLong();
+    const ReadResult<QVariant> name =
+        sql::readValue(db, "SELECT PARTY_NAME FROM M_TBL_PARTY WHERE PARTY_CODE = ?", {party.code});
+    if (name.isFailed())
+        return name.outcome();
+    party.name = name.isFound() ? name->toString().trimmed() : QString();
     return Outcome::done();
 }
 

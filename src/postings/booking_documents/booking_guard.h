@@ -1,6 +1,7 @@
 #pragma once
 #include "db/outcome.h"
 #include <QSqlDatabase>
+#include <QString>
 
 // The documents a booking's accounts desk posts against it, each with the
 // lock flag of the booking that opens or closes it.
@@ -14,6 +15,20 @@ enum class BookingDocument { MoneyReceipt, VehicleNote, OtherChargeNote, Payment
 // transaction, since a form (the money receipt above all) can stay open
 // while the booking-status form changes the locks.
 Outcome Booking_OpenFor(QSqlDatabase db, qint64 bookingNo, BookingDocument document);
+
+// The booking's bill-to party, as a document that takes its party from the
+// booking stores it.
+struct BookingParty {
+    qint64 code = 0;
+    QString name;  // trimmed; empty when the party has no row
+};
+
+// Booking_OpenFor inside a save's transaction, answering the booking's
+// bill-to party as it stands: the booking's row is held until the
+// transaction ends, so that a change of its party on another workstation
+// either came before this read or waits for the save to commit (and then
+// moves what the save stored).
+Outcome Booking_HoldPartyFor(QSqlDatabase db, qint64 bookingNo, BookingDocument document, BookingParty &party);
 
 // Whether booking `bookingNo` is stored and "APPRV": what a document without a
 // lock flag of its own (the refund from a party) needs of it.

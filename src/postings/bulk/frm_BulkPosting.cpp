@@ -440,9 +440,10 @@ void frm_BulkPosting::Save_Record()
         BusyCursor busy;
         saved = Bulk_Save(m_context.db, m_setup, entry, check, m_list, m_context.login->User_FullName, m_number);
     }
-    m_head.docNo->setText(Posting_Shown(m_number));
+    // A number drawn stays with the form for the next save; it is shown only once stored.
     if (!Posting_TellSaved(*m_context.messages, this, saved, m_setup.savedMessage))
         return;
+    m_head.docNo->setText(Posting_Shown(m_number));
     Show_Record();
 }
 

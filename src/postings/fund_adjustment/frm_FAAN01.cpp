@@ -212,9 +212,11 @@ void frm_FAAN01::Save_Record()
         BusyCursor busy;
         saved = FundAdjustment_Save(m_context.db, entry, check, m_context.login->User_FullName, m_number);
     }
-    m_head.docNo->setText(Posting_Shown(m_number));
-    if (Posting_TellSaved(*m_context.messages, this, saved, "FUND ADJ ADVICE NOTE SUCCESSFULLY DONE ..."))
+    // A number drawn stays with the form for the next save; it is shown only once stored.
+    if (Posting_TellSaved(*m_context.messages, this, saved, "FUND ADJ ADVICE NOTE SUCCESSFULLY DONE ...")) {
+        m_head.docNo->setText(Posting_Shown(m_number));
         Show_Record();
+    }
 }
 
 void frm_FAAN01::Show_Record()

@@ -374,13 +374,14 @@ void frm_GeneralVoucher::Save_Record()
         showNotice(true);
         saved = Voucher_Save(m_context.db, m_traits, entry, checked, m_context.login->User_FullName);
     }
+    // A number drawn stays with the form for the next save; it is shown only once stored.
     m_number = entry.number;
-    m_f.docNo->setText(Posting_Shown(m_number));
     if (!saved) {
         m_context.messages->info(this, saved.error);
         showNotice(false);
         return;
     }
+    m_f.docNo->setText(Posting_Shown(m_number));
     showNotice(false);
     m_context.messages->info(this, Voucher_SuccessText(entry));
     // The voucher is written: it is locked even when its masters no longer

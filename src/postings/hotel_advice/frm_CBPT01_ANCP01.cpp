@@ -172,9 +172,10 @@ void frm_CBPT01_ANCP01::Save_Record()
         BusyCursor busy;
         saved = HotelNote_SaveNew(m_context.db, entry, check, m_context.login->User_FullName, m_number);
     }
-    showValue(m_docNo, QString::number(m_number));
+    // A number drawn stays with the form for the next save; it is shown only once stored.
     if (!Posting_TellSaved(*m_context.messages, this, saved, "ANCP01 - HOTEL SUCCESSFULLY DONE ...."))
         return;
+    showValue(m_docNo, QString::number(m_number));
     Show_Record();
     m_booking.Load_ANCPHotel();
     m_booking.Load_Outstanding();

@@ -153,11 +153,12 @@ void frm_MiscAdviceNote::Save_Record()
         BusyCursor busy;
         saved = MiscNote_Save(m_context.db, m_setup, entry, check, m_context.login->User_FullName, m_number);
     }
-    showValue(m_head.docNo, QString::number(m_number));
+    // A number drawn stays with the form for the next save; it is shown only once stored.
     if (!saved) {
         m_context.messages->info(this, saved.error);
         return;
     }
+    showValue(m_head.docNo, QString::number(m_number));
     Show_Record();
 }
 

@@ -40,14 +40,15 @@ void frm_SWS_ANCPANDP08::Save_Record()
         BusyCursor busy;
         saved = Sws_SaveNew(m_context.db, entry, *check, m_context.login->User_FullName);
     }
+    // Numbers drawn stay with the form for the next save; they are shown only once stored.
     m_customerNo = entry.customerNo;
     m_vendorNo = entry.vendorNo;
-    showValue(m_docNoLabel, QString::number(m_customerNo));
-    showValue(m_inDocNo, QString::number(m_vendorNo));
     if (!saved) {
         m_context.messages->info(this, saved.error);
         return;
     }
+    showValue(m_docNoLabel, QString::number(m_customerNo));
+    showValue(m_inDocNo, QString::number(m_vendorNo));
     // The pair is written: locked even when it cannot be shown again, so that
     // no second save writes the same service again.
     if (!Show_Record()) {

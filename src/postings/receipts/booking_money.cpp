@@ -219,10 +219,39 @@ Outcome BookingMoney_Save(QSqlDatabase db, MoneyDocument document, MoneyEntry &e
         return open;
     ledger::Document doc = BookingMoney_Document(document, entry, checked);
     const qint64 bookingNo = entry.bookingNo;
-    doc.alsoWrite = [db, bookingNo, document](qint64) { return openFor(db, bookingNo, document); };
+    BookingParty party{entry.partyCode, entry.partyName};
+    if (isReceipt(document)) {
+        // The receipt is money from the booking's bill-to party as it stands
+        // when the save commits, not as the form read it: another workstation
+        // may have moved the booking to another party meanwhile.
+        doc.readInside = [db, bookingNo, &party](QList<ledger::Row> &rows) {
+            const Outcome held = Booking_HoldPartyFor(db, bookingNo, BookingDocument::MoneyReceipt, party);
+            if (held)
+                for (ledger::Row &row : rows)
+                    for (auto &field : row.fields)
+                        if (field.first == QLatin1String("PARTY_CODE"))
+                            field.second = party.code;
+            return held;
+        };
+    } else {
+        doc.alsoWrite = [db, bookingNo, document](qint64) { return openFor(db, bookingNo, document); };
+    }
     const Outcome saved = ledger::save(db, doc, user, now);
     entry.number = doc.number;
+    if (saved) {
+        entry.partyCode = party.code;
+        entry.partyName = party.name;
+    }
     return saved;
+}
+
+QString BookingMoney_PartyChangedText(const MoneyEntry &entry)
+{
+    return QString("THE BILL TO PARTY OF CBPT NO %1 WAS CHANGED ON ANOTHER WORKSTATION: THE RECEIPT IS SAVED FOR "
+                   "PARTY %2 - %3 ....")
+        .arg(entry.bookingNo)
+        .arg(entry.partyCode)
+        .arg(entry.partyName);
 }
 
 ReadResult<StoredMoney> BookingMoney_Read(QSqlDatabase db, MoneyDocument document, qint64 number,

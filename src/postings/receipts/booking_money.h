@@ -72,8 +72,15 @@ ledger::Document BookingMoney_Document(MoneyDocument document, const MoneyEntry 
 // number first and keeps it in entry.number even when the write then fails;
 // a document with a number rewrites both of its rows found by number and
 // booking (never another booking's rows of a bulk posting under that number).
+// A receipt is stored for the booking's bill-to party read inside the
+// transaction, whatever party the entry names; once stored, entry.partyCode
+// and entry.partyName name the party it was stored for.
 Outcome BookingMoney_Save(QSqlDatabase db, MoneyDocument document, MoneyEntry &entry, const CheckedMoney &checked,
                           const QString &user, const QDateTime &now = QDateTime::currentDateTime());
+
+// What the user is told after a receipt was stored for another party than
+// the form showed: the booking's party was changed since the form read it.
+QString BookingMoney_PartyChangedText(const MoneyEntry &entry);
 
 // A stored document as its form shows it again, found by number and booking;
 // not found when its party, banks or payment mode have no row.

@@ -391,17 +391,24 @@ void frm_BookingMoney::Save_Record()
     }
     if (!m_context.messages->confirm(this, BookingMoney_Confirmation(m_document, entry, checked.amount)))
         return;
+    const qint64 partyShown = entry.partyCode;
     Outcome saved;
     {
         BusyCursor busy;
         saved = BookingMoney_Save(m_context.db, m_document, entry, checked, m_context.login->User_FullName);
     }
+    // A number drawn stays with the form for the next save; it is shown only once stored.
     m_number = entry.number;
-    m_docNo->setText(shown(m_number));
     if (!Posting_TellSaved(*m_context.messages, this, saved, BookingMoney_SuccessText(m_document)))
         return;
+    m_docNo->setText(shown(m_number));
+    // The party the document was stored for, shown even when it cannot be read back.
+    m_partyCode = entry.partyCode;
+    m_partyNameFound = entry.partyName;
     Show_Record();
     reloadBooking();
+    if (entry.partyCode != partyShown)
+        m_context.messages->info(this, BookingMoney_PartyChangedText(entry));
 }
 
 bool frm_BookingMoney::Show_Record()

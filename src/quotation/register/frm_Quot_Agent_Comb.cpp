@@ -261,8 +261,8 @@ void frm_Quot_Agent_Comb::Save_Record()
         BusyCursor busy;
         saved = AgentComb_Save(m_context.db, m_key, *m_partyCode, m_quotation->number, m_context.login->User_FullName);
     }
-    // A number drawn stays with the form, so the next save writes under it.
-    showDocNo();
+    // A number drawn stays with the form, so the next save writes under it;
+    // it is shown only once stored.
     if (!saved) {
         m_context.messages->info(this, saved.error);
         if (saved.duplicateKey())

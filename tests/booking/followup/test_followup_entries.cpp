@@ -7,6 +7,7 @@
 #include "booking/followup/open_status_form.h"
 #include "db/date_text.h"
 #include "followup_form_fixture.h"
+#include "support/refused_rows.h"
 #include <QDateEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -150,6 +151,14 @@ TEST_F(VehicleSheetFormTest, ANewSheetSavedTwiceKeepsOneNumberAndTheListFollowsI
     enter(entry, "txt_VOCode", "12");
     typeInto(box(entry, "txt_Service"), "pickup");
     EXPECT_EQ(box(entry, "txt_Service")->text().toStdString(), "PICKUP");
+    // A save whose row is refused after the number was drawn shows no number;
+    // the next save stores the sheet under it.
+    refuseLedgerRowsOf(t, "VBS001");
+    messages.answers = {MsgAnswer::Yes};
+    entry->findChild<QAction *>("Toolbar1_3")->trigger();
+    EXPECT_TRUE(messages.last().contains("row refused by the test")) << messages.last().toStdString();
+    EXPECT_EQ(label(entry, "lbl_DocNO").toStdString(), " 0");
+    acceptLedgerRowsAgain(t);
     messages.answers = {MsgAnswer::Yes};
     entry->findChild<QAction *>("Toolbar1_3")->trigger();
     EXPECT_EQ(messages.last().toStdString(), "UPDATION OF VEHICLE BOOKING SHEET SUCCESSFULLY DONE .... \r\n BOOKING NO : 1");

@@ -1,6 +1,7 @@
 #include "db/ledger.h"
 #include "invoice/invoice_cancel.h"
 #include "invoice_logic_fixture.h"
+#include <QSqlQuery>
 #include <latch>
 #include <thread>
 
@@ -226,6 +227,49 @@ TEST_F(InvoiceSaveTest, TwoInvoicesOfOneBookingCannotPassTheQuotationTogether)
         EXPECT_EQ(count("SELECT COUNT(*) FROM M_TBL_TRANSACTION WHERE DOC_CODE = 'INV001' AND IN_DOCNO = ?", {booking}),
                   1);
     }
+}
+
+// Another workstation moves booking 7 from party 10 to party 11 (another
+// state) after its invoices were made on the form. The tax invoice, whose
+// printed name and GST were worked out for party 10, is refused; the
+// proforma is stored for party 11 and says so.
+TEST_F(InvoiceSaveTest, AnInvoiceBillsTheBookingsPartyAsItStandsAtTheSave)
+{
+    invoice_test::addQuotation(t, 40, "50000", "0");
+    invoice_test::addBooking(t, 7, 10, 40);
+    InvoiceRecord tax = shownInvoice(7, {"1000.00"});
+    InvoiceRecord proforma = shownInvoice(7, {"1000.00"}, InvoiceKind::Proforma);
+    {
+        QSqlDatabase other = t.openPeer("other_workstation");
+        EXPECT_TRUE(QSqlQuery(other).exec("UPDATE M_TBL_TRANSACTION SET PARTY_CODE = 11 WHERE DOC_CODE = 'CBPT01' "
+                                          "AND DOC_NO = 7"));
+        other.close();
+    }
+    QSqlDatabase::removeDatabase("other_workstation");
+    const QString changed = "THE BILL TO PARTY OF CBPT NO 7 WAS CHANGED ON ANOTHER WORKSTATION TO 11 - COAST AGENCY";
+
+    QString note;
+    const Outcome refused = Invoice_Save(t.db(), tax, "ANITA", &note);
+    EXPECT_FALSE(refused.ok);
+    EXPECT_EQ(refused.error, changed + ": NOTHING WAS SAVED. THE BOOKING'S PARTY IS SHOWN NOW, WITH ITS NAME AND GST: "
+                                       "CHECK THE INVOICE AND SAVE AGAIN ....");
+    EXPECT_EQ(tax.partyCode, 11) << "the form shows the booking with it";
+    EXPECT_TRUE(note.isEmpty());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM M_TBL_TRANSACTION WHERE DOC_CODE IN ('INV001', 'INV002')"), 0);
+
+    const Outcome saved = Invoice_Save(t.db(), proforma, "ANITA", &note);
+    ASSERT_TRUE(saved.ok) << saved.error.toStdString();
+    EXPECT_EQ(note, changed + ": THE PROFORMA INVOICE IS SAVED FOR THAT PARTY ....");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM M_TBL_TRANSACTION WHERE DOC_CODE IN ('INV006', 'INV007') AND PARTY_CODE = 11"),
+              2);
+
+    // Made again for the booking's party, the tax invoice is stored without a word.
+    InvoiceRecord again = shownInvoice(7, {"1000.00"});
+    note.clear();
+    ASSERT_TRUE(Invoice_Save(t.db(), again, "ANITA", &note).ok);
+    EXPECT_TRUE(note.isEmpty());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM M_TBL_TRANSACTION WHERE DOC_CODE IN ('INV001', 'INV002') AND PARTY_CODE = 11"),
+              2);
 }
 
 TEST_F(InvoiceSaveTest, ProformaSavesWithoutLimitUnderItsOwnCounter)

@@ -1,6 +1,7 @@
 #include "postings/bank/frm_BankPosting.h"
 #include "postings/bank/frm_FTCB01.h"
 #include "postings/posting_masters_data.h"
+#include "support/refused_rows.h"
 #include "support/form_fixture.h"
 #include <QComboBox>
 #include <QDateEdit>
@@ -85,6 +86,15 @@ TEST_F(BankForms, ADebitPostingIsSavedAsTypedShownLockedAndNewKeepsItsHeadAndBan
     EXPECT_EQ(label("lbl_BankCode"), " 2");
     typeInto(box("txt_Remarks"), "quarterly");
     typeInto(box("txt_Amount"), "1500");
+    // A save whose row is refused after the number was drawn shows no number;
+    // the next save stores the posting under it.
+    refuseLedgerRowsOf(t, "BDAP01");
+    messages.answers = {MsgAnswer::Yes};
+    QTest::keyClick(box("txt_Amount"), Qt::Key_F3);
+    EXPECT_TRUE(messages.last().contains("row refused by the test")) << messages.last().toStdString();
+    EXPECT_EQ(label("lbl_DocNO"), " 0");
+    acceptLedgerRowsAgain(t);
+    messages.shown.clear();
     messages.answers = {MsgAnswer::Yes};
     QTest::keyClick(box("txt_Amount"), Qt::Key_F3);
 
@@ -149,6 +159,13 @@ TEST_F(BankForms, ATransferRefusesOneBankAHalfRupeeAndNoInstrumentThenSavesAndPr
 
     typeInto(box("txt_InstrNO"), "neft 77");
     typeInto(box("txt_Amount"), "150");
+    refuseLedgerRowsOf(t, "BTDB01");
+    messages.answers = {MsgAnswer::Yes};
+    QTest::keyClick(form.get(), Qt::Key_F3);
+    EXPECT_TRUE(messages.last().contains("row refused by the test")) << messages.last().toStdString();
+    EXPECT_EQ(label("lbl_DocNO"), " 0") << "a number is shown only once stored";
+    EXPECT_EQ(rows(), 0);
+    acceptLedgerRowsAgain(t);
     messages.answers = {MsgAnswer::Yes};
     QTest::keyClick(form.get(), Qt::Key_F3);
     EXPECT_TRUE(messages.last().startsWith("BANK TRANSFER SUCCESSFULLY DONE .... ")) << messages.last().toStdString();

@@ -5,6 +5,7 @@
 #include "postings/posting_masters_data.h"
 #include "db/dialect.h"
 #include "support/form_fixture.h"
+#include "support/refused_rows.h"
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
@@ -130,9 +131,20 @@ TEST_F(AdviceNoteFormTest, OtherChargeNoteRefusesAPartyCodeThatNamesNoParty)
     EXPECT_EQ(counter("ANCP03").toLongLong(), 3);
 
     typeInto(child<QLineEdit>(form, "txt_PartyCode"), "501");
+    // A save whose row is refused after the number was drawn shows no number.
+    refuseLedgerRowsOf(t, "ANCP03");
+    messages.answers = {MsgAnswer::Yes};
+    press(form, 3);
+    EXPECT_TRUE(messages.texts().last().contains("row refused by the test"));
+    EXPECT_EQ(text(form, "lbl_DocNO"), " 0");
+    EXPECT_EQ(host.otherReloads, 0);
+
+    acceptLedgerRowsAgain(t);
     messages.answers = {MsgAnswer::Yes};
     press(form, 3);
     EXPECT_EQ(messages.texts().last(), "ANCP03 - OTHRCHRG SUCCESSFULLY DONE ....");
+    EXPECT_EQ(text(form, "lbl_DocNO"), " 4") << "stored under the number the failed save drew";
+    EXPECT_EQ(counter("ANCP03").toLongLong(), 4);
     EXPECT_EQ(text(form, "lbl_TotlAmount"), " 21.00");
     EXPECT_EQ(host.otherReloads, 1);
     delete form;

@@ -4,9 +4,11 @@
 #include "postings/receipts/booking_money_form.h"
 #include "postings/receipts/booking_money_open.h"
 #include "support/form_fixture.h"
+#include "support/refused_rows.h"
 #include <QComboBox>
 #include <QLabel>
 #include <QPointer>
+#include <QSqlQuery>
 
 namespace {
 
@@ -98,6 +100,73 @@ TEST_F(BookingMoneyFormTest, AReceiptLeftOpenAfterItsBookingFormClosedStillSaves
 
     press(form, 2);  // New Record reads the booking form that opened it last
     EXPECT_EQ(text(form, "lbl_InDocNO"), " 120");
+    delete form;
+}
+
+// The booking form still shows party 501 when another workstation moves the
+// booking to party 503: each receipt is stored for 503, and the user is told
+// and shown the party stored, the one after New Record as well.
+TEST_F(BookingMoneyFormTest, AReceiptIsStoredForTheBookingsPartyAsItStandsAtTheSave)
+{
+    t.exec("INSERT INTO M_TBL_PARTY (PARTY_CODE, PARTY_NAME, PARTYTYPE_CODE) VALUES (503, 'NEW BILLING', 1)");
+    auto *form = qobject_cast<frm_BookingMoney *>(openMoneyReceipt(context, host));
+    ASSERT_NE(form, nullptr);
+    ASSERT_EQ(text(form, "lbl_PartyCode"), " 501");
+    {
+        QSqlDatabase other = t.openPeer("other_workstation");
+        EXPECT_TRUE(QSqlQuery(other).exec("UPDATE M_TBL_TRANSACTION SET PARTY_CODE = 503 WHERE DOC_CODE = 'CBPT01' "
+                                          "AND DOC_NO = 120"));
+        other.close();
+    }
+    QSqlDatabase::removeDatabase("other_workstation");
+
+    const QString told = "THE BILL TO PARTY OF CBPT NO 120 WAS CHANGED ON ANOTHER WORKSTATION: THE RECEIPT IS SAVED "
+                         "FOR PARTY 503 - NEW BILLING ....";
+    for (const char *amount : {"2500", "700"}) {
+        SCOPED_TRACE(amount);
+        EXPECT_EQ(text(form, "lbl_PartyCode"), " 501") << "the party the booking form shows";
+        typeInto(child<QLineEdit>(form, "txt_Amount"), amount);
+        messages.answers = {MsgAnswer::Yes};
+        messages.shown.clear();
+        press(form, 3);
+        ASSERT_EQ(messages.texts().size(), 3);
+        EXPECT_EQ(messages.texts()[1], "FUND RECEIVE SUCCESSFULLY DONE ....");
+        EXPECT_EQ(messages.texts()[2], told);
+        EXPECT_EQ(text(form, "lbl_PartyCode"), " 503");
+        EXPECT_EQ(text(form, "lbl_PartyName"), " NEW BILLING");
+        const qint64 number = form->documentNumber();
+        EXPECT_EQ(count("SELECT COUNT(*) FROM M_TBL_TRANSACTION WHERE DOC_CODE IN ('FRDB01', 'FRCR01') AND DOC_NO = ? "
+                        "AND PARTY_CODE = 503",
+                        {number}),
+                  2);
+        press(form, 2);
+    }
+    EXPECT_EQ(count("SELECT COUNT(*) FROM M_TBL_TRANSACTION WHERE DOC_CODE IN ('FRDB01', 'FRCR01') AND PARTY_CODE = 501"),
+              0);
+    delete form;
+}
+
+// A save whose rows are refused after its number was drawn shows no number;
+// the next save stores the receipt under the number drawn.
+TEST_F(BookingMoneyFormTest, AFailedSaveShowsNoNumberAndTheRetryStoresUnderTheOneDrawn)
+{
+    auto *form = qobject_cast<frm_BookingMoney *>(openMoneyReceipt(context, host));
+    ASSERT_NE(form, nullptr);
+    typeInto(child<QLineEdit>(form, "txt_Amount"), "900");
+    refuseLedgerRowsOf(t, "FRCR01");
+    messages.answers = {MsgAnswer::Yes};
+    press(form, 3);
+    EXPECT_TRUE(messages.last().contains("row refused by the test")) << messages.last().toStdString();
+    EXPECT_EQ(text(form, "lbl_DocNO"), " 0");
+    EXPECT_EQ(counter("FRDB01").toLongLong(), 42);
+
+    acceptLedgerRowsAgain(t);
+    messages.answers = {MsgAnswer::Yes};
+    press(form, 3);
+    EXPECT_EQ(messages.last(), "FUND RECEIVE SUCCESSFULLY DONE ....");
+    EXPECT_EQ(text(form, "lbl_DocNO"), " 42");
+    EXPECT_EQ(counter("FRDB01").toLongLong(), 42) << "no second number drawn";
+    EXPECT_EQ(count("SELECT COUNT(*) FROM M_TBL_TRANSACTION WHERE DOC_CODE IN ('FRDB01', 'FRCR01') AND DOC_NO = 42"), 2);
     delete form;
 }
 

@@ -4,6 +4,7 @@
 #include "postings/bulk/frm_BulkPosting.h"
 #include "postings/bulk/frm_Search_BulkPosting.h"
 #include "postings/fund_adjustment/booking_ledger_data.h"
+#include "support/refused_rows.h"
 #include "support/form_fixture.h"
 #include <QComboBox>
 #include <QLabel>
@@ -81,6 +82,14 @@ TEST_F(BulkFormTest, ListsTheOpenBookingsAddsLinesSavesAndShowsTheBatchLocked)
     EXPECT_EQ(column(list, 1), (QStringList{"1", "2", ""}));
     EXPECT_EQ(column(list, 2), (QStringList{"101", "101", ""}));
     EXPECT_EQ(label(&form, "lbl_Amount"), " 550.00");
+
+    // A save whose rows are refused after the number was drawn shows no
+    // number; the next save stores the batch under it.
+    refuseLedgerRowsOf(t, "FTDB01");
+    press(&form, 3);
+    EXPECT_TRUE(messages.last().contains("row refused by the test")) << messages.last().toStdString();
+    EXPECT_EQ(label(&form, "lbl_DocNO"), " 0");
+    acceptLedgerRowsAgain(t);
 
     messages.shown.clear();
     press(&form, 3);

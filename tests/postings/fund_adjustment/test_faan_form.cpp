@@ -1,5 +1,6 @@
 #include "postings/fund_adjustment/booking_ledger_data.h"
 #include "postings/fund_adjustment/frm_FAAN01.h"
+#include "support/refused_rows.h"
 #include "support/form_fixture.h"
 #include <QComboBox>
 #include <QLabel>
@@ -42,6 +43,16 @@ TEST_F(FaanFormTest, ShowsTheBalanceSavesAfterTheQuestionAndShowsTheAdjustmentLo
     typeInto(child<QLineEdit>(&form, "txt_Amount"), "100");
     EXPECT_EQ(label(&form, "lbl_InWords"), " One Hundred Rupees Only /-");
     typeInto(child<QLineEdit>(&form, "txt_Remarks"), "late checkout");
+
+    // A save whose row is refused after the number was drawn shows no number;
+    // the next save stores the adjustment under it.
+    refuseLedgerRowsOf(t, "FAAN01");
+    messages.answers = {MsgAnswer::Yes};
+    press(&form, 3);
+    EXPECT_TRUE(messages.last().contains("row refused by the test")) << messages.last().toStdString();
+    EXPECT_EQ(label(&form, "lbl_DocNO"), " 0");
+    acceptLedgerRowsAgain(t);
+    messages.shown.clear();
 
     messages.answers = {MsgAnswer::Yes};
     press(&form, 3);

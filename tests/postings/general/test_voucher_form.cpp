@@ -296,7 +296,7 @@ TEST_F(VoucherForm, TheIncomesNoticeCoversTheSaveAndItsError)
     EXPECT_TRUE(watch.shown[1].text.contains("row refused by the test"));
     EXPECT_EQ(watch.noticeShown, QList<bool>({false, true})) << "the error comes while the notice is shown";
     EXPECT_FALSE(watch.notice->isVisible());
-    EXPECT_EQ(label("lbl_DocNO"), " 1") << "the number drawn stays";
+    EXPECT_EQ(label("lbl_DocNO"), " 0") << "the number drawn stays with the form, shown only once stored";
     EXPECT_TRUE(button(3)->isEnabled());
     EXPECT_EQ(rows(), 0);
 
@@ -307,6 +307,7 @@ TEST_F(VoucherForm, TheIncomesNoticeCoversTheSaveAndItsError)
     EXPECT_EQ(watch.noticeShown.mid(2), QList<bool>({false, false})) << "the success after the notice has gone";
     EXPECT_EQ(count("SELECT COUNT(*) FROM M_TBL_TRANSACTION WHERE DOC_NO = 1"), 2);
     EXPECT_EQ(counter("FRDM01").toLongLong(), 1);
+    EXPECT_EQ(label("lbl_DocNO"), " 1");
     EXPECT_EQ(child<QLabel>(form.get(), "lbl_Msg2")->text(), "");
 }
 

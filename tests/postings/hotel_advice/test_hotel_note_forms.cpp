@@ -5,6 +5,7 @@
 #include "postings/hotel_advice/hotel_note_fields.h"
 #include "db/dialect.h"
 #include "support/form_fixture.h"
+#include "support/refused_rows.h"
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
@@ -109,6 +110,16 @@ TEST_F(HotelNoteFormTest, ANewNoteIsPricedAsTypedSavedAfterTheQuestionAndTheBook
     press(&form, 3);
     EXPECT_FALSE(counter("ANCP01").isValid()) << "No draws no number";
     EXPECT_EQ(notes(), 0);
+
+    // A save whose row is refused after its number was drawn shows no number;
+    // the next save stores the note under it.
+    refuseLedgerRowsOf(t, "ANCP01");
+    messages.answers = {MsgAnswer::Yes};
+    press(&form, 3);
+    EXPECT_TRUE(messages.last().contains("row refused by the test")) << messages.last().toStdString();
+    EXPECT_EQ(label(&form, "lbl_DocNO"), " 0");
+    EXPECT_TRUE(booking.reloads.isEmpty());
+    acceptLedgerRowsAgain(t);
 
     messages.shown.clear();
     messages.answers = {MsgAnswer::Yes};

@@ -122,14 +122,14 @@ TEST_F(MiscNoteFormTest, AnswerNoOrAZeroAmountWritesNothingAndDrawsNoNumber)
     EXPECT_EQ(rows("ANDP08"), 0);
 }
 
-TEST_F(MiscNoteFormTest, AFailedSaveShowsItsNumberAndTheNextSaveDrawsAFreshOne)
+TEST_F(MiscNoteFormTest, AFailedSaveShowsNoNumberAndTheNextSaveDrawsAFreshOne)
 {
     frm_MiscAdviceNote form(context, creditNoteSetup());
     showActive(&form);
     refuseLedgerRowsOf(t, "ANCP08");
     fillAndSave(form, "7", "250", MsgAnswer::Yes);
     EXPECT_TRUE(messages.last().contains("row refused by the test")) << messages.last().toStdString();
-    EXPECT_EQ(label(&form, "lbl_DocNO"), " 1");
+    EXPECT_EQ(label(&form, "lbl_DocNO"), " 0") << "a number is shown only once stored";
     EXPECT_EQ(label(&form, "lbl_Status"), "") << "the form stays open for entry";
 
     acceptLedgerRowsAgain(t);

@@ -125,14 +125,16 @@ TEST_F(SwsFormTest, AFailedSaveKeepsItsNumbersAndTheRetryStoresThePairOnce)
     press(&form, 3);
     EXPECT_TRUE(messages.last().contains("row refused by the test")) << messages.last().toStdString();
     EXPECT_EQ(rows("ANDP08"), 0) << "no half is left behind";
-    EXPECT_EQ(label(&form, "lbl_DocNO"), " 1");
-    EXPECT_EQ(label(&form, "lbl_InDocNO"), " 1");
+    EXPECT_EQ(label(&form, "lbl_DocNO"), " 0") << "numbers are shown only once stored";
+    EXPECT_EQ(label(&form, "lbl_InDocNO"), " 0");
     EXPECT_FALSE(locked(&form));
 
     acceptLedgerRowsAgain(t);
     messages.answers = {MsgAnswer::Yes};
     press(&form, 3);
     EXPECT_EQ(label(&form, "lbl_Status"), " APPRV");
+    EXPECT_EQ(label(&form, "lbl_DocNO"), " 1");
+    EXPECT_EQ(label(&form, "lbl_InDocNO"), " 1");
     EXPECT_EQ(rows("ANDP08"), 1);
     EXPECT_EQ(rows("ANCP08"), 1);
     EXPECT_EQ(counter("ANDP08").toInt(), 1);

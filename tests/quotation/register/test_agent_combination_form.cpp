@@ -3,6 +3,7 @@
 #include "quotation/register/frm_SearchQuotation.h"
 #include "quotation/register/frm_Search_QuotAgentComb.h"
 #include "register_form_fixture.h"
+#include "support/refused_rows.h"
 #include <QDateEdit>
 #include <QRadioButton>
 #include <memory>
@@ -118,6 +119,13 @@ TEST_F(AgentCombinationFormTest, SaveNumbersStoresAndShowsTheCombination)
     setCounter("QAC001", 6);
     openForm();
     enterCodes("10", "1");
+    // A save whose row is refused after the number was drawn shows no number;
+    // the next save stores the combination under it.
+    refuseRowsInto(t, "M_TBL_QUOT_AGENT_COMB");
+    save();
+    EXPECT_TRUE(messages.last().contains("row refused by the test")) << messages.last().toStdString();
+    EXPECT_EQ(shown("lbl_DocNO"), " 0");
+    acceptRowsIntoAgain(t, "M_TBL_QUOT_AGENT_COMB");
     save();
     EXPECT_EQ(messages.last(), agent_comb::kSaved);
     EXPECT_EQ(shown("lbl_DocNO"), " 7");

@@ -3,6 +3,7 @@
 #include "db/dialect.h"
 #include "db/ledger.h"
 #include "postings/receipts/booking_money.h"
+#include "support/lock_wait.h"
 #include "support/refused_rows.h"
 #include <latch>
 #include <thread>
@@ -319,6 +320,52 @@ TEST_F(BookingMoneyTest, TwoStationsSavingAtOnceGetTwoNumbersAndTwoWholePairs)
         EXPECT_EQ(rows("FRDB01", number).size(), 1);
         EXPECT_EQ(rows("FRCR01", number).size(), 1);
     }
+}
+
+// Another workstation moves the booking to party 503 while a receipt of it is
+// being saved, its receipts already moved and its change not yet committed:
+// the receipt waits for the change and is stored for party 503, which the
+// change's own move of the receipts could no longer reach.
+TEST_F(BookingMoneyTest, AReceiptSavedWhileItsBookingMovesToAnotherPartyFollowsTheMove)
+{
+    t.exec("INSERT INTO M_TBL_PARTY (PARTY_CODE, PARTY_NAME, PARTYTYPE_CODE) VALUES (503, 'NEW BILLING', 1)");
+    setCounter("FRDB01", 0);
+    {
+        QSqlDatabase mover = openTestConnection("party_mover", t.location(), t.onPostgres());
+        ASSERT_TRUE(mover.transaction());
+        QSqlQuery move(mover);
+        ASSERT_TRUE(move.exec("UPDATE M_TBL_TRANSACTION SET PARTY_CODE = 503 WHERE DOC_CODE = 'CBPT01' AND "
+                              "DOC_NO = 120 AND PARTY_CODE = 501"));
+        ASSERT_TRUE(move.exec("UPDATE M_TBL_TRANSACTION SET PARTY_CODE = 503 WHERE DOC_CODE IN ('FRCR01', 'FRDB01') "
+                              "AND IN_DOCCODE = 'CBPT01' AND IN_DOCNO = 120 AND PARTY_CODE = 501"));
+
+        std::latch ready(2);
+        qint64 station = 0;
+        Outcome saved;
+        MoneyEntry e = receiptEntry();
+        std::thread save([&] {
+            {
+                QSqlDatabase db = openTestConnection("receipt_station", t.location(), t.onPostgres());
+                station = serverProcessOf(db);
+                ready.arrive_and_wait();
+                saved = BookingMoney_Save(db, MoneyDocument::Receipt, e, BookingMoney_Check(MoneyDocument::Receipt, e),
+                                          "STATION", now());
+                db.close();
+            }
+            QSqlDatabase::removeDatabase("receipt_station");
+        });
+        ready.arrive_and_wait();
+        EXPECT_TRUE(waitUntilWaitingForLock(t.db(), station)) << "the receipt waits for the change of party";
+        ASSERT_TRUE(mover.commit());
+        save.join();
+        ASSERT_TRUE(saved.ok) << saved.error.toStdString();
+        EXPECT_EQ(e.partyCode, 503);
+        EXPECT_EQ(e.partyName, "NEW BILLING");
+        mover.close();
+    }
+    QSqlDatabase::removeDatabase("party_mover");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM M_TBL_TRANSACTION WHERE DOC_CODE IN ('FRDB01', 'FRCR01') AND PARTY_CODE = 503"),
+              2);
 }
 
 MoneyEntry refundEntry()
