@@ -26,6 +26,7 @@ const QMap<int, QString> kFingerprints = {
     {14, "0d869e8e12ed2303"},
     {15, "53c14b95e2832fd6"},
     {16, "13129711dee67678"},
+    {17, "bf6aa80b79f72c12"},
 };
 
 } // namespace
