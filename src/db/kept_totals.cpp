@@ -45,16 +45,28 @@ QStringList changeOf(const Kept &kept, const QString &row)
     return keysFrom(kept, row) << paiseOf(row + ".DB_AMT") << paiseOf(row + ".CR_AMT");
 }
 
-// Appends the change of the ledger row `row` to the table's changes: added
-// (NEW) or taken off (OLD).
+// What an insert into the kept rows does to a key's row it finds: adds to it.
+QString addOnConflict(const Kept &kept)
+{
+    return QString(" ON CONFLICT (%1) DO UPDATE SET DB_PAISE = %2.DB_PAISE + EXCLUDED.DB_PAISE, "
+                   "CR_PAISE = %2.CR_PAISE + EXCLUDED.CR_PAISE, DOC_ROWS = %2.DOC_ROWS + EXCLUDED.DOC_ROWS")
+        .arg(keyNames(kept).join(", "), kept.table);
+}
+
+// Adds the change of the ledger row `row` (NEW, or OLD taken off) to the
+// table: appended to its changes on PostgreSQL; added into its key's kept row
+// on SQLite, which lets one workstation write at a time, so that a kept row
+// holds no other save back there.
 enum class Change { Added, TakenOff };
-QString appendChange(const Kept &kept, const QString &row, Change change)
+QString addChange(const Kept &kept, const QString &row, Change change, bool postgres)
 {
     const QString sign = change == Change::Added ? "" : "-";
     QStringList values = keysFrom(kept, row);
     values << sign + paiseOf(row + ".DB_AMT") << sign + paiseOf(row + ".CR_AMT") << sign + "1";
-    return QString("INSERT INTO %1 (%2, DB_PAISE, CR_PAISE, DOC_ROWS) SELECT %3 WHERE %4")
-        .arg(kept.changes, keyNames(kept).join(", "), values.join(", "), isKept(kept, row));
+    const QString keys = keyNames(kept).join(", ");
+    const QString append = QString("INSERT INTO %1 (%2, DB_PAISE, CR_PAISE, DOC_ROWS) SELECT %3 WHERE %4")
+                               .arg(postgres ? kept.changes : kept.table, keys, values.join(", "), isKept(kept, row));
+    return postgres ? append : append + addOnConflict(kept);
 }
 
 // Whether an update changed what the row adds to its key. A required column
@@ -85,12 +97,12 @@ Outcome makeSqliteTriggers(QSqlDatabase db, const Kept &kept)
     const QString table = ledger::kTable;
     const QStringList triggers = {
         QString("CREATE TRIGGER IF NOT EXISTS %1 AFTER INSERT ON %2 BEGIN %3; END")
-            .arg(sqliteTrigger(kept, Write::Add), table, appendChange(kept, "NEW", Change::Added)),
+            .arg(sqliteTrigger(kept, Write::Add), table, addChange(kept, "NEW", Change::Added, false)),
         QString("CREATE TRIGGER IF NOT EXISTS %1 AFTER DELETE ON %2 BEGIN %3; END")
-            .arg(sqliteTrigger(kept, Write::Take), table, appendChange(kept, "OLD", Change::TakenOff)),
+            .arg(sqliteTrigger(kept, Write::Take), table, addChange(kept, "OLD", Change::TakenOff, false)),
         QString("CREATE TRIGGER IF NOT EXISTS %1 AFTER UPDATE OF %2 ON %3 WHEN %4 BEGIN %5; %6; END")
             .arg(sqliteTrigger(kept, Write::Move), kept.moving, table, changedByUpdate(kept, false),
-                 appendChange(kept, "OLD", Change::TakenOff), appendChange(kept, "NEW", Change::Added)),
+                 addChange(kept, "OLD", Change::TakenOff, false), addChange(kept, "NEW", Change::Added, false)),
     };
     for (const QString &trigger : triggers)
         if (Outcome made = runDdl(db, trigger); !made)
@@ -109,8 +121,8 @@ QString postgresFunction(const Kept &kept)
                    "  IF TG_OP <> 'DELETE' THEN %4; END IF;\n"
                    "  RETURN NULL;\n"
                    "END $$")
-        .arg(kept.name, changedByUpdate(kept, true), appendChange(kept, "OLD", Change::TakenOff),
-             appendChange(kept, "NEW", Change::Added));
+        .arg(kept.name, changedByUpdate(kept, true), addChange(kept, "OLD", Change::TakenOff, true),
+             addChange(kept, "NEW", Change::Added, true));
 }
 
 // Looked up first: PostgreSQL answers a DROP ... IF EXISTS of a missing
@@ -146,15 +158,14 @@ QList<Column> withSums(QList<Column> keys)
     return keys << col::bigint("DB_PAISE", "0") << col::bigint("CR_PAISE", "0") << col::bigint("DOC_ROWS", "0");
 }
 
-// Adds the changes in `from` (a table, or the rows a statement moved), summed
-// by key, to the kept rows.
+// Adds the changes in `from` (the rows a statement moved), summed by key,
+// to the kept rows.
 QString addChanges(const Kept &kept, const QString &from)
 {
-    return QString("INSERT INTO %1 AS K (%2, DB_PAISE, CR_PAISE, DOC_ROWS) "
-                   "SELECT %2, SUM(DB_PAISE), SUM(CR_PAISE), SUM(DOC_ROWS) FROM %3 WHERE 1 = 1 GROUP BY %2 "
-                   "ON CONFLICT (%2) DO UPDATE SET DB_PAISE = K.DB_PAISE + EXCLUDED.DB_PAISE, "
-                   "CR_PAISE = K.CR_PAISE + EXCLUDED.CR_PAISE, DOC_ROWS = K.DOC_ROWS + EXCLUDED.DOC_ROWS")
-        .arg(kept.table, keyNames(kept).join(", "), from);
+    return QString("INSERT INTO %1 (%2, DB_PAISE, CR_PAISE, DOC_ROWS) "
+                   "SELECT %2, SUM(DB_PAISE), SUM(CR_PAISE), SUM(DOC_ROWS) FROM %3 WHERE 1 = 1 GROUP BY %2")
+               .arg(kept.table, keyNames(kept).join(", "), from) +
+           addOnConflict(kept);
 }
 
 // On PostgreSQL the changes are removed and added in one statement: it takes
@@ -172,14 +183,6 @@ Outcome foldOnPostgres(QSqlDatabase db, const Kept &kept)
     return sql::run(db, QString("WITH MOVED AS (DELETE FROM %1 RETURNING %2, DB_PAISE, CR_PAISE, DOC_ROWS) ")
                                 .arg(kept.changes, keyNames(kept).join(", ")) +
                             addChanges(kept, "MOVED"));
-}
-
-// On SQLite the fold holds the write lock: no change comes in between.
-Outcome foldOnSqlite(QSqlDatabase db, const Kept &kept)
-{
-    if (Outcome added = sql::run(db, addChanges(kept, kept.changes)); !added)
-        return added;
-    return sql::run(db, "DELETE FROM " + kept.changes);
 }
 
 // Empties the table and its changes and sums the ledger into it again.
@@ -249,7 +252,7 @@ QString paiseOf(const QString &amount) { return QString("CAST(ROUND(COALESCE(%1,
 
 Outcome fold(QSqlDatabase db)
 {
-    if (!kept(db))
+    if (!onPostgres(db))
         return Outcome::done();
     QStringList waiting;
     for (const Kept *table : everyKept())
@@ -259,12 +262,11 @@ Outcome fold(QSqlDatabase db)
     if (!any.isFound() || any.value().toInt() != 1)
         return any.outcome();
 
-    const bool postgres = onPostgres(db);
     Transaction transaction(db);
     if (!transaction.started())
         return transaction.failure();
     for (const Kept *table : everyKept())
-        if (Outcome folded = postgres ? foldOnPostgres(db, *table) : foldOnSqlite(db, *table); !folded)
+        if (Outcome folded = foldOnPostgres(db, *table); !folded)
             return folded;
     return transaction.commit();
 }

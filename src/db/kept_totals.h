@@ -6,15 +6,19 @@
 
 // Sums of the ledger that the database keeps beside it, so that a balance
 // over a long history adds up a few kept rows instead of every posting.
+// Amounts are kept in whole paise, integers on every engine, so the sums are
+// exact. A row missing a required column is not kept: no read of the table
+// wants it.
 //
-// A save never writes a row that another save needs: triggers on the ledger
-// only append each row's change (its key, its amounts in whole paise and a
-// count of one row, taken off again on removal, moved on a change of the key
-// or the amounts) to a table of changes. A fold moves the changes into the
-// kept rows later, in a short transaction of its own; a read adds the kept
-// rows and the changes not folded yet. Whole paise are integers on every
-// engine, so the sums are exact. A row missing a required column is not kept:
-// no read of the table wants it.
+// On PostgreSQL a save never writes a row that another save needs: triggers
+// on the ledger only append each row's change (its key, its amounts and a
+// count of one row; taken off again on removal, moved on a change of the key
+// or the amounts) to a table of changes, and a fold moves the changes into
+// the kept rows later, in a short transaction of its own. A read adds the
+// kept rows and the changes not folded yet. On SQLite, where one workstation
+// writes at a time and a save holds the whole file until it commits, the
+// triggers add each change into its key's kept row at once (a kept row holds
+// no other save back there) and the changes stay empty.
 //
 // Kept on SQLite and PostgreSQL; on SQL Server the tables stay empty and
 // their readers sum the ledger's rows as before.
@@ -58,10 +62,10 @@ KeptRows keptRows(const Kept &kept, const QString &where, const QVariantList &va
 QString paiseOf(const QString &amount);
 
 // Moves the changes into the kept rows, in a short transaction of its own:
-// saves never wait on it, and it takes only changes already committed. On
-// PostgreSQL one connection folds a table at a time; another that finds it
-// folding leaves it be. With nothing to fold it writes nothing. A read may
-// run it first, so that the changes it adds stay few; its failure costs the
+// saves never wait on it, and it takes only changes already committed. One
+// connection folds a table at a time; another that finds it folding leaves
+// it be. With nothing to fold it writes nothing (always so on SQLite). A read
+// runs it first, so that the changes it adds stay few; its failure costs the
 // read nothing, which adds the changes itself.
 Outcome fold(QSqlDatabase db);
 

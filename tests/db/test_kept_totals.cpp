@@ -134,7 +134,9 @@ TEST(KeptTotals, FollowEveryWriteToTheLedger)
 {
     TestDatabase t;
     addHistory(t);
-    EXPECT_EQ(changesWaiting(t), 11) << "six rows appended to the codes' changes, five to the parties'";
+    // On the embedded database the saves add into the kept rows themselves.
+    EXPECT_EQ(changesWaiting(t), t.onPostgres() ? 11 : 0) << "six rows appended to the codes' changes, five to "
+                                                              "the parties'";
     expectKept(t, "the first rows");
     EXPECT_EQ(keptSums(t, keptCases()[0], true).size(), 5) << "the row without a party has no party's year";
 
