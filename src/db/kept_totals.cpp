@@ -4,7 +4,6 @@
 #include "db/schema_catalog.h"
 #include "db/sql.h"
 #include "db/sql_reads.h"
-#include "db/transaction.h"
 
 namespace kept_totals {
 
@@ -168,21 +167,25 @@ QString addChanges(const Kept &kept, const QString &from)
            addOnConflict(kept);
 }
 
-// On PostgreSQL the changes are removed and added in one statement: it takes
-// the changes its snapshot sees, so that those committed while it runs stay
-// for the next fold.
-Outcome foldOnPostgres(QSqlDatabase db, const Kept &kept)
+// The fold of every table in one statement, so that a read pays one round
+// trip for it. Each table's changes that its snapshot sees are removed and
+// added into the kept rows; those committed while it runs stay for the next
+// fold. One folder at a time, keyed by the first kept table (so that other
+// databases never hold it back): one that finds another at it moves nothing
+// rather than wait.
+QString foldStatement()
 {
-    // One folder at a time, without waiting: another one is at it already.
-    const ReadResult<QVariant> mine = sql::readValue(
-        db, "SELECT CASE WHEN pg_try_advisory_xact_lock(CAST(CAST(CAST(? AS REGCLASS) AS OID) AS BIGINT)) "
-            "THEN 1 ELSE 0 END",
-        {kept.table});
-    if (!mine.isFound() || mine.value().toInt() != 1)
-        return mine.outcome();
-    return sql::run(db, QString("WITH MOVED AS (DELETE FROM %1 RETURNING %2, DB_PAISE, CR_PAISE, DOC_ROWS) ")
-                                .arg(kept.changes, keyNames(kept).join(", ")) +
-                            addChanges(kept, "MOVED"));
+    QStringList steps = {"FOLDER AS (SELECT pg_try_advisory_xact_lock(CAST(CAST(CAST(? AS REGCLASS) AS OID) AS "
+                         "BIGINT)) AS HELD)"};
+    for (int i = 0; i < everyKept().size(); ++i) {
+        const Kept &kept = *everyKept()[i];
+        const QString moved = QString("MOVED_%1").arg(i);
+        steps << QString("%1 AS (DELETE FROM %2 WHERE (SELECT HELD FROM FOLDER) RETURNING %3, DB_PAISE, CR_PAISE, "
+                         "DOC_ROWS)")
+                     .arg(moved, kept.changes, keyNames(kept).join(", "))
+              << QString("ADDED_%1 AS (%2)").arg(i).arg(addChanges(kept, moved));
+    }
+    return "WITH " + steps.join(", ") + " SELECT HELD FROM FOLDER";
 }
 
 // Empties the table and its changes and sums the ledger into it again.
@@ -254,21 +257,7 @@ Outcome fold(QSqlDatabase db)
 {
     if (!onPostgres(db))
         return Outcome::done();
-    QStringList waiting;
-    for (const Kept *table : everyKept())
-        waiting << "EXISTS (SELECT 1 FROM " + table->changes + ")";
-    const ReadResult<QVariant> any =
-        sql::readValue(db, "SELECT CASE WHEN " + waiting.join(" OR ") + " THEN 1 ELSE 0 END");
-    if (!any.isFound() || any.value().toInt() != 1)
-        return any.outcome();
-
-    Transaction transaction(db);
-    if (!transaction.started())
-        return transaction.failure();
-    for (const Kept *table : everyKept())
-        if (Outcome folded = foldOnPostgres(db, *table); !folded)
-            return folded;
-    return transaction.commit();
+    return sql::run(db, foldStatement(), {everyKept().first()->table});
 }
 
 Outcome startKeeping(QSqlDatabase db)

@@ -394,13 +394,11 @@ TEST(KeptTotals, SavesTakingKeysInOppositeOrdersNeverWaitOnEachOther)
     }
     EXPECT_GT(changesWaiting(t), 0) << "the saves' changes stayed for the next fold";
     {
-        // Another connection at its fold: this one goes on without waiting.
+        // Another connection in the middle of its fold: this one goes on
+        // without waiting, and leaves the changes to it.
         Transaction folding(folder);
         ASSERT_TRUE(folding.started());
-        for (const KeptCase &c : keptCases())
-            ASSERT_TRUE(sql::run(folder, "SELECT pg_advisory_xact_lock(CAST(CAST(CAST(? AS REGCLASS) AS OID) AS BIGINT))",
-                                 {c.kept.table})
-                            .ok);
+        ASSERT_TRUE(kept_totals::fold(folder).ok);
         ASSERT_TRUE(kept_totals::fold(t.db()).ok);
         EXPECT_GT(changesWaiting(t), 0) << "left to the other folder";
     }
