@@ -26,7 +26,7 @@ namespace kept_totals {
 
 struct Kept {
     QString table;           // the folded sums: one row per key
-    QString changes;         // the changes not folded yet, appended by the triggers
+    QString changes;         // the changes not folded yet, appended by the triggers (PostgreSQL)
     QString name;            // names the table's triggers and function
     QList<Column> keys;
     QStringList keyOf;       // each key from a ledger row, the row as %1
@@ -53,7 +53,7 @@ bool kept(const QSqlDatabase &db);
 // to both before they are added; `values` are its bound values.
 struct KeptRows {
     QString table;         // a derived table for a FROM clause
-    QVariantList values;   // to bind where it stands
+    QVariantList values;   // its bound values, in order
 };
 KeptRows keptRows(const Kept &kept, const QString &where, const QVariantList &values);
 
@@ -61,12 +61,12 @@ KeptRows keptRows(const Kept &kept, const QString &where, const QVariantList &va
 // `amount` is a column written by the program.
 QString paiseOf(const QString &amount);
 
-// Moves the changes into the kept rows, in a short transaction of its own:
-// saves never wait on it, and it takes only changes already committed. One
-// connection folds a table at a time; another that finds it folding leaves
-// it be. With nothing to fold it writes nothing (always so on SQLite). A read
-// runs it first, so that the changes it adds stay few; its failure costs the
-// read nothing, which adds the changes itself.
+// Moves the changes into the kept rows, in one statement of its own: saves
+// never wait on it, and it takes only changes already committed. One
+// connection folds at a time; another that finds it folding leaves it be.
+// With nothing to fold it writes nothing (always so on SQLite). A read runs
+// it first, so that the changes it adds stay few; its failure costs the read
+// nothing, which adds the changes itself.
 Outcome fold(QSqlDatabase db);
 
 // Makes the triggers and sums every table from the ledger afresh.

@@ -103,7 +103,7 @@ QList<UpgradeStep> schemaSteps()
          [](QSqlDatabase db) { return dropIndex(db, "M_TBL_TRANSACTION", "IX_TRAN_PARTY_STATUS"); }},
         // Version 16 kept the ledger summed by triggers that added into one row
         // per key; this step replaces it (and starts the keeping on an older database).
-        {17, "the ledger's kept sums are whole paise, appended by the saves and folded in later",
+        {17, "the ledger's sums are kept in whole paise, and on a server saves append their changes to them",
          kept_totals::upgradeFromAddedRows},
     };
 }
