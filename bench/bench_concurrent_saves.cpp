@@ -15,6 +15,10 @@
 //
 //   bench_concurrent_saves [processes] [saves per process] [rounds]   (default 8 x 500, 1)
 //
+// With VANTEO_BENCH_NO_READER=1 nobody reads while they save: the changes of
+// the whole run are then left to the fold timed at its end, as the first
+// read after a busy day without one would fold them.
+//
 // On one SQLite file by default; on PostgreSQL under scripts/with-postgres
 // (through ODBC, or VANTEO_PG_DRIVER=QPSQL).
 #include "bench_store.h"
@@ -276,7 +280,9 @@ Measured runCase(Workload workload, bool keeping, int processes, int saves)
         savers << child;
     }
     QProcess reader;
-    reader.start(QCoreApplication::applicationFilePath(), {"--reader", name, stop});
+    const bool reading = qEnvironmentVariable("VANTEO_BENCH_NO_READER") != "1";
+    if (reading)
+        reader.start(QCoreApplication::applicationFilePath(), {"--reader", name, stop});
 
     std::vector<double> times, readTimes;
     QHash<QString, int> messages;
@@ -286,7 +292,8 @@ Measured runCase(Workload workload, bool keeping, int processes, int saves)
     }
     const double seconds = clock.elapsed() / 1000.0;
     QFile(stop).open(QIODevice::WriteOnly);
-    readChild(reader, "R", readTimes, messages);
+    if (reading)
+        readChild(reader, "R", readTimes, messages);
     QFile::remove(stop);
 
     measured.perSecond = double(times.size()) / seconds;
@@ -362,8 +369,9 @@ int runParent(int processes, int saves, int rounds)
             cases[c].push_back(runCase(c < 2 ? Workload::Receipts : Workload::Mix, c % 2 == 1, processes, saves));
 
     bool sound = true;
-    std::printf("\n%s, %d processes x %d saves, one reader; medians of %d rounds, counts summed\n",
-                qPrintable(engineName()), processes, saves, rounds);
+    std::printf("\n%s, %d processes x %d saves, %s; medians of %d rounds, counts summed\n",
+                qPrintable(engineName()), processes, saves,
+                qEnvironmentVariable("VANTEO_BENCH_NO_READER") == "1" ? "no reader" : "one reader", rounds);
     std::printf("%-9s %-8s %8s %8s %8s %9s %5s %7s %8s %7s %6s\n", "workload", "kept", "saves/s", "p50 ms", "p99 ms",
                 "deadlocks", "busy", "errors", "reads", "read99", "whole");
     std::vector<double> rates;
