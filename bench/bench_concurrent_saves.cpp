@@ -45,6 +45,7 @@
 #include <cstdio>
 #include <functional>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <vector>
 
 namespace {
@@ -236,6 +237,7 @@ struct Measured {
     int errors = 0;
     int reads = 0;
     double readP99 = 0;
+    double cpuPerSave = 0;  // the workstations' own processor time, the reader's included
     bool whole = false;  // every document stored whole, and the kept sums equal to the ledger
 };
 
@@ -270,6 +272,8 @@ Measured runCase(Workload workload, bool keeping, int processes, int saves)
     const QString stop = BenchStore::folder() + "/" + name + ".stop";
     QFile::remove(stop);
 
+    rusage before{};
+    getrusage(RUSAGE_CHILDREN, &before);
     QList<QProcess *> savers;
     QElapsedTimer clock;
     clock.start();
@@ -296,6 +300,11 @@ Measured runCase(Workload workload, bool keeping, int processes, int saves)
         readChild(reader, "R", readTimes, messages);
     QFile::remove(stop);
 
+    rusage after{};
+    getrusage(RUSAGE_CHILDREN, &after);
+    const auto ms = [](const timeval &t) { return t.tv_sec * 1000.0 + t.tv_usec / 1000.0; };
+    const double cpu = ms(after.ru_utime) + ms(after.ru_stime) - ms(before.ru_utime) - ms(before.ru_stime);
+    measured.cpuPerSave = times.empty() ? 0 : cpu / double(times.size());
     measured.perSecond = double(times.size()) / seconds;
     measured.p50 = percentile(times, 0.5);
     measured.p99 = percentile(times, 0.99);
@@ -320,6 +329,7 @@ Measured runCase(Workload workload, bool keeping, int processes, int saves)
     std::printf("  %.0f saves/s, save p50 %.1f ms, p99 %.1f ms; %lld deadlocks broken; %d busy refusals\n",
                 measured.perSecond, measured.p50, measured.p99, measured.deadlocks, measured.busy);
     std::printf("  balances read meanwhile: %d, p99 %.1f ms\n", measured.reads, measured.readP99);
+    std::printf("  the workstations' processor time per save: %.2f ms\n", measured.cpuPerSave);
     std::printf("  messages shown to users: %d\n", measured.errors);
     for (auto it = messages.cbegin(); it != messages.cend(); ++it)
         std::printf("    %dx %s\n", it.value(), qPrintable(it.key()));
@@ -372,8 +382,8 @@ int runParent(int processes, int saves, int rounds)
     std::printf("\n%s, %d processes x %d saves, %s; medians of %d rounds, counts summed\n",
                 qPrintable(engineName()), processes, saves,
                 qEnvironmentVariable("VANTEO_BENCH_NO_READER") == "1" ? "no reader" : "one reader", rounds);
-    std::printf("%-9s %-8s %8s %8s %8s %9s %5s %7s %8s %7s %6s\n", "workload", "kept", "saves/s", "p50 ms", "p99 ms",
-                "deadlocks", "busy", "errors", "reads", "read99", "whole");
+    std::printf("%-9s %-8s %8s %8s %8s %9s %5s %7s %8s %7s %8s %6s\n", "workload", "kept", "saves/s", "p50 ms",
+                "p99 ms", "deadlocks", "busy", "errors", "reads", "read99", "cpu/save", "whole");
     std::vector<double> rates;
     for (const std::vector<Measured> &runs : cases) {
         qint64 broken = 0;
@@ -386,12 +396,13 @@ int runParent(int processes, int saves, int rounds)
             whole = whole && m.whole;
         }
         rates.push_back(medianOf(runs, [](const Measured &m) { return m.perSecond; }));
-        std::printf("%-9s %-8s %8.0f %8.1f %8.1f %9lld %5d %7d %8.0f %7.1f %6s\n", nameOf(runs[0].workload),
+        std::printf("%-9s %-8s %8.0f %8.1f %8.1f %9lld %5d %7d %8.0f %7.1f %8.2f %6s\n", nameOf(runs[0].workload),
                     runs[0].keeping ? "on" : "stopped", rates.back(),
                     medianOf(runs, [](const Measured &m) { return m.p50; }),
                     medianOf(runs, [](const Measured &m) { return m.p99; }), broken, busy, errors,
                     medianOf(runs, [](const Measured &m) { return double(m.reads); }),
-                    medianOf(runs, [](const Measured &m) { return m.readP99; }), whole ? "yes" : "NO");
+                    medianOf(runs, [](const Measured &m) { return m.readP99; }),
+                    medianOf(runs, [](const Measured &m) { return m.cpuPerSave; }), whole ? "yes" : "NO");
         sound = sound && whole && errors == 0;
     }
     for (int c = 0; c < 4; c += 2)

@@ -342,20 +342,23 @@ TEST(KeptTotals, ALoadWithTheKeepingStoppedIsSummedWhenItStarts)
 
 namespace {
 
-void post(QSqlDatabase db, const char *code, int number, int party, const char *status, int bank)
+// An approved receipt row of the party into the bank.
+void post(QSqlDatabase db, int number, int party, int bank)
 {
     const Outcome added = sql::run(db,
                                    "INSERT INTO M_TBL_TRANSACTION (DOC_CODE, DOC_NO, PARTY_CODE, DOC_DATE, DB_AMT, "
-                                   "CR_AMT, DOC_STATUS, TO_BANKID) VALUES (?, ?, ?, '2026-03-01 00:00:00', 100, 0, ?, ?)",
-                                   {QString(code), number, party, QString(status), bank});
-    ASSERT_TRUE(added.ok) << code << " " << number << ": " << added.error.toStdString();
+                                   "CR_AMT, DOC_STATUS, TO_BANKID) VALUES ('FRDB01', ?, ?, '2026-03-01 00:00:00', "
+                                   "100, 0, 'APPRV', ?)",
+                                   {number, party, bank});
+    ASSERT_TRUE(added.ok) << number << ": " << added.error.toStdString();
 }
 
-void cancel(QSqlDatabase db, const char *code, int number)
+void cancel(QSqlDatabase db, int number)
 {
-    const Outcome marked = sql::run(
-        db, "UPDATE M_TBL_TRANSACTION SET DOC_STATUS = 'CNCL' WHERE DOC_CODE = ? AND DOC_NO = ?", {QString(code), number});
-    ASSERT_TRUE(marked.ok) << code << " " << number << ": " << marked.error.toStdString();
+    const Outcome marked =
+        sql::run(db, "UPDATE M_TBL_TRANSACTION SET DOC_STATUS = 'CNCL' WHERE DOC_CODE = 'FRDB01' AND DOC_NO = ?",
+                 {number});
+    ASSERT_TRUE(marked.ok) << number << ": " << marked.error.toStdString();
 }
 
 // A statement that waited for another connection's lock fails at once
@@ -373,8 +376,8 @@ TEST(KeptTotals, SavesTakingKeysInOppositeOrdersNeverWaitOnEachOther)
     TestDatabase t;
     if (!t.onPostgres())
         GTEST_SKIP() << "the embedded database lets one workstation write at a time";
-    post(t.db(), "FRDB01", 1, 7, "APPRV", 2);
-    post(t.db(), "FRDB01", 2, 8, "APPRV", 3);
+    post(t.db(), 1, 7, 2);
+    post(t.db(), 2, 8, 3);
     QSqlDatabase first = t.openPeer("kept_first"), second = t.openPeer("kept_second"),
                  folder = t.openPeer("kept_folder");
     for (QSqlDatabase db : {first, second, folder, t.db()})
@@ -382,11 +385,11 @@ TEST(KeptTotals, SavesTakingKeysInOppositeOrdersNeverWaitOnEachOther)
     {
         Transaction one(first), other(second);
         ASSERT_TRUE(one.started() && other.started());
-        post(first, "FRDB01", 3, 7, "APPRV", 2);
-        post(second, "FRDB01", 4, 8, "APPRV", 3);
-        cancel(first, "FRDB01", 2);
-        post(second, "FRDB01", 5, 7, "APPRV", 2);
-        cancel(second, "FRDB01", 1);
+        post(first, 3, 7, 2);
+        post(second, 4, 8, 3);
+        cancel(first, 2);
+        post(second, 5, 7, 2);
+        cancel(second, 1);
         // Moves what was committed, leaves what is not.
         ASSERT_TRUE(kept_totals::fold(folder).ok);
         ASSERT_TRUE(one.commit().ok);
