@@ -44,6 +44,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <map>
+#include <memory>
 #include <sqlite3.h>
 #include <sys/resource.h>
 #include <vector>
@@ -255,11 +257,21 @@ void readChild(QProcess &child, const char *mark, std::vector<double> &times, QH
         ++messages[QString("a workstation ended with %1").arg(child.exitCode())];
 }
 
+// Each case's database, made afresh for each of its rounds.
+BenchStore &storeNamed(const QString &name)
+{
+    static std::map<QString, std::unique_ptr<BenchStore>> stores;
+    std::unique_ptr<BenchStore> &store = stores[name];
+    if (!store)
+        store = std::make_unique<BenchStore>(name);
+    return *store;
+}
+
 Measured runCase(Workload workload, bool keeping, int processes, int saves)
 {
     Measured measured{workload, keeping};
     const QString name = storeName(workload, keeping);
-    BenchStore store(name);
+    BenchStore &store = storeNamed(name);
     store.startAfresh();
     QSqlDatabase db = store.db();
     if (const SchemaCheck made = upgradeSchema(db, buildSchema(), kSchemaVersion, schemaSteps()); !made.ok()) {

@@ -95,7 +95,8 @@ LedgerRows<CrdbBankBalance> Crdb_BankBalances(QSqlDatabase db, const CodeList &c
                                       "GROUP BY B.BANK_NAME ORDER BY B.BANK_NAME")
                                   .arg(history.debit, history.credit, history.rows);
     return readLedgerRows<CrdbBankBalance>(db, statement, history.values, [&history](const RowCursor &q) {
-        return CrdbBankBalance{text(q, 0), history.amount(q.value(1)).minus(history.amount(q.value(2))).value_or(Money())};
+        const Money balance = history.amount(q.value(1)).minus(history.amount(q.value(2))).value_or(Money());
+        return CrdbBankBalance{text(q, 0), balance};
     });
 }
 

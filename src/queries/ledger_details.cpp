@@ -50,11 +50,13 @@ ReadResult<LedgerTotals> asAtTotals(QSqlDatabase db, const CodeList &codes, qint
     // Its failure is no failure of the read, which adds the changes not folded.
     kept_totals::fold(db);
     const QString year = kept_totals::yearOf(to.year());
-    const kept_totals::KeptRows pastYears = kept_totals::keptRows(
-        kept_totals::partyYears(), partyRows(codes, "T.") + " AND T.DOC_YEAR < ?", partyValues(codes, partyCode) << year);
+    const kept_totals::KeptRows pastYears =
+        kept_totals::keptRows(kept_totals::partyYears(), partyRows(codes, "T.") + " AND T.DOC_YEAR < ?",
+                              partyValues(codes, partyCode) << year);
     const QString statement =
         QString("SELECT CAST(SUM(K.DB_PAISE) AS BIGINT), CAST(SUM(K.CR_PAISE) AS BIGINT) FROM %1 K UNION ALL "
-                "SELECT CAST(SUM(%2) AS BIGINT), CAST(SUM(%3) AS BIGINT) FROM M_TBL_TRANSACTION WHERE %4 AND DOC_DATE >= ? AND DOC_DATE <= ?")
+                "SELECT CAST(SUM(%2) AS BIGINT), CAST(SUM(%3) AS BIGINT) FROM M_TBL_TRANSACTION "
+                "WHERE %4 AND DOC_DATE >= ? AND DOC_DATE <= ?")
             .arg(pastYears.table, kept_totals::paiseOf("DB_AMT"), kept_totals::paiseOf("CR_AMT"), partyRows(codes));
     const QVariantList values = pastYears.values + partyValues(codes, partyCode) + QVariantList{year, toStored};
     const auto parts = sql::readList(db, statement, values, [](const QSqlQuery &q) {

@@ -187,7 +187,8 @@ TEST(KeptTotals, SumsStayInWholePaise)
         ASSERT_TRUE(load.commit().ok);
     }
     const auto debit = [&t] {
-        const kept_totals::KeptRows read = kept_totals::keptRows(kept_totals::codeBanks(), "T.DOC_CODE = ?", {"FRDB01"});
+        const kept_totals::KeptRows read =
+            kept_totals::keptRows(kept_totals::codeBanks(), "T.DOC_CODE = ?", {"FRDB01"});
         return t.scalar("SELECT CAST(SUM(DB_PAISE) AS BIGINT) FROM " + read.table + " K", read.values);
     };
     EXPECT_EQ(debit().toLongLong(), 9000) << "300 x 0.1 and 300 x 0.2, as a read finds them";
@@ -221,10 +222,12 @@ void makeVersion16Keeping(const TestDatabase &t)
     const Old olds[] = {
         {"M_TBL_PARTY_YEAR", "PARTY_YEAR", "PARTY_CODE, DOC_STATUS, DOC_CODE, DOC_YEAR",
          "%1.PARTY_CODE; %1.DOC_STATUS; %1.DOC_CODE; SUBSTR(%1.DOC_DATE, 1, 4)",
-         "%1.PARTY_CODE IS NOT NULL AND %1.DOC_STATUS IS NOT NULL AND %1.DOC_CODE IS NOT NULL AND %1.DOC_DATE IS NOT NULL",
+         "%1.PARTY_CODE IS NOT NULL AND %1.DOC_STATUS IS NOT NULL AND %1.DOC_CODE IS NOT NULL AND "
+         "%1.DOC_DATE IS NOT NULL",
          "PARTY_CODE, DOC_STATUS, DOC_CODE, DOC_DATE, DB_AMT, CR_AMT"},
         {"M_TBL_CODE_BANK", "CODE_BANK", "DOC_CODE, DOC_STATUS, TO_BANKID",
-         "%1.DOC_CODE; %1.DOC_STATUS; COALESCE(%1.TO_BANKID, -1)", "%1.DOC_CODE IS NOT NULL AND %1.DOC_STATUS IS NOT NULL",
+         "%1.DOC_CODE; %1.DOC_STATUS; COALESCE(%1.TO_BANKID, -1)",
+         "%1.DOC_CODE IS NOT NULL AND %1.DOC_STATUS IS NOT NULL",
          "DOC_CODE, DOC_STATUS, TO_BANKID, DB_AMT, CR_AMT"},
     };
     for (const Old &old : olds) {
