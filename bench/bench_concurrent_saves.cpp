@@ -1,71 +1,211 @@
-// Several workstations saving documents into one embedded database file at
-// once, as an office without a server does. Starts copies of itself, each one
-// saving a number of two-row documents through the ledger, then counts what
-// reached the users and what the file holds:
+// Several workstations saving documents into one database at once, with the
+// ledger's kept sums on and with them stopped, side by side in one run.
+// Starts copies of itself, each one a workstation, on a fresh database for
+// every case:
+//   - receipts: each saves new two-row receipts (FRDB01 + FRCR01) of one
+//     party into one bank;
+//   - mix: each repeats a new receipt, its edit (another amount, moved to the
+//     other of two banks) and its cancellation;
+// and one more that reads the balances the kept sums serve (the party
+// ledger's, the credit and debit list's) over and over while they save. It
+// counts what reached the users (every message, the database's busy refusals
+// among them), each save's time, the deadlocks the server broke (and the
+// program retried), and checks what the database holds: every document
+// whole, and the kept sums equal to the ledger summed by their keys.
 //
-//   bench_concurrent_saves [processes] [saves per process]    (default 8 x 500)
+//   bench_concurrent_saves [processes] [saves per process] [rounds]   (default 8 x 500, 1)
 //
-// It also counts the statements that SQLite runs for one document.
+// With VANTEO_BENCH_NO_READER=1 nobody reads while they save: the changes of
+// the whole run are then left to the fold timed at its end, as the first
+// read after a busy day without one would fold them.
+//
+// On one SQLite file by default; on PostgreSQL under scripts/with-postgres
+// (through ODBC, or VANTEO_PG_DRIVER=QPSQL).
+#include "bench_store.h"
 #include "vanteo/registry_kinds.h"
 #include "vanteo/registry_schema.h"
-#include "db/connection.h"
+#include "db/code_lists.h"
 #include "db/dialect.h"
+#include "db/kept_totals.h"
 #include "db/ledger.h"
+#include "db/schema_steps.h"
+#include "db/schema_upgrade.h"
+#include "db/schema_version.h"
 #include "db/sql.h"
+#include "queries/crdb_list.h"
+#include "queries/ledger_details.h"
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QHash>
 #include <QProcess>
 #include <QSqlDriver>
-#include <QTemporaryDir>
+#include <QThread>
+#include <algorithm>
 #include <cstdio>
+#include <functional>
+#include <map>
+#include <memory>
 #include <sqlite3.h>
+#include <sys/resource.h>
+#include <vector>
 
 namespace {
 
-ledger::Document receipt(double amount)
+enum class Workload { Receipts, Mix };
+const char *nameOf(Workload workload) { return workload == Workload::Receipts ? "receipts" : "mix"; }
+
+constexpr qint64 kParty = 7;
+const QDate kDay(2026, 12, 1);
+const char *const kBusyWords = "THE DATABASE IS BUSY";
+
+ledger::Document receipt(double amount, qint64 bank)
 {
     ledger::Document doc;
-    const FieldValues common = {{"DOC_DATE", dialect::toStored(QDate(2026, 12, 1))}, {"PARTY_CODE", 7},
-                                {"IN_DOCCODE", QString("CBPT01")}, {"IN_DOCNO", 3},
+    const FieldValues common = {{"DOC_DATE", dialect::toStored(kDay)}, {"PARTY_CODE", kParty},
+                                {"IN_DOCCODE", QString("CBPT01")}, {"IN_DOCNO", 3}, {"TO_BANKID", bank},
                                 {"DOC_DESC", QString("MONEY RECEIVED")}};
     doc.rows = {{"FRDB01", common + FieldValues{{"DB_AMT", amount}, {"CR_AMT", 0}}},
                 {"FRCR01", common + FieldValues{{"DB_AMT", 0}, {"CR_AMT", amount}}}};
     return doc;
 }
 
-// The connection every workstation opens: the program's own settings.
-QSqlDatabase open(const QString &name, const QString &file)
+QString storeName(Workload workload, bool keeping)
 {
-    ConnectionSettings settings;
-    settings.driver = "QSQLITE";
-    settings.sqliteFile = file;
-    const ConnectResult connected = openConnection(settings, name);
-    if (!connected.ok)
-        std::fprintf(stderr, "cannot open %s: %s\n", qPrintable(file), qPrintable(connected.error));
-    return QSqlDatabase::database(name, false);
+    return QString("saves_%1_%2").arg(nameOf(workload), keeping ? "kept" : "unkept");
 }
 
-// One workstation: prints every message a user would have seen.
-int runChild(const QString &file, int saves)
+// Prints the step's time in microseconds after `mark`, and what a user
+// would have read of its failure.
+void timed(const char *mark, const std::function<Outcome()> &step)
 {
-    QSqlDatabase db = open("workstation", file);
-    int failed = 0;
+    QElapsedTimer timer;
+    timer.start();
+    const Outcome done = step();
+    std::printf("%s %lld\n", mark, timer.nsecsElapsed() / 1000);
+    if (!done)
+        std::printf("ERROR: %s\n", qPrintable(done.error.simplified()));
+}
+
+// One workstation saving.
+int runSaver(const QString &store, Workload workload, int index, int saves)
+{
+    BenchStore bench(store);
+    QSqlDatabase db = bench.db();
+    qint64 number = 0;
     for (int i = 0; i < saves; ++i) {
-        ledger::Document doc = receipt(100 + i);
-        const Outcome saved = ledger::save(db, doc, "BENCH");
-        if (!saved) {
-            ++failed;
-            std::printf("ERROR: %s\n", qPrintable(saved.error));
+        // Each workstation starts on a bank of its own: half of them move
+        // their receipts from the first bank to the second, half the other way.
+        const qint64 bank = 2 + (index + i / 3) % 2;
+        if (workload == Workload::Receipts) {
+            ledger::Document doc = receipt(100 + i, 2);
+            timed("T", [&] { return ledger::save(db, doc, "BENCH"); });
+            continue;
+        }
+        switch (i % 3) {
+        case 0: {
+            ledger::Document doc = receipt(100 + i, bank);
+            timed("T", [&] { return ledger::save(db, doc, "BENCH"); });
+            number = doc.number;
+            break;
+        }
+        case 1: {
+            ledger::Document doc = receipt(200 + i, 5 - bank);
+            doc.number = number;
+            doc.write = ledger::Write::EditOnly;
+            timed("T", [&] { return ledger::save(db, doc, "BENCH"); });
+            break;
+        }
+        default: timed("T", [&] { return ledger::cancel(db, "FRDB01", number, "BENCH", "BENCH"); }); break;
         }
     }
     std::fflush(stdout);
-    return failed == 0 ? 0 : 1;
+    return 0;
+}
+
+// One workstation reading the balances the kept sums serve until `stop` exists.
+int runReader(const QString &store, const QString &stop)
+{
+    BenchStore bench(store);
+    QSqlDatabase db = bench.db();
+    const CodeList ledgerCodes = readCodeList(db, "LDOP"), listCodes = readCodeList(db, "CRDB");
+    while (!QFile::exists(stop)) {
+        timed("R", [&] {
+            // The day before the saves: the balance as at it, not the day's rows.
+            const PartyLedger ledger = LedgerDetails_Load(db, ledgerCodes, kParty, kDay.addDays(-1), kDay.addDays(-1));
+            if (!ledger.asAtRead)
+                return Outcome::failed(ledger.postings.error);
+            if (const auto balances = Crdb_BankBalances(db, listCodes); balances.failed())
+                return Outcome::failed(balances.error);
+            return Crdb_GrandBalance(db, listCodes).outcome();
+        });
+    }
+    std::fflush(stdout);
+    return 0;
+}
+
+double percentile(std::vector<double> values, double share)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    return values[std::min(values.size() - 1, size_t(share * double(values.size())))];
 }
 
 qint64 number(const QSqlDatabase &db, const QString &statement)
 {
     return sql::scalar(db, statement).toLongLong();
+}
+
+// The deadlocks the server has broken in this database; its statistics
+// arrive from each session within a second or so of its end.
+qint64 deadlocks(const QSqlDatabase &db)
+{
+    if (dialect::engineOf(db) != Engine::PostgreSQL)
+        return 0;
+    qint64 seen = -1;
+    for (int look = 0; look < 6; ++look) {
+        sql::run(db, "SELECT pg_stat_clear_snapshot()");
+        const qint64 now = number(db, "SELECT deadlocks FROM pg_stat_database WHERE datname = current_database()");
+        if (now == seen)
+            return now;
+        seen = now;
+        QThread::msleep(500);
+    }
+    return seen;
+}
+
+QStringList rowsOf(const QSqlDatabase &db, const QString &statement)
+{
+    QSqlQuery query(db);
+    sql::run(query, statement);
+    QStringList rows;
+    while (query.next()) {
+        QStringList row;
+        for (int i = 0; i < query.record().count(); ++i)
+            row << query.value(i).toString().trimmed();
+        rows << row.join(' ');
+    }
+    return rows;
+}
+
+// Whether the kept sums equal the ledger summed by their keys.
+bool keptEqualsLedger(const QSqlDatabase &db)
+{
+    const QString paise =
+        QString("SUM(%1), SUM(%2)").arg(kept_totals::paiseOf("DB_AMT"), kept_totals::paiseOf("CR_AMT"));
+    const QString banks = "DOC_CODE, DOC_STATUS, COALESCE(TO_BANKID, -1)";
+    const QString years = "PARTY_CODE, DOC_STATUS, DOC_CODE, SUBSTR(DOC_DATE, 1, 4)";
+    return rowsOf(db, "SELECT DOC_CODE, DOC_STATUS, TO_BANKID, DOC_ROWS, DB_PAISE, CR_PAISE FROM "
+                      "M_TBL_CODE_BANK_SUMS WHERE DOC_ROWS <> 0 ORDER BY 1, 2, 3") ==
+               rowsOf(db, QString("SELECT %1, COUNT(*), %2 FROM M_TBL_TRANSACTION WHERE DOC_STATUS IS NOT NULL "
+                                  "GROUP BY %1 ORDER BY 1, 2, 3")
+                              .arg(banks, paise)) &&
+           rowsOf(db, "SELECT PARTY_CODE, DOC_STATUS, DOC_CODE, DOC_YEAR, DOC_ROWS, DB_PAISE, CR_PAISE FROM "
+                      "M_TBL_PARTY_YEAR_SUMS WHERE DOC_ROWS <> 0 ORDER BY 1, 2, 3, 4") ==
+               rowsOf(db, QString("SELECT %1, COUNT(*), %2 FROM M_TBL_TRANSACTION WHERE PARTY_CODE IS NOT NULL "
+                                  "AND DOC_STATUS IS NOT NULL AND DOC_DATE IS NOT NULL GROUP BY %1 ORDER BY 1, 2, 3, 4")
+                              .arg(years, paise));
 }
 
 int traceStatement(unsigned, void *context, void *, void *)
@@ -75,73 +215,212 @@ int traceStatement(unsigned, void *context, void *, void *)
 }
 
 // What SQLite itself runs for one document, counted by its trace hook.
-double statementsPerDocument(const QString &file)
+double statementsPerDocument(QSqlDatabase db)
 {
-    QSqlDatabase db = open("counted", file);
     auto *handle = *static_cast<sqlite3 *const *>(db.driver()->handle().data());
     int statements = 0;
     sqlite3_trace_v2(handle, SQLITE_TRACE_STMT, traceStatement, &statements);
     constexpr int documents = 200;
     for (int i = 0; i < documents; ++i) {
-        ledger::Document doc = receipt(1);
+        ledger::Document doc = receipt(1, 2);
         ledger::save(db, doc, "COUNTED");
     }
     sqlite3_trace_v2(handle, 0, nullptr, nullptr);
     return double(statements) / documents;
 }
 
-int runParent(int processes, int saves)
+struct Measured {
+    Workload workload = Workload::Receipts;
+    bool keeping = false;
+    double perSecond = 0;
+    double p50 = 0, p99 = 0;
+    qint64 deadlocks = 0;
+    int busy = 0;
+    int errors = 0;
+    int reads = 0;
+    double readP99 = 0;
+    double cpuPerSave = 0;  // the workstations' own processor time, the reader's included
+    bool whole = false;  // every document stored whole, and the kept sums equal to the ledger
+};
+
+// Reads a child's output: its times after `mark`, its messages.
+void readChild(QProcess &child, const char *mark, std::vector<double> &times, QHash<QString, int> &messages)
 {
-    QTemporaryDir dir;
-    const QString file = dir.filePath("office.db");
-    {
-        QSqlDatabase db = open("setup", file);
-        if (const Outcome made = ensureSchema(db, buildSchema()); !made) {
-            std::fprintf(stderr, "schema: %s\n", qPrintable(made.error));
-            return 2;
-        }
+    child.waitForFinished(-1);
+    for (const QByteArray &line : child.readAllStandardOutput().split('\n')) {
+        if (line.startsWith(mark) && line.size() > 2 && line[1] == ' ')
+            times.push_back(line.mid(2).toLongLong() / 1000.0);
+        else if (line.startsWith("ERROR: "))
+            ++messages[QString::fromUtf8(line.mid(7))];
     }
-    QList<QProcess *> children;
+    if (child.exitCode() != 0)
+        ++messages[QString("a workstation ended with %1").arg(child.exitCode())];
+}
+
+// Each case's database, made afresh for each of its rounds.
+BenchStore &storeNamed(const QString &name)
+{
+    static std::map<QString, std::unique_ptr<BenchStore>> stores;
+    std::unique_ptr<BenchStore> &store = stores[name];
+    if (!store)
+        store = std::make_unique<BenchStore>(name);
+    return *store;
+}
+
+Measured runCase(Workload workload, bool keeping, int processes, int saves)
+{
+    Measured measured{workload, keeping};
+    const QString name = storeName(workload, keeping);
+    BenchStore &store = storeNamed(name);
+    store.startAfresh();
+    QSqlDatabase db = store.db();
+    if (const SchemaCheck made = upgradeSchema(db, buildSchema(), kSchemaVersion, schemaSteps()); !made.ok()) {
+        std::fprintf(stderr, "schema: %s\n", qPrintable(schemaCheckMessage(made)));
+        return measured;
+    }
+    if (!keeping && !kept_totals::stopKeeping(db).ok)
+        std::fprintf(stderr, "the kept sums could not be stopped\n");
+    const qint64 deadlocksBefore = deadlocks(db);
+    const QString stop = BenchStore::folder() + "/" + name + ".stop";
+    QFile::remove(stop);
+
+    rusage before{};
+    getrusage(RUSAGE_CHILDREN, &before);
+    QList<QProcess *> savers;
     QElapsedTimer clock;
     clock.start();
     for (int p = 0; p < processes; ++p) {
         auto *child = new QProcess;
-        child->start(QCoreApplication::applicationFilePath(), {"--child", file, QString::number(saves)});
-        children << child;
+        child->start(QCoreApplication::applicationFilePath(),
+                     {"--saver", name, nameOf(workload), QString::number(p), QString::number(saves)});
+        savers << child;
     }
+    QProcess reader;
+    const bool reading = qEnvironmentVariable("VANTEO_BENCH_NO_READER") != "1";
+    if (reading)
+        reader.start(QCoreApplication::applicationFilePath(), {"--reader", name, stop});
+
+    std::vector<double> times, readTimes;
     QHash<QString, int> messages;
-    int errors = 0;
-    for (QProcess *child : children) {
-        child->waitForFinished(-1);
-        for (const QByteArray &line : child->readAllStandardOutput().split('\n'))
-            if (line.startsWith("ERROR: ")) {
-                ++errors;
-                ++messages[QString::fromUtf8(line.mid(7))];
-            }
+    for (QProcess *child : savers) {
+        readChild(*child, "T", times, messages);
         delete child;
     }
     const double seconds = clock.elapsed() / 1000.0;
+    QFile(stop).open(QIODevice::WriteOnly);
+    if (reading)
+        readChild(reader, "R", readTimes, messages);
+    QFile::remove(stop);
 
-    QSqlDatabase db = open("check", file);
+    rusage after{};
+    getrusage(RUSAGE_CHILDREN, &after);
+    const auto ms = [](const timeval &t) { return t.tv_sec * 1000.0 + t.tv_usec / 1000.0; };
+    const double cpu = ms(after.ru_utime) + ms(after.ru_stime) - ms(before.ru_utime) - ms(before.ru_stime);
+    measured.cpuPerSave = times.empty() ? 0 : cpu / double(times.size());
+    measured.perSecond = double(times.size()) / seconds;
+    measured.p50 = percentile(times, 0.5);
+    measured.p99 = percentile(times, 0.99);
+    measured.reads = int(readTimes.size());
+    measured.readP99 = percentile(readTimes, 0.99);
+    for (auto it = messages.cbegin(); it != messages.cend(); ++it) {
+        measured.errors += it.value();
+        if (it.key().contains(kBusyWords))
+            measured.busy += it.value();
+    }
+    measured.deadlocks = deadlocks(db) - deadlocksBefore;
+
     const qint64 documents = number(db, "SELECT COUNT(DISTINCT DOC_NO) FROM M_TBL_TRANSACTION");
-    const qint64 debitRows = number(db, "SELECT COUNT(*) FROM M_TBL_TRANSACTION WHERE DOC_CODE = 'FRDB01'");
-    const qint64 creditRows = number(db, "SELECT COUNT(*) FROM M_TBL_TRANSACTION WHERE DOC_CODE = 'FRCR01'");
     const qint64 halves = number(db, "SELECT COUNT(*) FROM (SELECT DOC_NO FROM M_TBL_TRANSACTION GROUP BY DOC_NO "
                                      "HAVING COUNT(*) <> 2) HALF");
-    const qint64 drawn = number(db, "SELECT COUNTER FROM MST_COUNTER WHERE CODE = 'FRDB01'");
+    const qint64 expected = workload == Workload::Receipts ? qint64(processes) * saves
+                                                           : qint64(processes) * ((saves + 2) / 3);
+    measured.whole = halves == 0 && documents == expected;
 
-    std::printf("%d processes x %d saves on one SQLite file: %.1f s, %.0f documents/s\n", processes, saves, seconds,
-                documents / seconds);
-    std::printf("  errors shown to users: %d\n", errors);
+    std::printf("\n%s, kept sums %s: %d processes x %d saves, %.1f s\n", nameOf(workload), keeping ? "on" : "stopped",
+                processes, saves, seconds);
+    std::printf("  %.0f saves/s, save p50 %.1f ms, p99 %.1f ms; %lld deadlocks broken; %d busy refusals\n",
+                measured.perSecond, measured.p50, measured.p99, measured.deadlocks, measured.busy);
+    std::printf("  balances read meanwhile: %d, p99 %.1f ms\n", measured.reads, measured.readP99);
+    std::printf("  the workstations' processor time per save: %.2f ms\n", measured.cpuPerSave);
+    std::printf("  messages shown to users: %d\n", measured.errors);
     for (auto it = messages.cbegin(); it != messages.cend(); ++it)
         std::printf("    %dx %s\n", it.value(), qPrintable(it.key()));
-    std::printf("  documents stored: %lld of %d\n", documents, processes * saves);
-    std::printf("  duplicates (rows beyond one per code and number): %lld\n",
-                (debitRows - documents) + (creditRows - documents));
-    std::printf("  half documents: %lld\n", halves);
-    std::printf("  numbers drawn but unused (gaps): %lld\n", drawn - documents);
-    std::printf("  statements per two-row document: %.2f\n", statementsPerDocument(file));
-    return errors == 0 && halves == 0 && documents == processes * saves ? 0 : 1;
+    std::printf("  documents stored: %lld of %lld, half documents: %lld\n", documents, expected, halves);
+    if (keeping) {
+        const qint64 waiting = number(db, "SELECT (SELECT COUNT(*) FROM M_TBL_CODE_BANK_CHANGES) + "
+                                          "(SELECT COUNT(*) FROM M_TBL_PARTY_YEAR_CHANGES)");
+        QElapsedTimer fold;
+        fold.start();
+        const Outcome folded = kept_totals::fold(db);
+        std::printf("  changes not folded at the end: %lld, folded in %.1f ms%s\n", waiting,
+                    fold.nsecsElapsed() / 1e6, folded ? "" : qPrintable(" FAILED: " + folded.error));
+        const bool equal = keptEqualsLedger(db);
+        std::printf("  kept sums equal the ledger by key: %s\n", equal ? "yes" : "NO");
+        measured.whole = measured.whole && equal;
+    }
+    if (!store.onPostgres())
+        std::printf("  statements per two-row document: %.2f\n", statementsPerDocument(db));
+    return measured;
+}
+
+QString engineName()
+{
+    if (qEnvironmentVariableIsEmpty("VANTEO_TEST_PG"))
+        return "SQLite";
+    return qEnvironmentVariable("VANTEO_TEST_PG_DRIVER") == "QPSQL" ? "PostgreSQL through QPSQL"
+                                                                    : "PostgreSQL through ODBC";
+}
+
+// The median of each round's figure.
+template <typename Figure>
+double medianOf(const std::vector<Measured> &rounds, Figure figure)
+{
+    std::vector<double> values;
+    for (const Measured &m : rounds)
+        values.push_back(figure(m));
+    return percentile(values, 0.5);
+}
+
+// Each case once a round, the kept sums stopped and on one after the other,
+// so that both meet the same load of the machine.
+int runParent(int processes, int saves, int rounds)
+{
+    std::vector<std::vector<Measured>> cases(4);
+    for (int round = 0; round < rounds; ++round)
+        for (int c = 0; c < 4; ++c)
+            cases[c].push_back(runCase(c < 2 ? Workload::Receipts : Workload::Mix, c % 2 == 1, processes, saves));
+
+    bool sound = true;
+    std::printf("\n%s, %d processes x %d saves, %s; medians of %d rounds, counts summed\n",
+                qPrintable(engineName()), processes, saves,
+                qEnvironmentVariable("VANTEO_BENCH_NO_READER") == "1" ? "no reader" : "one reader", rounds);
+    std::printf("%-9s %-8s %8s %8s %8s %9s %5s %7s %8s %7s %8s %6s\n", "workload", "kept", "saves/s", "p50 ms",
+                "p99 ms", "deadlocks", "busy", "errors", "reads", "read99", "cpu/save", "whole");
+    std::vector<double> rates;
+    for (const std::vector<Measured> &runs : cases) {
+        qint64 broken = 0;
+        int busy = 0, errors = 0;
+        bool whole = true;
+        for (const Measured &m : runs) {
+            broken += m.deadlocks;
+            busy += m.busy;
+            errors += m.errors;
+            whole = whole && m.whole;
+        }
+        rates.push_back(medianOf(runs, [](const Measured &m) { return m.perSecond; }));
+        std::printf("%-9s %-8s %8.0f %8.1f %8.1f %9lld %5d %7d %8.0f %7.1f %8.2f %6s\n", nameOf(runs[0].workload),
+                    runs[0].keeping ? "on" : "stopped", rates.back(),
+                    medianOf(runs, [](const Measured &m) { return m.p50; }),
+                    medianOf(runs, [](const Measured &m) { return m.p99; }), broken, busy, errors,
+                    medianOf(runs, [](const Measured &m) { return double(m.reads); }),
+                    medianOf(runs, [](const Measured &m) { return m.readP99; }),
+                    medianOf(runs, [](const Measured &m) { return m.cpuPerSave; }), whole ? "yes" : "NO");
+        sound = sound && whole && errors == 0;
+    }
+    for (int c = 0; c < 4; c += 2)
+        if (rates[c] > 0)
+            std::printf("%s: kept sums on / stopped = %.2fx\n", nameOf(cases[c][0].workload), rates[c + 1] / rates[c]);
+    return sound ? 0 : 1;
 }
 
 } // namespace
@@ -151,9 +430,13 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     registerDocumentKinds();
     const QStringList args = app.arguments();
-    if (args.size() == 4 && args[1] == "--child")
-        return runChild(args[2], args[3].toInt());
+    if (args.size() == 6 && args[1] == "--saver")
+        return runSaver(args[2], args[3] == "mix" ? Workload::Mix : Workload::Receipts, args[4].toInt(),
+                        args[5].toInt());
+    if (args.size() == 4 && args[1] == "--reader")
+        return runReader(args[2], args[3]);
     const int processes = args.size() > 1 ? args[1].toInt() : 8;
     const int saves = args.size() > 2 ? args[2].toInt() : 500;
-    return runParent(processes, saves);
+    const int rounds = args.size() > 3 ? args[3].toInt() : 1;
+    return runParent(processes, saves, std::max(1, rounds));
 }

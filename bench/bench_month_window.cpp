@@ -124,6 +124,14 @@ const std::vector<std::pair<const char *, WindowRead>> &windowLists()
              return LedgerDetails_Load(db, readCodeList(db, "LDOP"), LedgerData::kHotelBase + 1, kFrom, kTo)
                  .postings.rows.size();
          }},
+        // The credit and debit list's balances over the whole history alone:
+        // what the kept sums serve.
+        {"CreditDebitBalances",
+         [](QSqlDatabase db) {
+             const CodeList codes = readCodeList(db, "CRDB");
+             Crdb_GrandBalance(db, codes);
+             return Crdb_BankBalances(db, codes).rows.size();
+         }},
         {"CreditDebitLedger",
          [](QSqlDatabase db) {
              const CodeList codes = readCodeList(db, "CRDB");

@@ -53,6 +53,10 @@ ConnectResult openConnection(const ConnectionSettings &settings, const QString &
     if (settings.driver == "QSQLITE") {
         QSqlQuery pragma(db);
         pragma.exec("PRAGMA journal_mode=WAL");
+        // A ledger row's insert also writes the kept sums (db/kept_totals.h),
+        // so it keeps a journal of the pages it changed, one in each of the
+        // ledger's many indexes: in memory, not in a file made for every save.
+        pragma.exec("PRAGMA temp_store=MEMORY");
     }
     return {true, {}};
 }

@@ -1,6 +1,7 @@
 #include "db/kept_totals.h"
 #include "db/dialect.h"
 #include "db/ledger.h"
+#include "db/schema_catalog.h"
 #include "db/sql.h"
 #include "db/sql_reads.h"
 
@@ -34,30 +35,54 @@ QString isKept(const Kept &kept, const QString &row)
     return held.join(" AND ");
 }
 
-// Adds a ledger row's amounts to its key's row, making that row when missing.
-QString addRow(const Kept &kept, const QString &row)
+bool onPostgres(const QSqlDatabase &db) { return dialect::engineOf(db) == Engine::PostgreSQL; }
+
+// What a ledger row adds to its key: the keys, the amounts in whole paise and
+// one row.
+QStringList changeOf(const Kept &kept, const QString &row)
 {
-    return QString("INSERT INTO %1 (%2, DB_AMT, CR_AMT, DOC_ROWS) SELECT %3, COALESCE(%4.DB_AMT, 0), "
-                   "COALESCE(%4.CR_AMT, 0), 1 WHERE %5 ON CONFLICT (%2) DO UPDATE SET "
-                   "DB_AMT = %1.DB_AMT + EXCLUDED.DB_AMT, CR_AMT = %1.CR_AMT + EXCLUDED.CR_AMT, "
-                   "DOC_ROWS = %1.DOC_ROWS + 1")
-        .arg(kept.table, keyNames(kept).join(", "), keysFrom(kept, row).join(", "), row, isKept(kept, row));
+    return keysFrom(kept, row) << paiseOf(row + ".DB_AMT") << paiseOf(row + ".CR_AMT");
 }
 
-// Takes a ledger row's amounts off its key's row.
-QString takeRow(const Kept &kept, const QString &row)
+// What an insert into the kept rows does to a key's row it finds: adds to it.
+QString addOnConflict(const Kept &kept)
 {
-    QStringList match;
-    const QStringList names = keyNames(kept), values = keysFrom(kept, row);
-    for (int i = 0; i < names.size(); ++i)
-        match << names[i] + " = " + values[i];
-    return QString("UPDATE %1 SET DB_AMT = DB_AMT - COALESCE(%2.DB_AMT, 0), CR_AMT = CR_AMT - COALESCE(%2.CR_AMT, 0), "
-                   "DOC_ROWS = DOC_ROWS - 1 WHERE %3")
-        .arg(kept.table, row, match.join(" AND "));
+    return QString(" ON CONFLICT (%1) DO UPDATE SET DB_PAISE = %2.DB_PAISE + EXCLUDED.DB_PAISE, "
+                   "CR_PAISE = %2.CR_PAISE + EXCLUDED.CR_PAISE, DOC_ROWS = %2.DOC_ROWS + EXCLUDED.DOC_ROWS")
+        .arg(keyNames(kept).join(", "), kept.table);
+}
+
+// Adds the change of the ledger row `row` (NEW, or OLD taken off) to the
+// table: appended to its changes on PostgreSQL; added into its key's kept row
+// on SQLite, which lets one workstation write at a time, so that a kept row
+// holds no other save back there.
+enum class Change { Added, TakenOff };
+QString addChange(const Kept &kept, const QString &row, Change change, bool postgres)
+{
+    const QString sign = change == Change::Added ? "" : "-";
+    QStringList values = keysFrom(kept, row);
+    values << sign + paiseOf(row + ".DB_AMT") << sign + paiseOf(row + ".CR_AMT") << sign + "1";
+    const QString keys = keyNames(kept).join(", ");
+    const QString append = QString("INSERT INTO %1 (%2, DB_PAISE, CR_PAISE, DOC_ROWS) SELECT %3 WHERE %4")
+                               .arg(postgres ? kept.changes : kept.table, keys, values.join(", "), isKept(kept, row));
+    return postgres ? append : append + addOnConflict(kept);
+}
+
+// Whether an update changed what the row adds to its key. A required column
+// that became null or stopped being null changes a key too.
+QString changedByUpdate(const Kept &kept, bool postgres)
+{
+    const QStringList before = changeOf(kept, "OLD"), after = changeOf(kept, "NEW");
+    const QString differs = postgres ? " IS DISTINCT FROM " : " IS NOT ";
+    QStringList changed;
+    for (int i = 0; i < before.size(); ++i)
+        changed << before[i] + differs + after[i];
+    return changed.join(" OR ");
 }
 
 // The names of a table's triggers: on SQLite one for each kind of write, on
-// PostgreSQL one (over its function) for all three.
+// PostgreSQL one (over its function) for all three. Version 16 used the same
+// names, so stopping the keeping drops its triggers too.
 enum class Write { Add, Take, Move };
 QString sqliteTrigger(const Kept &kept, Write write)
 {
@@ -71,11 +96,12 @@ Outcome makeSqliteTriggers(QSqlDatabase db, const Kept &kept)
     const QString table = ledger::kTable;
     const QStringList triggers = {
         QString("CREATE TRIGGER IF NOT EXISTS %1 AFTER INSERT ON %2 BEGIN %3; END")
-            .arg(sqliteTrigger(kept, Write::Add), table, addRow(kept, "NEW")),
+            .arg(sqliteTrigger(kept, Write::Add), table, addChange(kept, "NEW", Change::Added, false)),
         QString("CREATE TRIGGER IF NOT EXISTS %1 AFTER DELETE ON %2 BEGIN %3; END")
-            .arg(sqliteTrigger(kept, Write::Take), table, takeRow(kept, "OLD")),
-        QString("CREATE TRIGGER IF NOT EXISTS %1 AFTER UPDATE OF %2 ON %3 BEGIN %4; %5; END")
-            .arg(sqliteTrigger(kept, Write::Move), kept.moving, table, takeRow(kept, "OLD"), addRow(kept, "NEW")),
+            .arg(sqliteTrigger(kept, Write::Take), table, addChange(kept, "OLD", Change::TakenOff, false)),
+        QString("CREATE TRIGGER IF NOT EXISTS %1 AFTER UPDATE OF %2 ON %3 WHEN %4 BEGIN %5; %6; END")
+            .arg(sqliteTrigger(kept, Write::Move), kept.moving, table, changedByUpdate(kept, false),
+                 addChange(kept, "OLD", Change::TakenOff, false), addChange(kept, "NEW", Change::Added, false)),
     };
     for (const QString &trigger : triggers)
         if (Outcome made = runDdl(db, trigger); !made)
@@ -87,29 +113,37 @@ QString postgresFunction(const Kept &kept)
 {
     return QString("CREATE OR REPLACE FUNCTION FN_%1() RETURNS TRIGGER LANGUAGE plpgsql AS $$\n"
                    "BEGIN\n"
-                   "  IF TG_OP <> 'INSERT' THEN %2; END IF;\n"
-                   "  IF TG_OP <> 'DELETE' THEN %3; END IF;\n"
+                   "  IF TG_OP = 'UPDATE' THEN\n"
+                   "    IF NOT (%2) THEN RETURN NULL; END IF;\n"
+                   "  END IF;\n"
+                   "  IF TG_OP <> 'INSERT' THEN %3; END IF;\n"
+                   "  IF TG_OP <> 'DELETE' THEN %4; END IF;\n"
                    "  RETURN NULL;\n"
                    "END $$")
-        .arg(kept.name, takeRow(kept, "OLD"), addRow(kept, "NEW"));
+        .arg(kept.name, changedByUpdate(kept, true), addChange(kept, "OLD", Change::TakenOff, true),
+             addChange(kept, "NEW", Change::Added, true));
 }
 
-// The trigger is made only when missing: an upgrade step may run again over
-// a database that has it, and PostgreSQL before 14 has no CREATE OR REPLACE
-// TRIGGER.
+// Looked up first: PostgreSQL answers a DROP ... IF EXISTS of a missing
+// trigger with a notice, which its client library writes on the error output.
+ReadResult<bool> postgresTriggerHeld(const QSqlDatabase &db, const Kept &kept)
+{
+    return sql::readExists(db, "SELECT 1 FROM pg_trigger WHERE tgname = ? AND tgrelid = ?::regclass",
+                           {postgresTrigger(kept).toLower(), QString(ledger::kTable)});
+}
+
+// The trigger is made only when missing: PostgreSQL before 14 has no CREATE
+// OR REPLACE TRIGGER.
 Outcome makePostgresTriggers(QSqlDatabase db, const Kept &kept)
 {
     if (Outcome made = runDdl(db, postgresFunction(kept)); !made)
         return made;
-    const QString trigger = postgresTrigger(kept);
-    const ReadResult<bool> held =
-        sql::readExists(db, "SELECT 1 FROM pg_trigger WHERE tgname = ? AND tgrelid = ?::regclass",
-                        {trigger.toLower(), QString(ledger::kTable)});
+    const ReadResult<bool> held = postgresTriggerHeld(db, kept);
     if (!held.isFound() || held.value())
         return held.outcome();
     return runDdl(db, QString("CREATE TRIGGER %1 AFTER INSERT OR DELETE OR UPDATE OF %2 ON %3 "
                               "FOR EACH ROW EXECUTE FUNCTION FN_%4()")
-                          .arg(trigger, kept.moving, ledger::kTable, kept.name));
+                          .arg(postgresTrigger(kept), kept.moving, ledger::kTable, kept.name));
 }
 
 const QList<const Kept *> &everyKept()
@@ -120,14 +154,59 @@ const QList<const Kept *> &everyKept()
 
 QList<Column> withSums(QList<Column> keys)
 {
-    return keys << col::amount("DB_AMT", "0") << col::amount("CR_AMT", "0") << col::bigint("DOC_ROWS", "0");
+    return keys << col::bigint("DB_PAISE", "0") << col::bigint("CR_PAISE", "0") << col::bigint("DOC_ROWS", "0");
+}
+
+// Adds the changes in `from` (the rows a statement moved), summed by key,
+// to the kept rows.
+QString addChanges(const Kept &kept, const QString &from)
+{
+    return QString("INSERT INTO %1 (%2, DB_PAISE, CR_PAISE, DOC_ROWS) "
+                   "SELECT %2, SUM(DB_PAISE), SUM(CR_PAISE), SUM(DOC_ROWS) FROM %3 WHERE 1 = 1 GROUP BY %2")
+               .arg(kept.table, keyNames(kept).join(", "), from) +
+           addOnConflict(kept);
+}
+
+// The fold of every table in one statement, so that a read pays one round
+// trip for it. Each table's changes that its snapshot sees are removed and
+// added into the kept rows; those committed while it runs stay for the next
+// fold. One folder at a time, keyed by the first kept table (so that other
+// databases never hold it back): one that finds another at it moves nothing
+// rather than wait.
+QString foldStatement()
+{
+    QStringList steps = {"FOLDER AS (SELECT pg_try_advisory_xact_lock(CAST(CAST(CAST(? AS REGCLASS) AS OID) AS "
+                         "BIGINT)) AS HELD)"};
+    for (int i = 0; i < everyKept().size(); ++i) {
+        const Kept &kept = *everyKept()[i];
+        const QString moved = QString("MOVED_%1").arg(i);
+        steps << QString("%1 AS (DELETE FROM %2 WHERE (SELECT HELD FROM FOLDER) RETURNING %3, DB_PAISE, CR_PAISE, "
+                         "DOC_ROWS)")
+                     .arg(moved, kept.changes, keyNames(kept).join(", "))
+              << QString("ADDED_%1 AS (%2)").arg(i).arg(addChanges(kept, moved));
+    }
+    return "WITH " + steps.join(", ") + " SELECT HELD FROM FOLDER";
+}
+
+// Empties the table and its changes and sums the ledger into it again.
+Outcome refill(QSqlDatabase db, const Kept &kept)
+{
+    for (const QString &table : {kept.changes, kept.table})
+        if (Outcome emptied = sql::run(db, "DELETE FROM " + table); !emptied)
+            return emptied;
+    const QString keys = keysFrom(kept, "T").join(", ");
+    return sql::run(db, QString("INSERT INTO %1 (%2, DB_PAISE, CR_PAISE, DOC_ROWS) SELECT %3, SUM(%4), SUM(%5), "
+                                "COUNT(*) FROM %6 T WHERE %7 GROUP BY %3")
+                            .arg(kept.table, keyNames(kept).join(", "), keys, paiseOf("T.DB_AMT"),
+                                 paiseOf("T.CR_AMT"), ledger::kTable, isKept(kept, "T")));
 }
 
 } // namespace
 
 const Kept &partyYears()
 {
-    static const Kept kept{"M_TBL_PARTY_YEAR",
+    static const Kept kept{"M_TBL_PARTY_YEAR_SUMS",
+                           "M_TBL_PARTY_YEAR_CHANGES",
                            "PARTY_YEAR",
                            {col::bigint("PARTY_CODE"), col::text("DOC_STATUS", 10), col::text("DOC_CODE", 10),
                             col::text("DOC_YEAR", 4)},
@@ -139,7 +218,8 @@ const Kept &partyYears()
 
 const Kept &codeBanks()
 {
-    static const Kept kept{"M_TBL_CODE_BANK",
+    static const Kept kept{"M_TBL_CODE_BANK_SUMS",
+                           "M_TBL_CODE_BANK_CHANGES",
                            "CODE_BANK",
                            {col::text("DOC_CODE", 10), col::text("DOC_STATUS", 10), col::bigint("TO_BANKID")},
                            {"%1.DOC_CODE", "%1.DOC_STATUS", "COALESCE(%1.TO_BANKID, " + QString::number(kNoBank) + ")"},
@@ -150,27 +230,41 @@ const Kept &codeBanks()
 
 void addTables(Schema &schema)
 {
-    for (const Kept *kept : everyKept())
+    // The changes have no key: a save appends to them and locks nothing
+    // another save needs.
+    for (const Kept *kept : everyKept()) {
         schema.addTable({kept->table, withSums(kept->keys), keyNames(*kept)});
+        schema.addTable({kept->changes, withSums(kept->keys), {}});
+    }
 }
 
 bool kept(const QSqlDatabase &db) { return dialect::engineOf(db) != Engine::SqlServer; }
 
-Outcome refill(QSqlDatabase db, const Kept &kept)
+KeptRows keptRows(const Kept &kept, const QString &where, const QVariantList &values)
 {
-    if (Outcome emptied = sql::run(db, "DELETE FROM " + kept.table); !emptied)
-        return emptied;
-    const QString keys = keysFrom(kept, "T").join(", ");
-    return sql::run(db, QString("INSERT INTO %1 (%2, DB_AMT, CR_AMT, DOC_ROWS) SELECT %3, SUM(COALESCE(DB_AMT, 0)), "
-                                "SUM(COALESCE(CR_AMT, 0)), COUNT(*) FROM %4 T WHERE %5 GROUP BY %3")
-                            .arg(kept.table, keyNames(kept).join(", "), keys, ledger::kTable, isKept(kept, "T")));
+    const QString keys = keyNames(kept).join(", ");
+    const QString part = "SELECT %1, DB_PAISE, CR_PAISE, DOC_ROWS FROM %2 T WHERE %3";
+    const QString table =
+        QString("(SELECT %1, SUM(DB_PAISE) AS DB_PAISE, SUM(CR_PAISE) AS CR_PAISE, SUM(DOC_ROWS) AS DOC_ROWS "
+                "FROM (%2 UNION ALL %3) U GROUP BY %1 HAVING SUM(DOC_ROWS) <> 0)")
+            .arg(keys, part.arg(keys, kept.table, where), part.arg(keys, kept.changes, where));
+    return {table, values + values};
+}
+
+QString paiseOf(const QString &amount) { return QString("CAST(ROUND(COALESCE(%1, 0) * 100) AS BIGINT)").arg(amount); }
+
+Outcome fold(QSqlDatabase db)
+{
+    if (!onPostgres(db))
+        return Outcome::done();
+    return sql::run(db, foldStatement(), {everyKept().first()->table});
 }
 
 Outcome startKeeping(QSqlDatabase db)
 {
     if (!kept(db))
         return Outcome::done();
-    const bool postgres = dialect::engineOf(db) == Engine::PostgreSQL;
+    const bool postgres = onPostgres(db);
     for (const Kept *table : everyKept()) {
         Outcome done = postgres ? makePostgresTriggers(db, *table) : makeSqliteTriggers(db, *table);
         if (done)
@@ -185,17 +279,38 @@ Outcome stopKeeping(QSqlDatabase db)
 {
     if (!kept(db))
         return Outcome::done();
-    const bool postgres = dialect::engineOf(db) == Engine::PostgreSQL;
+    const bool postgres = onPostgres(db);
     for (const Kept *table : everyKept()) {
-        const QStringList triggers =
-            postgres ? QStringList{postgresTrigger(*table) + " ON " + ledger::kTable}
-                     : QStringList{sqliteTrigger(*table, Write::Add), sqliteTrigger(*table, Write::Take),
-                                   sqliteTrigger(*table, Write::Move)};
+        QStringList triggers;
+        if (postgres) {
+            const ReadResult<bool> held = postgresTriggerHeld(db, *table);
+            if (held.isFailed())
+                return held.outcome();
+            if (held.value())
+                triggers << postgresTrigger(*table) + " ON " + ledger::kTable;
+        } else {
+            triggers << sqliteTrigger(*table, Write::Add) << sqliteTrigger(*table, Write::Take)
+                     << sqliteTrigger(*table, Write::Move);
+        }
         for (const QString &trigger : triggers)
             if (Outcome dropped = runDdl(db, "DROP TRIGGER IF EXISTS " + trigger); !dropped)
                 return dropped;
     }
     return Outcome::done();
+}
+
+Outcome upgradeFromAddedRows(QSqlDatabase db)
+{
+    if (Outcome stopped = stopKeeping(db); !stopped)
+        return stopped;
+    SchemaCatalog catalog;
+    if (Outcome read = readCatalog(db, catalog); !read)
+        return read;
+    for (const char *table : {"M_TBL_PARTY_YEAR", "M_TBL_CODE_BANK"})
+        if (catalog.hasTable(table))
+            if (Outcome dropped = runDdl(db, QString("DROP TABLE ") + table); !dropped)
+                return dropped;
+    return startKeeping(db);
 }
 
 QString yearOf(int year) { return QString("%1").arg(year, 4, 10, QChar('0')); }

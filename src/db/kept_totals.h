@@ -2,20 +2,31 @@
 #include "db/outcome.h"
 #include "db/schema.h"
 #include <QSqlDatabase>
+#include <QVariantList>
 
 // Sums of the ledger that the database keeps beside it, so that a balance
-// over a long history adds up a few kept rows instead of every posting:
-// triggers on the ledger add each row's amounts (and a count of one row) to its
-// key's kept row on insert, take them off on removal, and move them on a
-// change of the key or the amounts. A row missing a required column is not
-// kept: no read of the table wants it.
+// over a long history adds up a few kept rows instead of every posting.
+// Amounts are kept in whole paise, integers on every engine, so the sums are
+// exact. A row missing a required column is not kept: no read of the table
+// wants it.
+//
+// On PostgreSQL a save never writes a row that another save needs: triggers
+// on the ledger only append each row's change (its key, its amounts and a
+// count of one row; taken off again on removal, moved on a change of the key
+// or the amounts) to a table of changes, and a fold moves the changes into
+// the kept rows later, in a short transaction of its own. A read adds the
+// kept rows and the changes not folded yet. On SQLite, where one workstation
+// writes at a time and a save holds the whole file until it commits, the
+// triggers add each change into its key's kept row at once (a kept row holds
+// no other save back there) and the changes stay empty.
 //
 // Kept on SQLite and PostgreSQL; on SQL Server the tables stay empty and
 // their readers sum the ledger's rows as before.
 namespace kept_totals {
 
 struct Kept {
-    QString table;
+    QString table;           // the folded sums: one row per key
+    QString changes;         // the changes not folded yet, appended by the triggers (PostgreSQL)
     QString name;            // names the table's triggers and function
     QList<Column> keys;
     QStringList keyOf;       // each key from a ledger row, the row as %1
@@ -24,10 +35,9 @@ struct Kept {
 };
 
 // Each party's postings by status, code and year (the first four characters
-// of the date): M_TBL_PARTY_YEAR.
+// of the date).
 const Kept &partyYears();
-// Every row by code, status and bank (TO_BANKID, kNoBank for none):
-// M_TBL_CODE_BANK.
+// Every row by code, status and bank (TO_BANKID, kNoBank for none).
 const Kept &codeBanks();
 inline constexpr qint64 kNoBank = -1;
 
@@ -36,17 +46,40 @@ void addTables(Schema &schema);
 // Whether the database keeps the tables filled (by its engine).
 bool kept(const QSqlDatabase &db);
 
-// The upgrade step: makes the triggers and fills every table from the ledger.
+// Where a read finds a table's sums: its kept rows with the changes not
+// folded yet added, one row per key (the key columns, DB_PAISE, CR_PAISE and
+// DOC_ROWS). A key whose rows were all taken away is left out. `where` is a
+// condition on the key columns of the rows named T (T.DOC_CODE ...), applied
+// to both before they are added; `values` are its bound values.
+struct KeptRows {
+    QString table;         // a derived table for a FROM clause
+    QVariantList values;   // its bound values, in order
+};
+KeptRows keptRows(const Kept &kept, const QString &where, const QVariantList &values);
+
+// SQL of a ledger amount in whole paise, as the kept sums count it.
+// `amount` is a column written by the program.
+QString paiseOf(const QString &amount);
+
+// Moves the changes into the kept rows, in one statement of its own: saves
+// never wait on it, and it takes only changes already committed. One
+// connection folds at a time; another that finds it folding leaves it be.
+// With nothing to fold it writes nothing (always so on SQLite). A read runs
+// it first, so that the changes it adds stay few; its failure costs the read
+// nothing, which adds the changes itself.
+Outcome fold(QSqlDatabase db);
+
+// Makes the triggers and sums every table from the ledger afresh.
 Outcome startKeeping(QSqlDatabase db);
 
-// Drops the triggers, for a load of many rows in one transaction: on
-// PostgreSQL each kept row would gather a version per row loaded, every one
-// walked by the next. startKeeping afterwards makes them again and sums
-// what was loaded.
+// Drops the triggers, for a load of many rows in one transaction.
+// startKeeping afterwards makes them again and sums what was loaded.
 Outcome stopKeeping(QSqlDatabase db);
 
-// Empties the table and sums the ledger into it again.
-Outcome refill(QSqlDatabase db, const Kept &kept);
+// The upgrade from the sums kept by version 16 (amounts added into one row
+// per key by the triggers, in M_TBL_PARTY_YEAR and M_TBL_CODE_BANK): their
+// triggers and tables go, and the keeping starts afresh. Safe to run again.
+Outcome upgradeFromAddedRows(QSqlDatabase db);
 
 // A year as the party's yearly totals hold it.
 QString yearOf(int year);

@@ -110,7 +110,10 @@ QList<UpgradeStep> schemaSteps()
          }},
         {15, "a party's ledger index gives way to the one that holds the amounts too",
          [](QSqlDatabase db) { return dropIndex(db, "M_TBL_TRANSACTION", "IX_TRAN_PARTY_STATUS"); }},
-        {16, "the ledger is kept summed by party and year, and by code and bank", kept_totals::startKeeping},
+        // Version 16 kept the ledger summed by triggers that added into one row
+        // per key; this step replaces it (and starts the keeping on an older database).
+        {17, "the ledger's sums are kept in whole paise, and on a server saves append their changes to them",
+         kept_totals::upgradeFromAddedRows},
         {18, "the customer code list set up with payments is set up again without them", dropFirstCustomerList},
     };
 }

@@ -12,11 +12,30 @@ QString counted(const CodeList &codes, const QString &alias)
 
 QVariantList countedValues(const CodeList &codes) { return codes.values() << QString(ledger::kApproved); }
 
-// The balances over the whole history come from the ledger's sums kept by
-// code and bank (one row each), where the database keeps them.
-QString allTimeSource(const QSqlDatabase &db)
+// Where the balances over the whole history are summed: the ledger's sums
+// the database keeps by code and bank (one row each, in whole paise; a bank
+// whose rows were all cancelled has none), else the ledger's rows.
+struct WholeHistory {
+    QString rows;                  // a derived table of the counted rows, with TO_BANKID
+    QVariantList values;
+    QString debit, credit, count;  // the sums over the rows, as T
+    bool inPaise = false;
+
+    Money amount(const QVariant &sum) const { return inPaise ? ledgerPaise(sum.toLongLong()) : ledgerAmount(sum); }
+};
+
+WholeHistory wholeHistory(QSqlDatabase db, const CodeList &codes)
 {
-    return kept_totals::kept(db) ? kept_totals::codeBanks().table : QString(ledger::kTable);
+    if (!kept_totals::kept(db))
+        return {QString("(SELECT T.TO_BANKID, T.DB_AMT, T.CR_AMT FROM %1 T WHERE %2)")
+                    .arg(ledger::kTable, counted(codes, "T")),
+                countedValues(codes), ledgerSumSql("T.DB_AMT"), ledgerSumSql("T.CR_AMT"), "COUNT(*)", false};
+    // Its failure is no failure of the read, which adds the changes not folded.
+    kept_totals::fold(db);
+    const kept_totals::KeptRows kept =
+        kept_totals::keptRows(kept_totals::codeBanks(), counted(codes, "T"), countedValues(codes));
+    return {kept.table, kept.values, "CAST(SUM(T.DB_PAISE) AS BIGINT)", "CAST(SUM(T.CR_PAISE) AS BIGINT)",
+            "CAST(COALESCE(SUM(T.DOC_ROWS), 0) AS BIGINT)", true};
 }
 
 QString text(const RowCursor &rows, int column) { return ledgerText(rows, column); }
@@ -70,25 +89,25 @@ LedgerRows<CrdbBankLine> Crdb_BankTotals(QSqlDatabase db, const CodeList &codes,
 
 LedgerRows<CrdbBankBalance> Crdb_BankBalances(QSqlDatabase db, const CodeList &codes)
 {
+    const WholeHistory history = wholeHistory(db, codes);
     const QString statement = QString("SELECT B.BANK_NAME, %1, %2 FROM %3 T "
-                                      "INNER JOIN MST_BANK B ON B.BANK_ID = T.TO_BANKID WHERE %4 "
+                                      "INNER JOIN MST_BANK B ON B.BANK_ID = T.TO_BANKID "
                                       "GROUP BY B.BANK_NAME ORDER BY B.BANK_NAME")
-                                  .arg(ledgerSumSql("T.DB_AMT"), ledgerSumSql("T.CR_AMT"), allTimeSource(db),
-                                       counted(codes, "T"));
-    return readLedgerRows<CrdbBankBalance>(db, statement, countedValues(codes), [](const RowCursor &q) {
-        return CrdbBankBalance{text(q, 0), ledgerAmount(q.value(1)).minus(ledgerAmount(q.value(2))).value_or(Money())};
+                                  .arg(history.debit, history.credit, history.rows);
+    return readLedgerRows<CrdbBankBalance>(db, statement, history.values, [&history](const RowCursor &q) {
+        const Money balance = history.amount(q.value(1)).minus(history.amount(q.value(2))).value_or(Money());
+        return CrdbBankBalance{text(q, 0), balance};
     });
 }
 
 ReadResult<Money> Crdb_GrandBalance(QSqlDatabase db, const CodeList &codes)
 {
-    const QString rows = kept_totals::kept(db) ? "COALESCE(SUM(T.DOC_ROWS), 0)" : "COUNT(*)";
-    const QString statement = QString("SELECT %1, %2, %3 FROM %4 T WHERE %5")
-                                  .arg(rows, ledgerSumSql("T.DB_AMT"), ledgerSumSql("T.CR_AMT"), allTimeSource(db),
-                                       counted(codes, "T"));
-    const auto read = sql::readOne(db, statement, countedValues(codes), [](const QSqlQuery &q) {
+    const WholeHistory history = wholeHistory(db, codes);
+    const QString statement =
+        QString("SELECT %1, %2, %3 FROM %4 T").arg(history.count, history.debit, history.credit, history.rows);
+    const auto read = sql::readOne(db, statement, history.values, [&history](const QSqlQuery &q) {
         return std::make_pair(q.value(0).toLongLong(),
-                              ledgerAmount(q.value(1)).minus(ledgerAmount(q.value(2))).value_or(Money()));
+                              history.amount(q.value(1)).minus(history.amount(q.value(2))).value_or(Money()));
     });
     if (read.isFailed())
         return ReadResult<Money>::failed(read.error());

@@ -14,6 +14,8 @@ std::optional<qint64> ledgerCode(const QString &typed) { return wholeNumber(type
 
 Money ledgerAmount(const QVariant &value) { return Money::fromValue(value).value_or(Money()).amount(); }
 
+Money ledgerPaise(qint64 paise) { return Money::fromUnits(paise * (Money::kScale / 100)).value_or(Money()); }
+
 QString ledgerSumSql(const QString &column)
 {
     return QString("COALESCE(ROUND(SUM(COALESCE(%1, 0)), 2), 0)").arg(column);

@@ -58,6 +58,8 @@ std::optional<qint64> ledgerCode(const QString &typed);
 
 // A summed amount read back from any engine, at two decimals; null reads as 0.
 Money ledgerAmount(const QVariant &value);
+// A sum of whole paise (as the database keeps its sums) read back as money.
+Money ledgerPaise(qint64 paise);
 
 // SQL of a rounded sum of an amount column, 0 when there is nothing to sum.
 // `column` is a column name written by the program.

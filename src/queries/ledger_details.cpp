@@ -5,9 +5,10 @@
 
 namespace {
 
-QString partyRows(const CodeList &codes)
+// The party's rows of the codes; `of` names their table ("T.") where it must.
+QString partyRows(const CodeList &codes, const QString &of = {})
 {
-    return codes.inCondition("DOC_CODE") + " AND PARTY_CODE = ? AND DOC_STATUS = ?";
+    return codes.inCondition(of + "DOC_CODE") + QString(" AND %1PARTY_CODE = ? AND %1DOC_STATUS = ?").arg(of);
 }
 
 QVariantList partyValues(const CodeList &codes, qint64 partyCode)
@@ -39,27 +40,38 @@ ReadResult<LedgerTotals> totals(QSqlDatabase db, const CodeList &codes, qint64 p
 // totals, the to day's year from its postings, so that the read costs the
 // same on a ledger of one year or thirty. A year's postings are those whose
 // date sorts at or after the year's four digits, as the yearly totals take a
-// date's first four characters.
+// date's first four characters. Both parts are summed in whole paise, as the
+// yearly totals keep them.
 ReadResult<LedgerTotals> asAtTotals(QSqlDatabase db, const CodeList &codes, qint64 partyCode, const QDate &to,
                                     const QString &toStored)
 {
     if (!kept_totals::kept(db))
         return totals(db, codes, partyCode, "DOC_DATE <= ?", {toStored});
+    // Its failure is no failure of the read, which adds the changes not folded.
+    kept_totals::fold(db);
     const QString year = kept_totals::yearOf(to.year());
+    const kept_totals::KeptRows pastYears =
+        kept_totals::keptRows(kept_totals::partyYears(), partyRows(codes, "T.") + " AND T.DOC_YEAR < ?",
+                              partyValues(codes, partyCode) << year);
     const QString statement =
-        QString("SELECT %1, %2 FROM %3 WHERE %4 AND DOC_YEAR < ? UNION ALL "
-                "SELECT %1, %2 FROM M_TBL_TRANSACTION WHERE %4 AND DOC_DATE >= ? AND DOC_DATE <= ?")
-            .arg(ledgerSumSql("DB_AMT"), ledgerSumSql("CR_AMT"), kept_totals::partyYears().table, partyRows(codes));
-    const QVariantList values = partyValues(codes, partyCode) + QVariantList{year} + partyValues(codes, partyCode) +
-                                QVariantList{year, toStored};
-    const auto parts = sql::readList(db, statement, values, totalsOf);
+        QString("SELECT CAST(SUM(K.DB_PAISE) AS BIGINT), CAST(SUM(K.CR_PAISE) AS BIGINT) FROM %1 K UNION ALL "
+                "SELECT CAST(SUM(%2) AS BIGINT), CAST(SUM(%3) AS BIGINT) FROM M_TBL_TRANSACTION "
+                "WHERE %4 AND DOC_DATE >= ? AND DOC_DATE <= ?")
+            .arg(pastYears.table, kept_totals::paiseOf("DB_AMT"), kept_totals::paiseOf("CR_AMT"), partyRows(codes));
+    const QVariantList values = pastYears.values + partyValues(codes, partyCode) + QVariantList{year, toStored};
+    const auto parts = sql::readList(db, statement, values, [](const QSqlQuery &q) {
+        return std::make_pair(q.value(0).toLongLong(), q.value(1).toLongLong());
+    });
     if (!parts.isFound())
         return ReadResult<LedgerTotals>::failed(parts.outcome());
-    LedgerTotals sum;
-    for (const LedgerTotals &part : *parts) {
-        sum.debit = sum.debit.plus(part.debit).value_or(sum.debit);
-        sum.credit = sum.credit.plus(part.credit).value_or(sum.credit);
+    qint64 debit = 0, credit = 0;
+    for (const auto &[partDebit, partCredit] : *parts) {
+        debit += partDebit;
+        credit += partCredit;
     }
+    LedgerTotals sum;
+    sum.debit = ledgerPaise(debit);
+    sum.credit = ledgerPaise(credit);
     sum.balance = sum.debit.minus(sum.credit).value_or(Money());
     return ReadResult<LedgerTotals>::found(sum);
 }

@@ -26,7 +26,8 @@ const QMap<int, QString> kFingerprints = {
     {14, "0d869e8e12ed2303"},
     {15, "53c14b95e2832fd6"},
     {16, "13129711dee67678"},
-    {18, "020f91cf5073b0f1"},
+    {17, "bf6aa80b79f72c12"},
+    {18, "12da093d7883cd6a"},
 };
 
 } // namespace

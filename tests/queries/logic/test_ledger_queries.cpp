@@ -304,6 +304,25 @@ TEST_F(LedgerQueriesTest, CreditDebitListingLeavesOutRowsWithoutHeadOrBank)
     EXPECT_TRUE(Crdb_BankTotals(t.db(), list("CRDB"), QDate(2026, 4, 1), QDate(2026, 4, 30)).rows.isEmpty());
 }
 
+// A bank whose every approved posting was cancelled is no bank of the
+// balances, as the ledger holds no approved row on it.
+TEST_F(LedgerQueriesTest, ABankWhosePostingsWereAllCancelledIsNotListed)
+{
+    t.exec("INSERT INTO MST_BANK (BANK_ID, BANK_NAME) VALUES (5, 'HARBOUR BANK')");
+    addRow(t, {"BDAP01", 2, 9, QVariant(), "0", "60.10", "2026-03-08", "APPRV", 5, "ZZZ"});
+    addReceipt(t, 6, 57, "20.20", "2026-03-09", 5);
+    const auto listed = [this] {
+        QStringList shown;
+        for (const CrdbBankBalance &b : Crdb_BankBalances(t.db(), list("CRDB")).rows)
+            shown << b.bankName + " " + amount(b.balance);
+        return shown;
+    };
+    EXPECT_EQ(listed(), QStringList({"CASH COUNTER 410.00", "HARBOUR BANK -39.90", "STATE BANK -150.00"}));
+    t.exec("UPDATE M_TBL_TRANSACTION SET DOC_STATUS = 'CNCL' WHERE TO_BANKID = 5");
+    EXPECT_EQ(listed(), QStringList({"CASH COUNTER 410.00", "STATE BANK -150.00"}));
+    EXPECT_EQ(amount(*Crdb_GrandBalance(t.db(), list("CRDB"))), "290.00");
+}
+
 TEST_F(LedgerQueriesTest, BankBalanceInWholeRupeesRoundsHalvesToEvenWithoutALimit)
 {
     t.exec("INSERT INTO MST_BANK (BANK_ID, BANK_NAME) VALUES (31, 'B1'), (32, 'B2'), (33, 'B3'), (34, 'B4')");
