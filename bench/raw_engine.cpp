@@ -149,34 +149,43 @@ namespace {
 constexpr SQLULEN kBlockRows = 256;
 constexpr SQLULEN kLongestText = 512;
 
+// The buffers of the bound columns, kept from one statement to the next so
+// that a fetch does not also pay for fresh memory.
+struct OdbcBuffers {
+    std::vector<SQLWCHAR> texts;
+    std::vector<SQLLEN> lengths;
+};
+
 // One statement's rows fetched in blocks, every column bound as wide text; -1 when it failed.
-int odbcFetch(SQLHSTMT statement, const QString &select, size_t &bytes)
+int odbcFetch(SQLHSTMT statement, const QString &select, OdbcBuffers &buffers, size_t &bytes)
 {
     if (!SQL_SUCCEEDED(SQLExecDirectW(statement, const_cast<SQLWCHAR *>(reinterpret_cast<const SQLWCHAR *>(select.utf16())),
                                       SQL_NTS)))
         return -1;
     SQLSMALLINT count = 0;
     SQLNumResultCols(statement, &count);
-    struct Column {
-        SQLLEN width;
-        std::vector<SQLWCHAR> buffer;
-        std::vector<SQLLEN> lengths;
-    };
-    std::vector<Column> columns(static_cast<size_t>(count));
-    SQLULEN fetched = 0;
-    SQLSetStmtAttr(statement, SQL_ATTR_ROW_ARRAY_SIZE, SQLPOINTER(kBlockRows), 0);
-    SQLSetStmtAttr(statement, SQL_ATTR_ROWS_FETCHED_PTR, &fetched, 0);
+    std::vector<SQLULEN> characters(static_cast<size_t>(count));
+    size_t total = 0;
     for (SQLSMALLINT c = 0; c < count; ++c) {
         SQLSMALLINT type = 0, digits = 0, nullable = 0;
         SQLULEN size = 0;
         SQLDescribeColW(statement, SQLUSMALLINT(c + 1), nullptr, 0, nullptr, &type, &size, &digits, &nullable);
-        Column &column = columns[size_t(c)];
-        const SQLULEN characters = (size == 0 || size > kLongestText) ? kLongestText : qMax<SQLULEN>(size, 40);
-        column.width = SQLLEN((characters + 1) * sizeof(SQLWCHAR));
-        column.buffer.assign(size_t(characters + 1) * kBlockRows, 0);
-        column.lengths.assign(kBlockRows, 0);
-        SQLBindCol(statement, SQLUSMALLINT(c + 1), SQL_C_WCHAR, column.buffer.data(), column.width,
-                   column.lengths.data());
+        characters[size_t(c)] = (size == 0 || size > kLongestText) ? kLongestText : qMax<SQLULEN>(size, 40);
+        total += size_t(characters[size_t(c)] + 1) * kBlockRows;
+    }
+    if (buffers.texts.size() < total)
+        buffers.texts.resize(total);
+    if (buffers.lengths.size() < size_t(count) * kBlockRows)
+        buffers.lengths.resize(size_t(count) * kBlockRows);
+    SQLULEN fetched = 0;
+    SQLSetStmtAttr(statement, SQL_ATTR_ROW_ARRAY_SIZE, SQLPOINTER(kBlockRows), 0);
+    SQLSetStmtAttr(statement, SQL_ATTR_ROWS_FETCHED_PTR, &fetched, 0);
+    size_t at = 0;
+    for (SQLSMALLINT c = 0; c < count; ++c) {
+        const SQLLEN width = SQLLEN((characters[size_t(c)] + 1) * sizeof(SQLWCHAR));
+        SQLBindCol(statement, SQLUSMALLINT(c + 1), SQL_C_WCHAR, buffers.texts.data() + at, width,
+                   buffers.lengths.data() + size_t(c) * kBlockRows);
+        at += size_t(characters[size_t(c)] + 1) * kBlockRows;
     }
     int rows = 0;
     for (;;) {
@@ -185,10 +194,10 @@ int odbcFetch(SQLHSTMT statement, const QString &select, size_t &bytes)
             break;
         if (!SQL_SUCCEEDED(got))
             return -1;
-        for (const Column &column : columns)
+        for (size_t c = 0; c < size_t(count); ++c)
             for (SQLULEN r = 0; r < fetched; ++r)
-                if (column.lengths[r] > 0)
-                    bytes += size_t(column.lengths[r]);
+                if (const SQLLEN length = buffers.lengths[c * kBlockRows + r]; length > 0)
+                    bytes += size_t(length);
         rows += int(fetched);
     }
     SQLFreeStmt(statement, SQL_CLOSE);
@@ -207,10 +216,11 @@ int odbcRead(const QSqlDatabase &db, const QStringList &selects)
     SQLHSTMT statement = nullptr;
     if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, connection, &statement)))
         return -1;
+    static OdbcBuffers buffers;
     int rows = -1;
     size_t bytes = 0;
     for (const QString &select : selects)
-        if ((rows = odbcFetch(statement, select, bytes)) < 0)
+        if ((rows = odbcFetch(statement, select, buffers, bytes)) < 0)
             break;
     SQLFreeHandle(SQL_HANDLE_STMT, statement);
     keepRead(bytes);

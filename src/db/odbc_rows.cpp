@@ -146,8 +146,13 @@ public:
         return false;
     }
 
-    int columnCount() const override { return int(m_columns.size()); }
-    QString columnName(int column) const override { return m_columns[size_t(column)].name; }
+    QStringList columnNames() const override
+    {
+        QStringList names;
+        for (const Column &column : m_columns)
+            names << column.name;
+        return names;
+    }
     bool isNull(int column) const override { return length(column) == SQL_NULL_DATA; }
 
     // A NULL reads as Qt's driver gives it: an empty text, or a number's zero.
