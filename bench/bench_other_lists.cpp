@@ -32,6 +32,7 @@
 #include "registration/address_book_link.h"
 #include "registration/frm_LstAddressBook.h"
 #include <QLineEdit>
+#include <QSqlQuery>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -71,7 +72,8 @@ const BenchStore &addressBook()
                           "'PERSON ' || i, '98470 ' || i, 'mail' || i || '@example.com', 'MG ROAD ' || i, '', '', '', "
                           "'BENCH', '2024-01-05 10:30:00', 'BENCH', '2024-01-05 00:00:00' FROM n")
                       .arg(kAddressBookEntries));
-    runOrStop(db, "ANALYZE");
+    // Not prepared: PostgreSQL prepares no ANALYZE.
+    QSqlQuery(db).exec("ANALYZE");
     store.markMade();
     return store;
 }
