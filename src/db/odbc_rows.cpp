@@ -283,9 +283,16 @@ private:
             return m_precision == QSql::LowPrecisionDouble;
         case SQL_DECIMAL:
         case SQL_NUMERIC:
+            // As a double Qt's driver asks the driver for a double too, so
+            // an amount is read without a text of its own.
+            if (m_precision == QSql::LowPrecisionDouble) {
+                column.kind = Column::Double;
+                column.width = sizeof(double);
+                return true;
+            }
             column.kind = Column::Decimal;
             column.width = SQLLEN((size + 4) * sizeof(SQLWCHAR));
-            return m_precision == QSql::LowPrecisionDouble || m_precision == QSql::HighPrecision;
+            return m_precision == QSql::HighPrecision;
         default: return false;
         }
     }
