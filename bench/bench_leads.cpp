@@ -141,7 +141,7 @@ void BM_RawEngine(benchmark::State &state)
         } else {
             QElapsedTimer timer;
             timer.start();
-            rows = raw_engine::sqliteRead(data.file(), select);
+            rows = raw_engine::sqliteRead(data.file(), QStringList{select});
             state.SetIterationTime(seconds(timer));
         }
     }

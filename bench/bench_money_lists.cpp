@@ -1,12 +1,14 @@
 // The long lists of the queries and invoice menus on the shared generated
 // ledger (listLedger() in list_timing.h; 100,000 bookings, receipts, payments
 // and tax invoices, and one refund a day, when VANTEO_BENCH_LEDGER_ROWS is
-// unset): each list's window is the whole history. Each round times, one after the other in one process, the raw
-// engine's run of the list's own row statement (SQLite's C interface on the
-// same file), the rows read as the list reads them (its totals summed on the
-// way), and the form's "Show Record" (grid, totals and counts); then the
-// first screen painted (list_timing.h). Run one benchmark per process
-// (--benchmark_filter) for its peak memory. On the embedded database.
+// unset), each over the ledger's whole history (/month:0) and over its last
+// month (/month:1). Each round times, one after the other in one process, the
+// engine's own client running the list's statements, the rows read as the
+// list reads them (its totals summed on the way), and the form's "Show
+// Record" (grid, totals and counts); then the first screen painted
+// (list_timing.h). Run one benchmark per process (--benchmark_filter) for its
+// peak memory. On the embedded database, or on PostgreSQL under
+// scripts/with-postgres.
 #include "app/app_context.h"
 #include "db/code_lists.h"
 #include "invoice/frm_LstInv001.h"
@@ -26,63 +28,68 @@
 
 namespace {
 
-ListFilter wholeHistory() { return {listLedger().firstDay(), LedgerData::lastDay(), "DOC_DATE", "APPRV"}; }
+ListFilter datesOf(const ListWindow &window) { return {window.from, window.to, "DOC_DATE", "APPRV"}; }
 
 void BM_MoneyReceived(benchmark::State &state)
 {
-    timeListForm(state, listLedger(), {[](QSqlDatabase db) {
+    const ListWindow window = windowOf(state);
+    timeListForm(state, listLedger(), window, {[window](QSqlDatabase db) {
                          CountedRows counted;
-                         readReceipts(db, {wholeHistory()}, counted.sink());
+                         readReceipts(db, {datesOf(window)}, counted.sink());
                          return counted.rows;
                      },
                      [](AppContext &context) -> QWidget * { return new frm_LstFRDB01(context); }});
 }
-BENCHMARK(BM_MoneyReceived)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_MoneyReceived)->Apply(bothWindows);
 
 void BM_Payments(benchmark::State &state)
 {
-    timeListForm(state, listLedger(), {[](QSqlDatabase db) {
+    const ListWindow window = windowOf(state);
+    timeListForm(state, listLedger(), window, {[window](QSqlDatabase db) {
                          CountedRows counted;
-                         readPayments(db, {wholeHistory()}, counted.sink());
+                         readPayments(db, {datesOf(window)}, counted.sink());
                          return counted.rows;
                      },
                      [](AppContext &context) -> QWidget * { return new frm_LstFTCR01(context); }});
 }
-BENCHMARK(BM_Payments)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_Payments)->Apply(bothWindows);
 
 void BM_Refunds(benchmark::State &state)
 {
-    timeListForm(state, listLedger(), {[](QSqlDatabase db) {
+    const ListWindow window = windowOf(state);
+    timeListForm(state, listLedger(), window, {[window](QSqlDatabase db) {
                          CountedRows counted;
-                         const ListFilter dates = wholeHistory();
+                         const ListFilter dates = datesOf(window);
                          list_ftref01::read(db, {"FTREF01", dates.from, dates.to, "APPRV"}, counted.sink());
                          return counted.rows;
                      },
                      [](AppContext &context) -> QWidget * { return new frm_LstFTREF01(context); }});
 }
-BENCHMARK(BM_Refunds)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_Refunds)->Apply(bothWindows);
 
 void BM_Bookings(benchmark::State &state)
 {
-    timeListForm(state, listLedger(), {[](QSqlDatabase db) {
+    const ListWindow window = windowOf(state);
+    timeListForm(state, listLedger(), window, {[window](QSqlDatabase db) {
                          CountedRows counted;
-                         readBookings(db, readCodeList(db, "PTBAL"), {wholeHistory()}, counted.sink());
+                         readBookings(db, readCodeList(db, "PTBAL"), {datesOf(window)}, counted.sink());
                          return counted.rows;
                      },
                      [](AppContext &context) -> QWidget * { return new frm_LstCBPT01(context); }});
 }
-BENCHMARK(BM_Bookings)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_Bookings)->Apply(bothWindows);
 
 void BM_TaxInvoices(benchmark::State &state)
 {
-    timeListForm(state, listLedger(), {[](QSqlDatabase db) {
+    const ListWindow window = windowOf(state);
+    timeListForm(state, listLedger(), window, {[window](QSqlDatabase db) {
                          CountedRows counted;
-                         const ListFilter dates = wholeHistory();
+                         const ListFilter dates = datesOf(window);
                          Invoice_ReadList(db, {InvoiceKind::Tax, dates.from, dates.to, "APPRV"}, counted.sink());
                          return counted.rows;
                      },
                      [](AppContext &context) -> QWidget * { return new frm_LstInv001(context, InvoiceKind::Tax); }});
 }
-BENCHMARK(BM_TaxInvoices)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_TaxInvoices)->Apply(bothWindows);
 
 } // namespace

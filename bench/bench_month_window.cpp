@@ -101,8 +101,7 @@ const std::vector<std::pair<const char *, WindowRead>> &windowLists()
          }},
         {"TaxInvoices",
          [](QSqlDatabase db) {
-             const auto invoices = Invoice_List(db, {InvoiceKind::Tax, kFrom, kTo, "APPRV"});
-             return invoices.isFound() ? invoices->size() : 0;
+             return Invoice_ReadList(db, {InvoiceKind::Tax, kFrom, kTo, "APPRV"}, [](ListedTextRow &) {}).count;
          }},
         {"HotelNotes",
          [](QSqlDatabase db) { return readHotelNotes(db, readCodeList(db, "ANCPBAL1"), {window()}).rows.size(); }},

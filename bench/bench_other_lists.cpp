@@ -2,11 +2,12 @@
 // ledger (listLedger() in list_timing.h: 100,000 hotel advice notes and
 // quotations when VANTEO_BENCH_LEDGER_ROWS is unset): the hotel advice notes,
 // the other-charge and misc advice notes, the general expense vouchers and
-// the quotation register over the ledger's whole history, and the address
-// book of 100,000 entries, each timed round by round against the raw engine's
-// run of its row statement (list_timing.h), its totals and counts summed on
-// the way. Run one benchmark per process (--benchmark_filter) for its peak
-// memory.
+// the quotation register, each over the ledger's whole history (/month:0) and
+// over its last month (/month:1), and the address book of 100,000 entries,
+// each timed round by round against the engine's own client running the
+// list's statements (list_timing.h), its totals and counts summed on the way.
+// Run one benchmark per process (--benchmark_filter) for its peak memory. On
+// the embedded database, or on PostgreSQL under scripts/with-postgres.
 #include "app/app_context.h"
 #include "vanteo/registry_schema.h"
 #include "db/code_lists.h"
@@ -31,6 +32,7 @@
 #include "registration/address_book_link.h"
 #include "registration/frm_LstAddressBook.h"
 #include <QLineEdit>
+#include <QSqlQuery>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -70,7 +72,8 @@ const BenchStore &addressBook()
                           "'PERSON ' || i, '98470 ' || i, 'mail' || i || '@example.com', 'MG ROAD ' || i, '', '', '', "
                           "'BENCH', '2024-01-05 10:30:00', 'BENCH', '2024-01-05 00:00:00' FROM n")
                       .arg(kAddressBookEntries));
-    runOrStop(db, "ANALYZE");
+    // Not prepared: PostgreSQL prepares no ANALYZE.
+    QSqlQuery(db).exec("ANALYZE");
     store.markMade();
     return store;
 }
@@ -84,82 +87,87 @@ int countDocuments(Read read)
     return count;
 }
 
-DocumentListFilter yearOf(const QString &docCode)
+DocumentListFilter filterOf(const QString &docCode, const ListWindow &window)
 {
-    return {docCode, listLedger().firstDay(), LedgerData::lastDay(), "APPRV"};
+    return {docCode, window.from, window.to, "APPRV"};
 }
 
 void BM_HotelNotes(benchmark::State &state)
 {
-    timeListForm(state, listLedger(),
-                 {[](QSqlDatabase db) {
+    const ListWindow window = windowOf(state);
+    timeListForm(state, listLedger(), window,
+                 {[window](QSqlDatabase db) {
                       NoteListFilter filter;
-                      filter.dates = {listLedger().firstDay(), LedgerData::lastDay(), "DOC_DATE", "APPRV"};
+                      filter.dates = {window.from, window.to, "DOC_DATE", "APPRV"};
                       CountedRows counted;
                       readHotelNotesInto(db, readCodeList(db, "ANCPBAL1"), filter, counted.sink());
                       return counted.rows;
                   },
                   [](AppContext &context) -> QWidget * { return new frm_LstANCP01(context); }});
 }
-BENCHMARK(BM_HotelNotes)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_HotelNotes)->Apply(bothWindows);
 
 void BM_OtherChargeNotes(benchmark::State &state)
 {
-    timeListForm(state, listLedger(),
-                 {[](QSqlDatabase db) {
+    const ListWindow window = windowOf(state);
+    timeListForm(state, listLedger(), window,
+                 {[window](QSqlDatabase db) {
                       const CodeList codes = readCodeList(db, list_ancp03::kBalanceCodes);
                       return countDocuments([&](const document_list::DocumentRowSink &sink) {
-                          list_ancp03::rowsInto(db, yearOf("ANCP03"), codes, sink);
+                          list_ancp03::rowsInto(db, filterOf("ANCP03", window), codes, sink);
                       });
                   },
                   [](AppContext &context) -> QWidget * { return new frm_LstANCP03(context); }});
 }
-BENCHMARK(BM_OtherChargeNotes)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_OtherChargeNotes)->Apply(bothWindows);
 
 void BM_MiscNotes(benchmark::State &state)
 {
-    timeListForm(state, listLedger(),
-                 {[](QSqlDatabase db) {
+    const ListWindow window = windowOf(state);
+    timeListForm(state, listLedger(), window,
+                 {[window](QSqlDatabase db) {
                       return countDocuments([&](const document_list::DocumentRowSink &sink) {
-                          list_ancp08::read(db, yearOf("ANCP08"), sink);
+                          list_ancp08::read(db, filterOf("ANCP08", window), sink);
                       });
                   },
                   [](AppContext &context) -> QWidget * { return new frm_LstANCP08(context, MiscNoteList::Credit); }});
 }
-BENCHMARK(BM_MiscNotes)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_MiscNotes)->Apply(bothWindows);
 
 void BM_ExpenseVouchers(benchmark::State &state)
 {
-    timeListForm(state, listLedger(),
-                 {[](QSqlDatabase db) {
+    const ListWindow window = windowOf(state);
+    timeListForm(state, listLedger(), window,
+                 {[window](QSqlDatabase db) {
                       CountedRows counted;
-                      list_apcm01::readInto(db, yearOf("APCM01"), counted.sink());
+                      list_apcm01::readInto(db, filterOf("APCM01", window), counted.sink());
                       return counted.rows;
                   },
                   [](AppContext &context) -> QWidget * {
                       return new frm_LstAPCM01(context, VoucherList::Expense);
                   }});
 }
-BENCHMARK(BM_ExpenseVouchers)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_ExpenseVouchers)->Apply(bothWindows);
 
 void BM_QuotationRegister(benchmark::State &state)
 {
-    timeListForm(state, listLedger(),
-                 {[](QSqlDatabase db) {
+    const ListWindow window = windowOf(state);
+    timeListForm(state, listLedger(), window,
+                 {[window](QSqlDatabase db) {
                       int count = 0;
-                      QuotationList_Read(db, {listLedger().firstDay(), LedgerData::lastDay()},
+                      QuotationList_Read(db, {window.from, window.to},
                                          [&count](const QStringList &) { ++count; });
                       return count;
                   },
                   [](AppContext &context) -> QWidget * { return new frm_QGBL01(context); }});
 }
-BENCHMARK(BM_QuotationRegister)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_QuotationRegister)->Apply(bothWindows);
 
 void BM_AddressBook(benchmark::State &state)
 {
     static AddressBookLink link;
     const BenchStore &store = addressBook();
-    timeListForm(state, store.db(), store.file(),
+    timeListForm(state, store,
                  {[](QSqlDatabase db) {
                       AddressBookFind find;
                       find.pattern = "%";

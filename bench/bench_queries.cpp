@@ -6,7 +6,6 @@
 // screen painted (goal: within 2x). Embedded database; on PostgreSQL under
 // scripts/with-postgres.
 #include "app/message_service.h"
-#include "vanteo/registry_kinds.h"
 #include "app/vb_grid.h"
 #include "db/code_lists.h"
 #include "db/dialect.h"
@@ -17,7 +16,7 @@
 #include "queries/outstanding_list.h"
 #include "queries/party_ledger_cbpt.h"
 #include "queries/unmatched_counts.h"
-#include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -244,13 +243,3 @@ void BM_PartyLedgerCbptForm(benchmark::State &state)
 BENCHMARK(BM_PartyLedgerCbptForm)->Unit(benchmark::kMillisecond)->Iterations(15);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    QApplication app(argc, argv);
-    registerDocumentKinds();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -2,6 +2,7 @@
 #include "app/app_context.h"
 #include "app/message_service.h"
 #include "app/vb_grid.h"
+#include "bench_store.h"
 #include "ledger_data.h"
 #include "raw_engine.h"
 #include <QDateEdit>
@@ -69,17 +70,22 @@ double peakMb()
 
 void timeAgainstRaw(benchmark::State &state, const TimedList &list)
 {
-    Times raw, read, filled, painted;
+    Times raw, libpq, read, filled, painted;
     int listed = 0;
     for (auto _ : state) {
-        const int rawRows = raw.add([&] { return raw_engine::sqliteRead(list.file, list.select); });
+        const int rawRows = raw.add(list.raw);
+        const int libpqRows = list.libpq ? libpq.add(list.libpq) : rawRows;
         listed = read.add(list.readRows);
         filled.add(list.fillForm);
         painted.add(list.paint);
         const int gridRows = list.gridRows();
-        if (rawRows != listed || gridRows != listed) {
-            const std::string counts =
-                QString("raw %1, read %2, grid %3").arg(rawRows).arg(listed).arg(gridRows).toStdString();
+        if (rawRows != listed || libpqRows != listed || gridRows != listed) {
+            const std::string counts = QString("raw %1, libpq %2, read %3, grid %4")
+                                           .arg(rawRows)
+                                           .arg(libpqRows)
+                                           .arg(listed)
+                                           .arg(gridRows)
+                                           .toStdString();
             state.SkipWithError(counts.c_str());
             break;
         }
@@ -91,17 +97,33 @@ void timeAgainstRaw(benchmark::State &state, const TimedList &list)
     state.counters["raw_cpu_ms"] = median(raw.cpu);
     state.counters["read_cpu_ratio"] = median(read.cpu) / median(raw.cpu);
     state.counters["form_cpu_ratio"] = median(filled.cpu) / median(raw.cpu);
+    if (list.libpq) {
+        state.counters["libpq_ms"] = median(libpq.wall);
+        state.counters["read_libpq_ratio"] = median(read.wall) / median(libpq.wall);
+        state.counters["form_libpq_ratio"] = median(filled.wall) / median(libpq.wall);
+    }
     state.counters["paint_ms"] = median(painted.wall);
     state.counters["peak_mb"] = peakMb();
 }
 
-void timeListForm(benchmark::State &state, QSqlDatabase db, const QString &file, const ListForm &list)
+namespace {
+
+// The database a list reads, as a benchmark's store has it.
+struct BenchDatabase {
+    QSqlDatabase db;
+    QString file;    // the embedded database's
+    QString schema;  // PostgreSQL's
+    bool postgres;
+};
+
+void timeOn(benchmark::State &state, const BenchDatabase &bench, const ListForm &list)
 {
     LoginValues login;
     login.User_FullName = "BENCH";
     DialogMessageService messages;
     NativeFileDialogService files;
     AppSettings settings(QDir::tempPath() + "/vanteo-bench/unused.ini");
+    QSqlDatabase db = bench.db;
     AppContext context{db, &login, &messages, &files, &settings};
     std::unique_ptr<QWidget> form(list.makeForm(context));
     form->resize(1600, 1000);
@@ -109,19 +131,43 @@ void timeListForm(benchmark::State &state, QSqlDatabase db, const QString &file,
     list.prepare(form.get());
     auto *grid = form->findChild<VbGrid *>("Grid1");
     QPushButton *show = form->findChild<QPushButton *>("Cmd_Show");
-    timeAgainstRaw(state, {file, raw_engine::capturedSelect(db, [&] { list.readRows(db); }),
-                           [&] { return list.readRows(db); }, [&] { show->click(); },
-                           [&] { grid->viewport()->repaint(); }, [&] { return grid->dataRowCount() - 1; }});
+    TimedList timed{{}, {}, [&] { return list.readRows(db); }, [&] { show->click(); },
+                    [&] { grid->viewport()->repaint(); }, [&] { return grid->dataRowCount() - 1; }};
+    if (!bench.postgres) {
+        const QStringList selects = raw_engine::capturedSelects(db, [&] { list.readRows(db); });
+        timed.raw = [&bench, selects] { return raw_engine::sqliteRead(bench.file, selects); };
+        timeAgainstRaw(state, timed);
+        return;
+    }
+    // The statements are caught on an embedded database of the same schema.
+    const QSqlDatabase capture = raw_engine::captureDatabase();
+    QStringList selects = raw_engine::capturedSelects(capture, [&] { list.readRows(capture); });
+    for (QString &select : selects)
+        select = raw_engine::forPostgres(select);
+    raw_engine::Libpq libpq(bench.schema);
+    timed.raw = [&libpq, selects] { return libpq.read(selects); };
+    if (db.driverName() == "QODBC") {
+        timed.libpq = timed.raw;
+        timed.raw = [db, selects] { return raw_engine::odbcRead(db, selects); };
+    }
+    timeAgainstRaw(state, timed);
 }
 
-void timeListForm(benchmark::State &state, const LedgerData &data, ListForm list)
+} // namespace
+
+void timeListForm(benchmark::State &state, const BenchStore &store, const ListForm &list)
+{
+    timeOn(state, {store.db(), store.file(), store.schema(), store.onPostgres()}, list);
+}
+
+void timeListForm(benchmark::State &state, const LedgerData &data, const ListWindow &window, ListForm list)
 {
     if (!list.prepare)
-        list.prepare = [&data](QWidget *form) {
-            form->findChild<QDateEdit *>("txt_FrmDate")->setDate(data.firstDay());
-            form->findChild<QDateEdit *>("txt_ToDate")->setDate(LedgerData::lastDay());
+        list.prepare = [window](QWidget *form) {
+            form->findChild<QDateEdit *>("txt_FrmDate")->setDate(window.from);
+            form->findChild<QDateEdit *>("txt_ToDate")->setDate(window.to);
         };
-    timeListForm(state, data.db(), data.file(), list);
+    timeOn(state, {data.db(), data.file(), data.schema(), data.onPostgres()}, list);
 }
 
 const LedgerData &listLedger()
@@ -129,4 +175,16 @@ const LedgerData &listLedger()
     constexpr int kEightADay = 100000;
     const int rows = qEnvironmentVariableIntValue("VANTEO_BENCH_LEDGER_ROWS");
     return LedgerData::ofSize(rows > 0 ? rows : kEightADay / LedgerData::kBookingsPerDay * LedgerData::kRowsPerDay);
+}
+
+ListWindow windowOf(const benchmark::State &state)
+{
+    if (state.range(0) == 1)
+        return {LedgerData::monthFrom(), LedgerData::monthTo()};
+    return {listLedger().firstDay(), LedgerData::lastDay()};
+}
+
+void bothWindows(benchmark::internal::Benchmark *benchmark)
+{
+    benchmark->ArgName("month")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
 }

@@ -1,19 +1,54 @@
 #pragma once
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
-// The yardsticks the lead benchmarks compare with: the same statement read by
+struct pg_conn;
+
+// The yardsticks the list benchmarks compare with: the same statements read by
 // the database engine's own client, without Qt.
 namespace raw_engine {
 
-// The last SELECT that `run` made SQLite execute on `db`, with its bound values
-// written into the text, as the engine expands it.
+// The SELECTs that `run` made SQLite execute on `db`, in order, each with its
+// bound values written into the text, as the engine expands it.
+QStringList capturedSelects(const QSqlDatabase &db, const std::function<void()> &run);
+// The last of them.
 QString capturedSelect(const QSqlDatabase &db, const std::function<void()> &run);
 
-// Runs `select` through SQLite's C interface on the database file and reads
-// every column of every row as text; the number of rows.
-int sqliteRead(const QString &file, const QString &select);
+// Runs each of `selects` through SQLite's C interface on the database file and
+// reads every column of every row as text; the rows of the last.
+int sqliteRead(const QString &file, const QStringList &selects);
+
+// The program's schema on an in-memory SQLite database of its own, where a
+// list's statements are caught (capturedSelects) for a PostgreSQL run.
+QSqlDatabase captureDatabase();
+
+// How the same statement reads on PostgreSQL: the program's text comparisons
+// there use ILIKE where SQLite's LIKE already ignores case.
+QString forPostgres(QString select);
+
+// libpq on the PostgreSQL server scripts/with-postgres started
+// (VANTEO_TEST_PG_HOST, _PORT, _DB, _USER), in one schema.
+class Libpq {
+public:
+    explicit Libpq(const QString &schema);
+    ~Libpq();
+    Libpq(const Libpq &) = delete;
+    Libpq &operator=(const Libpq &) = delete;
+
+    // Runs each statement and reads every cell of every row as text; the rows
+    // of the last, -1 when one failed.
+    int read(const QStringList &selects);
+
+private:
+    pg_conn *m_connection = nullptr;
+};
+
+// A plain ODBC fetch on the program's own QODBC connection `db`, so through
+// the same data source: each statement executed as it is, every column bound
+// as wide text, rows fetched in blocks; the rows of the last, -1 when one failed.
+int odbcRead(const QSqlDatabase &db, const QStringList &selects);
 
 // The PostgreSQL server of the ODBC data source that VANTEO_TEST_PG names, as
 // the ODBCINI file describes it; empty when there is none.
@@ -25,9 +60,5 @@ PostgresServer postgresServer();
 // Runs `select` with psql in `schema` on that server with its output thrown
 // away; the seconds psql took, or a negative number when it could not run.
 double psqlSeconds(const QString &schema, const QString &select);
-
-// How the same statement reads on PostgreSQL: the program's text comparisons
-// there use ILIKE where SQLite's LIKE already ignores case.
-QString forPostgres(QString select);
 
 } // namespace raw_engine

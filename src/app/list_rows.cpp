@@ -41,128 +41,132 @@ int ListedValues::columnOf(const QString &name) const
     return column;
 }
 
-namespace {
-
-// Writes the listed cells of the row a cursor stands on, each column's result
-// column found once by its name.
-class CellWriter {
-public:
-    CellWriter(const RowCursor &rows, const QList<ListColumn> &columns) : m_rows(rows), m_columns(columns)
-    {
-        for (const ListColumn &column : columns) {
-            m_at << (column.field.isEmpty() ? -1 : rows.columnOf(column.field));
-            m_at2 << (column.field2.isEmpty() ? -1 : rows.columnOf(column.field2));
-        }
+ListedCells::ListedCells(const RowCursor &rows, const QList<ListColumn> &columns) : m_rows(rows), m_columns(columns)
+{
+    for (const ListColumn &column : columns) {
+        m_at << (column.field.isEmpty() ? -1 : rows.columnOf(column.field));
+        m_at2 << (column.field2.isEmpty() ? -1 : rows.columnOf(column.field2));
     }
+}
 
-    // The text of cell `c` of the row numbered `serial`; a null text where
-    // the cell has no value.
-    QString cell(int c, int serial) const
-    {
+QStringList ListedCells::cells(int serial) const
+{
+    QStringList cells;
+    cells.reserve(m_columns.size());
+    for (int c = 0; c < m_columns.size(); ++c) {
         QString text;
-        return append(c, serial, text) ? text : QString();
+        cells << (append(c, serial, text) ? text : QString());
     }
+    return cells;
+}
 
-    // Writes cell `c` onto the end of `into`; false, with nothing written,
-    // where the cell has no value (a null, or an amount that is no figure).
-    bool append(int c, int serial, QString &into) const
-    {
-        const ListColumn &column = m_columns[c];
-        const int at = m_at[c];
-        switch (column.format) {
-        case CellFormat::Serial:
-            appendDecimal(into, serial);
-            return true;
-        case CellFormat::Stamp:
-            appendText(at, into);
-            into += QLatin1StringView(" - ");
-            appendDateTime(m_at2[c], into);
-            return true;
-        case CellFormat::OnBy:
-            appendDateTime(at, into);
-            into += QLatin1StringView(" - ");
-            appendText(m_at2[c], into);
-            return true;
-        case CellFormat::Joined: {
-            const qsizetype start = into.size();
-            if (at >= 0)
-                m_rows.appendText(at, into);
-            into += QLatin1StringView(", ");
-            if (m_at2[c] >= 0)
-                m_rows.appendText(m_at2[c], into);
-            trimBlanksFrom(into, start);
-            return true;
-        }
-        default:
-            break;
-        }
-        if (at < 0 || m_rows.isNull(at))
-            return false;
-        switch (column.format) {
-        case CellFormat::Text:
-            m_rows.appendBlanksTrimmed(at, into);
-            return true;
-        case CellFormat::Number:
-            appendNumber(at, into);
-            return true;
-        case CellFormat::Date:
-            appendDateTime(at, into);
-            return true;
-        case CellFormat::Day: {
-            const qsizetype start = into.size();
-            m_rows.appendDate(at, m_dates, into);
-            trimBlanksFrom(into, start);
-            return true;
-        }
-        case CellFormat::Amount: {
-            const std::optional<Money> money = listedAmount(m_rows, at);
-            if (money)
-                appendMoneyText(into, *money, 2);
-            return money.has_value();
-        }
-        default:
-            return false;
-        }
-    }
+void ListedCells::write(int serial, TextRow &into) const
+{
+    into.clear();
+    for (int c = 0; c < m_columns.size(); ++c)
+        into.appendWith([&](QString &cell) {
+            // The first row keeps the layout's text where it has no value.
+            if (!append(c, serial, cell) && serial == 1)
+                cell += m_columns[c].empty;
+        });
+}
 
-    int count() const { return int(m_columns.size()); }
-    const ListColumn &column(int c) const { return m_columns[c]; }
-
-private:
-    // A text with its blanks cut; nothing for a null.
-    void appendText(int at, QString &into) const
-    {
-        if (at >= 0 && !m_rows.isNull(at))
-            m_rows.appendBlanksTrimmed(at, into);
-    }
-
-    void appendDateTime(int at, QString &into) const
-    {
-        if (at < 0 || m_rows.isNull(at))
-            return;
+// Writes cell `c` onto the end of `into`; false, with nothing written, where
+// the cell has no value (a null, or an amount that is no figure).
+bool ListedCells::append(int c, int serial, QString &into) const
+{
+    const ListColumn &column = m_columns[c];
+    const int at = m_at[c];
+    switch (column.format) {
+    case CellFormat::Serial:
+        appendDecimal(into, serial);
+        return true;
+    case CellFormat::Stamp:
+        appendText(at, into);
+        into += QLatin1StringView(" - ");
+        appendDateTime(m_at2[c], into);
+        return true;
+    case CellFormat::OnBy:
+        appendDateTime(at, into);
+        into += QLatin1StringView(" - ");
+        appendText(m_at2[c], into);
+        return true;
+    case CellFormat::Paired:
+        appendText(at, into);
+        into += QLatin1StringView(" - ");
+        appendText(m_at2[c], into);
+        return true;
+    case CellFormat::Joined: {
         const qsizetype start = into.size();
-        m_rows.appendDateTime(at, m_dates, into);
+        if (at >= 0)
+            m_rows.appendText(at, into);
+        into += QLatin1StringView(", ");
+        if (m_at2[c] >= 0)
+            m_rows.appendText(m_at2[c], into);
         trimBlanksFrom(into, start);
+        return true;
     }
-
-    // A whole number as its digits, without a string of its own.
-    void appendNumber(int at, QString &into) const
-    {
-        const QVariant value = m_rows.value(at);
-        const int type = value.typeId();
-        if (type == QMetaType::LongLong || type == QMetaType::Int)
-            appendDecimal(into, value.toLongLong());
-        else
-            into += numberText(value);
+    default:
+        break;
     }
+    if (at < 0 || m_rows.isNull(at))
+        return false;
+    switch (column.format) {
+    case CellFormat::Text:
+        m_rows.appendBlanksTrimmed(at, into);
+        return true;
+    case CellFormat::Number:
+        appendNumber(at, into);
+        return true;
+    case CellFormat::Date:
+        appendDateTime(at, into);
+        return true;
+    case CellFormat::Day: {
+        const qsizetype start = into.size();
+        m_rows.appendDate(at, m_dates, into);
+        trimBlanksFrom(into, start);
+        return true;
+    }
+    case CellFormat::Amount:
+    case CellFormat::AmountOrText: {
+        const std::optional<Money> money = listedAmount(m_rows, at);
+        if (money)
+            appendMoneyText(into, *money, 2);
+        else if (column.format == CellFormat::AmountOrText)
+            m_rows.appendBlanksTrimmed(at, into);
+        return money.has_value() || column.format == CellFormat::AmountOrText;
+    }
+    default:
+        return false;
+    }
+}
 
-    const RowCursor &m_rows;
-    const QList<ListColumn> &m_columns;
-    QList<int> m_at, m_at2;
-    const DateText m_dates;
-};
+// A text with its blanks cut; nothing for a null.
+void ListedCells::appendText(int at, QString &into) const
+{
+    if (at >= 0 && !m_rows.isNull(at))
+        m_rows.appendBlanksTrimmed(at, into);
+}
 
-} // namespace
+void ListedCells::appendDateTime(int at, QString &into) const
+{
+    if (at < 0 || m_rows.isNull(at))
+        return;
+    const qsizetype start = into.size();
+    m_rows.appendDateTime(at, m_dates, into);
+    trimBlanksFrom(into, start);
+}
+
+// A whole number as its digits, without a string of its own.
+void ListedCells::appendNumber(int at, QString &into) const
+{
+    const QVariant value = m_rows.value(at);
+    const int type = value.typeId();
+    if (type == QMetaType::LongLong || type == QMetaType::Int)
+        appendDecimal(into, value.toLongLong());
+    else
+        into += numberText(value);
+}
 
 Outcome readListRowsInto(QSqlDatabase db, const QString &statement, const QVariantList &values,
                          const QList<ListColumn> &columns, const ListReadHooks &hooks, const ListRowSink &sink)
@@ -170,7 +174,7 @@ Outcome readListRowsInto(QSqlDatabase db, const QString &statement, const QVaria
     RowCursor rows(db);
     if (const Outcome ran = rows.run(statement, values); !ran)
         return ran;
-    const CellWriter writer(rows, columns);
+    const ListedCells cells(rows, columns);
     const ListedValues seen(rows);
     ListedTextRow row;
     int serial = 0;
@@ -179,28 +183,11 @@ Outcome readListRowsInto(QSqlDatabase db, const QString &statement, const QVaria
             hooks.each(seen);
         if (hooks.shown && !hooks.shown(seen))
             continue;
-        ++serial;
-        row.cells.clear();
-        for (int c = 0; c < writer.count(); ++c)
-            row.cells.appendWith([&](QString &into) {
-                // The first row keeps the layout's text where it has no value.
-                if (!writer.append(c, serial, into) && serial == 1)
-                    into += writer.column(c).empty;
-            });
+        cells.write(++serial, row.cells);
         row.back = hooks.colour ? hooks.colour(seen) : QColor();
         sink(row);
     }
     return rows.end();
-}
-
-QStringList listedCells(const ListedValues &row, const QList<ListColumn> &columns, int serial)
-{
-    const CellWriter writer(row.cursor(), columns);
-    QStringList cells;
-    cells.reserve(writer.count());
-    for (int c = 0; c < writer.count(); ++c)
-        cells << writer.cell(c, serial);
-    return cells;
 }
 
 ListRows readListRows(QSqlDatabase db, const QString &statement, const QVariantList &values,
@@ -211,15 +198,11 @@ ListRows readListRows(QSqlDatabase db, const QString &statement, const QVariantL
     read.outcome = rows.run(statement, values);
     if (!read.outcome)
         return read;
-    const CellWriter writer(rows, columns);
+    const ListedCells cells(rows, columns);
     const ListedValues seen(rows);
     int serial = 0;
     while (rows.next()) {
-        ListedRow row;
-        row.cells.reserve(columns.size());
-        ++serial;
-        for (int c = 0; c < writer.count(); ++c)
-            row.cells << writer.cell(c, serial);
+        ListedRow row{cells.cells(++serial), {}};
         if (colour)
             row.back = colour(seen);
         if (each)

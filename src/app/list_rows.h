@@ -1,5 +1,6 @@
 #pragma once
 #include "app/money.h"
+#include "db/date_text.h"
 #include "db/outcome.h"
 #include "db/text_row.h"
 #include <QColor>
@@ -31,6 +32,8 @@ enum class CellFormat {
     Day,     // the workstation's short date alone
     OnBy,    // `field` (the date-time), " - ", `field2` (the user)
     Joined,  // `field`, ", ", `field2`, blanks cut from the ends of the whole
+    Paired,  // `field`, " - ", `field2`, each a text with its blanks cut
+    AmountOrText, // as Amount; the stored text, blanks cut, where it is no figure
 };
 
 struct ListColumn {
@@ -105,9 +108,30 @@ struct ListReadHooks {
 Outcome readListRowsInto(QSqlDatabase db, const QString &statement, const QVariantList &values,
                          const QList<ListColumn> &columns, const ListReadHooks &hooks, const ListRowSink &sink);
 
-// The cells of `columns` of the row a read stands on, as a listed row has
-// them (a running number written as `serial`).
-QStringList listedCells(const ListedValues &row, const QList<ListColumn> &columns, int serial);
+// Writes the cells of `columns` of the row a read stands on, as a listed row
+// has them; each column's result column is found by its name once, when the
+// writer is made.
+class ListedCells {
+public:
+    ListedCells(const RowCursor &rows, const QList<ListColumn> &columns);
+
+    // The cells of the row numbered `serial`; a null text where a cell has no value.
+    QStringList cells(int serial) const;
+    // The same written into `into`, as a grid takes them: a cell of the first
+    // row that has no value reads as its column's empty text.
+    void write(int serial, TextRow &into) const;
+
+private:
+    bool append(int c, int serial, QString &into) const;
+    void appendText(int at, QString &into) const;
+    void appendDateTime(int at, QString &into) const;
+    void appendNumber(int at, QString &into) const;
+
+    const RowCursor &m_rows;
+    const QList<ListColumn> &m_columns;
+    QList<int> m_at, m_at2;
+    const DateText m_dates;
+};
 
 // The amount in a cell of the row a read stands on, as Money::fromValue()
 // reads the cell's value; a whole number is taken as it is, without a value

@@ -37,10 +37,6 @@ private:
     QHash<QString, qint64> m_places;
 };
 
-// An amount as a sum counts it: one that is no figure counts as nothing, as
-// in a database's sum.
-inline Money summedFigure(const QVariant &amount) { return Money::fromValue(amount).value_or(Money()); }
-
 // One group of a totals grid: its cells but the sum, taken from its first
 // row, and the sum of its rows' amounts.
 struct SummedGroup {
@@ -49,7 +45,6 @@ struct SummedGroup {
 
     // Adds an amount; one the sum cannot hold leaves it as it was.
     void add(Money figure) { sum = sum.plus(figure).value_or(sum); }
-    void add(const QVariant &amount) { add(summedFigure(amount)); }
 };
 
 
@@ -57,18 +52,6 @@ struct SummedGroup {
 template <typename Key>
 class GroupSums {
 public:
-    // Adds `amount` to the group of `key`; `cells` gives a new group its cells.
-    template <typename Cells>
-    void add(const Key &key, const QVariant &amount, Cells cells)
-    {
-        add(key, summedFigure(amount), cells);
-    }
-    // The same for an amount already read, which a row adds to several groups.
-    template <typename Cells>
-    void add(const Key &key, Money figure, Cells cells)
-    {
-        groupOf(key, cells).add(figure);
-    }
     // The group of `key`, made with `cells` when new; it stays where it is
     // while later groups are added.
     template <typename Cells>
@@ -159,13 +142,6 @@ public:
         return m_names.read(db, table, nameColumn);
     }
 
-    // Adds `amount` to the group of `status` and `name`; `cells` gives a new
-    // group its cells.
-    template <typename Cells>
-    void add(const QVariant &status, const QVariant &name, Money figure, Cells cells)
-    {
-        groupOf(status, name, cells).add(figure);
-    }
     // The group of `status` and `name`, made with `cells` when new; it stays
     // where it is while later groups are added.
     template <typename Cells>

@@ -146,8 +146,13 @@ public:
         return false;
     }
 
-    int columnCount() const override { return int(m_columns.size()); }
-    QString columnName(int column) const override { return m_columns[size_t(column)].name; }
+    QStringList columnNames() const override
+    {
+        QStringList names;
+        for (const Column &column : m_columns)
+            names << column.name;
+        return names;
+    }
     bool isNull(int column) const override { return length(column) == SQL_NULL_DATA; }
 
     // A NULL reads as Qt's driver gives it: an empty text, or a number's zero.
@@ -278,9 +283,16 @@ private:
             return m_precision == QSql::LowPrecisionDouble;
         case SQL_DECIMAL:
         case SQL_NUMERIC:
+            // As a double Qt's driver asks the driver for a double too, so
+            // an amount is read without a text of its own.
+            if (m_precision == QSql::LowPrecisionDouble) {
+                column.kind = Column::Double;
+                column.width = sizeof(double);
+                return true;
+            }
             column.kind = Column::Decimal;
             column.width = SQLLEN((size + 4) * sizeof(SQLWCHAR));
-            return m_precision == QSql::LowPrecisionDouble || m_precision == QSql::HighPrecision;
+            return m_precision == QSql::HighPrecision;
         default: return false;
         }
     }

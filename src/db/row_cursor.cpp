@@ -26,8 +26,15 @@ public:
         end = sql::fetchEnd(m_query);
         return false;
     }
-    int columnCount() const override { return m_query.record().count(); }
-    QString columnName(int column) const override { return m_query.record().fieldName(column); }
+    // Qt's PostgreSQL driver makes a whole record for this, so it is asked once a read.
+    QStringList columnNames() const override
+    {
+        const QSqlRecord record = m_query.record();
+        QStringList names;
+        for (int c = 0; c < record.count(); ++c)
+            names << record.fieldName(c);
+        return names;
+    }
     bool isNull(int column) const override { return m_query.isNull(column); }
     QString text(int column) const override { return m_query.value(column).toString(); }
     QVariant value(int column) const override { return m_query.value(column); }
@@ -51,6 +58,7 @@ Outcome RowCursor::run(const QString &statement, const QVariantList &values)
 {
     m_end = Outcome::done();
     m_rows.reset();
+    m_columnNames.reset();
     Outcome ran = reopenIfLost(m_db);
     if (!ran)
         return ran;
@@ -78,8 +86,10 @@ int RowCursor::columnOf(const QString &name) const
 {
     if (!m_rows)
         return -1;
-    for (int c = 0; c < m_rows->columnCount(); ++c)
-        if (m_rows->columnName(c).compare(name, Qt::CaseInsensitive) == 0)
+    if (!m_columnNames)
+        m_columnNames = m_rows->columnNames();
+    for (int c = 0; c < m_columnNames->size(); ++c)
+        if (m_columnNames->at(c).compare(name, Qt::CaseInsensitive) == 0)
             return c;
     return -1;
 }

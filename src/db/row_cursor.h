@@ -63,5 +63,6 @@ public:
 private:
     QSqlDatabase m_db;
     std::unique_ptr<RowSource> m_rows; // null before a run, or after one that failed
+    mutable std::optional<QStringList> m_columnNames; // the result's, asked for once a read
     Outcome m_end;
 };

@@ -1,6 +1,7 @@
 #pragma once
 #include "db/outcome.h"
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <optional>
 
@@ -16,9 +17,8 @@ public:
     virtual Reader reader() const = 0;
     // Moves to the next row; false at the end, with `end` set when a fetch failed.
     virtual bool next(Outcome &end) = 0;
-    // The result's columns by the names the engine gives them.
-    virtual int columnCount() const = 0;
-    virtual QString columnName(int column) const = 0;
+    // The result's columns by the names the engine gives them, in order.
+    virtual QStringList columnNames() const = 0;
     virtual bool isNull(int column) const = 0;
     virtual QString text(int column) const = 0;
     virtual QString trimmed(int column) const { return text(column).trimmed(); }

@@ -73,10 +73,12 @@ public:
         return false;
     }
 
-    int columnCount() const override { return sqlite3_column_count(m_statement); }
-    QString columnName(int column) const override
+    QStringList columnNames() const override
     {
-        return QString::fromUtf8(sqlite3_column_name(m_statement, column));
+        QStringList names;
+        for (int c = 0; c < sqlite3_column_count(m_statement); ++c)
+            names << QString::fromUtf8(sqlite3_column_name(m_statement, c));
+        return names;
     }
     bool isNull(int column) const override { return type(column) == SQLITE_NULL; }
 

@@ -1,5 +1,6 @@
 #include "invoice/frm_Search_Invoice.h"
 #include "app/busy_cursor.h"
+#include "app/list_grid_fill.h"
 #include "app/listing_query.h"
 #include "app/vb_grid.h"
 #include "invoice/invoice_filter_panel.h"
@@ -82,15 +83,18 @@ void frm_Search_Invoice::Load_Grid1()
     Load_EmptyGrid1();
     InvoiceListQuery query{m_kind, m_dates.from->date(), m_dates.to->date(), m_status->currentText(), m_filter->filter(),
                            m_filter->typed()};
-    ReadResult<QList<InvoiceListRow>> rows = ReadResult<QList<InvoiceListRow>>::notFound();
+    InvoiceListRead read;
     {
         BusyCursor busy;
-        rows = Invoice_List(m_context.db, query);
+        ListFiller list(m_grid);
+        read = Invoice_ReadList(m_context.db, query, [&list](ListedTextRow &row) { list.add(row); },
+                                InvoiceGrid::Search);
+        if (read.outcome && list.finish() == 0) {
+            // Nothing found: a blank row takes the place of the layout's zeroes.
+            m_grid->setRowCount(1);
+            m_grid->addRow();
+        }
     }
-    if (rows.isFailed()) {
-        showError(rows.error());
-        return;
-    }
-    if (rows.isFound())
-        fillSearchGrid(m_grid, *rows);
+    if (!read.outcome)
+        showError(read.outcome.error);
 }

@@ -16,27 +16,6 @@ void zeroes(VbGrid *grid, int first, int last)
         grid->setTextMatrix(1, col, "0.00");
 }
 
-// Rows of the read invoices with their running numbers, then the blank row.
-void fill(VbGrid *grid, const QList<InvoiceListRow> &rows, const std::function<QStringList(const InvoiceListRow &)> &cells)
-{
-    std::vector<VbGridModel::Row> built;
-    built.reserve(size_t(rows.size()) + 1);
-    int n = 0;
-    for (const InvoiceListRow &row : rows) {
-        VbGridModel::Row r(QStringList{QString(), QString::number(++n)} + cells(row));
-        r.back = invoiceRowColour(row.status);
-        built.push_back(std::move(r));
-    }
-    built.push_back(VbGridModel::Row(QStringList()));
-    grid->setRowCount(1);
-    grid->appendRows(std::move(built));
-}
-
-QStringList amounts(const InvoiceListRow &r)
-{
-    return {r.total, r.discount, r.taxable, r.cgst, r.sgst, r.igst, r.grand, r.status, r.createdByOn, r.cancelledByOn};
-}
-
 } // namespace
 
 void layoutSearchGrid(VbGrid *grid)
@@ -48,13 +27,6 @@ void layoutSearchGrid(VbGrid *grid)
                      4500, 4500});
     leftAligned(grid);
     zeroes(grid, 9, 15);
-}
-
-void fillSearchGrid(VbGrid *grid, const QList<InvoiceListRow> &rows)
-{
-    fill(grid, rows, [](const InvoiceListRow &r) {
-        return QStringList{r.date, r.number, r.partyCode, r.partyName, r.booking, r.quotation, r.lead} + amounts(r);
-    });
 }
 
 void layoutListGrid(VbGrid *grid, InvoiceKind kind)
@@ -72,16 +44,6 @@ void layoutListGrid(VbGrid *grid, InvoiceKind kind)
     leftAligned(grid);
     const int first = kind == InvoiceKind::Tax ? 11 : 10;
     zeroes(grid, first, first + 6);
-}
-
-void fillListGrid(VbGrid *grid, InvoiceKind kind, const QList<InvoiceListRow> &rows)
-{
-    fill(grid, rows, [kind](const InvoiceListRow &r) {
-        QStringList head = {r.date, r.gstInvoiceNo, r.number, r.partyCode, r.partyName};
-        if (kind == InvoiceKind::Tax)
-            head << r.aliasName;
-        return head + QStringList{r.booking, r.quotation, r.lead} + amounts(r);
-    });
 }
 
 int listNumberColumn() { return 4; }

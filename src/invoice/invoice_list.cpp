@@ -1,5 +1,4 @@
 #include "invoice/invoice_list.h"
-#include "app/query_cells.h"
 #include "app/listing_query.h"
 #include "app/money_text.h"
 #include "app/number_text.h"
@@ -11,48 +10,6 @@
 #include "db/transaction.h"
 #include "invoice/invoice_booking.h"
 #include <QSqlQuery>
-
-namespace {
-
-QString stamp(const QSqlQuery &q, const char *by, const char *on)
-{
-    return cellText(q, by) + " - " + DateText::workstation().dateTime(q.value(on));
-}
-
-InvoiceListRow rowFrom(const QSqlQuery &q)
-{
-    InvoiceListRow r;
-    r.date = DateText::workstation().dateTime(q.value("DOC_DATE"));
-    r.number = cellText(q, "DOC_NO");
-    r.gstInvoiceNo = cellText(q, "GST_INVNO");
-    r.partyCode = cellText(q, "PARTY_CODE");
-    r.partyName = cellText(q, "PARTY_NAME");
-    r.aliasName = cellText(q, "PARTY_ALIASNAME");
-    r.booking = cellText(q, "IN_DOCNO");
-    r.quotation = cellText(q, "QUOTATION_NO");
-    r.lead = cellText(q, "LEAD_NO");
-    r.total = cellAmount(q, "TOTAL_AMOUNT");
-    r.discount = cellAmount(q, "DISC_AMT");
-    r.taxable = cellAmount(q, "TAXIBLE_AMT");
-    r.cgst = cellAmount(q, "CGST_AMT");
-    r.sgst = cellAmount(q, "SGST_AMT");
-    r.igst = cellAmount(q, "IGST_AMT");
-    r.tax = cellAmount(q, "TAX_AMT");
-    r.grand = cellAmount(q, "GRAND_TOTAL");
-    r.status = cellText(q, "DOC_STATUS");
-    r.createdByOn = stamp(q, "CREATED_BY", "CREATED_ON");
-    r.cancelledByOn = stamp(q, "CNCL_BY", "CNCL_ON");
-    return r;
-}
-
-void add(Money &sum, const QString &value)
-{
-    if (const std::optional<Money> v = Money::fromText(value))
-        if (const std::optional<Money> s = sum.plus(*v))
-            sum = *s;
-}
-
-} // namespace
 
 namespace {
 
@@ -88,7 +45,9 @@ std::optional<QString> listStatement(const InvoiceListQuery &query, QVariantList
 // and the grid would have them, and adds its amounts to the totals.
 class InvoiceCells {
 public:
-    InvoiceCells(const RowCursor &rows, InvoiceKind kind) : m_rows(rows), m_kind(kind) {}
+    InvoiceCells(const RowCursor &rows, InvoiceKind kind, InvoiceGrid grid) : m_rows(rows), m_kind(kind), m_grid(grid)
+    {
+    }
 
     // The status cell, which stays valid while the row is unchanged.
     QStringView write(int serial, ListedTextRow &row, InvoiceListTotals &totals) const
@@ -97,9 +56,11 @@ public:
         cells.clear();
         cells.appendWith([&](QString &into) { appendDecimal(into, serial); });
         cells.appendWith([&](QString &into) { m_rows.appendDateTime(DocDate, m_dates, into); });
-        for (const int column : {GstNo, DocNo, PartyCode, PartyName})
+        if (m_grid == InvoiceGrid::List)
+            cells.appendWith([&](QString &into) { m_rows.appendTrimmed(GstNo, into); });
+        for (const int column : {DocNo, PartyCode, PartyName})
             cells.appendWith([&](QString &into) { m_rows.appendTrimmed(column, into); });
-        if (m_kind == InvoiceKind::Tax)
+        if (m_grid == InvoiceGrid::List && m_kind == InvoiceKind::Tax)
             cells.appendWith([&](QString &into) { m_rows.appendTrimmed(AliasName, into); });
         for (const int column : {Booking, Quotation, Lead})
             cells.appendWith([&](QString &into) { m_rows.appendTrimmed(column, into); });
@@ -151,30 +112,14 @@ private:
 
     const RowCursor &m_rows;
     InvoiceKind m_kind;
+    InvoiceGrid m_grid;
     const DateText &m_dates = DateText::workstation();
 };
 
 } // namespace
 
-ReadResult<QList<InvoiceListRow>> Invoice_List(QSqlDatabase db, const InvoiceListQuery &query)
-{
-    using Result = ReadResult<QList<InvoiceListRow>>;
-    QVariantList values;
-    const std::optional<QString> statement = listStatement(query, values);
-    if (!statement)
-        return Result::found({});
-    sql::Query q(db);
-    if (const Outcome read = q.run(*statement, values); !read)
-        return Result::failed(read);
-    QList<InvoiceListRow> rows;
-    while (q.next())
-        rows.append(rowFrom(q));
-    if (const Outcome ended = q.end(); !ended)
-        return Result::failed(ended);
-    return Result::found(rows);
-}
-
-InvoiceListRead Invoice_ReadList(QSqlDatabase db, const InvoiceListQuery &query, const ListRowSink &sink)
+InvoiceListRead Invoice_ReadList(QSqlDatabase db, const InvoiceListQuery &query, const ListRowSink &sink,
+                                 InvoiceGrid grid)
 {
     InvoiceListRead read;
     QVariantList values;
@@ -184,7 +129,7 @@ InvoiceListRead Invoice_ReadList(QSqlDatabase db, const InvoiceListQuery &query,
     RowCursor rows(db);
     if (read.outcome = rows.run(*statement, values); !read.outcome)
         return read;
-    const InvoiceCells cells(rows, query.kind);
+    const InvoiceCells cells(rows, query.kind, grid);
     ListedTextRow row;
     while (rows.next()) {
         const QStringView status = cells.write(++read.count, row, read.totals);
@@ -194,22 +139,6 @@ InvoiceListRead Invoice_ReadList(QSqlDatabase db, const InvoiceListQuery &query,
     }
     read.outcome = rows.end();
     return read;
-}
-
-InvoiceListTotals Invoice_ListTotals(const QList<InvoiceListRow> &rows)
-{
-    InvoiceListTotals t;
-    for (const InvoiceListRow &r : rows) {
-        add(t.total, r.total);
-        add(t.discount, r.discount);
-        add(t.taxable, r.taxable);
-        add(t.cgst, r.cgst);
-        add(t.sgst, r.sgst);
-        add(t.igst, r.igst);
-        add(t.tax, r.tax);
-        add(t.grand, r.grand);
-    }
-    return t;
 }
 
 ReadResult<QString> Invoice_PartyName(QSqlDatabase db, const QString &code)

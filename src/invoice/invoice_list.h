@@ -20,36 +20,31 @@ struct InvoiceListQuery {
     QString typed;  // the booking number or party code typed for the filter
 };
 
-// One invoice as the grids show it: texts trimmed, dates in the
-// workstation's general date form, amounts with two decimals.
-struct InvoiceListRow {
-    QString date, number, gstInvoiceNo, partyCode, partyName, aliasName, booking, quotation, lead;
-    QString total, discount, taxable, cgst, sgst, igst, tax, grand;
-    QString status, createdByOn, cancelledByOn;
-};
-
 // The column sums of the listed invoices.
 struct InvoiceListTotals {
     Money total, discount, taxable, cgst, sgst, igst, tax, grand;
 };
 
-// Newest date first, then the highest number; an invoice whose party row is
-// missing is not listed. A booking or party filter whose box holds no whole
-// number lists nothing.
-ReadResult<QList<InvoiceListRow>> Invoice_List(QSqlDatabase db, const InvoiceListQuery &query);
-InvoiceListTotals Invoice_ListTotals(const QList<InvoiceListRow> &rows);
+// Which grid a read fills: a list's (the GST invoice number before the
+// document number; the alias on the tax list alone) or the search's (the
+// document number alone).
+enum class InvoiceGrid { List, Search };
 
-// The list grid's rows made as they are read, in one pass: each invoice's
-// cells from SLNO on in one string (the alias on the tax list alone; the tax
-// amount only in the totals), coloured by its status; the totals summed on
-// the way.
+// The grid's rows made as they are read, in one pass, newest date first,
+// then the highest number: each invoice's cells from SLNO on in one string
+// (texts trimmed, dates in the workstation's general date form, amounts with
+// two decimals; the tax amount only in the totals), coloured by its status;
+// the totals summed on the way. An invoice whose party row is missing is not
+// listed. A booking or party filter whose box holds no whole number lists
+// nothing.
 struct InvoiceListRead {
     Outcome outcome;
     int count = 0;
     QString firstStatus;  // the status of the first invoice, which colours the totals
     InvoiceListTotals totals;
 };
-InvoiceListRead Invoice_ReadList(QSqlDatabase db, const InvoiceListQuery &query, const ListRowSink &sink);
+InvoiceListRead Invoice_ReadList(QSqlDatabase db, const InvoiceListQuery &query, const ListRowSink &sink,
+                                 InvoiceGrid grid = InvoiceGrid::List);
 
 // The name of the party typed as `code`; not found for a text that is no number.
 ReadResult<QString> Invoice_PartyName(QSqlDatabase db, const QString &code);

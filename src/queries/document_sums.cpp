@@ -1,4 +1,5 @@
 #include "queries/document_sums.h"
+#include "app/list_rows.h"
 #include "db/row_cursor.h"
 
 QList<DocumentTotal> documentTotals(const QList<SummedGroup> &groups)
@@ -23,7 +24,7 @@ void PartyDocumentSums::add(const RowCursor &rows, int status, int code, int nam
     SummedGroup &group = m_groups.groupOf(
         rows.value(code).toLongLong(), groupKeyOf(rows.value(status)), [&] { return rows.value(name); },
         [&] { return SummedGroup{{text(rows, status), text(rows, code), text(rows, name)}, Money()}; });
-    group.add(rows.value(amount));
+    group.add(listedAmount(rows, amount).value_or(Money()));
 }
 
 QList<DocumentTotal> PartyDocumentSums::totals() const { return documentTotals(m_groups.ordered()); }

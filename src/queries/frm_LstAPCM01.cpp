@@ -180,13 +180,13 @@ void frm_LstAPCM01::Load_Status() { loadStatus(m_code); }
 
 void frm_LstAPCM01::Load_EmptyGrid1()
 {
-    list_grids::layOutEmpty(grid(1),
-                            {"", "DOCUMENT DT", "DOCUMENT NO", "PARTY NAME", "REMARKS", "A/C CODE", "TO BANK",
-                             "PAY MODE", "INSTRUMNT NO", "INSTR DT", "BANK NAME", "AMOUNT INR /-", "STATUS",
-                             "CREATED ON-BY", "UPDATE ON-BY", "CNCLD ON-BY"},
-                            {120, 1300, 1500, 2500, 3500, 2000, 1500, 1500, 1800, 1300, 1500, 1800, 1000, 3000, 3000,
-                             3000},
-                            {{list_apcm01::kAmountColumn, "0.00"}}, Qt::AlignVCenter);
+    QStringList captions{QString()};
+    QList<int> widths{120};
+    for (const ListColumn &column : list_apcm01::listColumns()) {
+        captions << column.caption;
+        widths << column.width;
+    }
+    list_grids::layOutEmpty(grid(1), captions, widths, {{list_apcm01::kAmountColumn, "0.00"}}, Qt::AlignVCenter);
 }
 
 void frm_LstAPCM01::Load_EmptyGrid2()

@@ -1,9 +1,7 @@
 #include "queries/list_apcm01_rows.h"
 #include "app/list_rows.h"
-#include "app/money_text.h"
 #include "app/vb_colour.h"
 #include "db/query.h"
-#include "db/date_text.h"
 #include "db/row_cursor.h"
 #include "db/sql.h"
 #include "db/sql_reads.h"
@@ -34,73 +32,6 @@ const QString kToBankName = QStringLiteral("k.BANK_NAME");
 enum ColumnApcm01 {
     DocDate, DocNo, PartyName, PartyCode, Remarks, HeadName, ToBank, PayMode, InstrNo, InstrDate, InstrBank, Amount,
     Status, CreatedOn, CreatedBy, UpdateOn, UpdateBy, CancelledOn, CancelledBy, BankFound, HeadFound, Listed
-};
-
-// Writes the list's cells of the voucher a read stands on onto a row's
-// string, each trimmed of its blanks, without a string of its own.
-class VoucherCells {
-public:
-    explicit VoucherCells(const RowCursor &rows) : m_rows(rows) {}
-
-    void write(TextRow &cells) const
-    {
-        cells.clear();
-        cells.appendWith([&](QString &into) { trimmed(into, [&] { m_rows.appendDate(DocDate, m_dates, into); }); });
-        text(DocNo, cells);
-        cells.appendWith([&](QString &into) {
-            m_rows.appendBlanksTrimmed(PartyName, into);
-            into += QLatin1StringView(" - ");
-            m_rows.appendBlanksTrimmed(PartyCode, into);
-        });
-        for (const int column : {Remarks, HeadName, ToBank, PayMode, InstrNo})
-            text(column, cells);
-        cells.appendWith([&](QString &into) { trimmed(into, [&] { m_rows.appendDate(InstrDate, m_dates, into); }); });
-        text(InstrBank, cells);
-        cells.appendWith([&](QString &into) { amount(into); });
-        text(Status, cells);
-        onBy(CreatedOn, CreatedBy, cells);
-        onBy(UpdateOn, UpdateBy, cells);
-        onBy(CancelledOn, CancelledBy, cells);
-    }
-
-private:
-    // What `write` puts onto the end of `into`, trimmed of its blanks.
-    template <typename Write>
-    static void trimmed(QString &into, Write write)
-    {
-        const qsizetype start = into.size();
-        write();
-        trimBlanksFrom(into, start);
-    }
-
-    void text(int column, TextRow &cells) const
-    {
-        cells.appendWith([&](QString &into) { m_rows.appendBlanksTrimmed(column, into); });
-    }
-
-    // Two decimals; the stored text where it is no figure; nothing for a null.
-    void amount(QString &into) const
-    {
-        if (m_rows.isNull(Amount))
-            return;
-        if (const std::optional<Money> money = listedAmount(m_rows, Amount))
-            appendMoneyText(into, *money, 2);
-        else
-            m_rows.appendBlanksTrimmed(Amount, into);
-    }
-
-    // "<date-time> - <user>".
-    void onBy(int on, int by, TextRow &cells) const
-    {
-        cells.appendWith([&](QString &into) {
-            trimmed(into, [&] { m_rows.appendDateTime(on, m_dates, into); });
-            into += QLatin1StringView(" - ");
-            m_rows.appendBlanksTrimmed(by, into);
-        });
-    }
-
-    const RowCursor &m_rows;
-    const DateText m_dates;
 };
 
 // Adds each voucher to the totals by head and by bank. A window holds few
@@ -159,6 +90,30 @@ private:
 
 } // namespace
 
+const QList<ListColumn> &listColumns()
+{
+    using F = CellFormat;
+    // No empty texts: a first voucher without a value shows nothing there.
+    static const QList<ListColumn> columns = {
+        {"DOCUMENT DT", 1300, "", F::Day, "DOC_DATE"},
+        {"DOCUMENT NO", 1500, "", F::Text, "DOC_NO"},
+        {"PARTY NAME", 2500, "", F::Paired, "PARTY_NAME", "PARTY_CODE"},
+        {"REMARKS", 3500, "", F::Text, "REMARKS"},
+        {"A/C CODE", 2000, "", F::Text, "ACCOUNT_DESC"},
+        {"TO BANK", 1500, "", F::Text, "DEP_BANK"},
+        {"PAY MODE", 1500, "", F::Text, "PAY_MODE"},
+        {"INSTRUMNT NO", 1800, "", F::Text, "INSTR_NO"},
+        {"INSTR DT", 1300, "", F::Day, "INSTR_DATE"},
+        {"BANK NAME", 1500, "", F::Text, "INSTR_BANKNAME"},
+        {"AMOUNT INR /-", 1800, "", F::AmountOrText, "GRAND_TOTAL"},
+        {"STATUS", 1000, "", F::Text, "DOC_STATUS"},
+        {"CREATED ON-BY", 3000, "", F::OnBy, "CREATED_ON", "CREATED_BY"},
+        {"UPDATE ON-BY", 3000, "", F::OnBy, "UPDATE_ON", "UPDATE_BY"},
+        {"CNCLD ON-BY", 3000, "", F::OnBy, "CNCL_ON", "CNCL_BY"},
+    };
+    return columns;
+}
+
 Read readInto(QSqlDatabase db, const DocumentListFilter &filter, const ListRowSink &sink)
 {
     Read read;
@@ -194,12 +149,13 @@ Read readInto(QSqlDatabase db, const DocumentListFilter &filter, const ListRowSi
     if (!read.outcome)
         return read;
     VoucherTotals totals(byHead, byBank);
-    const VoucherCells cells(rows);
+    const ListedCells cells(rows, listColumns());
     ListedTextRow row;
+    int serial = 0;
     while (rows.next()) {
         if (!totals.add(rows) || !sink)
             continue;
-        cells.write(row.cells);
+        cells.write(++serial, row.cells);
         row.back = rowBack(row.cells.view(kStatusCell));
         sink(row);
     }

@@ -13,6 +13,9 @@ inline constexpr int kNumberColumn = 2;
 inline constexpr int kRemarksColumn = 4;
 inline constexpr int kAmountColumn = 11;
 
+// The columns of the list grid from column 1 on, as a listed voucher fills them.
+const QList<ListColumn> &listColumns();
+
 // The vouchers of the filter (all, one party, one "TO BANK" bank by name or
 // one head code), newest first: DOCUMENT DT, DOCUMENT NO, PARTY NAME ("name -
 // code"), REMARKS, A/C CODE (the head's description), TO BANK, PAY MODE,

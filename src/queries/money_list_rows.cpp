@@ -31,15 +31,21 @@ QList<ListedRow> totalsRows(const QList<SummedGroup> &groups, const QList<ListCo
     return rows;
 }
 
-// The result columns the totals read, found by name on the first row.
+// The result columns the totals read and the cells of their grids, found by
+// name once, on the first row.
 struct TotalColumns {
-    explicit TotalColumns(const RowCursor &rows)
+    TotalColumns(const RowCursor &rows, const MoneyList &list)
         : amount(rows.columnOf("GRAND_TOTAL")), status(rows.columnOf("DOC_STATUS")),
           partyFound(rows.columnOf("PARTY_FOUND")), partyCode(rows.columnOf("PARTY_CODE")),
-          bank(rows.columnOf("BANK_NAME")), listed(rows.columnOf("LISTED"))
+          partyName(rows.columnOf("PARTY_NAME")), bank(rows.columnOf("BANK_NAME")), listed(rows.columnOf("LISTED")),
+          statusCells(rows, list.statusColumns), partyCells(rows, list.partyColumns)
     {
+        if (list.bankColumns)
+            bankCells.emplace(rows, *list.bankColumns);
     }
-    int amount, status, partyFound, partyCode, bank, listed;
+    int amount, status, partyFound, partyCode, partyName, bank, listed;
+    ListedCells statusCells, partyCells;
+    std::optional<ListedCells> bankCells;  // where the list totals by bank
 };
 
 // The totals of one read, each group's cells taken from its first row.
@@ -58,7 +64,7 @@ public:
     {
         const RowCursor &rows = row.cursor();
         if (!m_columns)
-            m_columns.emplace(rows);
+            m_columns.emplace(rows, m_list);
         const TotalColumns &at = *m_columns;
         // A window holds few statuses, parties and banks: what a row's values
         // make of it is worked out once for each of them, then found by the
@@ -66,7 +72,7 @@ public:
         const CellsKey::Key &key =
             m_list.bankColumns ? m_key.of(rows, {at.status, at.partyFound, at.partyCode, at.listed, at.bank})
                                : m_key.of(rows, {at.status, at.partyFound, at.partyCode, at.listed});
-        m_last = m_found.find(key, [&] { return foundOf(row); });
+        m_last = m_found.find(key, [&] { return foundOf(rows); });
         const Money amount = listedAmount(rows, at.amount).value_or(Money());
         m_last.status->add(amount);
         if (m_last.party)
@@ -98,22 +104,23 @@ private:
         QColor colour;
     };
 
-    Found foundOf(const ListedValues &row)
+    Found foundOf(const RowCursor &rows)
     {
+        const TotalColumns &at = *m_columns;
         Found found;
-        found.listed = row.value(QStringLiteral("LISTED")).toInt() == 1;
-        found.colour = docStatusColour(row);
-        const QString statusKey = groupKeyOf(row.value(QStringLiteral("DOC_STATUS")));
-        found.status = &m_byStatus.groupOf(statusKey, [&] { return listedCells(row, m_list.statusColumns, 0); });
-        if (row.value(QStringLiteral("PARTY_FOUND")).toInt() == 1)
+        found.listed = rows.value(at.listed).toInt() == 1;
+        const QVariant status = rows.value(at.status);
+        found.colour = approvedCancelledColour(status.toString());
+        const QString statusKey = groupKeyOf(status);
+        found.status = &m_byStatus.groupOf(statusKey, [&] { return at.statusCells.cells(0); });
+        if (rows.value(at.partyFound).toInt() == 1)
             found.party = &m_byParty.groupOf(
-                row.value(QStringLiteral("PARTY_CODE")).toLongLong(), statusKey,
-                [&] { return row.value(QStringLiteral("PARTY_NAME")); },
-                [&] { return SummedGroup{listedCells(row, m_list.partyColumns, 0), Money()}; });
+                rows.value(at.partyCode).toLongLong(), statusKey, [&] { return rows.value(at.partyName); },
+                [&] { return SummedGroup{at.partyCells.cells(0), Money()}; });
         if (m_list.bankColumns) {
-            const QVariant bank = row.value(QStringLiteral("BANK_NAME"));
+            const QVariant bank = rows.value(at.bank);
             found.bank = &m_byBank.groupOf({m_banks.placeOf(bank), groupKeyOf(bank), statusKey},
-                                           [&] { return listedCells(row, *m_list.bankColumns, 0); });
+                                           [&] { return at.bankCells->cells(0); });
         }
         return found;
     }

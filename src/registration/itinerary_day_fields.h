@@ -6,7 +6,6 @@
 
 class QCheckBox;
 class QDialog;
-class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;

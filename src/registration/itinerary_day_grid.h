@@ -3,7 +3,6 @@
 #include <QList>
 #include <QString>
 
-class QFont;
 class QTableView;
 class VbGrid;
 

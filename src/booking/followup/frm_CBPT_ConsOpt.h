@@ -7,7 +7,6 @@
 
 class QLabel;
 class QLineEdit;
-class QPushButton;
 
 // ASSIGN CBPT TO OPERATIONS: hands the booking shown to an operations consultant.
 //

@@ -2,6 +2,7 @@
 #include "app/listing_query.h"
 #include "app/list_totals.h"
 #include "db/query.h"
+#include "db/row_cursor.h"
 #include "db/sql.h"
 #include "db/sql_reads.h"
 #include <QSqlQuery>
@@ -33,15 +34,22 @@ class BankSums {
 public:
     Outcome readBankOrder(const QSqlDatabase &db) { return m_byBank.readNameOrder(db, "MST_BANK", "BANK_NAME"); }
 
-    void add(const ListedValues &row)
+    void add(const RowCursor &rows)
     {
-        const QVariant status = row.value(QStringLiteral("DOC_STATUS"));
-        const QVariant bank = row.value(QStringLiteral("BANK_NAME"));
-        const Money figure = summedFigure(row.value(QStringLiteral("GRAND_TOTAL")));
-        m_byBank.add(status, bank, figure,
-                     [&] { return QStringList{trimBlanks(status.toString()), trimBlanks(bank.toString())}; });
-        m_byStatus.add(groupKeyOf(status), figure, [&] { return QStringList{trimBlanks(status.toString())}; });
+        if (!m_columns)
+            m_columns.emplace(rows);
+        const Columns &at = *m_columns;
+        // A window holds few statuses and banks: what a row's values make of
+        // it is worked out once for each of them, then found by the values alone.
+        m_last = m_found.find(m_key.of(rows, {at.status, at.bank, at.listed}), [&] { return foundOf(rows); });
+        const Money figure = listedAmount(rows, at.amount).value_or(Money());
+        m_last.byBank->add(figure);
+        m_last.byStatus->add(figure);
     }
+
+    // Whether the row last added is listed, and its colour.
+    bool lastListed() const { return m_last.listed; }
+    QColor lastColour() const { return m_last.colour; }
 
     void finish(BankListRead &read) const
     {
@@ -52,6 +60,42 @@ public:
     }
 
 private:
+    // The result columns the sums read, found by name on the first row.
+    struct Columns {
+        explicit Columns(const RowCursor &rows)
+            : status(rows.columnOf("DOC_STATUS")), bank(rows.columnOf("BANK_NAME")),
+              amount(rows.columnOf("GRAND_TOTAL")), listed(rows.columnOf("LISTED"))
+        {
+        }
+        int status, bank, amount, listed;
+    };
+    // The groups a row adds to, whether the list shows it and in which colour.
+    struct Found {
+        SummedGroup *byBank = nullptr;
+        SummedGroup *byStatus = nullptr;
+        bool listed = false;
+        QColor colour;
+    };
+
+    Found foundOf(const RowCursor &rows)
+    {
+        const Columns &at = *m_columns;
+        const QVariant status = rows.value(at.status);
+        const QVariant bank = rows.value(at.bank);
+        Found found;
+        found.listed = rows.value(at.listed).toInt() == 1;
+        found.colour = approvedCancelledColour(status.toString());
+        found.byBank = &m_byBank.groupOf(
+            status, bank, [&] { return QStringList{trimBlanks(status.toString()), trimBlanks(bank.toString())}; });
+        found.byStatus =
+            &m_byStatus.groupOf(groupKeyOf(status), [&] { return QStringList{trimBlanks(status.toString())}; });
+        return found;
+    }
+
+    std::optional<Columns> m_columns;
+    CellsKey m_key;
+    FoundByKey<Found> m_found;
+    Found m_last;
     StatusNameSums m_byBank;
     GroupSums<QString> m_byStatus;
 };
@@ -67,9 +111,10 @@ BankListRead readBankList(QSqlDatabase db, const QString &statement, const QVari
     if (read.outcome = sums.readBankOrder(db); !read.outcome)
         return read;
     ListReadHooks hooks;
-    hooks.colour = docStatusColour;
-    hooks.shown = [](const ListedValues &row) { return row.value(QStringLiteral("LISTED")).toInt() == 1; };
-    hooks.each = [&sums](const ListedValues &row) { sums.add(row); };
+    // Each row is summed first, which tells whether it is listed and its colour.
+    hooks.each = [&sums](const ListedValues &row) { sums.add(row.cursor()); };
+    hooks.shown = [&sums](const ListedValues &) { return sums.lastListed(); };
+    hooks.colour = [&sums](const ListedValues &) { return sums.lastColour(); };
     read.outcome = readListRowsInto(db, statement, values, columns, hooks, sink ? sink : ListRowSink([](ListedTextRow &) {}));
     if (read.outcome)
         sums.finish(read);

@@ -79,18 +79,26 @@ DocumentListFilter documents(const QString &docCode, bool byTourDate = false)
 }
 
 const BankRowSink ignoreBankRow = [](BankListRow &&) {};
+const ListRowSink ignoreListedRow = [](ListedTextRow &) {};
 const register_reads::RowSink ignoreCells = [](const QStringList &) {};
 
 const QList<ListCase> &listCases()
 {
     static const QList<ListCase> cases = {
-        {"InvoiceList", [](QSqlDatabase db) { Invoice_List(db, {InvoiceKind::Tax, kWindowFrom, kWindowTo, "APPRV"}); }},
+        {"InvoiceList",
+         [](QSqlDatabase db) {
+             Invoice_ReadList(db, {InvoiceKind::Tax, kWindowFrom, kWindowTo, "APPRV"}, ignoreListedRow);
+         }},
         {"InvoiceListOfAParty",
          [](QSqlDatabase db) {
-             Invoice_List(db, {InvoiceKind::Tax, kWindowFrom, kWindowTo, "APPRV", InvoiceFilter::Party, kParty});
+             Invoice_ReadList(db, {InvoiceKind::Tax, kWindowFrom, kWindowTo, "APPRV", InvoiceFilter::Party, kParty},
+                              ignoreListedRow);
          },
          kByDate + kByParty},
-        {"ProformaInvoiceList", [](QSqlDatabase db) { Invoice_List(db, {InvoiceKind::Proforma, kWindowFrom, kWindowTo, "APPRV"}); }},
+        {"ProformaInvoiceList",
+         [](QSqlDatabase db) {
+             Invoice_ReadList(db, {InvoiceKind::Proforma, kWindowFrom, kWindowTo, "APPRV"}, ignoreListedRow);
+         }},
         {"BankPostings",
          [](QSqlDatabase db) {
              const BankListFilter filter{"BDAP01", kWindowFrom, kWindowTo, kEveryBank, "APPRV"};
