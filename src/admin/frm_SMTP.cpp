@@ -104,6 +104,10 @@ void frm_SMTP::Show_Record()
     for (QLineEdit *edit : {m_userName, m_password, m_server, m_port, m_senderName, m_senderEmail})
         edit->clear();
     const smtp_settings::Shown shown = smtp_settings::show(m_context.db);
+    if (!shown.outcome) {
+        m_context.messages->info(this, shown.outcome.error);
+        return;
+    }
     m_passwordStored = shown.hasPassword;
     m_keyFileMissing = smtp_settings::keyFileMissing(shown, SecretBox(keyFile()));
     // The stored password never comes back into the box: an empty box keeps it.
