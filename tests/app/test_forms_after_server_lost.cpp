@@ -1,25 +1,32 @@
 #include "vanteo/mdi_vanteo.h"
 #include "app/menu_catalogue.h"
-#include "booking/booking_test_data.h"
+#include "booking/followup/followup_test_data.h"
 #include "booking/frm_CBPT01.h"
 #include "db/failure.h"
 #include "db/sql_reads.h"
 #include "postings/posting_masters_data.h"
 #include "quotation/register/frm_Quot_Agent_Comb.h"
 #include "registration/frm_Itinerary_Header.h"
+#include "support/program_session.h"
 #include "support/scripted_messages.h"
 #include "support/test_database.h"
 #include "vanteo/registry_forms.h"
 #include <QAbstractButton>
+#include <QComboBox>
+#include <QPlainTextEdit>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
+#include <QSqlTableModel>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 
 // Every form of the menu on a server connection that is lost while the form is
 // open: the read (and the save, where a form has one) that meets the loss is
@@ -34,73 +41,69 @@ bool onPostgres() { return !qEnvironmentVariableIsEmpty("VANTEO_TEST_PG"); }
 struct Office {
     Office()
     {
-        t.exec("CREATE ROLE " + t.location() + " LOGIN SUPERUSER");
-        // The program's connection logs in as a user named like the test's
-        // schema: the server's search path finds that schema again on every
-        // connection opened anew.
-        db = addTestPostgres(name, t.location());
-        if (!db.open())
-            ADD_FAILURE() << db.lastError().text().toStdString();
         login.User_LoginID = 1;
         login.User_FullName = "ANITA";
         login.User_ConsultantCode = 7;
-        context = {db, &login, &messages, &files, &settings};
+        context = {session.db(), &login, &messages, &files, &settings};
         window = std::make_unique<MDI_VANTEO>(context, formTable());
-        // A party, a consultant, a lead with its quotation, an itinerary and
-        // an approved booking (20) for the forms that read one of them.
-        booking_test::seed(t);
+        // Parties, consultants, a lead with its quotation, an itinerary, an
+        // approved booking (500) and its receipts for the forms that read one
+        // of them; a document of each kind the cancellations cancel.
+        followup_test::seed(t);
         addPostingMasters(t);
-        booking_test::addBooking(t, kBooking, 40, "APPRV");
+        addCancellable();
+        t.exec("INSERT INTO M_TBL_CSP_COUNTRY (COUNTRY_CODE, COUNTRY_NAME) VALUES (1, 'INDIA')");
+        t.exec("INSERT INTO M_TBL_CSP_STATE (COUNTRY_CODE, STATE_CODE, STATE_NAME, STATE_CODE2) VALUES (1, 2, 'GOA', '30')");
+        // The counters stand at the codes the rows above use.
+        t.exec("INSERT INTO MST_COUNTER (CODE, COUNTER) VALUES ('COUNTRY', 1), ('STATE', 2), ('LEADSTAT', 5), "
+               "('CBPTSTAT', 2), ('CBPTSTAT_OPS', 2), ('HOTLSTAT', 1), ('CONSULTANT-OP', 2)");
         makeMenuFile();
     }
-    static constexpr qint64 kBooking = 20;
+    static constexpr qint64 kBooking = 500;
+    static constexpr qint64 kCancellable = 7;
+
+    // Document 7 of each code a cancellation form cancels, approved, on the
+    // masters its look-up joins.
+    void addCancellable()
+    {
+        t.exec("INSERT INTO M_TBL_DOCUMENTACCOUNT_COMB (DOC_CODE, ACC_CODE, ACCOUNT_DESC) VALUES ('ANCP03', 'X1', 'PORTER')");
+        const QList<std::pair<QString, QString>> codes = {
+            {"ANCP02", ""},      {"ANCP03", "X1"},    {"FRDB01", "FRDB01"}, {"FRCR01", "FRDB01"}, {"FTCR01", "FTCR01"},
+            {"FTDB01", "FTCR01"}, {"FTREF01", "FTREF01"}, {"FTREF02", "FTREF01"}, {"ANCP08", ""},   {"ANDP08", ""},
+            {"FAAN01", ""},      {"APCM01", "E01"},   {"FRDM01", "I01"},    {"BCAP01", "B02"},    {"BDAP01", "B01"},
+            {"BTCR01", ""},      {"BTDB01", ""}};
+        for (const auto &[code, account] : codes)
+            t.exec("INSERT INTO M_TBL_TRANSACTION (DOC_CODE, DOC_NO, DOC_DATE, PARTY_CODE, IN_DOCCODE, IN_DOCNO, "
+                   "TO_BANKID, PAY_MODEID, BANK_ID, VEH_BRANDID, TO_ACC, GRAND_TOTAL, DOC_STATUS) VALUES (?, ?, "
+                   "'2024-03-10 00:00:00', 501, 'CBPT01', 500, 3, 2, 0, 1, ?, 250, 'APPRV')",
+                   {code, kCancellable, account});
+    }
 
     // The desk-top file the menu's export writes into.
     void makeMenuFile()
     {
         menuFile = folder.filePath("menu.db");
         {
-            QSqlDatabase file = QSqlDatabase::addDatabase("QSQLITE", name + "_menu");
+            QSqlDatabase file = QSqlDatabase::addDatabase("QSQLITE", "menu_" + t.connectionName());
             file.setDatabaseName(menuFile);
             ASSERT_TRUE(file.open());
             QSqlQuery(file).exec("CREATE TABLE M_TBL_MENUDETAILS (Menu_Id INTEGER, Group_Id INTEGER, "
                                  "Group_Name VARCHAR(100), Menu_Name VARCHAR(100), Menu_Caption VARCHAR(200))");
             file.close();
         }
-        QSqlDatabase::removeDatabase(name + "_menu");
+        QSqlDatabase::removeDatabase("menu_" + t.connectionName());
         files.openAnswer = menuFile;
     }
     ~Office()
     {
         window.reset();
-        db.close();
-        db = QSqlDatabase();
-        QSqlDatabase::removeDatabase(name);
-        t.exec("DROP ROLE " + t.location());
-    }
-
-    // The program's connection answers: a loss the last form's step did not
-    // meet is met here, and the connection opened again.
-    void answers()
-    {
-        if (sql::readValue(db, "SELECT 1").isFailed())
-            ASSERT_TRUE(sql::readValue(db, "SELECT 1").isFound());
-    }
-
-    // Another connection ends the program's session, as an administrator or
-    // a server that stops does, and waits until it is gone.
-    void endProgramSession()
-    {
-        const ReadResult<QVariant> pid = sql::readValue(db, "SELECT pg_backend_pid()");
-        ASSERT_TRUE(pid.isFound()) << pid.error().toStdString();
-        ASSERT_TRUE(t.scalar("SELECT pg_terminate_backend(?, 10000)", {pid.value().toInt()}).toBool());
+        context.db = QSqlDatabase();
     }
 
     TestDatabase t;
+    ProgramSession session{t};
     QTemporaryDir folder;
     QString menuFile;
-    QString name = "program_" + t.connectionName();
-    QSqlDatabase db;
     AppSettings settings{"/nonexistent/vanteo-test.ini"};
     LoginValues login;
     ScriptedMessages messages;
@@ -159,12 +162,88 @@ Action call(std::function<void(Form *)> step)
     };
 }
 
+// A save with the least data the form needs, `value` in one of its fields,
+// and the count of the rows that hold it.
+struct Save {
+    std::function<void(QWidget *form, const QString &value)> fill;
+    Action press;
+    QString stored;  // SELECT COUNT(*) ... WHERE <the field> = ?
+};
+
 struct FormCase {
     Action read;  // none: the form reads as it opens
     QString toldAfter = {};  // what the form's own words put before a failure
+    std::optional<Save> save = {};
 };
 
+Action toolbar(int number)
+{
+    return [number](QWidget *form) {
+        QAction *action = form->findChild<QAction *>(QString("Toolbar1_%1").arg(number));
+        ASSERT_NE(action, nullptr) << number;
+        action->trigger();
+    };
+}
+
+// Types the value and the other fields' texts into their boxes.
+std::function<void(QWidget *, const QString &)> typed(const char *valueBox,
+                                                      const QList<std::pair<const char *, QString>> &others = {})
+{
+    return [valueBox, others](QWidget *form, const QString &value) {
+        for (const auto &[name, text] : others)
+            if (QLineEdit *other = box(form, name))
+                other->setText(text);
+        if (QLineEdit *filled = box(form, valueBox))
+            filled->setText(value);
+    };
+}
+
+// A cancellation: the typed number's document shown, the value its reason.
+Save cancellation(const char *numberBox, const char *reasonBox, const QString &number = "7")
+{
+    auto fill = [numberBox, reasonBox, number](QWidget *form, const QString &value) {
+        enter(numberBox, number)(form);
+        typed(reasonBox)(form, value);
+    };
+    return {fill, click("Cmd_CNCL"), "SELECT COUNT(DISTINCT DOC_NO) FROM M_TBL_TRANSACTION WHERE REASON_CNCL = ?"};
+}
+
+// A grid bound to a table: a row added, the value in `field` (and the other
+// fields' values), written when the next row is asked for.
+Save gridRow(const QString &table, const QString &field, const QList<std::pair<QString, QVariant>> &others = {})
+{
+    auto fill = [field, others](QWidget *form, const QString &value) {
+        click("cmd_AddRow")(form);
+        auto *grid = form->findChild<QTableView *>();
+        ASSERT_NE(grid, nullptr);
+        auto *model = qobject_cast<QSqlTableModel *>(grid->model());
+        ASSERT_NE(model, nullptr);
+        const int row = grid->currentIndex().row();
+        for (const auto &[other, cell] : others)
+            model->setData(model->index(row, model->record().indexOf(other)), cell);
+        ASSERT_TRUE(model->setData(model->index(row, model->record().indexOf(field)), value)) << field.toStdString();
+    };
+    return {fill, click("cmd_AddRow"), "SELECT COUNT(*) FROM " + table + " WHERE " + field + " = ?"};
+}
+
 QString booking() { return QString::number(Office::kBooking); }
+
+// The transactions' saves: the value is the text a field keeps.
+Save transaction(std::function<void(QWidget *, const QString &)> fill, const char *column, Action press = toolbar(3))
+{
+    return {std::move(fill), std::move(press),
+            QString("SELECT COUNT(DISTINCT DOC_NO) FROM M_TBL_TRANSACTION WHERE %1 = ?").arg(column)};
+}
+
+// Types a party code and presses Enter in its box, as the forms look a party up.
+std::function<void(QWidget *, const QString &)> withParty(const char *partyBox, const QString &party,
+                                                         std::function<void(QWidget *, const QString &)> then)
+{
+    return [=](QWidget *form, const QString &value) {
+        enter(partyBox, party)(form);
+        then(form, value);
+    };
+}
 
 // The forms whose read is not the one of their shape, by name. A number that
 // names no document reads nothing and says nothing: after the loss it must
@@ -180,14 +259,52 @@ const QMap<QString, FormCase> &namedCases()
         {"frm_CBPT_SALES", {call<frm_CBPT01>([](auto *f) { f->Show_Record(Office::kBooking); })}},
         {"frm_CBPT_ConsOpt", {enter("txt_CBPTNo", booking())}},
         {"frm_Mod_Party_CBPT", {enter("txt_DocNO", booking())}},
-        {"frm_FeedBackForm", {enter("txt_CBPTNo", booking())}},
-        {"frm_ANCP08", {enter("txt_PartyCode", "10")}},
-        {"frm_ANDP08", {enter("txt_PartyCode", "10")}},
+        {"frm_FeedBackForm",
+         {enter("txt_CBPTNo", booking()), {},
+          transaction(
+              [](QWidget *form, const QString &value) {
+                  enter("txt_CBPTNo", booking())(form);
+                  form->findChild<QPlainTextEdit *>("txt_FeedBack")->setPlainText(value);
+              },
+              "REMARKS", toolbar(2))}},
+        {"frm_ANCP08",
+         {enter("txt_PartyCode", "501"), {},
+          transaction(withParty("txt_PartyCode", "501", typed("txt_Desc", {{"txt_Amount", "150"}})), "DOC_DESC")}},
+        {"frm_ANDP08",
+         {enter("txt_PartyCode", "501"), {},
+          transaction(withParty("txt_PartyCode", "501", typed("txt_Desc", {{"txt_Amount", "150"}})), "DOC_DESC")}},
+        {"frm_APCM01", {{}, {}, transaction(withParty("txt_PartyCode", "501", typed("txt_Remarks", {{"txt_Amount", "150"}})), "REMARKS")}},
+        {"frm_FRDM01", {{}, {}, transaction(withParty("txt_PartyCode", "501", typed("txt_Remarks", {{"txt_Amount", "150"}})), "REMARKS")}},
+        {"frm_BCAP01", {{}, {}, transaction(typed("txt_Remarks", {{"txt_Amount", "150"}}), "REMARKS")}},
+        {"frm_BDAP01", {{}, {}, transaction(typed("txt_Remarks", {{"txt_Amount", "150"}}), "REMARKS")}},
+        {"frm_FTCB01",
+         {{}, {},
+          transaction(
+              [](QWidget *form, const QString &value) {
+                  form->findChild<QComboBox *>("Cmb_ToBank")->setCurrentText("STATE BANK");
+                  typed("txt_Remarks", {{"txt_Amount", "150"}, {"txt_InstrNO", "C1"}})(form, value);
+              },
+              "REMARKS")}},
+        {"frm_FAAN01",
+         {{}, {}, transaction(withParty("txt_PartyCode", "10", typed("txt_Remarks", {{"txt_CBPTNo", booking()}, {"txt_Amount", "150"}})), "REMARKS")}},
         {"frm_PartyLedger_CBPT", {fillAndClick("txt_PartyCode", "10", "Cmd_Show")}},
         {"frm_LDOP", {fillAndClick("txt_PartyCode", "10", "Cmd_Show")}},
         {"frm_LDMA", {fillAndClick("txt_PartyCode", "501", "Cmd_Show")}},
         {"frm_CNCL_CBPT01", {enter("txt_CBPTNo", booking())}},
         {"frm_CNCL_INV001", {enter("txt_InvNO", "1")}},
+        {"frm_CNCL_ANCP02", {enter("txt_DocNO", "7"), {}, cancellation("txt_DocNO", "txt_ReasonCNCL")}},
+        {"frm_CNCL_ANCP03", {enter("txt_DocNO", "7"), {}, cancellation("txt_DocNO", "txt_ReasonCNCL")}},
+        {"frm_CNCL_FRDB01", {enter("txt_DocNO", "7"), {}, cancellation("txt_DocNO", "txt_ReasonCNCL")}},
+        {"frm_CNCL_FTCR01", {enter("txt_DocNO", "7"), {}, cancellation("txt_DocNO", "txt_ReasonCNCL")}},
+        {"frm_CNCL_FTREF01", {enter("txt_DocNO", "7"), {}, cancellation("txt_DocNO", "txt_ReasonCNCL")}},
+        {"frm_CNCL_ANCP08", {enter("txt_DocNO", "7"), {}, cancellation("txt_DocNO", "txt_ReasonCNCL")}},
+        {"frm_CNCL_ANDP08", {enter("txt_DocNO", "7"), {}, cancellation("txt_DocNO", "txt_ReasonCNCL")}},
+        {"frm_CNCL_FAAN01", {enter("txt_DocNO", "7"), {}, cancellation("txt_DocNO", "txt_ReasonCNCL")}},
+        {"frm_CNCL_APCM01", {enter("txt_DocNO", "7"), {}, cancellation("txt_DocNO", "txt_Reason")}},
+        {"frm_CNCL_FRDM01", {enter("txt_DocNO", "7"), {}, cancellation("txt_DocNO", "txt_Reason")}},
+        {"frm_CNCL_BCAP01", {enter("txt_DocNO", "7"), {}, cancellation("txt_DocNO", "txt_Reason")}},
+        {"frm_CNCL_BDAP01", {enter("txt_DocNO", "7"), {}, cancellation("txt_DocNO", "txt_Reason")}},
+        {"frm_CNCL_FTCB01", {enter("txt_DocNO", "7"), {}, cancellation("txt_DocNO", "txt_Reason")}},
         {"frm_GenerateTourDays", {click("Cmd_GenerateTourDays")}},
         {"frm_ExpImpMenuDetails",
          {[](QWidget *form) {
@@ -196,6 +313,65 @@ const QMap<QString, FormCase> &namedCases()
           },
           "EXPDATA : "}},
         {"frm_SWS_ANCPANDP08", {enter("txt_PartyCode", "10")}},
+        {"frm_CompanyProfile",
+         {{}, {}, Save{typed("txt_ImgUrl"), click("Cmd_Save"), "SELECT COUNT(*) FROM MST_LOCATIONDETAILS WHERE PHOTO_PATH = ?"}}},
+        {"frm_CSP_Country",
+         {{}, {}, Save{typed("txt_Name"), toolbar(3), "SELECT COUNT(*) FROM M_TBL_CSP_COUNTRY WHERE COUNTRY_NAME = ?"}}},
+        {"frm_Counter", {{}, {}, gridRow("MST_COUNTER", "CODE", {{"COUNTER", 0}})}},
+        {"frm_DocCode_Masters",
+         {{}, {}, gridRow("MST_DOCUMENTCODES", "DOC_CODE", {{"SLNO", 99}, {"DOC_HEADER", "LOST"}})}},
+        {"frm_GroupMeet", {{}, {}, gridRow("M_TBL_PARTYGROUP", "GROUP_NAME")}},
+        {"frm_PartyType", {{}, {}, gridRow("M_TBL_PARTYTYPE", "PARTY_TYPE")}},
+        {"frm_LeadType", {{}, {}, gridRow("M_TBL_LEADTYPE", "LEAD_TYPE")}},
+        {"frm_LeadRequestType", {{}, {}, gridRow("M_TBL_LEADNATURE", "LEADREQ_TYPE")}},
+        {"frm_MealPlan", {{}, {}, gridRow("M_TBL_MEALPLAN", "MEAL_PLAN")}},
+        {"frm_RoomType", {{}, {}, gridRow("M_TBL_HOTELROOMTYPE", "ROOM_TYPE")}},
+        {"frm_VehicleBrand", {{}, {}, gridRow("MST_VEHICLEBRANDTYPE", "VEH_BRAND")}},
+        {"frm_TaxMaintenance", {{}, {}, gridRow("M_TBL_TAX", "TAX_NAME", {{"TAX_CODE", 9}})}},
+        {"frm_Bank", {{}, {}, gridRow("MST_BANK", "BANK_NAME")}},
+        {"frm_PaymentMode", {{}, {}, gridRow("MST_PAYMODE", "PAY_MODE")}},
+        {"frm_CSP_State",
+         {{}, {}, Save{typed("txt_Name", {{"txt_StateCode", "97"}}), toolbar(3),
+                       "SELECT COUNT(*) FROM M_TBL_CSP_STATE WHERE STATE_NAME = ?"}}},
+        {"frm_CSP_Place",
+         {{}, {},
+          Save{[](QWidget *form, const QString &value) {
+                   form->findChild<QComboBox *>("Cmb_State")->setCurrentText("GOA");
+                   typed("txt_Name")(form, value);
+               },
+               toolbar(3), "SELECT COUNT(*) FROM M_TBL_CSP_PLACE WHERE PLACE_NAME = ?"}}},
+        {"frm_GSTMaintenance",
+         {{}, {}, Save{typed("txt_GSTFor", {{"txt_SACCode", "9985"}}), toolbar(3),
+                       "SELECT COUNT(*) FROM M_TBL_GSTMAINTENANCE WHERE GST_FOR = ?"}}},
+        {"frm_CBPTSTATUS",
+         {{}, {}, Save{typed("txt_Status", {{"txt_SlNO", "9"}}), toolbar(3),
+                       "SELECT COUNT(*) FROM M_TBL_CBPT_STATUS WHERE CBPT_STATUS = ?"}}},
+        {"frm_CBPTSTATUS_OPS",
+         {{}, {}, Save{typed("txt_Status", {{"txt_SlNO", "9"}}), toolbar(3),
+                       "SELECT COUNT(*) FROM M_TBL_CBPT_STATUS_OPS WHERE CBPT_STATUS = ?"}}},
+        {"frm_HotelStatus",
+         {{}, {}, Save{typed("txt_Status", {{"txt_SlNO", "9"}}), toolbar(3),
+                       "SELECT COUNT(*) FROM M_TBL_HOTELSTATUS WHERE HOTEL_STATUS = ?"}}},
+        {"frm_LeadStatus",
+         {{}, {}, Save{typed("txt_Status", {{"txt_SlNO", "9"}}), toolbar(3),
+                       "SELECT COUNT(*) FROM M_TBL_LEADSTATUS WHERE LEAD_STATUS = ?"}}},
+        {"frm_DocCode_Acc_Combination",
+         {{}, {}, Save{typed("txt_AccDesc", {{"txt_AccCode", "L9"}}), toolbar(3),
+                       "SELECT COUNT(*) FROM M_TBL_DOCUMENTACCOUNT_COMB WHERE ACCOUNT_DESC = ?"}}},
+        {"frm_AddLogins",
+         {{}, {}, Save{typed("txt_LoginName", {{"txt_Password", "secret1"}, {"txt_EmplName", "RAJ"}}), toolbar(3),
+                       "SELECT COUNT(*) FROM MST_LOGINDETAILS WHERE USER_NAME = ?"}}},
+        {"frm_Itinerary_Header",
+         {call<frm_Itinerary_Header>([](auto *f) { f->receiveItineraryCode("5"); }), {},
+          Save{typed("txt_ItnName", {{"txt_States", "KERALA"}, {"txt_Desc", "HILLS"}, {"txt_Places", "MUNNAR"},
+                                     {"txt_Nights", "2"}}),
+               toolbar(3), "SELECT COUNT(*) FROM M_TBL_ITINERARY_HEADER WHERE ITN_NAME = ?"}}},
+        {"frm_RegdConsultant",
+         {{}, {}, Save{typed("txt_Name", {{"txt_Login", "1"}}), toolbar(3),
+                       "SELECT COUNT(*) FROM M_TBL_CONSULTANT WHERE CONSULTANT_NAME = ?"}}},
+        {"frm_Regd_Consultant_OP",
+         {{}, {}, Save{typed("txt_Name", {{"txt_Login", "1"}}), toolbar(3),
+                       "SELECT COUNT(*) FROM M_TBL_CONSULTANT_OP WHERE CONSULTANT_NAME = ?"}}},
         {"frm_Search_SWS_ANDPANCP08", {enter("txt_PartyCode", "10")}},
     };
     return cases;
@@ -249,7 +425,7 @@ protected:
             GTEST_SKIP() << "the embedded database has no server to lose";
         if (!formTable().contains(formOf(GetParam())))
             GTEST_SKIP() << "no form";
-        office->answers();
+        office->session.answers();
     }
 
     QWidget *open()
@@ -303,15 +479,37 @@ TEST_P(FormsAfterServerLost, TheReadThatMeetsTheLossIsToldAndTheNextOneWorks)
     if (!c.read) {
         // The form reads as it opens.
         close(form);
-        office->endProgramSession();
+        office->session.end();
         expectToldLost(shownBy([&] { close(open()); }));
         EXPECT_EQ(shownText(shownBy([&] { close(open()); })), shownText(opened));
         return;
     }
     const QStringList before = shownBy([&] { c.read(form); });
-    office->endProgramSession();
+    office->session.end();
     expectToldLost(shownBy([&] { c.read(form); }), c.toldAfter);
     EXPECT_EQ(shownText(shownBy([&] { c.read(form); })), shownText(before));
+    close(form);
+}
+
+TEST_P(FormsAfterServerLost, TheSaveThatMeetsTheLossIsToldStoresNothingAndTheNextOneStoresOnce)
+{
+    QWidget *form = open();
+    ASSERT_NE(form, nullptr);
+    const std::optional<Save> save = caseOf(formOf(GetParam()), form).save;
+    if (!save) {
+        close(form);
+        GTEST_SKIP() << "no save";
+    }
+    const QString value = "LOST" + QString::number(qHash(GetParam()) % 1000);
+    auto stored = [&] { return office->t.scalar(save->stored, {value}).toLongLong(); };
+    shownBy([&] { save->fill(form, value); });
+    office->session.end();
+    expectToldLost(shownBy([&] { save->press(form); }));
+    EXPECT_EQ(stored(), 0);
+    const QStringList again = shownBy([&] { save->press(form); });
+    for (const QString &told : again)
+        EXPECT_FALSE(told.contains(sql::kServerLostText)) << shownText(again);
+    EXPECT_EQ(stored(), 1) << shownText(again);
     close(form);
 }
 

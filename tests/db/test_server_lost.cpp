@@ -6,49 +6,37 @@
 #include "db/table_model.h"
 #include "db/transaction.h"
 #include "receipt_document.h"
+#include "support/program_session.h"
 #include "support/test_database.h"
 #include <QSqlRecord>
 #include <functional>
+#include <optional>
 #include <gtest/gtest.h>
 
 namespace {
 
-// The program's connection to the server, through the driver the tests run
-// on, as a login named like the test's schema: the server's own search path
-// ("$user") finds that schema again on every connection opened anew.
+// The program's connection to the server, through the driver the tests run on.
 class ServerLost : public ::testing::Test {
 protected:
     void SetUp() override
     {
         if (!t.onPostgres())
             GTEST_SKIP() << "the embedded database has no server to lose";
-        t.exec("CREATE ROLE " + t.location() + " LOGIN SUPERUSER");
-        db = addTestPostgres(name, t.location());
-        ASSERT_TRUE(db.open()) << db.lastError().text().toStdString();
-        ASSERT_EQ(sql::readValue(db, "SELECT current_schema()").value().toString(), t.location());
+        session.emplace(t);
+        db = session->db();
     }
     void TearDown() override
     {
-        db.close();
         db = QSqlDatabase();
-        QSqlDatabase::removeDatabase(name);
-        if (t.onPostgres())
-            t.exec("DROP ROLE " + t.location());
+        session.reset();
     }
 
-    // Another connection ends the program's session, as an administrator or
-    // a server that stops does, and waits until it is gone.
-    void endProgramSession()
-    {
-        const ReadResult<QVariant> pid = sql::readValue(db, "SELECT pg_backend_pid()");
-        ASSERT_TRUE(pid.isFound()) << pid.error().toStdString();
-        ASSERT_TRUE(t.scalar("SELECT pg_terminate_backend(?, 10000)", {pid.value().toInt()}).toBool());
-    }
+    void endProgramSession() { session->end(); }
 
     qint64 receipts() { return t.scalar("SELECT COUNT(*) FROM M_TBL_TRANSACTION WHERE DOC_CODE = 'FRDB01'").toLongLong(); }
 
     TestDatabase t;
-    QString name = "program_" + t.connectionName();
+    std::optional<ProgramSession> session;
     QSqlDatabase db;
 };
 
@@ -246,13 +234,13 @@ TEST_F(ServerLost, WhileTheServerStaysAwayEveryTryIsToldAndTheFirstOneAfterWorks
     ledger::Document doc = receiptDocument(100);
     ASSERT_TRUE(ledger::save(db, doc, "CLERK").ok);
     endProgramSession();
-    t.exec("ALTER ROLE " + t.location() + " NOLOGIN");
+    t.exec("ALTER ROLE " + session->user() + " NOLOGIN");
     for (int i = 0; i < 3; ++i) {
         ledger::Document next = receiptDocument(200);
         expectToldLost(ledger::save(db, next, "CLERK"));
         expectToldLost(sql::readValue(db, "SELECT 1").outcome());
     }
-    t.exec("ALTER ROLE " + t.location() + " LOGIN");
+    t.exec("ALTER ROLE " + session->user() + " LOGIN");
     ledger::Document next = receiptDocument(200);
     const Outcome saved = ledger::save(db, next, "CLERK");
     ASSERT_TRUE(saved.ok) << saved.error.toStdString();
