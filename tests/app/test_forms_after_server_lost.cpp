@@ -55,8 +55,15 @@ struct Office {
         t.exec("INSERT INTO M_TBL_CSP_COUNTRY (COUNTRY_CODE, COUNTRY_NAME) VALUES (1, 'INDIA')");
         t.exec("INSERT INTO M_TBL_CSP_STATE (COUNTRY_CODE, STATE_CODE, STATE_NAME, STATE_CODE2) VALUES (1, 2, 'GOA', '30')");
         // The counters stand at the codes the rows above use.
+        t.exec("INSERT INTO M_TBL_CSP_PLACE (COUNTRY_CODE, STATE_CODE, PLACE_CODE, PLACE_NAME) VALUES (1, 2, 1, 'PANAJI')");
+        t.exec("INSERT INTO M_TBL_PARTYGROUP (GROUP_CODE, GROUP_NAME) VALUES (1, 'FRIENDS')");
+        // Quotations of lead 100 not booked yet, one for each booking form.
+        booking_test::addQuotation(t, 42, 100, "5000");
+        booking_test::addQuotation(t, 43, 100, "5000");
+        t.exec("UPDATE M_TBL_TRANSACTION SET CONSLT_OPS = 1 WHERE DOC_CODE = 'CBPT01' AND DOC_NO = ?", {kBooking});
         t.exec("INSERT INTO MST_COUNTER (CODE, COUNTER) VALUES ('COUNTRY', 1), ('STATE', 2), ('LEADSTAT', 5), "
-               "('CBPTSTAT', 2), ('CBPTSTAT_OPS', 2), ('HOTLSTAT', 1), ('CONSULTANT-OP', 2)");
+               "('CBPTSTAT', 2), ('CBPTSTAT_OPS', 2), ('HOTLSTAT', 1), ('CONSULTANT-OP', 2), ('PLACE', 1), "
+               "('GROUPMEET', 1)");
         makeMenuFile();
     }
     static constexpr qint64 kBooking = 500;
@@ -104,7 +111,7 @@ struct Office {
     ProgramSession session{t};
     QTemporaryDir folder;
     QString menuFile;
-    AppSettings settings{"/nonexistent/vanteo-test.ini"};
+    AppSettings settings{folder.filePath("vanteo.ini")};
     LoginValues login;
     ScriptedMessages messages;
     ScriptedFiles files;
@@ -235,6 +242,18 @@ Save transaction(std::function<void(QWidget *, const QString &)> fill, const cha
             QString("SELECT COUNT(DISTINCT DOC_NO) FROM M_TBL_TRANSACTION WHERE %1 = ?").arg(column)};
 }
 
+// A booking of party 10's lead 100 on the quotation given.
+Save newBooking(const QString &quotation)
+{
+    auto fill = [quotation](QWidget *form, const QString &) {
+        enter("txt_BillPartyCode", "10")(form);
+        enter("txt_LeadNO", "100")(form);
+        enter("txt_QuotationNO", quotation)(form);
+    };
+    return {fill, toolbar(3),
+            "SELECT COUNT(*) FROM M_TBL_TRANSACTION WHERE DOC_CODE = 'CBPT01' AND QUOTATION_NO = " + quotation};
+}
+
 // Types a party code and presses Enter in its box, as the forms look a party up.
 std::function<void(QWidget *, const QString &)> withParty(const char *partyBox, const QString &party,
                                                          std::function<void(QWidget *, const QString &)> then)
@@ -255,10 +274,61 @@ const QMap<QString, FormCase> &namedCases()
         {"frm_BusinessLeads", {fillAndClick("txt_ConsCode", "7", "Cmd_Show")}},
         {"frm_SearchLead", {fillAndClick("txt_ConsCode", "7", "Cmd_Show")}},
         {"frm_Quot_Agent_Comb", {call<frm_Quot_Agent_Comb>([](auto *f) { f->Show_Record(1); })}},
-        {"frm_CBPT01", {call<frm_CBPT01>([](auto *f) { f->Show_Record(Office::kBooking); })}},
-        {"frm_CBPT_SALES", {call<frm_CBPT01>([](auto *f) { f->Show_Record(Office::kBooking); })}},
-        {"frm_CBPT_ConsOpt", {enter("txt_CBPTNo", booking())}},
-        {"frm_Mod_Party_CBPT", {enter("txt_DocNO", booking())}},
+        {"frm_CBPT01", {call<frm_CBPT01>([](auto *f) { f->Show_Record(Office::kBooking); }), {}, newBooking("42")}},
+        {"frm_CBPT_SALES", {call<frm_CBPT01>([](auto *f) { f->Show_Record(Office::kBooking); }), {}, newBooking("43")}},
+        {"frm_GrantAccess",
+         {{}, {},
+          Save{[](QWidget *form, const QString &) { fillAndClick("txt_EmpID", "1", "Cmd_Show")(form); }, toolbar(3),
+               // Each entry once, or 99.
+               "SELECT CASE WHEN COUNT(*) = COUNT(DISTINCT MENU_ID) THEN SIGN(COUNT(*)) ELSE 99 END "
+               "FROM M_TBL_MENUSHOW WHERE LOGIN_ID = 1"}}},
+        {"frm_CBPT_ConsOpt",
+         {enter("txt_CBPTNo", booking()), {},
+          Save{[](QWidget *form, const QString &) {
+                   enter("txt_CBPTNo", booking())(form);
+                   enter("txt_ConsOps", "2")(form);
+               },
+               click("Cmd_Assign"),
+               "SELECT COUNT(*) FROM M_TBL_TRANSACTION WHERE DOC_CODE = 'CBPT01' AND DOC_NO = " + booking() +
+                   " AND CONSLT_OPS = 2"}}},
+        {"frm_Mod_Party_CBPT",
+         {enter("txt_DocNO", booking()), {},
+          Save{[](QWidget *form, const QString &) {
+                   enter("txt_DocNO", "502")(form);
+                   enter("txt_PartyCode", "12")(form);
+               },
+               click("Cmd_Modify"),
+               "SELECT COUNT(*) FROM M_TBL_TRANSACTION WHERE DOC_CODE = 'CBPT01' AND DOC_NO = 502 AND PARTY_CODE = 12"}}},
+        {"frm_Quot_Agent_Comb",
+         {call<frm_Quot_Agent_Comb>([](auto *f) { f->Show_Record(1); }), {},
+          Save{[](QWidget *form, const QString &) {
+                   enter("txt_PartyCode", "501")(form);
+                   enter("txt_QuotNo", "40")(form);
+               },
+               toolbar(3),
+               "SELECT COUNT(*) FROM M_TBL_QUOT_AGENT_COMB WHERE QUOTATION_NO = 40"}}},
+        {"frm_SMTP",
+         {{}, {},
+          Save{typed("txt_SMTPUsrName", {{"txt_SMTPPasswd", "pw"}, {"txt_SMTPServer", "smtp.example.in"},
+                                         {"txt_SMTPPort", "587"}}),
+               click("Cmd_Save"), "SELECT COUNT(*) FROM M_TBL_EMAIL WHERE EMAIL_USERNAME = ?"}}},
+        {"frm_AddressBook",
+         {{}, {},
+          Save{[](QWidget *form, const QString &value) {
+                   form->findChild<QComboBox *>("Cmb_State")->setCurrentText("GOA");
+                   form->findChild<QComboBox *>("Cmb_Place")->setCurrentText("PANAJI");
+                   typed("txt_BusinessName", {{"txt_GroupCode", "1"}, {"txt_PersonName", "RAJ"}, {"txt_ContNOs", "98470"}})(
+                       form, value);
+               },
+               toolbar(3), "SELECT COUNT(*) FROM M_TBL_ADDRESSBOOK WHERE BUSINESS_NAME = ?"}}},
+        {"frm_Party",
+         {{}, {},
+          Save{[](QWidget *form, const QString &value) {
+                   form->findChild<QComboBox *>("Cmb_State")->setCurrentText("GOA");
+                   form->findChild<QComboBox *>("Cmb_Place")->setCurrentText("PANAJI");
+                   typed("txt_PartyName", {{"txt_ContPerson", "RAJ"}, {"txt_MobileNOs", "98470"}})(form, value);
+               },
+               toolbar(3), "SELECT COUNT(*) FROM M_TBL_PARTY WHERE PARTY_NAME = ?"}}},
         {"frm_FeedBackForm",
          {enter("txt_CBPTNo", booking()), {},
           transaction(
@@ -290,7 +360,7 @@ const QMap<QString, FormCase> &namedCases()
         {"frm_PartyLedger_CBPT", {fillAndClick("txt_PartyCode", "10", "Cmd_Show")}},
         {"frm_LDOP", {fillAndClick("txt_PartyCode", "10", "Cmd_Show")}},
         {"frm_LDMA", {fillAndClick("txt_PartyCode", "501", "Cmd_Show")}},
-        {"frm_CNCL_CBPT01", {enter("txt_CBPTNo", booking())}},
+        {"frm_CNCL_CBPT01", {enter("txt_CBPTNo", booking()), {}, cancellation("txt_CBPTNo", "txt_Reason", "502")}},
         {"frm_CNCL_INV001", {enter("txt_InvNO", "1")}},
         {"frm_CNCL_ANCP02", {enter("txt_DocNO", "7"), {}, cancellation("txt_DocNO", "txt_ReasonCNCL")}},
         {"frm_CNCL_ANCP03", {enter("txt_DocNO", "7"), {}, cancellation("txt_DocNO", "txt_ReasonCNCL")}},
@@ -500,8 +570,11 @@ TEST_P(FormsAfterServerLost, TheSaveThatMeetsTheLossIsToldStoresNothingAndTheNex
         close(form);
         GTEST_SKIP() << "no save";
     }
-    const QString value = "LOST" + QString::number(qHash(GetParam()) % 1000);
-    auto stored = [&] { return office->t.scalar(save->stored, {value}).toLongLong(); };
+    const QString value = "LOST" + QString::number(qHash(QString::fromStdString(GetParam())) % 1000);
+    auto stored = [&] {
+        return office->t.scalar(save->stored, save->stored.contains('?') ? QVariantList{value} : QVariantList{})
+            .toLongLong();
+    };
     shownBy([&] { save->fill(form, value); });
     office->session.end();
     expectToldLost(shownBy([&] { save->press(form); }));
