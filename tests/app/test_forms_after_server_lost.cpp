@@ -13,9 +13,9 @@
 #include "vanteo/registry_forms.h"
 #include <QAbstractButton>
 #include <QComboBox>
-#include <QPlainTextEdit>
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -23,6 +23,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -52,18 +53,26 @@ struct Office {
         followup_test::seed(t);
         addPostingMasters(t);
         addCancellable();
+        // A place of its own, for the masters that choose one.
         t.exec("INSERT INTO M_TBL_CSP_COUNTRY (COUNTRY_CODE, COUNTRY_NAME) VALUES (1, 'INDIA')");
-        t.exec("INSERT INTO M_TBL_CSP_STATE (COUNTRY_CODE, STATE_CODE, STATE_NAME, STATE_CODE2) VALUES (1, 2, 'GOA', '30')");
-        // The counters stand at the codes the rows above use.
-        t.exec("INSERT INTO M_TBL_CSP_PLACE (COUNTRY_CODE, STATE_CODE, PLACE_CODE, PLACE_NAME) VALUES (1, 2, 1, 'PANAJI')");
+        t.exec("INSERT INTO M_TBL_CSP_STATE (COUNTRY_CODE, STATE_CODE, STATE_NAME, STATE_CODE2) "
+               "VALUES (1, 2, 'GOA', '30')");
+        t.exec("INSERT INTO M_TBL_CSP_PLACE (COUNTRY_CODE, STATE_CODE, PLACE_CODE, PLACE_NAME) "
+               "VALUES (1, 2, 1, 'PANAJI')");
         t.exec("INSERT INTO M_TBL_PARTYGROUP (GROUP_CODE, GROUP_NAME) VALUES (1, 'FRIENDS')");
+        // The login of the user, whom the consultants and the access rights name.
+        t.exec("INSERT INTO MST_LOGINDETAILS (LOGIN_ID, USER_NAME, USER_PASSWORD, FULL_NAME) VALUES (1, 'ANITA', '', "
+               "'ANITA')");
         // Quotations of lead 100 not booked yet, one for each booking form.
         booking_test::addQuotation(t, 42, 100, "5000");
         booking_test::addQuotation(t, 43, 100, "5000");
         t.exec("UPDATE M_TBL_TRANSACTION SET CONSLT_OPS = 1 WHERE DOC_CODE = 'CBPT01' AND DOC_NO = ?", {kBooking});
+        // A booking whose party the party change changes (502), and one the cancellation cancels.
+        followup_test::addBooking(t, 503, 41, "APPRV");
+        // The counters stand at the codes the rows above use.
         t.exec("INSERT INTO MST_COUNTER (CODE, COUNTER) VALUES ('COUNTRY', 1), ('STATE', 2), ('LEADSTAT', 5), "
                "('CBPTSTAT', 2), ('CBPTSTAT_OPS', 2), ('HOTLSTAT', 1), ('CONSULTANT-OP', 2), ('PLACE', 1), "
-               "('GROUPMEET', 1)");
+               "('GROUPMEET', 1), ('LoginId', 1)");
         makeMenuFile();
     }
     static constexpr qint64 kBooking = 500;
@@ -73,7 +82,8 @@ struct Office {
     // masters its look-up joins.
     void addCancellable()
     {
-        t.exec("INSERT INTO M_TBL_DOCUMENTACCOUNT_COMB (DOC_CODE, ACC_CODE, ACCOUNT_DESC) VALUES ('ANCP03', 'X1', 'PORTER')");
+        t.exec("INSERT INTO M_TBL_DOCUMENTACCOUNT_COMB (DOC_CODE, ACC_CODE, ACCOUNT_DESC) "
+               "VALUES ('ANCP03', 'X1', 'PORTER')");
         const QList<std::pair<QString, QString>> codes = {
             {"ANCP02", ""},      {"ANCP03", "X1"},    {"FRDB01", "FRDB01"}, {"FRCR01", "FRDB01"}, {"FTCR01", "FTCR01"},
             {"FTDB01", "FTCR01"}, {"FTREF01", "FTREF01"}, {"FTREF02", "FTREF01"}, {"ANCP08", ""},   {"ANDP08", ""},
@@ -175,6 +185,7 @@ struct Save {
     std::function<void(QWidget *form, const QString &value)> fill;
     Action press;
     QString stored;  // SELECT COUNT(*) ... WHERE <the field> = ?
+    Action leave = {};  // lets go of what the press left unwritten, so that the form closes
 };
 
 struct FormCase {
@@ -230,7 +241,11 @@ Save gridRow(const QString &table, const QString &field, const QList<std::pair<Q
             model->setData(model->index(row, model->record().indexOf(other)), cell);
         ASSERT_TRUE(model->setData(model->index(row, model->record().indexOf(field)), value)) << field.toStdString();
     };
-    return {fill, click("cmd_AddRow"), "SELECT COUNT(*) FROM " + table + " WHERE " + field + " = ?"};
+    // The blank row the last press added goes unwritten.
+    auto leave = [](QWidget *form) {
+        qobject_cast<QSqlTableModel *>(form->findChild<QTableView *>()->model())->revertAll();
+    };
+    return {fill, click("cmd_AddRow"), "SELECT COUNT(*) FROM " + table + " WHERE " + field + " = ?", leave};
 }
 
 QString booking() { return QString::number(Office::kBooking); }
@@ -264,24 +279,114 @@ std::function<void(QWidget *, const QString &)> withParty(const char *partyBox, 
     };
 }
 
-// The forms whose read is not the one of their shape, by name. A number that
-// names no document reads nothing and says nothing: after the loss it must
-// tell the loss, not say nothing.
+// The forms, by name and in the menu's order, whose read is not the one of
+// their shape, and those with a save. A number that names no document reads
+// nothing and says nothing: after the loss it must tell the loss.
 const QMap<QString, FormCase> &namedCases()
 {
     static const QMap<QString, FormCase> cases = {
-        {"frm_Itinerary_Header", {call<frm_Itinerary_Header>([](auto *f) { f->receiveItineraryCode("5"); })}},
-        {"frm_BusinessLeads", {fillAndClick("txt_ConsCode", "7", "Cmd_Show")}},
-        {"frm_SearchLead", {fillAndClick("txt_ConsCode", "7", "Cmd_Show")}},
-        {"frm_Quot_Agent_Comb", {call<frm_Quot_Agent_Comb>([](auto *f) { f->Show_Record(1); })}},
-        {"frm_CBPT01", {call<frm_CBPT01>([](auto *f) { f->Show_Record(Office::kBooking); }), {}, newBooking("42")}},
-        {"frm_CBPT_SALES", {call<frm_CBPT01>([](auto *f) { f->Show_Record(Office::kBooking); }), {}, newBooking("43")}},
+        {"frm_CompanyProfile",
+         {{}, {},
+          Save{typed("txt_ImgUrl"), click("Cmd_Save"),
+               "SELECT COUNT(*) FROM MST_LOCATIONDETAILS WHERE PHOTO_PATH = ?"}}},
+        {"frm_AddLogins",
+         {{}, {}, Save{typed("txt_LoginName", {{"txt_Password", "secret1"}, {"txt_EmplName", "RAJ"}}), toolbar(3),
+                       "SELECT COUNT(*) FROM MST_LOGINDETAILS WHERE USER_NAME = ?"}}},
         {"frm_GrantAccess",
          {{}, {},
           Save{[](QWidget *form, const QString &) { fillAndClick("txt_EmpID", "1", "Cmd_Show")(form); }, toolbar(3),
                // Each entry once, or 99.
                "SELECT CASE WHEN COUNT(*) = COUNT(DISTINCT MENU_ID) THEN SIGN(COUNT(*)) ELSE 99 END "
                "FROM M_TBL_MENUSHOW WHERE LOGIN_ID = 1"}}},
+        {"frm_SMTP",
+         {{}, {},
+          Save{typed("txt_SMTPUsrName", {{"txt_SMTPPasswd", "pw"}, {"txt_SMTPServer", "smtp.example.in"},
+                                         {"txt_SMTPPort", "587"}}),
+               click("Cmd_Save"), "SELECT COUNT(*) FROM M_TBL_EMAIL WHERE EMAIL_USERNAME = ?"}}},
+        {"frm_DocCode_Masters",
+         {{}, {}, gridRow("MST_DOCUMENTCODES", "DOC_CODE", {{"SLNO", 99}, {"DOC_HEADER", "LOST"}})}},
+        {"frm_DocCode_Acc_Combination",
+         {{}, {}, Save{typed("txt_AccDesc", {{"txt_AccCode", "L9"}}), toolbar(3),
+                       "SELECT COUNT(*) FROM M_TBL_DOCUMENTACCOUNT_COMB WHERE ACCOUNT_DESC = ?"}}},
+        {"frm_Counter", {{}, {}, gridRow("MST_COUNTER", "CODE", {{"COUNTER", 0}})}},
+        {"frm_CSP_Country",
+         {{}, {},
+          Save{typed("txt_Name"), toolbar(3), "SELECT COUNT(*) FROM M_TBL_CSP_COUNTRY WHERE COUNTRY_NAME = ?"}}},
+        {"frm_CSP_State",
+         {{}, {}, Save{typed("txt_Name", {{"txt_StateCode", "97"}}), toolbar(3),
+                       "SELECT COUNT(*) FROM M_TBL_CSP_STATE WHERE STATE_NAME = ?"}}},
+        {"frm_CSP_Place",
+         {{}, {},
+          Save{[](QWidget *form, const QString &value) {
+                   form->findChild<QComboBox *>("Cmb_State")->setCurrentText("GOA");
+                   typed("txt_Name")(form, value);
+               },
+               toolbar(3), "SELECT COUNT(*) FROM M_TBL_CSP_PLACE WHERE PLACE_NAME = ?"}}},
+        {"frm_GroupMeet", {{}, {}, gridRow("M_TBL_PARTYGROUP", "GROUP_NAME")}},
+        {"frm_PartyType", {{}, {}, gridRow("M_TBL_PARTYTYPE", "PARTY_TYPE")}},
+        {"frm_CBPTSTATUS",
+         {{}, {}, Save{typed("txt_Status", {{"txt_SlNO", "9"}}), toolbar(3),
+                       "SELECT COUNT(*) FROM M_TBL_CBPT_STATUS WHERE CBPT_STATUS = ?"}}},
+        {"frm_CBPTSTATUS_OPS",
+         {{}, {}, Save{typed("txt_Status", {{"txt_SlNO", "9"}}), toolbar(3),
+                       "SELECT COUNT(*) FROM M_TBL_CBPT_STATUS_OPS WHERE CBPT_STATUS = ?"}}},
+        {"frm_MealPlan", {{}, {}, gridRow("M_TBL_MEALPLAN", "MEAL_PLAN")}},
+        {"frm_RoomType", {{}, {}, gridRow("M_TBL_HOTELROOMTYPE", "ROOM_TYPE")}},
+        {"frm_HotelStatus",
+         {{}, {}, Save{typed("txt_Status", {{"txt_SlNO", "9"}}), toolbar(3),
+                       "SELECT COUNT(*) FROM M_TBL_HOTELSTATUS WHERE HOTEL_STATUS = ?"}}},
+        {"frm_LeadStatus",
+         {{}, {}, Save{typed("txt_Status", {{"txt_SlNO", "9"}}), toolbar(3),
+                       "SELECT COUNT(*) FROM M_TBL_LEADSTATUS WHERE LEAD_STATUS = ?"}}},
+        {"frm_LeadType", {{}, {}, gridRow("M_TBL_LEADTYPE", "LEAD_TYPE")}},
+        {"frm_LeadRequestType", {{}, {}, gridRow("M_TBL_LEADNATURE", "LEADREQ_TYPE")}},
+        {"frm_VehicleBrand", {{}, {}, gridRow("MST_VEHICLEBRANDTYPE", "VEH_BRAND")}},
+        {"frm_GSTMaintenance",
+         {{}, {}, Save{typed("txt_GSTFor", {{"txt_SACCode", "9985"}}), toolbar(3),
+                       "SELECT COUNT(*) FROM M_TBL_GSTMAINTENANCE WHERE GST_FOR = ?"}}},
+        {"frm_TaxMaintenance", {{}, {}, gridRow("M_TBL_TAX", "TAX_NAME", {{"TAX_CODE", 9}})}},
+        {"frm_Bank", {{}, {}, gridRow("MST_BANK", "BANK_NAME")}},
+        {"frm_PaymentMode", {{}, {}, gridRow("MST_PAYMODE", "PAY_MODE")}},
+        {"frm_AddressBook",
+         {{}, {},
+          Save{[](QWidget *form, const QString &value) {
+                   form->findChild<QComboBox *>("Cmb_State")->setCurrentText("GOA");
+                   form->findChild<QComboBox *>("Cmb_Place")->setCurrentText("PANAJI");
+                   typed("txt_BusinessName",
+                         {{"txt_GroupCode", "1"}, {"txt_PersonName", "RAJ"}, {"txt_ContNOs", "98470"}})(form, value);
+               },
+               toolbar(3), "SELECT COUNT(*) FROM M_TBL_ADDRESSBOOK WHERE BUSINESS_NAME = ?"}}},
+        {"frm_Itinerary_Header",
+         {call<frm_Itinerary_Header>([](auto *f) { f->receiveItineraryCode("5"); }), {},
+          Save{typed("txt_ItnName", {{"txt_States", "KERALA"}, {"txt_Desc", "HILLS"}, {"txt_Places", "MUNNAR"},
+                                     {"txt_Nights", "2"}}),
+               toolbar(3), "SELECT COUNT(*) FROM M_TBL_ITINERARY_HEADER WHERE ITN_NAME = ?"}}},
+        {"frm_Party",
+         {{}, {},
+          Save{[](QWidget *form, const QString &value) {
+                   form->findChild<QComboBox *>("Cmb_State")->setCurrentText("GOA");
+                   form->findChild<QComboBox *>("Cmb_Place")->setCurrentText("PANAJI");
+                   typed("txt_PartyName", {{"txt_ContPerson", "RAJ"}, {"txt_MobileNOs", "98470"}})(form, value);
+               },
+               toolbar(3), "SELECT COUNT(*) FROM M_TBL_PARTY WHERE PARTY_NAME = ?"}}},
+        {"frm_RegdConsultant",
+         {{}, {}, Save{typed("txt_Name", {{"txt_Login", "1"}}), toolbar(3),
+                       "SELECT COUNT(*) FROM M_TBL_CONSULTANT WHERE CONSULTANT_NAME = ?"}}},
+        {"frm_Regd_Consultant_OP",
+         {{}, {}, Save{typed("txt_Name", {{"txt_Login", "1"}}), toolbar(3),
+                       "SELECT COUNT(*) FROM M_TBL_CONSULTANT_OP WHERE CONSULTANT_NAME = ?"}}},
+        {"frm_BusinessLeads", {fillAndClick("txt_ConsCode", "7", "Cmd_Show")}},
+        {"frm_Quot_Agent_Comb",
+         {call<frm_Quot_Agent_Comb>([](auto *f) { f->Show_Record(1); }), {},
+          Save{[](QWidget *form, const QString &) {
+                   enter("txt_PartyCode", "501")(form);
+                   enter("txt_QuotNo", "40")(form);
+               },
+               toolbar(3),
+               "SELECT COUNT(*) FROM M_TBL_QUOT_AGENT_COMB WHERE QUOTATION_NO = 40"}}},
+        {"frm_GenerateTourDays", {click("Cmd_GenerateTourDays")}},
+        {"frm_CBPT_SALES", {call<frm_CBPT01>([](auto *f) { f->Show_Record(Office::kBooking); }), {}, newBooking("43")}},
+        {"frm_CBPT01", {call<frm_CBPT01>([](auto *f) { f->Show_Record(Office::kBooking); }), {}, newBooking("42")}},
         {"frm_CBPT_ConsOpt",
          {enter("txt_CBPTNo", booking()), {},
           Save{[](QWidget *form, const QString &) {
@@ -298,37 +403,8 @@ const QMap<QString, FormCase> &namedCases()
                    enter("txt_PartyCode", "12")(form);
                },
                click("Cmd_Modify"),
-               "SELECT COUNT(*) FROM M_TBL_TRANSACTION WHERE DOC_CODE = 'CBPT01' AND DOC_NO = 502 AND PARTY_CODE = 12"}}},
-        {"frm_Quot_Agent_Comb",
-         {call<frm_Quot_Agent_Comb>([](auto *f) { f->Show_Record(1); }), {},
-          Save{[](QWidget *form, const QString &) {
-                   enter("txt_PartyCode", "501")(form);
-                   enter("txt_QuotNo", "40")(form);
-               },
-               toolbar(3),
-               "SELECT COUNT(*) FROM M_TBL_QUOT_AGENT_COMB WHERE QUOTATION_NO = 40"}}},
-        {"frm_SMTP",
-         {{}, {},
-          Save{typed("txt_SMTPUsrName", {{"txt_SMTPPasswd", "pw"}, {"txt_SMTPServer", "smtp.example.in"},
-                                         {"txt_SMTPPort", "587"}}),
-               click("Cmd_Save"), "SELECT COUNT(*) FROM M_TBL_EMAIL WHERE EMAIL_USERNAME = ?"}}},
-        {"frm_AddressBook",
-         {{}, {},
-          Save{[](QWidget *form, const QString &value) {
-                   form->findChild<QComboBox *>("Cmb_State")->setCurrentText("GOA");
-                   form->findChild<QComboBox *>("Cmb_Place")->setCurrentText("PANAJI");
-                   typed("txt_BusinessName", {{"txt_GroupCode", "1"}, {"txt_PersonName", "RAJ"}, {"txt_ContNOs", "98470"}})(
-                       form, value);
-               },
-               toolbar(3), "SELECT COUNT(*) FROM M_TBL_ADDRESSBOOK WHERE BUSINESS_NAME = ?"}}},
-        {"frm_Party",
-         {{}, {},
-          Save{[](QWidget *form, const QString &value) {
-                   form->findChild<QComboBox *>("Cmb_State")->setCurrentText("GOA");
-                   form->findChild<QComboBox *>("Cmb_Place")->setCurrentText("PANAJI");
-                   typed("txt_PartyName", {{"txt_ContPerson", "RAJ"}, {"txt_MobileNOs", "98470"}})(form, value);
-               },
-               toolbar(3), "SELECT COUNT(*) FROM M_TBL_PARTY WHERE PARTY_NAME = ?"}}},
+               "SELECT COUNT(*) FROM M_TBL_TRANSACTION WHERE DOC_CODE = 'CBPT01' AND DOC_NO = 502 "
+               "AND PARTY_CODE = 12"}}},
         {"frm_FeedBackForm",
          {enter("txt_CBPTNo", booking()), {},
           transaction(
@@ -337,14 +413,25 @@ const QMap<QString, FormCase> &namedCases()
                   form->findChild<QPlainTextEdit *>("txt_FeedBack")->setPlainText(value);
               },
               "REMARKS", toolbar(2))}},
+        {"frm_FAAN01",
+         {{}, {},
+          transaction(
+              withParty("txt_PartyCode", "10",
+                        typed("txt_Remarks", {{"txt_CBPTNo", booking()}, {"txt_Amount", "150"}})),
+              "REMARKS")}},
+        {"frm_SWS_ANCPANDP08", {enter("txt_PartyCode", "501")}},
         {"frm_ANCP08",
          {enter("txt_PartyCode", "501"), {},
           transaction(withParty("txt_PartyCode", "501", typed("txt_Desc", {{"txt_Amount", "150"}})), "DOC_DESC")}},
         {"frm_ANDP08",
          {enter("txt_PartyCode", "501"), {},
           transaction(withParty("txt_PartyCode", "501", typed("txt_Desc", {{"txt_Amount", "150"}})), "DOC_DESC")}},
-        {"frm_APCM01", {{}, {}, transaction(withParty("txt_PartyCode", "501", typed("txt_Remarks", {{"txt_Amount", "150"}})), "REMARKS")}},
-        {"frm_FRDM01", {{}, {}, transaction(withParty("txt_PartyCode", "501", typed("txt_Remarks", {{"txt_Amount", "150"}})), "REMARKS")}},
+        {"frm_APCM01",
+         {{}, {},
+          transaction(withParty("txt_PartyCode", "501", typed("txt_Remarks", {{"txt_Amount", "150"}})), "REMARKS")}},
+        {"frm_FRDM01",
+         {{}, {},
+          transaction(withParty("txt_PartyCode", "501", typed("txt_Remarks", {{"txt_Amount", "150"}})), "REMARKS")}},
         {"frm_BCAP01", {{}, {}, transaction(typed("txt_Remarks", {{"txt_Amount", "150"}}), "REMARKS")}},
         {"frm_BDAP01", {{}, {}, transaction(typed("txt_Remarks", {{"txt_Amount", "150"}}), "REMARKS")}},
         {"frm_FTCB01",
@@ -355,94 +442,32 @@ const QMap<QString, FormCase> &namedCases()
                   typed("txt_Remarks", {{"txt_Amount", "150"}, {"txt_InstrNO", "C1"}})(form, value);
               },
               "REMARKS")}},
-        {"frm_FAAN01",
-         {{}, {}, transaction(withParty("txt_PartyCode", "10", typed("txt_Remarks", {{"txt_CBPTNo", booking()}, {"txt_Amount", "150"}})), "REMARKS")}},
+        {"frm_SearchLead", {fillAndClick("txt_ConsCode", "7", "Cmd_Show")}},
+        {"frm_Search_SWS_ANDPANCP08", {enter("txt_PartyCode", "501")}},
         {"frm_PartyLedger_CBPT", {fillAndClick("txt_PartyCode", "10", "Cmd_Show")}},
         {"frm_LDOP", {fillAndClick("txt_PartyCode", "10", "Cmd_Show")}},
         {"frm_LDMA", {fillAndClick("txt_PartyCode", "501", "Cmd_Show")}},
-        {"frm_CNCL_CBPT01", {enter("txt_CBPTNo", booking()), {}, cancellation("txt_CBPTNo", "txt_Reason", "502")}},
-        {"frm_CNCL_INV001", {enter("txt_InvNO", "1")}},
-        {"frm_CNCL_ANCP02", {enter("txt_DocNO", "7"), {}, cancellation("txt_DocNO", "txt_ReasonCNCL")}},
-        {"frm_CNCL_ANCP03", {enter("txt_DocNO", "7"), {}, cancellation("txt_DocNO", "txt_ReasonCNCL")}},
         {"frm_CNCL_FRDB01", {enter("txt_DocNO", "7"), {}, cancellation("txt_DocNO", "txt_ReasonCNCL")}},
         {"frm_CNCL_FTCR01", {enter("txt_DocNO", "7"), {}, cancellation("txt_DocNO", "txt_ReasonCNCL")}},
         {"frm_CNCL_FTREF01", {enter("txt_DocNO", "7"), {}, cancellation("txt_DocNO", "txt_ReasonCNCL")}},
+        {"frm_CNCL_ANCP02", {enter("txt_DocNO", "7"), {}, cancellation("txt_DocNO", "txt_ReasonCNCL")}},
+        {"frm_CNCL_ANCP03", {enter("txt_DocNO", "7"), {}, cancellation("txt_DocNO", "txt_ReasonCNCL")}},
         {"frm_CNCL_ANCP08", {enter("txt_DocNO", "7"), {}, cancellation("txt_DocNO", "txt_ReasonCNCL")}},
         {"frm_CNCL_ANDP08", {enter("txt_DocNO", "7"), {}, cancellation("txt_DocNO", "txt_ReasonCNCL")}},
         {"frm_CNCL_FAAN01", {enter("txt_DocNO", "7"), {}, cancellation("txt_DocNO", "txt_ReasonCNCL")}},
+        {"frm_CNCL_INV001", {enter("txt_InvNO", "1")}},
+        {"frm_CNCL_CBPT01", {enter("txt_CBPTNo", booking()), {}, cancellation("txt_CBPTNo", "txt_Reason", "503")}},
         {"frm_CNCL_APCM01", {enter("txt_DocNO", "7"), {}, cancellation("txt_DocNO", "txt_Reason")}},
         {"frm_CNCL_FRDM01", {enter("txt_DocNO", "7"), {}, cancellation("txt_DocNO", "txt_Reason")}},
         {"frm_CNCL_BCAP01", {enter("txt_DocNO", "7"), {}, cancellation("txt_DocNO", "txt_Reason")}},
         {"frm_CNCL_BDAP01", {enter("txt_DocNO", "7"), {}, cancellation("txt_DocNO", "txt_Reason")}},
         {"frm_CNCL_FTCB01", {enter("txt_DocNO", "7"), {}, cancellation("txt_DocNO", "txt_Reason")}},
-        {"frm_GenerateTourDays", {click("Cmd_GenerateTourDays")}},
         {"frm_ExpImpMenuDetails",
          {[](QWidget *form) {
               click("Cmd_Browse")(form);
               click("Cmd_Proceed")(form);
           },
           "EXPDATA : "}},
-        {"frm_SWS_ANCPANDP08", {enter("txt_PartyCode", "10")}},
-        {"frm_CompanyProfile",
-         {{}, {}, Save{typed("txt_ImgUrl"), click("Cmd_Save"), "SELECT COUNT(*) FROM MST_LOCATIONDETAILS WHERE PHOTO_PATH = ?"}}},
-        {"frm_CSP_Country",
-         {{}, {}, Save{typed("txt_Name"), toolbar(3), "SELECT COUNT(*) FROM M_TBL_CSP_COUNTRY WHERE COUNTRY_NAME = ?"}}},
-        {"frm_Counter", {{}, {}, gridRow("MST_COUNTER", "CODE", {{"COUNTER", 0}})}},
-        {"frm_DocCode_Masters",
-         {{}, {}, gridRow("MST_DOCUMENTCODES", "DOC_CODE", {{"SLNO", 99}, {"DOC_HEADER", "LOST"}})}},
-        {"frm_GroupMeet", {{}, {}, gridRow("M_TBL_PARTYGROUP", "GROUP_NAME")}},
-        {"frm_PartyType", {{}, {}, gridRow("M_TBL_PARTYTYPE", "PARTY_TYPE")}},
-        {"frm_LeadType", {{}, {}, gridRow("M_TBL_LEADTYPE", "LEAD_TYPE")}},
-        {"frm_LeadRequestType", {{}, {}, gridRow("M_TBL_LEADNATURE", "LEADREQ_TYPE")}},
-        {"frm_MealPlan", {{}, {}, gridRow("M_TBL_MEALPLAN", "MEAL_PLAN")}},
-        {"frm_RoomType", {{}, {}, gridRow("M_TBL_HOTELROOMTYPE", "ROOM_TYPE")}},
-        {"frm_VehicleBrand", {{}, {}, gridRow("MST_VEHICLEBRANDTYPE", "VEH_BRAND")}},
-        {"frm_TaxMaintenance", {{}, {}, gridRow("M_TBL_TAX", "TAX_NAME", {{"TAX_CODE", 9}})}},
-        {"frm_Bank", {{}, {}, gridRow("MST_BANK", "BANK_NAME")}},
-        {"frm_PaymentMode", {{}, {}, gridRow("MST_PAYMODE", "PAY_MODE")}},
-        {"frm_CSP_State",
-         {{}, {}, Save{typed("txt_Name", {{"txt_StateCode", "97"}}), toolbar(3),
-                       "SELECT COUNT(*) FROM M_TBL_CSP_STATE WHERE STATE_NAME = ?"}}},
-        {"frm_CSP_Place",
-         {{}, {},
-          Save{[](QWidget *form, const QString &value) {
-                   form->findChild<QComboBox *>("Cmb_State")->setCurrentText("GOA");
-                   typed("txt_Name")(form, value);
-               },
-               toolbar(3), "SELECT COUNT(*) FROM M_TBL_CSP_PLACE WHERE PLACE_NAME = ?"}}},
-        {"frm_GSTMaintenance",
-         {{}, {}, Save{typed("txt_GSTFor", {{"txt_SACCode", "9985"}}), toolbar(3),
-                       "SELECT COUNT(*) FROM M_TBL_GSTMAINTENANCE WHERE GST_FOR = ?"}}},
-        {"frm_CBPTSTATUS",
-         {{}, {}, Save{typed("txt_Status", {{"txt_SlNO", "9"}}), toolbar(3),
-                       "SELECT COUNT(*) FROM M_TBL_CBPT_STATUS WHERE CBPT_STATUS = ?"}}},
-        {"frm_CBPTSTATUS_OPS",
-         {{}, {}, Save{typed("txt_Status", {{"txt_SlNO", "9"}}), toolbar(3),
-                       "SELECT COUNT(*) FROM M_TBL_CBPT_STATUS_OPS WHERE CBPT_STATUS = ?"}}},
-        {"frm_HotelStatus",
-         {{}, {}, Save{typed("txt_Status", {{"txt_SlNO", "9"}}), toolbar(3),
-                       "SELECT COUNT(*) FROM M_TBL_HOTELSTATUS WHERE HOTEL_STATUS = ?"}}},
-        {"frm_LeadStatus",
-         {{}, {}, Save{typed("txt_Status", {{"txt_SlNO", "9"}}), toolbar(3),
-                       "SELECT COUNT(*) FROM M_TBL_LEADSTATUS WHERE LEAD_STATUS = ?"}}},
-        {"frm_DocCode_Acc_Combination",
-         {{}, {}, Save{typed("txt_AccDesc", {{"txt_AccCode", "L9"}}), toolbar(3),
-                       "SELECT COUNT(*) FROM M_TBL_DOCUMENTACCOUNT_COMB WHERE ACCOUNT_DESC = ?"}}},
-        {"frm_AddLogins",
-         {{}, {}, Save{typed("txt_LoginName", {{"txt_Password", "secret1"}, {"txt_EmplName", "RAJ"}}), toolbar(3),
-                       "SELECT COUNT(*) FROM MST_LOGINDETAILS WHERE USER_NAME = ?"}}},
-        {"frm_Itinerary_Header",
-         {call<frm_Itinerary_Header>([](auto *f) { f->receiveItineraryCode("5"); }), {},
-          Save{typed("txt_ItnName", {{"txt_States", "KERALA"}, {"txt_Desc", "HILLS"}, {"txt_Places", "MUNNAR"},
-                                     {"txt_Nights", "2"}}),
-               toolbar(3), "SELECT COUNT(*) FROM M_TBL_ITINERARY_HEADER WHERE ITN_NAME = ?"}}},
-        {"frm_RegdConsultant",
-         {{}, {}, Save{typed("txt_Name", {{"txt_Login", "1"}}), toolbar(3),
-                       "SELECT COUNT(*) FROM M_TBL_CONSULTANT WHERE CONSULTANT_NAME = ?"}}},
-        {"frm_Regd_Consultant_OP",
-         {{}, {}, Save{typed("txt_Name", {{"txt_Login", "1"}}), toolbar(3),
-                       "SELECT COUNT(*) FROM M_TBL_CONSULTANT_OP WHERE CONSULTANT_NAME = ?"}}},
-        {"frm_Search_SWS_ANDPANCP08", {enter("txt_PartyCode", "10")}},
     };
     return cases;
 }
@@ -506,7 +531,7 @@ protected:
     }
     static void close(QWidget *form)
     {
-        form->close();
+        EXPECT_TRUE(form->close()) << "the form stayed open";
         // The form is deleted on close: the next opening makes it anew.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -570,7 +595,9 @@ TEST_P(FormsAfterServerLost, TheSaveThatMeetsTheLossIsToldStoresNothingAndTheNex
         close(form);
         GTEST_SKIP() << "no save";
     }
-    const QString value = "LOST" + QString::number(qHash(QString::fromStdString(GetParam())) % 1000);
+    // A value of this entry's own: several forms keep theirs in one column.
+    const std::vector<std::string> all = entries();
+    const QString value = QString("LOST%1").arg(std::find(all.begin(), all.end(), GetParam()) - all.begin());
     auto stored = [&] {
         return office->t.scalar(save->stored, save->stored.contains('?') ? QVariantList{value} : QVariantList{})
             .toLongLong();
@@ -583,6 +610,8 @@ TEST_P(FormsAfterServerLost, TheSaveThatMeetsTheLossIsToldStoresNothingAndTheNex
     for (const QString &told : again)
         EXPECT_FALSE(told.contains(sql::kServerLostText)) << shownText(again);
     EXPECT_EQ(stored(), 1) << shownText(again);
+    if (save->leave)
+        save->leave(form);
     close(form);
 }
 

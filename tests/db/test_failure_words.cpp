@@ -41,7 +41,8 @@ TEST(FailureWords, EachKnownFailureIsToldInTheProgramsWordsWithTheEnginesBelow)
         {"QPSQL session ended", engineError(lostPg, "57P01"), Outcome::Fault::ServerLost, sql::kServerLostText},
         {"QPSQL server gone", engineError("no connection to the server\n", ""), Outcome::Fault::ServerLost,
          sql::kServerLostText},
-        {"QPSQL connection closed", engineError(lostPg.chopped(7) + "\n\tThis probably means the server terminated\n()", ""),
+        {"QPSQL connection closed",
+         engineError(lostPg.chopped(7) + "\n\tThis probably means the server terminated\n()", ""),
          Outcome::Fault::ServerLost, sql::kServerLostText,
          "FATAL: terminating connection due to administrator command server closed the connection unexpectedly "
          "This probably means the server terminated"},

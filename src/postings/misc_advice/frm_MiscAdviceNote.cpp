@@ -111,7 +111,8 @@ void frm_MiscAdviceNote::Show_PartyName()
 {
     m_head.partyName->clear();
     m_partyType->clear();
-    const ReadResult<NoteParty> party = whileBusy([&] { return MiscNote_Party(m_context.db, m_head.partyCode->text()); });
+    const ReadResult<NoteParty> party =
+        whileBusy([&] { return MiscNote_Party(m_context.db, m_head.partyCode->text()); });
     if (party.isFailed())
         m_context.messages->info(this, party.error());
     if (party.isFound())

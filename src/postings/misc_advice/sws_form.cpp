@@ -179,7 +179,8 @@ void SwsForm::Show_ServCode()
     m_servCode->clear();
     if (m_servType->currentIndex() < 0)
         return;
-    const ReadResult<QString> code = whileBusy([&] { return Sws_ServiceCode(m_context.db, m_servType->currentText()); });
+    const ReadResult<QString> code =
+        whileBusy([&] { return Sws_ServiceCode(m_context.db, m_servType->currentText()); });
     if (code.isFailed())
         m_context.messages->info(this, code.error());
     if (code.isFound()) {

@@ -34,7 +34,10 @@ protected:
     }
 
     static QString text(QWidget *form, const char *label) { return child<QLabel>(form, label)->text(); }
-    qint64 rowsOf(const QString &code) { return count("SELECT COUNT(*) FROM M_TBL_TRANSACTION WHERE DOC_CODE = ?", {code}); }
+    qint64 rowsOf(const QString &code)
+    {
+        return count("SELECT COUNT(*) FROM M_TBL_TRANSACTION WHERE DOC_CODE = ?", {code});
+    }
     // Since the messages were last cleared, questions aside: the loss alone.
     void expectToldLost()
     {
