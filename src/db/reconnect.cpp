@@ -49,7 +49,8 @@ bool connectionLost(const QSqlDatabase &db)
     // An open again that failed while the server was away.
     if (!driver->isOpen() && driver->isOpenError())
         return true;
-    if (driver->property(kLost).toBool())
+    // A statement met the loss; a connection closed on purpose since has no handle.
+    if (driver->property(kLost).toBool() && nativeHandle(driver))
         return true;
     // Qt's PostgreSQL driver counts itself closed once its connection broke.
     if (db.driverName() == "QPSQL")
