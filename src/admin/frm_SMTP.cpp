@@ -115,6 +115,10 @@ void frm_SMTP::Show_Record()
         edit->clear();
     SecretBox secrets(keyFile());
     const smtp_settings::Shown shown = smtp_settings::show(m_context.db, secrets);
+    if (!shown.outcome) {
+        m_context.messages->info(this, shown.outcome.error);
+        return;
+    }
     m_passwordStored = shown.hasPassword;
     m_keyFileMissing = shown.key == smtp_settings::KeyFit::Missing;
     m_otherKeyProblem = shown.key == smtp_settings::KeyFit::Other ? shown.keyProblem : QString();

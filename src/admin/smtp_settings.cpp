@@ -63,6 +63,7 @@ Shown show(QSqlDatabase db, SecretBox &secrets)
 {
     Shown shown;
     FirstRow row = firstRow(db);
+    shown.outcome = row.outcome;
     if (!row.found)
         return shown;
     shown.found = true;

@@ -25,6 +25,7 @@ enum class KeyFit {
 };
 
 struct Shown {
+    Outcome outcome;  // failed: the row could not be read, and nothing is shown
     bool found = false;
     Settings settings;        // `password` left empty: the form never holds it
     bool hasPassword = false; // a password is stored

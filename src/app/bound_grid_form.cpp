@@ -73,15 +73,9 @@ BoundGridModel::BoundGridModel(const BoundGridConfig &config, QObject *parent, Q
     : SteppedTableModel(parent, db), m_config(config)
 {
     // The driver quotes the table name; PostgreSQL keeps unquoted names in small letters.
-    setTable(dialect::engineOf(db) == Engine::PostgreSQL ? config.table.toLower() : config.table);
+    setUp(dialect::engineOf(db) == Engine::PostgreSQL ? config.table.toLower() : config.table, config.filter,
+          config.orderBy);
     setEditStrategy(QSqlTableModel::OnRowChange);
-    if (!config.filter.isEmpty())
-        setFilter(config.filter);
-    if (!config.orderBy.isEmpty()) {
-        const int column = record().indexOf(config.orderBy);
-        if (column >= 0)
-            setSort(column, Qt::AscendingOrder);
-    }
 }
 
 QSqlRecord BoundGridModel::storedRecord(int row) const
@@ -204,7 +198,8 @@ BoundGridForm::BoundGridForm(AppContext &context, BoundGridConfig config, QWidge
     buildGrid();
     buildFoot();
     installEscCloses(this);
-    if (!reload())
+    // Without the table's columns (the server could not be reached) the grid stays empty.
+    if (m_model->record().isEmpty() || !reload())
         reportError(m_model->lastError());
 }
 
@@ -231,7 +226,19 @@ void BoundGridForm::buildGrid()
                             QAbstractItemView::EditKeyPressed);
     m_grid->verticalHeader()->setDefaultSectionSize(22);
 
-    // Only the chosen columns, in the chosen order.
+    const int totalWidth = layColumns();
+
+    connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &BoundGridForm::onRowLeft);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addWidget(m_grid, 1);
+    resize(m_config.widthPixels > 0 ? m_config.widthPixels : qMax(360, totalWidth), m_config.heightPixels);
+}
+
+// Only the chosen columns, in the chosen order; their width in all.
+int BoundGridForm::layColumns()
+{
     const QSqlRecord fields = m_model->record();
     int totalWidth = m_grid->verticalHeader()->width() + 40;
     for (int c = 0; c < fields.count(); ++c)
@@ -248,13 +255,7 @@ void BoundGridForm::buildGrid()
         m_grid->setColumnWidth(c, width);
         totalWidth += width;
     }
-
-    connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &BoundGridForm::onRowLeft);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(4, 4, 4, 4);
-    layout->addWidget(m_grid, 1);
-    resize(m_config.widthPixels > 0 ? m_config.widthPixels : qMax(360, totalWidth), m_config.heightPixels);
+    return totalWidth;
 }
 
 void BoundGridForm::buildFoot()
@@ -293,8 +294,13 @@ void BoundGridForm::buildFoot()
 
 bool BoundGridForm::reload()
 {
+    // A read that failed on a lost connection left the model without the
+    // table's columns: the next one reads them again, and the grid lays them anew.
+    const bool columnsLost = m_model->record().isEmpty();
     if (!m_model->select())
         return false;
+    if (columnsLost)
+        layColumns();
     while (m_model->canFetchMore())
         m_model->fetchMore();
     return true;

@@ -105,6 +105,7 @@ protected:
 private:
     void buildGrid();
     void buildFoot();
+    int layColumns();
     void reportError(const QString &text);
     // A database error in the program's words (db/failure.h).
     void reportError(const QSqlError &error);

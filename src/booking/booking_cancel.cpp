@@ -53,8 +53,7 @@ ReadResult<BookingToCancel> readBookingToCancel(QSqlDatabase db, const QString &
     if (!run)
         return ReadResult<BookingToCancel>::failed(run);
     if (!query.next())
-        return query.lastError().isValid() ? ReadResult<BookingToCancel>::failed(sql::errorText(query))
-                                           : ReadResult<BookingToCancel>::notFound();
+        return sql::missingRow<BookingToCancel>(query.row());
     const QSqlRecord row = query.record();
     BookingToCancel b;
     b.number = *number;

@@ -144,6 +144,8 @@ BookingRefresh Booking_Refresh(QSqlDatabase db, qint64 bookingNo, const QString 
         return refused(R::Failed, stored.error);
     if (!written) {
         const ReadResult<BookingRecord> again = readBooking(db, bookingNo);
+        if (again.isFailed())
+            return refused(R::Failed, again.error());
         if (again.isFound() && !refusalOf(again.value()).isEmpty())
             return refused(R::Refused, refusalOf(again.value()));
         return refused(R::Refused, Booking_RefreshMissingText(bookingNo));

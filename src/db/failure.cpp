@@ -1,4 +1,5 @@
 #include "db/failure.h"
+#include "db/reconnect.h"
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlQuery>
@@ -86,10 +87,22 @@ QString databaseWords(const QSqlError &error)
     return text;
 }
 
-// The program's words, the engine's own below them when it gave any.
+// The program's words, the engine's own on one line below them when it gave
+// any. Qt's PostgreSQL driver ends its text with the SQLSTATE in brackets,
+// empty brackets when the server sent none.
 QString told(const char *words, const QString &detail)
 {
-    return detail.isEmpty() ? QString(words) : QString(words) + "\r\n" + detail;
+    QString line = detail.simplified();
+    if (line.endsWith(QLatin1String("()")))
+        line = line.chopped(2).trimmed();
+    return line.isEmpty() ? QString(words) : QString(words) + "\r\n" + line;
+}
+
+Outcome marked(const Outcome &failed, const QSqlDriver *driver)
+{
+    if (failed.serverLost())
+        markConnectionLost(driver);
+    return failed;
 }
 
 bool isServer(const QSqlDriver *driver) { return driver && driver->dbmsType() != QSqlDriver::SQLite; }
@@ -116,16 +129,21 @@ Outcome failure(const QSqlQuery &query)
     // Qt's PostgreSQL driver refuses every statement without an error once
     // its connection broke.
     if (databaseWords(error).isEmpty() && isServer(query.driver()) && !query.driver()->isOpen())
-        return Outcome::failed(kServerLostText, Outcome::Fault::ServerLost);
-    return failure(error);
+        return marked(Outcome::failed(kServerLostText, Outcome::Fault::ServerLost), query.driver());
+    return marked(failure(error), query.driver());
 }
 
 Outcome failure(const QSqlDatabase &db)
 {
     const QSqlError error = db.lastError();
     if (databaseWords(error).isEmpty() && isServer(db.driver()) && !db.isOpen())
-        return Outcome::failed(kServerLostText, Outcome::Fault::ServerLost);
-    return failure(error);
+        return marked(Outcome::failed(kServerLostText, Outcome::Fault::ServerLost), db.driver());
+    return marked(failure(error), db.driver());
+}
+
+Outcome serverLost(const QSqlError &error)
+{
+    return Outcome::failed(told(kServerLostText, databaseWords(error)), Outcome::Fault::ServerLost);
 }
 
 } // namespace sql

@@ -29,8 +29,13 @@ extern const char *const kServerLostText;
 Outcome failure(const QSqlError &error);
 
 // The same for a query or a connection; a statement that a server connection
-// refused without a word because it is no longer open is a lost server.
+// refused without a word because it is no longer open is a lost server. A
+// lost server marks the connection for opening again (db/reconnect.h).
 Outcome failure(const QSqlQuery &query);
 Outcome failure(const QSqlDatabase &db);
+
+// A lost server, whatever the error says: a connection that could not be
+// opened again.
+Outcome serverLost(const QSqlError &error);
 
 } // namespace sql

@@ -9,6 +9,7 @@ namespace {
 
 // Held on the driver, which lives as long as the connection.
 const char *const kOpenTransactions = "vanteo_open_transactions";
+const char *const kLost = "vanteo_connection_lost";
 
 int openTransactions(const QSqlDriver *driver) { return driver->property(kOpenTransactions).toInt(); }
 
@@ -48,6 +49,9 @@ bool connectionLost(const QSqlDatabase &db)
     // An open again that failed while the server was away.
     if (!driver->isOpen() && driver->isOpenError())
         return true;
+    // A statement met the loss; a connection closed on purpose since has no handle.
+    if (driver->property(kLost).toBool() && nativeHandle(driver))
+        return true;
     // Qt's PostgreSQL driver counts itself closed once its connection broke.
     if (db.driverName() == "QPSQL")
         return !driver->isOpen() && nativeHandle(driver);
@@ -61,12 +65,17 @@ Outcome reopenIfLost(QSqlDatabase db)
     // The statements prepared on the old connection went with it.
     dropCachedStatements(db);
     db.close();
+    db.driver()->setProperty(kLost, QVariant());
     if (db.open())
         return Outcome::done();
-    const Outcome failed = sql::failure(db.lastError());
-    if (failed.serverLost())
-        return failed;
-    return Outcome::failed(QString(sql::kServerLostText) + "\r\n" + failed.error, Outcome::Fault::ServerLost);
+    return sql::serverLost(db.lastError());
+}
+
+void markConnectionLost(const QSqlDriver *driver)
+{
+    // Qt hands a query's driver as const; the mark is only a property of it.
+    if (driver && driver->dbmsType() != QSqlDriver::SQLite)
+        const_cast<QSqlDriver *>(driver)->setProperty(kLost, true);
 }
 
 OpenTransactionMark::OpenTransactionMark(const QSqlDatabase &db) : m_driver(db.driver())

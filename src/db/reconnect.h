@@ -13,6 +13,13 @@
 // never for the embedded database, nor for a connection closed on purpose.
 bool connectionLost(const QSqlDatabase &db);
 
+// Marks the connection of `driver` lost: a statement on it failed because the
+// server connection was lost. Qt's PostgreSQL driver still counts itself open
+// after a statement met the server's farewell, until a later one finds the
+// socket closed: without the mark the step after the loss would fail too.
+// db/failure.h marks every failure it tells as a lost server.
+void markConnectionLost(const QSqlDriver *driver);
+
 // Called where a step begins: opens a lost connection again, unless a
 // transaction is open on it or one of its cached statements is in use (the
 // step under way fails as it is). Its cached statements are made afresh on the

@@ -1,4 +1,5 @@
 #include "db/table_model.h"
+#include "db/query.h"
 #include "db/reconnect.h"
 #include <QSqlError>
 
@@ -8,20 +9,99 @@ bool SteppedTableModel::beginStep()
 {
     const Outcome reopened = reopenIfLost(database());
     if (!reopened)
-        setLastError(QSqlError(reopened.error, {}, QSqlError::ConnectionError));
+        setLastError(database().lastError());
     return reopened.ok;
 }
 
-bool SteppedTableModel::select() { return beginStep() && QSqlTableModel::select(); }
+void SteppedTableModel::setUp(const QString &table, const QString &filter, const QString &sortField)
+{
+    m_table = table;
+    m_filter = filter;
+    m_sortField = sortField;
+    if (beginStep())
+        readTable();
+}
+
+bool SteppedTableModel::readTable()
+{
+    sql::Query answered(database());
+    if (!answered.run("SELECT 1")) {
+        setLastError(answered.lastError());
+        return false;
+    }
+    setTable(m_table);
+    if (!m_filter.isEmpty())
+        setFilter(m_filter);
+    const int sortColumn = m_sortField.isEmpty() ? -1 : record().indexOf(m_sortField);
+    if (sortColumn >= 0)
+        setSort(sortColumn, Qt::AscendingOrder);
+    return true;
+}
+
+bool SteppedTableModel::select()
+{
+    if (!beginStep())
+        return false;
+    if (record().isEmpty() && !m_table.isEmpty() && !readTable())
+        return false;
+    if (QSqlTableModel::select())
+        return true;
+    // Qt's model runs the read itself: a loss it met is marked here.
+    if (sql::failure(lastError()).serverLost())
+        markConnectionLost(database().driver());
+    return false;
+}
 
 bool SteppedTableModel::insertRowIntoTable(const QSqlRecord &values)
 {
-    return beginStep() && QSqlTableModel::insertRowIntoTable(values);
+    QSqlRecord row = values;
+    emit beforeInsert(row);
+    return write(QSqlDriver::InsertStatement, row, {});
 }
 
 bool SteppedTableModel::updateRowInTable(int row, const QSqlRecord &values)
 {
-    return beginStep() && QSqlTableModel::updateRowInTable(row, values);
+    QSqlRecord changed = values;
+    emit beforeUpdate(row, changed);
+    return write(QSqlDriver::UpdateStatement, changed, primaryValues(row));
 }
 
-bool SteppedTableModel::deleteRowFromTable(int row) { return beginStep() && QSqlTableModel::deleteRowFromTable(row); }
+bool SteppedTableModel::deleteRowFromTable(int row)
+{
+    emit beforeDelete(row);
+    return write(QSqlDriver::DeleteStatement, {}, primaryValues(row));
+}
+
+// The statement Qt's model makes, its values bound in the same order: the
+// changed fields, then the key's (a NULL key field is matched by IS NULL).
+bool SteppedTableModel::write(QSqlDriver::StatementType type, const QSqlRecord &values, const QSqlRecord &where)
+{
+    if (!beginStep())
+        return false;
+    const QSqlDriver *driver = database().driver();
+    QString statement = driver->sqlStatement(type, tableName(), values, true);
+    if (type != QSqlDriver::InsertStatement) {
+        const QString condition = driver->sqlStatement(QSqlDriver::WhereStatement, tableName(), where, true);
+        if (condition.isEmpty())
+            statement.clear();
+        else
+            statement += ' ' + condition;
+    }
+    if (statement.isEmpty()) {
+        setLastError(QSqlError(tr("No Fields to update"), {}, QSqlError::StatementError));
+        return false;
+    }
+    QVariantList bound;
+    for (int i = 0; i < values.count(); ++i)
+        if (values.isGenerated(i))
+            bound << values.value(i);
+    for (int i = 0; i < where.count(); ++i)
+        if (where.isGenerated(i) && !where.isNull(i))
+            bound << where.value(i);
+    sql::Query query(database());
+    if (!query.run(statement, bound)) {
+        setLastError(query.lastError());
+        return false;
+    }
+    return true;
+}

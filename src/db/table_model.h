@@ -1,13 +1,22 @@
 #pragma once
+#include <QSqlDriver>
 #include <QSqlTableModel>
 
 // The model of a grid bound straight to a table. Every statement it runs
 // begins a step as a sql::Query does (db/query.h): a lost server connection
 // is opened again first, so that a grid left open over an outage reads and
-// writes again once the server is back.
+// writes again once the server is back. Its writes run as sql::Query: the
+// statement Qt's model keeps prepared would belong to the connection that was
+// lost.
 class SteppedTableModel : public QSqlTableModel {
 public:
     SteppedTableModel(QObject *parent, const QSqlDatabase &db);
+
+    // The table, the filter of its rows and the column they are sorted on,
+    // by name. Kept, so that the table's columns are read again when a lost
+    // connection left the model without them: Qt's model reads them again
+    // after a read that failed, on the connection that was lost.
+    void setUp(const QString &table, const QString &filter, const QString &sortField);
 
     bool select() override;
 
@@ -17,7 +26,13 @@ protected:
     bool deleteRowFromTable(int row) override;
 
 private:
-    // False, with the failure as the model's last error, when the lost
+    // False, with the driver's error as the model's last error, when the lost
     // connection could not be opened again.
     bool beginStep();
+    // Reads the table's columns on a connection that answered first: the
+    // driver reads them without telling why it found none.
+    bool readTable();
+    bool write(QSqlDriver::StatementType type, const QSqlRecord &values, const QSqlRecord &where);
+
+    QString m_table, m_filter, m_sortField;
 };

@@ -13,6 +13,7 @@ struct Case {
     QSqlError error;
     Outcome::Fault fault;
     const char *words;  // what the user reads first; null: the database's message as it stands
+    const char *detail = nullptr;  // the line below them; null: the database's message on one line
 };
 
 QSqlError engineError(const QString &text, const QString &code)
@@ -23,7 +24,7 @@ QSqlError engineError(const QString &text, const QString &code)
 } // namespace
 
 // How each engine and driver words the failures the program tells in its own
-// words, and the engine's text kept below them.
+// words, and the engine's text kept on one line below them.
 TEST(FailureWords, EachKnownFailureIsToldInTheProgramsWordsWithTheEnginesBelow)
 {
     const QString lostPg = "FATAL:  terminating connection due to administrator command\nserver closed the "
@@ -40,6 +41,11 @@ TEST(FailureWords, EachKnownFailureIsToldInTheProgramsWordsWithTheEnginesBelow)
         {"QPSQL session ended", engineError(lostPg, "57P01"), Outcome::Fault::ServerLost, sql::kServerLostText},
         {"QPSQL server gone", engineError("no connection to the server\n", ""), Outcome::Fault::ServerLost,
          sql::kServerLostText},
+        {"QPSQL connection closed",
+         engineError(lostPg.chopped(7) + "\n\tThis probably means the server terminated\n()", ""),
+         Outcome::Fault::ServerLost, sql::kServerLostText,
+         "FATAL: terminating connection due to administrator command server closed the connection unexpectedly "
+         "This probably means the server terminated"},
         {"QPSQL server refused", engineError("connection to server at \"127.0.0.1\", port 5432 failed: Connection refused", ""),
          Outcome::Fault::ServerLost, sql::kServerLostText},
         {"QODBC session ended", engineError(lostPg + ";\nThe connection has been lost ", "35"),
@@ -62,7 +68,8 @@ TEST(FailureWords, EachKnownFailureIsToldInTheProgramsWordsWithTheEnginesBelow)
         } else if (c.fault == Outcome::Fault::Locked) {
             EXPECT_EQ(told.error, c.words);
         } else {
-            EXPECT_EQ(told.error, QString(c.words) + "\r\n" + c.error.databaseText().trimmed());
+            const QString detail = c.detail ? QString(c.detail) : c.error.databaseText().simplified();
+            EXPECT_EQ(told.error, QString(c.words) + "\r\n" + detail);
         }
     }
 }

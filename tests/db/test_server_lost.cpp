@@ -1,58 +1,79 @@
+#include "db/counters.h"
 #include "db/failure.h"
 #include "db/ledger.h"
 #include "db/row_cursor.h"
 #include "db/sql_reads.h"
+#include "db/table_model.h"
+#include "db/transaction.h"
 #include "receipt_document.h"
+#include "support/program_session.h"
 #include "support/test_database.h"
+#include <QSqlRecord>
+#include <functional>
+#include <optional>
 #include <gtest/gtest.h>
 
 namespace {
 
-// The program's connection to the server, through the driver the tests run
-// on, as a login named like the test's schema: the server's own search path
-// ("$user") finds that schema again on every connection opened anew.
+// The program's connection to the server, through the driver the tests run on.
 class ServerLost : public ::testing::Test {
 protected:
     void SetUp() override
     {
         if (!t.onPostgres())
             GTEST_SKIP() << "the embedded database has no server to lose";
-        t.exec("CREATE ROLE " + t.location() + " LOGIN SUPERUSER");
-        db = addTestPostgres(name, t.location());
-        ASSERT_TRUE(db.open()) << db.lastError().text().toStdString();
-        ASSERT_EQ(sql::readValue(db, "SELECT current_schema()").value().toString(), t.location());
+        session.emplace(t);
+        db = session->db();
     }
     void TearDown() override
     {
-        db.close();
         db = QSqlDatabase();
-        QSqlDatabase::removeDatabase(name);
-        if (t.onPostgres())
-            t.exec("DROP ROLE " + t.location());
+        session.reset();
     }
 
-    // Another connection ends the program's session, as an administrator or
-    // a server that stops does, and waits until it is gone.
-    void endProgramSession()
-    {
-        const ReadResult<QVariant> pid = sql::readValue(db, "SELECT pg_backend_pid()");
-        ASSERT_TRUE(pid.isFound()) << pid.error().toStdString();
-        ASSERT_TRUE(t.scalar("SELECT pg_terminate_backend(?, 10000)", {pid.value().toInt()}).toBool());
-    }
+    void endProgramSession() { session->end(); }
 
     qint64 receipts() { return t.scalar("SELECT COUNT(*) FROM M_TBL_TRANSACTION WHERE DOC_CODE = 'FRDB01'").toLongLong(); }
 
     TestDatabase t;
-    QString name = "program_" + t.connectionName();
+    std::optional<ProgramSession> session;
     QSqlDatabase db;
 };
 
+// The program's words, the driver's text at most on one line below them.
 void expectToldLost(const Outcome &outcome)
 {
     EXPECT_FALSE(outcome.ok);
     EXPECT_TRUE(outcome.serverLost()) << outcome.error.toStdString();
     EXPECT_TRUE(outcome.error.startsWith(sql::kServerLostText)) << outcome.error.toStdString();
+    const QStringList lines = outcome.error.split("\r\n");
+    EXPECT_LE(lines.size(), 2) << outcome.error.toStdString();
+    EXPECT_FALSE(lines.last().contains('\n')) << outcome.error.toStdString();
 }
+
+// A grid bound to the counters' table, as a bound grid form holds it.
+struct CounterGrid {
+    explicit CounterGrid(const QSqlDatabase &db) : model(nullptr, db)
+    {
+        model.setUp("mst_counter", "CODE = 'GRID'", "CODE");
+        model.setEditStrategy(QSqlTableModel::OnManualSubmit);
+    }
+    // As the form opens: without the table's columns it reads nothing.
+    Outcome open() { return model.record().isEmpty() ? sql::failure(model.lastError()) : read(); }
+    Outcome read() { return model.select() ? Outcome::done() : sql::failure(model.lastError()); }
+    // Writes the counter of the row read.
+    Outcome write(qint64 counter)
+    {
+        if (model.rowCount() != 1)
+            return Outcome::failed("the row GRID is not read");
+        if (model.setData(model.index(0, model.record().indexOf("COUNTER")), counter) && model.submitAll())
+            return Outcome::done();
+        const Outcome failed = sql::failure(model.lastError());
+        model.revertAll();
+        return failed;
+    }
+    SteppedTableModel model;
+};
 
 } // namespace
 
@@ -99,4 +120,129 @@ TEST_F(ServerLost, TheSearchAfterTheLossIsToldAndTheNextOneFindsTheRows)
     ASSERT_TRUE(rows.run(search, {QString("FRDB01")}).ok);
     ASSERT_TRUE(rows.next());
     EXPECT_EQ(rows.trimmed(0), QString::number(doc.number));
+}
+
+// Every way a statement reaches the server: the step that meets the loss is
+// told so in the program's words, and the same step again, on the connection
+// opened anew, does its work once. Where the path keeps statements prepared,
+// it has run once before the loss.
+TEST_F(ServerLost, EveryPathToTheServerIsToldTheLossOnceAndWorksTheNextTime)
+{
+    t.exec("INSERT INTO MST_COUNTER (CODE, COUNTER) VALUES ('GRID', 1)");
+    const QString search = "SELECT DOC_NO, DOC_CODE, GRAND_TOTAL FROM M_TBL_TRANSACTION WHERE DOC_CODE = ?";
+    struct Path {
+        const char *name;
+        std::function<Outcome()> step;
+        bool warm;  // run once before the loss
+    };
+    int transactions = 0;
+    qint64 gridCounter = 1;
+    CounterGrid grid(db);
+    ASSERT_TRUE(grid.open().ok);
+    const QList<Path> paths = {
+        {"a read", [&] { return sql::readTexts(db, search, {QString("FRDB01")}).outcome(); }, false},
+        {"a write", [&] { return sql::run(db, "UPDATE MST_COUNTER SET COUNTER = COUNTER WHERE CODE = 'GRID'"); },
+         false},
+        {"a document saved by its kept statements",
+         [&] {
+             ledger::Document doc = receiptDocument(100);
+             return ledger::save(db, doc, "CLERK");
+         },
+         true},
+        {"a number drawn", [&] { return Draw_Counter(db, "OUTAGE").outcome; }, true},
+        {"a number looked at", [&] { return Next_Counter(db, "OUTAGE").outcome; }, true},
+        {"a transaction begun",
+         [&] {
+             return inWriteTransaction(db, [&] {
+                 return sql::run(db, "INSERT INTO MST_COUNTER (CODE, COUNTER) VALUES (?, 0)",
+                                 {QString("TX%1").arg(++transactions)});
+             });
+         },
+         false},
+        {"a long list's own reader",
+         [&] {
+             RowCursor rows(db);
+             Outcome ran = rows.run(search, {QString("FRDB01")});
+             while (ran && rows.next()) {
+             }
+             return ran ? rows.end() : ran;
+         },
+         true},
+        {"a bound grid opened", [&] { return CounterGrid(db).open(); }, false},
+        {"a bound grid read again", [&] { return grid.read(); }, false},
+        {"a bound grid's write", [&] { return grid.write(++gridCounter); }, false},
+    };
+    for (const Path &path : paths) {
+        SCOPED_TRACE(path.name);
+        if (path.warm)
+            ASSERT_TRUE(path.step().ok);
+        const qint64 rowsBefore = t.scalar("SELECT COUNT(*) FROM M_TBL_TRANSACTION").toLongLong() +
+                                  t.scalar("SELECT COUNT(*) FROM MST_COUNTER").toLongLong();
+        endProgramSession();
+        expectToldLost(path.step());
+        EXPECT_EQ(t.scalar("SELECT COUNT(*) FROM M_TBL_TRANSACTION").toLongLong() +
+                      t.scalar("SELECT COUNT(*) FROM MST_COUNTER").toLongLong(),
+                  rowsBefore)
+            << "the step that met the loss stored nothing";
+        const Outcome again = path.step();
+        EXPECT_TRUE(again.ok) << again.error.toStdString();
+    }
+    EXPECT_EQ(t.scalar("SELECT COUNTER FROM MST_COUNTER WHERE CODE = 'GRID'").toLongLong(), gridCounter);
+}
+
+// A grid whose read met the loss lost the table's columns with it (Qt's model
+// reads them again, on the lost connection): its next read reads them anew,
+// in the same order and filter, and its writes run on the new connection.
+TEST_F(ServerLost, ABoundGridReadsAndWritesAgainAfterItsReadMetTheLoss)
+{
+    t.exec("INSERT INTO MST_COUNTER (CODE, COUNTER) VALUES ('GRID', 1)");
+    t.exec("INSERT INTO MST_COUNTER (CODE, COUNTER) VALUES ('OTHER', 1)");
+    CounterGrid grid(db);
+    ASSERT_TRUE(grid.open().ok);
+    endProgramSession();
+    expectToldLost(grid.read());
+    ASSERT_TRUE(grid.read().ok);
+    ASSERT_EQ(grid.model.rowCount(), 1);
+    EXPECT_TRUE(grid.model.query().lastQuery().contains("ORDER BY")) << grid.model.query().lastQuery().toStdString();
+    ASSERT_TRUE(grid.write(5).ok);
+    EXPECT_EQ(t.scalar("SELECT COUNTER FROM MST_COUNTER WHERE CODE = 'GRID'").toLongLong(), 5);
+}
+
+// A loss seen only at the commit: the transaction's work is told lost and
+// kept nowhere, and the next save runs on a connection opened anew.
+TEST_F(ServerLost, ALossSeenOnlyAtTheCommitKeepsNothingAndTheNextSaveWorks)
+{
+    {
+        Transaction transaction(db);
+        ASSERT_TRUE(transaction.started()) << transaction.error().toStdString();
+        ASSERT_TRUE(sql::run(db, "INSERT INTO MST_COUNTER (CODE, COUNTER) VALUES ('LOST', 1)").ok);
+        endProgramSession();
+        expectToldLost(transaction.commit());
+    }
+    EXPECT_EQ(t.scalar("SELECT COUNT(*) FROM MST_COUNTER WHERE CODE = 'LOST'").toLongLong(), 0);
+    ledger::Document doc = receiptDocument(100);
+    const Outcome saved = ledger::save(db, doc, "CLERK");
+    ASSERT_TRUE(saved.ok) << saved.error.toStdString();
+    EXPECT_EQ(receipts(), 1);
+}
+
+// A server that stays away (here: that refuses the program's login): every
+// try is told the loss without reaching the server's session, and the first
+// try once it is back works.
+TEST_F(ServerLost, WhileTheServerStaysAwayEveryTryIsToldAndTheFirstOneAfterWorks)
+{
+    ledger::Document doc = receiptDocument(100);
+    ASSERT_TRUE(ledger::save(db, doc, "CLERK").ok);
+    endProgramSession();
+    t.exec("ALTER ROLE " + session->user() + " NOLOGIN");
+    for (int i = 0; i < 3; ++i) {
+        ledger::Document next = receiptDocument(200);
+        expectToldLost(ledger::save(db, next, "CLERK"));
+        expectToldLost(sql::readValue(db, "SELECT 1").outcome());
+    }
+    t.exec("ALTER ROLE " + session->user() + " LOGIN");
+    ledger::Document next = receiptDocument(200);
+    const Outcome saved = ledger::save(db, next, "CLERK");
+    ASSERT_TRUE(saved.ok) << saved.error.toStdString();
+    EXPECT_EQ(receipts(), 2);
 }

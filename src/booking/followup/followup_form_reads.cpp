@@ -23,12 +23,12 @@ bool fillNameBox(AppContext &context, QWidget *form, QComboBox *box, const ReadR
     return true;
 }
 
-bool showPartyName(AppContext &context, QWidget *form, QLineEdit *box, QLabel *name)
+bool showPartyName(AppContext &context, QWidget *form, QLineEdit *box, QLabel *name, bool *failed)
 {
     name->clear();
     const QString typed = box->text();
     std::optional<QString> found;
-    if (!readShown(context, form, found, [&] { return readPartyName(context.db, typed); }))
+    if (!readShown(context, form, found, [&] { return readPartyName(context.db, typed); }, failed))
         return false;
     setValue(name, *found);
     return true;

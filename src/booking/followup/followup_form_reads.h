@@ -13,11 +13,15 @@ class QWidget;
 
 // Reads the record a form is about to show under the hourglass. A failed read
 // is shown to the user; it and "not found" answer false and leave `shown` as it
-// was, so the form keeps acting only on a record it really read.
+// was, so the form keeps acting only on a record it really read. `failed`, when
+// given, tells the two apart: a save that looks up again stops at a failure
+// rather than refusing a code the server never answered for.
 template <typename Record, typename Read>
-bool readShown(AppContext &context, QWidget *form, std::optional<Record> &shown, Read read)
+bool readShown(AppContext &context, QWidget *form, std::optional<Record> &shown, Read read, bool *failed = nullptr)
 {
     const ReadResult<Record> result = whileBusy(read);
+    if (failed)
+        *failed = result.isFailed();
     if (result.isFailed()) {
         context.messages->info(form, result.error());
         return false;
@@ -34,8 +38,9 @@ bool readShown(AppContext &context, QWidget *form, std::optional<Record> &shown,
 bool fillNameBox(AppContext &context, QWidget *form, QComboBox *box, const ReadResult<QStringList> &names);
 
 // Looks up the party whose code a box holds; on a find shows its name on
-// `name` (cleared first) and answers true. A failed read is shown.
-bool showPartyName(AppContext &context, QWidget *form, QLineEdit *box, QLabel *name);
+// `name` (cleared first) and answers true. A failed read is shown (and set in
+// `failed`, when given).
+bool showPartyName(AppContext &context, QWidget *form, QLineEdit *box, QLabel *name, bool *failed = nullptr);
 
 // Shows the code read for the name chosen in a list box on `label` and answers
 // it; 0 when there is none or the read failed (the failure is shown).

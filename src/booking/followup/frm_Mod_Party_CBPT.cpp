@@ -155,11 +155,13 @@ void frm_Mod_Party_CBPT::Load_FRGrid()
     showFramed(m_grid, receiptLayout(), receipts.value());
 }
 
-void frm_Mod_Party_CBPT::Show_PartyName()
+bool frm_Mod_Party_CBPT::Show_PartyName()
 {
     m_newParty.reset();
-    if (showPartyName(m_context, this, m_partyCode, m_newName))
+    bool failed = false;
+    if (showPartyName(m_context, this, m_partyCode, m_newName, &failed))
         m_newParty = typedNumber(m_partyCode->text());
+    return !failed;
 }
 
 void frm_Mod_Party_CBPT::Save_Record()
@@ -169,9 +171,10 @@ void frm_Mod_Party_CBPT::Save_Record()
         m_number->setFocus();
         return;
     }
-    // A code changed since its look-up is looked up again.
-    if (!m_newParty || typedNumber(m_partyCode->text()) != m_newParty)
-        Show_PartyName();
+    // A code changed since its look-up is looked up again; a look-up that
+    // failed has told why.
+    if ((!m_newParty || typedNumber(m_partyCode->text()) != m_newParty) && !Show_PartyName())
+        return;
     if (!m_newParty) {
         m_context.messages->info(this, kPartyNoPartyText);
         m_partyCode->setFocus();

@@ -28,7 +28,8 @@ public:
     void Show_CBPTDetails();
     void Load_EmptyFRGrid();
     void Load_FRGrid();
-    void Show_PartyName();
+    // False when the party could not be read (the failure is told).
+    bool Show_PartyName();
     void Save_Record();
 
 private:

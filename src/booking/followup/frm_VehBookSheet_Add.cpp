@@ -208,25 +208,29 @@ void frm_VehBookSheet_Add::Load_EmptyGrid1()
                      Qt::AlignLeft | Qt::AlignBottom);
 }
 
-void frm_VehBookSheet_Add::Show_LeadDetails()
+bool frm_VehBookSheet_Add::Show_LeadDetails()
 {
     m_lead.reset();
     for (const char *name : {"lbl_BillToParty", "lbl_BillToPartyCode", "lbl_GuestName"})
         value(name)->clear();
     const QString typed = m_leadNo->text();
-    if (!readShown(m_context, this, m_lead, [&] { return readSheetLead(m_context.db, typed); }))
-        return;
+    bool failed = false;
+    if (!readShown(m_context, this, m_lead, [&] { return readSheetLead(m_context.db, typed); }, &failed))
+        return !failed;
     setValue(value("lbl_BillToParty"), m_lead->partyName);
     setValue(value("lbl_BillToPartyCode"), QString::number(m_lead->partyCode));
     setValue(value("lbl_GuestName"), m_lead->guestName);
     Show_QuotDetails();
+    return true;
 }
 
-void frm_VehBookSheet_Add::Show_PartyDetails()
+bool frm_VehBookSheet_Add::Show_PartyDetails()
 {
     m_owner.reset();
-    if (showPartyName(m_context, this, m_ownerCode, value("lbl_VOName")))
+    bool failed = false;
+    if (showPartyName(m_context, this, m_ownerCode, value("lbl_VOName"), &failed))
         m_owner = typedNumber(m_ownerCode->text());
+    return !failed;
 }
 
 void frm_VehBookSheet_Add::Show_QuotDetails()
@@ -297,8 +301,9 @@ void frm_VehBookSheet_Add::Show_Record()
 
 void frm_VehBookSheet_Add::Save_Record()
 {
-    Show_LeadDetails();
-    Show_PartyDetails();
+    // Looked up again; a look-up that failed has told why.
+    if (!Show_LeadDetails() || !Show_PartyDetails())
+        return;
     if (!m_lead) {
         m_context.messages->info(this, kSheetNoLeadText);
         m_leadNo->setFocus();

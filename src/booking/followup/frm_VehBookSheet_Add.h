@@ -27,8 +27,9 @@ public:
     void Load_VehBrand();
     void Show_VehBrandID();
     void Load_EmptyGrid1();
-    void Show_LeadDetails();
-    void Show_PartyDetails();
+    // Each false when its read failed (the failure is told).
+    bool Show_LeadDetails();
+    bool Show_PartyDetails();
     void Show_QuotDetails();
     void Show_Record();
     void Save_Record();

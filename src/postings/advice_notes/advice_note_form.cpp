@@ -353,7 +353,7 @@ void frm_AdviceNote::Load_GridVeh()
     }
 }
 
-void frm_AdviceNote::Show_PartyName()
+bool frm_AdviceNote::Show_PartyName()
 {
     m_partyCodeFound = 0;
     m_partyNameFound.clear();
@@ -363,7 +363,7 @@ void frm_AdviceNote::Show_PartyName()
         whileBusy([&] { return BookingDoc_Party(m_context.db, m_partyCode->text()); });
     if (party.isFailed()) {
         m_context.messages->info(this, party.error());
-        return;
+        return false;
     }
     if (party.isFound()) {
         m_partyCodeFound = party->code;
@@ -371,6 +371,7 @@ void frm_AdviceNote::Show_PartyName()
         m_partyName->setText(shown(party->name));
         m_partyType->setText(shown(party->type));
     }
+    return true;
 }
 
 void frm_AdviceNote::Calc_Amount()
@@ -429,7 +430,9 @@ void frm_AdviceNote::Save_Record()
     if (m_saving || !m_toolbar->action(kSaveButton)->isEnabled())
         return;
     const QScopedValueRollback<bool> saving(m_saving, true);
-    Show_PartyName();
+    // A party that could not be read is no wrong code: the failure is told.
+    if (!Show_PartyName())
+        return;
     if (isModification() && m_number == 0) {
         m_context.messages->info(this, kFetchRefusal);
         m_docNoBox->setFocus();

@@ -26,7 +26,8 @@ public:
     ~frm_AdviceNote() override;
 
     void Load_Init(bool newNote);
-    void Show_PartyName();
+    // False when the party could not be read (the failure is told).
+    bool Show_PartyName();
     void Calc_Amount();
     void Save_Record();
     bool Show_Record();

@@ -111,8 +111,10 @@ void frm_MiscAdviceNote::Show_PartyName()
 {
     m_head.partyName->clear();
     m_partyType->clear();
-    BusyCursor busy;
-    const ReadResult<NoteParty> party = MiscNote_Party(m_context.db, m_head.partyCode->text());
+    const ReadResult<NoteParty> party =
+        whileBusy([&] { return MiscNote_Party(m_context.db, m_head.partyCode->text()); });
+    if (party.isFailed())
+        m_context.messages->info(this, party.error());
     if (party.isFound())
         showParty(*party);
 }

@@ -221,8 +221,9 @@ void frm_Search_SWS_ANDPANCP08::Load_Grid1()
 void frm_Search_SWS_ANDPANCP08::showName(QLineEdit *code, QLabel *name)
 {
     name->clear();
-    BusyCursor busy;
-    const ReadResult<QString> found = Sws_PartyName(m_context.db, code->text());
+    const ReadResult<QString> found = whileBusy([&] { return Sws_PartyName(m_context.db, code->text()); });
+    if (found.isFailed())
+        m_context.messages->info(this, found.error());
     if (found.isFound())
         showValue(name, *found);
 }

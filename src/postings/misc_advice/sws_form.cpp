@@ -179,8 +179,10 @@ void SwsForm::Show_ServCode()
     m_servCode->clear();
     if (m_servType->currentIndex() < 0)
         return;
-    BusyCursor busy;
-    const ReadResult<QString> code = Sws_ServiceCode(m_context.db, m_servType->currentText());
+    const ReadResult<QString> code =
+        whileBusy([&] { return Sws_ServiceCode(m_context.db, m_servType->currentText()); });
+    if (code.isFailed())
+        m_context.messages->info(this, code.error());
     if (code.isFound()) {
         m_serviceCode = *code;
         showValue(m_servCode, *code);
@@ -190,8 +192,9 @@ void SwsForm::Show_ServCode()
 void SwsForm::showName(QLineEdit *code, QLabel *name)
 {
     name->clear();
-    BusyCursor busy;
-    const ReadResult<QString> found = Sws_PartyName(m_context.db, code->text());
+    const ReadResult<QString> found = whileBusy([&] { return Sws_PartyName(m_context.db, code->text()); });
+    if (found.isFailed())
+        m_context.messages->info(this, found.error());
     if (found.isFound())
         showValue(name, *found);
 }

@@ -317,10 +317,10 @@ void frm_BookingMoney::showFirstEntries()
         }
 }
 
-void frm_BookingMoney::Show_PartyName()
+bool frm_BookingMoney::Show_PartyName()
 {
     if (!m_partyCodeBox)
-        return;
+        return true;
     m_partyCode = 0;
     m_partyNameFound.clear();
     m_partyName->clear();
@@ -328,13 +328,14 @@ void frm_BookingMoney::Show_PartyName()
         whileBusy([&] { return BookingDoc_Party(m_context.db, m_partyCodeBox->text()); });
     if (party.isFailed()) {
         m_context.messages->info(this, party.error());
-        return;
+        return false;
     }
     if (party.isFound()) {
         m_partyCode = party->code;
         m_partyNameFound = party->name;
         m_partyName->setText(shown(party->name));
     }
+    return true;
 }
 
 void frm_BookingMoney::Chk_DocStatus()
@@ -381,8 +382,10 @@ void frm_BookingMoney::Save_Record()
     if (m_saving || !m_toolbar->action(kSaveButton)->isEnabled())
         return;
     const QScopedValueRollback<bool> saving(m_saving, true);
-    // The name on display always belongs to the code in the box.
-    Show_PartyName();
+    // The name on display always belongs to the code in the box; a party that
+    // could not be read is no wrong code.
+    if (!Show_PartyName())
+        return;
     MoneyEntry entry = gather();
     const CheckedMoney checked = BookingMoney_Check(m_document, entry);
     if (!checked.ok()) {

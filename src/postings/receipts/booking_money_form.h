@@ -25,7 +25,8 @@ public:
     void nameHost(BookingHost &host);
 
     void Load_Init(bool newDocument);
-    void Show_PartyName();
+    // False when the party could not be read (the failure is told).
+    bool Show_PartyName();
     void Save_Record();
     // Shows the stored document of the form's number; false when it is not found.
     bool Show_Record();
