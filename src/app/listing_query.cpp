@@ -29,8 +29,13 @@ ReadResult<QString> listingPartyName(QSqlDatabase db, const QString &typedCode)
     const std::optional<qint64> code = wholeNumber(typedCode.trimmed());
     if (!code)
         return ReadResult<QString>::notFound();
+    return readPartyName(db, *code);
+}
+
+ReadResult<QString> readPartyName(QSqlDatabase db, qint64 code)
+{
     const ReadResult<QVariant> name =
-        sql::readValue(db, "SELECT PARTY_NAME FROM M_TBL_PARTY WHERE PARTY_CODE = ?", {*code});
+        sql::readValue(db, "SELECT PARTY_NAME FROM M_TBL_PARTY WHERE PARTY_CODE = ?", {code});
     if (name.isFailed())
         return ReadResult<QString>::failed(name.error());
     if (!name.isFound())

@@ -22,6 +22,8 @@ ReadResult<QStringList> distinctDocStatus(QSqlDatabase db, const QString &docCod
 // The trimmed name of the party whose code is typed in a list's party box;
 // not found for a code no party has, an empty box or a text that is no whole number.
 ReadResult<QString> listingPartyName(QSqlDatabase db, const QString &typedCode);
+// The trimmed name of the party with that code.
+ReadResult<QString> readPartyName(QSqlDatabase db, qint64 code);
 
 // Every bank's trimmed name in order of BANK_NAME (null names left out).
 ReadResult<QStringList> listingBankNames(QSqlDatabase db);

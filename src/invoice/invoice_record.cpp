@@ -1,4 +1,5 @@
 #include "invoice/invoice_record.h"
+#include "app/listing_query.h"
 #include "app/money.h"
 #include "db/query.h"
 #include "db/date_text.h"
@@ -124,11 +125,10 @@ Outcome holdBooking(QSqlDatabase db, qint64 booking, BillToParty &party)
         return Outcome::failed("PLEASE ENTER CORRECT CBPT NO ....");
     }
     party.code = q.value(0).toLongLong();
-    const ReadResult<QVariant> name =
-        sql::readValue(db, "SELECT PARTY_NAME FROM M_TBL_PARTY WHERE PARTY_CODE = ?", {party.code});
+    const ReadResult<QString> name = readPartyName(db, party.code);
     if (name.isFailed())
         return name.outcome();
-    party.name = name.isFound() ? name->toString().trimmed() : QString();
+    party.name = name.isFound() ? name.value() : QString();
     return Outcome::done();
 }
 

@@ -1,4 +1,5 @@
 #include "postings/booking_documents/booking_guard.h"
+#include "app/listing_query.h"
 #include "db/query.h"
 #include "db/dialect.h"
 #include "db/ledger.h"
@@ -79,11 +80,10 @@ Outcome Booking_HoldPartyFor(QSqlDatabase db, qint64 bookingNo, BookingDocument 
     if (query.value(1).toString().trimmed() != "N")
         return Outcome::failed(QString("CANNOT PROCEED AS %1 IS LOCKED FOR CBPT NO %2 ....").arg(lock.name).arg(bookingNo));
     party.code = query.value(2).toLongLong();
-    const ReadResult<QVariant> name =
-        sql::readValue(db, "SELECT PARTY_NAME FROM M_TBL_PARTY WHERE PARTY_CODE = ?", {party.code});
+    const ReadResult<QString> name = readPartyName(db, party.code);
     if (name.isFailed())
         return name.outcome();
-    party.name = name.isFound() ? name->toString().trimmed() : QString();
+    party.name = name.isFound() ? name.value() : QString();
     return Outcome::done();
 }
 
