@@ -132,6 +132,11 @@ Added add(QSqlDatabase db, const Entry &entry)
                               values);
     if (result.outcome)
         result.id = drawn.number;
+    else if (result.outcome.duplicateKey())
+        result.outcome = Outcome::failed(QString("LOGIN ID %1 IS ALREADY IN USE: THE COUNTER LoginId STANDS BELOW THE "
+                                                 "LOGINS IN USE. NOTHING WAS SAVED ....")
+                                             .arg(drawn.number),
+                                         Outcome::Fault::DuplicateKey);
     return result;
 }
 

@@ -238,6 +238,17 @@ StatusSave saveStatus(QSqlDatabase db, const StatusMasterConfig &config, const S
         return result;
     }
     result.outcome = writeRow(db, config, result.code, isNew, savedValues(config, record, user, now), user, now);
+    if (!result.outcome && isNew && result.outcome.duplicateKey()) {
+        // The counter stands below the codes in use: the code is given back,
+        // so that the next save draws afresh rather than meeting it again.
+        result.outcome = Outcome::failed(QString("CODE %1 IS ALREADY IN USE: THE COUNTER %2 STANDS BELOW THE CODES IN "
+                                                 "USE. NOTHING WAS SAVED ....")
+                                             .arg(result.code)
+                                             .arg(config.counterCode),
+                                         Outcome::Fault::DuplicateKey);
+        result.code = 0;
+        return result;
+    }
     if (!result.outcome)
         return result;
     if (config.exclusiveLock && record.locks.value(config.locks.first().column).trimmed() == "Y") {

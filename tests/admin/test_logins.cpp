@@ -168,7 +168,8 @@ TEST_F(LoginsTest, AFailedAddStaysAnAddition)
     t.exec("INSERT INTO MST_COUNTER (CODE, COUNTER) VALUES ('LoginId', 0)");
     addLogin(1, "OTHER", "x", "OTHER");
     press(form.get(), 3);
-    EXPECT_NE(messages.last(), "Successfully Saved Record ....");
+    EXPECT_EQ(messages.last(), "LOGIN ID 1 IS ALREADY IN USE: THE COUNTER LoginId STANDS BELOW THE LOGINS IN USE. "
+                               "NOTHING WAS SAVED ....");
     EXPECT_EQ(loginIdLabel(), "") << "no id shown for a login that was not added";
     EXPECT_EQ(form->loadedLogin(), 0);
 

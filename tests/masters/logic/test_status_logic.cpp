@@ -249,8 +249,15 @@ TEST(StatusStore, ANewStatusNeverOverwritesAnotherWhenTheCounterIsBehind)
     ASSERT_TRUE(Save_Counter(t.db(), "LEADSTAT", 0).ok);
     const StatusSave saved = saveStatus(t.db(), lead, leadRecord("NEW ONE", "N"), "U");
     EXPECT_FALSE(saved.outcome.ok);
-    EXPECT_FALSE(saved.outcome.error.isEmpty());
+    // Told as the counter fault it is, in the program's words on every engine.
+    EXPECT_EQ(saved.outcome.error,
+              "CODE 1 IS ALREADY IN USE: THE COUNTER LEADSTAT STANDS BELOW THE CODES IN USE. NOTHING WAS SAVED ....");
+    EXPECT_EQ(saved.code, 0) << "the code in use is given back, so that the next save draws afresh";
     EXPECT_EQ(t.scalar("SELECT LEAD_STATUS FROM M_TBL_LEADSTATUS WHERE LEADSTATUS_CODE = 1").toString(), "KEEP ME");
+
+    const StatusSave again = saveStatus(t.db(), lead, leadRecord("NEW ONE", "N"), "U");
+    ASSERT_TRUE(again.outcome.ok) << again.outcome.error.toStdString();
+    EXPECT_EQ(again.code, 2);
 }
 
 TEST(StatusList, OrderedByOrderNumberWithTheMastersColumns)
