@@ -2,6 +2,7 @@
 #include "app/wrapped_text.h"
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QStyle>
 
 VbGrid::VbGrid(QWidget *parent) : QTableView(parent), m_model(new VbGridModel(this))
 {
@@ -31,9 +32,23 @@ void VbGrid::setLayout(const QStringList &captions, const QList<int> &widthsTwip
     m_model->clearTo(1 + dataRows, int(captions.size()));
     for (int c = 0; c < captions.size(); ++c) {
         m_model->setText(0, c, captions[c]);
-        if (c < widthsTwips.size())
+        if (c < widthsTwips.size()) {
             setColWidthTwips(c, widthsTwips[c]);
+            // A hidden column (no width) stays hidden.
+            if (widthsTwips[c] > 0)
+                setColumnWidth(c, qMax(columnWidth(c), captionWidth(captions[c])));
+        }
     }
+}
+
+int VbGrid::captionWidth(const QString &caption) const
+{
+    QFont bold = font();
+    bold.setBold(true);
+    // The cell's text margins on both sides, its grid line, and a few pixels
+    // more: a text measured to fit its room exactly is still drawn cut short.
+    const int margins = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 6;
+    return QFontMetrics(bold).horizontalAdvance(caption.trimmed()) + margins;
 }
 
 void VbGrid::setTextMatrix(int row, int col, const QString &text)

@@ -39,7 +39,9 @@ class VbGrid : public QTableView {
 public:
     explicit VbGrid(QWidget *parent = nullptr);
 
-    // Lays out an empty grid: the caption row plus `dataRows` blank rows.
+    // Lays out an empty grid: the caption row plus `dataRows` blank rows. A
+    // shown column is at least as wide as its caption, so that no caption is
+    // cut short where this screen's font is wider than the widths allow.
     void setLayout(const QStringList &captions, const QList<int> &widthsTwips, int dataRows = 1);
 
     void setTextMatrix(int row, int col, const QString &text);
@@ -94,6 +96,8 @@ protected:
 
 private:
     void measureRowsInView();
+    // The pixels a caption needs in the caption row's bold font.
+    int captionWidth(const QString &caption) const;
     // The font the rule's texts are measured in.
     QFont measureFont() const { return m_heights.font.value_or(font()); }
     // Sets many row heights at once, telling the view only at the end: one by

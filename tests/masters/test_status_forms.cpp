@@ -365,7 +365,7 @@ TEST_F(StatusFormTest, MenuEntriesOpenTheStatusFormsModally)
     }
 }
 
-TEST_F(StatusFormTest, AFailedSaveKeepsTheDrawnCodeButNeverOverwritesAnotherStatus)
+TEST_F(StatusFormTest, ACodeTheCounterHandedOutAgainIsToldAndNeverOverwritesAnotherStatus)
 {
     open<frm_LeadStatus>();
     fill("KEEP ME", "1", {});
@@ -376,20 +376,16 @@ TEST_F(StatusFormTest, AFailedSaveKeepsTheDrawnCodeButNeverOverwritesAnotherStat
     fill("NEW ONE", "2", {});
     QStringList shown = saveYes();
     ASSERT_EQ(shown.size(), 2);
-    EXPECT_NE(shown[1], "LEAD STATUS SUCCESSFULLY UPDATED .....") << "the database's own description";
+    EXPECT_EQ(shown[1], "CODE 1 IS ALREADY IN USE: THE COUNTER LEADSTAT STANDS BELOW THE CODES IN USE. NOTHING WAS "
+                        "SAVED ....");
     EXPECT_EQ(messages.shown[1].icon, MsgIcon::Information);
-    EXPECT_EQ(code(), " 0") << "the drawn code stays with the form, shown only once stored";
+    EXPECT_EQ(code(), " 0") << "no code shown for a status not stored";
     EXPECT_EQ(grid()->rowCount(), 3);
-
-    shown = saveYes();  // saving again still adds, so it fails again instead of overwriting
-    EXPECT_NE(shown.last(), "LEAD STATUS SUCCESSFULLY UPDATED .....");
     EXPECT_EQ(t.scalar("SELECT LEAD_STATUS FROM M_TBL_LEADSTATUS WHERE LEADSTATUS_CODE = 1").toString(), "KEEP ME");
-    EXPECT_EQ(t.scalar("SELECT COUNT(*) FROM M_TBL_LEADSTATUS").toInt(), 1);
 
-    // After New the next draw goes past the taken code.
-    t.exec("UPDATE MST_COUNTER SET COUNTER = 1 WHERE CODE = 'LEADSTAT'");
-    press(2);
-    fill("NEW ONE", "2", {});
+    // The taken code was given back: saving again draws past it and adds.
     EXPECT_EQ(saveYes().last(), "LEAD STATUS SUCCESSFULLY UPDATED .....");
     EXPECT_EQ(code(), " 2");
+    EXPECT_EQ(t.scalar("SELECT LEAD_STATUS FROM M_TBL_LEADSTATUS WHERE LEADSTATUS_CODE = 1").toString(), "KEEP ME");
+    EXPECT_EQ(t.scalar("SELECT LEAD_STATUS FROM M_TBL_LEADSTATUS WHERE LEADSTATUS_CODE = 2").toString(), "NEW ONE");
 }

@@ -6,9 +6,29 @@
 #include <QStyle>
 #include <QStyleOption>
 #include <QToolButton>
+#include "app/vb_grid.h"
 
-// The texts of a form's buttons, captions and drop-down boxes, as shown, that
-// do not fit the box they are shown in: "Show R" of "&Show Record".
+// The captions of a grid's caption row that do not fit their column (a
+// column of no width is hidden on purpose).
+inline QStringList gridCaptionsCutShort(const VbGrid *grid)
+{
+    QFont bold = grid->font();
+    bold.setBold(true);
+    const int margins = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1) + 1;
+    QStringList cut;
+    for (int c = 0; c < grid->columnCount(); ++c) {
+        const QString caption = grid->textMatrix(0, c).trimmed();
+        const int room = grid->columnWidth(c);
+        const int need = QFontMetrics(bold).horizontalAdvance(caption) + margins;
+        if (room > 0 && !caption.isEmpty() && need > room)
+            cut << QString("%1 column %2 \"%3\" needs %4 of %5").arg(grid->objectName()).arg(c).arg(caption).arg(need).arg(room);
+    }
+    return cut;
+}
+
+// The texts of a form's buttons, captions, drop-down boxes and grid caption
+// rows, as shown, that do not fit the box they are shown in: "Show R" of
+// "&Show Record".
 inline QStringList textsCutShort(QWidget *form)
 {
     const auto shownText = [](const QString &text) {
@@ -19,6 +39,10 @@ inline QStringList textsCutShort(QWidget *form)
     for (QWidget *w : form->findChildren<QWidget *>()) {
         if (!w->isVisible())
             continue;
+        if (auto *grid = qobject_cast<VbGrid *>(w)) {
+            cut << gridCaptionsCutShort(grid);
+            continue;
+        }
         QString text;
         int room = 0;
         int need = 0;
