@@ -118,23 +118,3 @@ QuotationListRead QuotationList_Read(QSqlDatabase db, const QuotationListFilter 
         read.partyCounts = counts.rows();
     return read;
 }
-
-Outcome QuotationList_Rows(QSqlDatabase db, const QuotationListFilter &filter, const RowSink &sink)
-{
-    return QuotationList_Read(db, filter, sink).outcome;
-}
-
-Outcome QuotationList_PartyCounts(QSqlDatabase db, const QuotationListFilter &filter, const RowSink &sink)
-{
-    const QuotationListRead read = QuotationList_Read(db, filter, {});
-    if (read.outcome)
-        for (const QStringList &cells : read.partyCounts)
-            sink(cells);
-    return read.outcome;
-}
-
-QuotationCount QuotationList_Total(QSqlDatabase db, const QuotationListFilter &filter)
-{
-    const QuotationListRead read = QuotationList_Read(db, filter, {});
-    return {read.outcome, read.outcome ? read.count : 0};
-}

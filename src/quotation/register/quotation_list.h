@@ -21,28 +21,14 @@ inline constexpr int kColumns = 16;
 } // namespace quotation_list
 
 // The list, its counts per party and its number of quotations from one read
-// of the window: the rows handed to `sink` as they are read (it may be left
-// empty), the counts made from the same rows.
+// of the window: the quotations handed to `sink` as they are read (it may be
+// left empty), the newest date and within it the highest number first, each
+// row's cells grid columns 2 to 15, figures as stored; the counts made from
+// the same rows. A box that holds no whole number lists nothing.
 struct QuotationListRead {
     Outcome outcome;
-    QList<QStringList> partyCounts;
-    qint64 count = 0;
+    QList<QStringList> partyCounts; // per party, by party name: its code, name and number of quotations
+    qint64 count = 0;               // the number of quotations in all
 };
 QuotationListRead QuotationList_Read(QSqlDatabase db, const QuotationListFilter &filter,
                                      const register_reads::RowSink &sink);
-
-// The quotations, the newest date and within it the highest number first; each
-// row's cells are grid columns 2 to 15, figures as stored. A box that holds no
-// whole number lists nothing.
-Outcome QuotationList_Rows(QSqlDatabase db, const QuotationListFilter &filter, const register_reads::RowSink &sink);
-
-// Per party, by party name: its code, name and number of quotations.
-Outcome QuotationList_PartyCounts(QSqlDatabase db, const QuotationListFilter &filter,
-                                  const register_reads::RowSink &sink);
-
-// The number of quotations in all.
-struct QuotationCount {
-    Outcome outcome;
-    qint64 count = 0;
-};
-QuotationCount QuotationList_Total(QSqlDatabase db, const QuotationListFilter &filter);

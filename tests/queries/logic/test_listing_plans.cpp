@@ -148,13 +148,12 @@ const QList<ListCase> &listCases()
          kByDate + kByParty},
         {"QuotationRegister",
          [](QSqlDatabase db) {
-             QuotationList_Rows(db, {kWindowFrom, kWeekTo}, ignoreCells);
-             QuotationList_Total(db, {kWindowFrom, kWeekTo});
+             QuotationList_Read(db, {kWindowFrom, kWeekTo}, ignoreCells);
          },
          kQuotationsByDate},
         {"QuotationRegisterOfAParty",
          [](QSqlDatabase db) {
-             QuotationList_Rows(db, {kWindowFrom, kWeekTo, QuotationListOption::PartyCode, {}, kParty}, ignoreCells);
+             QuotationList_Read(db, {kWindowFrom, kWeekTo, QuotationListOption::PartyCode, {}, kParty}, ignoreCells);
          },
          kQuotationsByDate + kByParty},
         {"BookingList",

@@ -67,17 +67,12 @@ TEST_F(QuotationListTest, ListCountsAndTotalAgreeForEveryOption)
         filter.option = c.option;
         filter.leadNo = filter.partyCode = c.typed;
         QStringList numbers;
-        for (const QStringList &row :
-             collect([&](const register_reads::RowSink &sink) { return QuotationList_Rows(t.db(), filter, sink); }))
-            numbers << row[0];
+        const QuotationListRead read =
+            QuotationList_Read(t.db(), filter, [&numbers](const QStringList &row) { numbers << row[0]; });
+        ASSERT_TRUE(read.outcome.ok);
         EXPECT_EQ(numbers, c.numbers);
-        EXPECT_EQ(collect([&](const register_reads::RowSink &sink) {
-                      return QuotationList_PartyCounts(t.db(), filter, sink);
-                  }),
-                  c.counts);
-        const QuotationCount total = QuotationList_Total(t.db(), filter);
-        ASSERT_TRUE(total.outcome.ok);
-        EXPECT_EQ(total.count, c.numbers.size());
+        EXPECT_EQ(read.partyCounts, c.counts);
+        EXPECT_EQ(read.count, c.numbers.size());
     }
 }
 
@@ -86,7 +81,7 @@ TEST_F(QuotationListTest, ARowShowsItsFiguresAsStored)
     QuotationListFilter filter;
     filter.from = filter.to = QDate(2024, 5, 1);
     const QList<QStringList> rows =
-        collect([&](const register_reads::RowSink &sink) { return QuotationList_Rows(t.db(), filter, sink); });
+        collect([&](const register_reads::RowSink &sink) { return QuotationList_Read(t.db(), filter, sink).outcome; });
     ASSERT_EQ(rows.size(), 1);
     const DateText dates;
     EXPECT_EQ(rows[0], (QStringList{"1", dates.date("2024-05-01 00:00:00"), "200", "10", "SUNRISE TRAVELS", "2", "1",
