@@ -410,6 +410,7 @@ TEST_F(FormWindowsTest, EveryTextFitsItsBox)
         ASSERT_NE(form, nullptr);
         settle();
         EXPECT_EQ(textsCutShort(form), QStringList());
+        EXPECT_EQ(captionsShowingAmpersand(form), QStringList());
         if (auto *status = form->findChild<QPushButton *>("Cmd_UpdStatus"); status && status->isVisible()) {
             status->click();
             settle();
@@ -417,6 +418,7 @@ TEST_F(FormWindowsTest, EveryTextFitsItsBox)
             ASSERT_NE(dialog, nullptr);
             EXPECT_EQ(dialog->objectName(), "frm_UpdCBPT_Status");
             EXPECT_EQ(textsCutShort(dialog), QStringList());
+            EXPECT_EQ(captionsShowingAmpersand(dialog), QStringList());
         }
         closeEverythingOpen();
     }

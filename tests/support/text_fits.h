@@ -1,6 +1,7 @@
 #pragma once
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
@@ -78,4 +79,18 @@ inline QStringList textsCutShort(QWidget *form)
             cut << QString("%1 \"%2\" needs %3 of %4").arg(w->objectName(), text).arg(need).arg(room);
     }
     return cut;
+}
+
+// The captions that show their key letter's "&" as text: a caption with a key
+// letter and no box to send it to draws the "&" instead of underlining.
+inline QStringList captionsShowingAmpersand(QWidget *form)
+{
+    QStringList shown;
+    for (QLabel *label : form->findChildren<QLabel *>()) {
+        if (!label->isVisible() || label->buddy() || label->textFormat() == Qt::RichText)
+            continue;
+        if (!QKeySequence::mnemonic(label->text()).isEmpty())
+            shown << QString("%1 \"%2\"").arg(label->objectName(), label->text());
+    }
+    return shown;
 }

@@ -89,6 +89,7 @@ TEST_F(LineDialogsTeardown, EveryTextFitsItsBox)
         showModalDialog(dialog);
         QApplication::processEvents();
         EXPECT_EQ(textsCutShort(dialog), QStringList());
+        EXPECT_EQ(captionsShowingAmpersand(dialog), QStringList());
         dialog->close();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
