@@ -8,6 +8,7 @@
 #include "app/message_service.h"
 #include "app/vb_grid.h"
 #include <QComboBox>
+#include <algorithm>
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -145,6 +146,20 @@ QComboBox *ListingForm::addStatusFilter(int row, const QString &caption)
     return m_status;
 }
 
+// The status box spans the date columns; where options stand in those
+// columns from its row on, it ends before them instead of lying under them.
+void ListingForm::keepStatusLeftOf(int firstRow, int column)
+{
+    if (!m_status)
+        return;
+    int row = 0, from = 0, rows = 0, columns = 0;
+    m_filters->getItemPosition(m_filters->indexOf(m_status), &row, &from, &rows, &columns);
+    if (row < firstRow || from + columns <= column)
+        return;
+    m_filters->removeWidget(m_status);
+    m_filters->addWidget(m_status, row, from, rows, std::max(1, column - from));
+}
+
 void ListingForm::loadStatus(const QString &docCode)
 {
     if (!m_status)
@@ -194,6 +209,7 @@ void ListingForm::Load_SrcBy()
 void ListingForm::addOptions(int row, int column, const QList<ListingOption> &options, const ListingPartyBox &party)
 {
     QWidget *panel = m_filters->parentWidget();
+    keepStatusLeftOf(row, column);
     m_party = party;
     for (const ListingOption &option : options) {
         auto *button = new QRadioButton(option.caption, panel);
@@ -214,6 +230,7 @@ void ListingForm::addOptions(int row, int column, const QList<ListingOption> &op
                 auto *search = new QPushButton(":::", panel);
                 search->setObjectName("Cmd_SrcParty");
                 search->setAutoDefault(false);
+                search->setMaximumWidth(40); // the code box keeps the column's room
                 connect(search, &QPushButton::clicked, this, &ListingForm::openPartySearch);
                 line->addWidget(search);
             }

@@ -106,6 +106,8 @@ protected:
     // "SEARCH B&Y" with `Cmb_SrcBy` on the given filter row, holding `items`
     // (filled and the first chosen); the focus starts there.
     QComboBox *addSearchBy(int row, const QStringList &items);
+    // Ends the status box before `column` where fields stand there from `firstRow` on.
+    void keepStatusLeftOf(int firstRow, int column);
     // Option1, Option2 ... one row each from `row` on, the option in `column`
     // and its box in the next; a party box takes one more row for its name.
     // Option1 is on at opening. A bank box is filled by Load_Bank.

@@ -9,6 +9,7 @@
 #include "booking/framed_grid_view.h"
 #include "masters/master_form_parts.h"
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -78,15 +79,18 @@ void frm_CNCL_CBPT01::buildControls()
     grid->addWidget(m_number, 0, 3);
 
     int row = 1, column = 0;
+    QHBoxLayout *lastCell = nullptr;
     for (const auto &v : kValues) {
         QLabel *label = makeValueLabel(frame, v.name);
         m_values.insert(v.name, label);
-        if (*v.caption == '\0') {  // the party code stands on the party name's line
-            grid->addWidget(label, row - (column == 0 ? 1 : 0), column == 0 ? 3 : 1);
+        if (*v.caption == '\0') {  // the party code stands beside the party name
+            lastCell->addWidget(label);
             continue;
         }
         addCaption(v.caption, label, row, column);
-        grid->addWidget(label, row, column + 1);
+        lastCell = new QHBoxLayout;
+        lastCell->addWidget(label, 1);
+        grid->addLayout(lastCell, row, column + 1);
         column = column == 0 ? 2 : 0;
         if (column == 0)
             ++row;

@@ -29,6 +29,7 @@ frm_LstInv001::frm_LstInv001(AppContext &context, InvoiceKind kind, QWidget *par
     : ListingForm(context, config(kind), parent), m_kind(kind)
 {
     addStatusFilter(1);
+    keepStatusLeftOf(1, 2);
     m_filter = new InvoiceFilterPanel(context, this, filterLayout(), 1, 2, kind == InvoiceKind::Tax ? 21 : 27);
     loadStatus(invoiceCodes(kind).header);
     for (int number : {1, 2}) {

@@ -411,6 +411,7 @@ TEST_F(FormWindowsTest, EveryTextFitsItsBox)
         settle();
         EXPECT_EQ(textsCutShort(form), QStringList());
         EXPECT_EQ(captionsShowingAmpersand(form), QStringList());
+        EXPECT_EQ(fieldsOverlapping(form).join("; ").toStdString(), "");
         if (auto *status = form->findChild<QPushButton *>("Cmd_UpdStatus"); status && status->isVisible()) {
             status->click();
             settle();
@@ -419,6 +420,7 @@ TEST_F(FormWindowsTest, EveryTextFitsItsBox)
             EXPECT_EQ(dialog->objectName(), "frm_UpdCBPT_Status");
             EXPECT_EQ(textsCutShort(dialog), QStringList());
             EXPECT_EQ(captionsShowingAmpersand(dialog), QStringList());
+            EXPECT_EQ(fieldsOverlapping(dialog).join("; ").toStdString(), "");
         }
         closeEverythingOpen();
     }

@@ -94,3 +94,23 @@ inline QStringList captionsShowingAmpersand(QWidget *form)
     }
     return shown;
 }
+
+// The fields of a form that lie over one another: a box laid out across
+// columns that another field also stands in.
+inline QStringList fieldsOverlapping(QWidget *form)
+{
+    QStringList over;
+    QList<QWidget *> parents = form->findChildren<QWidget *>();
+    parents << form;
+    for (QWidget *parent : parents) {
+        QList<QWidget *> shown;
+        for (QWidget *w : parent->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            if (w->isVisible() && !w->isWindow() && w->width() > 0 && w->height() > 0)
+                shown << w;
+        for (int a = 0; a < shown.size(); ++a)
+            for (int b = a + 1; b < shown.size(); ++b)
+                if (shown[a]->geometry().intersects(shown[b]->geometry()))
+                    over << QString("%1 and %2").arg(shown[a]->objectName(), shown[b]->objectName());
+    }
+    return over;
+}

@@ -90,6 +90,7 @@ TEST_F(LineDialogsTeardown, EveryTextFitsItsBox)
         QApplication::processEvents();
         EXPECT_EQ(textsCutShort(dialog), QStringList());
         EXPECT_EQ(captionsShowingAmpersand(dialog), QStringList());
+        EXPECT_EQ(fieldsOverlapping(dialog).join("; ").toStdString(), "");
         dialog->close();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
