@@ -1,4 +1,5 @@
 #include "app/vb_grid_model.h"
+#include <algorithm>
 #include <QBrush>
 #include <QFont>
 #include <iterator>
@@ -150,6 +151,11 @@ void VbGridModel::appendRows(std::vector<Row> &&rows)
     for (Row &row : rows)
         row.truncate(m_columns);
     beginInsertRows({}, first, first + int(rows.size()) - 1);
+    // Room for the blank row a grid adds after its rows too, so that adding
+    // it moves no row.
+    const size_t needed = m_rows.size() + rows.size() + 1;
+    if (m_rows.capacity() < needed)
+        m_rows.reserve(std::max(needed, 2 * m_rows.capacity()));
     m_rows.insert(m_rows.end(), std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end()));
     endInsertRows();
     rows.clear();
