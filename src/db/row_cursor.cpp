@@ -1,6 +1,7 @@
 #include "db/row_cursor.h"
 #include "db/date_text.h"
 #include "db/odbc_rows.h"
+#include "db/pg_rows.h"
 #include "db/reconnect.h"
 #include "db/sql.h"
 #include "db/sql_reads.h"
@@ -65,6 +66,8 @@ Outcome RowCursor::run(const QString &statement, const QVariantList &values)
     if ((m_rows = sqliteRows(m_db, statement, values, ran)) || !ran)
         return ran;
     if ((m_rows = odbcRows(m_db, statement, values, ran)) || !ran)
+        return ran;
+    if ((m_rows = pgRows(m_db, statement, values, ran)) || !ran)
         return ran;
     auto query = std::make_unique<QueryRows>(m_db);
     ran = query->run(statement, values);

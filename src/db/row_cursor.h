@@ -13,12 +13,13 @@ class DateText;
 
 // Steps through the rows of one read, for the long lists.
 //
-// On the embedded database it reads the engine's own values, and through ODBC
-// it fetches blocks of rows into bound buffers: a QSqlQuery turns every cell
-// into a QVariant, and through ODBC asks the driver for each cell apart, so a
-// listing of 100,000 leads spent more time on that than the engine took to
-// find its rows. Other drivers, and values of a kind these two leave to Qt,
-// read through a QSqlQuery. Either way each cell reads as QSqlQuery::value()
+// On the embedded database it reads the engine's own values, through ODBC
+// it fetches blocks of rows into bound buffers, and through Qt's PostgreSQL
+// driver it reads the client library's result: a QSqlQuery turns every cell
+// into a QVariant, through ODBC asks the driver for each cell apart, and on
+// PostgreSQL takes one result a row, so a listing of 100,000 leads spent more
+// time on that than the engine took to find its rows. Other drivers, and
+// values of a kind these three leave to Qt, read through a QSqlQuery. Either way each cell reads as QSqlQuery::value()
 // would show it.
 class RowCursor {
 public:

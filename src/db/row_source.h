@@ -8,11 +8,12 @@
 class DateText;
 
 // Where a RowCursor's rows come from: the embedded engine's own statement, an
-// ODBC statement fetched in blocks, or a QSqlQuery. Each cell reads as
+// ODBC statement fetched in blocks, a PostgreSQL result read whole in text
+// form, or a QSqlQuery. Each cell reads as
 // QSqlQuery::value() would show it.
 class RowSource {
 public:
-    enum class Reader { Engine, OdbcBlocks, Query };
+    enum class Reader { Engine, OdbcBlocks, PgText, Query };
     virtual ~RowSource() = default;
     virtual Reader reader() const = 0;
     // Moves to the next row; false at the end, with `end` set when a fetch failed.

@@ -91,6 +91,7 @@ TEST(RowCursor, EveryCellReadsAsQSqlQueryShowsIt)
     const QString driver = t.db().driverName();
     EXPECT_EQ(rows.reader(), driver == "QSQLITE" ? RowSource::Reader::Engine
                              : driver == "QODBC" ? RowSource::Reader::OdbcBlocks
+                             : driver == "QPSQL" ? RowSource::Reader::PgText
                                                  : RowSource::Reader::Query);
     int read = 0;
     while (rows.next()) {

@@ -1,0 +1,43 @@
+#include "db/pg_library.h"
+#include "db/library_functions.h"
+#include <memory>
+
+namespace {
+
+std::unique_ptr<PgLibrary> openPg()
+{
+    // A QLibrary leaves the library loaded when it goes, for the rest of the run.
+    QLibrary library(VANTEO_PQ_LIBRARY);
+    if (!library.load())
+        return nullptr;
+    auto pq = std::make_unique<PgLibrary>();
+    const bool complete = bindFunction(library, pq->status, "PQstatus") &&
+                          bindFunction(library, pq->errorMessage, "PQerrorMessage") &&
+                          bindFunction(library, pq->prepare, "PQprepare") &&
+                          bindFunction(library, pq->describePrepared, "PQdescribePrepared") &&
+                          bindFunction(library, pq->execPrepared, "PQexecPrepared") &&
+                          bindFunction(library, pq->getResult, "PQgetResult") &&
+                          bindFunction(library, pq->resultStatus, "PQresultStatus") &&
+                          bindFunction(library, pq->resultErrorField, "PQresultErrorField") &&
+                          bindFunction(library, pq->clear, "PQclear") &&
+                          bindFunction(library, pq->nparams, "PQnparams") &&
+                          bindFunction(library, pq->paramtype, "PQparamtype") &&
+                          bindFunction(library, pq->nfields, "PQnfields") &&
+                          bindFunction(library, pq->fname, "PQfname") &&
+                          bindFunction(library, pq->ftype, "PQftype") &&
+                          bindFunction(library, pq->ntuples, "PQntuples") &&
+                          bindFunction(library, pq->getvalue, "PQgetvalue") &&
+                          bindFunction(library, pq->getlength, "PQgetlength") &&
+                          bindFunction(library, pq->getisnull, "PQgetisnull");
+    if (!complete)
+        return nullptr;
+    return pq;
+}
+
+} // namespace
+
+const PgLibrary *pgLibrary()
+{
+    static const std::unique_ptr<PgLibrary> opened = openPg();
+    return opened.get();
+}

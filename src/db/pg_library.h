@@ -1,0 +1,29 @@
+#pragma once
+#include <libpq-fe.h>
+
+// The functions of PostgreSQL's client library that the long lists' own reads
+// call. They run only on a connection of Qt's PostgreSQL driver, which has
+// loaded the library already; the program's start does not load it.
+struct PgLibrary {
+    decltype(&::PQstatus) status = nullptr;
+    decltype(&::PQerrorMessage) errorMessage = nullptr;
+    decltype(&::PQprepare) prepare = nullptr;
+    decltype(&::PQdescribePrepared) describePrepared = nullptr;
+    decltype(&::PQexecPrepared) execPrepared = nullptr;
+    decltype(&::PQgetResult) getResult = nullptr;
+    decltype(&::PQresultStatus) resultStatus = nullptr;
+    decltype(&::PQresultErrorField) resultErrorField = nullptr;
+    decltype(&::PQclear) clear = nullptr;
+    decltype(&::PQnparams) nparams = nullptr;
+    decltype(&::PQparamtype) paramtype = nullptr;
+    decltype(&::PQnfields) nfields = nullptr;
+    decltype(&::PQfname) fname = nullptr;
+    decltype(&::PQftype) ftype = nullptr;
+    decltype(&::PQntuples) ntuples = nullptr;
+    decltype(&::PQgetvalue) getvalue = nullptr;
+    decltype(&::PQgetlength) getlength = nullptr;
+    decltype(&::PQgetisnull) getisnull = nullptr;
+};
+
+// The library, opened once; null when it cannot be opened.
+const PgLibrary *pgLibrary();

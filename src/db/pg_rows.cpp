@@ -1,0 +1,472 @@
+#include "db/pg_rows.h"
+#include "db/date_text.h"
+#include "db/pg_library.h"
+#include "db/reconnect.h"
+#include "db/sql.h"
+#include "db/text_row.h"
+#include <QDate>
+#include <QDateTime>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+// Type numbers of PostgreSQL's built-in types, as its catalog gives them.
+enum PgType : ::Oid {
+    kBool = 16,
+    kBytea = 17,
+    kName = 19,
+    kInt8 = 20,
+    kInt2 = 21,
+    kInt4 = 23,
+    kRegproc = 24,
+    kText = 25,
+    kXid = 28,
+    kCid = 29,
+    kFloat4 = 700,
+    kFloat8 = 701,
+    kAbstime = 702,
+    kReltime = 703,
+    kUnknown = 705,
+    kBpchar = 1042,
+    kVarchar = 1043,
+    kDate = 1082,
+    kTime = 1083,
+    kTimestamp = 1114,
+    kTimestampTz = 1184,
+    kTimeTz = 1266,
+    kNumeric = 1700,
+    kVoid = 2278, // Qt's driver reads it as a number
+};
+
+// Only reached once pgRows found the library open.
+const PgLibrary &pq() { return *pgLibrary(); }
+
+PGconn *pgConnection(const QSqlDatabase &db)
+{
+    if (!db.isOpen() || !db.driver() || db.driverName() != QLatin1String("QPSQL"))
+        return nullptr;
+    const QVariant handle = db.driver()->handle();
+    // Qt names the type by the struct behind libpq's typedef.
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "pg_conn*") != 0)
+        return nullptr;
+    return *static_cast<PGconn *const *>(handle.constData());
+}
+
+bool isWholeValue(const QVariant &value) { return value.typeId() == QMetaType::Int || value.typeId() == QMetaType::LongLong; }
+
+// Bound as NULL, as Qt's driver binds it: a null value, or a null text.
+bool boundNull(const QVariant &value)
+{
+    return value.isNull() || (value.typeId() == QMetaType::QString && value.toString().isNull());
+}
+
+// The bound values this reader hands over as Qt's driver does: texts, whole
+// numbers, finite doubles, and NULLs of those kinds.
+bool bindsAsText(const QVariantList &values)
+{
+    for (const QVariant &value : values) {
+        switch (value.typeId()) {
+        case QMetaType::UnknownType:
+        case QMetaType::QString:
+        case QMetaType::Int:
+        case QMetaType::LongLong: break;
+        case QMetaType::Double:
+            if (!boundNull(value) && !qIsFinite(value.toDouble()))
+                return false;
+            break;
+        default: return false;
+        }
+    }
+    return true;
+}
+
+bool isTextType(::Oid type)
+{
+    return type == kText || type == kVarchar || type == kBpchar || type == kUnknown || type == kName;
+}
+
+bool isNumberType(::Oid type)
+{
+    return type == kInt2 || type == kInt4 || type == kInt8 || type == kNumeric || type == kFloat4 || type == kFloat8;
+}
+
+// Whether a value given to a parameter of `type` as text becomes what Qt's
+// driver makes of it, which writes numbers as literals the server converts.
+// A double given to a whole number or a text would be rounded or written
+// otherwise there.
+bool takesAsText(const QVariant &value, ::Oid type)
+{
+    if (boundNull(value) || value.typeId() == QMetaType::QString)
+        return true;
+    if (isWholeValue(value))
+        return isNumberType(type) || isTextType(type);
+    return type == kNumeric || type == kFloat4 || type == kFloat8;
+}
+
+// The program's `?` marks numbered $1, $2, ... outside quoted texts and
+// names, as Qt's driver numbers them.
+QString numberedMarks(const QString &statement, int &marks)
+{
+    QString numbered;
+    numbered.reserve(statement.size() + statement.size() / 4);
+    QChar closingQuote;
+    for (const QChar ch : statement) {
+        if (!closingQuote.isNull()) {
+            if (ch == closingQuote)
+                closingQuote = QChar();
+            numbered += ch;
+        } else if (ch == u'?') {
+            numbered += u'$' + QString::number(++marks);
+        } else {
+            if (ch == u'\'' || ch == u'"' || ch == u'`')
+                closingQuote = ch;
+            numbered += ch;
+        }
+    }
+    return numbered;
+}
+
+// Told as Qt's driver reports the server's failures: its message with the
+// SQLSTATE in brackets. A lost server marks the connection for opening again.
+Outcome pgFailure(const QSqlDatabase &db, PGconn *connection, const PGresult *result, const char *step)
+{
+    QString message = QString::fromUtf8(pq().errorMessage(connection));
+    QString code;
+    if (result) {
+        code = QString::fromLatin1(pq().resultErrorField(result, PG_DIAG_SQLSTATE));
+        message += u'(' + code + u')';
+    }
+    const Outcome told =
+        sql::failure(QSqlError(QStringLiteral("QPSQL: ") + QLatin1String(step), message, QSqlError::StatementError, code));
+    if (told.serverLost())
+        markConnectionLost(db.driver());
+    return told;
+}
+
+bool isAsciiBytes(QByteArrayView bytes)
+{
+    for (const char byte : bytes)
+        if (uchar(byte) >= 0x80)
+            return false;
+    return true;
+}
+
+// How Qt's driver reads a column, by its type.
+enum class Kind { Text, Bool, Int, BigInt, Numeric, Real, Date, Stamp };
+
+// The kind of a result column; none for the types left to Qt's driver.
+std::optional<Kind> kindOfType(::Oid type)
+{
+    switch (type) {
+    case kBool: return Kind::Bool;
+    case kInt8: return Kind::BigInt;
+    case kInt2:
+    case kInt4: return Kind::Int;
+    case kNumeric: return Kind::Numeric;
+    case kFloat4:
+    case kFloat8: return Kind::Real;
+    case kDate: return Kind::Date;
+    case kTimestamp:
+    case kTimestampTz: return Kind::Stamp;
+    case kVoid:
+    case kRegproc:
+    case kXid:
+    case kCid:
+    case kAbstime:
+    case kReltime:
+    case kTime:
+    case kTimeTz:
+    case kBytea: return std::nullopt;
+    default: return Kind::Text; // Qt's driver reads every other type as text
+    }
+}
+
+class PgRows : public RowSource {
+public:
+    PgRows(PGresult *result, std::vector<Kind> kinds, QSql::NumericalPrecisionPolicy precision)
+        : m_result(result), m_kinds(std::move(kinds)), m_precision(precision), m_rows(pq().ntuples(result))
+    {
+    }
+    ~PgRows() override { pq().clear(m_result); }
+    PgRows(const PgRows &) = delete;
+    PgRows &operator=(const PgRows &) = delete;
+    Reader reader() const override { return Reader::PgText; }
+
+    // The whole result is read at once: nothing is left to fail part-way.
+    bool next(Outcome &) override
+    {
+        if (m_at < m_rows)
+            ++m_at;
+        return m_at < m_rows;
+    }
+
+    QStringList columnNames() const override
+    {
+        QStringList names;
+        for (int c = 0; c < int(m_kinds.size()); ++c)
+            names << QString::fromUtf8(pq().fname(m_result, c));
+        return names;
+    }
+
+    bool isNull(int column) const override { return !onRow() || pq().getisnull(m_result, m_at, column); }
+
+    // Whole numbers are written by the server as QString::number writes them.
+    QString text(int column) const override
+    {
+        if (isNull(column))
+            return value(column).toString();
+        switch (m_kinds[size_t(column)]) {
+        case Kind::Text: return QString::fromUtf8(bytes(column));
+        case Kind::Int:
+        case Kind::BigInt: return QString::fromLatin1(bytes(column));
+        default: return value(column).toString();
+        }
+    }
+
+    // ASCII text, being its own Latin-1, is widened straight into place.
+    void appendText(int column, QString &into) const override
+    {
+        const Kind kind = m_kinds[size_t(column)];
+        if (isNull(column) || (kind != Kind::Text && kind != Kind::Int && kind != Kind::BigInt)) {
+            into += text(column);
+            return;
+        }
+        const QByteArrayView cell = bytes(column);
+        if (isAsciiBytes(cell))
+            into += QLatin1StringView(cell);
+        else
+            into += QString::fromUtf8(cell);
+    }
+
+    // Blanks are cut from the bytes, so that the text is made once; a text
+    // that ends in a character beyond ASCII is trimmed as Qt trims it.
+    QString trimmed(int column) const override
+    {
+        if (isNull(column) || m_kinds[size_t(column)] != Kind::Text)
+            return text(column).trimmed();
+        const QByteArrayView cut = bytes(column).trimmed();
+        if (!cut.isEmpty() && (uchar(cut.front()) >= 0x80 || uchar(cut.back()) >= 0x80))
+            return QString::fromUtf8(cut).trimmed();
+        return QString::fromUtf8(cut);
+    }
+
+    void appendTrimmed(int column, QString &into) const override
+    {
+        if (isNull(column) || m_kinds[size_t(column)] != Kind::Text) {
+            into += trimmed(column);
+            return;
+        }
+        const QByteArrayView cut = bytes(column).trimmed();
+        if (isAsciiBytes(cut))
+            into += QLatin1StringView(cut);
+        else
+            into += trimmed(column);
+    }
+
+    QVariant value(int column) const override
+    {
+        const Kind kind = m_kinds[size_t(column)];
+        if (isNull(column))
+            return QVariant(QMetaType(nullTypeOf(kind)));
+        const char *cell = pq().getvalue(m_result, m_at, column);
+        switch (kind) {
+        case Kind::Text: return QString::fromUtf8(bytes(column));
+        case Kind::Bool: return QVariant(cell[0] == 't');
+        // Qt's driver gives a bigint that is not negative as an unsigned number.
+        case Kind::BigInt:
+            if (cell[0] == '-')
+                return QByteArray::fromRawData(cell, qstrlen(cell)).toLongLong();
+            return QByteArray::fromRawData(cell, qstrlen(cell)).toULongLong();
+        case Kind::Int: return std::atoi(cell);
+        case Kind::Numeric:
+        case Kind::Real: return number(kind, cell);
+        case Kind::Date: return QDate::fromString(QString::fromLatin1(cell), Qt::ISODate);
+        case Kind::Stamp: return stamp(cell);
+        }
+        return {};
+    }
+
+    std::optional<qint64> wholeNumber(int column) const override
+    {
+        if (isNull(column))
+            return std::nullopt;
+        switch (m_kinds[size_t(column)]) {
+        case Kind::Int: return std::atoi(pq().getvalue(m_result, m_at, column));
+        case Kind::Text: return std::nullopt;
+        default: return RowSource::wholeNumber(column);
+        }
+    }
+
+    QString date(int column, const DateText &dates) const override
+    {
+        return storedText(column) ? dates.dateFromUtf8(bytes(column)) : dates.date(value(column));
+    }
+
+    QString dateTime(int column, const DateText &dates) const override
+    {
+        return storedText(column) ? dates.dateTimeFromUtf8(bytes(column)) : dates.dateTime(value(column));
+    }
+
+    void appendDate(int column, const DateText &dates, QString &into) const override
+    {
+        if (storedText(column))
+            dates.appendDateFromUtf8(bytes(column), into);
+        else
+            into += dates.date(value(column));
+    }
+
+    void appendDateTime(int column, const DateText &dates, QString &into) const override
+    {
+        if (storedText(column))
+            dates.appendDateTimeFromUtf8(bytes(column), into);
+        else
+            into += dates.dateTime(value(column));
+    }
+
+private:
+    bool onRow() const { return m_at >= 0 && m_at < m_rows; }
+
+    // A date stored as text, as the program keeps its dates.
+    bool storedText(int column) const { return m_kinds[size_t(column)] == Kind::Text && !isNull(column); }
+
+    QByteArrayView bytes(int column) const
+    {
+        return QByteArrayView(pq().getvalue(m_result, m_at, column), pq().getlength(m_result, m_at, column));
+    }
+
+    static int nullTypeOf(Kind kind)
+    {
+        switch (kind) {
+        case Kind::Bool: return QMetaType::Bool;
+        case Kind::BigInt: return QMetaType::LongLong;
+        case Kind::Int: return QMetaType::Int;
+        case Kind::Numeric:
+        case Kind::Real: return QMetaType::Double;
+        case Kind::Date: return QMetaType::QDate;
+        case Kind::Stamp: return QMetaType::QDateTime;
+        default: return QMetaType::QString;
+        }
+    }
+
+    // A numeric as the precision policy has it; a floating point number as a double.
+    QVariant number(Kind kind, const char *cell) const
+    {
+        if (kind == Kind::Numeric && m_precision == QSql::HighPrecision)
+            return QString::fromLatin1(cell);
+        bool ok = false;
+        double real = QByteArray::fromRawData(cell, qstrlen(cell)).toDouble(&ok);
+        if (!ok) {
+            if (qstricmp(cell, "NaN") == 0)
+                real = qQNaN();
+            else if (qstricmp(cell, "Infinity") == 0)
+                real = qInf();
+            else if (qstricmp(cell, "-Infinity") == 0)
+                real = -qInf();
+            else
+                return {};
+        }
+        if (kind == Kind::Numeric && m_precision == QSql::LowPrecisionInt64)
+            return qlonglong(real);
+        if (kind == Kind::Numeric && m_precision == QSql::LowPrecisionInt32)
+            return int(real);
+        return real;
+    }
+
+    // A timestamp read as Qt's driver reads it, in the workstation's time.
+    static QVariant stamp(const char *cell)
+    {
+        QString text = QString::fromLatin1(cell);
+        if (text.size() < 10)
+            return QDateTime();
+        const QChar sign = text.at(text.size() - 3);
+        if (sign == u'-' || sign == u'+')
+            text += QLatin1String(":00");
+        return QDateTime::fromString(text, Qt::ISODate).toLocalTime();
+    }
+
+    PGresult *m_result;
+    std::vector<Kind> m_kinds;
+    QSql::NumericalPrecisionPolicy m_precision;
+    int m_rows;
+    int m_at = -1;
+};
+
+// The kinds of the result columns, and whether every bound value is taken as
+// Qt's driver gives it; nothing when the statement is left to Qt's driver.
+std::optional<std::vector<Kind>> columnKindsOf(const PGresult *described, const QVariantList &values)
+{
+    if (pq().nparams(described) != values.size())
+        return std::nullopt;
+    for (int i = 0; i < values.size(); ++i)
+        if (!takesAsText(values.at(i), pq().paramtype(described, i)))
+            return std::nullopt;
+    std::vector<Kind> kinds;
+    for (int c = 0; c < pq().nfields(described); ++c) {
+        const std::optional<Kind> kind = kindOfType(pq().ftype(described, c));
+        if (!kind)
+            return std::nullopt;
+        kinds.push_back(*kind);
+    }
+    return kinds;
+}
+
+QByteArray textOf(const QVariant &value)
+{
+    if (value.typeId() == QMetaType::Double)
+        return QString::number(value.toDouble(), 'g', QLocale::FloatingPointShortest).toUtf8();
+    return value.toString().toUtf8();
+}
+
+} // namespace
+
+std::unique_ptr<RowSource> pgRows(const QSqlDatabase &db, const QString &statement, const QVariantList &values,
+                                  Outcome &ran)
+{
+    PGconn *connection = pgConnection(db);
+    if (!connection || !bindsAsText(values) || !pgLibrary())
+        return nullptr;
+    int marks = 0;
+    const QByteArray numbered = numberedMarks(statement, marks).toUtf8();
+    if (marks != values.size())
+        return nullptr;
+
+    // Prepared unnamed first, so that the types of its values and columns are
+    // known before it runs.
+    PGresult *prepared = pq().prepare(connection, "", numbered.constData(), 0, nullptr);
+    const bool isPrepared = pq().resultStatus(prepared) == PGRES_COMMAND_OK;
+    if (!isPrepared)
+        ran = pgFailure(db, connection, prepared, "Unable to prepare statement");
+    pq().clear(prepared);
+    if (!isPrepared)
+        return nullptr;
+    PGresult *described = pq().describePrepared(connection, "");
+    if (pq().resultStatus(described) != PGRES_COMMAND_OK) {
+        ran = pgFailure(db, connection, described, "Unable to prepare statement");
+        pq().clear(described);
+        return nullptr;
+    }
+    std::optional<std::vector<Kind>> kinds = columnKindsOf(described, values);
+    pq().clear(described);
+    if (!kinds)
+        return nullptr;
+
+    std::vector<QByteArray> texts;
+    std::vector<const char *> given;
+    texts.reserve(size_t(values.size()));
+    for (const QVariant &value : values) {
+        texts.push_back(boundNull(value) ? QByteArray() : textOf(value));
+        given.push_back(boundNull(value) ? nullptr : texts.back().constData());
+    }
+    PGresult *result =
+        pq().execPrepared(connection, "", int(given.size()), given.data(), nullptr, nullptr, 0);
+    const ExecStatusType status = pq().resultStatus(result);
+    if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK) {
+        ran = pgFailure(db, connection, result, "Unable to create query");
+        pq().clear(result);
+        return nullptr;
+    }
+    return std::make_unique<PgRows>(result, std::move(*kinds), db.driver()->numericalPrecisionPolicy());
+}
