@@ -146,14 +146,6 @@ Outcome pgFailure(const QSqlDatabase &db, PGconn *connection, const PGresult *re
     return told;
 }
 
-bool isAsciiBytes(QByteArrayView bytes)
-{
-    for (const char byte : bytes)
-        if (uchar(byte) >= 0x80)
-            return false;
-    return true;
-}
-
 // How Qt's driver reads a column, by its type.
 enum class Kind { Text, Bool, Int, BigInt, Numeric, Real, Date, Stamp };
 
@@ -234,11 +226,7 @@ public:
             into += text(column);
             return;
         }
-        const QByteArrayView cell = bytes(column);
-        if (isAsciiBytes(cell))
-            into += QLatin1StringView(cell);
-        else
-            into += QString::fromUtf8(cell);
+        appendUtf8(bytes(column), into);
     }
 
     // Blanks are cut from the bytes, so that the text is made once; a text
@@ -247,10 +235,7 @@ public:
     {
         if (isNull(column) || m_kinds[size_t(column)] != Kind::Text)
             return text(column).trimmed();
-        const QByteArrayView cut = bytes(column).trimmed();
-        if (!cut.isEmpty() && (uchar(cut.front()) >= 0x80 || uchar(cut.back()) >= 0x80))
-            return QString::fromUtf8(cut).trimmed();
-        return QString::fromUtf8(cut);
+        return trimmedUtf8(bytes(column));
     }
 
     void appendTrimmed(int column, QString &into) const override
@@ -259,11 +244,7 @@ public:
             into += trimmed(column);
             return;
         }
-        const QByteArrayView cut = bytes(column).trimmed();
-        if (isAsciiBytes(cut))
-            into += QLatin1StringView(cut);
-        else
-            into += trimmed(column);
+        appendTrimmedUtf8(bytes(column), into);
     }
 
     QVariant value(int column) const override

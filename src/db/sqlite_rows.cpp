@@ -25,14 +25,6 @@ bool engineBinds(const QVariantList &values)
     return true;
 }
 
-bool isAscii(QByteArrayView bytes)
-{
-    for (const char byte : bytes)
-        if (uchar(byte) >= 0x80)
-            return false;
-    return true;
-}
-
 // Told as Qt's driver reports the engine's failures, in the program's words where it has them.
 Outcome engineFailure(sqlite3 *handle, int code)
 {
@@ -99,14 +91,7 @@ public:
         switch (type(column)) {
         case SQLITE_INTEGER: appendDecimal(into, sqlite3_column_int64(m_statement, column)); return;
         case SQLITE_NULL: return;
-        case SQLITE_TEXT: {
-            const QByteArrayView text = bytes(column);
-            if (isAscii(text))
-                into += QLatin1StringView(text);
-            else
-                into += QString::fromUtf8(text);
-            return;
-        }
+        case SQLITE_TEXT: appendUtf8(bytes(column), into); return;
         default: into += text(column); return;
         }
     }
@@ -117,10 +102,7 @@ public:
     {
         if (type(column) != SQLITE_TEXT)
             return text(column).trimmed();
-        const QByteArrayView cut = bytes(column).trimmed();
-        if (!cut.isEmpty() && (uchar(cut.front()) >= 0x80 || uchar(cut.back()) >= 0x80))
-            return QString::fromUtf8(cut).trimmed();
-        return QString::fromUtf8(cut);
+        return trimmedUtf8(bytes(column));
     }
 
     // A whole number is written as its digits, and ASCII text, being its own
@@ -136,11 +118,7 @@ public:
             into += text(column).trimmed();
             return;
         }
-        const QByteArrayView cut = bytes(column).trimmed();
-        if (isAscii(cut))
-            into += QLatin1StringView(cut);
-        else
-            into += trimmed(column);
+        appendTrimmedUtf8(bytes(column), into);
     }
 
     std::optional<qint64> wholeNumber(int column) const override

@@ -69,6 +69,39 @@ void TextRow::truncate(int columns)
     m_ends.resize(size_t(columns));
 }
 
+bool isAsciiBytes(QByteArrayView bytes)
+{
+    for (const char byte : bytes)
+        if (uchar(byte) >= 0x80)
+            return false;
+    return true;
+}
+
+void appendUtf8(QByteArrayView text, QString &into)
+{
+    if (isAsciiBytes(text))
+        into += QLatin1StringView(text);
+    else
+        into += QString::fromUtf8(text);
+}
+
+QString trimmedUtf8(QByteArrayView text)
+{
+    const QByteArrayView cut = text.trimmed();
+    if (!cut.isEmpty() && (uchar(cut.front()) >= 0x80 || uchar(cut.back()) >= 0x80))
+        return QString::fromUtf8(cut).trimmed();
+    return QString::fromUtf8(cut);
+}
+
+void appendTrimmedUtf8(QByteArrayView text, QString &into)
+{
+    const QByteArrayView cut = text.trimmed();
+    if (isAsciiBytes(cut))
+        into += QLatin1StringView(cut);
+    else
+        into += trimmedUtf8(text);
+}
+
 void appendDecimal(QString &into, qint64 value)
 {
     char digits[24];

@@ -1,4 +1,5 @@
 #pragma once
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -50,6 +51,18 @@ private:
 // Writes a whole number's decimal digits, as QString::number writes them, onto
 // the end of `into` without a string of their own.
 void appendDecimal(QString &into, qint64 value);
+
+// Whether every byte is ASCII, which is its own Latin-1 and UTF-8 alike.
+bool isAsciiBytes(QByteArrayView bytes);
+// A UTF-8 text written onto the end of `into`; ASCII is widened straight
+// into place, without a string of its own.
+void appendUtf8(QByteArrayView text, QString &into);
+// A UTF-8 text with white space cut from both ends, as QString::trimmed
+// cuts it; the bytes are cut first, so that the text is made once, unless a
+// character beyond ASCII stands at an end.
+QString trimmedUtf8(QByteArrayView text);
+// The same written onto the end of `into`.
+void appendTrimmedUtf8(QByteArrayView text, QString &into);
 
 // Text with its leading and trailing blanks removed (spaces alone, no other
 // white space), as the lists show stored text.
