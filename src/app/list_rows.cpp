@@ -217,6 +217,9 @@ ListRows readListRows(QSqlDatabase db, const QString &statement, const QVariantL
 
 std::optional<Money> listedAmount(const RowCursor &rows, int column)
 {
+    // A server's decimal text is counted as it stands, without a double.
+    if (const std::optional<qint64> units = rows.decimalUnits(column, Money::kDecimals))
+        return Money::fromUnits(*units);
     if (const std::optional<qint64> whole = rows.wholeNumber(column))
         return Money::fromWhole(*whole);
     return Money::fromValue(rows.value(column));

@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QSqlDriver>
 #include <QSqlError>
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
@@ -81,6 +82,33 @@ bool bindsAsText(const QVariantList &values)
         }
     }
     return true;
+}
+
+// "-1234.5" counted in 10^-decimals; nothing for any other text (an
+// exponent, NaN, more places, more digits than a count holds exactly).
+std::optional<qint64> decimalTextUnits(QByteArrayView text, int decimals)
+{
+    constexpr int kExactDigits = 18;
+    const bool negative = text.startsWith('-');
+    qint64 units = 0;
+    int digits = 0;
+    int places = -1; // none before a decimal point is seen
+    for (qsizetype at = negative ? 1 : 0; at < text.size(); ++at) {
+        const char ch = text[at];
+        if (ch == '.' && places < 0) {
+            places = 0;
+            continue;
+        }
+        if (ch < '0' || ch > '9' || (places >= 0 && ++places > decimals) || ++digits > kExactDigits)
+            return std::nullopt;
+        units = units * 10 + (ch - '0');
+    }
+    const int padding = decimals - std::max(places, 0);
+    if (digits == 0 || digits + padding > kExactDigits)
+        return std::nullopt;
+    for (int p = 0; p < padding; ++p)
+        units *= 10;
+    return negative ? -units : units;
 }
 
 bool isTextType(::Oid type)
@@ -277,8 +305,20 @@ public:
         switch (m_kinds[size_t(column)]) {
         case Kind::Int: return std::atoi(pq().getvalue(m_result, m_at, column));
         case Kind::Text: return std::nullopt;
+        case Kind::Numeric:
+            // value() gives a double or the text here, never a whole number.
+            if (decimalsAsWritten())
+                return std::nullopt;
+            return RowSource::wholeNumber(column);
         default: return RowSource::wholeNumber(column);
         }
+    }
+
+    std::optional<qint64> decimalUnits(int column, int decimals) const override
+    {
+        if (m_kinds[size_t(column)] != Kind::Numeric || isNull(column) || !decimalsAsWritten())
+            return std::nullopt;
+        return decimalTextUnits(bytes(column), decimals);
     }
 
     QString date(int column, const DateText &dates) const override
@@ -309,6 +349,13 @@ public:
 
 private:
     bool onRow() const { return m_at >= 0 && m_at < m_rows; }
+
+    // Whether value() gives a numeric as the figure the server wrote (a
+    // double or the text), not cut to a whole number.
+    bool decimalsAsWritten() const
+    {
+        return m_precision == QSql::LowPrecisionDouble || m_precision == QSql::HighPrecision;
+    }
 
     // A date stored as text, as the program keeps its dates.
     bool storedText(int column) const { return m_kinds[size_t(column)] == Kind::Text && !isNull(column); }

@@ -110,6 +110,11 @@ std::optional<qint64> RowCursor::wholeNumber(int column) const
     return m_rows ? m_rows->wholeNumber(column) : std::nullopt;
 }
 
+std::optional<qint64> RowCursor::decimalUnits(int column, int decimals) const
+{
+    return m_rows ? m_rows->decimalUnits(column, decimals) : std::nullopt;
+}
+
 QString RowCursor::date(int column, const DateText &dates) const
 {
     return m_rows ? m_rows->date(column, dates) : QString();

@@ -48,6 +48,9 @@ public:
     QVariant value(int column) const;
     // The cell when value() would give a whole number; nothing otherwise.
     std::optional<qint64> wholeNumber(int column) const;
+    // A decimal cell counted in 10^-decimals, when the reader has it as exact
+    // text of at most that many places; nothing otherwise (read value()).
+    std::optional<qint64> decimalUnits(int column, int decimals) const;
     // A stored date or date-time, written by `dates` ("" for NULL).
     QString date(int column, const DateText &dates) const;
     QString dateTime(int column, const DateText &dates) const;

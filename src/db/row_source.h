@@ -36,6 +36,10 @@ public:
             return cell.toLongLong();
         return std::nullopt;
     }
+    // The cell counted in 10^-decimals, where the engine hands it over as an
+    // exact decimal text of at most that many places; nothing otherwise, and
+    // the caller reads value().
+    virtual std::optional<qint64> decimalUnits(int, int) const { return std::nullopt; }
     virtual QString date(int column, const DateText &dates) const = 0;
     virtual QString dateTime(int column, const DateText &dates) const = 0;
     // The text, the trimmed text, the date and the date-time written onto the

@@ -166,6 +166,58 @@ TEST_F(PgRowsTest, BoundValuesSelectAsQtsDriverBindsThem)
     }
 }
 
+// A numeric is counted from the server's text where it is exact within the
+// places asked for; any other figure is left to value().
+TEST_F(PgRowsTest, ADecimalIsCountedFromItsTextWhereItIsExact)
+{
+    struct Case {
+        const char *figure;
+        std::optional<qint64> units; // in ten-thousandths
+    };
+    const Case cases[] = {
+        {"0", 0},
+        {"-0.0001", -1},
+        {"1500", 15000000},
+        {"1234.56", 12345600},
+        {"-0.50", -5000},
+        {"9999999999999.99", 99999999999999900},
+        {"12345678901234.5678", 123456789012345678},
+        {"0.00001", std::nullopt},            // more places than asked for
+        {"123456789012345.6789", std::nullopt}, // more digits than a count holds exactly
+        {"'NaN'", std::nullopt},
+    };
+    t.exec("CREATE TABLE PG_FIGURES (N INTEGER, NB NUMERIC, NM NUMERIC(18,2), D DOUBLE PRECISION)");
+    int n = 0;
+    for (const Case &c : cases)
+        t.exec(QString("INSERT INTO PG_FIGURES VALUES (%1, %2, 1.5, 1.5)").arg(++n).arg(c.figure));
+    for (const QSql::NumericalPrecisionPolicy precision :
+         {QSql::LowPrecisionDouble, QSql::HighPrecision, QSql::LowPrecisionInt64}) {
+        SCOPED_TRACE(int(precision));
+        QSqlDatabase db = t.db();
+        db.setNumericalPrecisionPolicy(precision);
+        RowCursor rows(db);
+        ASSERT_TRUE(rows.run("SELECT N, NB, NM, D FROM PG_FIGURES WHERE N >= ? ORDER BY N", {1}).ok);
+        ASSERT_EQ(rows.reader(), RowSource::Reader::PgText);
+        for (const Case &c : cases) {
+            SCOPED_TRACE(c.figure);
+            ASSERT_TRUE(rows.next());
+            if (precision == QSql::LowPrecisionInt64) {
+                // value() cuts a numeric to a whole number there: nothing is counted.
+                EXPECT_EQ(rows.decimalUnits(1, 4), std::nullopt);
+                continue;
+            }
+            EXPECT_EQ(rows.decimalUnits(1, 4), c.units);
+            EXPECT_EQ(rows.decimalUnits(2, 4), 15000);
+            EXPECT_EQ(rows.decimalUnits(2, 2), 150);
+            EXPECT_EQ(rows.decimalUnits(2, 1), std::nullopt) << "1.50 is written with more places";
+            EXPECT_EQ(rows.decimalUnits(3, 4), std::nullopt) << "a double is no decimal text";
+            EXPECT_EQ(rows.decimalUnits(0, 4), std::nullopt) << "nor is an integer";
+            EXPECT_EQ(rows.wholeNumber(1), std::nullopt);
+        }
+        EXPECT_FALSE(rows.next());
+    }
+}
+
 // A column of a type this reader leaves to Qt's driver is read by it.
 TEST_F(PgRowsTest, ColumnsOfOtherTypesAreReadByQtsDriver)
 {
