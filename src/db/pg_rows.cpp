@@ -305,11 +305,8 @@ public:
         switch (m_kinds[size_t(column)]) {
         case Kind::Int: return std::atoi(pq().getvalue(m_result, m_at, column));
         case Kind::Text: return std::nullopt;
-        case Kind::Numeric:
-            // value() gives a double or the text here, never a whole number.
-            if (decimalsAsWritten())
-                return std::nullopt;
-            return RowSource::wholeNumber(column);
+        // value() gives a numeric as a double or its text there, never a whole number.
+        case Kind::Numeric: return decimalsAsWritten() ? std::nullopt : RowSource::wholeNumber(column);
         default: return RowSource::wholeNumber(column);
         }
     }
