@@ -1,4 +1,5 @@
 #include "db/table_model.h"
+#include "db/failure.h"
 #include "db/query.h"
 #include "db/reconnect.h"
 #include <QSqlError>

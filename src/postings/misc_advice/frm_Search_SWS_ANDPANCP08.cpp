@@ -1,6 +1,7 @@
 #include "postings/misc_advice/frm_Search_SWS_ANDPANCP08.h"
 #include "app/busy_cursor.h"
 #include "app/key_filters.h"
+#include "app/message_service.h"
 #include "app/vb_colour.h"
 #include "app/vb_grid.h"
 #include "leads/lead_form_parts.h"
