@@ -1,5 +1,6 @@
 #include "app/window_fit.h"
 #include <QApplication>
+#include <QBoxLayout>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QLayout>
@@ -8,10 +9,12 @@
 #include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStyle>
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -20,12 +23,62 @@ bool fits(const QSize &size, const QSize &room)
     return size.width() <= room.width() && size.height() <= room.height();
 }
 
-// The form's fields move into a scrolling pane at their designed size; the
-// tool bar stays above it. A form without a layout is left as it is.
+// What the form's layout needs to show every field whole.
+QSize neededSize(const QWidget *form)
+{
+    return form->minimumSizeHint().expandedTo(form->minimumSize());
+}
+
+// Smaller than its layout needs, the form would cut its fields at its edges.
+bool squeezed(const QWidget *form)
+{
+    return form->layout() && !fits(neededSize(form), form->size());
+}
+
+bool scrolls(const QWidget *form)
+{
+    return form->findChild<QScrollArea *>("FormScroll", Qt::FindDirectChildrenOnly) != nullptr;
+}
+
+// The pane's contents: at their designed size at least, and larger when what
+// they show grows (a saved record's longer texts), so that the pane scrolls
+// to it instead of cutting it.
+class FormFields : public QWidget {
+public:
+    explicit FormFields(QLayout *layout)
+    {
+        setObjectName("FormFields");
+        setLayout(layout);  // takes the layout and its widgets from the form
+        m_designed = sizeHint();
+    }
+    QSize minimumSizeHint() const override { return m_designed.expandedTo(QWidget::minimumSizeHint()); }
+
+private:
+    QSize m_designed;
+};
+
+// The tool bar over the form's fields: its layout's menu bar, or a tool bar
+// laid out first. It is taken out of the layout.
+QWidget *takeToolbar(QLayout *layout)
+{
+    if (QWidget *bar = layout->menuBar()) {
+        layout->setMenuBar(nullptr);
+        return bar;
+    }
+    auto *column = qobject_cast<QBoxLayout *>(layout);
+    QLayoutItem *first = column && column->count() > 0 ? column->itemAt(0) : nullptr;
+    auto *bar = first ? qobject_cast<QToolBar *>(first->widget()) : nullptr;
+    if (bar)
+        column->removeWidget(bar);
+    return bar;
+}
+
+// The form's fields move into a scrolling pane; the tool bar stays above it,
+// in view while the fields scroll. A form without a layout is left as it is.
 void scrollFields(QWidget *form)
 {
     QLayout *layout = form->layout();
-    if (!layout || form->findChild<QScrollArea *>("FormScroll", Qt::FindDirectChildrenOnly))
+    if (!layout || scrolls(form))
         return;
     // Moving the fields hides them for a moment, and the focus would leave
     // for the window's frame, where the form's keys (Esc, F3) no longer reach.
@@ -39,12 +92,8 @@ void scrollFields(QWidget *form)
         else
             form->setFocus(Qt::OtherFocusReason);
     });
-    QWidget *toolbar = layout->menuBar();
-    layout->setMenuBar(nullptr);
-    auto *fields = new QWidget;
-    fields->setObjectName("FormFields");
-    fields->setLayout(layout);  // takes the layout and its widgets from the form
-    fields->setMinimumSize(fields->sizeHint());
+    QWidget *toolbar = takeToolbar(layout);
+    auto *fields = new FormFields(layout);
 
     auto *scroll = new QScrollArea(form);
     scroll->setObjectName("FormScroll");
@@ -53,8 +102,9 @@ void scrollFields(QWidget *form)
     scroll->setWidget(fields);
     auto *outer = new QVBoxLayout(form);
     outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
     if (toolbar)
-        outer->setMenuBar(toolbar);
+        outer->addWidget(toolbar);
     outer->addWidget(scroll);
 }
 
@@ -74,6 +124,111 @@ void shrinkInto(QWidget *form, const QSize &room)
     form->setMinimumSize(0, 0);
 }
 
+// A window of `size` whose fields now scroll, with room beside them for the
+// scroll bars, as far as `room` allows.
+QSize withScrollBars(QSize size, const QSize &needed, const QSize &room, const QWidget *form)
+{
+    const int bar = form->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, form);
+    if (needed.height() > room.height())
+        size.rwidth() += bar;
+    if (needed.width() > room.width())
+        size.rheight() += bar;
+    return size.boundedTo(room);
+}
+
+// The width a tool bar over the form's layout (its menu bar) takes with all
+// its buttons shown: the layout gives a menu bar the form's width, whatever
+// the bar asks for.
+int toolbarWidth(const QWidget *form)
+{
+    const QLayout *layout = form->layout();
+    const QWidget *bar = layout ? layout->menuBar() : nullptr;
+    if (!bar || !qobject_cast<const QToolBar *>(bar))
+        return 0;
+    const QMargins margins = form->contentsMargins();
+    return bar->sizeHint().width() + margins.left() + margins.right();
+}
+
+// Runs `refit` once the events in hand are done, after any of `watched` is
+// resized or lays itself out anew: a main window made smaller, a record whose
+// texts are longer than the empty form's.
+class RefitOnChange : public QObject {
+public:
+    RefitOnChange(QObject *owner, const QList<QWidget *> &watched, std::function<void()> refit)
+        : QObject(owner), m_refit(std::move(refit))
+    {
+        for (QWidget *w : watched)
+            w->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if ((event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest) && !m_pending) {
+            m_pending = true;
+            // What the refit itself resizes is not watched again.
+            QTimer::singleShot(0, this, [this] {
+                m_refit();
+                m_pending = false;
+            });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_refit;
+    bool m_pending = false;
+};
+
+// A top-level form larger than the room inside its frame (`room` less the
+// frame) shrinks to it, its fields scrolling; one that then stands beyond
+// the room's edge moves back in.
+void keepTopLevelWithin(QWidget *form, const QRect &room)
+{
+    const QSize frame = form->frameGeometry().size() - form->size();
+    const QSize inner = room.size() - frame;
+    const QSize wanted = form->size().expandedTo(neededSize(form));
+    if (fits(wanted, inner))
+        return;
+    shrinkInto(form, inner);
+    form->resize(withScrollBars(form->size(), wanted, inner, form));
+    const QRect outer = form->frameGeometry();
+    form->move(std::clamp(outer.x(), room.x(), std::max(room.x(), room.right() + 1 - outer.width())),
+               std::clamp(outer.y(), room.y(), std::max(room.y(), room.bottom() + 1 - outer.height())));
+}
+
+// A child window larger than its area's visible part, or too small for its
+// form's fields, takes what room there is: a form that fits grows to its
+// needs, one that does not scrolls its fields; the window stays in view.
+void keepChildWithinArea(QMdiSubWindow *sub)
+{
+    QMdiArea *area = sub->mdiArea();
+    QWidget *form = sub->widget();
+    if (!area || !area->isVisible() || !form)
+        return;
+    const QRect room = area->viewport()->rect();
+    const bool cutFields = squeezed(form) && !scrolls(form);
+    if (room.contains(sub->geometry()) && !cutFields)
+        return;
+    if (sub->isMaximized()) {
+        shrinkInto(form, room.size());
+        sub->setMinimumSize(0, 0);
+        sub->showNormal();
+        sub->showMaximized();
+        return;
+    }
+    const QSize wanted = sub->size() + (form->size().expandedTo(neededSize(form)) - form->size());
+    if (fits(wanted, room.size())) {
+        sub->resize(wanted);
+    } else {
+        shrinkInto(form, room.size());
+        sub->setMinimumSize(0, 0);
+        sub->resize(withScrollBars(sub->size(), wanted, room.size(), form));
+    }
+    sub->move(std::clamp(sub->x(), 0, std::max(0, room.width() - sub->width())),
+              std::clamp(sub->y(), 0, std::max(0, room.height() - sub->height())));
+}
+
 } // namespace
 
 QRect formRoom(const QWidget *mainWindow, const QWidget *form)
@@ -90,8 +245,14 @@ QRect formRoom(const QWidget *mainWindow, const QWidget *form)
 
 void keepToolbarsWhole(QWidget *form)
 {
+    // A tool bar that is the menu bar of the form's layout gets the form's
+    // width and shows what does not fit behind its overflow arrow; the form
+    // opens wide enough for all of it (see the fitting below). Any other
+    // tool bar keeps all its buttons, its width counted in the form's.
+    const QLayout *layout = form->layout();
     for (QToolBar *bar : form->findChildren<QToolBar *>())
-        bar->setMinimumWidth(bar->sizeHint().width());
+        if (!layout || layout->menuBar() != bar)
+            bar->setMinimumWidth(bar->sizeHint().width());
     // A drop-down list as narrow as the layout allows would cut its entry
     // short ("TEMPO TRAVEI"); it keeps the width of its longest entry, and
     // follows the entries a later load brings.
@@ -107,38 +268,26 @@ void fitTopLevelForm(QWidget *form, const QRect &room)
 {
     if (room.isEmpty())
         return;
-    // The window's frame (title bar, borders) needs room beside the form.
     const QSize frame = form->frameGeometry().size() - form->size();
-    const QSize inner = room.size() - frame;
-    if (!fits(form->size(), inner)) {
-        shrinkInto(form, inner);
-        form->resize(form->size().boundedTo(inner));
-    }
+    if (const int bar = toolbarWidth(form); bar > form->width())
+        form->resize(std::min(bar, room.width() - frame.width()), form->height());
+    keepTopLevelWithin(form, room);
     const QSize outer = form->frameGeometry().size();
     form->move(room.x() + std::max(0, (room.width() - outer.width()) / 2),
                room.y() + std::max(0, (room.height() - outer.height()) / 2));
+    new RefitOnChange(form, {form}, [form, room] { keepTopLevelWithin(form, room); });
 }
 
 void fitChildWindow(QMdiSubWindow *sub)
 {
     QMdiArea *area = sub->mdiArea();
-    if (!area || !area->isVisible())
+    QWidget *form = sub->widget();
+    if (!area || !form)
         return;
-    const QRect room = area->viewport()->rect();
-    if (room.contains(sub->geometry()))
-        return;
-    if (!fits(sub->size(), room.size())) {
-        if (QWidget *form = sub->widget())
-            shrinkInto(form, room.size());
-        sub->setMinimumSize(0, 0);
-        if (sub->isMaximized()) {
-            sub->showNormal();
-            sub->showMaximized();
-            return;
-        }
-        sub->resize(sub->size().boundedTo(room.size()));
-    }
-    sub->move(std::clamp(sub->x(), 0, room.width() - sub->width()), std::clamp(sub->y(), 0, room.height() - sub->height()));
+    if (const int bar = toolbarWidth(form); bar > form->width() && !sub->isMaximized())
+        sub->resize(sub->width() + bar - form->width(), sub->height());
+    keepChildWithinArea(sub);
+    new RefitOnChange(sub, {area->viewport(), form}, [sub] { keepChildWithinArea(sub); });
 }
 
 void closeWindowWithForm(QMdiSubWindow *sub, QWidget *form)

@@ -11,16 +11,21 @@ class QWidget;
 QRect formRoom(const QWidget *mainWindow, const QWidget *form);
 
 // Makes the form's tool bars wide enough for all their buttons, so that none
-// hides behind the overflow arrow at the size the form opens with, and its
-// drop-down lists wide enough for their longest entry.
+// hides behind the overflow arrow at the size the form opens with (a tool bar
+// over the form's layout shows the overflow arrow when the form is narrower),
+// and its drop-down lists wide enough for their longest entry.
 void keepToolbarsWhole(QWidget *form);
 
-// A top-level form larger than `room` takes the room's size, its fields in a
-// pane with scroll bars; then it is centred in the room. Call once it is shown.
+// A top-level form opens wide enough for its tool bar; one larger than `room`
+// takes the room's size, its fields in a pane with scroll bars; then it is
+// centred in the room. Later, when its contents grow beyond the room, it
+// shrinks to it again. Call once it is shown.
 void fitTopLevelForm(QWidget *form, const QRect &room);
 
 // The same for a form in a child window of the main window: the child window
-// is kept within the visible part of its area. Call once it is shown.
+// is kept within the visible part of its area, and its form never smaller
+// than its fields need unless they scroll; again whenever the area or the
+// form changes size. Call once it is shown.
 void fitChildWindow(QMdiSubWindow *sub);
 
 // A form that closes and goes (Esc, its Close button) takes its child window

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -73,15 +74,28 @@ QWidget *accountsPage(QWidget *parent, QList<QWidget *> top, QList<QWidget *> bo
     return page;
 }
 
+// A box that shows a stored value: 90 pixels wide when empty, and never
+// narrower than what it shows, so that a saved booking's stamps and figures
+// stand whole (the form scrolls where they do not fit).
+class ValueLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+    QSize minimumSizeHint() const override
+    {
+        QSize size = QLabel::minimumSizeHint();
+        size.setWidth(std::max(size.width(), 90));
+        return size;
+    }
+};
+
 } // namespace
 
 QLabel *frm_CBPT01::valueLabel(const char *name)
 {
-    auto *label = new QLabel(this);
+    auto *label = new ValueLabel(this);
     label->setObjectName(name);
     label->setFrameShape(QFrame::Panel);
     label->setFrameShadow(QFrame::Sunken);
-    label->setMinimumWidth(90);
     label->setAutoFillBackground(true);
     QPalette palette = label->palette();
     palette.setColor(QPalette::Window, vbColour(kApprovedColour));

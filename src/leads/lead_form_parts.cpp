@@ -2,11 +2,11 @@
 #include "app/app_context.h"
 #include "app/busy_cursor.h"
 #include "app/date_picker.h"
+#include "app/field_lock.h"
 #include "app/modal_dialog.h"
 #include "app/key_filters.h"
 #include "app/message_service.h"
 #include "app/off_button.h"
-#include "app/vb_colour.h"
 #include "leads/lead_lookups.h"
 #include "registration/frm_SearchConsultant.h"
 #include <QComboBox>
@@ -16,11 +16,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTextEdit>
 
 namespace {
 
@@ -47,17 +45,8 @@ void setLockedLook(QWidget *field, bool locked)
 {
     if (!field)
         return;
-    QPalette palette = field->palette();
-    palette.setColor(QPalette::Base, locked ? vbColour(kApprovedColour) : QPalette().color(QPalette::Base));
-    field->setPalette(palette);
-    if (auto *box = qobject_cast<QLineEdit *>(field))
-        box->setReadOnly(locked);
-    else if (auto *text = qobject_cast<QPlainTextEdit *>(field))
-        text->setReadOnly(locked);
-    else if (auto *rich = qobject_cast<QTextEdit *>(field))
-        rich->setReadOnly(locked);
-    else if (auto *combo = qobject_cast<QComboBox *>(field))
-        combo->setEnabled(!locked);
+    setLockedColour(field, locked);
+    setFieldLocked(field, locked);
 }
 
 void showLeadDialog(QDialog *form, QWidget *asker)

@@ -21,7 +21,8 @@ class QWidget;
 // Small pieces the lead forms share.
 
 // Locks a box or combo on the colour &HFFFFC0, or unlocks it on the window
-// background: a locked box is read-only, a locked combo cannot be changed.
+// background: a locked box is read-only, a locked combo cannot be changed;
+// neither is greyed (app/field_lock.h).
 void setLockedLook(QWidget *field, bool locked);
 
 // Shows a modal form of the lead forms over `asker`, application-modal, and

@@ -1,12 +1,15 @@
 #include "vanteo/mdi_vanteo.h"
 #include "booking/booking_child_openers.h"
 #include "booking/booking_host.h"
+#include "booking/accounts_test_data.h"
+#include "booking/frm_CBPT01.h"
 #include "app/menu_catalogue.h"
 #include "vanteo/registry_forms.h"
 #include "app/window_fit.h"
 #include "support/scripted_messages.h"
 #include "support/test_database.h"
 #include "support/text_fits.h"
+#include "support/within_reach.h"
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -421,6 +424,176 @@ TEST_F(FormWindowsTest, EveryTextFitsItsBox)
             EXPECT_EQ(textsCutShort(dialog), QStringList());
             EXPECT_EQ(captionsShowingAmpersand(dialog), QStringList());
             EXPECT_EQ(fieldsOverlapping(dialog).join("; ").toStdString(), "");
+        }
+        closeEverythingOpen();
+    }
+}
+
+namespace {
+
+// The room a form has on a laptop's screen: the main window maximised there,
+// less the desktop's task bar and the window's own title bar.
+struct LaptopScreen {
+    const char *name;
+    QSize mainWindow;
+};
+const LaptopScreen kLaptopScreens[] = {{"1024x768", {1024, 700}}, {"1366x768", {1366, 700}}};
+
+// Where a form's window may show it: a child window within the main window's
+// area, a dialog within the main window on the screen.
+QRect roomOf(QWidget *form, const MDI_VANTEO &window)
+{
+    if (qobject_cast<QMdiSubWindow *>(form->parentWidget())) {
+        QWidget *area = window.mdiArea()->viewport();
+        return {area->mapToGlobal(QPoint(0, 0)), area->size()};
+    }
+    return formRoom(&window, form);
+}
+
+// The parts of the form out of the user's reach, on each of its tabs.
+std::string outOfReachOnEveryTab(QWidget *form, const MDI_VANTEO &window)
+{
+    const auto settled = [] {
+        QApplication::processEvents();
+        QApplication::processEvents();
+    };
+    QStringList out = partsOutOfReach(form, roomOf(form, window));
+    forEachTabPage(form, [&](const QString &page) {
+        settled();
+        for (const QString &part : partsOutOfReach(form, roomOf(form, window)))
+            out << page + ": " + part;
+    });
+    return out.join("; ").toStdString();
+}
+
+// What a user presses on a form but the button that closes it: its push
+// buttons and its tool bar's buttons, by name.
+QStringList pressedControls(QWidget *form)
+{
+    QStringList names;
+    for (QPushButton *button : form->findChildren<QPushButton *>())
+        if (button->isVisible() && button->isEnabled() && !button->objectName().isEmpty())
+            names << button->objectName();
+    for (QAction *action : form->findChildren<QAction *>())
+        if (action->isVisible() && action->isEnabled() && action->objectName().startsWith("Toolbar1_")
+            && action->objectName() != "Toolbar1_1")
+            names << action->objectName();
+    return names;
+}
+
+void press(QWidget *form, const QString &name)
+{
+    if (auto *button = form->findChild<QPushButton *>(name)) {
+        if (button->isVisible() && button->isEnabled())
+            button->click();
+    } else if (auto *action = form->findChild<QAction *>(name); action && action->isEnabled()) {
+        action->trigger();
+    }
+}
+
+} // namespace
+
+// On a laptop's screen every caption, box and button of every form of the
+// menu, on each of its tabs, is in view or a scroll away: none lies beyond
+// the window's edge or is cut by it with no scroll bar to bring it in.
+TEST_F(FormWindowsTest, EveryPartOfEveryFormIsWithinReachOnALaptopScreen)
+{
+    for (const LaptopScreen &screen : kLaptopScreens) {
+        SCOPED_TRACE(screen.name);
+        window->resize(screen.mainWindow);
+        settle();
+        for (const MenuItemDef *entry : menuForms()) {
+            SCOPED_TRACE(entry->name.toStdString());
+            QWidget *form = openActive(entry->name);
+            ASSERT_NE(form, nullptr);
+            settle();
+            EXPECT_EQ(outOfReachOnEveryTab(form, *window), "");
+            closeEverythingOpen();
+        }
+    }
+}
+
+// The same for every dialog that a button of a form of the menu opens on an
+// empty database (the searches, pickers and entry dialogs), on the smaller
+// laptop screen: a dialog takes its room from the main window on the screen.
+TEST_F(FormWindowsTest, EveryDialogAFormOpensIsWithinReachOnALaptopScreen)
+{
+    window->resize(kLaptopScreens[0].mainWindow);
+    settle();
+    int dialogs = 0;
+    for (const MenuItemDef *entry : menuForms()) {
+        SCOPED_TRACE(entry->name.toStdString());
+        QPointer<QWidget> form = openActive(entry->name);
+        ASSERT_FALSE(form.isNull());
+        for (const QString &control : pressedControls(form)) {
+            SCOPED_TRACE(control.toStdString());
+            if (form.isNull())
+                form = openActive(entry->name);  // the press before closed it
+            ASSERT_FALSE(form.isNull());
+            QList<QWidget *> before;
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (w->isVisible())
+                    before << w;
+            press(form, control);
+            settle();
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (w->isVisible() && !before.contains(w)) {
+                    EXPECT_EQ(outOfReachOnEveryTab(w, *window), "") << w->objectName().toStdString();
+                    w->close();
+                    ++dialogs;
+                }
+            settle();
+        }
+        closeEverythingOpen();
+    }
+    EXPECT_GT(dialogs, 50);
+}
+
+// A saved booking, whose stamps and figures are longer than the empty form's,
+// on a laptop's screen, and in a main window made smaller after it opened:
+// on each tab every caption, box and button is whole, in view or a scroll
+// away; so are the documents it opens.
+TEST_F(FormWindowsTest, ASavedBookingIsWithinReachOnALaptopScreen)
+{
+    booking_test::seed(t);
+    accounts_test::addBooking(t, {30, "2023-12-05 00:00:00", "2023-12-20 00:00:00", "F-9"});
+    t.exec("UPDATE M_TBL_TRANSACTION SET CREATED_BY = 'ANITA KUMARI MENON', UPDATE_BY = 'ANITA KUMARI MENON', "
+           "UPDATE_ON = '2023-12-06 17:45:10', LCK_CBPT = 'Y', LCK_UPDATEBY = 'ANITA KUMARI MENON', "
+           "LCK_UPDATEON = '2023-12-07 09:05:00', DB_AMT = 1234567.50, GRAND_TOTAL = 1234567.50 "
+           "WHERE DOC_CODE = 'CBPT01'");
+    accounts_test::addPosting(t, {"FRDB01", 1, 30, 10, "20000", "0", "20000"});
+    accounts_test::addPosting(t, {"FRCR01", 1, 30, 10, "0", "20000", "20000"});
+    struct Case {
+        const char *name;
+        QSize opened;
+        QSize shown;
+    };
+    const Case cases[] = {{"1024x768", {1024, 700}, {1024, 700}},
+                          {"1366x768", {1366, 700}, {1366, 700}},
+                          {"opened at 1600x1000, then 1024x768", {1600, 1000}, {1024, 700}}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        window->resize(c.opened);
+        settle();
+        auto *booking = qobject_cast<frm_CBPT01 *>(openActive("mnu_CBPT01"));
+        ASSERT_NE(booking, nullptr);
+        booking->Show_Record(30);
+        window->resize(c.shown);
+        settle();
+        EXPECT_EQ(outOfReachOnEveryTab(booking, *window), "");
+        QStringList cut = textsCutShort(booking);
+        forEachTabPage(booking, [&](const QString &) { cut << textsCutShort(booking); });
+        cut.removeDuplicates();
+        EXPECT_EQ(cut.join("; ").toStdString(), "");
+        for (BookingChild document : {BookingChild::HotelNote, BookingChild::VehicleNote, BookingChild::OtherChargeNote,
+                                      BookingChild::MoneyReceipt, BookingChild::Payment, BookingChild::Refund}) {
+            SCOPED_TRACE(int(document));
+            QPointer<QWidget> opened = openBookingChild(document, context, *booking);
+            ASSERT_FALSE(opened.isNull());
+            settle();
+            EXPECT_EQ(outOfReachOnEveryTab(opened, *window), "") << opened->objectName().toStdString();
+            opened->close();
+            settle();
         }
         closeEverythingOpen();
     }

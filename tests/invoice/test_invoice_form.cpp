@@ -7,6 +7,7 @@
 #include "reports/invoice_report_layout.h"
 #include "support/form_fixture.h"
 #include "support/pdf_text.h"
+#include "support/locked_fields.h"
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
@@ -143,7 +144,7 @@ TEST_F(InvoiceFormTest, PreparesSavesAndShowsTheInvoiceLocked)
     EXPECT_FALSE(enabled(3));
     EXPECT_FALSE(enabled(5));
     EXPECT_TRUE(enabled(6));
-    EXPECT_TRUE(box("txt_CBPTNo")->isReadOnly());
+    EXPECT_EQ(lockedFieldsAmiss(form, {"txt_CBPTNo", "txt_PartyAliasName", "Cmb_GSTFor"}), QStringList());
 
     // The grid of a saved invoice takes no keys; a saved invoice reloads no booking.
     grid()->setCurrentCell(1, 1);

@@ -1,6 +1,7 @@
 #include "app/vb_grid.h"
 #include "leads/frm_BusinessLeads.h"
 #include "leads/lead_grid.h"
+#include "support/locked_fields.h"
 #include "leads_fixture.h"
 #include <QDateEdit>
 #include <QHeaderView>
@@ -105,7 +106,7 @@ TEST_F(LeadBrowserTest, WithoutAConsultantRowAddingAndMostFiltersAreLocked)
     EXPECT_TRUE(child<QRadioButton>(form.get(), "Option2")->isEnabled());
     EXPECT_TRUE(child<QLineEdit>(form.get(), "txt_PartyCode")->isReadOnly());
     EXPECT_FALSE(child<QLineEdit>(form.get(), "txt_MailAddress")->isReadOnly());
-    EXPECT_FALSE(child<QComboBox>(form.get(), "Cmb_LeadStatus")->isEnabled());
+    EXPECT_EQ(lockedFieldsAmiss(form.get(), {"Cmb_LeadStatus"}), QStringList()) << "locked, its entry readable";
 }
 
 TEST_F(LeadBrowserTest, FiltersNarrowTheList)

@@ -1,6 +1,7 @@
 #include "leads/frm_BusinessLead_Add.h"
 #include "leads_fixture.h"
 #include "support/refused_rows.h"
+#include "support/locked_fields.h"
 #include <QDateEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -193,7 +194,8 @@ TEST_F(LeadEntryTest, ALockedLeadCannotBeSaved)
     open(9);
     form->showLead(5);
     EXPECT_FALSE(tool(form.get(), 3)->isEnabled());
-    EXPECT_TRUE(box("txt_Code")->isReadOnly());
+    EXPECT_EQ(lockedFieldsAmiss(form.get(), {"txt_Code", "Cmb_LeadType", "Cmb_LeadFor", "Cmb_LeadStatus", "txt_Desc"}),
+              QStringList());
     tool(form.get(), 2)->trigger();
     EXPECT_TRUE(tool(form.get(), 3)->isEnabled());
     EXPECT_FALSE(box("txt_Code")->isReadOnly());

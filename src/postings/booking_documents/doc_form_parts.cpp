@@ -1,7 +1,22 @@
 #include "postings/booking_documents/doc_form_parts.h"
+#include "app/masked_date_box.h"
 #include "postings/voucher_parts/posting_amount.h"
 #include "postings/voucher_parts/posting_form_parts.h"
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QLineEdit>
+
+namespace {
+
+// A stored document's dates and buttons are disabled; its other fields only
+// locked, so that their values stay readable.
+bool isDisabledWhenStored(const QWidget *field)
+{
+    return qobject_cast<const QAbstractSpinBox *>(field) || qobject_cast<const MaskedDateBox *>(field)
+           || qobject_cast<const QAbstractButton *>(field);
+}
+
+} // namespace
 
 void BookingDoc_WatchAmountLeave(QLineEdit *box)
 {
@@ -18,7 +33,10 @@ std::optional<bool> BookingDoc_LockByStatus(QWidget *form, const QString &status
     if (!open && !lockedStatuses.contains(status))
         return std::nullopt;
     for (QWidget *field : fields)
-        Posting_SetOpen(field, open);
+        if (isDisabledWhenStored(field))
+            Posting_SetOpen(field, open);
+        else
+            Posting_SetReadOnly(field, !open);
     Posting_KeepKeys(form);
     return open;
 }

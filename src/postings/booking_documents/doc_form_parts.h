@@ -15,7 +15,8 @@ void BookingDoc_WatchAmountLeave(QLineEdit *box);
 
 // Chk_DocStatus of a document posted against a booking: a new document (no
 // status) opens `fields`, a stored one whose status is in `lockedStatuses`
-// locks them on the approved colour, and the form's keys keep working. Any
+// locks them on the approved colour (its dates and buttons disabled, its
+// boxes and lists read-only), and the form's keys keep working. Any
 // other status leaves the fields as they stand: answers nothing then, else
 // whether the fields are open.
 std::optional<bool> BookingDoc_LockByStatus(QWidget *form, const QString &status, const QStringList &lockedStatuses,

@@ -382,8 +382,8 @@ void frm_BulkPosting::Chk_DocStatus()
     Posting_SetOpen(m_head.docDate, open);
     for (QLineEdit *box : {m_head.partyCode, m_instrNo, m_bookingNo})
         Posting_SetReadOnly(box, !open);
-    Posting_SetOpen(m_bank, open);
-    Posting_SetOpen(m_payMode, open);
+    Posting_SetReadOnly(m_bank, !open);
+    Posting_SetReadOnly(m_payMode, !open);
     Posting_SetOpen(m_instrDate, open);
     setButtonEnabled(m_head.srcParty, open, whyOff);
     setAmountOpen(false, open ? kBookingFirst : whyOff);

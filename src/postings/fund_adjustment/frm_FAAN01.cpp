@@ -171,7 +171,7 @@ void frm_FAAN01::Chk_DocStatus()
     Posting_SetOpen(m_head.docDate, open);
     for (QLineEdit *box : {m_head.partyCode, m_bookingNo, m_amount, m_remarks})
         Posting_SetReadOnly(box, !open);
-    Posting_SetOpen(m_type, open);
+    Posting_SetReadOnly(m_type, !open);
     const QString whyOff = why_off::byStatus(status);
     setButtonEnabled(m_head.srcParty, open, whyOff);
     m_toolbar->setEnabled(kSaveButton, open, whyOff);

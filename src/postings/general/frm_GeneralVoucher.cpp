@@ -242,7 +242,7 @@ void frm_GeneralVoucher::Chk_DocStat()
 }
 
 // The status opens or locks the fields; in cash mode the instrument's number
-// stays read-only and its date and bank locked whatever the status opened.
+// and bank stay read-only and its date disabled whatever the status opened.
 void frm_GeneralVoucher::applyFieldStates()
 {
     for (QWidget *field : m_f.lockedWithStatus())
@@ -250,7 +250,7 @@ void frm_GeneralVoucher::applyFieldStates()
     if (m_fieldsOpen) {
         Posting_SetReadOnly(m_f.instrNo, m_cash);
         Posting_SetOpen(m_f.instrDate, !m_cash);
-        Posting_SetOpen(m_f.instrBank, !m_cash);
+        Posting_SetReadOnly(m_f.instrBank, m_cash);
     }
 }
 

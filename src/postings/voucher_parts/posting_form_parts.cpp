@@ -2,10 +2,10 @@
 #include "app/app_context.h"
 #include "app/check_refusal.h"
 #include "app/date_picker.h"
+#include "app/field_lock.h"
 #include "app/form_toolbar.h"
 #include "app/key_filters.h"
 #include "app/message_service.h"
-#include "app/vb_colour.h"
 #include "db/outcome.h"
 #include "masters/master_form_parts.h"
 #include "postings/voucher_parts/posting_amount.h"
@@ -23,13 +23,6 @@
 #include <QPointer>
 
 namespace {
-
-void setBackground(QWidget *field, bool locked)
-{
-    QPalette palette = field->palette();
-    palette.setColor(QPalette::Base, locked ? vbColour(kApprovedColour) : QPalette().color(QPalette::Base));
-    field->setPalette(palette);
-}
 
 // Runs an action when the focus moves to another field of the form; not when
 // another window or a popup takes it.
@@ -91,22 +84,22 @@ void Posting_SetOpen(QWidget *field, bool open)
     if (!field)
         return;
     field->setEnabled(open);
-    setBackground(field, !open);
+    setLockedColour(field, !open);
 }
 
 void Posting_ShowCarriedDate(QDateEdit *box, const QString &why)
 {
     box->setReadOnly(true);
-    setBackground(box, true);
+    setLockedColour(box, true);
     box->setToolTip(why);
 }
 
-void Posting_SetReadOnly(QLineEdit *box, bool readOnly)
+void Posting_SetReadOnly(QWidget *field, bool readOnly)
 {
-    if (!box)
+    if (!field)
         return;
-    box->setReadOnly(readOnly);
-    setBackground(box, readOnly);
+    setFieldLocked(field, readOnly);
+    setLockedColour(field, readOnly);
 }
 
 void Posting_KeepKeys(QWidget *form)

@@ -34,9 +34,10 @@ QLineEdit *Posting_MakeBox(QWidget *parent, const QString &name, int maxLength =
 
 // An entry field opened on the window colour, or disabled on &HFFFFC0.
 void Posting_SetOpen(QWidget *field, bool open);
-// A box made read-only on &HFFFFC0 (it still takes the focus), or writable on
-// the window colour.
-void Posting_SetReadOnly(QLineEdit *box, bool readOnly);
+// A box or list made read-only on &HFFFFC0 (it still takes the focus and
+// shows its value in the normal colour; a list keeps its entry), or writable
+// on the window colour.
+void Posting_SetReadOnly(QWidget *field, bool readOnly);
 
 // A document date box that shows the date the document will carry, which
 // another of its fields sets: read-only on &HFFFFC0, its tooltip saying why.

@@ -4,6 +4,7 @@
 #include "postings/receipts/booking_money_form.h"
 #include "postings/receipts/booking_money_open.h"
 #include "support/form_fixture.h"
+#include "support/locked_fields.h"
 #include "support/refused_rows.h"
 #include <QComboBox>
 #include <QLabel>
@@ -71,7 +72,13 @@ TEST_F(BookingMoneyFormTest, ReceiptTakesTheBookingSavesLocksAndReloadsItsBookin
     EXPECT_EQ(messages.texts().last(), "FUND RECEIVE SUCCESSFULLY DONE ....");
     EXPECT_EQ(text(form, "lbl_DocNO"), " 42");
     EXPECT_EQ(text(form, "lbl_Status"), " APPRV");
-    EXPECT_FALSE(child<QLineEdit>(form, "txt_Amount")->isEnabled());
+    // Its lists and boxes locked, their values readable; its two dates disabled.
+    EXPECT_EQ(lockedFieldsAmiss(form, {"Cmb_DBBank", "Cmb_PaymentMode", "Cmb_InstrBank", "txt_InstrNO", "txt_Amount",
+                                       "txt_Remarks"}),
+              QStringList());
+    EXPECT_EQ(child<QLineEdit>(form, "txt_Amount")->text(), "25000.00");
+    EXPECT_FALSE(child<QWidget>(form, "txt_DocDate")->isEnabled());
+    EXPECT_FALSE(child<QWidget>(form, "txt_InstrDt")->isEnabled());
     EXPECT_FALSE(form->findChild<QAction *>("Toolbar1_3")->isEnabled());
     EXPECT_EQ(host.frReloads, 1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM M_TBL_TRANSACTION WHERE DOC_CODE IN ('FRDB01', 'FRCR01') AND DOC_NO = 42"), 2);
@@ -260,8 +267,8 @@ TEST_F(BookingMoneyFormTest, RefundNewRecordKeepsTheBankAndPaymentModeLastChosen
               1);
     press(form, 2);
     EXPECT_EQ(text(form, "lbl_DocNO"), " 0");
-    EXPECT_TRUE(child<QComboBox>(form, "Cmb_DBBank")->isEnabled()) << "open for the next refund";
     expectKept("New after a save");
+    EXPECT_TRUE(changesWhenTried(child<QComboBox>(form, "Cmb_DBBank"))) << "open for the next refund";
     delete form;
 }
 

@@ -6,6 +6,7 @@
 #include "postings/fund_adjustment/booking_ledger_data.h"
 #include "support/refused_rows.h"
 #include "support/form_fixture.h"
+#include "support/locked_fields.h"
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -245,7 +246,7 @@ TEST_F(BulkFormTest, ACancelledBatchOpensLockedWithItsCancellation)
     EXPECT_TRUE(label(&form, "lbl_CNCLByOn").startsWith(" BOSS - "));
     EXPECT_FALSE(child<QAction>(&form, "Toolbar1_3")->isEnabled());
     EXPECT_TRUE(child<QLineEdit>(&form, "txt_PartyCode")->isReadOnly());
-    EXPECT_FALSE(child<QComboBox>(&form, "Cmb_DBBank")->isEnabled());
+    EXPECT_EQ(lockedFieldsAmiss(&form, {"Cmb_DBBank", "Cmb_PaymentMode"}), QStringList());
     VbGrid *list = child<VbGrid>(&form, "Grid1");
     list->setCurrentCell(1, 1);
     QTest::keyClick(list, Qt::Key_Delete);

@@ -2,6 +2,7 @@
 #include "postings/fund_adjustment/frm_FAAN01.h"
 #include "support/refused_rows.h"
 #include "support/form_fixture.h"
+#include "support/locked_fields.h"
 #include <QComboBox>
 #include <QLabel>
 
@@ -63,7 +64,7 @@ TEST_F(FaanFormTest, ShowsTheBalanceSavesAfterTheQuestionAndShowsTheAdjustmentLo
     EXPECT_EQ(label(&form, "lbl_Status"), " APPRV");
     EXPECT_EQ(label(&form, "lbl_CBPTBalance"), " 900.00");
     EXPECT_EQ(child<QLineEdit>(&form, "txt_Amount")->text(), "100.00");
-    EXPECT_TRUE(child<QLineEdit>(&form, "txt_Amount")->isReadOnly());
+    EXPECT_EQ(lockedFieldsAmiss(&form, {"txt_Amount", "Cmb_FAANType"}), QStringList());
     EXPECT_EQ(count("SELECT COUNT(*) FROM M_TBL_TRANSACTION WHERE DOC_CODE = 'FAAN01' AND DOC_NO = 1 AND "
                     "REMARKS = 'LATE CHECKOUT' AND CR_AMT = 100"),
               1);

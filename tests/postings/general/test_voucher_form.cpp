@@ -1,4 +1,5 @@
 #include "voucher_form_fixture.h"
+#include "app/field_lock.h"
 #include "app/masked_date_box.h"
 #include <QDateEdit>
 #include <QDialog>
@@ -93,7 +94,8 @@ TEST_F(VoucherForm, TheCashRuleEmptiesAndLocksTheInstrument)
         list("Cmb_PayMode")->setCurrentText(s.mode);
         EXPECT_EQ(number->isReadOnly(), s.numberReadOnly);
         EXPECT_EQ(date->isEnabled(), s.dateOpen);
-        EXPECT_EQ(bank->isEnabled(), s.bankOpen);
+        EXPECT_TRUE(bank->isEnabled()) << "read-only, not disabled";
+        EXPECT_EQ(isFieldLocked(bank), !s.bankOpen);
         EXPECT_EQ(bank->currentText(), s.bankShown);
     }
     EXPECT_EQ(number->text(), "") << "cash emptied it; another mode does not bring it back";

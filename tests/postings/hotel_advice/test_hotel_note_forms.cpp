@@ -6,6 +6,7 @@
 #include "db/dialect.h"
 #include "support/form_fixture.h"
 #include "support/refused_rows.h"
+#include "support/locked_fields.h"
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
@@ -135,7 +136,7 @@ TEST_F(HotelNoteFormTest, ANewNoteIsPricedAsTypedSavedAfterTheQuestionAndTheBook
     EXPECT_EQ(label(&form, "lbl_Status"), " APPRV");
     EXPECT_EQ(label(&form, "lbl_TotalAmt"), " 11250.00");
     EXPECT_TRUE(label(&form, "lbl_CreatedByOn").startsWith(" ANITA - "));
-    EXPECT_TRUE(child<QLineEdit>(&form, "txt_NoOfRooms")->isReadOnly());
+    EXPECT_EQ(lockedFieldsAmiss(&form, {"txt_NoOfRooms", "Cmb_RoomType", "Cmb_MealType", "txt_Remarks"}), QStringList());
     EXPECT_FALSE(child<QDateEdit>(&form, "txt_ChkInDt")->isEnabled());
 
     messages.shown.clear();

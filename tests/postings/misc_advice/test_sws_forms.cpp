@@ -1,3 +1,4 @@
+#include "app/field_lock.h"
 #include "db/ledger.h"
 #include "misc_advice_form_fixture.h"
 #include "postings/misc_advice/frm_SWS_ANCPANDP08.h"
@@ -35,7 +36,7 @@ protected:
     static bool locked(QWidget *form)
     {
         return child<QLineEdit>(form, "txt_PartyCode")->isReadOnly() &&
-               !child<QComboBox>(form, "Cmb_ServType")->isEnabled() &&
+               isFieldLocked(child<QComboBox>(form, "Cmb_ServType")) &&
                child<QLineEdit>(form, "txt_Amount")->isReadOnly() &&
                !child<QDateEdit>(form, "txt_TourDate")->isEnabled() &&
                !child<QPushButton>(form, "Cmd_SrcVenCode")->isEnabled() &&
