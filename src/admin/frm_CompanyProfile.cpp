@@ -16,6 +16,9 @@ namespace {
 using company_profile::Field;
 using company_profile::Profile;
 
+// Wide enough for a street or a bank's name; both frames side by side fit a small screen.
+constexpr int kBoxWidth = 240;
+
 // The boxes of each frame, by the field each one holds.
 const QList<QString Profile::*> kCompanyFields = {&Profile::name,     &Profile::city,    &Profile::state,
                                                   &Profile::street,   &Profile::locality, &Profile::pinCode,
@@ -42,6 +45,7 @@ frm_CompanyProfile::frm_CompanyProfile(AppContext &context, QWidget *parent) : Q
         auto *edit = new QLineEdit(this);
         edit->setObjectName(field.control);
         edit->setMaxLength(boxLength(field.column));
+        edit->setMinimumWidth(kBoxWidth);
         m_boxes.insert(field.control, edit);
     }
     for (QString Profile::*value : {&Profile::gstin, &Profile::ifsCode})
