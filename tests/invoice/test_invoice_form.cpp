@@ -7,6 +7,7 @@
 #include "reports/invoice_report_layout.h"
 #include "reports/printed_office.h"
 #include "support/form_fixture.h"
+#include "support/office_profile.h"
 #include "support/pdf_text.h"
 #include <QComboBox>
 #include <QDateEdit>
@@ -65,6 +66,18 @@ protected:
         typeInto(child<QLineEdit>(dialog, "txt_Qty"), quantity);
         press(dialog, 3);
         delete dialog;
+    }
+
+    // Proforma P-1 of booking 7, one package line of 2000, on a form of its own.
+    void saveProforma()
+    {
+        delete form;
+        open(InvoiceKind::Proforma);
+        loadBooking("7");
+        addThroughDialog("PACKAGE", "2000", "1");
+        typeInto(box("txt_InvoiceNO"), "P-1");
+        messages.answers = {MsgAnswer::Yes};
+        press(form, 3);
     }
 
     frm_Invoice *form = nullptr;
@@ -360,27 +373,6 @@ TEST_F(InvoiceFormTest, LineDialogRefusesAFractionalQuantity)
     delete dialog;
 }
 
-// The office of the prints, every value of its profile set.
-company_profile::Profile sunriseOffice()
-{
-    company_profile::Profile p;
-    p.name = "Sunrise Holidays";
-    p.city = "Kochi";
-    p.state = "Kerala";
-    p.street = "12/340 MG Road";
-    p.pinCode = "682016";
-    p.phones = "0484 2371234";
-    p.email = "desk@sunrise.example";
-    p.gstin = "32ABCDE1234F1Z5";
-    p.bankName = "Federal Bank";
-    p.accountName = "Sunrise Holidays";
-    p.accountNo = "12340100056789";
-    p.branch = "MG Road";
-    p.ifsCode = "FDRL0001234";
-    p.courtsCity = "Ernakulam";
-    return p;
-}
-
 PrintedOffice officeOf(const company_profile::Profile &profile)
 {
     return {profileLetterhead(profile), profile};
@@ -447,14 +439,7 @@ TEST_F(InvoiceFormTest, BothReportsPrintTheInvoiceAskedForAsTheOfficesOwn)
 
     // The proforma prints the party master's alias and the grand total alone,
     // under the same letterhead and bank but without the office's GSTIN.
-    delete form;
-    form = nullptr;
-    open(InvoiceKind::Proforma);
-    loadBooking("7");
-    addThroughDialog("PACKAGE", "2000", "1");
-    typeInto(box("txt_InvoiceNO"), "P-1");
-    messages.answers = {MsgAnswer::Yes};
-    press(form, 3);
+    saveProforma();
     ASSERT_EQ(messages.last(), "PROFORMA INVOICE SUCCESSFULLY GENERATED .....");
     const QString proforma = printed(folder, InvoicePrint::Proforma, 1, office, t.db());
     for (const char *expected : {"PROFORMA INVOICE", "SUNRISE TOURS", "P-1", "PACKAGE", "2000.00",
@@ -506,14 +491,7 @@ TEST_F(InvoiceFormTest, ABuyerWithoutAnAliasIsOfferedAndPrintedByItsName)
     const PrintedOffice office = officeOf(sunriseOffice());
     EXPECT_EQ(buyer(printed(folder, InvoicePrint::Tax, 1, office, t.db())), "SUNRISE TRAVELS");
 
-    delete form;
-    form = nullptr;
-    open(InvoiceKind::Proforma);
-    loadBooking("7");
-    addThroughDialog("PACKAGE", "2000", "1");
-    typeInto(box("txt_InvoiceNO"), "P-1");
-    messages.answers = {MsgAnswer::Yes};
-    press(form, 3);
+    saveProforma();
     ASSERT_EQ(messages.last(), "PROFORMA INVOICE SUCCESSFULLY GENERATED .....");
     EXPECT_EQ(buyer(printed(folder, InvoicePrint::Proforma, 1, office, t.db())), "SUNRISE TRAVELS");
 }

@@ -1,32 +1,18 @@
 #include "admin/company_profile.h"
 #include "admin/printed_profile.h"
 #include "support/database_fixture.h"
+#include "support/office_profile.h"
 
 namespace {
 
 using company_profile::Profile;
 
-// The office of the tests, every value set.
+// The office of the tests with a locality and a web address besides.
 Profile sunrise()
 {
-    Profile p;
-    p.name = "Sunrise Holidays";
-    p.city = "Kochi";
-    p.state = "Kerala";
-    p.photoPath = "/srv/pics";
-    p.street = "12/340 MG Road";
+    Profile p = sunriseOffice();
     p.locality = "Ravipuram";
-    p.pinCode = "682016";
-    p.phones = "0484 2371234, 98470 12345";
-    p.email = "desk@sunrise.example";
     p.web = "www.sunrise.example";
-    p.gstin = "32ABCDE1234F1Z5";
-    p.bankName = "Federal Bank";
-    p.accountName = "Sunrise Holidays";
-    p.accountNo = "12340100056789";
-    p.branch = "MG Road";
-    p.ifsCode = "FDRL0001234";
-    p.courtsCity = "Ernakulam";
     return p;
 }
 
@@ -99,7 +85,7 @@ TEST(PrintedProfile, TheOfficeAsItsPrintsShowIt)
     const Profile full = sunrise();
     EXPECT_EQ(printed_profile::name(full), "Sunrise Holidays");
     EXPECT_EQ(printed_profile::addressBlock(full),
-              (QStringList{"12/340 MG Road", "Ravipuram, Kochi, Kerala - 682016", "Tel : 0484 2371234, 98470 12345",
+              (QStringList{"12/340 MG Road", "Ravipuram, Kochi, Kerala - 682016", "Tel : 0484 2371234",
                            "E-mail : desk@sunrise.example   Web : www.sunrise.example"}));
     EXPECT_EQ(printed_profile::gstinLine(full), "GSTIN : 32ABCDE1234F1Z5");
     EXPECT_EQ(printed_profile::bankLines(full),
