@@ -90,7 +90,8 @@ QString footer(InvoicePrint which, const PrintedInvoice &p, const company_profil
     html += "<hr><p>" + esc(p.words) + "</p><hr><p>" + esc(printed_profile::courtsNote(profile)) + "</p><hr>";
     html += "<p style=\"font-size: 8pt;\">Note : This is a System Generated Invoice, It donot require manual "
             "signature</p>";
-    html += QString("<p align=\"right\">FOR <b>%1</b></p>").arg(posting_report::firmName(printed_profile::name(profile)));
+    html += QString("<p align=\"right\">FOR <b>%1</b></p>")
+                .arg(posting_report::firmName(printed_profile::name(profile)));
     return html;
 }
 

@@ -287,7 +287,8 @@ const QMap<QString, FormCase> &namedCases()
     static const QMap<QString, FormCase> cases = {
         {"frm_CompanyProfile",
          {{}, {},
-          Save{typed("txt_ImgUrl", {{"txt_CompName", "SUNRISE"}, {"txt_CityName", "KOCHI"}, {"txt_StateName", "KERALA"}}),
+          Save{typed("txt_ImgUrl",
+                     {{"txt_CompName", "SUNRISE"}, {"txt_CityName", "KOCHI"}, {"txt_StateName", "KERALA"}}),
                click("Cmd_Save"),
                "SELECT COUNT(*) FROM MST_LOCATIONDETAILS WHERE PHOTO_PATH = ?"}}},
         {"frm_AddLogins",
