@@ -26,5 +26,13 @@ void addAdminSchema(Schema &schema)
     schema.addColumns("M_TBL_PARTY",
                       {admin_columns::partyPassword(), col::text("PASSWD_UPDBY", 50), col::dateTime("PASSWD_UPDON")});
 
+    // The foundation declares the company's row; the company profile keeps the office's own data in it.
+    schema.addColumns("MST_LOCATIONDETAILS",
+                      {admin_columns::officeStreet(), admin_columns::officeLocality(), admin_columns::officePinCode(),
+                       admin_columns::officePhones(), admin_columns::officeEmail(), admin_columns::officeWeb(),
+                       admin_columns::officeGstin(), admin_columns::bankName(), admin_columns::bankAccountName(),
+                       admin_columns::bankAccountNo(), admin_columns::bankBranch(), admin_columns::bankIfsCode(),
+                       admin_columns::courtsCity()});
+
     addAdminSetupRows(schema);
 }

@@ -1,80 +1,133 @@
 #include "admin/frm_CompanyProfile.h"
 #include "app/busy_cursor.h"
-#include "admin/company_profile.h"
 #include "app/form_keys.h"
 #include "app/key_filters.h"
+#include "app/login_changes.h"
 #include "app/message_service.h"
-#include "app/vb_colour.h"
-#include "db/foundation_columns.h"
+#include "db/field_limits.h"
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+namespace {
+
+using company_profile::Field;
+using company_profile::Profile;
+
+// Wide enough for a street or a bank's name; both frames side by side fit a small screen.
+constexpr int kBoxWidth = 240;
+
+// The boxes of each frame, by the field each one holds.
+const QList<QString Profile::*> kCompanyFields = {&Profile::name,     &Profile::city,    &Profile::state,
+                                                  &Profile::street,   &Profile::locality, &Profile::pinCode,
+                                                  &Profile::phones,   &Profile::email,   &Profile::web};
+const QList<QString Profile::*> kInvoiceFields = {&Profile::gstin,     &Profile::bankName, &Profile::accountName,
+                                                  &Profile::accountNo, &Profile::branch,   &Profile::ifsCode,
+                                                  &Profile::courtsCity};
+
+const Field &fieldOf(QString Profile::*value)
+{
+    for (const Field &field : company_profile::fields())
+        if (field.value == value)
+            return field;
+    return company_profile::fields().first();
+}
+
+} // namespace
 
 frm_CompanyProfile::frm_CompanyProfile(AppContext &context, QWidget *parent) : QDialog(parent), m_context(context)
 {
     setObjectName("frm_CompanyProfile");
     setWindowTitle("COMPANY PROFILE");
-    auto *grid = new QGridLayout(this);
-    auto value = [this](const char *name) {
-        auto *label = new QLabel(this);
-        label->setObjectName(name);
-        label->setFrameShape(QFrame::Box);
-        label->setAutoFillBackground(true);
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::Window, vbColour(kApprovedColour));
-        label->setPalette(palette);
-        return label;
+    for (const Field &field : company_profile::fields()) {
+        auto *edit = new QLineEdit(this);
+        edit->setObjectName(field.control);
+        edit->setMaxLength(boxLength(field.column));
+        edit->setMinimumWidth(kBoxWidth);
+        m_boxes.insert(field.control, edit);
+    }
+    for (QString Profile::*value : {&Profile::gstin, &Profile::ifsCode})
+        installKeyFilter(box(fieldOf(value)), KeyFilterKind::UpperCase);
+
+    const auto frame = [this](const QString &title, const QList<QString Profile::*> &values) {
+        auto *group = new QGroupBox(title, this);
+        auto *rows = new QGridLayout(group);
+        int row = 0;
+        for (QString Profile::*value : values) {
+            const Field &field = fieldOf(value);
+            auto *caption = new QLabel(field.caption, group);
+            caption->setBuddy(box(field));
+            rows->addWidget(caption, row, 0);
+            rows->addWidget(box(field), row++, 1);
+        }
+        return group;
     };
-    m_compName = value("lbl_CompName");
-    m_cityName = value("lbl_CityName");
-    m_stateName = value("lbl_StateName");
-    m_imgUrl = new QLineEdit(this);
-    m_imgUrl->setObjectName("txt_ImgUrl");
-    m_imgUrl->setMaxLength(boxLength(foundation_columns::photoPath()));
+    auto *grid = new QGridLayout(this);
+    grid->addWidget(frame("THE COMPANY AND ITS ADDRESS", kCompanyFields), 0, 0);
+    grid->addWidget(frame("GSTIN, BANK AND COURTS ON THE INVOICES", kInvoiceFields), 0, 1, Qt::AlignTop);
+
+    const Field &picture = fieldOf(&Profile::photoPath);
+    auto *pictureRow = new QGridLayout;
+    auto *pictureCaption = new QLabel(picture.caption, this);
+    pictureCaption->setBuddy(box(picture));
+    pictureRow->addWidget(pictureCaption, 0, 0);
+    pictureRow->addWidget(box(picture), 0, 1);
+    // The prints and quotation documents read the picture compname.jpg in that folder.
+    auto *hint = new QLabel("The folder that holds the company picture compname.jpg: a folder of this computer "
+                            "(e.g. /home/office/pictures) or a web address (e.g. https://www.example.com/images)",
+                            this);
+    hint->setObjectName("lbl_Hint");
+    hint->setWordWrap(true);
+    box(picture)->setToolTip(hint->text());
+    pictureRow->addWidget(hint, 1, 1);
+    grid->addLayout(pictureRow, 1, 0, 1, 2);
+
     m_save = new QPushButton("&Save Record", this);
     m_save->setObjectName("Cmd_Save");
     m_save->setAutoDefault(false);
-    grid->addWidget(new QLabel("COMPANY NAME", this), 0, 0);
-    grid->addWidget(m_compName, 0, 1);
-    grid->addWidget(new QLabel("CITY NAME", this), 1, 0);
-    grid->addWidget(m_cityName, 1, 1);
-    grid->addWidget(new QLabel("STATE NAME", this), 2, 0);
-    grid->addWidget(m_stateName, 2, 1);
-    grid->addWidget(new QLabel("COMP IMG URL", this), 3, 0);
-    grid->addWidget(m_imgUrl, 3, 1);
-    auto *hint = new QLabel("e.g. http://www.example.com/images", this);
-    hint->setObjectName("lbl_Hint");
-    grid->addWidget(hint, 4, 1);
-    grid->addWidget(m_save, 5, 1);
+    grid->addWidget(m_save, 2, 1, Qt::AlignRight);
     connect(m_save, &QPushButton::clicked, this, &frm_CompanyProfile::Save_Record);
     installEscCloses(this);
     Centre_Form(this, parent ? parent->window() : nullptr);
     Show_Record();
 }
 
+QLineEdit *frm_CompanyProfile::box(const Field &field) const
+{
+    return m_boxes.value(field.control);
+}
+
+Profile frm_CompanyProfile::typed() const
+{
+    Profile profile;
+    for (const Field &field : company_profile::fields())
+        profile.*field.value = box(field)->text();
+    return profile;
+}
+
 void frm_CompanyProfile::Show_Record()
 {
     BusyCursor busy;
-    for (QLabel *label : {m_compName, m_cityName, m_stateName})
-        label->clear();
-    m_imgUrl->clear();
+    for (QLineEdit *edit : std::as_const(m_boxes))
+        edit->clear();
     const auto profile = whileBusy([&] { return company_profile::read(m_context.db); });
     if (profile.isFailed())
         m_context.messages->info(this, profile.error());
     if (!profile.isFound())
         return;
-    m_compName->setText(" " + profile->name);
-    m_cityName->setText(" " + profile->city);
-    m_stateName->setText(" " + profile->state);
-    m_imgUrl->setText(profile->photoPath);
+    for (const Field &field : company_profile::fields())
+        box(field)->setText(profile.value().*field.value);
 }
 
 void frm_CompanyProfile::Save_Record()
 {
-    if (const FieldCheck refused = company_profile::checkPhotoPath(m_imgUrl->text()); !refused.ok()) {
+    const Profile profile = typed();
+    if (const FieldCheck refused = company_profile::check(profile); !refused.ok()) {
         m_context.messages->info(this, refused.message);
-        m_imgUrl->setFocus();
+        if (QLineEdit *edit = m_boxes.value(refused.field))
+            edit->setFocus();
         return;
     }
     if (!m_context.messages->confirm(this, " YOU ARE ABOUT TO UPDATE COMPANY PROFILE ....\n"
@@ -83,11 +136,17 @@ void frm_CompanyProfile::Save_Record()
     Outcome saved;
     {
         BusyCursor busy;
-        saved = company_profile::savePhotoPath(m_context.db, m_imgUrl->text());
+        saved = company_profile::save(m_context.db, profile);
     }
     if (!saved) {
         m_context.messages->info(this, saved.error);
         return;
+    }
+    // The main window's caption greets with the name as corrected, without a restart.
+    if (m_context.login) {
+        m_context.login->Location_Name = profile.name.trimmed();
+        if (m_context.loginChanges)
+            emit m_context.loginChanges->companyRenamed();
     }
     m_context.messages->info(this, "UPDATION OF COMPANY PROFILE SUCCESSFULLY DONE ....");
     Show_Record();

@@ -1,12 +1,15 @@
 #pragma once
+#include "admin/company_profile.h"
 #include "app/app_context.h"
 #include <QDialog>
+#include <QHash>
 
-class QLabel;
 class QLineEdit;
 class QPushButton;
 
-// "COMPANY PROFILE": shows the company and stores the address of its pictures.
+// "COMPANY PROFILE": the company's name, city and state, the office's address
+// block, GSTIN, bank details and the city of its courts, which the prints
+// show, and the address of its pictures; an administrator corrects them here.
 class frm_CompanyProfile : public QDialog {
     Q_OBJECT
 public:
@@ -16,10 +19,10 @@ public:
     void Save_Record();
 
 private:
+    QLineEdit *box(const company_profile::Field &field) const;
+    company_profile::Profile typed() const;
+
     AppContext &m_context;
-    QLabel *m_compName = nullptr;
-    QLabel *m_cityName = nullptr;
-    QLabel *m_stateName = nullptr;
-    QLineEdit *m_imgUrl = nullptr;
+    QHash<QString, QLineEdit *> m_boxes;  // by the field's control name
     QPushButton *m_save = nullptr;
 };

@@ -281,6 +281,7 @@ void frm_Invoice::Load_Init(bool newRecord)
                       m_balance, m_quotWorth, m_invoiced, m_limit})
         putValue(l, "0.00");
     m_discount->setText("0.00");
+    setAdvanceTips(false);
     m_inWords->clear();
     m_status->clear();
     m_defStateName->clear();
@@ -405,7 +406,8 @@ void frm_Invoice::Show_CBPTDetails()
     if (!booking.isFound())
         return;
     showBooking(*booking);
-    showBookingFigures(booking->number);
+    if (const std::optional<Money> advance = showBookingFigures(booking->number))
+        putValue(m_advance, advance->amountText());
     applyGstSplit();
     Calc_Total();
     Chk_DocStatus();
@@ -421,8 +423,9 @@ void frm_Invoice::showBooking(const InvoiceBooking &b)
     putValue(m_cbptDate, b.dateText);
     putValue(m_partyCodeLabel, QString::number(b.partyCode));
     putValue(m_partyName, b.partyName);
+    // The invoice names its buyer: a party without an alias is offered its name.
     if (m_alias)
-        m_alias->setText(b.aliasName);
+        m_alias->setText(b.aliasName.isEmpty() ? b.partyName : b.aliasName);
     putValue(m_address, b.address);
     putValue(m_state, b.stateName);
     putValue(m_stateCode, b.stateCode);
@@ -432,7 +435,10 @@ void frm_Invoice::showBooking(const InvoiceBooking &b)
     putValue(m_bookBy, b.bookedBy);
 }
 
-void frm_Invoice::showBookingFigures(qint64 booking)
+// The booking's standing as it is now: what its quotation is worth, what its
+// invoices bill and what may still be invoiced. Gives the advance received,
+// which only an invoice being prepared shows as it is now.
+std::optional<Money> frm_Invoice::showBookingFigures(qint64 booking)
 {
     ReadResult<BookingInvoiceFigures> figures = ReadResult<BookingInvoiceFigures>::notFound();
     {
@@ -441,12 +447,27 @@ void frm_Invoice::showBookingFigures(qint64 booking)
     }
     if (figures.isFailed()) {
         m_context.messages->info(this, figures.error());
-        return;
+        return std::nullopt;
     }
-    putValue(m_advance, figures->advance.amountText());
     putValue(m_quotWorth, figures->worth.amountText());
     putValue(m_invoiced, figures->invoiced.amountText());
     putValue(m_limit, figures->balance().amountText());
+    return figures->advance;
+}
+
+// ADVANCE AMOUNT and BALANCE AMOUNT go together: both as they stand now while
+// an invoice is prepared, both as stored once it is saved.
+void frm_Invoice::setAdvanceTips(bool stored)
+{
+    if (stored) {
+        const QString tip = "As stored when the invoice was saved; a print from the invoice list stores the "
+                            "advance and the balance afresh";
+        m_advance->setToolTip(tip);
+        m_balance->setToolTip(tip);
+        return;
+    }
+    m_advance->setToolTip("As it stands now: the money received against the booking");
+    m_balance->setToolTip("As it stands now: GRAND TOTAL less ADVANCE AMOUNT");
 }
 
 bool frm_Invoice::saved() const
@@ -712,6 +733,7 @@ void frm_Invoice::showStored(const StoredInvoice &stored)
     putValue(m_leadNoLabel, QString::number(r.leadNo));
     m_filling = false;
 
+    setAdvanceTips(true);
     if (isTax())
         showBookingFigures(r.booking);
     ReadResult<InvoiceBooking> booking = ReadResult<InvoiceBooking>::notFound();

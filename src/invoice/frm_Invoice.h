@@ -7,6 +7,7 @@
 #include "invoice/invoice_totals.h"
 #include <QDate>
 #include <QWidget>
+#include <optional>
 
 // The invoice form of a booking: the tax invoice (frm_Invoice, "PREPARE
 // INVOICE") and the proforma (frm_Invoice_P, "GENERATE PROFORMA INVOICE"),
@@ -47,7 +48,8 @@ private:
     void showBooking(const InvoiceBooking &booking);
     QString readGstRates();
     void applyGstSplit();
-    void showBookingFigures(qint64 booking);
+    std::optional<Money> showBookingFigures(qint64 booking);
+    void setAdvanceTips(bool stored);
     void gridKey(int key);
     void discountLeft();
     void showStored(const StoredInvoice &stored);

@@ -37,6 +37,26 @@ QString mimeTypeOf(const MailPicture &picture)
     return type.isValid() ? type.name() : QString("application/octet-stream");
 }
 
+// Reads the picture into a related part of `page` and gives its Content-ID;
+// a picture that cannot be read is noted in `page.leftOut`, and gives none.
+QString carryPicture(const QString &source, const QString &baseFolder, InlinedPage &page)
+{
+    const PictureBytes read = readPicture(source, baseFolder);
+    if (!read.outcome) {
+        page.leftOut << read.outcome.error;
+        return {};
+    }
+    MailPicture picture;
+    picture.contentId = QString("picture%1.%2@vanteo")
+                            .arg(page.pictures.size() + 1)
+                            .arg(QUuid::createUuid().toString(QUuid::Id128).left(16));
+    picture.fileName = read.fileName.isEmpty() ? QString("picture") : read.fileName;
+    picture.data = read.data;
+    picture.mimeType = mimeTypeOf(picture);
+    page.pictures << picture;
+    return picture.contentId;
+}
+
 } // namespace
 
 InlinedPage inlinePictures(const QByteArray &page, const QString &baseFolder)
@@ -51,7 +71,7 @@ InlinedPage inlinePictures(const QByteArray &page, const QString &baseFolder)
     static const QRegularExpression image(
         R"re((<img\b[^>]*?\bsrc\s*=\s*)(?:"([^"]*)"|'([^']*)'|([^\s>]+)))re",
         QRegularExpression::CaseInsensitiveOption);
-    QHash<QString, QString> idOfSource;
+    QHash<QString, QString> idOfSource;  // a source read once; empty for one that could not be read
     QString rewritten;
     qsizetype copied = 0;
     QRegularExpressionMatchIterator matches = image.globalMatch(text);
@@ -63,27 +83,20 @@ InlinedPage inlinePictures(const QByteArray &page, const QString &baseFolder)
         else if (match.capturedStart(3) >= 0)
             group = 3;
         const QString source = sourceText(match.captured(group), utf8);
-        if (keepsItsSource(source))
+        // A tag within a tag already left out goes with it.
+        if (keepsItsSource(source) || match.capturedStart(0) < copied)
             continue;
-        if (!idOfSource.contains(source)) {
-            PictureBytes read = readPicture(source, baseFolder);
-            if (!read.outcome) {
-                result.outcome = read.outcome;
-                return result;
-            }
-            MailPicture picture;
-            picture.contentId = QString("picture%1.%2@vanteo")
-                                    .arg(result.pictures.size() + 1)
-                                    .arg(QUuid::createUuid().toString(QUuid::Id128).left(16));
-            picture.fileName = read.fileName.isEmpty() ? QString("picture") : read.fileName;
-            picture.data = read.data;
-            picture.mimeType = mimeTypeOf(picture);
-            idOfSource.insert(source, picture.contentId);
-            result.pictures << picture;
-        }
+        if (!idOfSource.contains(source))
+            idOfSource.insert(source, carryPicture(source, baseFolder, result));
         rewritten += text.mid(copied, match.capturedStart(0) - copied);
-        rewritten += match.captured(1) + "\"cid:" + idOfSource.value(source) + "\"";
-        copied = match.capturedEnd(0);
+        if (const QString id = idOfSource.value(source); !id.isEmpty()) {
+            rewritten += match.captured(1) + "\"cid:" + id + "\"";
+            copied = match.capturedEnd(0);
+        } else {
+            // The whole tag goes with its picture.
+            const qsizetype tagEnd = text.indexOf('>', match.capturedEnd(0));
+            copied = tagEnd < 0 ? text.size() : tagEnd + 1;
+        }
     }
     rewritten += text.mid(copied);
     result.html = rewritten.toLatin1();

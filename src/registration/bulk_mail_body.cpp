@@ -41,7 +41,8 @@ MailPage readHtmlPage(const QString &path)
     if (!page.outcome)
         return page;
     const InlinedPage inlined = inlinePictures(content, QFileInfo(file).absolutePath());
-    page.outcome = inlined.outcome;
+    // A bulk mail goes out as its page was made, every picture in it, or not at all.
+    page.outcome = inlined.leftOut.isEmpty() ? inlined.outcome : Outcome::failed(inlined.leftOut.first());
     page.html = inlined.html;
     page.charset = inlined.charset;
     page.pictures = inlined.pictures;

@@ -23,7 +23,8 @@ struct MailPage {
     QList<MailPicture> pictures;
 };
 
-// Reads the page file and carries every picture it shows as a related part.
+// Reads the page file and carries every picture it shows as a related part;
+// a picture that cannot be read stops the page.
 MailPage readHtmlPage(const QString &path);
 
 // The Content-ID by which the inline picture's HTML refers to it.

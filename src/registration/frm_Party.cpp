@@ -86,10 +86,17 @@ frm_Party::frm_Party(AppContext &context, QWidget *parent) : QDialog(parent), m_
     connect(m_country, &QComboBox::currentIndexChanged, this, &frm_Party::Show_CountryCode);
     connect(m_state, &QComboBox::currentIndexChanged, this, &frm_Party::Show_StateCode);
     connect(m_place, &QComboBox::currentIndexChanged, this, &frm_Party::Show_PlaceCode);
-    // The name's Validate: leaving it for another field of this form fills a blank alias.
-    m_focusWatch = connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
-        if (old == m_name && now && isAncestorOf(now))
+    // The name's Validate: leaving it for another field of this form fills a
+    // blank alias. The field left is the last one of this form that held the
+    // focus, not the widget the toolkit names: a message box between them (a
+    // refused save) takes the focus on its way from the name to the field the
+    // message names.
+    m_focusWatch = connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+        if (!now || !isAncestorOf(now))
+            return;
+        if (m_lastField == m_name && now != m_name)
             fillAliasFromName();
+        m_lastField = now;
     });
     limitPlainText(m_address, boxLength(party_columns::address()));
 

@@ -3,6 +3,7 @@
 #include "masters/master_common.h"
 #include "registration/party_master.h"
 #include <QDialog>
+#include <QPointer>
 
 class FormToolbar;
 class QComboBox;
@@ -86,4 +87,5 @@ private:
     QLineEdit *m_createdByOn = nullptr;
     QLineEdit *m_updateByOn = nullptr;
     QMetaObject::Connection m_focusWatch;
+    QPointer<QWidget> m_lastField;  // the field of this form that last held the focus
 };

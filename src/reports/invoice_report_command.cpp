@@ -14,7 +14,8 @@ QString headerCommand(InvoicePrint which)
 {
     const QString partyName = which == InvoicePrint::Tax ? "A.PARTY_ALIASNAME" : "B.PARTY_ALIASNAME";
     return "SELECT A.DOC_NO, A.DOC_DATE, A.IN_DOCNO AS CBPT_NO, " + partyName +
-           " AS PARTY_NAME, B.GSTIN_NO, B.PARTY_ADDRESS, C.STATE_NAME, C.STATE_CODE2, D.TOURIST_NAME, A.SAC_CODE, "
+           " AS PARTY_NAME, B.PARTY_NAME AS MASTER_NAME, B.GSTIN_NO, B.PARTY_ADDRESS, C.STATE_NAME, C.STATE_CODE2, "
+           "D.TOURIST_NAME, A.SAC_CODE, "
            "A.TOTAL_AMOUNT, A.DISC_AMT, A.TAXIBLE_AMT, A.CGST_AMT, A.SGST_AMT, A.IGST_AMT, A.GRAND_TOTAL, "
            "A.AMT_INWORDS, A.GST_INVNO, A.BOOKED_BY, E.FILENO, A.GST_DESC FROM M_TBL_TRANSACTION A "
            "INNER JOIN M_TBL_PARTY B ON B.PARTY_CODE = A.PARTY_CODE "
@@ -33,7 +34,10 @@ PrintedInvoice headerFrom(const QSqlQuery &q)
     p.docNo = cellText(q, "DOC_NO");
     p.docDate = DateText::workstation().dateTime(q.value("DOC_DATE"));
     p.bookingNo = cellText(q, "CBPT_NO");
+    // The buyer is always named: a blank alias gives way to the party's name.
     p.partyName = cellText(q, "PARTY_NAME");
+    if (p.partyName.isEmpty())
+        p.partyName = cellText(q, "MASTER_NAME");
     p.gstin = cellText(q, "GSTIN_NO");
     p.address = cellText(q, "PARTY_ADDRESS");
     p.stateName = cellText(q, "STATE_NAME");

@@ -30,5 +30,6 @@ struct PrintedInvoiceRead {
 };
 
 // Runs the command afresh for the invoice's number. The tax invoice prints
-// the name typed on it; the proforma the alias of the party master.
+// the name typed on it; the proforma the alias of the party master; either
+// prints the party master's name when that is blank.
 PrintedInvoiceRead readPrintedInvoice(QSqlDatabase db, InvoicePrint which, qint64 number);

@@ -1,4 +1,5 @@
 #include "reports/invoice_report_layout.h"
+#include "admin/printed_profile.h"
 #include "reports/posting_report_parts.h"
 
 namespace {
@@ -13,10 +14,16 @@ QString cell(const QString &html, const QString &align = "left", const QString &
         .arg(kCell, align, width.isEmpty() ? QString() : " width=\"" + width + "\"", html);
 }
 
-QString title(InvoicePrint which)
+// The tax invoice names the office's GSTIN under the letterhead; the proforma does not.
+QString title(InvoicePrint which, const company_profile::Profile &profile)
 {
     const QString text = which == InvoicePrint::Tax ? "TAX INVOICE" : "PROFORMA INVOICE";
-    return "<p align=\"center\" style=\"font-family: Arial; font-size: 12pt; font-weight: bold;\">" + text + "</p>";
+    const QString gstin = which == InvoicePrint::Tax
+                              ? "<p align=\"center\" style=\"font-family: Verdana; font-size: 9.75pt;\">" +
+                                    esc(printed_profile::gstinLine(profile)) + "</p>"
+                              : QString();
+    return gstin + "<p align=\"center\" style=\"font-family: Arial; font-size: 12pt; font-weight: bold;\">" + text +
+           "</p>";
 }
 
 QString party(const PrintedInvoice &p)
@@ -48,13 +55,12 @@ QString lines(const PrintedInvoice &p)
     return html + "</table>";
 }
 
-QString bankDetails(InvoicePrint which)
+QString bankDetails(const company_profile::Profile &profile)
 {
-    if (which == InvoicePrint::Tax)
-        return "BANK DETAILS<br>BANK NAME : xxxxxxxxxxxxxxxxxxxx<br>A/C NAME : xxxxxxxxxxxxxxx<br>"
-               "A/C NO : xxxxxxxxxxxxxxxxxxxx<br>BRANCH : xxxxxxxxxxxxxxxxxx<br>IFS CODE : xxxxxxxxxxxxxxxxxxx";
-    return "BANK DETAILS<br>BANK NAME : xxxxxxxxxxxxxxx<br>A/C NAME : xxxxxxxxxxxxxxx<br>"
-           "A/C NO : xxxxxxxxxxxxxxx<br>BRANCH : xxxxxxxxxxxxxxx<br>IFS CODE : xxxxxxxxxxxxxxx";
+    QStringList lines{"BANK DETAILS"};
+    for (const QString &line : printed_profile::bankLines(profile))
+        lines << esc(line);
+    return lines.join("<br>");
 }
 
 QString totals(InvoicePrint which, const PrintedInvoice &p)
@@ -73,18 +79,19 @@ QString totals(InvoicePrint which, const PrintedInvoice &p)
     return html;
 }
 
-QString footer(InvoicePrint which, const PrintedInvoice &p, const QString &firm)
+QString footer(InvoicePrint which, const PrintedInvoice &p, const company_profile::Profile &profile)
 {
     QString html = "<table width=\"100%\" cellspacing=\"0\" style=\"margin-top: 6px;\"><tr><td width=\"50%\" "
                    "valign=\"bottom\">" +
-                   bankDetails(which) + "</td><td width=\"50%\" valign=\"top\">" + totals(which, p) +
+                   bankDetails(profile) + "</td><td width=\"50%\" valign=\"top\">" + totals(which, p) +
                    "</td></tr></table>";
     if (which == InvoicePrint::Proforma)
         html += "<hr><p align=\"center\">Note : Above amount mentioned is inclusive of all applicable taxes</p>";
-    html += "<hr><p>" + esc(p.words) + "</p><hr><p>Subject to the jurisdiction of the courts of our city only.</p><hr>";
+    html += "<hr><p>" + esc(p.words) + "</p><hr><p>" + esc(printed_profile::courtsNote(profile)) + "</p><hr>";
     html += "<p style=\"font-size: 8pt;\">Note : This is a System Generated Invoice, It donot require manual "
             "signature</p>";
-    html += QString("<p align=\"right\">FOR <b>%1</b></p>").arg(posting_report::firmName(firm));
+    html += QString("<p align=\"right\">FOR <b>%1</b></p>")
+                .arg(posting_report::firmName(printed_profile::name(profile)));
     return html;
 }
 
@@ -96,19 +103,18 @@ QString invoiceReportTitle(InvoicePrint which)
     return which == InvoicePrint::Tax ? "PREPARE INVOICE" : "PROFORMA INVOICE";
 }
 
-QString invoiceHtml(InvoicePrint which, const PrintedInvoice &invoice, const QString &firm)
+QString invoiceHtml(InvoicePrint which, const PrintedInvoice &invoice, const company_profile::Profile &profile)
 {
-    return "<div style=\"font-family: Arial; font-size: 9pt;\">" + title(which) +
+    return "<div style=\"font-family: Arial; font-size: 9pt;\">" + title(which, profile) +
            "<table width=\"100%\" cellspacing=\"0\"><tr>" + cell(party(invoice), "left", "50%") +
-           cell(particulars(invoice), "left", "50%") + "</tr></table>" + lines(invoice) + footer(which, invoice, firm) +
-           "<p align=\"center\">--</p></div>";
+           cell(particulars(invoice), "left", "50%") + "</tr></table>" + lines(invoice) +
+           footer(which, invoice, profile) + "</div>";
 }
 
-ReportDocument invoiceReport(InvoicePrint which, const QList<PrintedInvoice> &invoices,
-                             const ReportLetterhead &letterhead)
+ReportDocument invoiceReport(InvoicePrint which, const QList<PrintedInvoice> &invoices, const PrintedOffice &office)
 {
     QStringList groups;
     for (const PrintedInvoice &invoice : invoices)
-        groups << invoiceHtml(which, invoice, letterhead.firm);
-    return ReportDocument(invoiceReportTitle(which), letterhead, groups);
+        groups << invoiceHtml(which, invoice, office.profile);
+    return ReportDocument(invoiceReportTitle(which), office.letterhead, groups);
 }

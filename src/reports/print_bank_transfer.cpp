@@ -12,6 +12,6 @@ void printBankTransfer(AppContext &context, qint64 number, QWidget *parent)
             read = readPrintedTransfers(context.db, number);
             return PrintRowsRead{read.outcome, read.transfers.isEmpty()};
         },
-        [&](const ReportLetterhead &letterhead) { return bankTransferReport(read.transfers, letterhead); },
+        [&](const PrintedOffice &office) { return bankTransferReport(read.transfers, office.letterhead); },
         QString("CANNOT PRINT, TRANSFER NO %1 IS NOT FOUND ....").arg(number));
 }

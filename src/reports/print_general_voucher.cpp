@@ -12,5 +12,5 @@ void printGeneralVoucher(AppContext &context, VoucherPrint which, qint64 number,
             read = readPrintedVouchers(context.db, which, number);
             return PrintRowsRead{read.outcome, read.vouchers.isEmpty()};
         },
-        [&](const ReportLetterhead &letterhead) { return generalVoucherReport(which, read.vouchers, letterhead); });
+        [&](const PrintedOffice &office) { return generalVoucherReport(which, read.vouchers, office.letterhead); });
 }

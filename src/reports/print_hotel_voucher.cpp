@@ -13,6 +13,6 @@ void printHotelVoucher(AppContext &context, qint64 quotationNo, QWidget *parent)
             read = readHotelVouchers(context.db, quotationNo);
             return PrintRowsRead{read.outcome, read.vouchers.isEmpty()};
         },
-        [&](const ReportLetterhead &letterhead) { return hotelVoucherReport(read.vouchers, letterhead); },
+        [&](const PrintedOffice &office) { return hotelVoucherReport(read.vouchers, office.letterhead); },
         "NO HOTEL VOUCHER FOR THIS QUOTATION ....");
 }

@@ -12,5 +12,5 @@ void printInvoice(AppContext &context, InvoicePrint which, qint64 number, QWidge
             read = readPrintedInvoice(context.db, which, number);
             return PrintRowsRead{read.outcome, read.invoices.isEmpty()};
         },
-        [&](const ReportLetterhead &letterhead) { return invoiceReport(which, read.invoices, letterhead); });
+        [&](const PrintedOffice &office) { return invoiceReport(which, read.invoices, office); });
 }

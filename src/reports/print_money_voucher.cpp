@@ -12,5 +12,5 @@ void printMoneyVoucher(AppContext &context, MoneyVoucher which, qint64 number, Q
             read = readPrintedMoney(context.db, which, number);
             return PrintRowsRead{read.outcome, read.vouchers.isEmpty()};
         },
-        [&](const ReportLetterhead &letterhead) { return moneyVoucherReport(which, read.vouchers, letterhead); });
+        [&](const PrintedOffice &office) { return moneyVoucherReport(which, read.vouchers, office.letterhead); });
 }

@@ -2,20 +2,19 @@
 #include "app/app_context.h"
 #include "app/busy_cursor.h"
 #include "app/message_service.h"
-#include "reports/company_letterhead.h"
 #include "reports/report_window.h"
 
 void printWithLetterhead(AppContext &context, QWidget *parent, const std::function<PrintRowsRead()> &read,
-                         const std::function<ReportDocument(const ReportLetterhead &)> &layout,
+                         const std::function<ReportDocument(const PrintedOffice &)> &layout,
                          const QString &whenEmpty)
 {
     PrintRowsRead rows;
-    ReadResult<ReportLetterhead> letterhead = ReadResult<ReportLetterhead>::found({});
+    ReadResult<PrintedOffice> office = ReadResult<PrintedOffice>::found({});
     {
         BusyCursor busy;
         rows = read();
         if (rows.outcome && !rows.empty)
-            letterhead = companyLetterhead(context.db);
+            office = readPrintedOffice(context.db);
     }
     if (!rows.outcome) {
         context.messages->info(parent, rows.outcome.error);
@@ -25,9 +24,9 @@ void printWithLetterhead(AppContext &context, QWidget *parent, const std::functi
         context.messages->info(parent, whenEmpty);
         return;
     }
-    if (letterhead.isFailed()) {
-        context.messages->info(parent, letterhead.error());
+    if (office.isFailed()) {
+        context.messages->info(parent, office.error());
         return;
     }
-    showReport(context, layout(letterhead.value()), parent);
+    showReport(context, layout(office.value()), parent);
 }

@@ -1,6 +1,6 @@
 #pragma once
 #include "db/outcome.h"
-#include "platform/report_document.h"
+#include "reports/printed_office.h"
 #include <QString>
 #include <functional>
 
@@ -14,10 +14,10 @@ struct PrintRowsRead {
 };
 
 // The common path of the print buttons: reads the rows and, when there are
-// some, the company letterhead under a busy cursor, then shows the laid-out
-// report in its preview window. A failed read of either is told and nothing
+// some, the office from its company profile under a busy cursor, then shows
+// the laid-out report in its preview window. A failed read of either is told and nothing
 // is shown. Rows none: `whenEmpty` is told when given, otherwise the preview
 // shows empty.
 void printWithLetterhead(AppContext &context, QWidget *parent, const std::function<PrintRowsRead()> &read,
-                         const std::function<ReportDocument(const ReportLetterhead &)> &layout,
+                         const std::function<ReportDocument(const PrintedOffice &)> &layout,
                          const QString &whenEmpty = {});

@@ -17,7 +17,8 @@ frm_FirstLogin::frm_FirstLogin(AppContext &context, QWidget *parent) : QDialog(p
     setWindowTitle("FIRST LOGIN");
     auto *form = new QFormLayout(this);
     form->addRow(new QLabel("This database is new. Give the company's name, city and state, which head its\n"
-                            "documents and letterheads, and create the administrator's login.",
+                            "documents and letterheads, and create the administrator's login. The company\n"
+                            "profile (MASTER) corrects them later and holds the rest of the office's data.",
                             this));
     const auto companyBox = [this](const char *name, const Column &column) {
         auto *box = new QLineEdit(this);

@@ -5,8 +5,9 @@
 class QLineEdit;
 
 // Asked once, on a database that holds no login yet: the company's name, city
-// and state, which no form writes later, and the first administrator's login,
-// stored as the logins form stores one. No password is built in.
+// and state, which COMPANY PROFILE corrects later, and the first
+// administrator's login, stored as the logins form stores one. No password is
+// built in.
 class frm_FirstLogin : public QDialog {
     Q_OBJECT
 public:

@@ -1,6 +1,7 @@
 #include "vanteo/mdi_vanteo.h"
 #include "app/caption_buddies.h"
 #include "app/form_mnemonics.h"
+#include "app/login_changes.h"
 #include "app/menu_catalogue.h"
 #include "app/menu_rights.h"
 #include "app/message_service.h"
@@ -25,6 +26,14 @@ MDI_VANTEO::MDI_VANTEO(AppContext &context, const FormTable &forms, QWidget *par
     setCentralWidget(m_area);
     giveFormsTheirMnemonics(m_area);
     buildMenus();
+    if (m_context.loginChanges)
+        connect(m_context.loginChanges, &LoginChanges::companyRenamed, this, &MDI_VANTEO::showCaption);
+}
+
+void MDI_VANTEO::showCaption()
+{
+    const LoginValues &login = *m_context.login;
+    setWindowTitle("WELCOME " + login.User_FullName.trimmed() + " TO " + login.Location_Name.trimmed());
 }
 
 void MDI_VANTEO::buildMenus()
@@ -50,8 +59,8 @@ void MDI_VANTEO::buildMenus()
 
 void MDI_VANTEO::Load_Form()
 {
+    showCaption();
     const LoginValues &login = *m_context.login;
-    setWindowTitle("WELCOME " + login.User_FullName.trimmed() + " TO " + login.Location_Name.trimmed());
     const ReadResult<QSet<QString>> hidden = hiddenMenuItems(m_context.db, login.User_LoginID);
     // The buttons that open another menu's form follow the same rights.
     m_context.login->menuShown = MenuShown{hidden.isFailed(), hidden.isFound() ? hidden.value() : QSet<QString>()};

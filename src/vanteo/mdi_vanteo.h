@@ -32,6 +32,7 @@ protected:
 
 private:
     void buildMenus();
+    void showCaption();
     void showModal(QWidget *form);
     void showAlongside(QWidget *form, bool ownSize);
 

@@ -2,47 +2,85 @@
 #include "admin/frm_PartyWebAccess.h"
 #include "admin/frm_WebAccess.h"
 #include "admin_fixture.h"
+#include "app/login_changes.h"
 #include "db/dialect.h"
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
-class CompanyProfileTest : public AdminTest {};
+class CompanyProfileTest : public AdminTest {
+protected:
+    QLineEdit *box(frm_CompanyProfile &form, const char *name) { return child<QLineEdit>(&form, name); }
+    void save(frm_CompanyProfile &form, MsgAnswer answer = MsgAnswer::Yes)
+    {
+        messages.answers = {answer};
+        child<QPushButton>(&form, "Cmd_Save")->click();
+    }
+};
 
-TEST_F(CompanyProfileTest, ShowsTheCompanyAndStoresOnlyThePictureAddress)
+TEST_F(CompanyProfileTest, CorrectsTheCompanyAndTheOfficeDataAndTheCaptionFollows)
 {
-    t.exec("INSERT INTO MST_LOCATIONDETAILS (LOC_NAME, Add1, State, PHOTO_PATH) VALUES "
-           "(' SUNRISE TOURS ', 'KOCHI', 'KERALA', 'http://old/images')");
+    t.exec("INSERT INTO MST_LOCATIONDETAILS (LOC_NAME, Add1, State, PHOTO_PATH, BANK_NAME) VALUES "
+           "(' SUNRISE TOURS ', 'KOCHI', 'KERALA', 'http://old/images', 'FEDERAL BANK')");
+    login.Location_Name = "SUNRISE TOURS";
+    int renamed = 0;
+    QObject::connect(&loginChanges, &LoginChanges::companyRenamed, [&] { ++renamed; });
     frm_CompanyProfile form(context);
-    EXPECT_EQ(child<QLabel>(&form, "lbl_CompName")->text(), " SUNRISE TOURS");
-    EXPECT_EQ(child<QLabel>(&form, "lbl_StateName")->text(), " KERALA");
-    QLineEdit *url = child<QLineEdit>(&form, "txt_ImgUrl");
-    EXPECT_EQ(url->text(), "http://old/images");
+    EXPECT_EQ(box(form, "txt_CompName")->text(), "SUNRISE TOURS");
+    EXPECT_EQ(box(form, "txt_StateName")->text(), "KERALA");
+    EXPECT_EQ(box(form, "txt_BankName")->text(), "FEDERAL BANK");
+    EXPECT_EQ(box(form, "txt_ImgUrl")->text(), "http://old/images");
+    EXPECT_FALSE(box(form, "txt_CompName")->isReadOnly()) << "a typo of the first start is corrected here";
+    // The picture box says what it takes.
+    const QString hint = child<QLabel>(&form, "lbl_Hint")->text();
+    EXPECT_TRUE(hint.contains("compname.jpg") && hint.contains("folder of this computer") &&
+                hint.contains("web address"))
+        << hint.toStdString();
 
-    url->setText("  http://www.example.com/images ");
-    messages.answers = {MsgAnswer::No};
-    child<QPushButton>(&form, "Cmd_Save")->click();
+    box(form, "txt_CompName")->setText(" Sunrise Holidays ");
+    box(form, "txt_Street")->setText("12/340 MG Road");
+    QTest::keyClicks(box(form, "txt_GSTIN"), "32abcde1234f1z5");
+    box(form, "txt_CourtsCity")->setText("Ernakulam");
+    save(form, MsgAnswer::No);
     EXPECT_EQ(messages.last(), " YOU ARE ABOUT TO UPDATE COMPANY PROFILE ....\n ARE YOU SURE WANT TO PROCEED (Y/N) ?");
-    EXPECT_EQ(t.scalar("SELECT PHOTO_PATH FROM MST_LOCATIONDETAILS").toString(), "http://old/images");
-    EXPECT_EQ(url->text(), "  http://www.example.com/images ");
-
-    messages.answers = {MsgAnswer::Yes};
-    child<QPushButton>(&form, "Cmd_Save")->click();
-    EXPECT_EQ(messages.last(), "UPDATION OF COMPANY PROFILE SUCCESSFULLY DONE ....");
-    EXPECT_EQ(t.scalar("SELECT PHOTO_PATH FROM MST_LOCATIONDETAILS").toString(), "http://www.example.com/images");
     EXPECT_EQ(t.scalar("SELECT LOC_NAME FROM MST_LOCATIONDETAILS").toString(), " SUNRISE TOURS ");
+    EXPECT_EQ(box(form, "txt_Street")->text(), "12/340 MG Road") << "the boxes keep what was typed";
+    EXPECT_EQ(renamed, 0);
+
+    save(form);
+    EXPECT_EQ(messages.last(), "UPDATION OF COMPANY PROFILE SUCCESSFULLY DONE ....");
+    EXPECT_EQ(t.scalar("SELECT LOC_NAME FROM MST_LOCATIONDETAILS").toString(), "Sunrise Holidays");
+    EXPECT_EQ(t.scalar("SELECT ADDRESS_STREET FROM MST_LOCATIONDETAILS").toString(), "12/340 MG Road");
+    EXPECT_EQ(t.scalar("SELECT GSTIN_NO FROM MST_LOCATIONDETAILS").toString(), "32ABCDE1234F1Z5");
+    EXPECT_EQ(t.scalar("SELECT COURTS_CITY FROM MST_LOCATIONDETAILS").toString(), "Ernakulam");
+    EXPECT_EQ(t.scalar("SELECT PHOTO_PATH FROM MST_LOCATIONDETAILS").toString(), "http://old/images");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM MST_LOCATIONDETAILS"), 1);
+    // The session greets with the corrected name, and the main window is told.
+    EXPECT_EQ(login.Location_Name, "Sunrise Holidays");
+    EXPECT_EQ(renamed, 1);
+    EXPECT_EQ(box(form, "txt_CompName")->text(), "Sunrise Holidays") << "shown again as stored";
 }
 
-TEST_F(CompanyProfileTest, SavingIntoAnEmptyTableAddsTheRow)
+TEST_F(CompanyProfileTest, ABlankNameIsRefusedInItsBoxAndSavingIntoAnEmptyTableAddsTheRow)
 {
     frm_CompanyProfile form(context);
-    EXPECT_EQ(child<QLabel>(&form, "lbl_CompName")->text(), "");
-    messages.answers = {MsgAnswer::Yes};
-    child<QPushButton>(&form, "Cmd_Save")->click();
+    EXPECT_EQ(box(form, "txt_CompName")->text(), "");
+    form.show();
+    save(form);
+    EXPECT_EQ(messages.last(), "PLEASE ENTER COMPANY NAME PROPERLY ....");
+    EXPECT_EQ(form.focusWidget(), box(form, "txt_CompName"));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM MST_LOCATIONDETAILS"), 0);
+
+    box(form, "txt_CompName")->setText("Sunrise Holidays");
+    box(form, "txt_CityName")->setText("Kochi");
+    box(form, "txt_StateName")->setText("Kerala");
+    box(form, "txt_ImgUrl")->setText(" /srv/pics ");
+    save(form);
+    EXPECT_EQ(messages.last(), "UPDATION OF COMPANY PROFILE SUCCESSFULLY DONE ....");
     EXPECT_EQ(count("SELECT COUNT(*) FROM MST_LOCATIONDETAILS"), 1);
-    EXPECT_EQ(t.scalar("SELECT PHOTO_PATH FROM MST_LOCATIONDETAILS").toString(), "");
-    EXPECT_TRUE(t.scalar("SELECT LOC_NAME FROM MST_LOCATIONDETAILS").isNull());
+    EXPECT_EQ(t.scalar("SELECT PHOTO_PATH FROM MST_LOCATIONDETAILS").toString(), "/srv/pics");
+    EXPECT_EQ(t.scalar("SELECT Add1 FROM MST_LOCATIONDETAILS").toString(), "Kochi");
 }
 
 class WebAccessTest : public AdminTest {};

@@ -287,7 +287,9 @@ const QMap<QString, FormCase> &namedCases()
     static const QMap<QString, FormCase> cases = {
         {"frm_CompanyProfile",
          {{}, {},
-          Save{typed("txt_ImgUrl"), click("Cmd_Save"),
+          Save{typed("txt_ImgUrl",
+                     {{"txt_CompName", "SUNRISE"}, {"txt_CityName", "KOCHI"}, {"txt_StateName", "KERALA"}}),
+               click("Cmd_Save"),
                "SELECT COUNT(*) FROM MST_LOCATIONDETAILS WHERE PHOTO_PATH = ?"}}},
         {"frm_AddLogins",
          {{}, {}, Save{typed("txt_LoginName", {{"txt_Password", "secret1"}, {"txt_EmplName", "RAJ"}}), toolbar(3),

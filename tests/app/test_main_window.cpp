@@ -1,4 +1,5 @@
 #include "vanteo/mdi_vanteo.h"
+#include "app/login_changes.h"
 #include "app/menu_catalogue.h"
 #include "support/scripted_messages.h"
 #include "support/test_database.h"
@@ -94,6 +95,17 @@ TEST_F(MainWindowTest, CaptionAndBuiltMenus)
     EXPECT_EQ(window->findChild<QMenu *>("mnu_PLAS")->title(), "PROFILE | LOGINS | ACL | SMTP");
     EXPECT_FALSE(window->menuItem("mnu_SmtpServer")->isEnabled()) << "no form yet: present and disabled";
     EXPECT_TRUE(window->menuItem("mnu_SrcParty")->isEnabled());
+}
+
+// The company profile corrects the company's name: the caption follows at once.
+TEST_F(MainWindowTest, TheCaptionFollowsTheCompanysNameAsCorrected)
+{
+    LoginChanges changes;
+    context.loginChanges = &changes;
+    auto window = open();
+    login.Location_Name = "SUNRISE HOLIDAYS";
+    emit changes.companyRenamed();
+    EXPECT_EQ(window->windowTitle(), "WELCOME ACCOUNTS CLERK TO SUNRISE HOLIDAYS");
 }
 
 TEST_F(MainWindowTest, RightsHideOnlyWhatSaysN)

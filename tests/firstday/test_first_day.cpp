@@ -147,8 +147,8 @@ protected:
         ASSERT_EQ(messages.last(), "Successfully Saved Record ....");
         // The profile shows the company given at the first start.
         frm_CompanyProfile profile(context);
-        EXPECT_EQ((QStringList{text(&profile, "lbl_CompName"), text(&profile, "lbl_CityName"),
-                               text(&profile, "lbl_StateName")}),
+        EXPECT_EQ((QStringList{box(&profile, "txt_CompName")->text(), box(&profile, "txt_CityName")->text(),
+                               box(&profile, "txt_StateName")->text()}),
                   (QStringList{"Sunrise Holidays", "KOCHI", "KERALA"}));
         ASSERT_TRUE(logon::login(t.db(), "ADMIN", "start1", settings.scrambleKey, login, QDateTime::currentDateTime()));
         EXPECT_EQ(login.User_ConsultantCode, 0);

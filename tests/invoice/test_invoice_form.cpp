@@ -5,7 +5,9 @@
 #include "invoice/invoice_test_data.h"
 #include "reports/invoice_report_command.h"
 #include "reports/invoice_report_layout.h"
+#include "reports/printed_office.h"
 #include "support/form_fixture.h"
+#include "support/office_profile.h"
 #include "support/pdf_text.h"
 #include "support/locked_fields.h"
 #include <QComboBox>
@@ -65,6 +67,18 @@ protected:
         typeInto(child<QLineEdit>(dialog, "txt_Qty"), quantity);
         press(dialog, 3);
         delete dialog;
+    }
+
+    // Proforma P-1 of booking 7, one package line of 2000, on a form of its own.
+    void saveProforma()
+    {
+        delete form;
+        open(InvoiceKind::Proforma);
+        loadBooking("7");
+        addThroughDialog("PACKAGE", "2000", "1");
+        typeInto(box("txt_InvoiceNO"), "P-1");
+        messages.answers = {MsgAnswer::Yes};
+        press(form, 3);
     }
 
     frm_Invoice *form = nullptr;
@@ -360,7 +374,43 @@ TEST_F(InvoiceFormTest, LineDialogRefusesAFractionalQuantity)
     delete dialog;
 }
 
-TEST_F(InvoiceFormTest, BothReportsPrintTheInvoiceAskedFor)
+PrintedOffice officeOf(const company_profile::Profile &profile)
+{
+    return {profileLetterhead(profile), profile};
+}
+
+QString printed(const QTemporaryDir &folder, InvoicePrint which, qint64 number, const PrintedOffice &office,
+                const QSqlDatabase &db)
+{
+    const PrintedInvoiceRead read = readPrintedInvoice(db, which, number);
+    EXPECT_TRUE(read.outcome.ok) << read.outcome.error.toStdString();
+    EXPECT_EQ(read.invoices.size(), 1);
+    const QString pdf = folder.filePath("invoice.pdf");
+    EXPECT_TRUE(invoiceReport(which, read.invoices, office).writePdf(pdf).ok);
+    return pdfPages(pdf).join("\n");
+}
+
+// The line under "TO,": the buyer's name.
+QString buyer(const QString &page)
+{
+    const QStringList lines = page.split('\n');
+    for (qsizetype i = 0; i + 1 < lines.size(); ++i)
+        if (lines[i].startsWith("TO,"))
+            return lines[i + 1].trimmed();
+    return {};
+}
+
+// Nothing of the layout's stand-ins: no letters standing for the office's
+// own, and no stray line of dashes at the foot.
+void expectNoPlaceholder(const QString &page)
+{
+    EXPECT_FALSE(page.contains("xxx")) << page.toStdString();
+    EXPECT_FALSE(page.contains("our city"));
+    for (const QString &line : page.split('\n'))
+        EXPECT_NE(line.trimmed(), "--");
+}
+
+TEST_F(InvoiceFormTest, BothReportsPrintTheInvoiceAskedForAsTheOfficesOwn)
 {
     open();
     child<QComboBox>(form, "Cmb_GSTFor")->setCurrentText("TOUR PACKAGE");
@@ -373,41 +423,110 @@ TEST_F(InvoiceFormTest, BothReportsPrintTheInvoiceAskedFor)
     ASSERT_EQ(label("lbl_Status"), " APPRV");
     ledger::cancel(t.db(), "INV001", 1, "TEST", "BOSS");
 
-    const PrintedInvoiceRead read = readPrintedInvoice(t.db(), InvoicePrint::Tax, 1);
-    ASSERT_TRUE(read.outcome.ok);
-    ASSERT_EQ(read.invoices.size(), 1) << "a cancelled invoice prints as an approved one";
-    const QString pdf = folder.filePath("tax.pdf");
-    ASSERT_TRUE(invoiceReport(InvoicePrint::Tax, read.invoices, {QImage(), {}, "Quorvelin Ambrix"}).writePdf(pdf).ok);
-    const QString page = pdfPages(pdf).join("\n");
-    for (const char *expected : {"TAX INVOICE", "SUNRISE HOLIDAYS", "MG ROAD, DELHI", "07ABCDE", "F-9", "T-9",
-                                 "RAVI KUMAR", "HOUSEBOAT <2 NIGHTS>", "1500.00", "4500.00", "4725.00",
-                                 "CGST : 2.50% | SGST : 2.50% | IGST : 0%", "QUORVELIN AMBRIX"})
-        EXPECT_TRUE(page.contains(expected)) << expected;
+    // A cancelled invoice prints as an approved one, from the seller to the buyer.
+    const PrintedOffice office = officeOf(sunriseOffice());
+    const QString page = printed(folder, InvoicePrint::Tax, 1, office, t.db());
+    for (const char *expected :
+         {"TAX INVOICE", "SUNRISE HOLIDAYS", "MG ROAD, DELHI", "07ABCDE", "F-9", "T-9", "RAVI KUMAR",
+          "HOUSEBOAT <2 NIGHTS>", "1500.00", "4500.00", "4725.00", "CGST : 2.50% | SGST : 2.50% | IGST : 0%",
+          // The seller: its address block and GSTIN, its bank, its courts.
+          "12/340 MG Road", "Kochi, Kerala - 682016", "Tel : 0484 2371234", "E-mail : desk@sunrise.example",
+          "GSTIN : 32ABCDE1234F1Z5", "BANK NAME : Federal Bank", "A/C NAME : Sunrise Holidays",
+          "A/C NO : 12340100056789", "BRANCH : MG Road", "IFS CODE : FDRL0001234",
+          "Subject to the jurisdiction of the courts of Ernakulam only.", "FOR SUNRISE HOLIDAYS"})
+        EXPECT_TRUE(page.contains(expected)) << expected << "\n" << page.toStdString();
+    expectNoPlaceholder(page);
     EXPECT_EQ(invoiceReportTitle(InvoicePrint::Tax), "PREPARE INVOICE");
 
-    // The proforma prints the party master's alias and the grand total alone.
-    delete form;
-    form = nullptr;
-    open(InvoiceKind::Proforma);
-    loadBooking("7");
-    addThroughDialog("PACKAGE", "2000", "1");
-    typeInto(box("txt_InvoiceNO"), "P-1");
-    messages.answers = {MsgAnswer::Yes};
-    press(form, 3);
+    // The proforma prints the party master's alias and the grand total alone,
+    // under the same letterhead and bank but without the office's GSTIN.
+    saveProforma();
     ASSERT_EQ(messages.last(), "PROFORMA INVOICE SUCCESSFULLY GENERATED .....");
-    const PrintedInvoiceRead proforma = readPrintedInvoice(t.db(), InvoicePrint::Proforma, 1);
-    ASSERT_EQ(proforma.invoices.size(), 1);
-    const QString proformaPdf = folder.filePath("proforma.pdf");
-    ASSERT_TRUE(invoiceReport(InvoicePrint::Proforma, proforma.invoices, {}).writePdf(proformaPdf).ok);
-    const QString proformaPage = pdfPages(proformaPdf).join("\n");
+    const QString proforma = printed(folder, InvoicePrint::Proforma, 1, office, t.db());
     for (const char *expected : {"PROFORMA INVOICE", "SUNRISE TOURS", "P-1", "PACKAGE", "2000.00",
-                                 "inclusive of all applicable taxes"})
-        EXPECT_TRUE(proformaPage.contains(expected)) << expected;
-    EXPECT_FALSE(proformaPage.contains("TAXABLE AMOUNT"));
+                                 "inclusive of all applicable taxes", "12/340 MG Road", "BANK NAME : Federal Bank",
+                                 "Subject to the jurisdiction of the courts of Ernakulam only."})
+        EXPECT_TRUE(proforma.contains(expected)) << expected << "\n" << proforma.toStdString();
+    EXPECT_FALSE(proforma.contains("TAXABLE AMOUNT"));
+    EXPECT_FALSE(proforma.contains("32ABCDE1234F1Z5"));
+    expectNoPlaceholder(proforma);
     EXPECT_EQ(invoiceReportTitle(InvoicePrint::Proforma), "PROFORMA INVOICE");
 
     // A number that is no invoice prints nothing.
     EXPECT_TRUE(readPrintedInvoice(t.db(), InvoicePrint::Tax, 99).invoices.isEmpty());
+}
+
+// Before the office's data is set up, the invoice says what is missing and
+// where it is set, in the place of each value.
+TEST_F(InvoiceFormTest, BeforeTheOfficeIsSetUpThePrintSaysWhatIsMissing)
+{
+    t.exec("INSERT INTO MST_LOCATIONDETAILS (LOC_NAME, Add1, State) VALUES ('Sunrise Holidays', 'Kochi', 'Kerala')");
+    invoice_test::addInvoice(t, 5, 7, 10, "2024-02-01", "1000");
+    const ReadResult<PrintedOffice> office = readPrintedOffice(t.db());
+    ASSERT_TRUE(office.isFound()) << office.error().toStdString();
+    const QString page = printed(folder, InvoicePrint::Tax, 5, office.value(), t.db());
+    for (const char *expected :
+         {"Sunrise Holidays", "STREET NOT SET IN COMPANY PROFILE", "Kochi, Kerala - PIN CODE NOT SET IN",
+          "Tel : NOT SET IN COMPANY PROFILE", "GSTIN : NOT SET IN COMPANY PROFILE",
+          "BANK NAME : NOT SET IN COMPANY PROFILE", "IFS CODE : NOT SET IN COMPANY PROFILE",
+          "JURISDICTION CITY NOT SET IN COMPANY PROFILE", "FOR SUNRISE HOLIDAYS"})
+        EXPECT_TRUE(page.contains(expected)) << expected << "\n" << page.toStdString();
+    expectNoPlaceholder(page);
+}
+
+// A party made without an alias: the invoice offers its name, and a blank
+// alias on an invoice prints the party's name, so the buyer is always named.
+TEST_F(InvoiceFormTest, ABuyerWithoutAnAliasIsOfferedAndPrintedByItsName)
+{
+    t.exec("UPDATE M_TBL_PARTY SET PARTY_ALIASNAME = NULL WHERE PARTY_CODE = 10");
+    open();
+    loadBooking("7");
+    EXPECT_EQ(box("txt_PartyAliasName")->text(), "SUNRISE TRAVELS");
+    addThroughDialog("HOTEL", "1000", "1");
+    typeInto(box("txt_InvoiceNO"), "T-1");
+    box("txt_PartyAliasName")->clear();
+    messages.answers = {MsgAnswer::Yes};
+    press(form, 3);
+    ASSERT_EQ(messages.last(), "INVOICE SUCCESSFULLY GENERATED .....");
+    EXPECT_EQ(t.scalar("SELECT PARTY_ALIASNAME FROM M_TBL_TRANSACTION WHERE DOC_CODE = 'INV001'").toString(), "");
+    const PrintedOffice office = officeOf(sunriseOffice());
+    EXPECT_EQ(buyer(printed(folder, InvoicePrint::Tax, 1, office, t.db())), "SUNRISE TRAVELS");
+
+    saveProforma();
+    ASSERT_EQ(messages.last(), "PROFORMA INVOICE SUCCESSFULLY GENERATED .....");
+    EXPECT_EQ(buyer(printed(folder, InvoicePrint::Proforma, 1, office, t.db())), "SUNRISE TRAVELS");
+}
+
+// A stored tax invoice shows its advance and balance as its save stored them,
+// both, after the money received changed; the tool tips say which.
+TEST_F(InvoiceFormTest, AStoredInvoiceShowsItsAdvanceAndBalanceBothAsStored)
+{
+    open();
+    EXPECT_TRUE(child<QLabel>(form, "lbl_AdvAmount")->toolTip().startsWith("As it stands now"));
+    EXPECT_TRUE(child<QLabel>(form, "lbl_BalanceAmt")->toolTip().startsWith("As it stands now"));
+    loadBooking("7");
+    addThroughDialog("HOTEL", "1000", "1");
+    typeInto(box("txt_InvoiceNO"), "T-1");
+    messages.answers = {MsgAnswer::Yes};
+    press(form, 3);
+    ASSERT_EQ(messages.last(), "INVOICE SUCCESSFULLY GENERATED .....");
+    ASSERT_EQ(label("lbl_AdvAmount"), " 500.00");
+    const QString balance = label("lbl_BalanceAmt");
+    ASSERT_NE(balance, " 0.00");
+
+    ledger::cancel(t.db(), "FRDB01", 1, "TEST", "BOSS");
+    invoice_test::addReceipt(t, 2, 7, "200");
+    form->Show_InvoiceDetails(1);
+    EXPECT_EQ(label("lbl_AdvAmount"), " 500.00");
+    EXPECT_EQ(label("lbl_BalanceAmt"), balance);
+    for (const char *figure : {"lbl_AdvAmount", "lbl_BalanceAmt"})
+        EXPECT_TRUE(child<QLabel>(form, figure)->toolTip().startsWith("As stored when the invoice was saved"))
+            << figure;
+    // The booking's standing is read afresh.
+    EXPECT_EQ(label("lbl_TotlInvGenAmt"), label("lbl_GrandTotal"));
+
+    press(form, 2);
+    EXPECT_TRUE(child<QLabel>(form, "lbl_AdvAmount")->toolTip().startsWith("As it stands now"));
 }
 
 } // namespace

@@ -69,12 +69,20 @@ TEST_F(InlinePicturesTest, PageBytesAndDeclaredCharsetAreKept)
     EXPECT_TRUE(inlined.html.contains("Caf\xE9 <img src=\"cid:"));
 }
 
-TEST_F(InlinePicturesTest, AMissingPictureStopsTheMailWithItsSource)
+// The reader could not fetch it either: the tag goes, once per source told why.
+TEST_F(InlinePicturesTest, AMissingPictureIsLeftOutWithItsTagAndNamed)
 {
-    const InlinedPage inlined = inlinePictures("<img src='pics/missing.jpg'>", folder.path());
-    EXPECT_FALSE(inlined.outcome.ok);
-    EXPECT_TRUE(inlined.outcome.error.startsWith("Cannot read the picture pics/missing.jpg: "))
-        << inlined.outcome.error.toStdString();
+    const InlinedPage inlined = inlinePictures(
+        "<p>Dear</p><img border='0' src='pics/missing.jpg' width='919'><img src='logo.png'>"
+        "<img src=pics/missing.jpg><p>Greetings</p>",
+        folder.path());
+    ASSERT_TRUE(inlined.outcome.ok) << inlined.outcome.error.toStdString();
+    ASSERT_EQ(inlined.leftOut.size(), 1);
+    EXPECT_TRUE(inlined.leftOut[0].startsWith("Cannot read the picture pics/missing.jpg: "))
+        << inlined.leftOut[0].toStdString();
+    ASSERT_EQ(inlined.pictures.size(), 1);
+    EXPECT_EQ(QString::fromLatin1(inlined.html),
+              "<p>Dear</p><img src=\"cid:" + inlined.pictures[0].contentId + "\"><p>Greetings</p>");
 }
 
 // The company profile keeps the web address of its pictures.
@@ -89,5 +97,6 @@ TEST_F(InlinePicturesTest, PictureAtAWebAddressIsFetched)
     EXPECT_EQ(inlined.pictures[0].data, banner);
 
     const InlinedPage missing = inlinePictures("<img src=\"" + web.baseUrl().toUtf8() + "/none.jpg\">", {});
-    EXPECT_FALSE(missing.outcome.ok) << "a web error is no picture";
+    EXPECT_EQ(missing.leftOut.size(), 1) << "a web error is no picture";
+    EXPECT_TRUE(missing.pictures.isEmpty());
 }

@@ -205,6 +205,29 @@ TEST_F(PartyMasterTest, LeavingTheNameFillsABlankAliasOnly)
     EXPECT_EQ(alias->text(), "LAGOON");
 }
 
+// A save refused straight from the name box: the message box takes the focus
+// from the name, and the field the message names takes it back from the box.
+// The name was left for that field all the same.
+TEST_F(PartyMasterTest, TheNameLeftThroughAMessageBoxFillsTheAlias)
+{
+    makeForm()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    typeInto(box("txt_PartyName"), "sea view");
+
+    QLineEdit messageBox;  // stands for the box of the refusal, a window of its own
+    messageBox.show();
+    messageBox.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&messageBox));
+    messageBox.setFocus();
+    messageBox.hide();
+    box("txt_ContPerson")->setFocus();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+
+    ASSERT_EQ(QApplication::focusWidget(), box("txt_ContPerson"));
+    EXPECT_EQ(box("txt_PartyAliasName")->text(), "SEA VIEW");
+}
+
 TEST_F(PartyMasterTest, AStoredPartyWithVanishedReferenceRowsKeepsItsCodesWhenSavedAgain)
 {
     addParty(7, "OLD MILL", 1, 1, 10, 100);

@@ -1,5 +1,5 @@
 #include "postings/posting_masters_data.h"
-#include "reports/company_letterhead.h"
+#include "reports/printed_office.h"
 #include "reports/money_voucher_layout.h"
 #include "reports/print_money_voucher.h"
 #include "support/form_fixture.h"
@@ -130,18 +130,23 @@ TEST_F(MoneyVouchers, EveryPrintReadsAfreshInAPreviewOfItsOwn)
 }
 
 // The vouchers sign for the company its profile holds, in capitals, under
-// the letterhead of its name, city and state.
+// the letterhead of its name and address block.
 TEST_F(MoneyVouchers, AVoucherSignsForTheCompanyOfTheProfile)
 {
-    t.exec("INSERT INTO MST_LOCATIONDETAILS (LOC_NAME, Add1, State) VALUES (' Sunrise Holidays ', 'KOCHI', 'KERALA')");
-    const ReadResult<ReportLetterhead> profile = companyLetterhead(t.db());
-    ASSERT_TRUE(profile.isFound()) << profile.error().toStdString();
-    EXPECT_EQ(profile->lines, (QStringList{"Sunrise Holidays", "KOCHI", "KERALA"}));
-    letterhead = *profile;
+    t.exec("INSERT INTO MST_LOCATIONDETAILS (LOC_NAME, Add1, State, ADDRESS_STREET, PIN_CODE, PHONE_NOS, EMAIL_ADD) "
+           "VALUES (' Sunrise Holidays ', 'KOCHI', 'KERALA', '12/340 MG ROAD', '682016', '0484 2371234', "
+           "'desk@sunrise.example')");
+    const ReadResult<PrintedOffice> office = readPrintedOffice(t.db());
+    ASSERT_TRUE(office.isFound()) << office.error().toStdString();
+    EXPECT_EQ(office->letterhead.lines,
+              (QStringList{"Sunrise Holidays", "12/340 MG ROAD", "KOCHI, KERALA - 682016", "Tel : 0484 2371234",
+                           "E-mail : desk@sunrise.example"}));
+    letterhead = office->letterhead;
     post("FRDB01", 10, 0, 120, "25000", "APPRV");
     const QStringList printed = pages(MoneyVoucher::Receipt, 10);
     ASSERT_EQ(printed.size(), 1);
-    EXPECT_TRUE(printed[0].contains("FOR SUNRISE HOLIDAYS")) << printed[0].toStdString();
+    for (const char *expected : {"FOR SUNRISE HOLIDAYS", "12/340 MG ROAD", "KOCHI, KERALA - 682016", "0484 2371234"})
+        EXPECT_TRUE(printed[0].contains(expected)) << expected << "\n" << printed[0].toStdString();
     EXPECT_FALSE(printed[0].contains("QUORVELIN"));
 }
 

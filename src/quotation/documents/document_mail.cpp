@@ -32,6 +32,16 @@ DocumentMailResult boxProblem(const DocumentMailRequest &request)
     return {};
 }
 
+// The pictures a mail went without, told with its success: the picture box of
+// the company profile is where the company picture is found.
+QString leftOutNote(const QStringList &leftOut)
+{
+    if (leftOut.isEmpty())
+        return {};
+    return "\n\nThe mail went without the picture that could not be read:\n" + leftOut.join("\n") +
+           "\nCOMP IMG URL on COMPANY PROFILE names the folder that holds the company picture compname.jpg.";
+}
+
 DocumentMailResult failed(const QString &message)
 {
     return {false, message, MailBox::None};
@@ -77,5 +87,5 @@ DocumentMailResult sendDocumentMail(QSqlDatabase db, SecretBox &secrets, const D
                               settings.settings.password};
     if (const Outcome sent = sendMail(account, message, options); !sent)
         return failed(sent.error);
-    return {true, sentMessage(request.document), MailBox::None};
+    return {true, sentMessage(request.document) + leftOutNote(body.leftOut), MailBox::None};
 }

@@ -8,7 +8,9 @@ class SecretBox;
 
 // The e-mail of a quotation document to the customer: the settings of
 // M_TBL_EMAIL, the page as its last preview made it with its pictures inside
-// the message, From and Reply-To both the settings' sender.
+// the message, From and Reply-To both the settings' sender. A picture that
+// cannot be read is left out of the mail, and the message of its success
+// says so.
 
 struct DocumentMailRequest {
     QuotationDocument document = QuotationDocument::Quotation;

@@ -1,4 +1,5 @@
 #include "quotation/documents/document_page.h"
+#include "admin/printed_profile.h"
 #include "quotation/documents/document_formats.h"
 
 using html_text::escaped;
@@ -162,26 +163,42 @@ void DocumentPage::spacer()
         m_lines << spacerRow();
 }
 
+const company_profile::Profile *DocumentPage::company()
+{
+    if (!m_company)
+        m_company = required(company_profile::read(m_db), page_messages::noCompanyProfile());
+    return m_company ? &*m_company : nullptr;
+}
+
 void DocumentPage::banner()
 {
     if (failed())
         return;
-    const std::optional<QString> folder = required(document_reads::picturePath(m_db), page_messages::noCompanyProfile());
-    if (!folder)
+    const company_profile::Profile *profile = company();
+    if (!profile)
         return;
-    const QString picture = *folder + "/compname.jpg";
-    m_lines << "<tr>" << "<td width='100%' height='111'>"
-            << QString("<p align='center'><img border='0' src='%1' width='919' height='111'></td>").arg(escaped(picture))
-            << "</tr>";
+    m_lines << "<tr>" << "<td width='100%' height='111'>";
+    if (profile->photoPath.isEmpty()) {
+        QStringList address;
+        for (const QString &line : printed_profile::addressBlock(*profile))
+            address << escaped(line);
+        m_lines << "<p align='center'><b><font face='Verdana' size='4'>" + escaped(printed_profile::name(*profile)) +
+                       "</font></b><br>"
+                << "<font face='Verdana' size='2'>" + address.join("<br>") + "</font></td>";
+    } else {
+        const QString picture = profile->photoPath + "/compname.jpg";
+        m_lines << QString("<p align='center'><img border='0' src='%1' width='919' height='111'></td>")
+                       .arg(escaped(picture));
+    }
+    m_lines << "</tr>";
 }
 
 void DocumentPage::greeting(const QStringList &closing)
 {
     if (failed())
         return;
-    const std::optional<QString> company =
-        required(document_reads::companyName(m_db), page_messages::noCompanyProfile());
-    if (!company)
+    const company_profile::Profile *profile = company();
+    if (!profile)
         return;
     m_lines << "<tr>" << "<td width='100%'>"
             << QString("<table border='0' cellpadding='0' cellspacing='0' style='border-collapse: collapse' "
@@ -189,7 +206,8 @@ void DocumentPage::greeting(const QStringList &closing)
                    .arg(m_style.frameBorder)
             << "<tr>"
             << "<td width='100%'><b><font face='Verdana' size='2'><br><br><br>Dear Sir / Madam,<br>"
-            << "Greetings from " + escaped(*company) + " !<br>" << closing << "</tr>" << "</table>";
+            << "Greetings from " + escaped(printed_profile::name(*profile)) + " !<br>" << closing << "</tr>"
+            << "</table>";
     // "Package Details :" follows in the same frame cell; it closes the row.
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "admin/company_profile.h"
 #include "db/read_result.h"
 #include "quotation/documents/document_builders.h"
 #include "quotation/documents/document_input.h"
@@ -83,6 +84,8 @@ public:
     void frameHead();
     void frameEnd();
     void spacer();
+    // The company picture across the top; without a picture address in the
+    // profile, the company's name and address block in words.
     void banner();
     // The greeting up to "Greetings from " and the company's name as its
     // profile holds it; `closing` ends its cell.
@@ -113,11 +116,16 @@ public:
     static QString dayTitle(const document_reads::DayLine &day, int position, const DocumentInput &input);
 
 private:
+    // The company profile, read once for the page; none when the read failed
+    // or the table holds no row, and the page then stops.
+    const company_profile::Profile *company();
+
     QSqlDatabase m_db;
     DocumentInput m_input;
     PageStyle m_style;
     html_text::Lines m_lines;
     QString m_failure;
+    std::optional<company_profile::Profile> m_company;
 };
 
 // The messages of a page that cannot be made.

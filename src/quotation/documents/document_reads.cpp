@@ -105,18 +105,6 @@ QString noteText(Row &row)
 
 } // namespace
 
-ReadResult<QString> picturePath(const QSqlDatabase &db)
-{
-    return readFirst<QString>(db, "SELECT PHOTO_PATH FROM MST_LOCATIONDETAILS", {},
-                              [](Row &row) { return row.text("PHOTO_PATH"); });
-}
-
-ReadResult<QString> companyName(const QSqlDatabase &db)
-{
-    return readFirst<QString>(db, "SELECT LOC_NAME FROM MST_LOCATIONDETAILS", {},
-                              [](Row &row) { return row.text("LOC_NAME"); });
-}
-
 ReadResult<QString> consultantMobile(const QSqlDatabase &db, const QString &consultantCode)
 {
     const std::optional<qint64> code = wholeNumber(consultantCode);

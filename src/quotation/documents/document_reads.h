@@ -43,11 +43,6 @@ struct HeaderFigures {
     QString taxName;
 };
 
-// PHOTO_PATH of the first company row; not found when the table is empty.
-ReadResult<QString> picturePath(const QSqlDatabase &db);
-// LOC_NAME, the company's name, of the first company row; not found when the table is empty.
-ReadResult<QString> companyName(const QSqlDatabase &db);
-
 // MOBILE_NO of the tour consultant; not found for no row or a code that is no number.
 ReadResult<QString> consultantMobile(const QSqlDatabase &db, const QString &consultantCode);
 

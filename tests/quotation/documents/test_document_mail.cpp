@@ -148,11 +148,29 @@ TEST_F(DocumentMailTest, SettingsMissingOrRefusedAreTold)
     EXPECT_EQ(send(QuotationDocument::Quotation, "ravi@customer.in", "Offer").message,
               "SMTP DETAILS NOT FOUND ..., PLEASE ENTER SMTP SERVER DETAILS ...");
 
-    saveSettings("Pa55-word");
-    QFile::remove(docPath("pics/compname.jpg"));
-    const DocumentMailResult noPicture = send(QuotationDocument::Quotation, "ravi@customer.in", "Offer");
-    EXPECT_TRUE(noPicture.message.startsWith("Cannot read the picture ")) << noPicture.message.toStdString();
     EXPECT_TRUE(server.received().isEmpty());
+}
+
+// A company picture that cannot be read does not stop the mail: it goes
+// without the picture, and the one message of the send says so.
+TEST_F(DocumentMailTest, APictureThatCannotBeReadIsLeftOutAndToldWithTheSuccess)
+{
+    QFile::remove(docPath("pics/compname.jpg"));
+    const DocumentMailResult sent = send(QuotationDocument::Quotation, "ravi@customer.in", "Offer");
+    EXPECT_TRUE(sent.sent);
+    EXPECT_TRUE(sent.message.startsWith("Quotation Email Successfully Sent ....\n\n")) << sent.message.toStdString();
+    EXPECT_TRUE(sent.message.contains("Cannot read the picture " + QFile::encodeName(folder.filePath("docs/pics")) +
+                                      "/compname.jpg"))
+        << sent.message.toStdString();
+    EXPECT_TRUE(sent.message.contains("COMP IMG URL on COMPANY PROFILE")) << sent.message.toStdString();
+    const QList<QJsonObject> mails = server.received();
+    ASSERT_EQ(mails.size(), 1);
+    const QJsonArray parts = mails[0]["parts"].toArray();
+    ASSERT_EQ(parts.size(), 1) << "no picture part";
+    EXPECT_EQ(parts[0].toObject()["content_type"].toString(), "text/html");
+    const QString html = parts[0].toObject()["text"].toString();
+    EXPECT_TRUE(html.contains("quotation.html")) << html.toStdString();
+    EXPECT_FALSE(html.contains("compname.jpg"));
 }
 
 TEST_F(DocumentMailTest, FormButtonTellsTheOutcomeAndFocusesTheBlankBox)

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QTextBrowser>
+#include <QTextDocument>
 
 namespace {
 
@@ -201,6 +202,13 @@ TEST_F(DocumentsOnTheFormTest, TheSendButtonMailsThePreviewedQuotation)
     ASSERT_EQ(parts.size(), 2);
     EXPECT_TRUE(parts[0].toObject()["text"].toString().contains("Package Cost :")) << "the page of quotation " << number;
     EXPECT_FALSE(parts[1].toObject()["content_id"].toString().isEmpty()) << "the picture travels inside";
+
+    // The first quotation of the office names its number, on screen and in the mail.
+    ASSERT_EQ(number, 1);
+    EXPECT_TRUE(shown("WebBrowser1").contains("Quotation NO \n 1\n")) << shown("WebBrowser1").toStdString();
+    QTextDocument mailed;
+    mailed.setHtml(parts[0].toObject()["text"].toString());
+    EXPECT_TRUE(mailed.toPlainText().contains("Quotation NO \n 1\n")) << mailed.toPlainText().toStdString();
 }
 
 TEST_F(DocumentsOnTheFormTest, ACopyBeforeAPreviewIsRefusedAndAfterItIsTheSameFile)

@@ -67,6 +67,21 @@ TEST_F(QuotationDocumentTest, ShowsEveryBlockInTheOrderOfTheOffer)
     EXPECT_TRUE(html.contains("<p style='margin: 0 5'><font face='Verdana' size='2'>ITN_INCL TEXT</font></td>"));
 }
 
+// A profile without a picture address: the banner is the office's name and
+// address block in words, no picture to look for at "/compname.jpg".
+TEST_F(QuotationDocumentTest, WithoutAPictureTheBannerNamesTheOfficeInWords)
+{
+    t.exec("UPDATE MST_LOCATIONDETAILS SET PHOTO_PATH = '', Add1 = 'Kochi', State = 'Kerala', "
+           "ADDRESS_STREET = '12/340 MG Road', PIN_CODE = '682016', PHONE_NOS = '0484 2371234'");
+    const QString html = made(buildQuotationDocument(t.db(), in));
+    EXPECT_FALSE(html.contains("<img"));
+    const QString text = visible(html);
+    for (const char *expected : {"Quorvelin Ambrix\n12/340 MG Road\nKochi, Kerala - 682016\nTel : 0484 2371234\n"
+                                 "E-mail : NOT SET IN COMPANY PROFILE",
+                                 "Greetings from Quorvelin Ambrix !"})
+        EXPECT_TRUE(text.contains(expected)) << expected << "\n" << text.toStdString();
+}
+
 TEST_F(QuotationDocumentTest, ContactFollowsThePartyTypeInCapitalsOnly)
 {
     struct Case {
