@@ -4,6 +4,12 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+namespace {
+
+const QString kLastFolderKey = QStringLiteral("Files/LastFolder");
+
+} // namespace
+
 QString AppSettings::defaultPath()
 {
     return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + "/vanteo.ini";
@@ -38,6 +44,7 @@ bool AppSettings::load(QString *error)
     connection.password = ini.value("Database/Password", connection.password).toString();
     connection.sqliteFile = ini.value("Database/File", connection.sqliteFile).toString();
     scrambleKey = ini.value("Security/ScrambleKey", scrambleKey).toString();
+    lastFileFolder = ini.value(kLastFolderKey, lastFileFolder).toString();
     if (!isScrambleKey(scrambleKey)) {
         // A blank key would store passwords as typed, a longer one scramble
         // them differently from every row stored so far. The key itself is a
@@ -66,6 +73,25 @@ bool AppSettings::save(QString *error)
         ini.setValue("Database/Password", connection.password);
         ini.setValue("Database/File", connection.sqliteFile);
         ini.setValue("Security/ScrambleKey", scrambleKey);
+        ini.setValue(kLastFolderKey, lastFileFolder);
+        ini.sync();
+        if (ini.status() != QSettings::NoError) {
+            if (error)
+                *error = "The settings file " + m_path + " cannot be written.";
+            return false;
+        }
+    }
+    owner_only_file::restrict(m_path);
+    return true;
+}
+
+bool AppSettings::saveLastFileFolder(QString *error)
+{
+    if (!owner_only_file::create(m_path, error))
+        return false;
+    {
+        QSettings ini(m_path, QSettings::IniFormat);
+        ini.setValue(kLastFolderKey, lastFileFolder);
         ini.sync();
         if (ini.status() != QSettings::NoError) {
             if (error)

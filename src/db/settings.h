@@ -27,8 +27,13 @@ public:
     // Writes the current values (creating the file owner-readable only).
     bool save(QString *error = nullptr);
 
+    // Writes the folder the file dialogs last used alone, leaving the file's
+    // other values as they stand.
+    bool saveLastFileFolder(QString *error = nullptr);
+
     ConnectionSettings connection;
     QString scrambleKey = "7";      // one digit; must match the stored passwords
+    QString lastFileFolder;         // where the file dialogs open next; empty before the first
 
 private:
     QString m_path;
