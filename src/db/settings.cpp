@@ -59,39 +59,35 @@ bool AppSettings::load(QString *error)
 
 bool AppSettings::save(QString *error)
 {
+    return write(
+        [this](QSettings &ini) {
+            ini.setValue("Database/Driver", connection.driver);
+            ini.setValue("Database/DataSource", connection.dataSource);
+            ini.setValue("Database/Host", connection.host);
+            ini.setValue("Database/Port", connection.port);
+            ini.setValue("Database/User", connection.user);
+            ini.setValue("Database/Password", connection.password);
+            ini.setValue("Database/File", connection.sqliteFile);
+            ini.setValue("Security/ScrambleKey", scrambleKey);
+            ini.setValue(kLastFolderKey, lastFileFolder);
+        },
+        error);
+}
+
+bool AppSettings::saveLastFileFolder(QString *error)
+{
+    return write([this](QSettings &ini) { ini.setValue(kLastFolderKey, lastFileFolder); }, error);
+}
+
+bool AppSettings::write(const std::function<void(QSettings &)> &values, QString *error) const
+{
     // Made owner-only before the password goes in: the file is then rewritten
     // with the mode it already has.
     if (!owner_only_file::create(m_path, error))
         return false;
     {
         QSettings ini(m_path, QSettings::IniFormat);
-        ini.setValue("Database/Driver", connection.driver);
-        ini.setValue("Database/DataSource", connection.dataSource);
-        ini.setValue("Database/Host", connection.host);
-        ini.setValue("Database/Port", connection.port);
-        ini.setValue("Database/User", connection.user);
-        ini.setValue("Database/Password", connection.password);
-        ini.setValue("Database/File", connection.sqliteFile);
-        ini.setValue("Security/ScrambleKey", scrambleKey);
-        ini.setValue(kLastFolderKey, lastFileFolder);
-        ini.sync();
-        if (ini.status() != QSettings::NoError) {
-            if (error)
-                *error = "The settings file " + m_path + " cannot be written.";
-            return false;
-        }
-    }
-    owner_only_file::restrict(m_path);
-    return true;
-}
-
-bool AppSettings::saveLastFileFolder(QString *error)
-{
-    if (!owner_only_file::create(m_path, error))
-        return false;
-    {
-        QSettings ini(m_path, QSettings::IniFormat);
-        ini.setValue(kLastFolderKey, lastFileFolder);
+        values(ini);
         ini.sync();
         if (ini.status() != QSettings::NoError) {
             if (error)

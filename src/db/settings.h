@@ -1,5 +1,8 @@
 #pragma once
 #include <QString>
+#include <functional>
+
+class QSettings;
 
 // The installation's settings: how to reach the database and the scrambling key.
 // Kept in an INI file that only its owner can read; the password is never shown
@@ -36,6 +39,9 @@ public:
     QString lastFileFolder;         // where the file dialogs open next; empty before the first
 
 private:
+    // Sets `values` in the file, owner-only, keeping whatever else it holds.
+    bool write(const std::function<void(QSettings &)> &values, QString *error) const;
+
     QString m_path;
 };
 
