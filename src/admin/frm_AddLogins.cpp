@@ -7,6 +7,7 @@
 #include "app/form_keys.h"
 #include "app/form_toolbar.h"
 #include "app/key_filters.h"
+#include "app/menu_catalogue.h"
 #include "app/message_service.h"
 #include "app/password_box.h"
 #include "app/vb_grid.h"
@@ -23,10 +24,21 @@
 
 namespace {
 
-// The box of a picked login holds a stand-in of the stored password's length,
-// never the stored text: what is saved stays the stored value until the user
-// types a new password.
-const QChar kStandIn = '*';
+// The box of a picked login holds a stand-in, never the stored text: what is
+// saved stays the stored value until the user types a new password. The
+// stand-in and the list's mask have one length whatever the password's, which
+// they would otherwise tell.
+const QString kStandIn = QString(8, '*');
+const QString kListMask = QString(8, '$');
+
+QString savedMessage(bool added, qint64 id)
+{
+    const QString saved = "Successfully Saved Record ....";
+    if (!added)
+        return saved;
+    return saved + "\n\nThe new login sees no menu entry until its rights are granted in " + menuPath("mnu_GMR") +
+           " (LOGIN CODE " + QString::number(id) + ").";
+}
 
 } // namespace
 
@@ -150,13 +162,16 @@ void frm_AddLogins::Load_EmplLogins()
     for (const logins::ListedLogin &login : m_rows) {
         m_grid->setTextMatrix(row, 0, QString::number(login.id));
         m_grid->setTextMatrix(row, 1, login.userName);
-        m_grid->setTextMatrix(row, 2, QString(login.storedPassword.size(), '$'));
+        m_grid->setTextMatrix(row, 2, kListMask);
         m_grid->setTextMatrix(row, 3, login.fullName);
         m_grid->setTextMatrix(row, 4, login.department);
         m_grid->setTextMatrix(row, 5, login.designation);
         m_grid->setTextMatrix(row, 6, login.loginDate);
         m_grid->setTextMatrix(row, 7, login.loginTime);
         m_grid->addRow();
+        // The list follows the form: the login on it stays the chosen row.
+        if (login.id == m_loginId)
+            m_grid->setCurrentCell(row, 1);
         ++row;
     }
 }
@@ -207,7 +222,7 @@ void frm_AddLogins::pickRow(int row)
     const logins::ListedLogin &login = m_rows[row - 1];
     showLoginId(login.id);
     m_loginName->setText(login.userName);
-    m_password->setText(QString(login.storedPassword.size(), kStandIn));
+    m_password->setText(kStandIn);
     m_passwordToSave = login.storedPassword;
     m_emplName->setText(login.fullName);
     m_department->setEditText(login.department);
@@ -230,9 +245,10 @@ void frm_AddLogins::Save_Rec()
         return;
     }
     Outcome saved;
+    const bool adding = m_loginId == 0;
     {
         BusyCursor busy;
-        if (m_loginId == 0) {
+        if (adding) {
             const logins::Added added = logins::add(m_context.db, entry);
             saved = added.outcome;
             if (saved)
@@ -246,8 +262,8 @@ void frm_AddLogins::Save_Rec()
         m_context.messages->info(this, saved.error);
         return;
     }
-    m_context.messages->info(this, "Successfully Saved Record ....");
     Load_EmplLogins();
+    m_context.messages->info(this, savedMessage(adding, m_loginId));
 }
 
 void frm_AddLogins::Del_Login()
@@ -267,9 +283,9 @@ void frm_AddLogins::Del_Login()
         m_context.messages->info(this, deleted.error);
         return;
     }
-    m_context.messages->info(this, "Login is successfully deleted ....");
     Load_NewRec();
     Load_EmplLogins();
+    m_context.messages->info(this, "Login is successfully deleted ....");
 }
 
 void frm_AddLogins::Show_WebAccess()

@@ -1,4 +1,5 @@
 #include "admin/logins.h"
+#include "admin/menu_catalogue_rows.h"
 #include "app/encrypt_text.h"
 #include "db/query.h"
 #include "db/counters.h"
@@ -7,6 +8,7 @@
 #include "db/dialect.h"
 #include "db/sql.h"
 #include "db/sql_reads.h"
+#include "db/transaction.h"
 #include <QSqlQuery>
 
 namespace logins {
@@ -50,6 +52,32 @@ FieldProblem checkLimits(const Entry &entry)
     if (entry.passwordToSave.contains(QChar(0)))
         return {unstorableCharacterMessage("PASSWORD"), "txt_Password"};
     return {};
+}
+
+// The login with a hidden row for every catalogue entry, in one transaction.
+// A login without rights rows sees every entry (so do the logins of a database
+// made before this rule); a new one sees none until its rights are granted.
+Outcome addWithoutMenus(QSqlDatabase db, qint64 id, const Entry &entry)
+{
+    Transaction transaction(db);
+    if (!transaction.started())
+        return transaction.failure();
+    QVariantList values{id};
+    values << storedValues(entry);
+    if (Outcome added = sql::run(db,
+                                 "INSERT INTO MST_LOGINDETAILS (LOGIN_ID, USER_NAME, USER_PASSWORD, FULL_NAME, "
+                                 "Module_For, USER_DESIGNATION) VALUES (?, ?, ?, ?, ?, ?)",
+                                 values);
+        !added)
+        return added;
+    if (Outcome hidden = sql::run(db,
+                                  "INSERT INTO M_TBL_MENUSHOW (LOGIN_ID, MENU_ID, SHOW_MENU, MENU_DISP) "
+                                  "SELECT DISTINCT CAST(? AS BIGINT), MENU_ID, 'N', '.Enabled=FALSE' "
+                                  "FROM M_TBL_MENUDETAILS",
+                                  {id});
+        !hidden)
+        return hidden;
+    return transaction.commit();
 }
 
 } // namespace
@@ -120,16 +148,14 @@ Added add(QSqlDatabase db, const Entry &entry)
         result.outcome = Outcome::failed(refused.message);
         return result;
     }
+    // The rights rows name catalogue entries: a new database has none until filled.
+    if (result.outcome = fillEmptyMenuCatalogue(db); !result.outcome)
+        return result;
     const CounterDraw drawn = Draw_Counter(db, "LoginId");
     result.outcome = drawn.outcome;
     if (!drawn.outcome)
         return result;
-    QVariantList values{drawn.number};
-    values << storedValues(entry);
-    result.outcome = sql::run(db,
-                              "INSERT INTO MST_LOGINDETAILS (LOGIN_ID, USER_NAME, USER_PASSWORD, FULL_NAME, Module_For, "
-                              "USER_DESIGNATION) VALUES (?, ?, ?, ?, ?, ?)",
-                              values);
+    result.outcome = addWithoutMenus(db, drawn.number, entry);
     if (result.outcome)
         result.id = drawn.number;
     else if (result.outcome.duplicateKey())

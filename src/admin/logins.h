@@ -52,8 +52,10 @@ struct Added {
     Outcome outcome;
 };
 // Draws the login id from the "LoginId" counter (one atomic step, committed on
-// its own) and adds the row. A text its column cannot hold is refused first,
-// before any number is drawn (also by change()).
+// its own) and adds the row with a rights row "N" for every entry of the menu
+// catalogue (filled first when empty), in one transaction: a new login sees no
+// menu entry until an administrator grants its rights. A text its column
+// cannot hold is refused first, before any number is drawn (also by change()).
 Added add(QSqlDatabase db, const Entry &entry);
 // Rewrites the five columns of the login; fails when that login no longer exists.
 Outcome change(QSqlDatabase db, qint64 id, const Entry &entry);

@@ -56,9 +56,59 @@ private:
     QString m_error;
 };
 
-Outcome probeTable(QSqlDatabase file)
+const QStringList kFileColumnNames = {"Menu_Id", "Group_Id", "Group_Name", "Menu_Name", "Menu_Caption"};
+
+// SQLite's answer to a file that is no database of its kind.
+const QString kNotADatabase = "26";
+
+Outcome notACatalogue(const QString &path, const QString &why)
 {
-    return sql::run(file, "SELECT " + kFileColumns + " FROM M_TBL_MENUDETAILS WHERE 1 = 0");
+    return Outcome::failed("The file '" + QFileInfo(path).fileName() + "' is not a menu catalogue: " + why + ".");
+}
+
+// The columns of the file's table that it lacks, compared without regard to case.
+QStringList missingColumns(const QStringList &present)
+{
+    QStringList missing;
+    for (const QString &column : kFileColumnNames)
+        if (!present.contains(column, Qt::CaseInsensitive))
+            missing << column;
+    return missing;
+}
+
+// That the opened file holds the table with its five columns, told in the
+// program's words when it does not; a file that cannot be read for another
+// reason is told in the engine's.
+Outcome checkShape(QSqlDatabase file, const QString &path)
+{
+    sql::Query tables(file);
+    if (Outcome read = tables.run("SELECT name FROM sqlite_master WHERE type = 'table' AND "
+                                  "UPPER(name) = 'M_TBL_MENUDETAILS'");
+        !read) {
+        if (tables.lastError().nativeErrorCode() == kNotADatabase)
+            return notACatalogue(path, "it is not a database file of the kind the catalogue is kept in (SQLite)");
+        return read;
+    }
+    if (!tables.next()) {
+        if (Outcome ended = tables.end(); !ended)
+            return ended;
+        return notACatalogue(path, "it holds no table M_TBL_MENUDETAILS");
+    }
+    const ReadResult<QStringList> columns =
+        sql::readTexts(file, "SELECT name FROM pragma_table_info(?)", {tables.value(0).toString()});
+    if (columns.isFailed())
+        return Outcome::failed(columns.error());
+    if (const QStringList missing = missingColumns(columns.isFound() ? columns.value() : QStringList());
+        !missing.isEmpty())
+        return notACatalogue(path, "its table M_TBL_MENUDETAILS has no column " + missing.join(", "));
+    return Outcome::done();
+}
+
+Outcome openCatalogue(const FileConnection &file, const QString &path)
+{
+    if (Outcome opened = file.opened(); !opened)
+        return opened;
+    return checkShape(file.db(), path);
 }
 
 Outcome readCatalogue(QSqlDatabase db, QList<Entry> &entries)
@@ -162,9 +212,7 @@ Outcome swapIn(const QString &copy, const QString &path)
 Outcome checkFile(const QString &path)
 {
     FileConnection file(path, true);
-    if (Outcome opened = file.opened(); !opened)
-        return opened;
-    return probeTable(file.db());
+    return openCatalogue(file, path);
 }
 
 Exported exportTo(QSqlDatabase db, const QString &path, const Progress &progress)
@@ -199,7 +247,7 @@ Imported importFrom(QSqlDatabase db, const QString &path, const Progress &progre
     QList<Entry> entries;
     {
         FileConnection file(path, true);
-        if (result.outcome = file.opened(); !result.outcome)
+        if (result.outcome = openCatalogue(file, path); !result.outcome)
             return result;
         if (result.outcome = readFileRows(file.db(), entries); !result.outcome)
             return result;

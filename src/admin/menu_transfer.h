@@ -18,8 +18,10 @@ struct Entry {
 
 using Progress = std::function<void(const QString &text)>;
 
-// Opens the file and checks that it holds the table with its five columns;
-// the database's or file system's own description on failure.
+// Opens the file and checks that it holds the table with its five columns.
+// A file that is not such a catalogue (no database of its kind, no such
+// table, a column missing) is told so in the program's words; a file that
+// cannot be opened or read, in the file system's or the engine's.
 Outcome checkFile(const QString &path);
 
 struct Exported {

@@ -4,6 +4,7 @@
 #include "db/field_limits.h"
 #include "db/sql.h"
 #include "db/sql_reads.h"
+#include "platform/mail_headers.h"
 #include <QSqlQuery>
 
 namespace smtp_settings {
@@ -135,6 +136,22 @@ ForSending forSending(QSqlDatabase db, SecretBox &secrets)
     result.found = result.outcome.ok;
     result.settings = row.settings;
     return result;
+}
+
+MailFrom mailFrom(const Settings &settings)
+{
+    MailFrom from;
+    from.sender.name = settings.senderName.trimmed();
+    const QString given = settings.senderAddress.trimmed();
+    from.sender.address = given.isEmpty() ? settings.userName.trimmed() : given;
+    if (holdsControlCharacter(from.sender.name))
+        from.problem = "The SENDER NAME of the SMTP details must not contain control characters.";
+    else if (!given.isEmpty() && !mail_headers::isMailbox(given))
+        from.problem = "The SENDER E-MAIL ADD of the SMTP details is not an e-mail address: " + given;
+    else if (!mail_headers::isMailbox(from.sender.address))
+        from.problem = "The SMTP details give no sender address: SENDER E-MAIL ADD is blank and the SMTP USERNAME "
+                       "is not an e-mail address.";
+    return from;
 }
 
 } // namespace smtp_settings

@@ -1,6 +1,7 @@
 #pragma once
 #include "admin/secret_box.h"
 #include "db/outcome.h"
+#include "platform/smtp_sender.h"
 #include <QSqlDatabase>
 #include <QString>
 
@@ -60,5 +61,13 @@ struct ForSending {
     Outcome outcome;
 };
 ForSending forSending(QSqlDatabase db, SecretBox &secrets);
+
+struct MailFrom {
+    MailSender sender;
+    QString problem;  // why no mail can go from these details; empty when it can
+};
+// Who the mail goes from: the account's address (SENDER E-MAIL ADD, or the
+// SMTP user name where that is blank) with SENDER NAME as its display name.
+MailFrom mailFrom(const Settings &settings);
 
 } // namespace smtp_settings

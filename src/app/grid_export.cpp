@@ -1,4 +1,5 @@
 #include "app/grid_export.h"
+#include "db/whole_file.h"
 #include "app/ansi_codepage.h"
 #include "app/message_service.h"
 #include "app/vb_grid.h"
@@ -55,7 +56,7 @@ Outcome writeGridFile(int rowCount, const GridRowReader &rowAt, const QString &p
         }
         text.clear();
     }
-    if (!file.commit())
+    if (!commitWhole(file))
         return writeFailed(path, file.errorString());
     return Outcome::done();
 }

@@ -1,4 +1,5 @@
 #include "app/message_service.h"
+#include "app/file_dialog_folder.h"
 #include "app/window_return.h"
 #include <QFileDialog>
 #include <QMessageBox>
@@ -48,16 +49,21 @@ QString filterSuffix(const QString &filter)
 
 QString NativeFileDialogService::saveFile(QWidget *parent, const QString &title, const QString &filter)
 {
-    QFileDialog dialog(parent, title, QString(), toolkitFilter(filter));
+    QFileDialog dialog(parent, title, fileDialogFolder(m_settings), toolkitFilter(filter));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     // A name typed without an extension is saved with the filter's one.
     dialog.setDefaultSuffix(filterSuffix(filter));
     if (dialog.exec() != QDialog::Accepted)
         return QString();
-    return dialog.selectedFiles().value(0);
+    const QString chosen = dialog.selectedFiles().value(0);
+    rememberFileDialogFolder(m_settings, chosen);
+    return chosen;
 }
 
 QString NativeFileDialogService::openFile(QWidget *parent, const QString &title, const QString &filter)
 {
-    return QFileDialog::getOpenFileName(parent, title, QString(), toolkitFilter(filter));
+    const QString chosen =
+        QFileDialog::getOpenFileName(parent, title, fileDialogFolder(m_settings), toolkitFilter(filter));
+    rememberFileDialogFolder(m_settings, chosen);
+    return chosen;
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 
+class AppSettings;
 class QWidget;
 
 // Every message box of the program goes through this service, so that tests can
@@ -52,10 +53,16 @@ public:
     virtual QString openFile(QWidget *parent, const QString &title, const QString &filter) = 0;
 };
 
+// The toolkit's dialogs, opening in the folder last used or the user's
+// documents folder (file_dialog_folder.h), which `settings` remembers.
 class NativeFileDialogService : public FileDialogService {
 public:
+    explicit NativeFileDialogService(AppSettings *settings = nullptr) : m_settings(settings) {}
     QString saveFile(QWidget *parent, const QString &title, const QString &filter) override;
     QString openFile(QWidget *parent, const QString &title, const QString &filter) override;
+
+private:
+    AppSettings *m_settings = nullptr;
 };
 
 // "NAME (*.ext)|*.ext" → "NAME (*.ext)".

@@ -1,7 +1,9 @@
 #include "db/owner_only_file.h"
+#include "db/whole_file.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 
 namespace owner_only_file {
 
@@ -33,6 +35,26 @@ void restrict(const QString &path)
     const QFileInfo info(path);
     if (info.exists() && (info.permissions() & kGroupAndOthers))
         QFile::setPermissions(path, info.permissions() & ~kGroupAndOthers);
+}
+
+bool replace(const QString &path, const QByteArray &bytes, QString *error)
+{
+    // The temporary copy takes the mode of the file it replaces from its
+    // creation on, so the file is there, owner-only, before anything is written.
+    const bool existed = QFileInfo::exists(path);
+    if (!create(path, error))
+        return false;
+    restrict(path);
+    QSaveFile file(path);
+    const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && commitWhole(file);
+    if (written)
+        return true;
+    if (error)
+        *error = file.errorString();
+    file.cancelWriting();
+    if (!existed)
+        QFile::remove(path);
+    return false;
 }
 
 } // namespace owner_only_file

@@ -1,4 +1,5 @@
 #pragma once
+#include <QByteArray>
 #include <QString>
 
 // Files that hold secrets (the settings with the database password, the
@@ -14,5 +15,11 @@ bool create(const QString &path, QString *error = nullptr);
 // Takes every right of group and others away from an existing file (one made
 // by an earlier version). A missing file, or one that is not ours, is left alone.
 void restrict(const QString &path);
+
+// Writes `bytes` as the file, owner-only, whole or not at all: the new content
+// is written under a temporary name of the file's mode and takes the file's
+// place in one step. A write that fails leaves the file before it as it was
+// (none when there was none) and gives the file system's description.
+bool replace(const QString &path, const QByteArray &bytes, QString *error = nullptr);
 
 } // namespace owner_only_file

@@ -4,6 +4,12 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+namespace {
+
+const QString kLastFolderKey = QStringLiteral("Files/LastFolder");
+
+} // namespace
+
 QString AppSettings::defaultPath()
 {
     return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + "/vanteo.ini";
@@ -38,6 +44,7 @@ bool AppSettings::load(QString *error)
     connection.password = ini.value("Database/Password", connection.password).toString();
     connection.sqliteFile = ini.value("Database/File", connection.sqliteFile).toString();
     scrambleKey = ini.value("Security/ScrambleKey", scrambleKey).toString();
+    lastFileFolder = ini.value(kLastFolderKey, lastFileFolder).toString();
     if (!isScrambleKey(scrambleKey)) {
         // A blank key would store passwords as typed, a longer one scramble
         // them differently from every row stored so far. The key itself is a
@@ -52,20 +59,35 @@ bool AppSettings::load(QString *error)
 
 bool AppSettings::save(QString *error)
 {
+    return write(
+        [this](QSettings &ini) {
+            ini.setValue("Database/Driver", connection.driver);
+            ini.setValue("Database/DataSource", connection.dataSource);
+            ini.setValue("Database/Host", connection.host);
+            ini.setValue("Database/Port", connection.port);
+            ini.setValue("Database/User", connection.user);
+            ini.setValue("Database/Password", connection.password);
+            ini.setValue("Database/File", connection.sqliteFile);
+            ini.setValue("Security/ScrambleKey", scrambleKey);
+            ini.setValue(kLastFolderKey, lastFileFolder);
+        },
+        error);
+}
+
+bool AppSettings::saveLastFileFolder(QString *error)
+{
+    return write([this](QSettings &ini) { ini.setValue(kLastFolderKey, lastFileFolder); }, error);
+}
+
+bool AppSettings::write(const std::function<void(QSettings &)> &values, QString *error) const
+{
     // Made owner-only before the password goes in: the file is then rewritten
     // with the mode it already has.
     if (!owner_only_file::create(m_path, error))
         return false;
     {
         QSettings ini(m_path, QSettings::IniFormat);
-        ini.setValue("Database/Driver", connection.driver);
-        ini.setValue("Database/DataSource", connection.dataSource);
-        ini.setValue("Database/Host", connection.host);
-        ini.setValue("Database/Port", connection.port);
-        ini.setValue("Database/User", connection.user);
-        ini.setValue("Database/Password", connection.password);
-        ini.setValue("Database/File", connection.sqliteFile);
-        ini.setValue("Security/ScrambleKey", scrambleKey);
+        values(ini);
         ini.sync();
         if (ini.status() != QSettings::NoError) {
             if (error)

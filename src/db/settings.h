@@ -1,5 +1,8 @@
 #pragma once
 #include <QString>
+#include <functional>
+
+class QSettings;
 
 // The installation's settings: how to reach the database and the scrambling key.
 // Kept in an INI file that only its owner can read; the password is never shown
@@ -27,10 +30,18 @@ public:
     // Writes the current values (creating the file owner-readable only).
     bool save(QString *error = nullptr);
 
+    // Writes the folder the file dialogs last used alone, leaving the file's
+    // other values as they stand.
+    bool saveLastFileFolder(QString *error = nullptr);
+
     ConnectionSettings connection;
     QString scrambleKey = "7";      // one digit; must match the stored passwords
+    QString lastFileFolder;         // where the file dialogs open next; empty before the first
 
 private:
+    // Sets `values` in the file, owner-only, keeping whatever else it holds.
+    bool write(const std::function<void(QSettings &)> &values, QString *error) const;
+
     QString m_path;
 };
 

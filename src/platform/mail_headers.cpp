@@ -1,6 +1,7 @@
 #include "platform/mail_headers.h"
 #include <QByteArray>
 #include <QLocale>
+#include <QRegularExpression>
 #include <algorithm>
 
 namespace mail_headers {
@@ -133,6 +134,29 @@ QString mailbox(const QString &piece)
     if (open >= 0 && close > open)
         return piece.mid(open + 1, close - open - 1).trimmed();
     return piece.trimmed();
+}
+
+bool isMailbox(const QString &address)
+{
+    static const QRegularExpression mailboxPattern(
+        R"(^[\p{L}\p{N}!#$%&'*+/=?^_`{|}~.-]+@[\p{L}\p{N}-]+(\.[\p{L}\p{N}-]+)+$)");
+    return mailboxPattern.match(address).hasMatch();
+}
+
+QString mailboxHeader(const QString &name, const QString &address)
+{
+    const QString phrase = name.simplified();
+    if (phrase.isEmpty())
+        return address;
+    if (!isAscii(phrase))
+        return encodedText(phrase) + " <" + address + ">";
+    // Words of the characters a bare phrase may hold (RFC 5322 atext).
+    static const QRegularExpression plainWords(R"(^[A-Za-z0-9!#$%&'*+/=?^_`{|}~ -]+$)");
+    if (plainWords.match(phrase).hasMatch())
+        return phrase + " <" + address + ">";
+    QString quoted = phrase;
+    quoted.replace('\\', "\\\\").replace('"', "\\\"");
+    return "\"" + quoted + "\" <" + address + ">";
 }
 
 QString addressHeader(const QString &list)

@@ -21,6 +21,16 @@ QStringList listPieces(const QString &list);
 // The mailbox of one piece: what lies between angle brackets, else the piece.
 QString mailbox(const QString &piece);
 
+// Whether the text is one mailbox as a mail server takes it: a local part of
+// the characters that need no quoting, "@", and a domain of at least two labels.
+bool isMailbox(const QString &address);
+
+// The address with its display name, as a From header gives them: a name
+// outside ASCII as encoded words, an ASCII one as it stands where it is words
+// of plain characters, else as a quoted string; the address alone for a
+// blank name. The caller refuses line breaks first.
+QString mailboxHeader(const QString &name, const QString &address);
+
 // The list as a header value: its pieces joined by ", ", a display name
 // outside ASCII as an encoded word.
 QString addressHeader(const QString &list);

@@ -1,4 +1,5 @@
 #include "platform/report_document.h"
+#include "db/whole_file.h"
 #include <QAbstractTextDocumentLayout>
 #include <QFont>
 #include <QPainter>
@@ -122,7 +123,7 @@ Outcome ReportDocument::writePdf(const QString &path) const
             return Outcome::failed("The PDF file could not be written: " + path);
         }
     }
-    if (!file.commit())
+    if (!commitWhole(file))
         return Outcome::failed("The PDF file could not be written: " + file.errorString());
     return Outcome::done();
 }

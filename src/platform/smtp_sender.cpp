@@ -1,4 +1,5 @@
 #include "platform/smtp_sender.h"
+#include "db/field_limits.h"
 #include "platform/curl_easy.h"
 #include "platform/mail_headers.h"
 #include <QDateTime>
@@ -38,14 +39,22 @@ QString lineBreakProblem(const MailMessage &message)
         return "The subject must not contain a line break.";
     if (mail_headers::hasNul(message.subject))
         return "The subject must not contain a NUL character.";
-    if (mail_headers::hasLineBreak(message.from) || mail_headers::hasLineBreak(message.replyTo))
+    if (mail_headers::hasLineBreak(message.from.name) || mail_headers::hasLineBreak(message.from.address))
         return "The sender of the SMTP details must not contain a line break.";
     return {};
 }
 
-QString messageId(const QString &from)
+QString senderProblem(const MailSender &from)
 {
-    const QString address = mail_headers::mailbox(from);
+    if (holdsControlCharacter(from.name))
+        return "The sender name of the SMTP details must not contain control characters.";
+    if (!mail_headers::isMailbox(from.address))
+        return "The sender of the SMTP details is not an e-mail address: " + from.address;
+    return {};
+}
+
+QString messageId(const QString &address)
+{
     const qsizetype at = address.lastIndexOf('@');
     const QString domain = at >= 0 ? address.mid(at + 1) : QString("vanteo.invalid");
     return "<" + QUuid::createUuid().toString(QUuid::WithoutBraces) + "@" + domain + ">";
@@ -56,11 +65,12 @@ Slist headerLines(const MailMessage &message)
     Slist headers;
     append(headers, "Date: " + mail_headers::dateHeader(QDateTime::currentDateTime()));
     // Folded: a line past 998 characters is refused by servers, and one past 78 by some.
-    append(headers, mail_headers::foldedHeader("From", mail_headers::addressHeader(message.from)));
-    append(headers, mail_headers::foldedHeader("Reply-To", mail_headers::addressHeader(message.replyTo)));
+    const QString from = mail_headers::mailboxHeader(message.from.name, message.from.address);
+    append(headers, mail_headers::foldedHeader("From", from));
+    append(headers, mail_headers::foldedHeader("Reply-To", from));
     append(headers, mail_headers::foldedHeader("To", mail_headers::addressHeader(message.to)));
     append(headers, mail_headers::foldedHeader("Subject", mail_headers::encodedText(message.subject)));
-    append(headers, "Message-ID: " + messageId(message.from));
+    append(headers, "Message-ID: " + messageId(message.from.address));
     // The top level of the body takes this type; curl adds the boundary.
     if (!message.html.isEmpty())
         append(headers, "Content-Type: multipart/related; type=\"text/html\"");
@@ -141,6 +151,8 @@ Outcome sendMail(const SmtpAccount &account, const MailMessage &message, const S
 {
     if (const QString problem = lineBreakProblem(message); !problem.isEmpty())
         return Outcome::failed(problem);
+    if (const QString problem = senderProblem(message.from); !problem.isEmpty())
+        return Outcome::failed(problem);
     const QStringList recipients = mail_headers::listPieces(message.to);
     if (recipients.isEmpty())
         return Outcome::failed("No e-mail address to send to.");
@@ -154,7 +166,7 @@ Outcome sendMail(const SmtpAccount &account, const MailMessage &message, const S
     const QByteArray url = endpoint.url.toUtf8();
     const QByteArray user = account.userName.toUtf8();
     const QByteArray password = account.password.toUtf8();
-    const QByteArray from = mail_headers::mailbox(message.from).toUtf8();
+    const QByteArray from = message.from.address.toUtf8();
     const QByteArray caFile = options.caFile.toUtf8();
     curl.set(CURLOPT_URL, url.constData());
     curl.set(CURLOPT_PROTOCOLS_STR, "smtp,smtps");

@@ -28,9 +28,14 @@ struct MailPicture {
     QByteArray data;
 };
 
+// Who a message is from, and where replies go.
+struct MailSender {
+    QString name;      // the display name; may be blank
+    QString address;   // one mailbox
+};
+
 struct MailMessage {
-    QString from;      // header value, with or without a display name
-    QString replyTo;
+    MailSender from;   // also the Reply-To
     QString to;        // one address or a list separated by commas or semicolons
     QString subject;
     QByteArray html;   // the page as bytes in `htmlCharset`; empty for a plain-text message
@@ -49,7 +54,8 @@ struct SmtpEndpoint {
 SmtpEndpoint smtpEndpoint(const QString &server, const QString &port);
 
 // Sends the message and waits for the server. A header value holding a line
-// break, or a subject holding a NUL, is refused before any connection is
-// made; long header lines are folded. A failure comes back as a
+// break, a subject holding a NUL, a sender name holding any control character
+// or a sender that is no mailbox is refused before any connection is made;
+// long header lines are folded. A failure comes back as a
 // description fit for a message box.
 Outcome sendMail(const SmtpAccount &account, const MailMessage &message, const SmtpOptions &options = {});

@@ -56,11 +56,12 @@ BulkMailRefusal BulkMailRun::begin(SecretBox &secrets, const BulkMailInputs &inp
     m_account = {s.server, s.port, s.userName, s.password};
     // Checked once here, so that a sender or server that cannot work refuses
     // the run instead of failing at its first message.
-    if (const QString problem = mailSenderProblem(s.senderName); !problem.isEmpty())
-        return {problem, {}};
+    const smtp_settings::MailFrom from = smtp_settings::mailFrom(s);
+    if (!from.problem.isEmpty())
+        return {from.problem, {}};
     if (const SmtpEndpoint endpoint = smtpEndpoint(s.server, s.port); !endpoint.problem.isEmpty())
         return {endpoint.problem, {}};
-    m_sender = s.senderName;
+    m_sender = from.sender;
     m_pagePath = pagePath.trimmed();
     return {};
 }
@@ -134,7 +135,6 @@ const RecipientResult &BulkMailRun::sendNext(const BulkMailInputs &inputs)
     message.to = result.contact.email;
     message.subject = inputs.subject.trimmed();
     message.from = m_sender;
-    message.replyTo = m_sender;
     QString failure = bodyProblem(inputs, message);
     if (failure.isEmpty()) {
         const Outcome sent = sendMail(m_account, message, m_options);

@@ -81,7 +81,7 @@ private:
     QSqlDatabase m_db;
     SmtpOptions m_options;
     SmtpAccount m_account;
-    QString m_sender;
+    MailSender m_sender;
     QString m_pagePath;
     std::optional<MailPage> m_page;  // read when first needed, then kept for the run
     QList<RecipientResult> m_results;

@@ -22,7 +22,7 @@ struct Program {
     AppSettings settings;
     LoginValues login;
     DialogMessageService messages;
-    NativeFileDialogService files;
+    NativeFileDialogService files{&settings};
     LoginChanges loginChanges;
     AppContext context;
     SingleInstance instance;

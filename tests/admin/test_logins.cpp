@@ -2,6 +2,8 @@
 #include "admin/frm_WebAccess.h"
 #include "admin_fixture.h"
 #include "app/logon_logic.h"
+#include "app/menu_catalogue.h"
+#include "app/menu_rights.h"
 #include "app/vb_grid.h"
 #include <QComboBox>
 #include <QInputMethodEvent>
@@ -75,7 +77,9 @@ TEST_F(LoginsTest, AddDrawsTheIdAndStoresTheScrambledTrimmedPassword)
     box("txt_EmplName")->setText("Accounts Clerk ");  // pasted text keeps its case
     press(form.get(), 3);
 
-    EXPECT_EQ(messages.last(), "Successfully Saved Record ....");
+    EXPECT_EQ(messages.last(), "Successfully Saved Record ....\n\nThe new login sees no menu entry until its rights "
+                               "are granted in MASTER > PROFILE | LOGINS | ACL | SMTP > GRANT MENU ACCESS RIGHTS "
+                               "(LOGIN CODE 42).");
     EXPECT_EQ(messages.shown.last().icon, MsgIcon::Information);
     EXPECT_EQ(loginIdLabel(), "42");
     EXPECT_EQ(count("SELECT COUNTER FROM MST_COUNTER WHERE CODE = 'LoginId'"), 42);
@@ -90,15 +94,19 @@ TEST_F(LoginsTest, AddDrawsTheIdAndStoresTheScrambledTrimmedPassword)
     EXPECT_EQ(row.value(4).toString(), "ADMIN");
     EXPECT_TRUE(canLogOn("clerk", "pa ss"));
 
-    // The list shows the login with its password masked, never the stored text.
+    // The list shows the login, chosen, with a mask that tells nothing of the password.
     const int listed = rowOf(42);
     ASSERT_GT(listed, 0);
-    EXPECT_EQ(grid()->textMatrix(listed, 2), "$$$$$");
+    EXPECT_EQ(grid()->textMatrix(listed, 2), "$$$$$$$$");
+    EXPECT_EQ(grid()->currentRow(), listed);
     EXPECT_EQ(grid()->textMatrix(grid()->rowCount() - 1, 0), "") << "one blank row stands last";
 
-    // A second save changes the same login; it adds nothing.
+    // A second save changes the same login; it adds nothing, and says nothing of rights.
+    box("txt_EmplName")->setText("CHIEF CLERK");
     press(form.get(), 3);
+    EXPECT_EQ(messages.last(), "Successfully Saved Record ....");
     EXPECT_EQ(count("SELECT COUNT(*) FROM MST_LOGINDETAILS"), 1);
+    EXPECT_EQ(grid()->textMatrix(rowOf(42), 3), "CHIEF CLERK") << "the list follows the save";
 }
 
 TEST_F(LoginsTest, EssentialFieldsInOrder)
@@ -129,7 +137,8 @@ TEST_F(LoginsTest, ChangeKeepsOrReplacesThePassword)
     EXPECT_EQ(loginIdLabel(), "5");
     EXPECT_EQ(box("txt_LoginName")->text(), "CLERK");
     EXPECT_NE(box("txt_Password")->text(), stored) << "the stored text never comes into the box";
-    EXPECT_EQ(box("txt_Password")->text().size(), stored.size());
+    EXPECT_EQ(box("txt_Password")->text().size(), 8) << "nor its length";
+    EXPECT_EQ(grid()->textMatrix(rowOf(5), 2), "$$$$$$$$");
     EXPECT_EQ(child<QComboBox>(form.get(), "Cmb_Department")->currentText(), "SALES");
 
     box("txt_EmplName")->setText("CHIEF CLERK");
@@ -175,7 +184,7 @@ TEST_F(LoginsTest, AFailedAddStaysAnAddition)
 
     // The next save adds again with a fresh number; it never reports a change of nothing.
     press(form.get(), 3);
-    EXPECT_EQ(messages.last(), "Successfully Saved Record ....");
+    EXPECT_TRUE(messages.last().startsWith("Successfully Saved Record ....")) << messages.last().toStdString();
     EXPECT_EQ(loginIdLabel(), "2");
     EXPECT_EQ(t.scalar("SELECT USER_NAME FROM MST_LOGINDETAILS WHERE LOGIN_ID = 2").toString(), "clerk");
     EXPECT_EQ(t.scalar("SELECT USER_NAME FROM MST_LOGINDETAILS WHERE LOGIN_ID = 1").toString(), "OTHER");
@@ -226,7 +235,7 @@ TEST_F(LoginsTest, APickedLoginSavedUntouchedStillLogsOn)
         open();
         typeNew("clerk", typed, "CLERK");
         press(form.get(), 3);
-        ASSERT_EQ(messages.last(), "Successfully Saved Record ....");
+        ASSERT_TRUE(messages.last().startsWith("Successfully Saved Record ....")) << messages.last().toStdString();
         const qint64 id = form->loadedLogin();
         const QString stored =
             t.scalar("SELECT USER_PASSWORD FROM MST_LOGINDETAILS WHERE LOGIN_ID = ?", {id}).toString();
@@ -261,4 +270,44 @@ TEST_F(LoginsTest, APasswordOutsideTheCodePageIsRefused)
     press(form.get(), 3);
     EXPECT_TRUE(messages.last().contains("code page")) << messages.last().toStdString();
     EXPECT_EQ(t.scalar("SELECT USER_PASSWORD FROM MST_LOGINDETAILS").toString(), stored);
+}
+
+// A login of a database made before this rule has no rights rows and keeps
+// every entry; a login made now sees none until its rights are granted.
+TEST_F(LoginsTest, ANewLoginStartsWithNoMenuEntry)
+{
+    addLogin(5, "CLERK", "secret", "ACCOUNTS CLERK");
+    open();
+    typeNew("newbie", "pw", "NEW CLERK");
+    press(form.get(), 3);
+    const qint64 id = form->loadedLogin();
+    ASSERT_GT(id, 0) << messages.last().toStdString();
+
+    EXPECT_EQ(count("SELECT COUNT(*) FROM M_TBL_MENUDETAILS"), menuCatalogue().size()) << "an empty catalogue is filled";
+    EXPECT_EQ(count("SELECT COUNT(*) FROM M_TBL_MENUSHOW WHERE LOGIN_ID = ? AND SHOW_MENU = 'N' "
+                    "AND MENU_DISP = '.Enabled=FALSE'",
+                    {id}),
+              menuCatalogue().size());
+    const ReadResult<QSet<QString>> hidden = hiddenMenuItems(t.db(), id);
+    ASSERT_TRUE(hidden.isFound());
+    for (const MenuItemDef &item : menuCatalogue())
+        EXPECT_TRUE(hidden->contains(item.name)) << item.name.toStdString();
+    EXPECT_TRUE(hiddenMenuItems(t.db(), 5)->isEmpty());
+
+    // A change of the login leaves its rights as they are.
+    t.exec("UPDATE M_TBL_MENUSHOW SET SHOW_MENU = 'Y' WHERE LOGIN_ID = ? AND MENU_ID = 1", {id});
+    box("txt_EmplName")->setText("SENIOR CLERK");
+    press(form.get(), 3);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM M_TBL_MENUSHOW WHERE LOGIN_ID = ? AND SHOW_MENU = 'Y'", {id}), 1);
+}
+
+TEST_F(LoginsTest, ALoginWhoseRightsCannotBeWrittenIsNotAdded)
+{
+    open();
+    typeNew("newbie", "pw", "NEW CLERK");
+    t.exec("ALTER TABLE M_TBL_MENUSHOW RENAME TO M_TBL_MENUSHOW_GONE");
+    press(form.get(), 3);
+    EXPECT_FALSE(messages.last().startsWith("Successfully")) << messages.last().toStdString();
+    EXPECT_EQ(form->loadedLogin(), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM MST_LOGINDETAILS"), 0) << "no login that would see every entry";
 }

@@ -15,18 +15,23 @@ namespace {
 // file with the catalogue table.
 class MenuFile {
 public:
-    explicit MenuFile(const QString &path, const QString &extraColumnDefinition = {}) : m_path(path)
+    // `makeTable` false: the file is one made otherwise.
+    explicit MenuFile(const QString &path, const QString &extraColumnDefinition = {}, bool makeTable = true)
+        : m_path(path)
     {
-        exec("CREATE TABLE M_TBL_MENUDETAILS (Menu_Id INTEGER, Group_Id INTEGER, Group_Name VARCHAR(100), "
-             "Menu_Name VARCHAR(100), Menu_Caption VARCHAR(200)" +
-             extraColumnDefinition + ")");
+        if (makeTable)
+            exec("CREATE TABLE M_TBL_MENUDETAILS (Menu_Id INTEGER, Group_Id INTEGER, Group_Name VARCHAR(100), "
+                 "Menu_Name VARCHAR(100), Menu_Caption VARCHAR(200)" +
+                 extraColumnDefinition + ")");
     }
-    void exec(const QString &statement, const QVariantList &values = {}) const
+    void exec(const QString &statement, const QVariantList &values = {}) const { execIn(m_path, statement, values); }
+    // Runs one statement in the database file at `path`, making the file when there is none.
+    static void execIn(const QString &path, const QString &statement, const QVariantList &values = {})
     {
         const QString name = "menu_file_" + QUuid::createUuid().toString(QUuid::Id128);
         {
             QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", name);
-            db.setDatabaseName(m_path);
+            db.setDatabaseName(path);
             ASSERT_TRUE(db.open());
             QSqlQuery query(db);
             query.prepare(statement);
@@ -80,8 +85,7 @@ protected:
     {
         files.openAnswer = path;
         child<QPushButton>(form.get(), "Cmd_Browse")->click();
-        if (!exportIt)
-            child<QRadioButton>(form.get(), exportIt ? "Option1" : "Option2")->click();
+        child<QRadioButton>(form.get(), exportIt ? "Option1" : "Option2")->click();
         messages.answers = {answer};
         child<QPushButton>(form.get(), "Cmd_Proceed")->click();
     }
@@ -233,4 +237,60 @@ TEST_F(MenuTransferTest, AnsweringNoKeepsTheFileChosen)
     EXPECT_EQ(child<QLabel>(form.get(), "lbl_Msg")->text(), "");
     EXPECT_EQ(child<QLabel>(form.get(), "lbl_FilePath")->text(), " " + path);
     EXPECT_TRUE(file.rows().isEmpty());
+}
+
+// A file that is no catalogue is told so in the program's words, never in the
+// engine's, by the export and the import alike; neither changes anything.
+TEST_F(MenuTransferTest, AFileThatIsNoCatalogueIsToldSo)
+{
+    const QString text = filePath("notes.dat");
+    {
+        QFile f(text);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("this is not a menu file at all, just some words typed into a text file\n");
+    }
+    const QString blank = filePath("blank.dat");
+    QFile(blank).open(QIODevice::WriteOnly);  // no byte: SQLite takes it for an empty database
+    const QString other = filePath("other.dat");
+    MenuFile::execIn(other, "CREATE TABLE ADDRESSES (NAME TEXT)");
+    const QString narrow = filePath("narrow.dat");
+    MenuFile::execIn(narrow, "CREATE TABLE m_tbl_menudetails (MENU_ID INTEGER, GROUP_ID INTEGER, Menu_Name TEXT)");
+    struct Case {
+        QString path;
+        const char *message;
+    };
+    const QList<Case> cases = {
+        {text, "The file 'notes.dat' is not a menu catalogue: it is not a database file of the kind the catalogue "
+               "is kept in (SQLite)."},
+        {blank, "The file 'blank.dat' is not a menu catalogue: it holds no table M_TBL_MENUDETAILS."},
+        {other, "The file 'other.dat' is not a menu catalogue: it holds no table M_TBL_MENUDETAILS."},
+        {narrow, "The file 'narrow.dat' is not a menu catalogue: its table M_TBL_MENUDETAILS has no column "
+                 "Group_Name, Menu_Caption."}};
+    const qint64 catalogue = catalogueSize();
+    open();
+    for (const Case &c : cases) {
+        for (const bool exportIt : {true, false}) {
+            SCOPED_TRACE((c.path + (exportIt ? " export" : " import")).toStdString());
+            QFile before(c.path);
+            ASSERT_TRUE(before.open(QIODevice::ReadOnly));
+            const QByteArray bytes = before.readAll();
+            before.close();
+            run(c.path, exportIt);
+            EXPECT_EQ(messages.last(), c.message);
+            EXPECT_EQ(messages.shown.last().icon, MsgIcon::Information);
+            EXPECT_EQ(child<QLabel>(form.get(), "lbl_FilePath")->text(), " " + c.path) << "the file stays chosen";
+            QFile after(c.path);
+            ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+            EXPECT_EQ(after.readAll(), bytes);
+        }
+    }
+    EXPECT_EQ(catalogueSize(), catalogue);
+
+    // Names are matched without regard to case: such a file is a catalogue.
+    const QString lower = filePath("lower.dat");
+    MenuFile::execIn(lower, "CREATE TABLE m_tbl_menudetails (menu_id INTEGER, group_id INTEGER, group_name TEXT, "
+                            "menu_name TEXT, menu_caption TEXT)");
+    run(lower, true);
+    EXPECT_EQ(messages.last(), "EXPORT SUCCESSFULLY DONE...");
+    EXPECT_EQ(MenuFile(lower, {}, false).rows().size(), catalogue);
 }

@@ -1,5 +1,6 @@
 #include "app/grid_export.h"
 #include "app/vb_grid.h"
+#include "support/file_size_limit.h"
 #include "support/scripted_messages.h"
 #include <QDir>
 #include <QFile>
@@ -118,6 +119,29 @@ TEST_F(ExportGrid, UnwritablePathIsReported)
     EXPECT_FALSE(messages.last().startsWith("Successfully")) << messages.last().toStdString();
     EXPECT_EQ(messages.shown[0].title, kMakerTitle);
     EXPECT_EQ(messages.shown[0].icon, MsgIcon::Information);
+}
+
+// A disk that fills up part-way: the export says so, and leaves the file before it.
+TEST_F(ExportGrid, AnExportCutShortIsReportedAndLeavesTheFileBeforeIt)
+{
+    const QString target = path("list.xls");
+    fill({{"", "NAME"}});
+    files.saveAnswer = target;
+    Exp_Xls(nullptr, &grid, files, messages);
+    const QByteArray before = fileBytes(target);
+
+    QList<QStringList> rows{{"", "NAME"}};
+    for (int i = 0; i < 200; ++i)
+        rows << QStringList{"", "a guest of the long list"};
+    fill(rows);
+    {
+        const FileSizeLimit full(1024);
+        Exp_Xls(nullptr, &grid, files, messages);
+    }
+    EXPECT_TRUE(messages.last().contains(target)) << messages.last().toStdString();
+    EXPECT_FALSE(messages.last().startsWith("Successfully")) << messages.last().toStdString();
+    EXPECT_EQ(fileBytes(target), before);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"list.xls"});
 }
 
 TEST_F(ExportGrid, ANameTypedWithoutExtensionGetsTheSpreadsheetOne)

@@ -1,5 +1,8 @@
 #include "db/connection.h"
+#include "db/owner_only_file.h"
 #include "db/settings.h"
+#include "support/file_size_limit.h"
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
@@ -80,6 +83,44 @@ TEST_F(PrivateFiles, EmbeddedDatabaseAndItsWalFilesAreOwnerOnly)
         }
         QSqlDatabase::removeDatabase("private_files");
     }
+}
+
+namespace {
+
+QByteArray contentOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+} // namespace
+
+TEST_F(PrivateFiles, AReplacedFileIsOwnerOnlyAndWholeOrAsItWas)
+{
+    const QString fresh = dir.filePath("data/quotation.html");
+    QString error;
+    ASSERT_TRUE(owner_only_file::replace(fresh, "made", &error)) << error.toStdString();
+    EXPECT_EQ(modeOf(fresh), 0600);
+    EXPECT_EQ(contentOf(fresh), "made");
+
+    // One an earlier version left readable by everyone is narrowed as it is replaced.
+    ASSERT_TRUE(QFile::setPermissions(fresh, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther));
+    ASSERT_TRUE(owner_only_file::replace(fresh, "made again", &error)) << error.toStdString();
+    EXPECT_EQ(modeOf(fresh), 0600);
+    EXPECT_EQ(contentOf(fresh), "made again");
+
+    // A write that cannot be finished leaves the file before it, or none.
+    const QString never = dir.filePath("data/confirmation.html");
+    {
+        const FileSizeLimit full(16);
+        EXPECT_FALSE(owner_only_file::replace(fresh, QByteArray(64, 'x'), &error));
+        EXPECT_FALSE(error.isEmpty());
+        EXPECT_FALSE(owner_only_file::replace(never, QByteArray(64, 'x')));
+    }
+    EXPECT_EQ(contentOf(fresh), "made again");
+    EXPECT_EQ(modeOf(fresh), 0600);
+    EXPECT_FALSE(QFile::exists(never));
+    EXPECT_EQ(QDir(dir.filePath("data")).entryList(QDir::Files | QDir::Hidden), QStringList{"quotation.html"});
 }
 
 TEST(ScrambleKeySetting, OnlyOneDigitLetsTheProgramStart)

@@ -50,8 +50,7 @@ protected:
     static MailMessage letter()
     {
         MailMessage message;
-        message.from = "Quorvelin Tours <tours@quorvelin.in>";
-        message.replyTo = message.from;
+        message.from = {"Quorvelin Tours", "tours@quorvelin.in"};
         message.to = "ravi@customer.in";
         message.subject = "Tour offer";
         message.plainText = "Dear Sir / Madam,";
@@ -119,26 +118,67 @@ TEST_F(SmtpSenderTest, PlainTextToSeveralAddresses)
 TEST_F(SmtpSenderTest, LineBreakInAHeaderIsRefusedBeforeAnythingIsSent)
 {
     struct Case {
-        const char *to, *subject, *from, *message;
+        const char *to, *subject, *fromName, *fromAddress, *message;
     };
     for (const Case &c :
-         {Case{"ravi@customer.in\r\nBcc: spy@else.where", "Tour offer", "tours@quorvelin.in",
+         {Case{"ravi@customer.in\r\nBcc: spy@else.where", "Tour offer", "Tours", "tours@quorvelin.in",
                "The e-mail address must not contain a line break."},
-          Case{"ravi@customer.in\n", "Tour offer", "tours@quorvelin.in",
+          Case{"ravi@customer.in\n", "Tour offer", "Tours", "tours@quorvelin.in",
                "The e-mail address must not contain a line break."},
-          Case{"ravi@customer.in", "Tour offer\r\n\r\nother body", "tours@quorvelin.in",
+          Case{"ravi@customer.in", "Tour offer\r\n\r\nother body", "Tours", "tours@quorvelin.in",
                "The subject must not contain a line break."},
-          Case{"ravi@customer.in", "Tour offer", "tours@quorvelin.in\rBcc: spy@else.where",
-               "The sender of the SMTP details must not contain a line break."}}) {
+          Case{"ravi@customer.in", "Tour offer", "Tours", "tours@quorvelin.in\rBcc: spy@else.where",
+               "The sender of the SMTP details must not contain a line break."},
+          Case{"ravi@customer.in", "Tour offer", "Tours\r\nBcc: spy@else.where", "tours@quorvelin.in",
+               "The sender of the SMTP details must not contain a line break."},
+          Case{"ravi@customer.in", "Tour offer", "Tours\x01", "tours@quorvelin.in",
+               "The sender name of the SMTP details must not contain control characters."},
+          Case{"ravi@customer.in", "Tour offer", "", "Quorvelin Tours",
+               "The sender of the SMTP details is not an e-mail address: Quorvelin Tours"},
+          Case{"ravi@customer.in", "Tour offer", "", "tours@quorvelin.in>, spy@else.where",
+               "The sender of the SMTP details is not an e-mail address: tours@quorvelin.in>, spy@else.where"}}) {
         MailMessage message = letter();
         message.to = c.to;
         message.subject = c.subject;
-        message.from = c.from;
+        message.from = {c.fromName, c.fromAddress};
         const Outcome sent = sendMail(account(), message, options());
-        EXPECT_FALSE(sent.ok) << c.to << " / " << c.subject;
+        EXPECT_FALSE(sent.ok) << c.to << " / " << c.subject << " / " << c.fromName;
         EXPECT_EQ(sent.error, c.message);
     }
     EXPECT_TRUE(server.received().isEmpty());
+}
+
+// The display name arrives as typed, whatever it holds: quoted where a bare
+// name may not hold its characters, encoded words outside ASCII.
+TEST_F(SmtpSenderTest, SenderNameTravelsAsTheDisplayNameOfTheAddress)
+{
+    const QStringList names = {"Quorvelin Tours",
+                               "Quorvelin Tours, Kochi",
+                               "Ravi \"RK\" Kumar (Sales)",
+                               "Back\\slash; Tours <tours@else.where>",
+                               QString::fromUtf16(u"S\u016Brya Holidays \u20B9 \u0D15\u0D47\u0D30\u0D33\u0D02"),
+                               ""};
+    for (const QString &name : names) {
+        MailMessage message = letter();
+        message.from = {name, "tours@quorvelin.in"};
+        const Outcome sent = sendMail(account(), message, options());
+        ASSERT_TRUE(sent.ok) << name.toStdString() << ": " << sent.error.toStdString();
+    }
+    const QList<QJsonObject> mails = server.received();
+    ASSERT_EQ(mails.size(), names.size());
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        SCOPED_TRACE(names[i].toStdString());
+        const QJsonObject &mail = mails[i];
+        const QJsonArray expected{QJsonArray{names[i], "tours@quorvelin.in"}};
+        EXPECT_EQ(mail["from_mailboxes"].toArray(), expected);
+        EXPECT_EQ(mail["reply_to_mailboxes"].toArray(), expected);
+        EXPECT_EQ(mail["mail_from"].toString(), "tours@quorvelin.in");
+        for (const QString &line : strings(mail["from_lines"])) {
+            EXPECT_LE(line.size(), 78) << line.toStdString();
+            EXPECT_FALSE(line.contains(QChar(0xFFFD))) << "a header line is ASCII: " << line.toStdString();
+        }
+    }
+    EXPECT_TRUE(strings(mails[4]["from_lines"]).join(' ').contains("=?UTF-8?B?"));
 }
 
 TEST_F(SmtpSenderTest, WrongPasswordIsReportedWithoutTheSecret)
@@ -170,7 +210,7 @@ TEST(SmtpSender, ServerWithoutStartTlsIsRefusedBeforeTheLogin)
     MailTestServer server(plain);
     ASSERT_TRUE(server.started()) << server.startError().toStdString();
     MailMessage message;
-    message.from = "tours@quorvelin.in";
+    message.from = {"", "tours@quorvelin.in"};
     message.to = "ravi@customer.in";
     message.subject = "Tour offer";
     message.plainText = "text";

@@ -30,7 +30,7 @@ protected:
     {
         SecretBox secrets(SecretBox::keyFileBeside(settings.path()));
         const Outcome saved = smtp_settings::save(
-            t.db(), {"mailer", "Pa55-word", "127.0.0.1", server.port(), "tours@quorvelin.in", ""}, secrets);
+            t.db(), {"mailer", "Pa55-word", "127.0.0.1", server.port(), "", "tours@quorvelin.in"}, secrets);
         ASSERT_TRUE(saved.ok) << saved.error.toStdString();
     }
     std::unique_ptr<frm_SendBulkEmail> openForm()

@@ -14,17 +14,21 @@ from aiosmtpd.smtp import SMTP, AuthResult, LoginPassword
 folder, user, password, tls = sys.argv[1], sys.argv[2].encode(), sys.argv[3].encode(), sys.argv[4] == 'tls'
 refused = sys.argv[5] if len(sys.argv) > 5 else ''
 
-def subject_lines(header_lines):
-    # The Subject field as it travelled: its first line and its folded ones.
+def field_lines(header_lines, name):
+    # A field as it travelled: its first line and its folded ones.
     lines, inside = [], False
     for line in header_lines:
-        if line.lower().startswith(b'subject:'):
+        if line.lower().startswith(name + b':'):
             inside = True
         elif not line[:1] in (b' ', b'\t'):
             inside = False
         if inside:
             lines.append(line.decode('ascii', 'replace'))
     return lines
+
+def mailboxes(field):
+    # Each mailbox of an address field as the parser read it: [name, address].
+    return [[a.display_name, a.addr_spec] for a in field.addresses] if field is not None else []
 
 class Keeper:
     count = 0
@@ -55,7 +59,10 @@ class Keeper:
                    'content_type': message.get_content_type(),
                    'type_param': str(message.get_param('type') or ''),
                    'tls': session.ssl is not None, 'parts': parts,
-                   'subject_lines': subject_lines(header_lines)}
+                   'subject_lines': field_lines(header_lines, b'subject'),
+                   'from_lines': field_lines(header_lines, b'from'),
+                   'from_mailboxes': mailboxes(message['From']),
+                   'reply_to_mailboxes': mailboxes(message['Reply-To'])}
         path = os.path.join(folder, 'mail-%03d.json' % Keeper.count)
         with open(path + '.part', 'w') as out:
             json.dump(summary, out)

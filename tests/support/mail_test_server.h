@@ -9,7 +9,8 @@
 // A real SMTP server on 127.0.0.1 for one test (Debian's python3-aiosmtpd):
 // STARTTLS with a certificate made for the test and a login of its own. Each
 // message it accepts is kept as a summary that Python's own mail parser wrote:
-// envelope, decoded headers, the raw lines of the Subject field, and every
+// envelope, decoded headers, the From and Reply-To mailboxes as [name,
+// address], the raw lines of the Subject and From fields, and every
 // leaf part (type, Content-ID, decoded text or a digest of the bytes).
 class MailTestServer {
 public:

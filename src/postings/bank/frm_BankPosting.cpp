@@ -1,4 +1,5 @@
 #include "postings/bank/frm_BankPosting.h"
+#include "app/empty_list.h"
 #include "app/busy_cursor.h"
 #include "app/check_refusal.h"
 #include "app/form_keys.h"
@@ -130,6 +131,7 @@ void frm_BankPosting::Load_AccCode()
         heads = Posting_AccountHeads(m_context.db, m_traits.code);
     }
     Posting_FillList(m_accCode, Posting_ListEntries(m_context, this, heads));
+    sayWhereFilled(m_accCode, heads.isFailed() ? WhereFilled() : accountHeadsWhere(m_traits.code));
 }
 
 void frm_BankPosting::Show_AccCode()

@@ -1,4 +1,5 @@
 #include "postings/bank/frm_FTCB01.h"
+#include "app/empty_list.h"
 #include "app/busy_cursor.h"
 #include "app/check_refusal.h"
 #include "app/form_keys.h"
@@ -171,6 +172,7 @@ void frm_FTCB01::Load_FrmAccCode()
         heads = Posting_AccountHeads(m_context.db, kFromCode);
     }
     Posting_FillList(m_frmAccCode, Posting_ListEntries(m_context, this, heads));
+    sayWhereFilled(m_frmAccCode, heads.isFailed() ? WhereFilled() : accountHeadsWhere(kFromCode));
 }
 
 void frm_FTCB01::Load_ToAccCode()
@@ -181,6 +183,7 @@ void frm_FTCB01::Load_ToAccCode()
         heads = Posting_AccountHeads(m_context.db, kToCode);
     }
     Posting_FillList(m_toAccCode, Posting_ListEntries(m_context, this, heads));
+    sayWhereFilled(m_toAccCode, heads.isFailed() ? WhereFilled() : accountHeadsWhere(kToCode));
 }
 
 void frm_FTCB01::Load_BankDetails()

@@ -1,4 +1,5 @@
 #include "postings/general/frm_GeneralVoucher.h"
+#include "app/empty_list.h"
 #include "app/busy_cursor.h"
 #include "app/check_refusal.h"
 #include "app/form_keys.h"
@@ -165,6 +166,7 @@ void frm_GeneralVoucher::Load_AccCode()
         heads = Posting_AccountHeads(m_context.db, m_traits.code);
     }
     Posting_FillList(m_f.accCode, Posting_ListEntries(m_context, this, heads));
+    sayWhereFilled(m_f.accCode, heads.isFailed() ? WhereFilled() : accountHeadsWhere(m_traits.code));
 }
 
 void frm_GeneralVoucher::Load_BankDetails()
@@ -360,7 +362,9 @@ void frm_GeneralVoucher::Save_Record()
         checked = Voucher_Check(m_context.db, m_traits, entry);
     }
     if (!checked.check.ok()) {
-        m_context.messages->info(this, checked.check.message);
+        m_context.messages->info(this, checked.check.field == m_f.accCode->objectName()
+                                           ? withWhereFilled(checked.check.message, m_f.accCode)
+                                           : checked.check.message);
         // Among the fields only: a search opened from here has boxes of the same names.
         focusNamed(m_f.docCode->parentWidget(), checked.check.field);
         return;

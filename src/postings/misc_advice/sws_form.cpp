@@ -1,4 +1,5 @@
 #include "postings/misc_advice/sws_form.h"
+#include "app/empty_list.h"
 #include "app/captioned_cell.h"
 #include "app/busy_cursor.h"
 #include "app/check_refusal.h"
@@ -168,6 +169,7 @@ void SwsForm::Load_ANDP_Services()
         }
     }
     // The list stays empty, so that no save passes the service check.
+    sayWhereFilled(m_servType, types.isFailed() ? WhereFilled() : accountHeadsWhere(kDebitNoteCode));
     if (types.isFailed())
         m_context.messages->info(this, types.error());
     Show_ServCode();
@@ -271,7 +273,8 @@ std::optional<SwsCheck> SwsForm::checkAndConfirm(const SwsEntry &entry, SwsStep 
         showValue(m_venName, check.vendorName);
     }
     if (!check.ok()) {
-        m_context.messages->info(this, check.message);
+        m_context.messages->info(this, check.message == kNoServiceRefusal ? withWhereFilled(check.message, m_servType)
+                                                                           : check.message);
         focusNamed(this, check.field);
         return std::nullopt;
     }

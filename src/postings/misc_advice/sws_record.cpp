@@ -86,7 +86,7 @@ SwsCheck Sws_Check(QSqlDatabase db, const SwsEntry &entry)
     check.customerCode = *wholeNumber(entry.customerCode.trimmed());
     check.vendorCode = *wholeNumber(entry.vendorCode.trimmed());
     if (isNoServiceCode(entry.serviceCode))
-        return refuse("PLEASE SELECT SERVICE TYPE PROPERLY ....", {});
+        return refuse(kNoServiceRefusal, {});
 
     const QString details = entry.details.trimmed();
     if (details.isEmpty())

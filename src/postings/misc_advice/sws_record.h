@@ -33,6 +33,9 @@ struct SwsEntry {
 // The checks before a save, in the forms' order. Both names are looked up
 // again from the codes as they stand; the amounts are read last, as the
 // question is built.
+// The refusal of a pair without a service type.
+inline const QString kNoServiceRefusal = QStringLiteral("PLEASE SELECT SERVICE TYPE PROPERLY ....");
+
 struct SwsCheck {
     QString message;  // the first refusal, or the database's text; empty when the pair may be saved
     QString field;    // the control to focus; empty for none

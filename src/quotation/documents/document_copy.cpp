@@ -1,4 +1,5 @@
 #include "quotation/documents/document_copy.h"
+#include "db/whole_file.h"
 #include <QSaveFile>
 
 namespace {
@@ -31,7 +32,7 @@ DocumentCopyResult copyDocument(const DocumentRuns &runs, QuotationDocument docu
     // The bytes that were checked are the bytes written; the target is put in
     // place whole, so a failed copy leaves an earlier file of that name as it was.
     QSaveFile copy(target);
-    if (!copy.open(QIODevice::WriteOnly) || copy.write(made.content) != made.content.size() || !copy.commit())
+    if (!copy.open(QIODevice::WriteOnly) || copy.write(made.content) != made.content.size() || !commitWhole(copy))
         return {false, copy.errorString()};
     return {true, copiedMessage(document)};
 }

@@ -71,13 +71,16 @@ DocumentMailResult sendDocumentMail(QSqlDatabase db, SecretBox &secrets, const D
     if (!settings.found)
         return failed("SMTP DETAILS NOT FOUND ..., PLEASE ENTER SMTP SERVER DETAILS ...");
 
+    const smtp_settings::MailFrom from = smtp_settings::mailFrom(settings.settings);
+    if (!from.problem.isEmpty())
+        return failed(from.problem);
+
     const InlinedPage body = inlinePictures(page.content, QFileInfo(page.path).absolutePath());
     if (!body.outcome)
         return failed(body.outcome.error);
 
     MailMessage message;
-    message.from = settings.settings.senderName;
-    message.replyTo = settings.settings.senderName;
+    message.from = from.sender;
     message.to = request.address.trimmed();
     message.subject = documentMailSubject(request.subject, request.asReply);
     message.html = body.html;

@@ -1,4 +1,5 @@
 #include "quotation/lines/frm_BQ_AddOthrCharges.h"
+#include "app/empty_list.h"
 #include "app/busy_cursor.h"
 #include "app/date_picker.h"
 #include "app/form_keys.h"
@@ -95,11 +96,13 @@ void frm_BQ_AddOthrCharges::Load_OthrChrg()
     m_head->clear();
     const ReadResult<QStringList> names = whileBusy([&] { return otherChargeHeadNames(m_context.db); });
     if (names.isFailed()) {
+        sayWhereFilled(m_head, {});
         m_context.messages->info(this, names.error());
         m_headCode->clear();
         return;
     }
     m_head->addItems(names.value());
+    sayWhereFilled(m_head, accountHeadsWhere(kOtherChargeHeads));
     if (m_head->count() > 0)
         m_head->setCurrentIndex(0);
     Show_OthrChrgCode();
@@ -134,7 +137,9 @@ void frm_BQ_AddOthrCharges::Calc_Total() { showCountTimesRate(); }
 void frm_BQ_AddOthrCharges::Save_Record()
 {
     LineFigures figures;
-    if (const auto refusal = checkOtherChargeEntry(m_headCode->text(), m_count->text(), m_rate->text(), &figures)) {
+    if (auto refusal = checkOtherChargeEntry(m_headCode->text(), m_count->text(), m_rate->text(), &figures)) {
+        if (refusal->focus == m_head->objectName())
+            refusal->message = withWhereFilled(refusal->message, m_head);
         refuseSave(m_context, this, *refusal);
         return;
     }

@@ -7,6 +7,7 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLocale>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -190,4 +191,41 @@ TEST_F(BankForms, ATransferRefusesOneBankAHalfRupeeAndNoInstrumentThenSavesAndPr
     EXPECT_EQ(box("txt_Amount")->text(), "0.00");
     EXPECT_EQ(list("Cmb_ToBank")->currentText(), ".") << "the lists back on their first entries";
     EXPECT_FALSE(button(4)->isEnabled());
+}
+
+// A head list with nothing in it says where heads are made; once made, it
+// shows its heads and its own tooltip.
+TEST_F(BankForms, AnEmptyHeadListSaysWhereItsHeadsAreMade)
+{
+    const auto where = [](const char *code) {
+        return QString("No account heads of %1 yet: an administrator adds them in MASTER > DOCUMENT-A/C CODES "
+                       "COMBINATION.")
+            .arg(code);
+    };
+    struct Case {
+        std::function<void()> openForm;
+        const char *list, *code;
+    };
+    const QList<Case> cases = {{[this] { open<frm_BankPosting>(BankTwin::Debit); }, "Cmb_AccCode", "BDAP01"},
+                               {[this] { open<frm_BankPosting>(BankTwin::Credit); }, "Cmb_AccCode", "BCAP01"},
+                               {[this] { open<frm_FTCB01>(); }, "Cmb_FrmAccCode", "BTCR01"},
+                               {[this] { open<frm_FTCB01>(); }, "Cmb_ToAccCode", "BTDB01"}};
+    t.exec("DELETE FROM M_TBL_DOCUMENTACCOUNT_COMB");
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.code);
+        c.openForm();
+        EXPECT_EQ(list(c.list)->count(), 0);
+        EXPECT_EQ(list(c.list)->placeholderText(), "None yet: see DOCUMENT-A/C CODES COMBINATION");
+        EXPECT_EQ(list(c.list)->toolTip(), where(c.code));
+    }
+    t.exec("INSERT INTO M_TBL_DOCUMENTACCOUNT_COMB (DOC_CODE, ACC_CODE, ACCOUNT_DESC) VALUES "
+           "('BDAP01', 'B01', 'BANK CHARGES'), ('BCAP01', 'B02', 'INTEREST'), ('BTCR01', 'T01', 'TRANSFER OUT'), "
+           "('BTDB01', 'T02', 'TRANSFER IN')");
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.code);
+        c.openForm();
+        EXPECT_EQ(list(c.list)->count(), 1);
+        EXPECT_EQ(list(c.list)->placeholderText(), "");
+        EXPECT_EQ(list(c.list)->toolTip(), "");
+    }
 }

@@ -377,3 +377,24 @@ TEST_F(VoucherForm, APickInThePartySearchShowsThePartyOnTheVoucher)
     EXPECT_EQ(label("lbl_PartyName"), " RAVI TRAVELS");
     EXPECT_EQ(label("lbl_Balance"), " 0.00");
 }
+
+// Without heads of its code the voucher's list says where they are made, and
+// so does the refusal of its save.
+TEST_F(VoucherForm, WithoutHeadsTheListAndTheRefusalSayWhereHeadsAreMade)
+{
+    t.exec("DELETE FROM M_TBL_DOCUMENTACCOUNT_COMB");
+    for (const auto &[twin, code] : {std::pair{VoucherTwin::Expense, "APCM01"}, std::pair{VoucherTwin::Income, "FRDM01"}}) {
+        SCOPED_TRACE(code);
+        const QString where = QString("No account heads of %1 yet: an administrator adds them in MASTER > "
+                                      "DOCUMENT-A/C CODES COMBINATION.")
+                                  .arg(code);
+        open(twin);
+        EXPECT_EQ(list("Cmb_AccCode")->count(), 0);
+        EXPECT_EQ(list("Cmb_AccCode")->placeholderText(), "None yet: see DOCUMENT-A/C CODES COMBINATION");
+        EXPECT_EQ(list("Cmb_AccCode")->toolTip(), where);
+        typeChequeVoucher();
+        QTest::keyClick(form.get(), Qt::Key_F3);
+        EXPECT_EQ(messages.last(), "CANNOT PROCEED, PLEASE SELECT A/C CODE PROPERLY ......\n\n" + where);
+        EXPECT_EQ(rows(), 0);
+    }
+}

@@ -100,18 +100,24 @@ TEST_F(SwsFormTest, WithoutAServiceHeadOrWithTheHeadZeroTheSaveStopsAtTheService
     t.exec("DELETE FROM M_TBL_DOCUMENTACCOUNT_COMB");
     {
         frm_SWS_ANCPANDP08 form(context);
-        EXPECT_EQ(child<QComboBox>(&form, "Cmb_ServType")->count(), 0);
+        auto *services = child<QComboBox>(&form, "Cmb_ServType");
+        EXPECT_EQ(services->count(), 0);
+        const QString where = "No account heads of ANDP08 yet: an administrator adds them in MASTER > "
+                              "DOCUMENT-A/C CODES COMBINATION.";
+        EXPECT_EQ(services->placeholderText(), "None yet: see DOCUMENT-A/C CODES COMBINATION");
+        EXPECT_EQ(services->toolTip(), where);
         fill(&form);
         EXPECT_EQ(label(&form, "lbl_ServCode"), "");
         press(&form, 3);
-        EXPECT_EQ(messages.last(), "PLEASE SELECT SERVICE TYPE PROPERLY ....");
+        EXPECT_EQ(messages.last(), "PLEASE SELECT SERVICE TYPE PROPERLY ....\n\n" + where);
     }
     t.exec("INSERT INTO M_TBL_DOCUMENTACCOUNT_COMB (DOC_CODE, ACC_CODE, ACCOUNT_DESC) VALUES ('ANDP08', '0', 'NONE')");
     frm_SWS_ANCPANDP08 form(context);
+    EXPECT_EQ(child<QComboBox>(&form, "Cmb_ServType")->placeholderText(), "");
     fill(&form);
     messages.shown.clear();
     press(&form, 3);
-    EXPECT_EQ(messages.last(), "PLEASE SELECT SERVICE TYPE PROPERLY ....");
+    EXPECT_EQ(messages.last(), "PLEASE SELECT SERVICE TYPE PROPERLY ....") << "a listed head: nothing more to say";
     EXPECT_EQ(rows("ANDP08"), 0);
     EXPECT_FALSE(counter("ANDP08").isValid()) << "no number was drawn";
 }

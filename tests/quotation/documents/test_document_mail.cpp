@@ -32,8 +32,8 @@ protected:
         SecretBox secrets(SecretBox::keyFileBeside(settings.path()));
         const Outcome saved = smtp_settings::save(
             t.db(),
-            {" mailer ", password, " 127.0.0.1 ", " " + server.port() + " ", " Quorvelin Tours <tours@quorvelin.in> ",
-             "accounts@quorvelin.in"},
+            {" mailer ", password, " 127.0.0.1 ", " " + server.port() + " ", " Quorvelin Tours ",
+             " tours@quorvelin.in "},
             secrets);
         ASSERT_TRUE(saved.ok) << saved.error.toStdString();
     }
@@ -143,6 +143,11 @@ TEST_F(DocumentMailTest, SettingsMissingOrRefusedAreTold)
     EXPECT_FALSE(refused.sent);
     EXPECT_TRUE(refused.message.startsWith("The e-mail could not be sent: ")) << refused.message.toStdString();
     EXPECT_FALSE(refused.message.contains("wrong-Pa55"));
+
+    t.exec("UPDATE M_TBL_EMAIL SET EMAIL_SENDERADD = ''");
+    EXPECT_EQ(send(QuotationDocument::Quotation, "ravi@customer.in", "Offer").message,
+              "The SMTP details give no sender address: SENDER E-MAIL ADD is blank and the SMTP USERNAME is not an "
+              "e-mail address.");
 
     t.exec("DELETE FROM M_TBL_EMAIL");
     EXPECT_EQ(send(QuotationDocument::Quotation, "ravi@customer.in", "Offer").message,

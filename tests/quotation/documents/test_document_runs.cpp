@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <sys/stat.h>
 
 namespace {
 
@@ -44,6 +45,24 @@ TEST_F(DocumentRunTest, ARunWritesUtf8AndIsRecordedForItsQuotation)
     EXPECT_FALSE(runs.fileFor(QuotationDocument::Confirmation, 40).ok());
     // Only what was written here: no temporary file stays beside it.
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"quotation.html"});
+}
+
+// The documents hold the customer's name, mobile and e-mail: each is its
+// owner's only, under the usual umask too, and so is one an earlier version made.
+TEST_F(DocumentRunTest, EveryDocumentIsItsOwnersOnly)
+{
+    const mode_t previous = ::umask(022);
+    for (QuotationDocument document : {QuotationDocument::Quotation, QuotationDocument::Confirmation,
+                                       QuotationDocument::VehicleQuotation, QuotationDocument::CostSheet}) {
+        path = folder.filePath(documentFileName(document));
+        SCOPED_TRACE(path.toStdString());
+        ASSERT_TRUE(make(document).ok);
+        EXPECT_EQ(QFile::permissions(path), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
+        ASSERT_TRUE(QFile::setPermissions(path, QFile::permissions(path) | QFile::ReadGroup | QFile::ReadOther));
+        ASSERT_TRUE(make(document).ok);
+        EXPECT_EQ(QFile::permissions(path), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
+    }
+    ::umask(previous);
 }
 
 TEST_F(DocumentRunTest, AFailureMidRunLeavesTheOldFileAndNothingToSend)

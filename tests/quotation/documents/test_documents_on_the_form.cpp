@@ -174,8 +174,8 @@ TEST_F(DocumentsOnTheFormTest, TheSendButtonMailsThePreviewedQuotation)
     t.exec("UPDATE MST_LOCATIONDETAILS SET PHOTO_PATH = ?", {folder.filePath("pics")});
     SecretBox secrets(SecretBox::keyFileBeside(settings.path()));
     ASSERT_TRUE(smtp_settings::save(t.db(),
-                                    {"mailer", "Pa55-word", "127.0.0.1", server.port(), "Quorvelin Tours <tours@quorvelin.in>",
-                                     "accounts@quorvelin.in"},
+                                    {"mailer", "Pa55-word", "127.0.0.1", server.port(), "Quorvelin Tours",
+                                     "tours@quorvelin.in"},
                                     secrets)
                     .ok);
     const qint64 number = openSaved();

@@ -130,8 +130,12 @@ TEST_F(OtherChargeFormTest, RefusesWithoutAHeadOrWithFiguresThatAreNotNumbers)
     open();
     EXPECT_EQ(head()->count(), 0);
     EXPECT_EQ(label(form.get(), "lbl_OthrChrgCode"), "");
+    const QString where = "No account heads of QFOC01 yet: an administrator adds them in MASTER > DOCUMENT-A/C "
+                          "CODES COMBINATION.";
+    EXPECT_EQ(head()->placeholderText(), "None yet: see DOCUMENT-A/C CODES COMBINATION");
+    EXPECT_EQ(head()->toolTip(), where);
     save(form.get());
-    EXPECT_EQ(messages.last(), "CANNOT PROCEED, PLEASE SELECT OTHER CHARGE FROM THE LIST ...");
+    EXPECT_EQ(messages.last(), "CANNOT PROCEED, PLEASE SELECT OTHER CHARGE FROM THE LIST ...\n\n" + where);
 
     EXPECT_EQ(count("SELECT COUNT(*) FROM M_TBL_QUOTATION"), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM MST_COUNTER2"), 0);

@@ -52,13 +52,13 @@ protected:
         ASSERT_TRUE(server->started()) << server->startError().toStdString();
         saveSettings("Pa55-word");
     }
-    void saveSettings(const QString &password, const QString &sender = "Quorvelin Tours <tours@quorvelin.in>",
+    void saveSettings(const QString &password, const QString &senderAddress = "tours@quorvelin.in",
                       const QString &port = {})
     {
         SecretBox secrets(SecretBox::keyFileBeside(settings.path()));
         const Outcome saved = smtp_settings::save(
-            t.db(), {" mailer ", password, " 127.0.0.1 ", port.isEmpty() && server ? server->port() : port, sender,
-                     "accounts@quorvelin.in"},
+            t.db(), {" mailer ", password, " 127.0.0.1 ", port.isEmpty() && server ? server->port() : port,
+                     "Quorvelin Tours", senderAddress},
             secrets);
         ASSERT_TRUE(saved.ok) << saved.error.toStdString();
     }

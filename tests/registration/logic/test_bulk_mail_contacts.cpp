@@ -56,27 +56,26 @@ TEST_F(BulkMailContactsTest, ContactsWithAnAddressInTheirMailingOrder)
     EXPECT_EQ(QStringList({sea.country, sea.state, sea.place}), QStringList({"INDIA", "KERALA", "KOCHI"}));
 }
 
-TEST(MailAddressCheck, RecipientsAndSenderMustBeAddresses)
+TEST(MailAddressCheck, RecipientsMustBeAddresses)
 {
     struct Case {
         const char *text;
-        bool recipientOk, senderOk;
+        bool recipientOk;
     };
-    for (const Case &c : {Case{"ann@x.in", true, true},
-                          Case{" Ann Mary <ann.mary+tours@mail.x.co.in> ", true, true},
-                          Case{"\"Doe, Ann\" <ann@x.in>", true, true},
-                          Case{"ann@x.in; bo@y.in", true, false},
-                          Case{"ann@x.in, ,bo@y.in", true, false},
-                          Case{"ann@x.in\r\nBcc: spy@else.where", false, false},
-                          Case{"ann@x.in\tbo@y.in", false, false},
-                          Case{"call ravi", false, false},
-                          Case{"ann@x.in junk", false, false},
-                          Case{"ann@@x.in", false, false},
-                          Case{"ann@x.in, n/a", false, false},
-                          Case{"<>", false, false},
-                          Case{"Tours", false, false}}) {
+    for (const Case &c : {Case{"ann@x.in", true},
+                          Case{" Ann Mary <ann.mary+tours@mail.x.co.in> ", true},
+                          Case{"\"Doe, Ann\" <ann@x.in>", true},
+                          Case{"ann@x.in; bo@y.in", true},
+                          Case{"ann@x.in, ,bo@y.in", true},
+                          Case{"ann@x.in\r\nBcc: spy@else.where", false},
+                          Case{"ann@x.in\tbo@y.in", false},
+                          Case{"call ravi", false},
+                          Case{"ann@x.in junk", false},
+                          Case{"ann@@x.in", false},
+                          Case{"ann@x.in, n/a", false},
+                          Case{"<>", false},
+                          Case{"Tours", false}}) {
         EXPECT_EQ(mailRecipientProblem(c.text).isEmpty(), c.recipientOk) << c.text;
-        EXPECT_EQ(mailSenderProblem(c.text).isEmpty(), c.senderOk) << c.text;
     }
     EXPECT_EQ(mailRecipientProblem("ann@x.in\nBcc: spy@else.where"), "The e-mail address must not contain a line break.");
     EXPECT_EQ(mailRecipientProblem("call ravi"), "Not an e-mail address: call ravi");
