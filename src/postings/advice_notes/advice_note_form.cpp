@@ -1,5 +1,6 @@
 #include "postings/advice_notes/advice_note_form.h"
 #include "app/busy_cursor.h"
+#include "app/empty_list.h"
 #include "app/form_keys.h"
 #include "app/form_toolbar.h"
 #include "app/key_filters.h"
@@ -236,6 +237,9 @@ void frm_AdviceNote::loadItems()
     if (names.isFailed())
         m_context.messages->info(this, names.error());
     Posting_FillList(m_item, names.isFound() ? names.value() : QStringList());
+    // The other charges are account heads made on another form; vehicle brands are not.
+    if (!isVehicle())
+        sayWhereFilled(m_item, names.isFailed() ? WhereFilled{} : accountHeadsWhere("ANCP03"));
 }
 
 void frm_AdviceNote::showItemCode()
@@ -441,7 +445,7 @@ void frm_AdviceNote::Save_Record()
     AdviceNoteEntry entry = gather();
     const CheckedNote checked = AdviceNote_Check(m_kind, entry);
     if (!checked.ok()) {
-        Posting_Refuse(*m_context.messages, this, checked.message, checked.field);
+        Posting_Refuse(*m_context.messages, this, withWhereFilled(checked.message, m_item), checked.field);
         return;
     }
     if (!m_context.messages->confirm(this, AdviceNote_Confirmation(m_kind, entry, checked, isModification())))

@@ -191,3 +191,25 @@ TEST_F(AdviceNoteFormTest, ModificationRewritesTheNoteFetchedAndOnlyWhileApprove
 }
 
 } // namespace
+
+// Without an ANCP03 head the other charges' list says where heads are made,
+// and so does the refusal of a save that needed one.
+TEST_F(AdviceNoteFormTest, AnEmptyOtherChargeListSaysWhereItsHeadsAreMade)
+{
+    t.exec("DELETE FROM M_TBL_DOCUMENTACCOUNT_COMB WHERE DOC_CODE = 'ANCP03'");
+    auto *form = new frm_AdviceNote(context, NoteKind::OtherCharge, host);
+    auto *heads = child<QComboBox>(form, "Cmb_OthrCharge");
+    EXPECT_EQ(heads->count(), 0);
+    EXPECT_EQ(heads->placeholderText(), "None yet: see DOCUMENT-A/C CODES COMBINATION");
+    EXPECT_TRUE(heads->toolTip().contains("ANCP03")) << heads->toolTip().toStdString();
+    typeInto(child<QLineEdit>(form, "txt_PartyCode"), "501");
+    press(form, 3);
+    ASSERT_FALSE(messages.texts().isEmpty());
+    EXPECT_TRUE(messages.texts().last().startsWith("CANNOT PROCEED AS OTHER CHARGE IS NOT SELECTED ...."));
+    EXPECT_TRUE(messages.texts().last().contains("DOCUMENT-A/C CODES COMBINATION")) << messages.texts().last().toStdString();
+    delete form;
+
+    auto *vehicle = new frm_AdviceNote(context, NoteKind::Vehicle, host);
+    EXPECT_TRUE(child<QComboBox>(vehicle, "Cmb_VehBrand")->placeholderText().isEmpty()) << "brands are not account heads";
+    delete vehicle;
+}
