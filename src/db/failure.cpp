@@ -1,5 +1,6 @@
 #include "db/failure.h"
 #include "db/reconnect.h"
+#include "db/server_watch.h"
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlQuery>
@@ -56,7 +57,9 @@ bool serverLost(const Reading &error)
                           "could not send data to server", "could not receive data from server",
                           "the database system is shutting down", "the database system is starting up",
                           "the connection has been lost", "unable due to the connection lost",
-                          "could not send query to backend", "communication link failure"});
+                          "could not send query to backend", "communication link failure",
+                          // The server's statement timeout, set a little below the program's own watch.
+                          "canceling statement due to statement timeout"});
 }
 
 Outcome::Fault faultOf(const QSqlError &sqlError)
@@ -66,7 +69,7 @@ Outcome::Fault faultOf(const QSqlError &sqlError)
         return Outcome::Fault::DuplicateKey;
     // Deadlock, serialization failure, lock not available.
     if (error.either("40P01", "deadlock detected") || error.either("40001", "could not serialize") ||
-        error.either("55P03", "could not obtain lock"))
+        error.either("55P03", "could not obtain lock") || error.says("canceling statement due to lock timeout"))
         return Outcome::Fault::Locked;
     if (error.says("database is locked") || error.says("database table is locked"))
         return Outcome::Fault::Locked;
@@ -100,6 +103,12 @@ QString told(const char *words, const QString &detail)
 
 Outcome marked(const Outcome &failed, const QSqlDriver *driver)
 {
+    if (server_watch::wasCut(driver)) {
+        const QString waited =
+            QString("The database server did not answer within %1 seconds.").arg(server_watch::answerSeconds(driver));
+        markConnectionLost(driver);
+        return Outcome::failed(told(kServerLostText, waited), Outcome::Fault::ServerLost);
+    }
     if (failed.serverLost())
         markConnectionLost(driver);
     return failed;
@@ -140,6 +149,8 @@ Outcome failure(const QSqlDatabase &db)
         return marked(Outcome::failed(kServerLostText, Outcome::Fault::ServerLost), db.driver());
     return marked(failure(error), db.driver());
 }
+
+Outcome failure(const QSqlError &error, const QSqlDriver *driver) { return marked(failure(error), driver); }
 
 Outcome serverLost(const QSqlError &error)
 {

@@ -1,6 +1,7 @@
 #include "db/table_model.h"
 #include "db/query.h"
 #include "db/reconnect.h"
+#include "db/server_watch.h"
 #include <QSqlError>
 
 SteppedTableModel::SteppedTableModel(QObject *parent, const QSqlDatabase &db) : QSqlTableModel(parent, db) {}
@@ -29,6 +30,8 @@ bool SteppedTableModel::readTable()
         setLastError(answered.lastError());
         return false;
     }
+    // The driver reads the table's columns and key from the server.
+    const ServerWait wait(database());
     setTable(m_table);
     if (!m_filter.isEmpty())
         setFilter(m_filter);
@@ -44,12 +47,29 @@ bool SteppedTableModel::select()
         return false;
     if (record().isEmpty() && !m_table.isEmpty() && !readTable())
         return false;
-    if (QSqlTableModel::select())
+    bool selected = false;
+    {
+        const ServerWait wait(database());
+        selected = QSqlTableModel::select();
+    }
+    if (selected)
         return true;
     // Qt's model runs the read itself: a loss it met is marked here.
     if (sql::failure(lastError()).serverLost())
         markConnectionLost(database().driver());
     return false;
+}
+
+void SteppedTableModel::fetchMore(const QModelIndex &parent)
+{
+    const ServerWait wait(database());
+    QSqlTableModel::fetchMore(parent);
+}
+
+QVariant SteppedTableModel::data(const QModelIndex &index, int role) const
+{
+    const ServerWait wait(database());
+    return QSqlTableModel::data(index, role);
 }
 
 bool SteppedTableModel::insertRowIntoTable(const QSqlRecord &values)

@@ -19,6 +19,10 @@ public:
     void setUp(const QString &table, const QString &filter, const QString &sortField);
 
     bool select() override;
+    // Rows beyond the first screen, and a cell of a driver that reads its
+    // rows only when asked, may be read from the server.
+    void fetchMore(const QModelIndex &parent = QModelIndex()) override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
 
 protected:
     bool insertRowIntoTable(const QSqlRecord &values) override;

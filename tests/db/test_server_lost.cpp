@@ -22,7 +22,11 @@ protected:
     {
         if (!t.onPostgres())
             GTEST_SKIP() << "the embedded database has no server to lose";
-        session.emplace(t);
+        // A reopen that failed is tried again at the next step: the tests
+        // here tell each step's own outcome.
+        ServerLimits limits;
+        limits.reopenPauseMs = 0;
+        session.emplace(t, limits);
         db = session->db();
     }
     void TearDown() override
