@@ -16,6 +16,7 @@ const char *const kServerLostText = "THE DATABASE SERVER CANNOT BE REACHED ...."
 namespace {
 
 const char *const kRefusedText = "The database did not accept the statement.";
+const char *const kUnansweredWords = "The database server did not answer within";
 
 // PostgreSQL reports its SQLSTATE; through ODBC the code may be the driver's
 // own, so the message is read too. SQLite's messages are always in English.
@@ -58,8 +59,9 @@ bool serverLost(const Reading &error)
                           "the database system is shutting down", "the database system is starting up",
                           "the connection has been lost", "unable due to the connection lost",
                           "could not send query to backend", "communication link failure",
-                          // The server's statement timeout, set a little below the program's own watch.
-                          "canceling statement due to statement timeout"});
+                          // The server's statement timeout, set a little below the program's own
+                          // watch, and the watch itself.
+                          "canceling statement due to statement timeout", kUnansweredWords});
 }
 
 Outcome::Fault faultOf(const QSqlError &sqlError)
@@ -104,10 +106,8 @@ QString told(const char *words, const QString &detail)
 Outcome marked(const Outcome &failed, const QSqlDriver *driver)
 {
     if (server_watch::wasCut(driver)) {
-        const QString waited =
-            QString("The database server did not answer within %1 seconds.").arg(server_watch::answerSeconds(driver));
         markConnectionLost(driver);
-        return Outcome::failed(told(kServerLostText, waited), Outcome::Fault::ServerLost);
+        return failure(unanswered(driver));
     }
     if (failed.serverLost())
         markConnectionLost(driver);
@@ -151,6 +151,12 @@ Outcome failure(const QSqlDatabase &db)
 }
 
 Outcome failure(const QSqlError &error, const QSqlDriver *driver) { return marked(failure(error), driver); }
+
+QSqlError unanswered(const QSqlDriver *driver)
+{
+    const QString words = QString("%1 %2 seconds.").arg(kUnansweredWords).arg(server_watch::answerSeconds(driver));
+    return QSqlError(QString(), words, QSqlError::ConnectionError);
+}
 
 Outcome serverLost(const QSqlError &error)
 {

@@ -40,6 +40,10 @@ Outcome failure(const QSqlDatabase &db);
 // answer in time, whatever the driver made of it.
 Outcome failure(const QSqlError &error, const QSqlDriver *driver);
 
+// The error of a wait that the connection's watch cut: the server did not
+// answer within the connection's answer time. A lost server.
+QSqlError unanswered(const QSqlDriver *driver);
+
 // A lost server, whatever the error says: a connection that could not be
 // opened again.
 Outcome serverLost(const QSqlError &error);

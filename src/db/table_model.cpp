@@ -1,10 +1,16 @@
 #include "db/table_model.h"
+#include "db/failure.h"
 #include "db/query.h"
 #include "db/reconnect.h"
 #include "db/server_watch.h"
 #include <QSqlError>
 
 SteppedTableModel::SteppedTableModel(QObject *parent, const QSqlDatabase &db) : QSqlTableModel(parent, db) {}
+
+void SteppedTableModel::failedWith(const QSqlError &error)
+{
+    setLastError(server_watch::wasCut(database().driver()) ? sql::unanswered(database().driver()) : error);
+}
 
 bool SteppedTableModel::beginStep()
 {
@@ -27,7 +33,7 @@ bool SteppedTableModel::readTable()
 {
     sql::Query answered(database());
     if (!answered.run("SELECT 1")) {
-        setLastError(answered.lastError());
+        failedWith(answered.lastError());
         return false;
     }
     // The driver reads the table's columns and key from the server.
@@ -54,6 +60,7 @@ bool SteppedTableModel::select()
     }
     if (selected)
         return true;
+    failedWith(lastError());
     // Qt's model runs the read itself: a loss it met is marked here.
     if (sql::failure(lastError()).serverLost())
         markConnectionLost(database().driver());
@@ -120,7 +127,7 @@ bool SteppedTableModel::write(QSqlDriver::StatementType type, const QSqlRecord &
             bound << where.value(i);
     sql::Query query(database());
     if (!query.run(statement, bound)) {
-        setLastError(query.lastError());
+        failedWith(query.lastError());
         return false;
     }
     return true;
