@@ -8,7 +8,7 @@
 // whatever became of the server: stopped, gone from the network, or
 // answering no more.
 struct ServerLimits {
-    int connectSeconds = 5;           // ConnectTimeout: opening a connection, or opening it again
+    int connectSeconds = 5;           // ConnectTimeout: opening a connection, or opening it again (libpq waits 2 at least)
     int answerSeconds = 20;           // AnswerTimeout: one statement, or one fetch of its rows
     int lockWaitSeconds = 5;          // LockTimeout: one statement's wait for another workstation's lock
     int idleTransactionSeconds = 10;  // IdleTransactionTimeout: a session idle inside a transaction is ended

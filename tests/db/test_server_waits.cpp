@@ -13,12 +13,18 @@
 #include "support/program_session.h"
 #include "support/stopped_process.h"
 #include "support/test_database.h"
+#include "db/connection.h"
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QThread>
 #include <functional>
 #include <optional>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace {
 
@@ -107,6 +113,70 @@ protected:
         if (!mayStop(session->backendPid()))
             GTEST_SKIP() << "this user may not stop the server's processes";
     }
+};
+
+// The packets between one connection and the server dropped on loopback
+// (nftables), both ways, for as long as this lives: as a server host gone
+// from the network. Only that connection's ports are matched.
+class DroppedPackets {
+public:
+    DroppedPackets(int clientPort, int serverPort) : m_table(QString("vanteo_drop_%1").arg(clientPort))
+    {
+        const QString client = QString::number(clientPort), server = QString::number(serverPort);
+        m_dropping = nft({"add", "table", "inet", m_table}) &&
+                     nft({"add", "chain", "inet", m_table, "out",
+                          "{ type filter hook output priority 0; policy accept; }"}) &&
+                     nft({"add", "rule", "inet", m_table, "out", "ip", "daddr", "127.0.0.1", "tcp", "sport", client,
+                          "tcp", "dport", server, "drop"}) &&
+                     nft({"add", "rule", "inet", m_table, "out", "ip", "daddr", "127.0.0.1", "tcp", "sport", server,
+                          "tcp", "dport", client, "drop"});
+    }
+    ~DroppedPackets() { nft({"delete", "table", "inet", m_table}); }
+    DroppedPackets(const DroppedPackets &) = delete;
+    DroppedPackets &operator=(const DroppedPackets &) = delete;
+
+    bool dropping() const { return m_dropping; }
+    static bool available() { return !QStandardPaths::findExecutable("nft").isEmpty() && nft({"list", "tables"}); }
+
+private:
+    static bool nft(const QStringList &arguments)
+    {
+        QProcess process;
+        process.start("nft", arguments);
+        return process.waitForFinished(10000) && process.exitStatus() == QProcess::NormalExit &&
+               process.exitCode() == 0;
+    }
+
+    QString m_table;
+    bool m_dropping = false;
+};
+
+// A socket on 127.0.0.1 that takes connections (the kernel completes them)
+// and never answers.
+class SilentServer {
+public:
+    SilentServer() : m_socket(::socket(AF_INET, SOCK_STREAM, 0))
+    {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (m_socket >= 0 && ::bind(m_socket, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0 &&
+            ::listen(m_socket, 4) == 0 && ::getsockname(m_socket, reinterpret_cast<sockaddr *>(&address), &length) == 0)
+            m_port = ntohs(address.sin_port);
+    }
+    ~SilentServer()
+    {
+        if (m_socket >= 0)
+            ::close(m_socket);
+    }
+    SilentServer(const SilentServer &) = delete;
+    SilentServer &operator=(const SilentServer &) = delete;
+    int port() const { return m_port; }
+
+private:
+    int m_socket;
+    int m_port = 0;
 };
 
 } // namespace
@@ -230,8 +300,9 @@ TEST_F(StoppedServer, ASaveToldLostWhoseCommitLandedIsSavedAgainAsTheSameDocumen
 // the first step after the pause once the server runs opens it.
 TEST_F(StoppedServer, AReopenWhileTheServerIsStoppedIsToldWithinTheConnectLimitAndTheNextStepsAtOnce)
 {
+    // The client library waits two seconds at the least.
     ServerLimits limits = shortLimits();
-    limits.connectSeconds = 1;
+    limits.connectSeconds = 2;
     limits.reopenPauseMs = 1000;
     start(limits);
     const int postmaster = parentOf(session->backendPid());
@@ -244,8 +315,8 @@ TEST_F(StoppedServer, AReopenWhileTheServerIsStoppedIsToldWithinTheConnectLimitA
         waited.start();
         ledger::Document doc = receiptDocument(100);
         expectToldLost(ledger::save(db, doc, "CLERK"));
-        EXPECT_GE(waited.elapsed(), 900);
-        EXPECT_LT(waited.elapsed(), 2500) << "the open waited no longer than its limit";
+        EXPECT_GE(waited.elapsed(), 1900);
+        EXPECT_LT(waited.elapsed(), 3500) << "the open waited no longer than its limit";
         waited.restart();
         for (int step = 0; step < 3; ++step)
             expectToldLost(sql::readValue(db, "SELECT 1").outcome());
@@ -328,4 +399,51 @@ TEST_F(ServerWaits, TheSchemaUpgradeRunsWithoutTheLimitsAndGivesThemBack)
     EXPECT_EQ(upgraded.state, SchemaState::Upgraded) << upgraded.error.toStdString();
     EXPECT_EQ(sessionLimits(), (QStringList{"1500ms", "1s", "2s"}));
     EXPECT_FALSE(server_watch::wasCut(db.driver()));
+}
+
+// A server host gone from the network while a read is under way: told lost
+// within the answer time (the kernel's own limit on unacknowledged data, or
+// the watch), and the next step, on a connection of its own, works.
+TEST_F(ServerWaits, AServerHostGoneFromTheNetworkIsToldWithinTheAnswerTime)
+{
+    if (!DroppedPackets::available())
+        GTEST_SKIP() << "nftables cannot be used here (it needs root and Debian's nftables)";
+    start();
+    const auto ports = sql::readOne(db, "SELECT inet_client_port(), inet_server_port()", {},
+                                    [](const QSqlQuery &q) { return std::pair(q.value(0).toInt(), q.value(1).toInt()); });
+    ASSERT_TRUE(ports.isFound()) << ports.error().toStdString();
+    QElapsedTimer waited;
+    {
+        DroppedPackets dropped(ports.value().first, ports.value().second);
+        ASSERT_TRUE(dropped.dropping());
+        waited.start();
+        expectToldLost(sql::readValue(db, "SELECT COUNT(*) FROM M_TBL_TRANSACTION").outcome());
+        EXPECT_LT(waited.elapsed(), 3500);
+        const Outcome next = sql::readValue(db, "SELECT 1").outcome();
+        EXPECT_TRUE(next.ok) << "a new connection has ports of its own: " << next.error.toStdString();
+    }
+}
+
+// A server that takes the connection and never answers (here a socket that
+// listens and does nothing): the open is told within the connect limit.
+TEST_F(ServerWaits, AServerThatTakesTheConnectionAndNeverAnswersIsToldWithinTheConnectLimit)
+{
+    const SilentServer silent;
+    ASSERT_NE(silent.port(), 0);
+    ConnectionSettings settings;
+    settings.driver = qEnvironmentVariable("VANTEO_TEST_PG_DRIVER", "QODBC");
+    settings.host = "127.0.0.1";
+    settings.port = silent.port();
+    // Through ODBC the data source's port gives way to the connection string's.
+    settings.dataSource = settings.driver == "QPSQL" ? QString("vanteo")
+                                                     : QString("%1;Port=%2").arg(qEnvironmentVariable("VANTEO_TEST_PG")).arg(silent.port());
+    settings.user = "postgres";
+    settings.limits.connectSeconds = 2;
+    QElapsedTimer waited;
+    waited.start();
+    const ConnectResult connected = openConnection(settings, "silent_server");
+    EXPECT_FALSE(connected.ok);
+    EXPECT_GE(waited.elapsed(), 1900);
+    EXPECT_LT(waited.elapsed(), 3500) << connected.error.toStdString();
+    QSqlDatabase::removeDatabase("silent_server");
 }
