@@ -264,7 +264,8 @@ TEST_F(StoppedServer, EveryPathToAStoppedServerIsToldWithinTheBoundAndWorksOnceI
 
 // The server had the commit when it stopped, and made it once it ran again:
 // the save was told lost, and saving it again (the form keeps the number it
-// drew) rewrites that document instead of adding a second one.
+// drew) rewrites that document instead of adding a second one or refusing
+// its number as another document's.
 TEST_F(StoppedServer, ASaveToldLostWhoseCommitLandedIsSavedAgainAsTheSameDocument)
 {
     // Long enough that the stopped process, once it runs, takes the commit
@@ -272,27 +273,40 @@ TEST_F(StoppedServer, ASaveToldLostWhoseCommitLandedIsSavedAgainAsTheSameDocumen
     ServerLimits limits = shortLimits();
     limits.idleTransactionSeconds = 60;
     start(limits);
-    ledger::Document doc = bookingReceipt(100);
-    const int pid = session->backendPid();
-    std::optional<StoppedProcess> stopped;
-    doc.alsoWrite = [&](qint64) {
-        stopped.emplace(pid);
-        return Outcome::done();
+    struct Kind {
+        const char *name;
+        ledger::Write write;
     };
-    expectToldUnanswered(ledger::save(db, doc, "CLERK"), 2);
-    ASSERT_NE(doc.number, 0);
-    stopped.reset();
-    ASSERT_TRUE(waitUntilGone(t.db(), pid));
-    ASSERT_EQ(receipts(), 1) << "the commit the server had received was made";
+    const Kind kinds[] = {{"a receipt, found again by its number and booking", ledger::Write::FindOrAdd},
+                          {"a document that is only ever added", ledger::Write::AddOnly}};
+    for (const Kind &kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        t.exec("DELETE FROM M_TBL_TRANSACTION");
+        ledger::Document doc = bookingReceipt(100);
+        doc.write = kind.write;
+        const int pid = session->backendPid();
+        std::optional<StoppedProcess> stopped;
+        doc.alsoWrite = [&](qint64) {
+            stopped.emplace(pid);
+            return Outcome::done();
+        };
+        expectToldUnanswered(ledger::save(db, doc, "CLERK"), 2);
+        ASSERT_NE(doc.number, 0);
+        stopped.reset();
+        ASSERT_TRUE(waitUntilGone(t.db(), pid));
+        ASSERT_EQ(receipts(), 1) << "the commit the server had received was made";
 
-    doc.alsoWrite = {};
-    const Outcome again = ledger::save(db, doc, "CLERK");
-    ASSERT_TRUE(again.ok) << again.error.toStdString();
-    EXPECT_EQ(receipts(), 1);
-    EXPECT_EQ(t.scalar("SELECT COUNT(*) FROM M_TBL_TRANSACTION WHERE DOC_NO = ? AND DOC_CODE IN ('FRDB01', 'FRCR01')",
-                       {doc.number})
-                  .toLongLong(),
-              2);
+        doc.alsoWrite = {};
+        for (auto &field : doc.rows[0].fields)
+            if (field.first == QLatin1String("DOC_DESC"))
+                field.second = QString("SAVED AGAIN");
+        const Outcome again = ledger::save(db, doc, "CLERK");
+        ASSERT_TRUE(again.ok) << again.error.toStdString();
+        EXPECT_EQ(receipts(), 1);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM M_TBL_TRANSACTION"), 2);
+        EXPECT_EQ(t.scalar("SELECT DOC_DESC FROM M_TBL_TRANSACTION WHERE DOC_CODE = 'FRDB01'").toString(),
+                  "SAVED AGAIN");
+    }
 }
 
 // The whole server stopped while the connection is opened again: the open is
