@@ -1,6 +1,9 @@
 #pragma once
 #include "db/failure.h"
+#include "db/row_cursor.h"
+#include "db/sql.h"
 #include "db/table_model.h"
+#include "db/transaction.h"
 #include <QSqlRecord>
 #include <gtest/gtest.h>
 
@@ -41,3 +44,21 @@ struct CounterGrid {
     SteppedTableModel model;
 };
 
+
+// Every row of a read, through a long list's own reader.
+inline Outcome readThroughCursor(const QSqlDatabase &db, const QString &statement, const QVariantList &values)
+{
+    RowCursor rows(db);
+    Outcome ran = rows.run(statement, values);
+    while (ran && rows.next()) {
+    }
+    return ran ? rows.end() : ran;
+}
+
+// A counter row TX<n> added in a write transaction of its own.
+inline Outcome addCounterInTransaction(const QSqlDatabase &db, int n)
+{
+    return inWriteTransaction(db, [&] {
+        return sql::run(db, "INSERT INTO MST_COUNTER (CODE, COUNTER) VALUES (?, 0)", {QString("TX%1").arg(n)});
+    });
+}

@@ -122,21 +122,10 @@ TEST_F(ServerLost, EveryPathToTheServerIsToldTheLossOnceAndWorksTheNextTime)
         {"a number drawn", [&] { return Draw_Counter(db, "OUTAGE").outcome; }, true},
         {"a number looked at", [&] { return Next_Counter(db, "OUTAGE").outcome; }, true},
         {"a transaction begun",
-         [&] {
-             return inWriteTransaction(db, [&] {
-                 return sql::run(db, "INSERT INTO MST_COUNTER (CODE, COUNTER) VALUES (?, 0)",
-                                 {QString("TX%1").arg(++transactions)});
-             });
-         },
+         [&] { return addCounterInTransaction(db, ++transactions); },
          false},
         {"a long list's own reader",
-         [&] {
-             RowCursor rows(db);
-             Outcome ran = rows.run(search, {QString("FRDB01")});
-             while (ran && rows.next()) {
-             }
-             return ran ? rows.end() : ran;
-         },
+         [&] { return readThroughCursor(db, search, {QString("FRDB01")}); },
          true},
         {"a bound grid opened", [&] { return CounterGrid(db).open(); }, false},
         {"a bound grid read again", [&] { return grid.read(); }, false},

@@ -216,22 +216,11 @@ TEST_F(StoppedServer, EveryPathToAStoppedServerIsToldWithinTheBoundAndWorksOnceI
     const QList<Path> paths = {
         {"a read", [&] { return sql::readTexts(db, search, {QString("FRDB01")}).outcome(); }, true},
         {"a long list's own reader",
-         [&] {
-             RowCursor rows(db);
-             Outcome ran = rows.run(search, {QString("FRDB01")});
-             while (ran && rows.next()) {
-             }
-             return ran ? rows.end() : ran;
-         },
+         [&] { return readThroughCursor(db, search, {QString("FRDB01")}); },
          true},
         {"a document saved by its kept statements", save, true},
         {"a transaction begun",
-         [&] {
-             return inWriteTransaction(db, [&] {
-                 return sql::run(db, "INSERT INTO MST_COUNTER (CODE, COUNTER) VALUES (?, 0)",
-                                 {QString("TX%1").arg(++transactions)});
-             });
-         },
+         [&] { return addCounterInTransaction(db, ++transactions); },
          true},
         {"a bound grid read again", [&] { return grid.read(); }, true},
         {"a bound grid's write", [&] { return grid.write(++gridCounter); }, false},
