@@ -58,8 +58,7 @@ Outcome setSession(const QSqlDatabase &db, int statementMs, int lockMs, int idle
 
 Outcome limitSession(const QSqlDatabase &db, const ServerLimits &limits)
 {
-    return setSession(db, limits.statementMs(), atLeastOne(limits.lockWaitSeconds) * 1000,
-                      atLeastOne(limits.idleTransactionSeconds) * 1000);
+    return setSession(db, limits.statementMs(), limits.lockMs(), atLeastOne(limits.idleTransactionSeconds) * 1000);
 }
 
 } // namespace
@@ -69,6 +68,8 @@ int ServerLimits::statementMs() const
     const int answerMs = atLeastOne(answerSeconds) * 1000;
     return answerMs - std::min(2000, answerMs / 4);
 }
+
+int ServerLimits::lockMs() const { return std::min(atLeastOne(lockWaitSeconds) * 1000, statementMs() - 500); }
 
 int ServerLimits::keepaliveIdleSeconds() const { return atLeastOne(answerSeconds / 4); }
 

@@ -19,6 +19,9 @@ struct ServerLimits {
     // The server cancels a statement a little before the program's own
     // watch (db/server_watch.h) would cut the connection.
     int statementMs() const;
+    // A lock is waited for no longer than a statement may run, so that a
+    // long wait is told busy, not lost.
+    int lockMs() const;
     // TCP keepalives and the time sent data may stay unacknowledged, so that
     // a server host gone from the network is noticed by the kernel too.
     int keepaliveIdleSeconds() const;
