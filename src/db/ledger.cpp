@@ -419,26 +419,24 @@ Outcome save(QSqlDatabase db, Document &doc, const QString &user, const QDateTim
         if (Outcome checked = checkDocument(doc, kind, columns); !checked)
             return checked;
     }
-    const auto writeDocument = [&] {
-        return inWriteTransaction(db, [&] {
-            Outcome rows = Outcome::done();
-            if (doc.readInside) {
-                rows = doc.readInside(doc.rows);
-                if (rows)
-                    rows = checkDocument(doc, kind, columns);
-            }
+    const auto rowsWritten = [&] {
+        Outcome rows = Outcome::done();
+        if (doc.readInside) {
+            rows = doc.readInside(doc.rows);
             if (rows)
-                rows = writeRows(db, context, doc);
-            if (rows && doc.alsoWrite)
-                rows = doc.alsoWrite(doc.number);
-            return rows;
-        });
+                rows = checkDocument(doc, kind, columns);
+        }
+        if (rows)
+            rows = writeRows(db, context, doc);
+        if (rows && doc.alsoWrite)
+            rows = doc.alsoWrite(doc.number);
+        return rows;
     };
-    Outcome written = writeDocument();
+    Outcome written = inWriteTransaction(db, rowsWritten);
     if (written.duplicateKey() && doc.write == Write::AddOnly && unsure_saves::remembered(db, kind->code, doc.number)) {
         // Stored by this document's own earlier save, told lost: its rows are rewritten in place.
         doc.write = Write::FindOrAdd;
-        written = sureOrAsBefore(writeDocument(), written);
+        written = sureOrAsBefore(inWriteTransaction(db, rowsWritten), written);
         doc.write = Write::AddOnly;
     }
     rememberIfUnsure(db, written, kind->code, doc.number);
