@@ -1,5 +1,6 @@
 #include "db/connection.h"
 #include "db/owner_only_file.h"
+#include "db/server_limits.h"
 #include <QDir>
 #include <QFileInfo>
 #include <QSqlError>
@@ -48,8 +49,9 @@ ConnectResult openConnection(const ConnectionSettings &settings, const QString &
         db.setUserName(settings.user);
     if (!settings.password.isEmpty())
         db.setPassword(settings.password);
-    if (!db.open())
-        return {false, db.lastError().text()};
+    limitServerConnection(db, settings.limits);
+    if (const Outcome opened = openLimited(db); !opened)
+        return {false, opened.error};
     if (settings.driver == "QSQLITE") {
         QSqlQuery pragma(db);
         pragma.exec("PRAGMA journal_mode=WAL");

@@ -1,5 +1,6 @@
 #include "db/failure.h"
 #include "db/reconnect.h"
+#include "db/server_watch.h"
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlQuery>
@@ -15,6 +16,7 @@ const char *const kServerLostText = "THE DATABASE SERVER CANNOT BE REACHED ...."
 namespace {
 
 const char *const kRefusedText = "The database did not accept the statement.";
+const char *const kUnansweredWords = "The database server did not answer within";
 
 // PostgreSQL reports its SQLSTATE; through ODBC the code may be the driver's
 // own, so the message is read too. SQLite's messages are always in English.
@@ -56,7 +58,10 @@ bool serverLost(const Reading &error)
                           "could not send data to server", "could not receive data from server",
                           "the database system is shutting down", "the database system is starting up",
                           "the connection has been lost", "unable due to the connection lost",
-                          "could not send query to backend", "communication link failure"});
+                          "could not send query to backend", "communication link failure",
+                          // The server's statement timeout, set a little below the program's own
+                          // watch, and the watch itself.
+                          "canceling statement due to statement timeout", kUnansweredWords});
 }
 
 Outcome::Fault faultOf(const QSqlError &sqlError)
@@ -66,7 +71,7 @@ Outcome::Fault faultOf(const QSqlError &sqlError)
         return Outcome::Fault::DuplicateKey;
     // Deadlock, serialization failure, lock not available.
     if (error.either("40P01", "deadlock detected") || error.either("40001", "could not serialize") ||
-        error.either("55P03", "could not obtain lock"))
+        error.either("55P03", "could not obtain lock") || error.says("canceling statement due to lock timeout"))
         return Outcome::Fault::Locked;
     if (error.says("database is locked") || error.says("database table is locked"))
         return Outcome::Fault::Locked;
@@ -100,6 +105,10 @@ QString told(const char *words, const QString &detail)
 
 Outcome marked(const Outcome &failed, const QSqlDriver *driver)
 {
+    if (server_watch::wasCut(driver)) {
+        markConnectionLost(driver);
+        return failure(unanswered(driver));
+    }
     if (failed.serverLost())
         markConnectionLost(driver);
     return failed;
@@ -139,6 +148,14 @@ Outcome failure(const QSqlDatabase &db)
     if (databaseWords(error).isEmpty() && isServer(db.driver()) && !db.isOpen())
         return marked(Outcome::failed(kServerLostText, Outcome::Fault::ServerLost), db.driver());
     return marked(failure(error), db.driver());
+}
+
+Outcome failure(const QSqlError &error, const QSqlDriver *driver) { return marked(failure(error), driver); }
+
+QSqlError unanswered(const QSqlDriver *driver)
+{
+    const QString words = QString("%1 %2 seconds.").arg(kUnansweredWords).arg(server_watch::answerSeconds(driver));
+    return QSqlError(QString(), words, QSqlError::ConnectionError);
 }
 
 Outcome serverLost(const QSqlError &error)

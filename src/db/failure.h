@@ -3,6 +3,7 @@
 #include <QSqlError>
 
 class QSqlDatabase;
+class QSqlDriver;
 class QSqlQuery;
 
 // The one place where a failure of the database becomes what the user reads.
@@ -33,6 +34,15 @@ Outcome failure(const QSqlError &error);
 // lost server marks the connection for opening again (db/reconnect.h).
 Outcome failure(const QSqlQuery &query);
 Outcome failure(const QSqlDatabase &db);
+// The same for an error the database layer read from the driver's client
+// library itself, on the connection of `driver`. A wait that the
+// connection's watch cut (db/server_watch.h) is a lost server that did not
+// answer in time, whatever the driver made of it.
+Outcome failure(const QSqlError &error, const QSqlDriver *driver);
+
+// The error of a wait that the connection's watch cut: the server did not
+// answer within the connection's answer time. A lost server.
+QSqlError unanswered(const QSqlDriver *driver);
 
 // A lost server, whatever the error says: a connection that could not be
 // opened again.

@@ -6,6 +6,7 @@
 #include "db/sql_reads.h"
 #include "db/statement_cache.h"
 #include "db/transaction.h"
+#include "db/unsure_saves.h"
 #include <QHash>
 
 namespace ledger {
@@ -361,6 +362,23 @@ ReadResult<bool> numberInUse(QSqlDatabase db, const QString &docCode, qint64 num
     return ReadResult<bool>::found(held.isFound());
 }
 
+// A save told that the server was lost may have been stored all the same;
+// one that was stored, or refused for a number in use, is sure.
+void rememberIfUnsure(const QSqlDatabase &db, const Outcome &written, const QString &docCode, qint64 number)
+{
+    if (written.serverLost())
+        unsure_saves::remember(db, docCode, number);
+    else if (written || written.duplicateKey())
+        unsure_saves::forget(db, docCode, number);
+}
+
+// The rewrite of a save's own earlier rows, or, when they turn out to be no
+// longer what that save stored, the refusal of the number as before.
+Outcome sureOrAsBefore(const Outcome &rewritten, const Outcome &refused)
+{
+    return rewritten || rewritten.serverLost() ? rewritten : refused;
+}
+
 } // namespace
 
 QString cutDescription(const QString &docCode, const QString &description)
@@ -401,7 +419,7 @@ Outcome save(QSqlDatabase db, Document &doc, const QString &user, const QDateTim
         if (Outcome checked = checkDocument(doc, kind, columns); !checked)
             return checked;
     }
-    const Outcome written = inWriteTransaction(db, [&] {
+    const auto rowsWritten = [&] {
         Outcome rows = Outcome::done();
         if (doc.readInside) {
             rows = doc.readInside(doc.rows);
@@ -413,7 +431,15 @@ Outcome save(QSqlDatabase db, Document &doc, const QString &user, const QDateTim
         if (rows && doc.alsoWrite)
             rows = doc.alsoWrite(doc.number);
         return rows;
-    });
+    };
+    Outcome written = inWriteTransaction(db, rowsWritten);
+    if (written.duplicateKey() && doc.write == Write::AddOnly && unsure_saves::remembered(db, kind->code, doc.number)) {
+        // Stored by this document's own earlier save, told lost: its rows are rewritten in place.
+        doc.write = Write::FindOrAdd;
+        written = sureOrAsBefore(inWriteTransaction(db, rowsWritten), written);
+        doc.write = Write::AddOnly;
+    }
+    rememberIfUnsure(db, written, kind->code, doc.number);
     if (written.duplicateKey()) {
         const qint64 taken = doc.number;
         // The number is another document's: the form lets go of it.
@@ -452,7 +478,18 @@ Outcome saveLinked(QSqlDatabase db, LinkedPair &pair, const QString &user, const
     const QString stamp = dialect::toStored(now);
     const SaveContext saves[2] = {{*halves[0].kind, DocumentColumns(*halves[0].kind), user, stamp, false},
                                   {*halves[1].kind, DocumentColumns(*halves[1].kind), user, stamp, false}};
-    const Outcome written = inWriteTransaction(db, [&] { return writeLinked(db, saves, halves); });
+    Outcome written = inWriteTransaction(db, [&] { return writeLinked(db, saves, halves); });
+    if (written.duplicateKey() && pair.first.write == Write::AddOnly &&
+        unsure_saves::remembered(db, halves[0].kind->code, pair.first.number) &&
+        unsure_saves::remembered(db, halves[1].kind->code, pair.second.number)) {
+        // Stored by this pair's own earlier save, told lost: both rows are
+        // rewritten in place, if they still point at each other.
+        pair.first.write = pair.second.write = Write::EditOnly;
+        written = sureOrAsBefore(inWriteTransaction(db, [&] { return writeLinked(db, saves, halves); }), written);
+        pair.first.write = pair.second.write = Write::AddOnly;
+    }
+    for (const LinkedHalf &half : halves)
+        rememberIfUnsure(db, written, half.kind->code, half.doc.number);
     if (!written.duplicateKey() || pair.first.write != Write::AddOnly)
         return written;
     // A number that another document holds: that half lets go of it, so

@@ -1,6 +1,7 @@
 #include "db/odbc_rows.h"
 #include "db/date_text.h"
 #include "db/odbc_library.h"
+#include "db/server_watch.h"
 #include "db/sql.h"
 #include <QSqlDriver>
 #include <QSqlError>
@@ -45,8 +46,9 @@ const OdbcLibrary &odbc() { return *odbcLibrary(); }
 
 const SQLWCHAR *wide(const QString &text) { return reinterpret_cast<const SQLWCHAR *>(text.utf16()); }
 
-// The driver's messages, with the state of the first, as Qt's driver reports them.
-Outcome failureOf(SQLSMALLINT type, SQLHANDLE handle)
+// The driver's messages, with the state of the first, as Qt's driver reports
+// them, told as a failure on the connection of `driver`.
+Outcome failureOf(SQLSMALLINT type, SQLHANDLE handle, const QSqlDriver *driver)
 {
     QString messages, state;
     SQLWCHAR code[6] = {};
@@ -61,7 +63,7 @@ Outcome failureOf(SQLSMALLINT type, SQLHANDLE handle)
             messages += QStringLiteral("; ");
         messages += QString::fromUtf16(reinterpret_cast<const char16_t *>(message), qMin<SQLSMALLINT>(length, 1023));
     }
-    return sql::failure(QSqlError(messages, messages, QSqlError::StatementError, state));
+    return sql::failure(QSqlError(messages, messages, QSqlError::StatementError, state), driver);
 }
 
 // One result column, bound to a buffer of a block of rows.
@@ -77,28 +79,36 @@ struct Column {
 
 class OdbcRows : public RowSource {
 public:
-    OdbcRows(SQLHSTMT statement, QSql::NumericalPrecisionPolicy precision, bool readsLongerTexts)
-        : m_statement(statement), m_precision(precision), m_readsLongerTexts(readsLongerTexts)
+    OdbcRows(const QSqlDriver *driver, SQLHSTMT statement, QSql::NumericalPrecisionPolicy precision,
+             bool readsLongerTexts)
+        : m_driver(driver), m_statement(statement), m_precision(precision), m_readsLongerTexts(readsLongerTexts)
     {
     }
-    ~OdbcRows() override { odbc().freeHandle(SQL_HANDLE_STMT, m_statement); }
+    // Freeing a statement whose rows were not all read closes its cursor on the server.
+    ~OdbcRows() override
+    {
+        const ServerWait wait(m_driver);
+        odbc().freeHandle(SQL_HANDLE_STMT, m_statement);
+    }
     Reader reader() const override { return Reader::OdbcBlocks; }
 
     Outcome run(const QString &statement, const QVariantList &values)
     {
+        const ServerWait wait(m_driver);
         if (!SQL_SUCCEEDED(odbc().prepareW(m_statement, const_cast<SQLWCHAR *>(wide(statement)), SQL_NTS)))
-            return failureOf(SQL_HANDLE_STMT, m_statement);
+            return failureOf(SQL_HANDLE_STMT, m_statement, m_driver);
         if (!bind(values))
-            return failureOf(SQL_HANDLE_STMT, m_statement);
+            return failureOf(SQL_HANDLE_STMT, m_statement, m_driver);
         const SQLRETURN executed = odbc().execute(m_statement);
         if (!SQL_SUCCEEDED(executed) && executed != SQL_NO_DATA)
-            return failureOf(SQL_HANDLE_STMT, m_statement);
+            return failureOf(SQL_HANDLE_STMT, m_statement, m_driver);
         return Outcome::done();
     }
 
     // Whether every result column is one this reader binds; then binds them.
     bool bindColumns()
     {
+        const ServerWait wait(m_driver);
         SQLSMALLINT count = 0;
         if (!SQL_SUCCEEDED(odbc().numResultCols(m_statement, &count)))
             return false;
@@ -135,11 +145,12 @@ public:
             return false;
         m_at = 0;
         m_fetched = 0;
+        const ServerWait wait(m_driver);
         const SQLRETURN fetched = odbc().fetch(m_statement);
         if (SQL_SUCCEEDED(fetched) && m_fetched > 0)
             return true;
         if (fetched != SQL_NO_DATA && !SQL_SUCCEEDED(fetched))
-            end = failureOf(SQL_HANDLE_STMT, m_statement);
+            end = failureOf(SQL_HANDLE_STMT, m_statement, m_driver);
         m_ended = true;
         m_fetched = 0;
         odbc().freeStmt(m_statement, SQL_CLOSE);
@@ -367,8 +378,9 @@ private:
     // failure ends the read at the next row, as a failed fetch does.
     QString whole(int column) const
     {
+        const ServerWait wait(m_driver);
         if (!SQL_SUCCEEDED(odbc().setPos(m_statement, SQLSETPOSIROW(m_at + 1), SQL_POSITION, SQL_LOCK_NO_CHANGE))) {
-            m_cellFailure = failureOf(SQL_HANDLE_STMT, m_statement);
+            m_cellFailure = failureOf(SQL_HANDLE_STMT, m_statement, m_driver);
             return {};
         }
         QString text;
@@ -380,7 +392,7 @@ private:
             if (got == SQL_NO_DATA)
                 break;
             if (!SQL_SUCCEEDED(got)) {
-                m_cellFailure = failureOf(SQL_HANDLE_STMT, m_statement);
+                m_cellFailure = failureOf(SQL_HANDLE_STMT, m_statement, m_driver);
                 return {};
             }
             if (bytes == SQL_NULL_DATA)
@@ -406,6 +418,7 @@ private:
         double real;
     };
 
+    const QSqlDriver *m_driver;
     SQLHSTMT m_statement;
     QSql::NumericalPrecisionPolicy m_precision;
     bool m_readsLongerTexts; // the driver gives a bound cell again, within a block
@@ -434,7 +447,8 @@ std::unique_ptr<RowSource> odbcRows(const QSqlDatabase &db, const QString &state
     SQLUINTEGER getData = 0;
     odbc().getInfo(connection, SQL_GETDATA_EXTENSIONS, &getData, sizeof getData, nullptr);
     const bool readsLongerTexts = (getData & SQL_GD_BLOCK) && (getData & SQL_GD_BOUND);
-    auto rows = std::make_unique<OdbcRows>(handle, db.driver()->numericalPrecisionPolicy(), readsLongerTexts);
+    auto rows =
+        std::make_unique<OdbcRows>(db.driver(), handle, db.driver()->numericalPrecisionPolicy(), readsLongerTexts);
     ran = rows->run(statement, values);
     if (!ran || !rows->bindColumns())
         return nullptr;

@@ -1,5 +1,7 @@
 #include "db/pg_library.h"
 #include "db/library_functions.h"
+#include <QSqlDatabase>
+#include <QSqlDriver>
 #include <memory>
 
 namespace {
@@ -28,7 +30,8 @@ std::unique_ptr<PgLibrary> openPg()
                           bindFunction(library, pq->ntuples, "PQntuples") &&
                           bindFunction(library, pq->getvalue, "PQgetvalue") &&
                           bindFunction(library, pq->getlength, "PQgetlength") &&
-                          bindFunction(library, pq->getisnull, "PQgetisnull");
+                          bindFunction(library, pq->getisnull, "PQgetisnull") &&
+                          bindFunction(library, pq->socket, "PQsocket");
     if (!complete)
         return nullptr;
     return pq;
@@ -40,4 +43,15 @@ const PgLibrary *pgLibrary()
 {
     static const std::unique_ptr<PgLibrary> opened = openPg();
     return opened.get();
+}
+
+PGconn *pgConnection(const QSqlDatabase &db)
+{
+    if (!db.isOpen() || !db.driver() || db.driverName() != QLatin1String("QPSQL"))
+        return nullptr;
+    const QVariant handle = db.driver()->handle();
+    // Qt names the type by the struct behind libpq's typedef.
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "pg_conn*") != 0)
+        return nullptr;
+    return *static_cast<PGconn *const *>(handle.constData());
 }

@@ -1,6 +1,8 @@
 #pragma once
 #include <libpq-fe.h>
 
+class QSqlDatabase;
+
 // The functions of PostgreSQL's client library that the long lists' own reads
 // call. They run only on a connection of Qt's PostgreSQL driver, which has
 // loaded the library already; the program's start does not load it.
@@ -23,7 +25,12 @@ struct PgLibrary {
     decltype(&::PQgetvalue) getvalue = nullptr;
     decltype(&::PQgetlength) getlength = nullptr;
     decltype(&::PQgetisnull) getisnull = nullptr;
+    decltype(&::PQsocket) socket = nullptr;
 };
 
 // The library, opened once; null when it cannot be opened.
 const PgLibrary *pgLibrary();
+
+// The client library's connection of an open connection of Qt's PostgreSQL
+// driver; null for any other.
+PGconn *pgConnection(const QSqlDatabase &db);

@@ -1,7 +1,7 @@
 #include "db/pg_rows.h"
 #include "db/date_text.h"
 #include "db/pg_library.h"
-#include "db/reconnect.h"
+#include "db/server_watch.h"
 #include "db/sql.h"
 #include "db/text_row.h"
 #include <QDate>
@@ -44,17 +44,6 @@ enum PgType : ::Oid {
 
 // Only reached once pgRows found the library open.
 const PgLibrary &pq() { return *pgLibrary(); }
-
-PGconn *pgConnection(const QSqlDatabase &db)
-{
-    if (!db.isOpen() || !db.driver() || db.driverName() != QLatin1String("QPSQL"))
-        return nullptr;
-    const QVariant handle = db.driver()->handle();
-    // Qt names the type by the struct behind libpq's typedef.
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "pg_conn*") != 0)
-        return nullptr;
-    return *static_cast<PGconn *const *>(handle.constData());
-}
 
 bool isWholeValue(const QVariant &value) { return value.typeId() == QMetaType::Int || value.typeId() == QMetaType::LongLong; }
 
@@ -167,11 +156,8 @@ Outcome pgFailure(const QSqlDatabase &db, PGconn *connection, const PGresult *re
         code = QString::fromLatin1(pq().resultErrorField(result, PG_DIAG_SQLSTATE));
         message += u'(' + code + u')';
     }
-    const Outcome told =
-        sql::failure(QSqlError(QStringLiteral("QPSQL: ") + QLatin1String(step), message, QSqlError::StatementError, code));
-    if (told.serverLost())
-        markConnectionLost(db.driver());
-    return told;
+    return sql::failure(QSqlError(QStringLiteral("QPSQL: ") + QLatin1String(step), message, QSqlError::StatementError, code),
+                        db.driver());
 }
 
 // How Qt's driver reads a column, by its type.
@@ -457,6 +443,8 @@ std::unique_ptr<RowSource> pgRows(const QSqlDatabase &db, const QString &stateme
     const QByteArray numbered = numberedMarks(statement, marks).toUtf8();
     if (marks != values.size())
         return nullptr;
+    // Each of the client library's calls below waits for the server's answer.
+    const ServerWait wait(db);
 
     // Prepared unnamed first, so that the types of its values and columns are
     // known before it runs.

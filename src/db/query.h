@@ -5,6 +5,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QVariantList>
+#include <optional>
 
 // A statement of the program. Every statement outside the database layer is
 // made and run through this type (a test reads the sources for any other), so
@@ -17,6 +18,10 @@ namespace sql {
 class Query {
 public:
     explicit Query(QSqlDatabase db);
+    // Letting go of a statement the server prepared asks the server.
+    ~Query();
+    Query(const Query &) = delete;
+    Query &operator=(const Query &) = delete;
 
     // A query that may move back as well as forward (a grid that counts its
     // rows first). Reads move forward only unless told so before run().
@@ -56,7 +61,7 @@ public:
 
 private:
     QSqlDatabase m_db;
-    QSqlQuery m_query;  // made anew by each run
+    std::optional<QSqlQuery> m_query;  // made anew by each run; none only once the query goes
     bool m_scrollable = false;
 };
 

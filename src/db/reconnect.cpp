@@ -1,7 +1,10 @@
 #include "db/reconnect.h"
 #include "db/failure.h"
 #include "db/odbc_library.h"
+#include "db/server_limits.h"
+#include "db/server_watch.h"
 #include "db/statement_cache.h"
+#include <QDeadlineTimer>
 #include <sql.h>
 #include <sqlext.h>
 
@@ -10,6 +13,8 @@ namespace {
 // Held on the driver, which lives as long as the connection.
 const char *const kOpenTransactions = "vanteo_open_transactions";
 const char *const kLost = "vanteo_connection_lost";
+// When the last open again failed, in the clock's milliseconds.
+const char *const kFailedReopenAt = "vanteo_failed_reopen_at";
 
 int openTransactions(const QSqlDriver *driver) { return driver->property(kOpenTransactions).toInt(); }
 
@@ -39,6 +44,17 @@ bool odbcConnectionDead(const QSqlDriver *driver)
            dead == SQL_CD_TRUE;
 }
 
+// Whether an open again failed so recently that the server is not asked again yet.
+bool pausedAfterFailure(const QSqlDatabase &db)
+{
+    const QVariant failedAt = db.driver()->property(kFailedReopenAt);
+    ServerLimits limits;
+    if (!failedAt.isValid() || !serverLimitsOf(db, &limits))
+        return false;
+    const qint64 since = QDeadlineTimer::current().deadline() - failedAt.toLongLong();
+    return since >= 0 && since < limits.reopenPauseMs;
+}
+
 } // namespace
 
 bool connectionLost(const QSqlDatabase &db)
@@ -49,8 +65,9 @@ bool connectionLost(const QSqlDatabase &db)
     // An open again that failed while the server was away.
     if (!driver->isOpen() && driver->isOpenError())
         return true;
-    // A statement met the loss; a connection closed on purpose since has no handle.
-    if (driver->property(kLost).toBool() && nativeHandle(driver))
+    // A statement met the loss, or its watch cut a wait; a connection closed
+    // on purpose since has no handle.
+    if ((driver->property(kLost).toBool() || server_watch::wasCut(driver)) && nativeHandle(driver))
         return true;
     // Qt's PostgreSQL driver counts itself closed once its connection broke.
     if (db.driverName() == "QPSQL")
@@ -62,12 +79,18 @@ Outcome reopenIfLost(QSqlDatabase db)
 {
     if (!connectionLost(db) || openTransactions(db.driver()) > 0 || cachedStatementInUse(db))
         return Outcome::done();
+    if (pausedAfterFailure(db))
+        return sql::serverLost(db.lastError());
     // The statements prepared on the old connection went with it.
     dropCachedStatements(db);
+    server_watch::forget(db.driver());
     db.close();
     db.driver()->setProperty(kLost, QVariant());
-    if (db.open())
+    if (openLimited(db)) {
+        db.driver()->setProperty(kFailedReopenAt, QVariant());
         return Outcome::done();
+    }
+    db.driver()->setProperty(kFailedReopenAt, QDeadlineTimer::current().deadline());
     return sql::serverLost(db.lastError());
 }
 

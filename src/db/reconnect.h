@@ -23,8 +23,10 @@ void markConnectionLost(const QSqlDriver *driver);
 // Called where a step begins: opens a lost connection again, unless a
 // transaction is open on it or one of its cached statements is in use (the
 // step under way fails as it is). Its cached statements are made afresh on the
-// new connection. Failed, in the program's words, while the server still
-// cannot be reached.
+// new connection, with the limits of its waits (db/server_limits.h). Failed,
+// in the program's words, while the server still cannot be reached; an open
+// again that failed is not tried again for a short while
+// (ServerLimits::reopenPauseMs), the steps in between told at once.
 Outcome reopenIfLost(QSqlDatabase db);
 
 // Marks a transaction open on a connection for as long as it lives: a

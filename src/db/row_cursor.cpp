@@ -3,6 +3,7 @@
 #include "db/odbc_rows.h"
 #include "db/pg_rows.h"
 #include "db/reconnect.h"
+#include "db/server_watch.h"
 #include "db/sql.h"
 #include "db/sql_reads.h"
 #include "db/sqlite_rows.h"
@@ -20,8 +21,10 @@ public:
 
     Outcome run(const QString &statement, const QVariantList &values) { return sql::run(m_query, statement, values); }
 
+    // Qt's PostgreSQL driver takes each row from the server as it is asked for.
     bool next(Outcome &end) override
     {
+        const ServerWait wait(m_query.driver());
         if (m_query.next())
             return true;
         end = sql::fetchEnd(m_query);
@@ -53,12 +56,20 @@ private:
 
 RowCursor::RowCursor(const QSqlDatabase &db) : m_db(db) {}
 
-RowCursor::~RowCursor() = default;
+// The rows of a read not read to its end are let go of on the server too.
+RowCursor::~RowCursor()
+{
+    const ServerWait wait(m_db);
+    m_rows.reset();
+}
 
 Outcome RowCursor::run(const QString &statement, const QVariantList &values)
 {
     m_end = Outcome::done();
-    m_rows.reset();
+    {
+        const ServerWait wait(m_db);
+        m_rows.reset();
+    }
     m_columnNames.reset();
     Outcome ran = reopenIfLost(m_db);
     if (!ran)

@@ -2,6 +2,7 @@
 #include "db/dialect.h"
 #include "db/schema_apply.h"
 #include "db/schema_catalog.h"
+#include "db/server_watch.h"
 #include "db/sql.h"
 #include "db/transaction.h"
 #include <QCryptographicHash>
@@ -178,12 +179,14 @@ QString columnType(const QSqlDatabase &db, const Column &column)
 
 bool tableExists(const QSqlDatabase &db, const QString &table)
 {
+    const ServerWait wait(db);
     QSqlQuery probe(db);
     return probe.exec("SELECT * FROM " + table + " WHERE 1 = 0");
 }
 
 Outcome runDdl(QSqlDatabase db, const QString &statement)
 {
+    const ServerWait wait(db);
     QSqlQuery query(db);
     if (!query.exec(statement))
         return Outcome::failed(sql::errorText(query));

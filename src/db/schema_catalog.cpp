@@ -1,5 +1,6 @@
 #include "db/schema_catalog.h"
 #include "db/dialect.h"
+#include "db/server_watch.h"
 #include "db/sql.h"
 #include "db/sql_reads.h"
 #include <QSqlQuery>
@@ -43,6 +44,8 @@ Outcome readCatalog(const QSqlDatabase &db, SchemaCatalog &catalog)
 {
     const Engine engine = dialect::engineOf(db);
     catalog = {};
+    // The rows of both lists are fetched from the server.
+    const ServerWait wait(db);
     QSqlQuery query(db);
     query.setForwardOnly(true);
     if (Outcome read = sql::run(query, columnsStatement(engine)); !read)

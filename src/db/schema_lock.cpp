@@ -6,13 +6,6 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
-namespace {
-
-// Longer than one busy timeout: an upgrade of a large database may take a while.
-constexpr int kSchemaLockWaitMs = 120000;
-
-} // namespace
-
 SchemaLock::SchemaLock(QSqlDatabase db) : m_db(db) {}
 
 SchemaLock::~SchemaLock()

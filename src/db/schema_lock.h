@@ -4,6 +4,10 @@
 #include <QSqlDatabase>
 #include <optional>
 
+// How long a start waits for another workstation's upgrade: longer than one
+// busy timeout, as an upgrade of a large database may take a while.
+inline constexpr int kSchemaLockWaitMs = 120000;
+
 // The transaction of a schema upgrade, holding the lock that keeps
 // workstations which start together from changing the schema at once: SQLite
 // takes the write lock at BEGIN IMMEDIATE, PostgreSQL an advisory lock of the

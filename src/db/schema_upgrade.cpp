@@ -3,6 +3,7 @@
 #include "db/schema_catalog.h"
 #include "db/schema_lock.h"
 #include "db/schema_rights.h"
+#include "db/server_limits.h"
 #include "db/sql.h"
 #include <algorithm>
 #include <optional>
@@ -76,6 +77,9 @@ SchemaCheck refusedUnread(const QSqlDatabase &db, int version, const Outcome &re
 SchemaCheck upgradeLocked(QSqlDatabase db, const Schema &schema, int version, const QList<UpgradeStep> &steps,
                           std::optional<int> readBefore, const Outcome &read)
 {
+    // The session's limits would cut a long step, or the wait for another
+    // workstation's upgrade; given back once the lock's transaction ended.
+    const LiftedLimits lifted(db, kSchemaLockWaitMs);
     SchemaLock lock(db);
     if (Outcome locked = lock.acquire(); !locked) {
         if (!readBefore)

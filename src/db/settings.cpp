@@ -8,6 +8,30 @@ namespace {
 
 const QString kLastFolderKey = QStringLiteral("Files/LastFolder");
 
+// The limits under [Database], in whole seconds: each key with the field it fills.
+struct LimitKey {
+    const char *key;
+    int ServerLimits::*seconds;
+};
+constexpr LimitKey kLimitKeys[] = {
+    {"Database/ConnectTimeout", &ServerLimits::connectSeconds},
+    {"Database/AnswerTimeout", &ServerLimits::answerSeconds},
+    {"Database/LockTimeout", &ServerLimits::lockWaitSeconds},
+    {"Database/IdleTransactionTimeout", &ServerLimits::idleTransactionSeconds},
+};
+
+// A limit that is no whole number of seconds from 1 to an hour keeps its
+// default: no setting turns a limit off.
+void loadLimits(const QSettings &ini, ServerLimits &limits)
+{
+    for (const LimitKey &limit : kLimitKeys) {
+        bool whole = false;
+        const int seconds = ini.value(limit.key).toString().trimmed().toInt(&whole);
+        if (whole && seconds >= 1 && seconds <= 3600)
+            limits.*limit.seconds = seconds;
+    }
+}
+
 } // namespace
 
 QString AppSettings::defaultPath()
@@ -43,6 +67,7 @@ bool AppSettings::load(QString *error)
     connection.user = ini.value("Database/User", connection.user).toString();
     connection.password = ini.value("Database/Password", connection.password).toString();
     connection.sqliteFile = ini.value("Database/File", connection.sqliteFile).toString();
+    loadLimits(ini, connection.limits);
     scrambleKey = ini.value("Security/ScrambleKey", scrambleKey).toString();
     lastFileFolder = ini.value(kLastFolderKey, lastFileFolder).toString();
     if (!isScrambleKey(scrambleKey)) {
@@ -68,6 +93,8 @@ bool AppSettings::save(QString *error)
             ini.setValue("Database/User", connection.user);
             ini.setValue("Database/Password", connection.password);
             ini.setValue("Database/File", connection.sqliteFile);
+            for (const LimitKey &limit : kLimitKeys)
+                ini.setValue(limit.key, connection.limits.*limit.seconds);
             ini.setValue("Security/ScrambleKey", scrambleKey);
             ini.setValue(kLastFolderKey, lastFileFolder);
         },

@@ -1,4 +1,5 @@
 #pragma once
+#include "db/server_limits.h"
 #include <QString>
 #include <functional>
 
@@ -15,6 +16,7 @@ struct ConnectionSettings {
     QString user = "yerdpwtmnd";
     QString password;
     QString sqliteFile;             // embedded database file
+    ServerLimits limits;            // PostgreSQL only: how long a wait on the server may last
 };
 
 class AppSettings {

@@ -1,5 +1,6 @@
 #include "db/sql.h"
 #include "db/query.h"
+#include "db/server_watch.h"
 
 namespace sql {
 
@@ -7,6 +8,8 @@ QString errorText(const QSqlQuery &query) { return failure(query).error; }
 
 Outcome run(QSqlQuery &query, const QString &statement, const QVariantList &values)
 {
+    // A prepare may ask the server too.
+    const ServerWait wait(query.driver());
     if (!query.prepare(statement))
         return failure(query);
     for (const QVariant &value : values)

@@ -58,6 +58,7 @@ CachedStatement::CachedStatement(const QSqlDatabase &db, const QString &statemen
         m_query = m_own.get();
         return;
     }
+    m_wait.emplace(db);
     StatementCache *cache = cacheOf(db);
     if (cache) {
         auto found = cache->entries.find(statement);

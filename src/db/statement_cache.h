@@ -1,9 +1,11 @@
 #pragma once
 #include "db/outcome.h"
+#include "db/server_watch.h"
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QVariantList>
 #include <memory>
+#include <optional>
 
 // A statement prepared once per connection and kept until the connection
 // closes: the save path runs the same few statements again and again, and over
@@ -29,6 +31,10 @@ public:
     QSqlQuery &query() { return *m_query; }
 
 private:
+    // For the statement's whole step once its connection is open, the rows
+    // its caller fetches included; the first member, so that it outlives the
+    // query's finish.
+    std::optional<ServerWait> m_wait;
     QSqlQuery *m_query = nullptr;
     std::unique_ptr<QSqlQuery> m_own;  // when the statement could not be cached
     bool *m_inUse = nullptr;           // the cache's flag while this step holds it

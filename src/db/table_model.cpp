@@ -2,9 +2,15 @@
 #include "db/failure.h"
 #include "db/query.h"
 #include "db/reconnect.h"
+#include "db/server_watch.h"
 #include <QSqlError>
 
 SteppedTableModel::SteppedTableModel(QObject *parent, const QSqlDatabase &db) : QSqlTableModel(parent, db) {}
+
+void SteppedTableModel::failedWith(const QSqlError &error)
+{
+    setLastError(server_watch::wasCut(database().driver()) ? sql::unanswered(database().driver()) : error);
+}
 
 bool SteppedTableModel::beginStep()
 {
@@ -27,9 +33,11 @@ bool SteppedTableModel::readTable()
 {
     sql::Query answered(database());
     if (!answered.run("SELECT 1")) {
-        setLastError(answered.lastError());
+        failedWith(answered.lastError());
         return false;
     }
+    // The driver reads the table's columns and key from the server.
+    const ServerWait wait(database());
     setTable(m_table);
     if (!m_filter.isEmpty())
         setFilter(m_filter);
@@ -45,12 +53,30 @@ bool SteppedTableModel::select()
         return false;
     if (record().isEmpty() && !m_table.isEmpty() && !readTable())
         return false;
-    if (QSqlTableModel::select())
+    bool selected = false;
+    {
+        const ServerWait wait(database());
+        selected = QSqlTableModel::select();
+    }
+    if (selected)
         return true;
+    failedWith(lastError());
     // Qt's model runs the read itself: a loss it met is marked here.
     if (sql::failure(lastError()).serverLost())
         markConnectionLost(database().driver());
     return false;
+}
+
+void SteppedTableModel::fetchMore(const QModelIndex &parent)
+{
+    const ServerWait wait(database());
+    QSqlTableModel::fetchMore(parent);
+}
+
+QVariant SteppedTableModel::data(const QModelIndex &index, int role) const
+{
+    const ServerWait wait(database());
+    return QSqlTableModel::data(index, role);
 }
 
 bool SteppedTableModel::insertRowIntoTable(const QSqlRecord &values)
@@ -101,7 +127,7 @@ bool SteppedTableModel::write(QSqlDriver::StatementType type, const QSqlRecord &
             bound << where.value(i);
     sql::Query query(database());
     if (!query.run(statement, bound)) {
-        setLastError(query.lastError());
+        failedWith(query.lastError());
         return false;
     }
     return true;

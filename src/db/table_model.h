@@ -19,6 +19,10 @@ public:
     void setUp(const QString &table, const QString &filter, const QString &sortField);
 
     bool select() override;
+    // Rows beyond the first screen, and a cell of a driver that reads its
+    // rows only when asked, may be read from the server.
+    void fetchMore(const QModelIndex &parent = QModelIndex()) override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
 
 protected:
     bool insertRowIntoTable(const QSqlRecord &values) override;
@@ -32,6 +36,9 @@ private:
     // Reads the table's columns on a connection that answered first: the
     // driver reads them without telling why it found none.
     bool readTable();
+    // Keeps `error` as the model's last error; a wait that the connection's
+    // watch cut as the server's not answering, whatever the driver made of it.
+    void failedWith(const QSqlError &error);
     bool write(QSqlDriver::StatementType type, const QSqlRecord &values, const QSqlRecord &where);
 
     QString m_table, m_filter, m_sortField;

@@ -1,5 +1,6 @@
 #include "db/transaction.h"
 #include "db/dialect.h"
+#include "db/server_watch.h"
 #include "db/sql.h"
 #include <QDeadlineTimer>
 #include <QSqlQuery>
@@ -27,6 +28,7 @@ Transaction::Transaction(QSqlDatabase db) : m_db(db), m_sqlite(dialect::engineOf
 {
     if (m_failure = reopenIfLost(m_db); !m_failure)
         return;
+    const ServerWait wait(m_db);
     if (m_sqlite) {
         m_failure = runPlain(m_db, "BEGIN IMMEDIATE");
         m_started = m_failure.ok;
@@ -47,6 +49,7 @@ Transaction::~Transaction()
 
 void Transaction::rollback()
 {
+    const ServerWait wait(m_db);
     if (m_sqlite)
         runPlain(m_db, "ROLLBACK");
     else
@@ -59,6 +62,7 @@ Outcome Transaction::commit()
     if (!m_started)
         return m_failure.ok ? Outcome::failed("The transaction could not be started.") : m_failure;
     m_finished = true;
+    const ServerWait wait(m_db);
     Outcome committed = m_sqlite ? runPlain(m_db, "COMMIT") : Outcome::done();
     if (!m_sqlite && !m_db.commit())
         committed = driverFailure(m_db, "The transaction could not be committed.");

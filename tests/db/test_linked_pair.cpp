@@ -1,6 +1,7 @@
 #include "db/counters.h"
 #include "db/dialect.h"
 #include "db/ledger.h"
+#include "db/unsure_saves.h"
 #include "support/refused_rows.h"
 #include "support/test_database.h"
 #include <gtest/gtest.h>
@@ -173,4 +174,30 @@ TEST(LinkedPair, AnythingButTwoHalvesOfOneLinkedPairIsRefusedBeforeANumberIsDraw
         EXPECT_FALSE(ledger::saveLinked(t.db(), pair, "CLERK").ok);
     EXPECT_EQ(rows(t), 0);
     EXPECT_EQ(t.scalar("SELECT COUNT(*) FROM MST_COUNTER").toInt(), 0);
+}
+
+// A new pair whose save was told the server lost, though the server made
+// the commit: saved again under the numbers it drew, it is rewritten in
+// place instead of refused as another's, and no second pair is drawn.
+TEST(LinkedPair, APairToldLostThatWasStoredAllTheSameIsRewrittenWhenSavedAgain)
+{
+    TestDatabase t;
+    ledger::LinkedPair pair = notePair(0, 0, ledger::Write::AddOnly);
+    ASSERT_TRUE(ledger::saveLinked(t.db(), pair, "CLERK").ok);
+    // As the save had been told: the server's answer to its commit never came.
+    unsure_saves::remember(t.db(), "ANDP08", pair.first.number);
+    unsure_saves::remember(t.db(), "ANCP08", pair.second.number);
+
+    ledger::LinkedPair again = notePair(pair.first.number, pair.second.number, ledger::Write::AddOnly, "TAXI TO PORT");
+    const Outcome saved = ledger::saveLinked(t.db(), again, "CLERK");
+    ASSERT_TRUE(saved.ok) << saved.error.toStdString();
+    EXPECT_EQ(again.first.number, pair.first.number);
+    EXPECT_EQ(again.second.number, pair.second.number);
+    EXPECT_EQ(rows(t), 2);
+    EXPECT_EQ(t.scalar("SELECT COUNT(*) FROM M_TBL_TRANSACTION WHERE REMARKS = 'TAXI TO PORT'").toInt(), 2);
+
+    // Once saved, the numbers are sure: another pair under them is refused as before.
+    ledger::LinkedPair other = notePair(pair.first.number, pair.second.number, ledger::Write::AddOnly);
+    EXPECT_TRUE(ledger::saveLinked(t.db(), other, "CLERK").duplicateKey());
+    EXPECT_EQ(rows(t), 2);
 }

@@ -6,6 +6,7 @@
 #include "db/table_model.h"
 #include "db/transaction.h"
 #include "receipt_document.h"
+#include "server_steps.h"
 #include "support/program_session.h"
 #include "support/test_database.h"
 #include <QSqlRecord>
@@ -22,7 +23,11 @@ protected:
     {
         if (!t.onPostgres())
             GTEST_SKIP() << "the embedded database has no server to lose";
-        session.emplace(t);
+        // A reopen that failed is tried again at the next step: the tests
+        // here tell each step's own outcome.
+        ServerLimits limits;
+        limits.reopenPauseMs = 0;
+        session.emplace(t, limits);
         db = session->db();
     }
     void TearDown() override
@@ -38,41 +43,6 @@ protected:
     TestDatabase t;
     std::optional<ProgramSession> session;
     QSqlDatabase db;
-};
-
-// The program's words, the driver's text at most on one line below them.
-void expectToldLost(const Outcome &outcome)
-{
-    EXPECT_FALSE(outcome.ok);
-    EXPECT_TRUE(outcome.serverLost()) << outcome.error.toStdString();
-    EXPECT_TRUE(outcome.error.startsWith(sql::kServerLostText)) << outcome.error.toStdString();
-    const QStringList lines = outcome.error.split("\r\n");
-    EXPECT_LE(lines.size(), 2) << outcome.error.toStdString();
-    EXPECT_FALSE(lines.last().contains('\n')) << outcome.error.toStdString();
-}
-
-// A grid bound to the counters' table, as a bound grid form holds it.
-struct CounterGrid {
-    explicit CounterGrid(const QSqlDatabase &db) : model(nullptr, db)
-    {
-        model.setUp("mst_counter", "CODE = 'GRID'", "CODE");
-        model.setEditStrategy(QSqlTableModel::OnManualSubmit);
-    }
-    // As the form opens: without the table's columns it reads nothing.
-    Outcome open() { return model.record().isEmpty() ? sql::failure(model.lastError()) : read(); }
-    Outcome read() { return model.select() ? Outcome::done() : sql::failure(model.lastError()); }
-    // Writes the counter of the row read.
-    Outcome write(qint64 counter)
-    {
-        if (model.rowCount() != 1)
-            return Outcome::failed("the row GRID is not read");
-        if (model.setData(model.index(0, model.record().indexOf("COUNTER")), counter) && model.submitAll())
-            return Outcome::done();
-        const Outcome failed = sql::failure(model.lastError());
-        model.revertAll();
-        return failed;
-    }
-    SteppedTableModel model;
 };
 
 } // namespace
@@ -152,21 +122,10 @@ TEST_F(ServerLost, EveryPathToTheServerIsToldTheLossOnceAndWorksTheNextTime)
         {"a number drawn", [&] { return Draw_Counter(db, "OUTAGE").outcome; }, true},
         {"a number looked at", [&] { return Next_Counter(db, "OUTAGE").outcome; }, true},
         {"a transaction begun",
-         [&] {
-             return inWriteTransaction(db, [&] {
-                 return sql::run(db, "INSERT INTO MST_COUNTER (CODE, COUNTER) VALUES (?, 0)",
-                                 {QString("TX%1").arg(++transactions)});
-             });
-         },
+         [&] { return addCounterInTransaction(db, ++transactions); },
          false},
         {"a long list's own reader",
-         [&] {
-             RowCursor rows(db);
-             Outcome ran = rows.run(search, {QString("FRDB01")});
-             while (ran && rows.next()) {
-             }
-             return ran ? rows.end() : ran;
-         },
+         [&] { return readThroughCursor(db, search, {QString("FRDB01")}); },
          true},
         {"a bound grid opened", [&] { return CounterGrid(db).open(); }, false},
         {"a bound grid read again", [&] { return grid.read(); }, false},

@@ -3,12 +3,13 @@
 #include <QSqlError>
 #include <gtest/gtest.h>
 
-ProgramSession::ProgramSession(const TestDatabase &t) : m_t(t), m_name("program_" + t.connectionName())
+ProgramSession::ProgramSession(const TestDatabase &t, const ServerLimits &limits)
+    : m_t(t), m_name("program_" + t.connectionName())
 {
     m_t.exec("CREATE ROLE " + m_t.location() + " LOGIN SUPERUSER");
-    m_db = addTestPostgres(m_name, m_t.location());
-    if (!m_db.open())
-        ADD_FAILURE() << "the program's connection: " << m_db.lastError().text().toStdString();
+    m_db = addTestPostgres(m_name, m_t.location(), limits);
+    if (const Outcome opened = openLimited(m_db); !opened)
+        ADD_FAILURE() << "the program's connection: " << opened.error.toStdString();
     const ReadResult<QVariant> schema = sql::readValue(m_db, "SELECT current_schema()");
     EXPECT_TRUE(schema.isFound() && schema.value().toString() == m_t.location()) << "the program sees its schema";
 }
@@ -21,11 +22,18 @@ ProgramSession::~ProgramSession()
     m_t.exec("DROP ROLE " + m_t.location());
 }
 
-void ProgramSession::end() const
+int ProgramSession::backendPid() const
 {
     const ReadResult<QVariant> pid = sql::readValue(m_db, "SELECT pg_backend_pid()");
-    ASSERT_TRUE(pid.isFound()) << pid.error().toStdString();
-    ASSERT_TRUE(m_t.scalar("SELECT pg_terminate_backend(?, 10000)", {pid.value().toInt()}).toBool());
+    EXPECT_TRUE(pid.isFound()) << pid.error().toStdString();
+    return pid.isFound() ? pid.value().toInt() : 0;
+}
+
+void ProgramSession::end() const
+{
+    const int pid = backendPid();
+    ASSERT_NE(pid, 0);
+    ASSERT_TRUE(m_t.scalar("SELECT pg_terminate_backend(?, 10000)", {pid}).toBool());
 }
 
 void ProgramSession::answers() const

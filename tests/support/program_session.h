@@ -9,12 +9,14 @@
 // connection opened anew. Only on PostgreSQL.
 class ProgramSession {
 public:
-    explicit ProgramSession(const TestDatabase &t);
+    explicit ProgramSession(const TestDatabase &t, const ServerLimits &limits = {});
     ~ProgramSession();
     ProgramSession(const ProgramSession &) = delete;
     ProgramSession &operator=(const ProgramSession &) = delete;
 
     QSqlDatabase db() const { return m_db; }
+    // The server process of the session now.
+    int backendPid() const;
     QString user() const { return m_t.location(); }
 
     // Another connection ends the program's session and waits until it is gone.

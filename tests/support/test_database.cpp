@@ -15,7 +15,7 @@
 // Through the ODBC data source named by VANTEO_TEST_PG, or with
 // VANTEO_TEST_PG_DRIVER=QPSQL straight to the server (scripts/with-postgres
 // sets both up). Another user than the server's own may be given.
-QSqlDatabase addTestPostgres(const QString &name, const QString &user)
+QSqlDatabase addTestPostgres(const QString &name, const QString &user, const ServerLimits &limits)
 {
     const QString driver = qEnvironmentVariable("VANTEO_TEST_PG_DRIVER", "QODBC");
     QSqlDatabase db = QSqlDatabase::addDatabase(driver, name);
@@ -29,6 +29,7 @@ QSqlDatabase addTestPostgres(const QString &name, const QString &user)
         if (!user.isEmpty())
             db.setUserName(user);
     }
+    limitServerConnection(db, limits);
     return db;
 }
 
@@ -47,7 +48,7 @@ bool usePostgres()
 QSqlDatabase openPostgres(const QString &name, const QString &schema, const QString &user)
 {
     QSqlDatabase db = addTestPostgres(name, user);
-    if (!db.open())
+    if (!openLimited(db))
         return db;
     QSqlQuery query(db);
     query.exec("SET search_path TO " + schema);

@@ -1,5 +1,6 @@
 #pragma once
 #include "db/schema.h"
+#include "db/server_limits.h"
 #include <QSqlDatabase>
 #include <QString>
 
@@ -43,5 +44,7 @@ private:
 QSqlDatabase openTestConnection(const QString &name, const QString &location, bool postgres,
                                 const QString &user = {});
 
-// A connection to the PostgreSQL server of the tests, not yet opened.
-QSqlDatabase addTestPostgres(const QString &name, const QString &user = {});
+// A connection to the PostgreSQL server of the tests, not yet opened, with
+// the program's limits on its waits (its defaults unless told others): open
+// it with openLimited (db/server_limits.h).
+QSqlDatabase addTestPostgres(const QString &name, const QString &user = {}, const ServerLimits &limits = {});

@@ -5,7 +5,9 @@
 #include "postings/receipts/booking_money_open.h"
 #include "support/form_fixture.h"
 #include "support/program_session.h"
+#include "support/stopped_process.h"
 #include <QLabel>
+#include <QElapsedTimer>
 #include <QPushButton>
 #include <optional>
 
@@ -13,6 +15,24 @@
 // their form is open: the save or look-up that meets the loss is told so in
 // the program's words, never as a wrong number, and the next one works once.
 namespace {
+
+struct MoneyCase {
+    const char *name;
+    QWidget *(*open)(AppContext &, BookingHost &);
+    QString code, partner;
+    bool typesParty;
+    QString saved;
+};
+
+const QList<MoneyCase> &moneyCases()
+{
+    static const QList<MoneyCase> cases = {
+        {"receipt", openMoneyReceipt, "FRDB01", "FRCR01", false, "FUND RECEIVE SUCCESSFULLY DONE ...."},
+        {"payment", openPaymentToParty, "FTCR01", "FTDB01", true, "FUND TRANSFER SUCCESSFULLY DONE ...."},
+        {"refund", openRefundFromParty, "FTREF01", "FTREF02", true, "FUND TRANSFER REFUND SUCCESSFULLY DONE ...."},
+    };
+    return cases;
+}
 
 class MoneyAfterServerLost : public FormFixture {
 protected:
@@ -24,7 +44,13 @@ protected:
         t.exec("INSERT INTO M_TBL_TRANSACTION (DOC_CODE, DOC_NO, DOC_DATE, PARTY_CODE, IN_DOCCODE, IN_DOCNO, "
                "DOC_STATUS, LCK_MONEYRCPT, LCK_PAYMENT) VALUES ('CBPT01', 120, '2024-03-01 00:00:00', 501, 'CBPT01', "
                "120, 'APPRV', 'N', 'N')");
-        session.emplace(t);
+        startSession({});
+    }
+    void startSession(const ServerLimits &limits)
+    {
+        context.db = QSqlDatabase();
+        session.reset();
+        session.emplace(t, limits);
         context.db = session->db();
     }
     void TearDown() override
@@ -39,47 +65,46 @@ protected:
         return count("SELECT COUNT(*) FROM M_TBL_TRANSACTION WHERE DOC_CODE = ?", {code});
     }
     // Since the messages were last cleared, questions aside: the loss alone.
-    void expectToldLost()
+    QString expectToldLost()
     {
         QStringList told;
         for (const ShownMessage &message : std::as_const(messages.shown))
             if (message.buttons == MsgButtons::Ok)
                 told << message.text;
-        ASSERT_EQ(told.size(), 1) << told.join("\n---\n").toStdString();
+        EXPECT_EQ(told.size(), 1) << told.join("\n---\n").toStdString();
+        if (told.isEmpty())
+            return {};
         EXPECT_TRUE(told.first().startsWith(sql::kServerLostText)) << told.first().toStdString();
+        return told.first();
     }
 
-    std::optional<ProgramSession> session;
-    FakeBookingHost host;
-};
-
-struct MoneyCase {
-    const char *name;
-    QWidget *(*open)(AppContext &, BookingHost &);
-    QString code, partner;
-    bool typesParty;
-    QString saved;
-};
-
-} // namespace
-
-TEST_F(MoneyAfterServerLost, EachMoneySaveMeetingTheLossIsToldAndTheNextSaveStoresTheDocumentOnce)
-{
-    const QList<MoneyCase> cases = {
-        {"receipt", openMoneyReceipt, "FRDB01", "FRCR01", false, "FUND RECEIVE SUCCESSFULLY DONE ...."},
-        {"payment", openPaymentToParty, "FTCR01", "FTDB01", true, "FUND TRANSFER SUCCESSFULLY DONE ...."},
-        {"refund", openRefundFromParty, "FTREF01", "FTREF02", true, "FUND TRANSFER REFUND SUCCESSFULLY DONE ...."},
-    };
-    for (const MoneyCase &c : cases) {
-        SCOPED_TRACE(c.name);
+    // The form of a case, its party and amount typed.
+    QWidget *filledForm(const MoneyCase &c)
+    {
         QWidget *form = c.open(context, host);
-        ASSERT_NE(form, nullptr);
+        if (!form)
+            return nullptr;
         if (c.typesParty) {
             auto *party = child<QLineEdit>(form, "txt_PartyCode");
             typeInto(party, "501");
             QTest::keyClick(party, Qt::Key_Return);
         }
         typeInto(child<QLineEdit>(form, "txt_Amount"), "500");
+        return form;
+    }
+
+    std::optional<ProgramSession> session;
+    FakeBookingHost host;
+};
+
+} // namespace
+
+TEST_F(MoneyAfterServerLost, EachMoneySaveMeetingTheLossIsToldAndTheNextSaveStoresTheDocumentOnce)
+{
+    for (const MoneyCase &c : moneyCases()) {
+        SCOPED_TRACE(c.name);
+        QWidget *form = filledForm(c);
+        ASSERT_NE(form, nullptr);
 
         session->end();
         messages.shown.clear();
@@ -135,6 +160,42 @@ TEST_F(MoneyAfterServerLost, TheCancellationLookUpMeetingTheLossTellsItAndTheNex
                         "DOC_STATUS = 'CNCL'",
                         {codes[0], codes[1]}),
                   2);
+        delete form;
+    }
+}
+
+// The server process of the workstation stopped while the form saves: the
+// save is told lost once, within the answer time, stores nothing, and the
+// next save once the server runs stores the document once.
+TEST_F(MoneyAfterServerLost, EachMoneySaveOnAStoppedServerIsToldWithinTheAnswerTimeAndTheNextOneStoresIt)
+{
+    ServerLimits limits;
+    limits.answerSeconds = 2;
+    startSession(limits);
+    if (!mayStop(session->backendPid()))
+        GTEST_SKIP() << "this user may not stop the server's processes";
+    for (const MoneyCase &c : moneyCases()) {
+        SCOPED_TRACE(c.name);
+        QWidget *form = filledForm(c);
+        ASSERT_NE(form, nullptr);
+
+        messages.shown.clear();
+        messages.answers = {MsgAnswer::Yes};
+        QElapsedTimer waited;
+        {
+            StoppedProcess stopped(session->backendPid());
+            waited.start();
+            press(form, 3);
+        }
+        EXPECT_LT(waited.elapsed(), 3500);
+        EXPECT_TRUE(expectToldLost().endsWith("The database server did not answer within 2 seconds."));
+        EXPECT_EQ(rowsOf(c.code) + rowsOf(c.partner), 0);
+
+        messages.answers = {MsgAnswer::Yes};
+        press(form, 3);
+        EXPECT_EQ(messages.last(), c.saved);
+        EXPECT_EQ(rowsOf(c.code), 1);
+        EXPECT_EQ(rowsOf(c.partner), 1);
         delete form;
     }
 }

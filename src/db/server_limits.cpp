@@ -1,0 +1,138 @@
+#include "db/server_limits.h"
+#include "db/dialect.h"
+#include "db/reconnect.h"
+#include "db/server_socket.h"
+#include "db/server_watch.h"
+#include "db/sql.h"
+#include <QSqlDriver>
+#include <QSqlQuery>
+#include <algorithm>
+#include <optional>
+
+Q_DECLARE_METATYPE(ServerLimits)
+
+namespace {
+
+// Held on the driver, which lives as long as the connection.
+const char *const kLimits = "vanteo_server_limits";
+
+int atLeastOne(int seconds) { return std::max(1, seconds); }
+
+// libpq's own options, as Qt's driver passes them on (';' between them).
+QString pqConnectOptions(const ServerLimits &limits)
+{
+    return QString("connect_timeout=%1;keepalives=1;keepalives_idle=%2;keepalives_interval=%3;keepalives_count=%4;"
+                   "tcp_user_timeout=%5")
+        .arg(atLeastOne(limits.connectSeconds))
+        .arg(limits.keepaliveIdleSeconds())
+        .arg(limits.keepaliveIntervalSeconds())
+        .arg(ServerLimits::kKeepaliveCount)
+        .arg(limits.userTimeoutMs());
+}
+
+// The PostgreSQL ODBC driver takes its keepalives in the connection string,
+// and hands what it has no name for to libpq through pqopt. Qt puts "DSN="
+// before the data source's name, so these follow it there. Its login
+// timeout, an ODBC attribute, becomes libpq's connect_timeout.
+QString odbcConnectionString(const QString &dataSource, const ServerLimits &limits)
+{
+    return QString("%1;KeepaliveTime=%2;KeepaliveInterval=%3;pqopt={keepalives_count=%4 tcp_user_timeout=%5}")
+        .arg(dataSource)
+        .arg(limits.keepaliveIdleSeconds())
+        .arg(limits.keepaliveIntervalSeconds())
+        .arg(ServerLimits::kKeepaliveCount)
+        .arg(limits.userTimeoutMs());
+}
+
+bool isOdbc(const QSqlDatabase &db) { return db.driverName().startsWith(QLatin1String("QODBC")); }
+
+// Session settings, for this session only: bound as texts of milliseconds.
+Outcome setSession(const QSqlDatabase &db, int statementMs, int lockMs, int idleMs)
+{
+    QSqlQuery query(db);
+    return sql::run(query,
+                    "SELECT set_config('statement_timeout', ?, false), set_config('lock_timeout', ?, false), "
+                    "set_config('idle_in_transaction_session_timeout', ?, false)",
+                    {QString::number(statementMs), QString::number(lockMs), QString::number(idleMs)});
+}
+
+Outcome limitSession(const QSqlDatabase &db, const ServerLimits &limits)
+{
+    return setSession(db, limits.statementMs(), limits.lockMs(), atLeastOne(limits.idleTransactionSeconds) * 1000);
+}
+
+} // namespace
+
+int ServerLimits::statementMs() const
+{
+    const int answerMs = atLeastOne(answerSeconds) * 1000;
+    return answerMs - std::min(2000, answerMs / 4);
+}
+
+int ServerLimits::lockMs() const { return std::min(atLeastOne(lockWaitSeconds) * 1000, statementMs() - 500); }
+
+int ServerLimits::keepaliveIdleSeconds() const { return atLeastOne(answerSeconds / 4); }
+
+int ServerLimits::keepaliveIntervalSeconds() const { return atLeastOne(answerSeconds / 10); }
+
+void limitServerConnection(QSqlDatabase &db, const ServerLimits &limits)
+{
+    if (!db.driver() || (db.driverName() != QLatin1String("QPSQL") && !isOdbc(db)))
+        return;
+    if (isOdbc(db)) {
+        db.setDatabaseName(odbcConnectionString(db.databaseName(), limits));
+        db.setConnectOptions(QString("SQL_ATTR_LOGIN_TIMEOUT=%1").arg(atLeastOne(limits.connectSeconds)));
+    } else {
+        db.setConnectOptions(pqConnectOptions(limits));
+    }
+    db.driver()->setProperty(kLimits, QVariant::fromValue(limits));
+}
+
+bool serverLimitsOf(const QSqlDatabase &db, ServerLimits *limits)
+{
+    const QVariant kept = db.driver() ? db.driver()->property(kLimits) : QVariant();
+    if (!kept.isValid())
+        return false;
+    if (limits)
+        *limits = kept.value<ServerLimits>();
+    return true;
+}
+
+Outcome openLimited(QSqlDatabase &db)
+{
+    ServerLimits limits;
+    const bool limited = serverLimitsOf(db, &limits);
+    std::optional<OpenSockets> before;
+    if (limited && isOdbc(db))
+        before = OpenSockets::now();
+    if (!db.open())
+        return Outcome::failed(db.lastError().text(), Outcome::Fault::ServerLost);
+    if (!limited || dialect::engineOf(db) != Engine::PostgreSQL)
+        return Outcome::done();
+    const int socket = before ? OpenSockets::madeSince(*before) : pgSocket(db);
+    server_watch::watch(db, socket, atLeastOne(limits.answerSeconds) * 1000);
+    const Outcome session = limitSession(db, limits);
+    if (!session)
+        markConnectionLost(db.driver());
+    return session;
+}
+
+LiftedLimits::LiftedLimits(QSqlDatabase db, int lockWaitMs) : m_db(std::move(db))
+{
+    if (!serverLimitsOf(m_db, nullptr) || dialect::engineOf(m_db) != Engine::PostgreSQL)
+        return;
+    // A failure leaves the limits as they were, and the upgrade meets them.
+    m_lifted = setSession(m_db, 0, lockWaitMs, 0).ok;
+    if (m_lifted)
+        server_watch::setUnwatched(m_db, true);
+}
+
+LiftedLimits::~LiftedLimits()
+{
+    if (!m_lifted)
+        return;
+    server_watch::setUnwatched(m_db, false);
+    ServerLimits limits;
+    if (serverLimitsOf(m_db, &limits) && m_db.isOpen() && !limitSession(m_db, limits))
+        markConnectionLost(m_db.driver());
+}

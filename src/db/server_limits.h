@@ -1,0 +1,62 @@
+#pragma once
+#include "db/outcome.h"
+#include <QSqlDatabase>
+
+// How long the program waits on a PostgreSQL server, in seconds (vanteo.ini
+// [Database], db/settings.h), through either driver. Together they keep one
+// action from waiting on the server for more than about half a minute,
+// whatever became of the server: stopped, gone from the network, or
+// answering no more.
+struct ServerLimits {
+    int connectSeconds = 5;           // ConnectTimeout: opening a connection, or opening it again (libpq waits 2 at least)
+    int answerSeconds = 20;           // AnswerTimeout: one statement, or one fetch of its rows
+    int lockWaitSeconds = 5;          // LockTimeout: one statement's wait for another workstation's lock
+    int idleTransactionSeconds = 10;  // IdleTransactionTimeout: a session idle inside a transaction is ended
+    // A reopen that failed is not tried again this soon: the further steps
+    // of the same action are told at once instead of each waiting again.
+    int reopenPauseMs = 3000;
+
+    // The server cancels a statement a little before the program's own
+    // watch (db/server_watch.h) would cut the connection.
+    int statementMs() const;
+    // A lock is waited for no longer than a statement may run, so that a
+    // long wait is told busy, not lost.
+    int lockMs() const;
+    // TCP keepalives and the time sent data may stay unacknowledged, so that
+    // a server host gone from the network is noticed by the kernel too.
+    int keepaliveIdleSeconds() const;
+    int keepaliveIntervalSeconds() const;
+    static constexpr int kKeepaliveCount = 3;
+    int userTimeoutMs() const { return answerSeconds * 1000; }
+};
+
+// Bounds the opening of `db` (before it opens: the driver's connect options,
+// and for ODBC the connection string's) and keeps `limits` for every open of
+// it. For QPSQL and QODBC; the embedded database has none.
+void limitServerConnection(QSqlDatabase &db, const ServerLimits &limits);
+
+// The limits kept for `db`; none when it was never limited.
+bool serverLimitsOf(const QSqlDatabase &db, ServerLimits *limits);
+
+// Opens `db` (or opens it again) and, on a limited PostgreSQL connection,
+// gives its session on the server the statement, lock and idle limits and
+// starts its watch. Failed with the driver's text; a connection that opened
+// but could not be limited is left marked lost (db/reconnect.h), to be
+// opened again by the next step.
+Outcome openLimited(QSqlDatabase &db);
+
+// No statement or idle limit and no watch on the connection while it lives,
+// and a lock waited for up to `lockWaitMs`: the schema upgrade of a large
+// database may rightly take minutes. Given before its transaction begins; the
+// limits are given back after it ended.
+class LiftedLimits {
+public:
+    LiftedLimits(QSqlDatabase db, int lockWaitMs);
+    ~LiftedLimits();
+    LiftedLimits(const LiftedLimits &) = delete;
+    LiftedLimits &operator=(const LiftedLimits &) = delete;
+
+private:
+    QSqlDatabase m_db;
+    bool m_lifted = false;
+};

@@ -1,0 +1,452 @@
+#include "db/counters.h"
+#include "db/ledger.h"
+#include "db/row_cursor.h"
+#include "db/schema_steps.h"
+#include "db/schema_upgrade.h"
+#include "db/schema_version.h"
+#include "db/server_watch.h"
+#include "db/sql_reads.h"
+#include "db/transaction.h"
+#include "receipt_document.h"
+#include "server_steps.h"
+#include "vanteo/registry_schema.h"
+#include "support/program_session.h"
+#include "support/stopped_process.h"
+#include "support/test_database.h"
+#include "db/connection.h"
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QThread>
+#include <functional>
+#include <optional>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+// Short limits, so that the tests wait seconds, not half a minute.
+ServerLimits shortLimits()
+{
+    ServerLimits limits;
+    limits.connectSeconds = 3;
+    limits.answerSeconds = 2;
+    limits.lockWaitSeconds = 1;
+    limits.idleTransactionSeconds = 2;
+    return limits;
+}
+
+// The program's connection to the tests' server, with its limits.
+class ServerWaits : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!t.onPostgres())
+            GTEST_SKIP() << "the embedded database has no server to wait on";
+    }
+    void TearDown() override
+    {
+        db = QSqlDatabase();
+        session.reset();
+    }
+
+    void start(const ServerLimits &limits = shortLimits())
+    {
+        db = QSqlDatabase();
+        session.reset();
+        session.emplace(t, limits);
+        db = session->db();
+    }
+
+    qint64 count(const QString &statement) { return t.scalar(statement).toLongLong(); }
+    qint64 receipts() { return count("SELECT COUNT(*) FROM M_TBL_TRANSACTION WHERE DOC_CODE = 'FRDB01'"); }
+
+    // The session's limits as the server holds them.
+    QStringList sessionLimits()
+    {
+        const auto row = sql::readOne(db,
+                                      "SELECT current_setting('statement_timeout'), current_setting('lock_timeout'), "
+                                      "current_setting('idle_in_transaction_session_timeout')",
+                                      {}, [](const QSqlQuery &q) {
+                                          return QStringList{q.value(0).toString(), q.value(1).toString(),
+                                                             q.value(2).toString()};
+                                      });
+        return row.isFound() ? row.value() : QStringList{row.error()};
+    }
+
+    TestDatabase t;
+    std::optional<ProgramSession> session;
+    QSqlDatabase db;
+};
+
+// A receipt against a booking, as the receipt form saves it: found again by
+// its number and its booking when it is saved again.
+ledger::Document bookingReceipt(double amount)
+{
+    ledger::Document doc = receiptDocument(amount);
+    for (ledger::Row &row : doc.rows)
+        row.fields += FieldValues{{"IN_DOCCODE", QString("CBPT01")}, {"IN_DOCNO", 5}};
+    return doc;
+}
+
+// A wait that the watch cut: a lost server, told with how long it waited.
+void expectToldUnanswered(const Outcome &outcome, int seconds)
+{
+    expectToldLost(outcome);
+    EXPECT_TRUE(outcome.error.endsWith(QString("The database server did not answer within %1 seconds.").arg(seconds)))
+        << outcome.error.toStdString();
+}
+
+// The server process of the program's session stopped, as a server that
+// stops answering while its host still acknowledges every packet.
+class StoppedServer : public ServerWaits {
+protected:
+    void SetUp() override
+    {
+        ServerWaits::SetUp();
+        if (IsSkipped())
+            return;
+        start();
+        if (!mayStop(session->backendPid()))
+            GTEST_SKIP() << "this user may not stop the server's processes";
+    }
+};
+
+// The packets between one connection and the server dropped on loopback
+// (nftables), both ways, for as long as this lives: as a server host gone
+// from the network. Only that connection's ports are matched.
+class DroppedPackets {
+public:
+    DroppedPackets(int clientPort, int serverPort) : m_table(QString("vanteo_drop_%1").arg(clientPort))
+    {
+        const QString client = QString::number(clientPort), server = QString::number(serverPort);
+        m_dropping = nft({"add", "table", "inet", m_table}) &&
+                     nft({"add", "chain", "inet", m_table, "out",
+                          "{ type filter hook output priority 0; policy accept; }"}) &&
+                     nft({"add", "rule", "inet", m_table, "out", "ip", "daddr", "127.0.0.1", "tcp", "sport", client,
+                          "tcp", "dport", server, "drop"}) &&
+                     nft({"add", "rule", "inet", m_table, "out", "ip", "daddr", "127.0.0.1", "tcp", "sport", server,
+                          "tcp", "dport", client, "drop"});
+    }
+    ~DroppedPackets() { nft({"delete", "table", "inet", m_table}); }
+    DroppedPackets(const DroppedPackets &) = delete;
+    DroppedPackets &operator=(const DroppedPackets &) = delete;
+
+    bool dropping() const { return m_dropping; }
+    static bool available() { return !QStandardPaths::findExecutable("nft").isEmpty() && nft({"list", "tables"}); }
+
+private:
+    static bool nft(const QStringList &arguments)
+    {
+        QProcess process;
+        process.start("nft", arguments);
+        return process.waitForFinished(10000) && process.exitStatus() == QProcess::NormalExit &&
+               process.exitCode() == 0;
+    }
+
+    QString m_table;
+    bool m_dropping = false;
+};
+
+// A socket on 127.0.0.1 that takes connections (the kernel completes them)
+// and never answers.
+class SilentServer {
+public:
+    SilentServer() : m_socket(::socket(AF_INET, SOCK_STREAM, 0))
+    {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (m_socket >= 0 && ::bind(m_socket, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0 &&
+            ::listen(m_socket, 4) == 0 && ::getsockname(m_socket, reinterpret_cast<sockaddr *>(&address), &length) == 0)
+            m_port = ntohs(address.sin_port);
+    }
+    ~SilentServer()
+    {
+        if (m_socket >= 0)
+            ::close(m_socket);
+    }
+    SilentServer(const SilentServer &) = delete;
+    SilentServer &operator=(const SilentServer &) = delete;
+    int port() const { return m_port; }
+
+private:
+    int m_socket;
+    int m_port = 0;
+};
+
+} // namespace
+
+TEST_F(ServerWaits, TheProgramsSessionCarriesItsLimitsAlsoWhenOpenedAgain)
+{
+    start();
+    const QStringList limits = {"1500ms", "1s", "2s"};
+    EXPECT_EQ(sessionLimits(), limits);
+    EXPECT_EQ(server_watch::answerSeconds(db.driver()), 2);
+    session->end();
+    expectToldLost(sql::readValue(db, "SELECT 1").outcome());
+    EXPECT_EQ(sessionLimits(), limits) << "the connection opened again";
+}
+
+// Every way a statement reaches the server: a step that meets a server that
+// no longer answers is told so within the answer time, stores nothing, and
+// the same step once the server runs again works, on a connection opened anew.
+TEST_F(StoppedServer, EveryPathToAStoppedServerIsToldWithinTheBoundAndWorksOnceItRunsAgain)
+{
+    t.exec("INSERT INTO MST_COUNTER (CODE, COUNTER) VALUES ('GRID', 1)");
+    const QString search = "SELECT DOC_NO, DOC_CODE, GRAND_TOTAL FROM M_TBL_TRANSACTION WHERE DOC_CODE = ?";
+    struct Path {
+        const char *name;
+        std::function<Outcome()> step;
+        bool storesNothing;  // a write outside a transaction may still land once the server runs
+    };
+    int transactions = 0;
+    qint64 gridCounter = 1;
+    CounterGrid grid(db);
+    ASSERT_TRUE(grid.open().ok);
+    const auto save = [&] {
+        ledger::Document doc = receiptDocument(100);
+        return ledger::save(db, doc, "CLERK");
+    };
+    ASSERT_TRUE(save().ok) << "the save's statements are prepared before the stop";
+    const QList<Path> paths = {
+        {"a read", [&] { return sql::readTexts(db, search, {QString("FRDB01")}).outcome(); }, true},
+        {"a long list's own reader",
+         [&] { return readThroughCursor(db, search, {QString("FRDB01")}); },
+         true},
+        {"a document saved by its kept statements", save, true},
+        {"a transaction begun",
+         [&] { return addCounterInTransaction(db, ++transactions); },
+         true},
+        {"a bound grid read again", [&] { return grid.read(); }, true},
+        {"a bound grid's write", [&] { return grid.write(++gridCounter); }, false},
+    };
+    for (const Path &path : paths) {
+        SCOPED_TRACE(path.name);
+        const qint64 rowsBefore = count("SELECT COUNT(*) FROM M_TBL_TRANSACTION") +
+                                  count("SELECT COUNT(*) FROM MST_COUNTER");
+        const int pid = session->backendPid();
+        Outcome told;
+        QElapsedTimer waited;
+        {
+            StoppedProcess stopped(pid);
+            waited.start();
+            told = path.step();
+        }
+        const qint64 ms = waited.elapsed();
+        expectToldUnanswered(told, 2);
+        EXPECT_GE(ms, 1900) << "not cut before the answer time";
+        EXPECT_LT(ms, 3500) << "told within the answer time and one look of the watch";
+        ASSERT_TRUE(waitUntilGone(t.db(), pid)) << "the server ends the session it can no longer answer";
+        if (path.storesNothing)
+            EXPECT_EQ(count("SELECT COUNT(*) FROM M_TBL_TRANSACTION") + count("SELECT COUNT(*) FROM MST_COUNTER"),
+                      rowsBefore);
+        const Outcome again = path.step();
+        EXPECT_TRUE(again.ok) << again.error.toStdString();
+    }
+    EXPECT_EQ(receipts(), 2);
+}
+
+// The server had the commit when it stopped, and made it once it ran again:
+// the save was told lost, and saving it again (the form keeps the number it
+// drew) rewrites that document instead of adding a second one or refusing
+// its number as another document's.
+TEST_F(StoppedServer, ASaveToldLostWhoseCommitLandedIsSavedAgainAsTheSameDocument)
+{
+    // Long enough that the stopped process, once it runs, takes the commit
+    // before it would end its own idle session.
+    ServerLimits limits = shortLimits();
+    limits.idleTransactionSeconds = 60;
+    start(limits);
+    struct Kind {
+        const char *name;
+        ledger::Write write;
+    };
+    const Kind kinds[] = {{"a receipt, found again by its number and booking", ledger::Write::FindOrAdd},
+                          {"a document that is only ever added", ledger::Write::AddOnly}};
+    for (const Kind &kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        t.exec("DELETE FROM M_TBL_TRANSACTION");
+        ledger::Document doc = bookingReceipt(100);
+        doc.write = kind.write;
+        const int pid = session->backendPid();
+        std::optional<StoppedProcess> stopped;
+        doc.alsoWrite = [&](qint64) {
+            stopped.emplace(pid);
+            return Outcome::done();
+        };
+        expectToldUnanswered(ledger::save(db, doc, "CLERK"), 2);
+        ASSERT_NE(doc.number, 0);
+        stopped.reset();
+        ASSERT_TRUE(waitUntilGone(t.db(), pid));
+        ASSERT_EQ(receipts(), 1) << "the commit the server had received was made";
+
+        doc.alsoWrite = {};
+        for (auto &field : doc.rows[0].fields)
+            if (field.first == QLatin1String("DOC_DESC"))
+                field.second = QString("SAVED AGAIN");
+        const Outcome again = ledger::save(db, doc, "CLERK");
+        ASSERT_TRUE(again.ok) << again.error.toStdString();
+        EXPECT_EQ(receipts(), 1);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM M_TBL_TRANSACTION"), 2);
+        EXPECT_EQ(t.scalar("SELECT DOC_DESC FROM M_TBL_TRANSACTION WHERE DOC_CODE = 'FRDB01'").toString(),
+                  "SAVED AGAIN");
+    }
+}
+
+// The whole server stopped while the connection is opened again: the open is
+// told lost within the connect limit, the action's further steps at once, and
+// the first step after the pause once the server runs opens it.
+TEST_F(StoppedServer, AReopenWhileTheServerIsStoppedIsToldWithinTheConnectLimitAndTheNextStepsAtOnce)
+{
+    // The client library waits two seconds at the least.
+    ServerLimits limits = shortLimits();
+    limits.connectSeconds = 2;
+    limits.reopenPauseMs = 1000;
+    start(limits);
+    const int postmaster = parentOf(session->backendPid());
+    ASSERT_TRUE(mayStop(postmaster));
+    session->end();
+    expectToldLost(sql::readValue(db, "SELECT 1").outcome());
+    {
+        StoppedProcess stopped(postmaster);
+        QElapsedTimer waited;
+        waited.start();
+        ledger::Document doc = receiptDocument(100);
+        expectToldLost(ledger::save(db, doc, "CLERK"));
+        EXPECT_GE(waited.elapsed(), 1900);
+        EXPECT_LT(waited.elapsed(), 3500) << "the open waited no longer than its limit";
+        waited.restart();
+        for (int step = 0; step < 3; ++step)
+            expectToldLost(sql::readValue(db, "SELECT 1").outcome());
+        EXPECT_LT(waited.elapsed(), 300) << "a reopen that just failed is not tried again";
+    }
+    const QDeadlineTimer deadline(limits.reopenPauseMs + 5000);
+    Outcome read = sql::readValue(db, "SELECT 1").outcome();
+    while (!read && !deadline.hasExpired()) {
+        QThread::msleep(50);
+        read = sql::readValue(db, "SELECT 1").outcome();
+    }
+    EXPECT_TRUE(read.ok) << read.error.toStdString();
+    EXPECT_EQ(receipts(), 0);
+}
+
+// A workstation frozen inside a save (a laptop asleep, a program stopped)
+// holds the document's row only until the server ends its idle session:
+// another workstation's save of the document then goes through, and the
+// frozen one is told lost when it wakes, its save kept nowhere.
+TEST_F(ServerWaits, AWorkstationFrozenInsideASaveHoldsItsLocksOnlyUntilTheServerEndsItsSession)
+{
+    start();
+    ledger::Document doc = bookingReceipt(100);
+    ASSERT_TRUE(ledger::save(db, doc, "CLERK").ok);
+    QSqlDatabase other = t.openPeer("other_workstation");
+    ASSERT_TRUE(other.isOpen());
+    {
+        Transaction frozen(db);
+        ASSERT_TRUE(frozen.started()) << frozen.error().toStdString();
+        ASSERT_TRUE(sql::run(db, "UPDATE M_TBL_TRANSACTION SET DOC_DESC = 'FROZEN' WHERE DOC_NO = ?", {doc.number}).ok);
+
+        ledger::Document edited = bookingReceipt(250);
+        edited.number = doc.number;
+        QElapsedTimer waited;
+        waited.start();
+        const Outcome saved = ledger::save(other, edited, "OTHER");
+        ASSERT_TRUE(saved.ok) << saved.error.toStdString();
+        EXPECT_GE(waited.elapsed(), 1500) << "the other save waited for the frozen one's lock";
+        EXPECT_LT(waited.elapsed(), 5000) << "the lock was held no longer than the idle limit";
+        expectToldLost(frozen.commit());
+    }
+    EXPECT_EQ(t.scalar("SELECT DB_AMT FROM M_TBL_TRANSACTION WHERE DOC_CODE = 'FRDB01' AND DOC_NO = ?", {doc.number})
+                  .toDouble(),
+              250);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM M_TBL_TRANSACTION WHERE DOC_DESC = 'FROZEN'"), 0);
+    const Outcome next = sql::readValue(db, "SELECT 1").outcome();
+    EXPECT_TRUE(next.ok) << next.error.toStdString();
+    other = QSqlDatabase();
+    QSqlDatabase::removeDatabase("other_workstation");
+}
+
+// A lock that another workstation holds while it works: each statement waits
+// the lock limit, the save tries again until its wait is over, then is told busy.
+TEST_F(ServerWaits, ASaveWaitingOnAnotherWorkstationsLockIsToldBusyAfterItsWait)
+{
+    start();
+    t.exec("INSERT INTO MST_COUNTER (CODE, COUNTER) VALUES ('HELD', 1)");
+    Transaction holder(t.db());
+    ASSERT_TRUE(holder.started());
+    ASSERT_TRUE(sql::run(t.db(), "UPDATE MST_COUNTER SET COUNTER = 2 WHERE CODE = 'HELD'").ok);
+    QElapsedTimer waited;
+    waited.start();
+    const Outcome busy = inWriteTransaction(
+        db, [&] { return sql::run(db, "UPDATE MST_COUNTER SET COUNTER = 3 WHERE CODE = 'HELD'"); }, 1500);
+    EXPECT_TRUE(busy.locked()) << busy.error.toStdString();
+    EXPECT_EQ(busy.error, QString(sql::kBusyText));
+    EXPECT_GE(waited.elapsed(), 1500);
+    EXPECT_LT(waited.elapsed(), 4000) << "the last try waited one lock limit at most";
+}
+
+// An upgrade step longer than the answer time and the statement limit runs
+// whole; the session has its limits again afterwards.
+TEST_F(ServerWaits, TheSchemaUpgradeRunsWithoutTheLimitsAndGivesThemBack)
+{
+    start();
+    const QList<UpgradeStep> steps = {{kSchemaVersion + 1, "a long step", [](QSqlDatabase upgraded) {
+                                           return sql::run(upgraded, "SELECT pg_sleep(2.5)");
+                                       }}};
+    const SchemaCheck upgraded = upgradeSchema(db, buildSchema(), kSchemaVersion + 1, steps);
+    EXPECT_EQ(upgraded.state, SchemaState::Upgraded) << upgraded.error.toStdString();
+    EXPECT_EQ(sessionLimits(), (QStringList{"1500ms", "1s", "2s"}));
+    EXPECT_FALSE(server_watch::wasCut(db.driver()));
+}
+
+// A server host gone from the network while a read is under way: told lost
+// within the answer time (the kernel's own limit on unacknowledged data, or
+// the watch), and the next step, on a connection of its own, works.
+TEST_F(ServerWaits, AServerHostGoneFromTheNetworkIsToldWithinTheAnswerTime)
+{
+    if (!DroppedPackets::available())
+        GTEST_SKIP() << "nftables cannot be used here (it needs root and Debian's nftables)";
+    start();
+    const auto ports = sql::readOne(db, "SELECT inet_client_port(), inet_server_port()", {},
+                                    [](const QSqlQuery &q) { return std::pair(q.value(0).toInt(), q.value(1).toInt()); });
+    ASSERT_TRUE(ports.isFound()) << ports.error().toStdString();
+    QElapsedTimer waited;
+    {
+        DroppedPackets dropped(ports.value().first, ports.value().second);
+        ASSERT_TRUE(dropped.dropping());
+        waited.start();
+        expectToldLost(sql::readValue(db, "SELECT COUNT(*) FROM M_TBL_TRANSACTION").outcome());
+        EXPECT_LT(waited.elapsed(), 3500);
+        const Outcome next = sql::readValue(db, "SELECT 1").outcome();
+        EXPECT_TRUE(next.ok) << "a new connection has ports of its own: " << next.error.toStdString();
+    }
+}
+
+// A server that takes the connection and never answers (here a socket that
+// listens and does nothing): the open is told within the connect limit.
+TEST_F(ServerWaits, AServerThatTakesTheConnectionAndNeverAnswersIsToldWithinTheConnectLimit)
+{
+    const SilentServer silent;
+    ASSERT_NE(silent.port(), 0);
+    ConnectionSettings settings;
+    settings.driver = qEnvironmentVariable("VANTEO_TEST_PG_DRIVER", "QODBC");
+    settings.host = "127.0.0.1";
+    settings.port = silent.port();
+    // Through ODBC the data source's port gives way to the connection string's.
+    settings.dataSource = settings.driver == "QPSQL" ? QString("vanteo")
+                                                     : QString("%1;Port=%2").arg(qEnvironmentVariable("VANTEO_TEST_PG")).arg(silent.port());
+    settings.user = "postgres";
+    settings.limits.connectSeconds = 2;
+    QElapsedTimer waited;
+    waited.start();
+    const ConnectResult connected = openConnection(settings, "silent_server");
+    EXPECT_FALSE(connected.ok);
+    EXPECT_GE(waited.elapsed(), 1900);
+    EXPECT_LT(waited.elapsed(), 3500) << connected.error.toStdString();
+    QSqlDatabase::removeDatabase("silent_server");
+}
