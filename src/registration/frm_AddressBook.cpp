@@ -62,8 +62,8 @@ frm_AddressBook::frm_AddressBook(AppContext &context, AddressBookLink &link, QWi
     m_link.setEntryForm(this);
 
     Centre_Form(this, parent ? parent->window() : nullptr);
-    m_pickers->Load_BusinessType();
-    m_pickers->Load_Country();
+    if (m_pickers->Load_BusinessType())
+        m_pickers->Load_Country();
     Load_Init(true);
 }
 

@@ -34,9 +34,13 @@ bool showPartyName(AppContext &context, QWidget *form, QLineEdit *box, QLabel *n
     return true;
 }
 
-qint64 showNameCode(AppContext &context, QWidget *form, QLabel *label, const ReadResult<qint64> &code)
+qint64 showNameCode(AppContext &context, QWidget *form, QLabel *label, const QComboBox *box,
+                    const std::function<ReadResult<qint64>(const QString &name)> &read)
 {
     setValue(label, "0");
+    if (box->currentIndex() < 0)
+        return 0;
+    const ReadResult<qint64> code = whileBusy([&] { return read(box->currentText()); });
     if (code.isFailed()) {
         context.messages->info(form, code.error());
         return 0;

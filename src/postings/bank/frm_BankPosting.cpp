@@ -48,8 +48,9 @@ frm_BankPosting::frm_BankPosting(AppContext &context, BankTwin twin, QWidget *pa
         Centre_Form(this, parent->window());
     }
     Load_Init(true);
-    Load_AccCode();
-    Load_BankDetails();
+    // A failed read is told once: the banks would fail alike.
+    if (Load_AccCode())
+        Load_BankDetails();
     m_docDate->setFocus();
 }
 
@@ -122,7 +123,7 @@ void frm_BankPosting::newPosting()
     Chk_DocStat();
 }
 
-void frm_BankPosting::Load_AccCode()
+bool frm_BankPosting::Load_AccCode()
 {
     ReadResult<QStringList> heads = ReadResult<QStringList>::notFound();
     {
@@ -130,6 +131,7 @@ void frm_BankPosting::Load_AccCode()
         heads = Posting_AccountHeads(m_context.db, m_traits.code);
     }
     Posting_FillList(m_accCode, Posting_ListEntries(m_context, this, heads));
+    return !heads.isFailed();
 }
 
 void frm_BankPosting::Show_AccCode()
@@ -140,7 +142,7 @@ void frm_BankPosting::Show_AccCode()
 void frm_BankPosting::Load_BankDetails()
 {
     QStringList names;
-    for (const PostingBank &bank : Posting_ListBanks(m_context, this))
+    for (const PostingBank &bank : Posting_ListBanks(m_context, this).value_or(QList<PostingBank>()))
         names << bank.name;
     Posting_FillList(m_bank, names);
 }

@@ -32,9 +32,9 @@ frm_CBPT01_ANCP01::frm_CBPT01_ANCP01(AppContext &context, BookingHost &booking, 
     buildControls();
     Centre_Form(this, parent ? parent->window() : nullptr);
     Load_Init(true);
-    m_fields->Load_RoomType();
-    m_fields->Load_MealType();
-    Load_HotelGrid();
+    // The first read that fails is told; the reads after it would fail alike.
+    if (m_fields->Load_RoomType() && m_fields->Load_MealType())
+        Load_HotelGrid();
     m_fields->partyCode->setFocus();
 }
 

@@ -29,8 +29,9 @@ frm_CBPT01_ANCP01_Mod::frm_CBPT01_ANCP01_Mod(AppContext &context, QWidget *paren
     buildControls();
     Centre_Form(this, parent ? parent->window() : nullptr);
     Load_Init(true);
-    m_fields->Load_RoomType();
-    m_fields->Load_MealType();
+    // A failed read is told once: the meal plans would fail alike.
+    if (m_fields->Load_RoomType())
+        m_fields->Load_MealType();
     m_docNo->setFocus();
 }
 

@@ -252,7 +252,7 @@ bool HotelNoteFields::checkAndConfirm(HotelNoteSave save, const HotelNoteEntry &
 
 void HotelNoteFields::showFailure(const QString &error) const { m_context.messages->info(m_form->window(), error); }
 
-void HotelNoteFields::Load_RoomType()
+bool HotelNoteFields::Load_RoomType()
 {
     roomType->clear();
     ReadResult<QStringList> names = ReadResult<QStringList>::notFound();
@@ -264,12 +264,13 @@ void HotelNoteFields::Load_RoomType()
     if (names.isFound())
         roomType->addItems(*names);
     if (roomType->count() == 0)
-        return;
+        return !names.isFailed();
     roomType->setCurrentIndex(0);
     Show_RoomTypeCode();
+    return true;
 }
 
-void HotelNoteFields::Load_MealType()
+bool HotelNoteFields::Load_MealType()
 {
     mealType->clear();
     ReadResult<QStringList> names = ReadResult<QStringList>::notFound();
@@ -281,9 +282,10 @@ void HotelNoteFields::Load_MealType()
     if (names.isFound())
         mealType->addItems(*names);
     if (mealType->count() == 0)
-        return;
+        return !names.isFailed();
     mealType->setCurrentIndex(0);
     Show_MealTypeCode();
+    return true;
 }
 
 void HotelNoteFields::Show_RoomTypeCode()

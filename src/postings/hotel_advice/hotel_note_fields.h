@@ -28,8 +28,9 @@ public:
 
     // The defaults of a new note (the form's own fields aside).
     void clear();
-    void Load_RoomType();
-    void Load_MealType();
+    // False when the read failed (and was told).
+    bool Load_RoomType();
+    bool Load_MealType();
     void Show_RoomTypeCode();
     void Show_MealTypeCode();
     void Show_PartyName();
