@@ -21,12 +21,30 @@ ProgramSession::~ProgramSession()
     m_t.exec("DROP ROLE " + m_t.location());
 }
 
-void ProgramSession::end() const
+int ProgramSession::backend() const
 {
+    answers();
     const ReadResult<QVariant> pid = sql::readValue(m_db, "SELECT pg_backend_pid()");
-    ASSERT_TRUE(pid.isFound()) << pid.error().toStdString();
-    ASSERT_TRUE(m_t.scalar("SELECT pg_terminate_backend(?, 10000)", {pid.value().toInt()}).toBool());
+    EXPECT_TRUE(pid.isFound()) << pid.error().toStdString();
+    return pid.isFound() ? pid.value().toInt() : 0;
 }
+
+void ProgramSession::terminate(int backend) const
+{
+    ASSERT_NE(backend, 0);
+    ASSERT_TRUE(m_t.scalar("SELECT pg_terminate_backend(?, 10000)", {backend}).toBool());
+}
+
+void ProgramSession::end() const { terminate(backend()); }
+
+void ProgramSession::down() const
+{
+    const int session = backend();
+    m_t.exec("ALTER ROLE " + m_t.location() + " NOLOGIN");
+    terminate(session);
+}
+
+void ProgramSession::up() const { m_t.exec("ALTER ROLE " + m_t.location() + " LOGIN"); }
 
 void ProgramSession::answers() const
 {

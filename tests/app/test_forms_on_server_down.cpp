@@ -1,0 +1,271 @@
+#include "menu_form_office.h"
+#include "db/failure.h"
+#include "vanteo/registry_forms.h"
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QTest>
+#include <functional>
+#include <gtest/gtest.h>
+
+using namespace menu_forms;
+
+// Every form of the menu with the database server down when the user acts:
+// each action (opening the form, its read, its save, any of its buttons or
+// a number typed and entered) that meets the server is told so once, in the
+// program's words, and goes no further: no second message, no "not found".
+namespace {
+
+// One press of the user on an open form.
+struct Press {
+    std::string name;
+    Action act;
+};
+
+// The buttons, tool bar buttons and the boxes that read on Enter of a form,
+// as it stands: each one that the user can press.
+QList<Press> pressesOf(QWidget *form)
+{
+    QList<Press> presses;
+    for (QAbstractButton *button : form->findChildren<QAbstractButton *>()) {
+        if (button->objectName().isEmpty() || !button->isEnabled() || !button->isVisibleTo(form))
+            continue;
+        const QString name = button->objectName();
+        presses.append({"button " + name.toStdString(), [name](QWidget *f) {
+                            if (auto *b = f->findChild<QAbstractButton *>(name))
+                                b->click();
+                        }});
+    }
+    for (QAction *action : form->findChildren<QAction *>()) {
+        const QString name = action->objectName();
+        if (!name.startsWith("Toolbar1_") || !action->isEnabled() || !action->isVisible())
+            continue;
+        presses.append({"tool bar " + name.toStdString(), [name](QWidget *f) {
+                            if (auto *a = f->findChild<QAction *>(name))
+                                a->trigger();
+                        }});
+    }
+    for (QLineEdit *box : form->findChildren<QLineEdit *>()) {
+        if (box->objectName().isEmpty() || box->isReadOnly() || !box->isEnabled() || !box->isVisibleTo(form))
+            continue;
+        const QString name = box->objectName();
+        presses.append({"Enter in " + name.toStdString(), [name](QWidget *f) {
+                            if (auto *b = f->findChild<QLineEdit *>(name)) {
+                                if (b->text().trimmed().isEmpty())
+                                    b->setText("1");
+                                QTest::keyClick(b, Qt::Key_Return);
+                            }
+                        }});
+    }
+    return presses;
+}
+
+class FormsOnServerDown : public ::testing::TestWithParam<std::string> {
+protected:
+    static void SetUpTestSuite()
+    {
+        if (!qEnvironmentVariableIsEmpty("VANTEO_TEST_PG"))
+            office = new Office;
+    }
+    static void TearDownTestSuite()
+    {
+        delete office;
+        office = nullptr;
+    }
+    void SetUp() override
+    {
+        // The embedded database is a file the program holds open: there is
+        // no server to go down, and a read that fails is told where it fails.
+        if (!office)
+            GTEST_SKIP() << "the embedded database has no server to go down";
+        if (!formTable().contains(formOf(GetParam())))
+            GTEST_SKIP() << "no form";
+        office->session.answers();
+    }
+    void TearDown() override
+    {
+        if (!office)
+            return;
+        office->session.up();
+        closeOpened({});
+    }
+
+    QWidget *open()
+    {
+        QWidget *form = office->window->openEntry(QString::fromStdString(GetParam()));
+        EXPECT_NE(form, nullptr);
+        return form;
+    }
+
+    // The windows open now: the program's own and the main window's children.
+    static QList<QPointer<QWidget>> openWindows()
+    {
+        QList<QPointer<QWidget>> windows;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w != office->window.get())
+                windows << w;
+        for (QMdiSubWindow *sub : office->window->mdiArea()->subWindowList())
+            windows << sub;
+        return windows;
+    }
+
+    // Closes every window that is open beyond `kept`, saying no to what a
+    // closing window asks.
+    static void closeOpened(const QList<QPointer<QWidget>> &kept)
+    {
+        for (int round = 0; round < 3; ++round) {
+            for (const QPointer<QWidget> &w : openWindows())
+                if (w && !kept.contains(w))
+                    w->close();
+            QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        office->messages.shown.clear();
+    }
+
+    // What `step` told, its questions aside: every question is answered yes,
+    // so that the step goes on to the server.
+    static QStringList shownBy(const std::function<void()> &step)
+    {
+        office->messages.shown.clear();
+        office->messages.answers = QList<MsgAnswer>(8, MsgAnswer::Yes);
+        step();
+        office->messages.answers.clear();
+        QStringList told;
+        for (const ShownMessage &message : std::as_const(office->messages.shown))
+            if (message.buttons == MsgButtons::Ok)
+                told << message.text;
+        office->messages.shown.clear();
+        return told;
+    }
+
+    static Office *office;
+};
+
+Office *FormsOnServerDown::office = nullptr;
+
+// One message, the lost server in the program's words.
+void expectToldOnce(const QStringList &shown, const QString &toldAfter = {})
+{
+    ASSERT_FALSE(shown.isEmpty()) << "nothing was told";
+    EXPECT_EQ(shown.size(), 1) << shownText(shown);
+    EXPECT_TRUE(shown.first().startsWith(toldAfter + sql::kServerLostText)) << shownText(shown);
+}
+
+void expectToldAtMostOnce(const QStringList &shown) { EXPECT_LE(shown.size(), 1) << shownText(shown); }
+
+} // namespace
+
+// The form opened, its own read (its "Show", a number entered) and its save.
+TEST_P(FormsOnServerDown, OpeningReadingAndSavingAreEachToldOnce)
+{
+    QWidget *form = open();
+    ASSERT_NE(form, nullptr);
+    const FormCase c = caseOf(formOf(GetParam()), form);
+    form->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    office->session.down();
+    {
+        SCOPED_TRACE("opening the form");
+        const QStringList told = shownBy([&] { form = open(); });
+        ASSERT_NE(form, nullptr);
+        // A form that reads as it opens tells its failure.
+        if (c.read)
+            expectToldAtMostOnce(told);
+        else
+            expectToldOnce(told);
+    }
+    office->session.up();
+    closeOpened({});
+    if (c.read) {
+        form = open();
+        ASSERT_NE(form, nullptr);
+        office->session.down();
+        SCOPED_TRACE("the form's read");
+        expectToldOnce(shownBy([&] { c.read(form); }), c.toldAfter);
+        office->session.up();
+        closeOpened({});
+    }
+    if (!c.save)
+        return;
+    form = open();
+    ASSERT_NE(form, nullptr);
+    shownBy([&] { c.save->fill(form, "DOWN"); });
+    office->session.down();
+    SCOPED_TRACE("the form's save");
+    expectToldOnce(shownBy([&] { c.save->press(form); }));
+    office->session.up();
+    if (c.save->leave)
+        c.save->leave(form);
+}
+
+// Every button, tool bar button and Enter in a box of the form, pressed
+// with the server down, tells at most one message; and so does every press
+// of each window that one of them opens. A press that closes its window is
+// followed by the window opened again, with the server up.
+TEST_P(FormsOnServerDown, EveryPressIsToldAtMostOnce)
+{
+    QPointer<QWidget> form;
+    const QString formName = formOf(GetParam());
+    // The form open and read, as the user meets it, with the server up.
+    auto openForm = [&]() -> QWidget * {
+        if (!form) {
+            form = open();
+            if (form)
+                if (const FormCase c = caseOf(formName, form); c.read)
+                    shownBy([&] { c.read(form); });
+        }
+        return form;
+    };
+    struct Opener {
+        std::string name;
+        Action act;
+    };
+    QList<Opener> openers;
+    auto walk = [&](const std::string &where, const std::function<QWidget *()> &window) {
+        QPointer<QWidget> shown = window();
+        ASSERT_NE(shown, nullptr) << where;
+        const QList<Press> presses = pressesOf(shown);
+        office->session.down();
+        for (const Press &press : presses) {
+            SCOPED_TRACE(where + press.name);
+            if (!shown) {
+                office->session.up();
+                closeOpened({});
+                shown = window();
+                ASSERT_NE(shown, nullptr);
+                office->session.down();
+            }
+            const QList<QPointer<QWidget>> before = openWindows();
+            expectToldAtMostOnce(shownBy([&] { press.act(shown); }));
+            if (where.empty() && openWindows().size() > before.size())
+                openers.append({press.name, press.act});
+            closeOpened(before);
+        }
+        office->session.up();
+    };
+    walk({}, openForm);
+    for (const Opener &opener : openers) {
+        // The window the press opens, with the server up.
+        auto opened = [&]() -> QWidget * {
+            if (!openForm())
+                return nullptr;
+            const QList<QPointer<QWidget>> before = openWindows();
+            shownBy([&] { opener.act(form); });
+            for (const QPointer<QWidget> &w : openWindows())
+                if (w && !before.contains(w))
+                    return qobject_cast<QMdiSubWindow *>(w.data()) ? qobject_cast<QMdiSubWindow *>(w.data())->widget()
+                                                                  : w.data();
+            return nullptr;
+        };
+        closeOpened({});
+        form = nullptr;
+        walk(opener.name + " > ", opened);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryMenuForm, FormsOnServerDown, ::testing::ValuesIn(entries()),
+                         [](const ::testing::TestParamInfo<std::string> &info) { return info.param; });
