@@ -172,15 +172,18 @@ void frm_AddressBook::Load_Init(bool newEntry)
 
 ReadResult<QString> frm_AddressBook::showGroup()
 {
-    m_groupName->clear();
     ReadResult<QString> group = ReadResult<QString>::notFound();
     {
         BusyCursor busy;
         group = AddressBook_GroupName(m_context.db, m_groupCode->text());
     }
-    if (group.isFailed())
+    // A read that failed leaves the group shown as it was.
+    if (group.isFailed()) {
         m_context.messages->info(this, group.error());
-    else if (group.isFound())
+        return group;
+    }
+    m_groupName->clear();
+    if (group.isFound())
         m_groupName->setText(" " + group.value());
     return group;
 }

@@ -9,6 +9,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSqlQuery>
@@ -457,5 +458,23 @@ QString formOf(const std::string &entry)
 }
 
 std::string shownText(const QStringList &shown) { return shown.join("\n---\n").toStdString(); }
+
+QMap<QString, QString> shownValues(QWidget *form)
+{
+    QMap<QString, QString> values;
+    for (const QLabel *label : form->findChildren<QLabel *>())
+        if (!label->objectName().isEmpty())
+            values.insert(label->objectName(), label->text());
+    return values;
+}
+
+std::string changedValues(const QMap<QString, QString> &before, const QMap<QString, QString> &after)
+{
+    QStringList changed;
+    for (auto it = before.cbegin(); it != before.cend(); ++it)
+        if (after.value(it.key()) != it.value())
+            changed << it.key() + ": '" + it.value() + "' -> '" + after.value(it.key()) + "'";
+    return changed.join("; ").toStdString();
+}
 
 } // namespace menu_forms

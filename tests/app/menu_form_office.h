@@ -5,6 +5,7 @@
 #include "support/scripted_messages.h"
 #include "support/test_database.h"
 #include "vanteo/mdi_vanteo.h"
+#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -73,5 +74,10 @@ QString formOf(const std::string &entry);
 
 // The messages shown, one after the other, for a test's report.
 std::string shownText(const QStringList &shown);
+
+// What a form shows in its labels (what it read, not what was typed), by name.
+QMap<QString, QString> shownValues(QWidget *form);
+// What differs between two of them, as "name: before -> after".
+std::string changedValues(const QMap<QString, QString> &before, const QMap<QString, QString> &after);
 
 } // namespace menu_forms

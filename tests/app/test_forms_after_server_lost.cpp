@@ -115,9 +115,11 @@ TEST_P(FormsAfterServerLost, TheSaveThatMeetsTheLossIsToldStoresNothingAndTheNex
             .toLongLong();
     };
     shownBy([&] { save->fill(form, value); });
+    const QMap<QString, QString> shownBefore = shownValues(form);
     office->session.end();
     expectToldLost(shownBy([&] { save->press(form); }));
     EXPECT_EQ(stored(), 0);
+    EXPECT_EQ(changedValues(shownBefore, shownValues(form)), "") << "a failed save leaves what the form shows as it was";
     const QStringList again = shownBy([&] { save->press(form); });
     for (const QString &told : again)
         EXPECT_FALSE(told.contains(sql::kServerLostText)) << shownText(again);

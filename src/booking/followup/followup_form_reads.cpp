@@ -25,10 +25,17 @@ bool fillNameBox(AppContext &context, QWidget *form, QComboBox *box, const ReadR
 
 bool showPartyName(AppContext &context, QWidget *form, QLineEdit *box, QLabel *name, bool *failed)
 {
-    name->clear();
     const QString typed = box->text();
     std::optional<QString> found;
-    if (!readShown(context, form, found, [&] { return readPartyName(context.db, typed); }, failed))
+    bool readFailed = false;
+    const bool read = readShown(context, form, found, [&] { return readPartyName(context.db, typed); }, &readFailed);
+    if (failed)
+        *failed = readFailed;
+    // A read that failed says nothing of the party: the name shown stays.
+    if (readFailed)
+        return false;
+    name->clear();
+    if (!read)
         return false;
     setValue(name, *found);
     return true;

@@ -39,8 +39,8 @@ bool readShown(AppContext &context, QWidget *form, std::optional<Record> &shown,
 bool fillNameBox(AppContext &context, QWidget *form, QComboBox *box, const ReadResult<QStringList> &names);
 
 // Looks up the party whose code a box holds; on a find shows its name on
-// `name` (cleared first) and answers true. A failed read is shown (and set in
-// `failed`, when given).
+// `name` and answers true, and clears `name` when there is none. A failed
+// read is shown (and set in `failed`, when given) and leaves `name` as it was.
 bool showPartyName(AppContext &context, QWidget *form, QLineEdit *box, QLabel *name, bool *failed = nullptr);
 
 // Shows the code of the name chosen in `box` on `label` and answers it; 0 when

@@ -213,13 +213,18 @@ void frm_VehBookSheet_Add::Load_EmptyGrid1()
 
 bool frm_VehBookSheet_Add::Show_LeadDetails()
 {
-    m_lead.reset();
+    const QString typed = m_leadNo->text();
+    std::optional<SheetLead> lead;
+    bool failed = false;
+    const bool read = readShown(m_context, this, lead, [&] { return readSheetLead(m_context.db, typed); }, &failed);
+    // A read that failed leaves the lead shown as it was.
+    if (failed)
+        return false;
+    m_lead = lead;
     for (const char *name : {"lbl_BillToParty", "lbl_BillToPartyCode", "lbl_GuestName"})
         value(name)->clear();
-    const QString typed = m_leadNo->text();
-    bool failed = false;
-    if (!readShown(m_context, this, m_lead, [&] { return readSheetLead(m_context.db, typed); }, &failed))
-        return !failed;
+    if (!read)
+        return true;
     setValue(value("lbl_BillToParty"), m_lead->partyName);
     setValue(value("lbl_BillToPartyCode"), QString::number(m_lead->partyCode));
     setValue(value("lbl_GuestName"), m_lead->guestName);

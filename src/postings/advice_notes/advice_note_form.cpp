@@ -355,16 +355,17 @@ void frm_AdviceNote::Load_GridVeh()
 
 bool frm_AdviceNote::Show_PartyName()
 {
-    m_partyCodeFound = 0;
-    m_partyNameFound.clear();
-    m_partyName->clear();
-    m_partyType->clear();
     const ReadResult<PostingParty> party =
         whileBusy([&] { return BookingDoc_Party(m_context.db, m_partyCode->text()); });
+    // A read that failed leaves the party shown as it was.
     if (party.isFailed()) {
         m_context.messages->info(this, party.error());
         return false;
     }
+    m_partyCodeFound = 0;
+    m_partyNameFound.clear();
+    m_partyName->clear();
+    m_partyType->clear();
     if (party.isFound()) {
         m_partyCodeFound = party->code;
         m_partyNameFound = party->name;

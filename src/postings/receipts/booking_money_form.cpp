@@ -321,15 +321,16 @@ bool frm_BookingMoney::Show_PartyName()
 {
     if (!m_partyCodeBox)
         return true;
-    m_partyCode = 0;
-    m_partyNameFound.clear();
-    m_partyName->clear();
     const ReadResult<PostingParty> party =
         whileBusy([&] { return BookingDoc_Party(m_context.db, m_partyCodeBox->text()); });
+    // A read that failed leaves the party shown as it was.
     if (party.isFailed()) {
         m_context.messages->info(this, party.error());
         return false;
     }
+    m_partyCode = 0;
+    m_partyNameFound.clear();
+    m_partyName->clear();
     if (party.isFound()) {
         m_partyCode = party->code;
         m_partyNameFound = party->name;

@@ -80,6 +80,7 @@ TEST_F(MoneyAfterServerLost, EachMoneySaveMeetingTheLossIsToldAndTheNextSaveStor
             QTest::keyClick(party, Qt::Key_Return);
         }
         typeInto(child<QLineEdit>(form, "txt_Amount"), "500");
+        const QString party = text(form, "lbl_PartyName");
 
         session->end();
         messages.shown.clear();
@@ -87,6 +88,7 @@ TEST_F(MoneyAfterServerLost, EachMoneySaveMeetingTheLossIsToldAndTheNextSaveStor
         press(form, 3);
         expectToldLost();
         EXPECT_EQ(rowsOf(c.code) + rowsOf(c.partner), 0);
+        EXPECT_EQ(text(form, "lbl_PartyName"), party) << "a failed save leaves the party shown";
 
         messages.answers = {MsgAnswer::Yes};
         press(form, 3);
