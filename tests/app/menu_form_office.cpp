@@ -1,5 +1,6 @@
 #include "menu_form_office.h"
 #include "app/menu_catalogue.h"
+#include "db/failure.h"
 #include "booking/followup/followup_test_data.h"
 #include "booking/frm_CBPT01.h"
 #include "postings/posting_masters_data.h"
@@ -455,6 +456,56 @@ QString formOf(const std::string &entry)
         if (item.name.toStdString() == entry)
             return item.form;
     return {};
+}
+
+Office *MenuFormTest::office = nullptr;
+
+void MenuFormTest::SetUpTestSuite()
+{
+    if (!qEnvironmentVariableIsEmpty("VANTEO_TEST_PG"))
+        office = new Office;
+}
+
+void MenuFormTest::TearDownTestSuite()
+{
+    delete office;
+    office = nullptr;
+}
+
+void MenuFormTest::SetUp()
+{
+    if (!office)
+        GTEST_SKIP() << "the embedded database has no server to lose";
+    if (!formTable().contains(formOf(GetParam())))
+        GTEST_SKIP() << "no form";
+    office->session.answers();
+}
+
+QWidget *MenuFormTest::open()
+{
+    QWidget *form = office->window->openEntry(QString::fromStdString(GetParam()));
+    EXPECT_NE(form, nullptr);
+    return form;
+}
+
+QStringList MenuFormTest::shownBy(const std::function<void()> &step)
+{
+    office->messages.shown.clear();
+    office->messages.answers = QList<MsgAnswer>(8, MsgAnswer::Yes);
+    step();
+    office->messages.answers.clear();
+    QStringList told;
+    for (const ShownMessage &message : std::as_const(office->messages.shown))
+        if (message.buttons == MsgButtons::Ok)
+            told << message.text;
+    return told;
+}
+
+void expectToldLost(const QStringList &shown, const QString &toldAfter)
+{
+    ASSERT_FALSE(shown.isEmpty()) << "nothing was told";
+    EXPECT_EQ(shown.size(), 1) << shownText(shown);
+    EXPECT_TRUE(shown.first().startsWith(toldAfter + sql::kServerLostText)) << shownText(shown);
 }
 
 std::string shownText(const QStringList &shown) { return shown.join("\n---\n").toStdString(); }

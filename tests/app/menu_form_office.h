@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 #include <optional>
 #include <string>
@@ -71,6 +72,26 @@ FormCase caseOf(const QString &formName, QWidget *form);
 // The menu's entries that open a form, and the form an entry opens.
 std::vector<std::string> entries();
 QString formOf(const std::string &entry);
+
+// A test of each menu form on the office, on PostgreSQL only: the embedded
+// database has no server to lose. The office is made once for the suite.
+class MenuFormTest : public ::testing::TestWithParam<std::string> {
+protected:
+    static void SetUpTestSuite();
+    static void TearDownTestSuite();
+    void SetUp() override;
+
+    // Opens the form of the entry the test is for.
+    QWidget *open();
+    // What `step` told, its questions aside: every question is answered yes,
+    // so that the step goes on to the server.
+    static QStringList shownBy(const std::function<void()> &step);
+
+    static Office *office;
+};
+
+// One message: the lost server in the program's words, after `toldAfter`.
+void expectToldLost(const QStringList &shown, const QString &toldAfter = {});
 
 // The messages shown, one after the other, for a test's report.
 std::string shownText(const QStringList &shown);

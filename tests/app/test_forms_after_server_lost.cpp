@@ -14,66 +14,15 @@ using namespace menu_forms;
 // found", and the same action again works as it did before the loss.
 namespace {
 
-bool onPostgres() { return !qEnvironmentVariableIsEmpty("VANTEO_TEST_PG"); }
-
-class FormsAfterServerLost : public ::testing::TestWithParam<std::string> {
+class FormsAfterServerLost : public MenuFormTest {
 protected:
-    static void SetUpTestSuite()
-    {
-        if (onPostgres())
-            office = new Office;
-    }
-    static void TearDownTestSuite()
-    {
-        delete office;
-        office = nullptr;
-    }
-    void SetUp() override
-    {
-        if (!office)
-            GTEST_SKIP() << "the embedded database has no server to lose";
-        if (!formTable().contains(formOf(GetParam())))
-            GTEST_SKIP() << "no form";
-        office->session.answers();
-    }
-
-    QWidget *open()
-    {
-        QWidget *form = office->window->openEntry(QString::fromStdString(GetParam()));
-        EXPECT_NE(form, nullptr);
-        return form;
-    }
     static void close(QWidget *form)
     {
         EXPECT_TRUE(form->close()) << "the form stayed open";
         // The form is deleted on close: the next opening makes it anew.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    // What `step` told, its questions aside: every question is answered yes.
-    static QStringList shownBy(const std::function<void()> &step)
-    {
-        office->messages.shown.clear();
-        office->messages.answers = QList<MsgAnswer>(8, MsgAnswer::Yes);
-        step();
-        office->messages.answers.clear();
-        QStringList told;
-        for (const ShownMessage &message : std::as_const(office->messages.shown))
-            if (message.buttons == MsgButtons::Ok)
-                told << message.text;
-        return told;
-    }
-
-    static Office *office;
 };
-
-Office *FormsAfterServerLost::office = nullptr;
-
-void expectToldLost(const QStringList &shown, const QString &toldAfter = {})
-{
-    ASSERT_FALSE(shown.isEmpty()) << "nothing was told";
-    EXPECT_EQ(shown.size(), 1) << shownText(shown);
-    EXPECT_TRUE(shown.first().startsWith(toldAfter + sql::kServerLostText)) << shownText(shown);
-}
 
 } // namespace
 

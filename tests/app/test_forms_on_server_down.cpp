@@ -64,41 +64,14 @@ QList<Press> pressesOf(QWidget *form)
     return presses;
 }
 
-class FormsOnServerDown : public ::testing::TestWithParam<std::string> {
+class FormsOnServerDown : public MenuFormTest {
 protected:
-    static void SetUpTestSuite()
-    {
-        if (!qEnvironmentVariableIsEmpty("VANTEO_TEST_PG"))
-            office = new Office;
-    }
-    static void TearDownTestSuite()
-    {
-        delete office;
-        office = nullptr;
-    }
-    void SetUp() override
-    {
-        // The embedded database is a file the program holds open: there is
-        // no server to go down, and a read that fails is told where it fails.
-        if (!office)
-            GTEST_SKIP() << "the embedded database has no server to go down";
-        if (!formTable().contains(formOf(GetParam())))
-            GTEST_SKIP() << "no form";
-        office->session.answers();
-    }
     void TearDown() override
     {
         if (!office)
             return;
         office->session.up();
         closeOpened({});
-    }
-
-    QWidget *open()
-    {
-        QWidget *form = office->window->openEntry(QString::fromStdString(GetParam()));
-        EXPECT_NE(form, nullptr);
-        return form;
     }
 
     // The windows open now: the program's own and the main window's children.
@@ -125,35 +98,7 @@ protected:
         }
         office->messages.shown.clear();
     }
-
-    // What `step` told, its questions aside: every question is answered yes,
-    // so that the step goes on to the server.
-    static QStringList shownBy(const std::function<void()> &step)
-    {
-        office->messages.shown.clear();
-        office->messages.answers = QList<MsgAnswer>(8, MsgAnswer::Yes);
-        step();
-        office->messages.answers.clear();
-        QStringList told;
-        for (const ShownMessage &message : std::as_const(office->messages.shown))
-            if (message.buttons == MsgButtons::Ok)
-                told << message.text;
-        office->messages.shown.clear();
-        return told;
-    }
-
-    static Office *office;
 };
-
-Office *FormsOnServerDown::office = nullptr;
-
-// One message, the lost server in the program's words.
-void expectToldOnce(const QStringList &shown, const QString &toldAfter = {})
-{
-    ASSERT_FALSE(shown.isEmpty()) << "nothing was told";
-    EXPECT_EQ(shown.size(), 1) << shownText(shown);
-    EXPECT_TRUE(shown.first().startsWith(toldAfter + sql::kServerLostText)) << shownText(shown);
-}
 
 void expectToldAtMostOnce(const QStringList &shown) { EXPECT_LE(shown.size(), 1) << shownText(shown); }
 
@@ -176,7 +121,7 @@ TEST_P(FormsOnServerDown, OpeningReadingAndSavingAreEachToldOnce)
         if (c.read)
             expectToldAtMostOnce(told);
         else
-            expectToldOnce(told);
+            expectToldLost(told);
     }
     office->session.up();
     closeOpened({});
@@ -185,7 +130,7 @@ TEST_P(FormsOnServerDown, OpeningReadingAndSavingAreEachToldOnce)
         ASSERT_NE(form, nullptr);
         office->session.down();
         SCOPED_TRACE("the form's read");
-        expectToldOnce(shownBy([&] { c.read(form); }), c.toldAfter);
+        expectToldLost(shownBy([&] { c.read(form); }), c.toldAfter);
         office->session.up();
         closeOpened({});
     }
@@ -196,7 +141,7 @@ TEST_P(FormsOnServerDown, OpeningReadingAndSavingAreEachToldOnce)
     shownBy([&] { c.save->fill(form, "DOWN"); });
     office->session.down();
     SCOPED_TRACE("the form's save");
-    expectToldOnce(shownBy([&] { c.save->press(form); }));
+    expectToldLost(shownBy([&] { c.save->press(form); }));
     office->session.up();
     if (c.save->leave)
         c.save->leave(form);
