@@ -50,6 +50,10 @@ Office::Office()
     booking_test::addQuotation(t, 42, 100, "5000");
     booking_test::addQuotation(t, 43, 100, "5000");
     t.exec("UPDATE M_TBL_TRANSACTION SET CONSLT_OPS = 1 WHERE DOC_CODE = 'CBPT01' AND DOC_NO = ?", {kBooking});
+    // Booking 500 takes its documents: its accounts status sets no lock.
+    t.exec("UPDATE M_TBL_TRANSACTION SET CBPTSTATUS_CODE = 2, LCK_MONEYRCPT = 'N', LCK_ANCP01 = 'N', "
+           "LCK_ANCP02 = 'N', LCK_ANCP03 = 'N', LCK_PAYMENT = 'N' WHERE DOC_CODE = 'CBPT01' AND DOC_NO = ?",
+           {kBooking});
     // A booking whose party the party change changes (502), and one the cancellation cancels.
     followup_test::addBooking(t, 503, 41, "APPRV");
     // The counters stand at the codes the rows above use.

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
+#include <QMap>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -62,6 +63,25 @@ QList<Press> pressesOf(QWidget *form)
                         }});
     }
     return presses;
+}
+
+Press clickOn(const char *button)
+{
+    return {std::string("button ") + button, [button](QWidget *f) {
+                if (auto *b = f->findChild<QAbstractButton *>(button))
+                    b->click();
+            }};
+}
+
+// The presses that open a dialog only after a read of their own (the
+// booking's locks), which with the server down opens nothing: the walk opens
+// those dialogs with the server up.
+QList<Press> dialogOpeners(const QString &formName)
+{
+    if (formName != "frm_CBPT01")
+        return {};
+    return {clickOn("Cmd_AddFR"),       clickOn("Cmd_AddHotel"), clickOn("Cmd_AddVehcile"),
+            clickOn("Cmd_AddOthrChrg"), clickOn("Cmd_AddFTCR"),  clickOn("Cmd_AddFTRF")};
 }
 
 class FormsOnServerDown : public MenuFormTest {
@@ -149,8 +169,9 @@ TEST_P(FormsOnServerDown, OpeningReadingAndSavingAreEachToldOnce)
 
 // Every button, tool bar button and Enter in a box of the form, pressed
 // with the server down, tells at most one message; and so does every press
-// of each window that one of them opens. A press that closes its window is
-// followed by the window opened again, with the server up.
+// of each window that one of them opens, or that one of the dialog openers
+// above opens with the server up. A press that closes its window is followed
+// by the window opened again, with the server up.
 TEST_P(FormsOnServerDown, EveryPressIsToldAtMostOnce)
 {
     QPointer<QWidget> form;
@@ -165,11 +186,7 @@ TEST_P(FormsOnServerDown, EveryPressIsToldAtMostOnce)
         }
         return form;
     };
-    struct Opener {
-        std::string name;
-        Action act;
-    };
-    QList<Opener> openers;
+    QList<Press> openers;
     auto walk = [&](const std::string &where, const std::function<QWidget *()> &window) {
         QPointer<QWidget> shown = window();
         ASSERT_NE(shown, nullptr) << where;
@@ -187,13 +204,14 @@ TEST_P(FormsOnServerDown, EveryPressIsToldAtMostOnce)
             const QList<QPointer<QWidget>> before = openWindows();
             expectToldAtMostOnce(shownBy([&] { press.act(shown); }));
             if (where.empty() && openWindows().size() > before.size())
-                openers.append({press.name, press.act});
+                openers.append(press);
             closeOpened(before);
         }
         office->session.up();
     };
     walk({}, openForm);
-    for (const Opener &opener : openers) {
+    openers += dialogOpeners(formName);
+    for (const Press &opener : openers) {
         // The window the press opens, with the server up.
         auto opened = [&]() -> QWidget * {
             if (!openForm())

@@ -44,7 +44,11 @@ void ProgramSession::down() const
     terminate(session);
 }
 
-void ProgramSession::up() const { m_t.exec("ALTER ROLE " + m_t.location() + " LOGIN"); }
+void ProgramSession::up() const
+{
+    m_t.exec("ALTER ROLE " + m_t.location() + " LOGIN");
+    answers();
+}
 
 void ProgramSession::answers() const
 {

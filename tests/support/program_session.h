@@ -26,6 +26,7 @@ public:
     // The server goes down for the program and stays down until up(): its
     // session ends and every connection it opens again is refused, as by a
     // server that is not running. The other connections of the test go on.
+    // After up() the connection answers again.
     void down() const;
     void up() const;
 
