@@ -23,10 +23,12 @@ frm_DocCode_Acc_Combination::frm_DocCode_Acc_Combination(AppContext &context, QW
     setObjectName("frm_DocCode_Acc_Combination");
     setWindowTitle("DOCUMENT - ACCOUNT CODE LINKAGE MASTER");
     buildControls();
-    Load_DocumentCode();
+    const bool read = Load_DocumentCode();
     Load_EmptyGrid1();
     Chk_DocCode();
-    codeChosen();
+    // Codes that could not be read were told: the reads of a code would fail alike.
+    if (read)
+        codeChosen();
     connect(m_docCode, &QComboBox::currentTextChanged, this, &frm_DocCode_Acc_Combination::codeChosen);
 }
 
@@ -88,11 +90,11 @@ void frm_DocCode_Acc_Combination::buildControls()
 void frm_DocCode_Acc_Combination::codeChosen()
 {
     Chk_DocCode();
-    Show_DocumentDesc();
-    Load_Grid1();
+    if (Show_DocumentDesc())
+        Load_Grid1();
 }
 
-void frm_DocCode_Acc_Combination::Load_DocumentCode()
+bool frm_DocCode_Acc_Combination::Load_DocumentCode()
 {
     const ReadResult<QStringList> codes = whileBusy([&] { return account_heads::documentCodes(m_context.db); });
     const QSignalBlocker block(m_docCode);
@@ -102,17 +104,21 @@ void frm_DocCode_Acc_Combination::Load_DocumentCode()
     else
         m_docCode->addItems(codes.value());
     m_docCode->setCurrentIndex(m_docCode->count() > 0 ? 0 : -1);
+    return !codes.isFailed();
 }
 
-void frm_DocCode_Acc_Combination::Show_DocumentDesc()
+bool frm_DocCode_Acc_Combination::Show_DocumentDesc()
 {
     m_docDesc->clear();
     const ReadResult<QString> description =
         whileBusy([&] { return account_heads::documentDescription(m_context.db, m_docCode->currentText()); });
-    if (description.isFailed())
+    if (description.isFailed()) {
         m_context.messages->info(this, description.error());
-    else if (description.isFound() && !description.value().isEmpty())
+        return false;
+    }
+    if (description.isFound() && !description.value().isEmpty())
         m_docDesc->setText(" " + description.value());
+    return true;
 }
 
 void frm_DocCode_Acc_Combination::Load_EmptyGrid1()

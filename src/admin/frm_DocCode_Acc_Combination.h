@@ -14,8 +14,9 @@ class frm_DocCode_Acc_Combination : public QWidget {
 public:
     explicit frm_DocCode_Acc_Combination(AppContext &context, QWidget *parent = nullptr);
 
-    void Load_DocumentCode();
-    void Show_DocumentDesc();
+    // False when the read failed (and was told).
+    bool Load_DocumentCode();
+    bool Show_DocumentDesc();
     void Load_EmptyGrid1();
     void Load_Grid1();
     void Save_Record();

@@ -35,8 +35,10 @@ frm_GrantAccess::frm_GrantAccess(AppContext &context, QWidget *parent) : QWidget
     setWindowTitle("ACCESS CONTROL LIST");
     buildControls();
     // A new database has no catalogue yet; without one there is nothing to grant.
-    if (const Outcome filled = fillEmptyMenuCatalogue(m_context.db); !filled)
+    if (const Outcome filled = fillEmptyMenuCatalogue(m_context.db); !filled) {
         m_context.messages->info(this, filled.error);
+        return;
+    }
     Show_Record_ACL_NEW();
 }
 

@@ -78,6 +78,8 @@ BoundGridModel::BoundGridModel(const BoundGridConfig &config, QObject *parent, Q
     setEditStrategy(QSqlTableModel::OnRowChange);
 }
 
+bool BoundGridModel::submit() { return m_held || SteppedTableModel::submit(); }
+
 QSqlRecord BoundGridModel::storedRecord(int row) const
 {
     QSqlRecord stored = record();
@@ -330,7 +332,7 @@ void BoundGridForm::reportError(const QSqlError &error)
 
 void BoundGridForm::onRowLeft(const QModelIndex &current, const QModelIndex &previous)
 {
-    if (m_moving || !previous.isValid() || current.row() == previous.row())
+    if (m_model->writesHeld() || !previous.isValid() || current.row() == previous.row())
         return;
     if (!m_model->isDirty())
         return;
@@ -338,16 +340,16 @@ void BoundGridForm::onRowLeft(const QModelIndex &current, const QModelIndex &pre
     const int keepColumn = previous.column();
     const int keepRow = previous.row();
     if (!submitPending()) {
-        m_moving = true;
+        m_model->holdWrites(true);
         m_grid->setCurrentIndex(m_model->index(keepRow, keepColumn));
-        m_moving = false;
+        m_model->holdWrites(false);
         return;
     }
     // Writing re-reads the table; put the cursor where the user went.
     if (current.row() < m_model->rowCount()) {
-        m_moving = true;
+        m_model->holdWrites(true);
         m_grid->setCurrentIndex(m_model->index(current.row(), current.column()));
-        m_moving = false;
+        m_model->holdWrites(false);
     }
 }
 
@@ -390,9 +392,9 @@ void BoundGridForm::addRow()
             break;
         }
     }
-    m_moving = true;
+    m_model->holdWrites(true);
     m_grid->setCurrentIndex(m_model->index(row, column));
-    m_moving = false;
+    m_model->holdWrites(false);
     m_grid->setFocus();
 }
 
@@ -405,7 +407,9 @@ void BoundGridForm::deleteCurrentRow()
     commitEditor();
     if (m_model->storedRecord(row).isEmpty()) {
         // Never written: dropping the typing is all there is to do.
+        m_model->holdWrites(true);
         m_model->revertRow(row);
+        m_model->holdWrites(false);
         return;
     }
     if (m_model->isRowLocked(row)) {

@@ -61,6 +61,12 @@ public:
     // The row as read from the table (empty for a row not yet written): locks
     // are judged on it, so an edit cannot unlock a row.
     QSqlRecord storedRecord(int row) const;
+    // While held, the grid's moves of its cursor write nothing: the form moves
+    // it itself (onto a row it adds, off one it drops, back to one that could
+    // not be written), and a move would write the row it leaves or enters.
+    void holdWrites(bool held) { m_held = held; }
+    bool writesHeld() const { return m_held; }
+    bool submit() override;
 
 protected:
     bool updateRowInTable(int row, const QSqlRecord &values) override;
@@ -75,6 +81,7 @@ private:
     // A copy: the form's own config is destroyed before the form's children,
     // and the header view still asks the model for captions while it goes.
     const BoundGridConfig m_config;
+    bool m_held = false;
 };
 
 // A form showing a table in a grid bound to it. Typed values are written when
@@ -118,5 +125,4 @@ private:
     QTableView *m_grid = nullptr;
     QLabel *m_footCaption = nullptr;
     bool m_centred = false;
-    bool m_moving = false;
 };

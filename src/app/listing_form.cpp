@@ -160,19 +160,20 @@ void ListingForm::keepStatusLeftOf(int firstRow, int column)
     m_filters->addWidget(m_status, row, from, rows, std::max(1, column - from));
 }
 
-void ListingForm::loadStatus(const QString &docCode)
+bool ListingForm::loadStatus(const QString &docCode)
 {
     if (!m_status)
-        return;
+        return true;
     m_status->clear();
     const ReadResult<QStringList> statuses = distinctDocStatus(m_context.db, docCode);
     if (statuses.isFailed()) {
         m_context.messages->info(this, statuses.error());
-        return;
+        return false;
     }
     m_status->addItems(statuses.value());
     if (m_status->count() > 0)
         m_status->setCurrentIndex(0);
+    return true;
 }
 
 VbGrid *ListingForm::grid(int number) const
@@ -322,10 +323,10 @@ QString ListingForm::boxText(ListingBox box) const
     return QString();
 }
 
-void ListingForm::Load_Bank()
+bool ListingForm::Load_Bank()
 {
     if (!m_bank)
-        return;
+        return true;
     m_bank->clear();
     ReadResult<QStringList> names = ReadResult<QStringList>::notFound();
     {
@@ -334,13 +335,14 @@ void ListingForm::Load_Bank()
     }
     if (names.isFailed()) {
         m_context.messages->info(this, names.error());
-        return;
+        return false;
     }
     if (!names.isFound())
-        return;
+        return true;
     m_bank->addItems(names.value());
     if (m_bank->count() > 0)
         m_bank->setCurrentIndex(0);
+    return true;
 }
 
 void ListingForm::Show_PartyName()

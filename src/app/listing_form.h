@@ -79,7 +79,8 @@ public:
     // Fills Cmb_SrcBy with the list's items and chooses the first.
     void Load_SrcBy();
     // Fills Cmb_DBBank with the bank names in order and chooses the first.
-    void Load_Bank();
+    // False when they could not be read (the failure is told).
+    bool Load_Bank();
     // Shows the name of the party typed in txt_PartyCode, after one blank.
     void Show_PartyName();
     // ":::": the party search under the list's caller number; a pick writes the
@@ -101,7 +102,8 @@ protected:
     // the given filter row; fill it with loadStatus().
     QComboBox *addStatusFilter(int row, const QString &caption = QStringLiteral("STAT&US"));
     // Fills the status filter with the distinct statuses of the document code.
-    void loadStatus(const QString &docCode);
+    // False when they could not be read (the failure is told).
+    bool loadStatus(const QString &docCode);
 
     // "SEARCH B&Y" with `Cmb_SrcBy` on the given filter row, holding `items`
     // (filled and the first chosen); the focus starts there.

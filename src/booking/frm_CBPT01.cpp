@@ -118,11 +118,7 @@ void frm_CBPT01::wireEvents()
     connect(m_ftGrid, &VbGrid::cellDoubleClicked, this, [this] { printPaymentOfRow(); });
 }
 
-void frm_CBPT01::readLdopCodes()
-{
-    BusyCursor busy;
-    m_ldopCodes = readCodeList(m_context.db, "LDOP");
-}
+void frm_CBPT01::readLdopCodes() { m_ldopCodes.read(m_context, this); }
 
 BookingIdentity frm_CBPT01::identity() const
 {

@@ -1,12 +1,13 @@
 #pragma once
 #include "app/app_context.h"
+#include "app/form_code_list.h"
 #include "booking/booking_access.h"
 #include "booking/booking_accounts.h"
 #include "booking/booking_host.h"
 #include "booking/booking_lookups.h"
 #include "booking/booking_quotation_grids.h"
 #include "booking/booking_save.h"
-#include "db/code_lists.h"
+#include "app/form_code_list.h"
 #include <QWidget>
 #include <array>
 #include <memory>
@@ -91,7 +92,7 @@ public:
     void Load_Empty_GridOutstanding_Summ();
 
     // LDOP_CodeList: the party-ledger codes, read once when the form opens.
-    const CodeList &ldopCodes() const { return m_ldopCodes; }
+    const CodeList &ldopCodes() const { return m_ldopCodes.codes(); }
 
 protected:
     frm_CBPT01(AppContext &context, BookingDesk desk, QWidget *parent);
@@ -151,7 +152,7 @@ private:
 
     AppContext &m_context;
     const BookingDesk m_desk;
-    CodeList m_ldopCodes;
+    FormCodeList m_ldopCodes{"LDOP"};
 
     // The record on the form.
     qint64 m_docNo = 0;    // 0 until a save stores the booking

@@ -219,10 +219,16 @@ void frm_CBPT01::Show_CBPTBalance()
 {
     Money figure;
     if (m_docNo > 0) {
+        // Without its code list neither the balance nor the outstanding
+        // amounts are known: none is shown.
+        if (!m_ldopCodes.read(m_context, this)) {
+            m_balance->setText("BALANCE AMOUNT : ");
+            return;
+        }
         ReadResult<Money> read = ReadResult<Money>::notFound();
         {
             BusyCursor busy;
-            read = booking_accounts::balance(m_context.db, m_ldopCodes, m_docNo, m_storedParty);
+            read = booking_accounts::balance(m_context.db, m_ldopCodes.codes(), m_docNo, m_storedParty);
         }
         if (readShown(read.isFailed(), read.error()) && read.isFound())
             figure = read.value();
@@ -334,10 +340,10 @@ void frm_CBPT01::Load_Outstanding()
     Load_Empty_GridOutstanding_Summ();
     if (m_docNo <= 0)
         return;
-    {
+    if (m_ldopCodes.codes().outcome) {
         BusyCursor busy;
         showRows(m_gridOutstanding, booking_accounts::outstandingLayout(),
-                 booking_accounts::outstanding(m_context.db, m_ldopCodes, m_docNo));
+                 booking_accounts::outstanding(m_context.db, m_ldopCodes.codes(), m_docNo));
     }
     // The summary is its own query: it stands whether or not a party row was found.
     Load_GridOutstanding_Summ();

@@ -66,9 +66,9 @@ frm_Invoice::frm_Invoice(AppContext &context, InvoiceKind kind, QWidget *parent)
     setObjectName(isTax() ? "frm_Invoice" : "frm_Invoice_P");
     setWindowTitle(isTax() ? "PREPARE INVOICE" : "GENERATE PROFORMA INVOICE");
     buildControls();
-    if (isTax())
-        Load_GSTFor();
-    Load_Init(true);
+    // A failed read is told once: the reads of the blank invoice would fail alike.
+    const bool read = !isTax() || Load_GSTFor();
+    Load_Init(true, read);
 }
 
 frm_Invoice::~frm_Invoice()
@@ -263,7 +263,7 @@ QWidget *frm_Invoice::buildDetail()
     return frame;
 }
 
-void frm_Invoice::Load_Init(bool newRecord)
+void frm_Invoice::Load_Init(bool newRecord, bool readDefaults)
 {
     m_filling = true;
     if (newRecord) {
@@ -286,32 +286,42 @@ void frm_Invoice::Load_Init(bool newRecord)
     m_status->clear();
     m_defStateName->clear();
     m_defStateCode->clear();
-    {
-        BusyCursor busy;
-        const ReadResult<CompanyState> company = Company_State(m_context.db);
-        if (company.isFound()) {
-            putValue(m_defStateName, company->name);
-            putValue(m_defStateCode, company->taxCode);
-        } else if (company.isFailed()) {
-            m_context.messages->info(this, company.error());
-        }
-    }
     m_rates = GstRates{};
     QString sac;
-    if (isTax()) {
-        sac = readGstRates();
-    } else {
-        const ReadResult<QList<GstRecord>> kinds = Gst_List(m_context.db);
-        if (kinds.isFailed())
-            m_context.messages->info(this, kinds.error());
-        else if (kinds.isFound() && !kinds->isEmpty())
-            sac = kinds->first().sacCode;
+    {
+        BusyCursor busy;
+        // A failed read is told once: after it, the GST read would fail alike.
+        if (readDefaults && readCompanyState())
+            sac = isTax() ? readGstRates() : readFirstSacCode();
     }
     m_sacCode->setText(sac.trimmed());
     m_gstDesc.clear();
     Load_EmptyGrid1();
     m_filling = false;
     Chk_DocStatus();
+}
+
+// The SAC code of the first GST kind, as a proforma invoice shows it.
+QString frm_Invoice::readFirstSacCode()
+{
+    const ReadResult<QList<GstRecord>> kinds = Gst_List(m_context.db);
+    if (kinds.isFailed())
+        m_context.messages->info(this, kinds.error());
+    return kinds.isFound() && !kinds->isEmpty() ? kinds->first().sacCode : QString();
+}
+
+bool frm_Invoice::readCompanyState()
+{
+    const ReadResult<CompanyState> company = Company_State(m_context.db);
+    if (company.isFailed()) {
+        m_context.messages->info(this, company.error());
+        return false;
+    }
+    if (company.isFound()) {
+        putValue(m_defStateName, company->name);
+        putValue(m_defStateCode, company->taxCode);
+    }
+    return true;
 }
 
 void frm_Invoice::clearBooking()
@@ -337,7 +347,7 @@ void frm_Invoice::Load_EmptyGrid1()
     m_irow = 1;
 }
 
-void frm_Invoice::Load_GSTFor()
+bool frm_Invoice::Load_GSTFor()
 {
     m_filling = true;
     m_gstFor->clear();
@@ -348,6 +358,7 @@ void frm_Invoice::Load_GSTFor()
     m_filling = false;
     if (kinds.isFailed())
         m_context.messages->info(this, kinds.error());
+    return !kinds.isFailed();
 }
 
 void frm_Invoice::Show_GSTDetails()

@@ -21,9 +21,11 @@ public:
 
     InvoiceKind kind() const { return m_kind; }
 
-    void Load_Init(bool newRecord);
+    // Without `readDefaults` (an opening whose earlier read failed) the
+    // company's state and the GST rates are not read.
+    void Load_Init(bool newRecord, bool readDefaults = true);
     void Load_EmptyGrid1();
-    void Load_GSTFor();
+    bool Load_GSTFor();  // false when the read failed (and was told)
     void Show_GSTDetails();
     void Show_CBPTDetails();
     void Chk_DocStatus();
@@ -45,6 +47,8 @@ private:
     QWidget *buildHeader();
     QWidget *buildDetail();
     void clearBooking();
+    bool readCompanyState();  // false when the read failed (and was told)
+    QString readFirstSacCode();
     void showBooking(const InvoiceBooking &booking);
     QString readGstRates();
     void applyGstSplit();

@@ -62,10 +62,9 @@ frm_BusinessLead_Add::frm_BusinessLead_Add(AppContext &context, QWidget *parent,
     setWindowTitle("ADD BUSINESS LEAD FOR CONSULTANT ( BLFC01 )");
     buildControls();
     Load_Init(true);
-    Chk_TCRole();
-    Load_LeadType();
-    Lead_Request();
-    Load_LeadStatus();
+    // The first read that fails is told; the reads after it would fail alike.
+    if (Chk_TCRole() && Load_LeadType() && Lead_Request())
+        Load_LeadStatus();
 }
 
 frm_BusinessLead_Add::~frm_BusinessLead_Add() { delete m_toolbar; }
@@ -254,12 +253,18 @@ void frm_BusinessLead_Add::Load_Init(bool newLead)
     m_consCode->setFocus();
 }
 
-void frm_BusinessLead_Add::Chk_TCRole()
+bool frm_BusinessLead_Add::readAccess()
 {
-    m_access = whileBusy(
-        [&] { return Lead_Access(m_context.db, m_context.login ? m_context.login->User_ConsultantCode : 0); });
-    if (!m_access.readError.isEmpty())
-        m_context.messages->info(this, m_access.readError);
+    m_access = whileBusy([&] { return Lead_AccessOfLogin(m_context.db, m_context.login); });
+    if (m_access.readError.isEmpty())
+        return true;
+    m_context.messages->info(this, m_access.readError);
+    return false;
+}
+
+bool frm_BusinessLead_Add::Chk_TCRole()
+{
+    const bool read = readAccess();
     switch (m_access.role) {
     case ConsultantRole::NoConsultant: break;
     case ConsultantRole::Blank: Lock_Cntrl(true); break;
@@ -272,6 +277,7 @@ void frm_BusinessLead_Add::Chk_TCRole()
     case ConsultantRole::Admin: Lock_Cntrl(false); break;
     }
     updateSave();
+    return read;
 }
 
 void frm_BusinessLead_Add::Lock_Cntrl(bool lock)
@@ -286,16 +292,18 @@ void frm_BusinessLead_Add::updateSave()
                           m_access.maySave() ? kLeadLocked : kNoLeadRole);
 }
 
-void frm_BusinessLead_Add::Load_LeadType()
+bool frm_BusinessLead_Add::Load_LeadType()
 {
-    fillMasterNames(m_context, m_leadType, LeadMaster::LeadType);
+    const bool read = fillMasterNames(m_context, m_leadType, LeadMaster::LeadType);
     Show_LeadTypeCode();
+    return read;
 }
 
-void frm_BusinessLead_Add::Lead_Request()
+bool frm_BusinessLead_Add::Lead_Request()
 {
-    fillMasterNames(m_context, m_leadFor, LeadMaster::LeadRequest);
+    const bool read = fillMasterNames(m_context, m_leadFor, LeadMaster::LeadRequest);
     Show_LeadForCode();
+    return read;
 }
 
 void frm_BusinessLead_Add::Load_LeadStatus()
@@ -328,13 +336,14 @@ void frm_BusinessLead_Add::Show_ConsName()
 
 bool frm_BusinessLead_Add::Show_PartyDetails()
 {
-    m_partyName->clear();
-    m_partyType->clear();
     const ReadResult<LeadParty> party = whileBusy([&] { return Lead_PartyDetails(m_context.db, m_partyCode->text()); });
+    // A read that failed leaves the party shown as it was: it says nothing of the party.
     if (party.isFailed()) {
         m_context.messages->info(this, party.error());
         return false;
     }
+    m_partyName->clear();
+    m_partyType->clear();
     if (party.isFound() && !party->name.isEmpty()) {
         m_partyName->setText(" " + party->name);
         m_partyType->setText(" " + party->relationType);
@@ -446,7 +455,8 @@ void frm_BusinessLead_Add::Save_Record()
 {
     if (!m_toolbar->action(3)->isEnabled())
         return;
-    if (!Show_PartyDetails())
+    // Decided afresh: another workstation may have changed the login's consultant.
+    if (!readAccess() || !Show_PartyDetails())
         return;
     LeadEntry entry;
     entry.number = codeFromLabel(m_docNo->text());

@@ -21,10 +21,12 @@ public:
     ~frm_BusinessLead_Add() override;
 
     void Load_Init(bool newLead);
-    void Chk_TCRole();
+    // Reads the user's consultant and role afresh and sets the form by them;
+    // false when the read failed (and was told).
+    bool Chk_TCRole();
     void Lock_Cntrl(bool lock);
-    void Load_LeadType();
-    void Lead_Request();
+    bool Load_LeadType();  // false when the read failed (and was told)
+    bool Lead_Request();   // the same
     void Load_LeadStatus();
     void Show_LeadTypeCode();
     void Show_LeadForCode();
@@ -32,6 +34,7 @@ public:
     void Show_ConsName();
     // False when the party could not be read (the error is shown).
     bool Show_PartyDetails();
+    bool readAccess();  // false when the read failed (and was told)
     void Calc_EndDate();
     void Save_Record();
     void Show_Record();

@@ -37,7 +37,7 @@ frm_BusinessLeads::frm_BusinessLeads(AppContext &context, QWidget *parent) : QWi
     setObjectName("frm_BusinessLeads");
     setWindowTitle("BUSINESS LEADS");
     buildControls();
-    Load_LeadStatus();
+    const bool read = Load_LeadStatus();
     Load_EmptyGrid1();
     m_from->setDate(QDate::currentDate());
     m_to->setDate(QDate::currentDate());
@@ -45,7 +45,12 @@ frm_BusinessLeads::frm_BusinessLeads(AppContext &context, QWidget *parent) : QWi
     m_leadCode->setText(" 0");
     m_leadLock->setText(" N");
     Chk_LeadCode();
-    applyRole();
+    // A failed read is told once: the role's read would fail alike, and
+    // without it the list grants nothing, as after a role that could not be read.
+    if (read)
+        applyRole();
+    else
+        showRole();
     if (m_context.loginChanges)
         connect(m_context.loginChanges, &LoginChanges::consultantChanged, this, &frm_BusinessLeads::applyRole);
 }
@@ -161,12 +166,21 @@ bool frm_BusinessLeads::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-void frm_BusinessLeads::applyRole()
+bool frm_BusinessLeads::applyRole()
 {
-    m_access = whileBusy(
-        [&] { return Lead_Access(m_context.db, m_context.login ? m_context.login->User_ConsultantCode : 0); });
+    const LeadAccess before = m_access;
+    m_access = whileBusy([&] { return Lead_AccessOfLogin(m_context.db, m_context.login); });
     if (!m_access.readError.isEmpty())
         m_context.messages->info(this, m_access.readError);
+    // The filters are set anew only for another role: what the user typed stays.
+    if (!m_roleShown || m_access.role != before.role || m_access.ownCode != before.ownCode)
+        showRole();
+    return m_access.readError.isEmpty();
+}
+
+void frm_BusinessLeads::showRole()
+{
+    m_roleShown = true;
     // Decided again when the user's consultant changes: every switch is set both ways.
     const bool noConsultant = m_access.role == ConsultantRole::NoConsultant;
     m_toolbar->setEnabled(2, !noConsultant, kNoLeadRole);
@@ -185,10 +199,12 @@ void frm_BusinessLeads::Lock_Cntrl(bool lock)
         setLockedLook(field, lock);
 }
 
-void frm_BusinessLeads::Load_LeadStatus()
+bool frm_BusinessLeads::Load_LeadStatus()
 {
-    if (const Outcome filled = fillLeadStatusFilter(m_status, m_context.db); !filled)
+    const Outcome filled = fillLeadStatusFilter(m_status, m_context.db);
+    if (!filled)
         m_context.messages->info(this, filled.error);
+    return filled.ok;
 }
 
 void frm_BusinessLeads::Load_EmptyGrid1() { lead_grid::layOutEmpty(m_grid); }
@@ -203,6 +219,9 @@ void frm_BusinessLeads::Load_Grid1()
             return;
         }
     Load_EmptyGrid1();
+    // Decided afresh: another workstation may have changed the login's consultant.
+    if (!applyRole())
+        return;
     LeadListFilter filter;
     filter.from = m_from->date();
     filter.to = m_to->date();
@@ -259,6 +278,9 @@ void frm_BusinessLeads::Chk_LeadCode()
 
 void frm_BusinessLeads::openEntry()
 {
+    // Decided afresh, as the list is: the login's consultant may be gone since.
+    if (!applyRole() || m_access.role == ConsultantRole::NoConsultant)
+        return;
     auto *entry = new frm_BusinessLead_Add(m_context, this, [this] { Load_Grid1(); });
     showLeadDialog(entry, this);
 }

@@ -21,7 +21,7 @@ public:
     explicit frm_BusinessLeads(AppContext &context, QWidget *parent = nullptr);
     ~frm_BusinessLeads() override;
 
-    void Load_LeadStatus();
+    bool Load_LeadStatus();  // false when the read failed (and was told)
     void Load_EmptyGrid1();
     void Load_Grid1();
     void Show_ConsultantName();
@@ -36,7 +36,10 @@ protected:
 
 private:
     void buildControls();
-    void applyRole();
+    // Reads the user's consultant and role afresh and sets the buttons and
+    // filters by them; false when the read failed (and was told).
+    bool applyRole();
+    void showRole();  // the buttons and filters by the role read last
     void selectRow(int row);
     void openEntry();
     void openAction();
@@ -44,6 +47,7 @@ private:
 
     AppContext &m_context;
     LeadAccess m_access;
+    bool m_roleShown = false;  // the buttons and filters were set by a role
     FormToolbar *m_toolbar = nullptr;
     QDateEdit *m_from = nullptr;
     QDateEdit *m_to = nullptr;

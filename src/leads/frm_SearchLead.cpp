@@ -32,10 +32,15 @@ frm_SearchLead::frm_SearchLead(AppContext &context, int caller, PickHandler onPi
     setPickRule({lead_search::kLeadCodeColumn, kCallers, caller, std::move(onPick)});
 
     BusyCursor busy;
-    Load_LeadStatus();
+    const bool read = Load_LeadStatus();
     Load_EmptyGrid1();
     m_optStatus->setChecked(true);
-    applyRole();
+    // A failed read is told once: the role's read would fail alike, and
+    // without it the search grants nothing, as after a role that could not be read.
+    if (read)
+        applyRole();
+    else
+        grantNothing();
 }
 
 frm_SearchLead *frm_SearchLead::open(AppContext &context, QWidget *asker, int caller, PickHandler onPick)
@@ -102,15 +107,20 @@ bool frm_SearchLead::eventFilter(QObject *watched, QEvent *event)
 
 void frm_SearchLead::applyRole()
 {
-    m_access = Lead_Access(m_context.db, m_context.login ? m_context.login->User_ConsultantCode : 0);
+    m_access = Lead_AccessOfLogin(m_context.db, m_context.login);
     if (!m_access.readError.isEmpty())
         showError(m_access.readError);
     if (m_access.role == ConsultantRole::NoConsultant) {
-        setButtonEnabled(m_show, false, kNoLeadRole);
-        Lock_Cntrl(true);
+        grantNothing();
         return;
     }
     applyRoleToConsultantFilter(m_access, m_consCode, m_srcCons);
+}
+
+void frm_SearchLead::grantNothing()
+{
+    setButtonEnabled(m_show, false, kNoLeadRole);
+    Lock_Cntrl(true);
 }
 
 void frm_SearchLead::Lock_Cntrl(bool lock)
@@ -122,10 +132,12 @@ void frm_SearchLead::Lock_Cntrl(bool lock)
         setLockedLook(field, lock);
 }
 
-void frm_SearchLead::Load_LeadStatus()
+bool frm_SearchLead::Load_LeadStatus()
 {
-    if (const Outcome filled = fillLeadStatusFilter(m_status, m_context.db); !filled)
+    const Outcome filled = fillLeadStatusFilter(m_status, m_context.db);
+    if (!filled)
         showError(filled.error);
+    return filled.ok;
 }
 
 void frm_SearchLead::Load_EmptyGrid1()

@@ -32,7 +32,7 @@ public:
     // hand-back runs on the pick, before the search closes.
     static frm_SearchLead *open(AppContext &context, QWidget *asker, int caller, PickHandler onPick);
 
-    void Load_LeadStatus();
+    bool Load_LeadStatus();  // false when the read failed (and was told)
     void Load_EmptyGrid1();
     void Load_Grid1() override;
     void Show_ConsultantName();
@@ -45,6 +45,7 @@ protected:
 private:
     void buildControls();
     void applyRole();
+    void grantNothing();
     void searchConsultant();
 
     LeadAccess m_access; // Cons_Role and the user's own code, read at opening

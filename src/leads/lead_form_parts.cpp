@@ -96,15 +96,17 @@ Outcome showConsultantName(QLabel *name, QSqlDatabase db, const QString &codeTex
     return found.outcome();
 }
 
-void fillMasterNames(AppContext &context, QComboBox *list, LeadMaster master, bool withLocking)
+bool fillMasterNames(AppContext &context, QComboBox *list, LeadMaster master, bool withLocking)
 {
     list->clear();
     const ReadResult<QStringList> names =
         whileBusy([&] { return Lead_MasterNames(context.db, master, withLocking); });
-    if (names.isFailed())
+    if (names.isFailed()) {
         context.messages->info(list->window(), names.error());
-    else
-        list->addItems(names.value());
+        return false;
+    }
+    list->addItems(names.value());
+    return true;
 }
 
 void showMasterCode(AppContext &context, QLabel *label, LeadMaster master, const QString &name)

@@ -47,9 +47,9 @@ Outcome fillLeadStatusFilter(QComboBox *combo, QSqlDatabase db);
 // the outcome tells a failed read for the form to show.
 Outcome showConsultantName(QLabel *name, QSqlDatabase db, const QString &codeText);
 
-// Fills a list with the names of a lead master; a failed read leaves it empty
-// and is shown.
-void fillMasterNames(AppContext &context, QComboBox *list, LeadMaster master, bool withLocking = true);
+// Fills a list with the names of a lead master; a failed read leaves it empty,
+// is shown and gives false.
+bool fillMasterNames(AppContext &context, QComboBox *list, LeadMaster master, bool withLocking = true);
 
 // Shows " code" of the master row named `name` (" 0" for none or an empty
 // name); a failed read is shown.

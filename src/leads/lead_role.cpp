@@ -1,4 +1,5 @@
 #include "leads/lead_role.h"
+#include "app/logon_logic.h"
 #include "db/sql_reads.h"
 #include <QSqlQuery>
 
@@ -27,4 +28,17 @@ LeadAccess Lead_Access(QSqlDatabase db, qint64 userConsultantCode)
     access.roleText = role.value();
     access.role = roleOf(access.roleText);
     return access;
+}
+
+LeadAccess Lead_AccessOfLogin(QSqlDatabase db, LoginValues *login)
+{
+    if (!login)
+        return Lead_Access(db, 0);
+    if (const ReadResult<bool> link = logon::rereadConsultant(db, *login); link.isFailed()) {
+        LeadAccess none;
+        none.ownCode = login->User_ConsultantCode;
+        none.readError = link.error();
+        return none;
+    }
+    return Lead_Access(db, login->User_ConsultantCode);
 }

@@ -2,6 +2,8 @@
 #include <QSqlDatabase>
 #include <QString>
 
+struct LoginValues;
+
 // Which leads the logged-in user may list and save, decided by the role of his
 // tour consultant. Every lead form asks this one rule.
 enum class ConsultantRole {
@@ -34,6 +36,13 @@ ConsultantRole roleOf(const QString &trimmedRole);
 // more than no row would, and keeps the database's text in readError for the
 // form to show.
 LeadAccess Lead_Access(QSqlDatabase db, qint64 userConsultantCode);
+
+// The access of the logged-in user, as the lead forms decide by it: his
+// login's tour consultant read afresh into `login.User_ConsultantCode` (a
+// workstation may have linked or unlinked it since the logon), then that
+// consultant's role. Without a login, no consultant. A failed read grants no
+// more than no consultant would, as above.
+LeadAccess Lead_AccessOfLogin(QSqlDatabase db, LoginValues *login);
 
 // Why a lead form keeps a button off for the user's role: a login without a
 // consultant or whose consultant has no role adds, saves and lists nothing;

@@ -109,14 +109,16 @@ frm_CSP_Place::frm_CSP_Place(AppContext &context, QWidget *parent) : QDialog(par
     m_countryCode->setText(codeLabel(0));
     m_stateCode->setText(codeLabel(0));
     Load_EmptyGrid1();
-    Load_Country();
+    const bool read = Load_Country();
     Load_Init(true);
-    Load_Grid1();
+    // Countries that could not be read were told: the places would fail alike.
+    if (read)
+        Load_Grid1();
 }
 
 frm_CSP_Place::~frm_CSP_Place() { delete m_toolbar; }
 
-void frm_CSP_Place::Load_Country()
+bool frm_CSP_Place::Load_Country()
 {
     const auto countries = whileBusy([&] { return Country_List(m_context.db); });
     QStringList names;
@@ -126,6 +128,7 @@ void frm_CSP_Place::Load_Country()
         for (const CountryRow &country : countries.value())
             names << country.name;
     fillAndChooseFirst(m_country, names);
+    return !countries.isFailed();
 }
 
 void frm_CSP_Place::Show_CountryCode()

@@ -16,7 +16,7 @@ public:
     explicit frm_CSP_Place(AppContext &context, QWidget *parent = nullptr);
     ~frm_CSP_Place() override;
 
-    void Load_Country();
+    bool Load_Country();  // false when the read failed (and was told)
     void Show_CountryCode();
     void Load_State();
     void Show_StateCode();

@@ -90,10 +90,12 @@ frm_CSP_State::frm_CSP_State(AppContext &context, QWidget *parent) : QDialog(par
 
     Centre_Form(this, parent ? parent->window() : nullptr);
     Load_EmptyGrid1();
-    Load_Country();
+    const bool read = Load_Country();
     Load_Default();
     Load_Init(true);
-    Load_Grid1();
+    // Countries that could not be read were told: the states would fail alike.
+    if (read)
+        Load_Grid1();
 }
 
 frm_CSP_State::~frm_CSP_State() { delete m_toolbar; }
@@ -109,7 +111,7 @@ bool frm_CSP_State::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
-void frm_CSP_State::Load_Country()
+bool frm_CSP_State::Load_Country()
 {
     const auto countries = whileBusy([&] { return Country_List(m_context.db); });
     {
@@ -121,10 +123,13 @@ void frm_CSP_State::Load_Country()
         m_country->setCurrentIndex(-1);
         m_country->setEditText(QString());
     }
-    if (countries.isFailed())
+    if (countries.isFailed()) {
         m_context.messages->info(this, countries.error());
+        return false;
+    }
     if (m_country->count() > 0)
         m_country->setCurrentIndex(0);
+    return true;
 }
 
 void frm_CSP_State::Show_CountryCode()

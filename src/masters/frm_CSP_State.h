@@ -17,7 +17,7 @@ public:
     explicit frm_CSP_State(AppContext &context, QWidget *parent = nullptr);
     ~frm_CSP_State() override;
 
-    void Load_Country();
+    bool Load_Country();  // false when the read failed (and was told)
     void Show_CountryCode();
     void Load_Default();
     void Load_Init(bool newRecord);

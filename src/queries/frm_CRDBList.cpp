@@ -59,8 +59,7 @@ frm_CRDBList::frm_CRDBList(AppContext &context, QWidget *parent)
     Load_EmptyGrid3();
     Load_EmptyGrid4();
     showPeriod();
-    BusyCursor busy;
-    m_codes = readCodeList(context.db, "CRDB");
+    m_codes.read(context, this);
 }
 
 void frm_CRDBList::showPeriod()
@@ -94,16 +93,22 @@ void frm_CRDBList::Load_EmptyGrid4()
 
 void frm_CRDBList::showRecords()
 {
-    Load_Grid1();
-    Load_Grid2();
-    Load_Grid3();
-    Load_Grid4();
+    // The lists of the period: the first read that fails is told, and the
+    // lists after it are left empty rather than read to the same failure.
+    Load_EmptyGrid1();
+    Load_EmptyGrid2();
+    Load_EmptyGrid3();
+    Load_EmptyGrid4();
+    if (!m_codes.read(context(), this))
+        return;
+    if (Load_Grid1() && Load_Grid2() && Load_Grid3())
+        Load_Grid4();
 }
 
-void frm_CRDBList::Load_Grid1()
+bool frm_CRDBList::Load_Grid1()
 {
     Load_EmptyGrid1();
-    const auto lines = whileBusy([&] { return Crdb_HeadTotals(context().db, m_codes, m_from->date(), m_to->date()); });
+    const auto lines = whileBusy([&] { return Crdb_HeadTotals(context().db, m_codes.codes(), m_from->date(), m_to->date()); });
     QList<QStringList> rows;
     int number = 0;
     for (const CrdbHeadLine &l : lines.rows)
@@ -112,13 +117,14 @@ void frm_CRDBList::Load_Grid1()
     fillRows(m_grid1, rows, QList<QColor>(rows.size(), vbColour(kApprovedColour)));
     if (lines.failed())
         showReadError(lines.error);
+    return !lines.failed();
 }
 
-void frm_CRDBList::Load_Grid2()
+bool frm_CRDBList::Load_Grid2()
 {
     Load_EmptyGrid2();
     showPeriod();
-    const auto lines = whileBusy([&] { return Crdb_BankTotals(context().db, m_codes, m_from->date(), m_to->date()); });
+    const auto lines = whileBusy([&] { return Crdb_BankTotals(context().db, m_codes.codes(), m_from->date(), m_to->date()); });
     QList<QStringList> rows;
     QList<QColor> colours;
     for (const CrdbBankLine &l : lines.rows) {
@@ -129,28 +135,33 @@ void frm_CRDBList::Load_Grid2()
     fillRows(m_grid2, rows, colours);
     if (lines.failed())
         showReadError(lines.error);
+    return !lines.failed();
 }
 
-void frm_CRDBList::Load_Grid3()
+bool frm_CRDBList::Load_Grid3()
 {
     Load_EmptyGrid3();
-    const ReadResult<Money> balance = whileBusy([&] { return Crdb_GrandBalance(context().db, m_codes); });
-    if (balance.isFailed())
+    const ReadResult<Money> balance = whileBusy([&] { return Crdb_GrandBalance(context().db, m_codes.codes()); });
+    if (balance.isFailed()) {
         showReadError(balance.error());
-    else if (balance.isFound())
+        return false;
+    }
+    if (balance.isFound())
         m_grid3->setTextMatrix(1, 1, amountCell(*balance));
+    return true;
 }
 
-void frm_CRDBList::Load_Grid4()
+bool frm_CRDBList::Load_Grid4()
 {
     Load_EmptyGrid4();
-    const auto lines = whileBusy([&] { return Crdb_BankBalances(context().db, m_codes); });
+    const auto lines = whileBusy([&] { return Crdb_BankBalances(context().db, m_codes.codes()); });
     QList<QStringList> rows;
     for (const CrdbBankBalance &l : lines.rows)
         rows << QStringList{l.bankName, amountCell(l.balance)};
     fillRows(m_grid4, rows);
     if (lines.failed())
         showReadError(lines.error);
+    return !lines.failed();
 }
 
 // The export the list was left without: Grid1, as the other lists export theirs.

@@ -1,5 +1,5 @@
 #pragma once
-#include "db/code_lists.h"
+#include "app/form_code_list.h"
 #include "queries/ledger_query_form.h"
 
 class QLabel;
@@ -16,17 +16,18 @@ public:
     void Load_EmptyGrid2();
     void Load_EmptyGrid3();
     void Load_EmptyGrid4();
-    void Load_Grid1();
-    void Load_Grid2();
-    void Load_Grid3();
-    void Load_Grid4();
+    // False when the read failed (and was told).
+    bool Load_Grid1();
+    bool Load_Grid2();
+    bool Load_Grid3();
+    bool Load_Grid4();
     void showRecords();
     void Exp_Xls();
 
 private:
     void showPeriod();
 
-    CodeList m_codes;
+    FormCodeList m_codes{"CRDB"};
     QDateEdit *m_from = nullptr;
     QDateEdit *m_to = nullptr;
     QLabel *m_period = nullptr;

@@ -34,13 +34,13 @@ BookSetup setupOf(LedgerBook book)
 } // namespace
 
 frm_LDOP::frm_LDOP(AppContext &context, LedgerBook book, QWidget *parent)
-    : LedgerQueryForm(context, setupOf(book).objectName, setupOf(book).caption, parent), m_book(book)
+    : LedgerQueryForm(context, setupOf(book).objectName, setupOf(book).caption, parent), m_book(book),
+      m_codes(setupOf(book).listKey)
 {
     buildControls();
     Load_EmptyGrid1();
     Load_EmptyGrid3();
-    BusyCursor busy;
-    m_codes = readCodeList(context.db, setupOf(book).listKey);
+    m_codes.read(context, this);
 }
 
 void frm_LDOP::buildControls()
@@ -152,8 +152,10 @@ void frm_LDOP::Load_Grid1()
 {
     Load_EmptyGrid1();
     Load_EmptyGrid3();
+    if (!m_codes.read(context(), this))
+        return;
     const PartyLedger ledger = whileBusy(
-        [&] { return LedgerDetails_Load(context().db, m_codes, m_party, m_from->date(), m_to->date()); });
+        [&] { return LedgerDetails_Load(context().db, m_codes.codes(), m_party, m_from->date(), m_to->date()); });
     if (ledger.asAtRead)
         fillTotals(m_grid2, ledger.asAt);
     const DateText &dates = DateText::workstation();

@@ -1,5 +1,5 @@
 #pragma once
-#include "db/code_lists.h"
+#include "app/form_code_list.h"
 #include "queries/ledger_query_form.h"
 
 class QLabel;
@@ -28,7 +28,7 @@ private:
     void fillTotals(VbGrid *grid, const struct LedgerTotals &totals);
 
     LedgerBook m_book;
-    CodeList m_codes; // read once when the form opens
+    FormCodeList m_codes;
     qint64 m_party = 0; // the party whose ledger is shown
     QDateEdit *m_from = nullptr;
     QDateEdit *m_to = nullptr;

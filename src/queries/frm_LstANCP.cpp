@@ -3,7 +3,7 @@
 #include "app/message_service.h"
 #include "app/vb_grid.h"
 #include "queries/list_ancp_rows.h"
-#include "queries/list_balance_codes.h"
+#include "app/form_code_list.h"
 #include "queries/list_grid.h"
 #include "queries/list_party_search.h"
 #include "registration/frm_Search_Party.h"
@@ -25,7 +25,8 @@ ListingConfig config(bool hotel)
 } // namespace
 
 AdviceNoteList::AdviceNoteList(AppContext &context, Kind kind, QWidget *parent)
-    : ListingForm(context, config(kind == Kind::Hotel), parent), m_kind(kind)
+    : ListingForm(context, config(kind == Kind::Hotel), parent), m_kind(kind),
+      m_codes(kind == Kind::Hotel ? "ANCPBAL1" : "ANCPBAL2")
 {
     const bool hotel = kind == Kind::Hotel;
     addSearchBy(1, {"DOCUMNT DT", "TOUR DT"});
@@ -33,10 +34,11 @@ AdviceNoteList::AdviceNoteList(AppContext &context, Kind kind, QWidget *parent)
     addOptions(1, 2,
                {{"FOR &ALL RECORDS"}, {"FOR &PARTY CODE", ListingBox::PartyCode}, {"FOR C&BPT NO", ListingBox::BookingNo}},
                listPartyBox(context, hotel ? frm_LstANCP01::kPartyCaller : frm_Search_Party::kVehicleNoteListCaller));
-    loadStatus(hotel ? "ANCP01" : "ANCP02");
+    const bool read = loadStatus(hotel ? "ANCP01" : "ANCP02");
     styleListGrid(grid(1));
     Load_EmptyGrid1();
-    m_codes = readBalanceCodes(context, this, hotel ? "ANCPBAL1" : "ANCPBAL2");
+    if (read)
+        m_codes.read(context, this);
 }
 
 void AdviceNoteList::Load_EmptyGrid1()
@@ -47,6 +49,9 @@ void AdviceNoteList::Load_EmptyGrid1()
 void AdviceNoteList::showRecords()
 {
     Load_EmptyGrid1();
+    // A code list whose read failed was told once: its columns stay blank.
+    if (!m_codes.tried() && !m_codes.read(context(), this))
+        return;
     NoteListFilter filter;
     filter.dates = {fromDate(), toDate(), searchByBox()->currentText() == "TOUR DT" ? "START_DT" : "DOC_DATE",
                     statusBox()->currentText()};
@@ -57,8 +62,8 @@ void AdviceNoteList::showRecords()
         BusyCursor busy;
         ListFiller list(grid(1));
         const ListRowSink add = [&list](ListedTextRow &row) { list.add(row); };
-        read = m_kind == Kind::Hotel ? readHotelNotesInto(context().db, m_codes, filter, add)
-                                     : readVehicleNotesInto(context().db, m_codes, filter, add);
+        read = m_kind == Kind::Hotel ? readHotelNotesInto(context().db, m_codes.codes(), filter, add)
+                                     : readVehicleNotesInto(context().db, m_codes.codes(), filter, add);
         if (read)
             list.finish();
     }

@@ -1,6 +1,6 @@
 #pragma once
 #include "app/listing_form.h"
-#include "db/code_lists.h"
+#include "app/form_code_list.h"
 
 // The advice-note lists: the hotel notes (frm_LstANCP01) and the vehicle
 // notes (frm_LstANCP02) between two dates, for all, one supplier or one
@@ -18,7 +18,7 @@ protected:
 
 private:
     Kind m_kind;
-    CodeList m_codes;  // "ANCPBAL1" or "ANCPBAL2", read at opening
+    FormCodeList m_codes;  // "ANCPBAL1" or "ANCPBAL2"
 };
 
 class frm_LstANCP01 : public AdviceNoteList {

@@ -3,7 +3,7 @@
 #include "app/message_service.h"
 #include "app/vb_grid.h"
 #include "queries/list_ancp03_rows.h"
-#include "queries/list_balance_codes.h"
+#include "app/form_code_list.h"
 #include "queries/list_form_filter.h"
 #include "queries/list_grids.h"
 #include "queries/list_party_search.h"
@@ -37,12 +37,13 @@ frm_LstANCP03::frm_LstANCP03(AppContext &context, QWidget *parent) : ListingForm
                 {"FOR C&BPT NO", ListingBox::BookingNo}},
                listPartyBox(context, kPartyCaller));
     list_grids::style(grid(1));
-    Load_Status();
+    const bool read = Load_Status();
     Load_EmptyGrid1();
-    m_balanceCodes = readBalanceCodes(context, this, list_ancp03::kBalanceCodes);
+    if (read)
+        m_balanceCodes.read(context, this);
 }
 
-void frm_LstANCP03::Load_Status() { loadStatus("ANCP03"); }
+bool frm_LstANCP03::Load_Status() { return loadStatus("ANCP03"); }
 
 void frm_LstANCP03::Load_EmptyGrid1()
 {
@@ -72,12 +73,15 @@ DocumentListFilter frm_LstANCP03::currentFilter() const
 void frm_LstANCP03::Load_Grid1()
 {
     Load_EmptyGrid1();
+    // A code list whose read failed was told once: its columns stay blank.
+    if (!m_balanceCodes.tried() && !m_balanceCodes.read(context(), this))
+        return;
     Outcome read;
     {
         BusyCursor busy;
         list_grids::RowFiller filler(
             grid(1), [](const DocumentListRow &row) { return list_ancp03::rowColour(row.status, row.cfa); });
-        read = list_ancp03::rowsInto(context().db, currentFilter(), m_balanceCodes,
+        read = list_ancp03::rowsInto(context().db, currentFilter(), m_balanceCodes.codes(),
                                      [&filler](DocumentListRow &&row) { filler.add(std::move(row)); });
         filler.finish();
     }

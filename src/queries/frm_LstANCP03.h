@@ -1,6 +1,7 @@
 #pragma once
 #include "app/listing_form.h"
-#include "db/code_lists.h"
+#include "queries/list_ancp03_rows.h"
+#include "app/form_code_list.h"
 #include "queries/list_document_rows.h"
 
 // LIST ADVICE NOTE CR POSTING - OTHER ( ANCP03 ): the other-charge advice
@@ -15,7 +16,7 @@ public:
 
     explicit frm_LstANCP03(AppContext &context, QWidget *parent = nullptr);
 
-    void Load_Status();
+    bool Load_Status();
     void Load_EmptyGrid1();
     void Load_Grid1();
 
@@ -25,5 +26,5 @@ protected:
 private:
     DocumentListFilter currentFilter() const;
 
-    CodeList m_balanceCodes;
+    FormCodeList m_balanceCodes{list_ancp03::kBalanceCodes};
 };

@@ -97,12 +97,13 @@ frm_LstAPCM01::frm_LstAPCM01(AppContext &context, VoucherList which, QWidget *pa
     list_grids::growRowsBy(grid(1), list_apcm01::kRemarksColumn, remarksMeasure());
     list_grids::style(grid(2), true);
     list_grids::style(grid(3), true);
-    Load_Bank();
-    Load_AccCode();
+    // Each read after a failed one would fail alike: the failure is told once.
+    const bool read = Load_Bank() && Load_AccCode();
     Load_EmptyGrid1();
     Load_EmptyGrid2();
     Load_EmptyGrid3();
-    Load_Status();
+    if (read)
+        Load_Status();
     if (which == VoucherList::Expense)
         orderTabs(this, {"txt_FrmDate", "txt_ToDate", "Cmb_Status", "Option1", "Option2", "Option3", "Cmb_Bank",
                          "Option4", "Cmb_AccCode", "Grid1", "Grid2", "Grid3", "Cmd_ExpXls", "Cmd_Show",
@@ -122,7 +123,7 @@ void frm_LstAPCM01::report(const Outcome &outcome)
     context().messages->info(this, outcome.error);
 }
 
-void frm_LstAPCM01::Load_Bank()
+bool frm_LstAPCM01::Load_Bank()
 {
     QComboBox *bank = bankBox();
     bank->clear();
@@ -134,13 +135,14 @@ void frm_LstAPCM01::Load_Bank()
     if (names.isFailed())
         context().messages->info(this, names.error());
     if (!names.isFound())
-        return;
+        return !names.isFailed();
     bank->addItems(names.value());
     // The second bank is the one shown at opening; with a single bank none is.
     bank->setCurrentIndex(bank->count() > 1 ? 1 : -1);
+    return true;
 }
 
-void frm_LstAPCM01::Load_AccCode()
+bool frm_LstAPCM01::Load_AccCode()
 {
     m_accCode->clear();
     m_accDesc->clear();
@@ -152,12 +154,13 @@ void frm_LstAPCM01::Load_AccCode()
     if (codes.isFailed())
         context().messages->info(this, codes.error());
     if (!codes.isFound())
-        return;
+        return !codes.isFailed();
     m_accCode->addItems(codes.value());
     if (m_accCode->count() > 0) {
         m_accCode->setCurrentIndex(0);
         Src_AccDesc();
     }
+    return true;
 }
 
 void frm_LstAPCM01::Src_AccDesc()
@@ -176,7 +179,7 @@ void frm_LstAPCM01::Src_AccDesc()
         m_accDesc->setText(" " + description.value());
 }
 
-void frm_LstAPCM01::Load_Status() { loadStatus(m_code); }
+bool frm_LstAPCM01::Load_Status() { return loadStatus(m_code); }
 
 void frm_LstAPCM01::Load_EmptyGrid1()
 {

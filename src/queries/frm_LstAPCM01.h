@@ -19,10 +19,11 @@ class frm_LstAPCM01 : public ListingForm {
 public:
     frm_LstAPCM01(AppContext &context, VoucherList which, QWidget *parent = nullptr);
 
-    void Load_Bank();
-    void Load_AccCode();
+    // False when the read failed (and was told).
+    bool Load_Bank();
+    bool Load_AccCode();
     void Src_AccDesc();
-    void Load_Status();
+    bool Load_Status();
     void Load_EmptyGrid1();
     void Load_EmptyGrid2();
     void Load_EmptyGrid3();

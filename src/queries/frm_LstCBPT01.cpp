@@ -2,7 +2,7 @@
 #include "app/busy_cursor.h"
 #include "app/message_service.h"
 #include "app/vb_grid.h"
-#include "queries/list_balance_codes.h"
+#include "app/form_code_list.h"
 #include "queries/list_cbpt01_rows.h"
 #include "queries/list_grid.h"
 #include "queries/list_party_search.h"
@@ -16,14 +16,15 @@ frm_LstCBPT01::frm_LstCBPT01(AppContext &context, QWidget *parent)
     addOptions(1, 2,
                {{"FOR &ALL RECORDS"}, {"FOR &PARTY CODE", ListingBox::PartyCode}, {"FOR C&BPT NO", ListingBox::BookingNo}},
                listPartyBox(context, kPartyCaller));
-    loadStatus("CBPT01");
+    const bool read = loadStatus("CBPT01");
     placeBesideFilters(filterLayout(), grid(3));
     for (int number : {1, 2, 3})
         styleListGrid(grid(number));
     Load_EmptyGrid1();
     Load_EmptyGrid2();
     Load_EmptyGrid3();
-    m_codes = readBalanceCodes(context, this, "PTBAL");
+    if (read)
+        m_codes.read(context, this);
 }
 
 void frm_LstCBPT01::Load_EmptyGrid1() { layOutList(grid(1), bookingListColumns()); }
@@ -41,14 +42,17 @@ void frm_LstCBPT01::showRecords()
     filter.option = BookingOption(chosenOption());
     filter.typed = filter.option == BookingOption::Party ? boxText(ListingBox::PartyCode)
                                                          : boxText(ListingBox::BookingNo);
+    // A code list whose read failed was told once: its columns stay blank.
+    if (!m_codes.tried() && !m_codes.read(context(), this))
+        return;
     BookingList list;
     ListRows parties;
     {
         BusyCursor busy;
         ListFiller listed(grid(1));
-        list = readBookings(context().db, m_codes, filter, [&listed](ListedTextRow &row) { listed.add(row); });
+        list = readBookings(context().db, m_codes.codes(), filter, [&listed](ListedTextRow &row) { listed.add(row); });
         if (list.listed.outcome)
-            parties = readBookingPartySums(context().db, m_codes, filter);
+            parties = readBookingPartySums(context().db, m_codes.codes(), filter);
         // A refused query is told once; its grids keep their empty layout.
         if (list.listed.outcome && parties.outcome)
             listed.finish();

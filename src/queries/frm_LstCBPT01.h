@@ -1,6 +1,6 @@
 #pragma once
 #include "app/listing_form.h"
-#include "db/code_lists.h"
+#include "app/form_code_list.h"
 
 // LIST OF CUSTOMER BOOKED FOR PACKAGED TOUR: the bookings registered or
 // touring between two dates with what each amounts to, what its customer paid
@@ -19,5 +19,5 @@ protected:
     void showRecords() override;
 
 private:
-    CodeList m_codes;  // "PTBAL", read at opening
+    FormCodeList m_codes{"PTBAL"};
 };

@@ -75,10 +75,7 @@ frm_LstCBPTBal_ConsultWise::frm_LstCBPTBal_ConsultWise(AppContext &context, QWid
     connect(show, &QPushButton::clicked, this, &frm_LstCBPTBal_ConsultWise::showRecords);
     connect(exportButton, &QPushButton::clicked, this, &frm_LstCBPTBal_ConsultWise::Exp_Xls);
 
-    {
-        BusyCursor busy;
-        m_codes = readCodeList(context.db, "LDOP");
-    }
+    m_codes.read(context, this);
     Load_DBCR();
     Load_EmptyGrid1();
     Load_EmptyGrid2();
@@ -135,9 +132,11 @@ void frm_LstCBPTBal_ConsultWise::showRecords()
     Load_EmptyGrid1();
     Load_EmptyGrid2();
     Load_EmptyGrid3();
+    if (!m_codes.read(context(), this))
+        return;
     const ConsultantFilter filter{m_one->isChecked(), m_code->text()};
     const ConsultantBalances balances = whileBusy([&] {
-        return ConsultantBalances_Load(context().db, m_codes, side == "DB" ? BalanceSide::Debit : BalanceSide::Credit,
+        return ConsultantBalances_Load(context().db, m_codes.codes(), side == "DB" ? BalanceSide::Debit : BalanceSide::Credit,
                                        filter);
     });
     const DateText &dates = DateText::workstation();

@@ -1,5 +1,5 @@
 #pragma once
-#include "db/code_lists.h"
+#include "app/form_code_list.h"
 #include "queries/ledger_query_form.h"
 
 class QComboBox;
@@ -29,7 +29,7 @@ protected:
 private:
     void searchConsultant();
 
-    CodeList m_codes;
+    FormCodeList m_codes{"LDOP"};
     QComboBox *m_side = nullptr;
     QRadioButton *m_all = nullptr;
     QRadioButton *m_one = nullptr;

@@ -29,8 +29,8 @@ frm_LstFRDB01::frm_LstFRDB01(AppContext &context, QWidget *parent) : ListingForm
                 {"CBPT &NO", ListingBox::BookingNo},
                 {"DB BAN&K", ListingBox::Bank}},
                party);
-    loadStatus("FRDB01");
-    Load_Bank();
+    if (loadStatus("FRDB01"))
+        Load_Bank();
     placeBesideFilters(filterLayout(), grid(4));
     for (int number : {1, 2, 3, 4})
         styleListGrid(grid(number));

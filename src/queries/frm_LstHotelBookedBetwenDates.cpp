@@ -2,7 +2,7 @@
 #include "app/busy_cursor.h"
 #include "app/message_service.h"
 #include "app/vb_grid.h"
-#include "queries/list_balance_codes.h"
+#include "app/form_code_list.h"
 #include "queries/list_grid.h"
 #include "queries/list_hotel_booked_rows.h"
 #include "queries/list_party_search.h"
@@ -33,12 +33,13 @@ frm_LstHotelBookedBetwenDates::frm_LstHotelBookedBetwenDates(AppContext &context
                 {"FOR C&BPT NO", ListingBox::BookingNo},
                 {"FOR &QUOT NO", ListingBox::QuotationNo}},
                listPartyBox(context, kPartyCaller));
-    loadStatus("ANCP01");
+    const bool read = loadStatus("ANCP01");
     for (int number : {1, 2})
         styleListGrid(grid(number));
     Load_EmptyGrid1();
     Load_EmptyGrid2();
-    m_codes = readBalanceCodes(context, this, "ANCPBAL1");
+    if (read)
+        m_codes.read(context, this);
 }
 
 void frm_LstHotelBookedBetwenDates::Load_EmptyGrid1() { layOutList(grid(1), stayListColumns()); }
@@ -48,6 +49,9 @@ void frm_LstHotelBookedBetwenDates::showRecords()
 {
     Load_EmptyGrid1();
     Load_EmptyGrid2();
+    // A code list whose read failed was told once: its columns stay blank.
+    if (!m_codes.tried() && !m_codes.read(context(), this))
+        return;
     StayListFilter filter;
     filter.dates = {fromDate(), toDate(), "START_DT", statusBox()->currentText()};
     filter.option = StayOption(chosenOption());
@@ -68,7 +72,7 @@ void frm_LstHotelBookedBetwenDates::showRecords()
     {
         BusyCursor busy;
         ListFiller list(grid(1));
-        read = readStayListInto(context().db, m_codes, filter, [&list](ListedTextRow &row) { list.add(row); });
+        read = readStayListInto(context().db, m_codes.codes(), filter, [&list](ListedTextRow &row) { list.add(row); });
         if (read.outcome)
             list.finish();
     }

@@ -1,6 +1,6 @@
 #pragma once
 #include "app/listing_form.h"
-#include "db/code_lists.h"
+#include "app/form_code_list.h"
 
 // List of Hotel Booked Between Dates: the hotel stays checking in between two
 // dates, for all, one supplier, one booking or one quotation, with room-nights,
@@ -18,5 +18,5 @@ protected:
     void showRecords() override;
 
 private:
-    CodeList m_codes;  // "ANCPBAL1", read at opening
+    FormCodeList m_codes{"ANCPBAL1"};
 };

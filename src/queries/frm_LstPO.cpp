@@ -14,7 +14,7 @@ frm_LstPO::frm_LstPO(AppContext &context, OutstandingBook book, QWidget *parent)
     : LedgerQueryForm(context, book == OutstandingBook::Party ? "frm_LstPO" : "frm_LstPO_MA",
                       book == OutstandingBook::Party ? "PARTY OUTSTANDING LIST" : "LIST PARTY OUTSTANDING FOR MISC ACCOUNT",
                       parent),
-      m_book(book)
+      m_book(book), m_codes(book == OutstandingBook::Party ? "LDOP" : "LDMA")
 {
     QGridLayout *top = topLayout();
     m_side = new QComboBox(topFrame());
@@ -45,10 +45,7 @@ frm_LstPO::frm_LstPO(AppContext &context, OutstandingBook book, QWidget *parent)
     connect(show, &QPushButton::clicked, this, &frm_LstPO::Load_Grid1);
     connect(exportButton, &QPushButton::clicked, this, &frm_LstPO::Exp_Xls);
 
-    {
-        BusyCursor busy;
-        m_codes = readCodeList(context.db, book == OutstandingBook::Party ? "LDOP" : "LDMA");
-    }
+    m_codes.read(context, this);
     m_total->setText(" 0.00");
     Load_EmptyGrid1();
     Load_DBCR();
@@ -72,12 +69,14 @@ void frm_LstPO::Load_Grid1()
 {
     Load_EmptyGrid1();
     m_total->setText(" 0.00");
+    if (!m_codes.read(context(), this))
+        return;
     const BalanceSide side = m_side->currentText() == "CR" ? BalanceSide::Credit : BalanceSide::Debit;
     // The party ledger lists the highest balance first; the miscellaneous
     // accounts by credits less debits, highest first: the lowest balance first.
     const OutstandingOrder order =
         m_book == OutstandingBook::Party ? OutstandingOrder::HighestFirst : OutstandingOrder::LowestFirst;
-    const OutstandingList list = whileBusy([&] { return Outstanding_Load(context().db, m_codes, side, order); });
+    const OutstandingList list = whileBusy([&] { return Outstanding_Load(context().db, m_codes.codes(), side, order); });
     QList<QStringList> rows;
     int number = 0;
     for (const OutstandingLine &l : list.lines.rows)

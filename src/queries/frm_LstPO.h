@@ -1,5 +1,5 @@
 #pragma once
-#include "db/code_lists.h"
+#include "app/form_code_list.h"
 #include "queries/ledger_query_form.h"
 
 class QComboBox;
@@ -23,7 +23,7 @@ public:
 
 private:
     OutstandingBook m_book;
-    CodeList m_codes;
+    FormCodeList m_codes;
     QComboBox *m_side = nullptr;
     QLabel *m_total = nullptr;
     VbGrid *m_grid1 = nullptr;

@@ -50,8 +50,7 @@ frm_PartyLedger_CBPT::frm_PartyLedger_CBPT(AppContext &context, QWidget *parent)
 
     Load_EmptyGrid1();
     Load_EmptyGrid2();
-    BusyCursor busy;
-    m_codes = readCodeList(context.db, "LDOP");
+    m_codes.read(context, this);
 }
 
 void frm_PartyLedger_CBPT::Load_EmptyGrid1()
@@ -86,8 +85,10 @@ void frm_PartyLedger_CBPT::Load_Grid1()
 {
     Load_EmptyGrid1();
     Load_EmptyGrid2();
+    if (!m_codes.read(context(), this))
+        return;
     const PartyBookingLedger ledger =
-        whileBusy([&] { return PartyLedgerCbpt_Load(context().db, m_codes, m_partyCode->text()); });
+        whileBusy([&] { return PartyLedgerCbpt_Load(context().db, m_codes.codes(), m_partyCode->text()); });
     const DateText &dates = DateText::workstation();
     QList<QStringList> rows;
     int number = 0;

@@ -1,5 +1,5 @@
 #pragma once
-#include "db/code_lists.h"
+#include "app/form_code_list.h"
 #include "queries/ledger_query_form.h"
 
 class QLabel;
@@ -19,7 +19,7 @@ public:
     void Exp_Xls();
 
 private:
-    CodeList m_codes;
+    FormCodeList m_codes{"LDOP"};
     QLineEdit *m_partyCode = nullptr;
     QLabel *m_partyName = nullptr;
     VbGrid *m_grid1 = nullptr;

@@ -43,19 +43,21 @@ const QString kWindowBack = "";  // the system's window colour: no style of our 
 
 } // namespace
 
-// The lead forms' role rule, read as they read it: at opening, and again when
-// the user's consultant changes.
-void frm_BusinessLeads_Quotation::readLeadAccess()
+// The lead forms' role rule, read afresh as they read it: at opening, when a
+// lead is shown, and again when the user's consultant changes.
+bool frm_BusinessLeads_Quotation::readLeadAccess()
 {
-    m_access = Lead_Access(m_context.db, m_context.login ? m_context.login->User_ConsultantCode : 0);
-    if (!m_access.readError.isEmpty())
-        m_context.messages->info(this, m_access.readError);
+    m_access = Lead_AccessOfLogin(m_context.db, m_context.login);
+    if (m_access.readError.isEmpty())
+        return true;
+    m_context.messages->info(this, m_access.readError);
+    return false;
 }
 
 frm_BusinessLeads_Quotation::frm_BusinessLeads_Quotation(AppContext &context, QWidget *parent)
     : QWidget(parent), m_context(context), m_documentFolder(defaultDocumentFolder())
 {
-    readLeadAccess();
+    const bool read = readLeadAccess();
     if (m_context.loginChanges)
         connect(m_context.loginChanges, &LoginChanges::consultantChanged, this,
                 &frm_BusinessLeads_Quotation::readLeadAccess);
@@ -66,7 +68,9 @@ frm_BusinessLeads_Quotation::frm_BusinessLeads_Quotation(AppContext &context, QW
     // Form_Load.
     closeBookingForms();
     Load_Init(true);
-    Load_Tax();
+    // A failed read is told once: the taxes would fail alike.
+    if (read)
+        Load_Tax();
     Load_MrkupOn();
     Load_EmptyItinerary();
     Chk_DocStatus();
@@ -356,6 +360,8 @@ void frm_BusinessLeads_Quotation::Show_LeadDetails()
     if (m_docNo == 0)
         m_leadNo = 0;
 
+    if (!readLeadAccess())
+        return;
     const ReadResult<QuotationLead> lead =
         whileBusy([&] { return readQuotationLead(m_context.db, m_leadCode->text(), m_access); });
     if (!lead.isFound()) {

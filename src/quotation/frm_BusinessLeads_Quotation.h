@@ -147,7 +147,7 @@ private:
     void wirePricing();
     void leaveTaxable();
     void closeBookingForms();
-    void readLeadAccess();
+    bool readLeadAccess();  // false when the read failed (and was told)
 
     // Pieces of the procedures.
     void clearLeadDetails();

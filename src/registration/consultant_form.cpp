@@ -196,12 +196,13 @@ void ConsultantRegisterForm::Load_Grid1()
 
 bool ConsultantRegisterForm::Show_LoginDetails()
 {
-    m_loginName->clear();
     const ReadResult<QString> name = whileBusy([&] { return Consultant_LoginName(m_context.db, m_login->text()); });
+    // A read that failed leaves the login shown as it was.
     if (name.isFailed()) {
         m_context.messages->info(this, name.error());
         return false;
     }
+    m_loginName->clear();
     if (name.isFound() && !name.value().isEmpty())
         m_loginName->setText(" " + name.value());
     return true;

@@ -151,7 +151,7 @@ void ContactPickers::clearEntryLevel(Level level)
         label->clear();
 }
 
-void ContactPickers::Load_BusinessType()
+bool ContactPickers::Load_BusinessType()
 {
     BusyCursor busy;
     if (entry())
@@ -161,18 +161,19 @@ void ContactPickers::Load_BusinessType()
     const ReadResult<NamedCodes> types = Contact_Types(m_context.db);
     if (types.isFailed()) {
         showFailure(types.error());
-        return;
+        return false;
     }
     if (types->isEmpty())
-        return;
+        return true;
     if (entry())
         fillCodes(m_boxes.type, *types);
     else
         fillNames(m_boxes.type, namesOf(*types), true);
     choose(Level::Type, 0);
+    return true;
 }
 
-void ContactPickers::Load_Country()
+bool ContactPickers::Load_Country()
 {
     BusyCursor busy;
     if (entry()) {
@@ -188,10 +189,10 @@ void ContactPickers::Load_Country()
     const ReadResult<NamedCodes> countries = Contact_Countries(m_context.db);
     if (countries.isFailed()) {
         showFailure(countries.error());
-        return;
+        return false;
     }
     if (countries->isEmpty())
-        return;
+        return true;
     if (entry())
         fillCodes(m_boxes.country, *countries);
     else
@@ -199,6 +200,7 @@ void ContactPickers::Load_Country()
     // The list form keeps "%", chosen above.
     if (m_flavour != PickerFlavour::List)
         choose(Level::Country, 0);
+    return true;
 }
 
 void ContactPickers::Load_State()

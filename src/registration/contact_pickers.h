@@ -41,9 +41,10 @@ public:
     static QComboBox *makePicker(QWidget *parent, const QString &objectName);
 
     // Fill a list and choose its first entry ("%" where it heads the list),
-    // which carries the choice down to the lists below.
-    void Load_BusinessType();
-    void Load_Country();
+    // which carries the choice down to the lists below. False when the list
+    // could not be read (the failure is shown).
+    bool Load_BusinessType();
+    bool Load_Country();
     void Load_State();
     void Load_Place();
 

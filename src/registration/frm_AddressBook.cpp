@@ -62,8 +62,8 @@ frm_AddressBook::frm_AddressBook(AppContext &context, AddressBookLink &link, QWi
     m_link.setEntryForm(this);
 
     Centre_Form(this, parent ? parent->window() : nullptr);
-    m_pickers->Load_BusinessType();
-    m_pickers->Load_Country();
+    if (m_pickers->Load_BusinessType())
+        m_pickers->Load_Country();
     Load_Init(true);
 }
 
@@ -172,15 +172,18 @@ void frm_AddressBook::Load_Init(bool newEntry)
 
 ReadResult<QString> frm_AddressBook::showGroup()
 {
-    m_groupName->clear();
     ReadResult<QString> group = ReadResult<QString>::notFound();
     {
         BusyCursor busy;
         group = AddressBook_GroupName(m_context.db, m_groupCode->text());
     }
-    if (group.isFailed())
+    // A read that failed leaves the group shown as it was.
+    if (group.isFailed()) {
         m_context.messages->info(this, group.error());
-    else if (group.isFound())
+        return group;
+    }
+    m_groupName->clear();
+    if (group.isFound())
         m_groupName->setText(" " + group.value());
     return group;
 }

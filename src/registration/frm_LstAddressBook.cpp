@@ -55,8 +55,8 @@ frm_LstAddressBook::frm_LstAddressBook(AppContext &context, AddressBookLink &lin
     resize(1000, 640);
     installEscCloses(this);
 
-    m_criteria.pickers->Load_BusinessType();
-    m_criteria.pickers->Load_Country();
+    if (m_criteria.pickers->Load_BusinessType())
+        m_criteria.pickers->Load_Country();
     Load_EmptyGrid1();
     m_criteria.byDescription->setChecked(true);
     m_criteria.description->setFocus();

@@ -18,8 +18,9 @@ frm_LstPartyRegd::frm_LstPartyRegd(AppContext &context, QWidget *parent)
     : ListingForm(context, {"frm_LstPartyRegd", "LIST OF PARTY REGISTRATION BETWEEN DATES"}, parent)
 {
     buildFilters();
-    Load_Country();
-    Load_PartyType();
+    // A failed read is told once: the party types would fail alike.
+    if (Load_Country())
+        Load_PartyType();
     Load_EmptyGrid1();
     Load_EmptyGrid2();
 }
@@ -96,10 +97,25 @@ bool frm_LstPartyRegd::eventFilter(QObject *watched, QEvent *event)
     return ListingForm::eventFilter(watched, event);
 }
 
-void frm_LstPartyRegd::refill(QComboBox *list, const ReadResult<QStringList> &read)
+QComboBox *frm_LstPartyRegd::listBelow(QComboBox *list) const
 {
-    if (read.isFailed())
+    if (list == m_country)
+        return m_state;
+    return list == m_state ? m_place : nullptr;
+}
+
+bool frm_LstPartyRegd::refill(QComboBox *list, const ReadResult<QStringList> &read)
+{
+    if (read.isFailed()) {
         context().messages->info(this, read.error());
+        // The lists below one that could not be read are emptied, not read:
+        // their reads would fail alike.
+        for (QComboBox *emptied = list; emptied; emptied = listBelow(emptied)) {
+            const QSignalBlocker quiet(emptied);
+            emptied->clear();
+        }
+        return false;
+    }
     const QStringList names = read.isFound() ? read.value() : QStringList();
     {
         const QSignalBlocker quiet(list);
@@ -112,11 +128,12 @@ void frm_LstPartyRegd::refill(QComboBox *list, const ReadResult<QStringList> &re
         list->setCurrentIndex(0);
     else
         emit list->currentIndexChanged(-1);
+    return true;
 }
 
-void frm_LstPartyRegd::Load_Country()
+bool frm_LstPartyRegd::Load_Country()
 {
-    refill(m_country, whileBusy([&] { return PartyList_Countries(context().db); }));
+    return refill(m_country, whileBusy([&] { return PartyList_Countries(context().db); }));
 }
 
 void frm_LstPartyRegd::Load_State()

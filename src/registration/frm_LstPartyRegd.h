@@ -13,7 +13,7 @@ class frm_LstPartyRegd : public ListingForm {
 public:
     explicit frm_LstPartyRegd(AppContext &context, QWidget *parent = nullptr);
 
-    void Load_Country();
+    bool Load_Country();  // false when the read failed (and was told)
     void Load_State();
     void Load_Place();
     void Load_PartyType();
@@ -30,7 +30,9 @@ private:
     void buildFilters();
     PartyListFilter currentFilter() const;
     // Fills a filter list; a failed read leaves it empty and is shown.
-    void refill(QComboBox *list, const ReadResult<QStringList> &read);
+    // False when the read failed (and was told).
+    bool refill(QComboBox *list, const ReadResult<QStringList> &read);
+    QComboBox *listBelow(QComboBox *list) const;
 
     QRadioButton *m_all = nullptr;
     QRadioButton *m_byType = nullptr;

@@ -101,8 +101,9 @@ frm_Party::frm_Party(AppContext &context, QWidget *parent) : QDialog(parent), m_
     limitPlainText(m_address, boxLength(party_columns::address()));
 
     Centre_Form(this, parent ? parent->window() : nullptr);
-    Load_PartyType();
-    Load_Country();
+    // A failed read is told once: the countries would fail alike.
+    if (Load_PartyType())
+        Load_Country();
     Load_RelType();
     Load_CFA();
     Load_WebAccess();
@@ -215,11 +216,12 @@ void frm_Party::fillList(QComboBox *list, const QList<NamedCode> &entries)
         list->addItem(entry.name, entry.code);
 }
 
-void frm_Party::fillList(QComboBox *list, const ReadResult<QList<NamedCode>> &read)
+bool frm_Party::fillList(QComboBox *list, const ReadResult<QList<NamedCode>> &read)
 {
     if (read.isFailed())
         m_context.messages->info(this, read.error());
     fillList(list, read.isFound() ? read.value() : QList<NamedCode>());
+    return !read.isFailed();
 }
 
 void frm_Party::runLookup(QComboBox *list)
@@ -282,23 +284,27 @@ void frm_Party::showCodeOf(QComboBox *list, QLineEdit *codeBox)
         codeBox->setText(codeLabel(list->currentData().toLongLong()));
 }
 
-void frm_Party::Load_PartyType()
+bool frm_Party::Load_PartyType()
 {
-    fillList(m_type, whileBusy([&] { return Party_Types(m_context.db); }));
+    const bool read = fillList(m_type, whileBusy([&] { return Party_Types(m_context.db); }));
     chooseFirst(m_type);
+    return read;
 }
 
-void frm_Party::Load_Country()
+bool frm_Party::Load_Country()
 {
-    fillList(m_country, whileBusy([&] { return Party_Countries(m_context.db); }));
+    const bool read = fillList(m_country, whileBusy([&] { return Party_Countries(m_context.db); }));
     chooseFirst(m_country);
+    return read;
 }
 
-void frm_Party::Load_State()
+bool frm_Party::Load_State()
 {
     m_stateCode->setText(codeLabel(0));
-    fillList(m_state, whileBusy([&] { return Party_States(m_context.db, codeFromLabel(m_countryCode->text())); }));
+    const bool read =
+        fillList(m_state, whileBusy([&] { return Party_States(m_context.db, codeFromLabel(m_countryCode->text())); }));
     chooseFirst(m_state);
+    return read;
 }
 
 void frm_Party::Load_Place()
@@ -351,8 +357,9 @@ void frm_Party::Show_CountryCode()
     if (m_country->currentIndex() < 0)
         return;
     showCodeOf(m_country, m_countryCode);
-    Load_State();
-    Load_Place();
+    // States that could not be read were told: the places would fail alike.
+    if (Load_State())
+        Load_Place();
 }
 
 void frm_Party::Show_StateCode()

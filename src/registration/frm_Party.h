@@ -21,9 +21,10 @@ public:
     explicit frm_Party(AppContext &context, QWidget *parent = nullptr);
     ~frm_Party() override;
 
-    void Load_PartyType();
-    void Load_Country();
-    void Load_State();
+    // False when the read failed (and was told).
+    bool Load_PartyType();
+    bool Load_Country();
+    bool Load_State();
     void Load_Place();
     void Load_RelType();
     void Load_CFA();
@@ -48,8 +49,9 @@ private:
     void openSearch();
     void openWebPassword();
     void fillList(QComboBox *list, const QList<NamedCode> &entries);
-    // Fills the list from a read; a failed read leaves it empty and is shown.
-    void fillList(QComboBox *list, const ReadResult<QList<NamedCode>> &read);
+    // Fills the list from a read; a failed read leaves it empty, is shown,
+    // and gives false.
+    bool fillList(QComboBox *list, const ReadResult<QList<NamedCode>> &read);
     void chooseEntry(QComboBox *list, int index);
     void chooseFirst(QComboBox *list);
     bool chooseCode(QComboBox *list, QLineEdit *codeBox, qint64 code);

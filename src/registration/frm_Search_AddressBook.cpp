@@ -28,8 +28,8 @@ frm_Search_AddressBook::frm_Search_AddressBook(AppContext &context, AddressBookL
                      m_link.handOver(m_context, code, parentWidget() ? parentWidget()->window() : nullptr);
                  }});
 
-    m_criteria.pickers->Load_BusinessType();
-    m_criteria.pickers->Load_Country();
+    if (m_criteria.pickers->Load_BusinessType())
+        m_criteria.pickers->Load_Country();
     Load_EmptyGrid1();
     m_criteria.byDescription->setChecked(true);
     m_criteria.byDescription->setFocus();

@@ -74,8 +74,8 @@ frm_SendBulkEmail::frm_SendBulkEmail(AppContext &context, QWidget *parent) : QDi
     resize(900, 640);
 
     Centre_Form(this, parent ? parent->window() : nullptr);
-    m_pickers->Load_BusinessType();
-    m_pickers->Load_Country();
+    if (m_pickers->Load_BusinessType())
+        m_pickers->Load_Country();
     m_message->clear();
     m_type->setFocus();
 }

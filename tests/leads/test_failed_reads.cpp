@@ -88,6 +88,36 @@ TEST_F(LeadFailedReads, TheEntryFormShowsTheDatabasesTextAndSavesNothing)
     }
 }
 
+// A save whose look-up of the party fails leaves the party the form shows as
+// it was (it once blanked PARTY NAME until the next save filled it again); the
+// save after it stores the lead with that party.
+TEST_F(LeadFailedReads, ASaveWhosePartyCannotBeReadLeavesThePartyShown)
+{
+    login.User_ConsultantCode = 9;
+    frm_BusinessLead_Add form(context, nullptr, {});
+    form.show();
+    typeInto(child<QLineEdit>(&form, "txt_ConsCode"), "9");
+    QLineEdit *party = child<QLineEdit>(&form, "txt_Code");
+    typeInto(party, "10");
+    QTest::keyClick(party, Qt::Key_Return);
+    child<QPlainTextEdit>(&form, "txt_Desc")->setPlainText("KERALA TOUR");
+    ASSERT_EQ(label(&form, "lbl_PartyName"), " SUNRISE TRAVELS");
+
+    t.hideTable("M_TBL_PARTY");
+    messages.answers = {MsgAnswer::Yes};
+    tool(&form, 3)->trigger();
+    EXPECT_TRUE(toldAbout("M_TBL_PARTY")) << messages.last().toStdString();
+    EXPECT_EQ(label(&form, "lbl_PartyName"), " SUNRISE TRAVELS");
+    EXPECT_EQ(label(&form, "lbl_PartyType"), " B2B");
+    EXPECT_EQ(leads(), 0);
+
+    t.restoreTable("M_TBL_PARTY");
+    messages.answers = {MsgAnswer::Yes};
+    tool(&form, 3)->trigger();
+    EXPECT_EQ(leads(), 1) << messages.last().toStdString();
+    EXPECT_EQ(t.scalar("SELECT PARTY_CODE FROM M_TBL_TRANSACTION WHERE DOC_CODE = 'BLFC01'").toInt(), 10);
+}
+
 TEST_F(LeadFailedReads, ListsAndTheRoleThatCannotBeReadAreShownAsErrors)
 {
     addLead(5, 9, 1, QDate(2024, 3, 1));

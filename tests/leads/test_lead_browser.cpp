@@ -109,6 +109,47 @@ TEST_F(LeadBrowserTest, WithoutAConsultantRowAddingAndMostFiltersAreLocked)
     EXPECT_EQ(lockedFieldsAmiss(form.get(), {"Cmb_LeadStatus"}), QStringList()) << "locked, its entry readable";
 }
 
+// The consultant register of another workstation links the login that is
+// logged on here to a consultant, then takes the link away: the list follows
+// each change when it next decides (opening, "Show Record", "Add New Lead"),
+// without a new logon.
+TEST_F(LeadBrowserTest, FollowsAConsultantLinkChangedOnAnotherWorkstation)
+{
+    t.exec("INSERT INTO MST_LOGINDETAILS (LOGIN_ID, USER_NAME, USER_PASSWORD, FULL_NAME) VALUES (3, 'RAVI', '', 'RAVI')");
+    login.User_LoginID = 3;
+    auto linkTo = [this](const QVariant &consultant) {
+        t.exec("UPDATE MST_LOGINDETAILS SET CONSULTANT_CODE = ? WHERE LOGIN_ID = 3", {consultant});
+    };
+    open(0);
+    ASSERT_FALSE(tool(form.get(), 2)->isEnabled());
+    EXPECT_TRUE(tool(form.get(), 2)->toolTip().contains(kNoLeadRole)) << tool(form.get(), 2)->toolTip().toStdString();
+
+    linkTo(9);
+    show();
+    EXPECT_TRUE(tool(form.get(), 2)->isEnabled()) << "Show Record decides afresh";
+    EXPECT_EQ(listed(), (QStringList{"3", "2", "4", "1", ""}));
+    EXPECT_EQ(login.User_ConsultantCode, 9);
+
+    // Opened again, with the logon's own code still 0, the list finds the link.
+    form.reset();
+    open(0);
+    EXPECT_TRUE(tool(form.get(), 2)->isEnabled()) << "opening decides afresh";
+    tool(form.get(), 2)->trigger();
+    auto *entry = topLevel<QDialog>("frm_BusinessLead_Add");
+    ASSERT_NE(entry, nullptr);
+    EXPECT_TRUE(tool(entry, 3)->isEnabled()) << "the lead form may save";
+    entry->close();
+    QApplication::processEvents();
+
+    // The link taken away: the button still on refuses when pressed.
+    linkTo(QVariant());
+    tool(form.get(), 2)->trigger();
+    EXPECT_EQ(topLevel<QDialog>("frm_BusinessLead_Add"), nullptr);
+    EXPECT_FALSE(tool(form.get(), 2)->isEnabled());
+    EXPECT_EQ(login.User_ConsultantCode, 0);
+    EXPECT_TRUE(messages.shown.isEmpty()) << messages.last().toStdString();
+}
+
 TEST_F(LeadBrowserTest, FiltersNarrowTheList)
 {
     open(9);

@@ -243,6 +243,23 @@ TEST_F(LeadEntryTest, RolesDecideTheConsultantBoxAndSave)
     }
 }
 
+// The save decides by the login's consultant as it stands when it is pressed:
+// a link taken away on another workstation since the form opened refuses it.
+TEST_F(LeadEntryTest, TheSaveDecidesByTheConsultantLinkAsItStandsThen)
+{
+    t.exec("INSERT INTO MST_LOGINDETAILS (LOGIN_ID, USER_NAME, USER_PASSWORD, FULL_NAME, CONSULTANT_CODE) "
+           "VALUES (3, 'RAVI', '', 'RAVI', 9)");
+    login.User_LoginID = 3;
+    open(0);
+    ASSERT_TRUE(tool(form.get(), 3)->isEnabled()) << "the link is read as the form opens";
+    typeInto(box("txt_ConsCode"), "9");
+    fillValid();
+    t.exec("UPDATE MST_LOGINDETAILS SET CONSULTANT_CODE = NULL WHERE LOGIN_ID = 3");
+    save();
+    EXPECT_EQ(messages.last(), "YOU ARE NOT ALLOWED TO SAVE BUSINESS LEADS ....");
+    EXPECT_EQ(t.scalar("SELECT COUNT(*) FROM M_TBL_TRANSACTION").toInt(), 0);
+}
+
 TEST_F(LeadEntryTest, EnterLooksUpTheCodes)
 {
     open(9);

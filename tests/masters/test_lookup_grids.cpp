@@ -138,6 +138,31 @@ TEST_F(LookupGrids, ARowThatCannotBeWrittenIsReportedAndKept)
     EXPECT_EQ(t.scalar("SELECT VEH_BRAND FROM MST_VEHICLEBRANDTYPE WHERE VEH_BRANDID = 3").toString(), "FORCE");
 }
 
+// A row added and deleted before anything was written goes without a word:
+// the cursor that leaves it as it goes writes neither the primed code nor a
+// row of nothing.
+TEST_F(LookupGrids, ARowAddedAndDeletedUnwrittenGoesWithoutAWord)
+{
+    const struct {
+        const char *form;
+        QString table;
+    } cases[] = {{"frm_PartyType", "M_TBL_PARTYTYPE"}, {"frm_VehicleBrand", "MST_VEHICLEBRANDTYPE"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.form);
+        messages.shown.clear();
+        auto form = open(c.form);
+        const qint64 stored = count("SELECT COUNT(*) FROM " + c.table);
+        const int rows = form->model()->rowCount();
+        form->findChild<QToolButton *>("cmd_AddRow")->click();
+        ASSERT_EQ(form->model()->rowCount(), rows + 1);
+        form->findChild<QToolButton *>("cmd_DeleteRow")->click();
+        EXPECT_TRUE(messages.shown.isEmpty()) << messages.last().toStdString();
+        EXPECT_EQ(form->model()->rowCount(), rows);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM " + c.table), stored);
+        EXPECT_FALSE(form->model()->isDirty());
+    }
+}
+
 TEST_F(LookupGrids, SeedRowsSurviveTheGrid)
 {
     t.exec("INSERT INTO MST_BANK (BANK_ID, BANK_NAME) VALUES (5, 'CANARA')");

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <functional>
 
 namespace {
 
@@ -204,6 +205,54 @@ TEST_F(LedgerFormsTest, OutstandingListsShowTheirOwnOrderAndTotal)
     child<QPushButton>(misc, "Cmd_Show")->click();
     EXPECT_EQ(column(child<VbGrid>(misc, "Grid1"), 5), QStringList({"0.00"}));
     EXPECT_EQ(child<QLabel>(misc, "lbl_GrandTotal")->text(), " 0.00");
+}
+
+// A ledger whose code list (M_TBL_CODES) could not be read as it opened tells
+// so, and its show reads the list again: while it still cannot be read the
+// show tells that and lists no sums (never the sums of no codes); once it can,
+// the show lists the ledger's figures.
+TEST_F(LedgerFormsTest, ALedgerWhoseCodeListCouldNotBeReadReadsItAgainAtItsShow)
+{
+    const struct {
+        const char *ledger;
+        std::function<QWidget *()> open;
+        std::function<void(QWidget *)> prepare;  // the filters of the ledger's own test
+        const char *button;
+        std::function<QString(QWidget *)> figure;
+        QString unread, read;
+    } cases[] = {
+        {"credit-debit listing", [this] { return new frm_CRDBList(context); },
+         [](QWidget *form) { setDates(form, QDate(2026, 3, 1), QDate(2026, 3, 31)); }, "Cmd_Show",
+         [](QWidget *form) { return child<VbGrid>(form, "Grid3")->textMatrix(1, 1); }, " 0.00", "290.00"},
+        {"consultant balances", [this] { return new frm_LstCBPTBal_ConsultWise(context); }, [](QWidget *) {},
+         "Cmd_Show", [](QWidget *form) { return child<VbGrid>(form, "Grid3")->textMatrix(1, 1); }, "0.00", "600.00"},
+        {"party outstanding", [this] { return new frm_LstPO(context, OutstandingBook::Party); },
+         [](QWidget *form) { child<QComboBox>(form, "Cmb_DBCR")->setCurrentText("CR"); }, "Cmd_Show",
+         [](QWidget *form) { return child<QLabel>(form, "lbl_GrandTotal")->text(); }, " 0.00", " -210.00"},
+        {"party ledger by booking", [this] { return new frm_PartyLedger_CBPT(context); },
+         [](QWidget *form) { typeInto(child<QLineEdit>(form, "txt_PartyCode"), "7"); }, "Cmd_Show",
+         [](QWidget *form) { return child<VbGrid>(form, "Grid2")->textMatrix(1, 3); }, "0.00", "450.00"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.ledger);
+        t.hideTable("M_TBL_CODES");
+        messages.shown.clear();
+        QWidget *form = open(c.open());
+        ASSERT_EQ(messages.shown.size(), 1);
+        EXPECT_TRUE(messages.last().contains("M_TBL_CODES", Qt::CaseInsensitive)) << messages.last().toStdString();
+        c.prepare(form);
+
+        messages.shown.clear();
+        child<QPushButton>(form, c.button)->click();
+        EXPECT_EQ(messages.shown.size(), 1) << "told once at the show";
+        EXPECT_EQ(c.figure(form), c.unread);
+
+        t.restoreTable("M_TBL_CODES");
+        messages.shown.clear();
+        child<QPushButton>(form, c.button)->click();
+        EXPECT_TRUE(messages.shown.isEmpty()) << messages.last().toStdString();
+        EXPECT_EQ(c.figure(form), c.read);
+    }
 }
 
 } // namespace

@@ -29,11 +29,30 @@ int ProgramSession::backendPid() const
     return pid.isFound() ? pid.value().toInt() : 0;
 }
 
+void ProgramSession::terminate(int backend) const
+{
+    ASSERT_NE(backend, 0);
+    ASSERT_TRUE(m_t.scalar("SELECT pg_terminate_backend(?, 10000)", {backend}).toBool());
+}
+
 void ProgramSession::end() const
 {
-    const int pid = backendPid();
-    ASSERT_NE(pid, 0);
-    ASSERT_TRUE(m_t.scalar("SELECT pg_terminate_backend(?, 10000)", {pid}).toBool());
+    answers();
+    terminate(backendPid());
+}
+
+void ProgramSession::down() const
+{
+    answers();
+    const int session = backendPid();
+    m_t.exec("ALTER ROLE " + m_t.location() + " NOLOGIN");
+    terminate(session);
+}
+
+void ProgramSession::up() const
+{
+    m_t.exec("ALTER ROLE " + m_t.location() + " LOGIN");
+    answers();
 }
 
 void ProgramSession::answers() const

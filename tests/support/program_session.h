@@ -25,7 +25,16 @@ public:
     // the connection opened again.
     void answers() const;
 
+    // The server goes down for the program and stays down until up(): its
+    // session ends and every connection it opens again is refused, as by a
+    // server that is not running. The other connections of the test go on.
+    // After up() the connection answers again.
+    void down() const;
+    void up() const;
+
 private:
+    void terminate(int backend) const;
+
     const TestDatabase &m_t;
     QString m_name;
     QSqlDatabase m_db;

@@ -25,18 +25,29 @@ bool fillNameBox(AppContext &context, QWidget *form, QComboBox *box, const ReadR
 
 bool showPartyName(AppContext &context, QWidget *form, QLineEdit *box, QLabel *name, bool *failed)
 {
-    name->clear();
     const QString typed = box->text();
     std::optional<QString> found;
-    if (!readShown(context, form, found, [&] { return readPartyName(context.db, typed); }, failed))
+    bool readFailed = false;
+    const bool read = readShown(context, form, found, [&] { return readPartyName(context.db, typed); }, &readFailed);
+    if (failed)
+        *failed = readFailed;
+    // A read that failed says nothing of the party: the name shown stays.
+    if (readFailed)
+        return false;
+    name->clear();
+    if (!read)
         return false;
     setValue(name, *found);
     return true;
 }
 
-qint64 showNameCode(AppContext &context, QWidget *form, QLabel *label, const ReadResult<qint64> &code)
+qint64 showNameCode(AppContext &context, QWidget *form, QLabel *label, const QComboBox *box,
+                    const std::function<ReadResult<qint64>(const QString &name)> &read)
 {
     setValue(label, "0");
+    if (box->currentIndex() < 0)
+        return 0;
+    const ReadResult<qint64> code = whileBusy([&] { return read(box->currentText()); });
     if (code.isFailed()) {
         context.messages->info(form, code.error());
         return 0;

@@ -4,6 +4,7 @@
 #include "app/message_service.h"
 #include "db/read_result.h"
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 class QComboBox;
@@ -38,10 +39,12 @@ bool readShown(AppContext &context, QWidget *form, std::optional<Record> &shown,
 bool fillNameBox(AppContext &context, QWidget *form, QComboBox *box, const ReadResult<QStringList> &names);
 
 // Looks up the party whose code a box holds; on a find shows its name on
-// `name` (cleared first) and answers true. A failed read is shown (and set in
-// `failed`, when given).
+// `name` and answers true, and clears `name` when there is none. A failed
+// read is shown (and set in `failed`, when given) and leaves `name` as it was.
 bool showPartyName(AppContext &context, QWidget *form, QLineEdit *box, QLabel *name, bool *failed = nullptr);
 
-// Shows the code read for the name chosen in a list box on `label` and answers
-// it; 0 when there is none or the read failed (the failure is shown).
-qint64 showNameCode(AppContext &context, QWidget *form, QLabel *label, const ReadResult<qint64> &code);
+// Shows the code of the name chosen in `box` on `label` and answers it; 0 when
+// none is chosen (nothing is read then), none is found or the read failed (the
+// failure is shown).
+qint64 showNameCode(AppContext &context, QWidget *form, QLabel *label, const QComboBox *box,
+                    const std::function<ReadResult<qint64>(const QString &name)> &read);

@@ -126,18 +126,20 @@ void frm_UpdCBPT_Status::searchBooking()
     });
 }
 
-void frm_UpdCBPT_Status::Load_Init()
+bool frm_UpdCBPT_Status::Load_Init()
 {
     m_shown.reset();
     for (QLabel *label : std::as_const(m_values))
         label->clear();
     setValue(value("lbl_DocCode"), "CBPT01");
     setValue(value("lbl_GrandTotal"), "0.00");
+    bool read = true;
     if (m_statusBox->count() > 0) {
         m_statusBox->setCurrentIndex(0);
-        Show_StatCode();
+        read = Show_StatCode();
     }
     m_number->setFocus();
+    return read;
 }
 
 void frm_UpdCBPT_Status::Load_CBPTStatus()
@@ -148,7 +150,9 @@ void frm_UpdCBPT_Status::Load_CBPTStatus()
 
 void frm_UpdCBPT_Status::Show_CBPTDetails()
 {
-    Load_Init();
+    // A failed read is told once: the booking's read would fail alike.
+    if (!Load_Init())
+        return;
     if (!readShown(m_context, this, m_shown, [this] { return readBookingForStatus(m_context.db, m_number->text()); }))
         return;
     const BookingForStatus &b = *m_shown;
@@ -171,18 +175,20 @@ void frm_UpdCBPT_Status::Show_CBPTDetails()
     m_number->setFocus();
 }
 
-void frm_UpdCBPT_Status::Show_StatCode()
+bool frm_UpdCBPT_Status::Show_StatCode()
 {
     m_status.reset();
     setValue(value("lbl_CBPTStatusCode"), "0");
     for (const auto &v : kFlagLabels)
         value(v.name)->clear();
+    bool failed = false;
     if (!readShown(m_context, this, m_status,
-                   [this] { return readCbptStatus(m_context.db, m_statusBox->currentText()); }))
-        return;
+                   [this] { return readCbptStatus(m_context.db, m_statusBox->currentText()); }, &failed))
+        return !failed;
     setValue(value("lbl_CBPTStatusCode"), QString::number(m_status->code));
     for (int i = 0; i < kLockColumns.size(); ++i)
         setValue(value(kFlagLabels[i].name), m_status->flags.value(i));
+    return true;
 }
 
 void frm_UpdCBPT_Status::Save_Record()

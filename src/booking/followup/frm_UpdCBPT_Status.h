@@ -20,10 +20,10 @@ class frm_UpdCBPT_Status : public QDialog {
 public:
     explicit frm_UpdCBPT_Status(AppContext &context, qint64 bookingNo = 0, QWidget *parent = nullptr);
 
-    void Load_Init();
+    bool Load_Init();  // false when a read failed (and was told)
     void Load_CBPTStatus();
     void Show_CBPTDetails();
-    void Show_StatCode();
+    bool Show_StatCode();  // the same
     void Save_Record();
 
 private:

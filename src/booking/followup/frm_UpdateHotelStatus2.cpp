@@ -76,8 +76,8 @@ void frm_UpdateHotelStatus2::Load_HotelStatus()
 
 void frm_UpdateHotelStatus2::Show_HotelStatusCode()
 {
-    showNameCode(m_context, this, value("lbl_StatusCode"),
-                 whileBusy([this] { return readHotelStatusCode(m_context.db, m_status->currentText()); }));
+    showNameCode(m_context, this, value("lbl_StatusCode"), m_status,
+                 [this](const QString &name) { return readHotelStatusCode(m_context.db, name); });
 }
 
 void frm_UpdateHotelStatus2::Show_Record()

@@ -64,8 +64,8 @@ void frm_Update_CBPT_Ops_Upd::Load_Status()
 
 void frm_Update_CBPT_Ops_Upd::Show_StatusCode()
 {
-    m_statusCode = showNameCode(m_context, this, m_statusCodeLabel,
-                                whileBusy([this] { return readOpsStatusCode(m_context.db, m_status->currentText()); }));
+    m_statusCode = showNameCode(m_context, this, m_statusCodeLabel, m_status,
+                                [this](const QString &name) { return readOpsStatusCode(m_context.db, name); });
 }
 
 void frm_Update_CBPT_Ops_Upd::Show_Record()

@@ -42,7 +42,7 @@ frm_VehBookSheet_Add::frm_VehBookSheet_Add(AppContext &context, frm_VehBookSheet
     buildControls();
     installEnterMovesOn(this);
     Centre_Form(this, parent ? parent->window() : nullptr);
-    Load_VehBrand();
+    const bool read = Load_VehBrand();
     Load_EmptyGrid1();
     if (!sheet) {
         Load_Init(true);
@@ -52,7 +52,9 @@ frm_VehBookSheet_Add::frm_VehBookSheet_Add(AppContext &context, frm_VehBookSheet
     m_number = *sheet != 0 ? sheet : std::nullopt;
     setValue(value("lbl_DocNO"), m_number ? QString::number(*m_number) : QString());
     Load_Init(false);
-    Show_Record();
+    // A failed read is told once: the sheet's read would fail alike.
+    if (read)
+        Show_Record();
 }
 
 void frm_VehBookSheet_Add::buildControls()
@@ -161,17 +163,18 @@ void frm_VehBookSheet_Add::buildControls()
     });
 }
 
-void frm_VehBookSheet_Add::Load_VehBrand()
+bool frm_VehBookSheet_Add::Load_VehBrand()
 {
     // A failed read still clears the brand's number.
-    fillNameBox(m_context, this, m_brand, whileBusy([this] { return readBrandNames(m_context.db); }));
+    const bool read = fillNameBox(m_context, this, m_brand, whileBusy([this] { return readBrandNames(m_context.db); }));
     Show_VehBrandID();
+    return read;
 }
 
 void frm_VehBookSheet_Add::Show_VehBrandID()
 {
-    m_brandId = showNameCode(m_context, this, value("lbl_VehBrandID"),
-                             whileBusy([this] { return readBrandId(m_context.db, m_brand->currentText()); }));
+    m_brandId = showNameCode(m_context, this, value("lbl_VehBrandID"), m_brand,
+                             [this](const QString &name) { return readBrandId(m_context.db, name); });
 }
 
 void frm_VehBookSheet_Add::Load_Init(bool isNew)
@@ -210,13 +213,18 @@ void frm_VehBookSheet_Add::Load_EmptyGrid1()
 
 bool frm_VehBookSheet_Add::Show_LeadDetails()
 {
-    m_lead.reset();
+    const QString typed = m_leadNo->text();
+    std::optional<SheetLead> lead;
+    bool failed = false;
+    const bool read = readShown(m_context, this, lead, [&] { return readSheetLead(m_context.db, typed); }, &failed);
+    // A read that failed leaves the lead shown as it was.
+    if (failed)
+        return false;
+    m_lead = lead;
     for (const char *name : {"lbl_BillToParty", "lbl_BillToPartyCode", "lbl_GuestName"})
         value(name)->clear();
-    const QString typed = m_leadNo->text();
-    bool failed = false;
-    if (!readShown(m_context, this, m_lead, [&] { return readSheetLead(m_context.db, typed); }, &failed))
-        return !failed;
+    if (!read)
+        return true;
     setValue(value("lbl_BillToParty"), m_lead->partyName);
     setValue(value("lbl_BillToPartyCode"), QString::number(m_lead->partyCode));
     setValue(value("lbl_GuestName"), m_lead->guestName);

@@ -24,7 +24,7 @@ public:
                          QWidget *parent = nullptr);
 
     void Load_Init(bool isNew);
-    void Load_VehBrand();
+    bool Load_VehBrand();  // false when the read failed (and was told)
     void Show_VehBrandID();
     void Load_EmptyGrid1();
     // Each false when its read failed (the failure is told).

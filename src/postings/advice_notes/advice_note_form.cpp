@@ -202,7 +202,7 @@ void frm_AdviceNote::wireEvents()
     connect(m_toolbar->action(1), &QAction::triggered, this, &QWidget::close);
     connect(m_toolbar->action(2), &QAction::triggered, this, [this] { Load_Init(true); });
     connect(m_toolbar->action(kSaveButton), &QAction::triggered, this, &frm_AdviceNote::Save_Record);
-    connect(m_item, &QComboBox::currentTextChanged, this, &frm_AdviceNote::showItemCode);
+    connect(m_item, &QComboBox::currentTextChanged, this, [this] { showItemCode(); });
     connect(m_count, &QLineEdit::textChanged, this, &frm_AdviceNote::Calc_Amount);
     connect(m_rate, &QLineEdit::textChanged, this, &frm_AdviceNote::Calc_Amount);
     connect(m_partyCode, &QLineEdit::returnPressed, this, &frm_AdviceNote::Show_PartyName);
@@ -242,10 +242,12 @@ void frm_AdviceNote::loadItems()
         sayWhereFilled(m_item, names.isFailed() ? WhereFilled{} : accountHeadsWhere("ANCP03"));
 }
 
-void frm_AdviceNote::showItemCode()
+bool frm_AdviceNote::showItemCode(bool lookUp)
 {
     m_itemCode.reset();
     m_itemCodeLabel->setText(shown(0));
+    if (!lookUp)
+        return true;
     ReadResult<QString> found = ReadResult<QString>::notFound();
     {
         BusyCursor busy;
@@ -258,9 +260,10 @@ void frm_AdviceNote::showItemCode()
         m_itemCode = found.value();
         m_itemCodeLabel->setText(shown(found.value()));
     }
+    return !found.isFailed();
 }
 
-void frm_AdviceNote::Load_Init(bool newNote)
+bool frm_AdviceNote::Load_Init(bool newNote)
 {
     if (newNote)
         m_number = 0;
@@ -297,12 +300,14 @@ void frm_AdviceNote::Load_Init(bool newNote)
     m_partyType->clear();
     m_billNo->clear();
     QDate start = isVehicle() ? m_tourStart : QDate::currentDate();
+    bool read = true;
     if (isVehicle() && m_number == 0 && !isModification()) {
         ReadResult<QDate> chained = ReadResult<QDate>::notFound();
         {
             BusyCursor busy;
             chained = VehicleNote_ChainedStart(m_context.db, m_bookingNo, m_tourStart);
         }
+        read = !chained.isFailed();
         if (chained.isFailed())
             m_context.messages->info(this, chained.error());
         else if (chained.isFound())
@@ -314,10 +319,14 @@ void frm_AdviceNote::Load_Init(bool newNote)
     if (m_end)
         m_end->setDate(m_start->date().addDays(1));
     if (m_item->count() > 0) {
-        if (m_item->currentIndex() == 0)
-            showItemCode();
-        else
+        {
+            const QSignalBlocker quiet(m_item);
             m_item->setCurrentIndex(0);
+        }
+        // After a read that failed the item has no code, which a save
+        // refuses, rather than one looked up to the same failure.
+        if (!showItemCode(read))
+            read = false;
     }
     {
         const QSignalBlocker quietCount(m_count), quietRate(m_rate);
@@ -331,6 +340,7 @@ void frm_AdviceNote::Load_Init(bool newNote)
     if (m_updated)
         m_updated->clear();
     Chk_DocStatus();
+    return read;
 }
 
 void frm_AdviceNote::Load_GridVeh()
@@ -359,16 +369,17 @@ void frm_AdviceNote::Load_GridVeh()
 
 bool frm_AdviceNote::Show_PartyName()
 {
-    m_partyCodeFound = 0;
-    m_partyNameFound.clear();
-    m_partyName->clear();
-    m_partyType->clear();
     const ReadResult<PostingParty> party =
         whileBusy([&] { return BookingDoc_Party(m_context.db, m_partyCode->text()); });
+    // A read that failed leaves the party shown as it was.
     if (party.isFailed()) {
         m_context.messages->info(this, party.error());
         return false;
     }
+    m_partyCodeFound = 0;
+    m_partyNameFound.clear();
+    m_partyName->clear();
+    m_partyType->clear();
     if (party.isFound()) {
         m_partyCodeFound = party->code;
         m_partyNameFound = party->name;
@@ -496,7 +507,12 @@ bool frm_AdviceNote::Show_Record()
     std::optional<qint64> typed;
     if (isModification())
         typed = wholeNumber(m_docNoBox->text().trimmed());
-    Load_Init(false);
+    // A failed read is told once: the note's read would fail alike.
+    if (!Load_Init(false)) {
+        if (isModification())
+            m_number = 0;
+        return false;
+    }
     if (isModification()) {
         if (!typed)
             return false;

@@ -25,7 +25,7 @@ public:
     frm_AdviceNote(AppContext &context, NoteKind kind, QWidget *parent = nullptr);
     ~frm_AdviceNote() override;
 
-    void Load_Init(bool newNote);
+    bool Load_Init(bool newNote);  // false when a read failed (and was told)
     // False when the party could not be read (the failure is told).
     bool Show_PartyName();
     void Calc_Amount();
@@ -43,7 +43,8 @@ private:
     void buildFields();
     void wireEvents();
     void loadItems();
-    void showItemCode();
+    // The code of the item chosen, looked up unless `lookUp` is false (then none).
+    bool showItemCode(bool lookUp = true);  // false when the look-up failed (and was told)
     AdviceNoteEntry gather() const;
     void rewrite(const AdviceNoteEntry &entry, const CheckedNote &checked);
 

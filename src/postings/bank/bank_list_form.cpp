@@ -15,12 +15,13 @@ BankListForm::BankListForm(AppContext &context, const ListingConfig &config, Ban
     bank_list_grids::styleTotals(grid(3));
 }
 
-void BankListForm::start()
+void BankListForm::start(bool readStatuses)
 {
     Load_EmptyGrid1();
     Load_EmptyGrid2();
     Load_EmptyGrid3();
-    Load_Status();
+    if (readStatuses)
+        Load_Status();
     findChild<QDateEdit *>("txt_FrmDate")->setFocus();
 }
 

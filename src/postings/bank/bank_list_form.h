@@ -31,8 +31,10 @@ protected:
     BankListForm(AppContext &context, const ListingConfig &config, BankListSetup setup, QWidget *parent);
     void showRecords() override { Load_Grid1(); }
 
-    // Lays the grids out empty, lists the statuses and puts the focus on the first date.
-    void start();
+    // Lays the grids out empty, lists the statuses and puts the focus on the
+    // first date. An opening whose earlier read failed lists no statuses:
+    // their read would fail alike.
+    void start(bool readStatuses = true);
     virtual BankListFilter currentFilter() const = 0;
     virtual QStringList statusCodes() const = 0;
     // After `count` rows were listed.

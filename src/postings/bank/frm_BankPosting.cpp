@@ -49,8 +49,9 @@ frm_BankPosting::frm_BankPosting(AppContext &context, BankTwin twin, QWidget *pa
         Centre_Form(this, parent->window());
     }
     Load_Init(true);
-    Load_AccCode();
-    Load_BankDetails();
+    // A failed read is told once: the banks would fail alike.
+    if (Load_AccCode())
+        Load_BankDetails();
     m_docDate->setFocus();
 }
 
@@ -123,7 +124,7 @@ void frm_BankPosting::newPosting()
     Chk_DocStat();
 }
 
-void frm_BankPosting::Load_AccCode()
+bool frm_BankPosting::Load_AccCode()
 {
     ReadResult<QStringList> heads = ReadResult<QStringList>::notFound();
     {
@@ -132,6 +133,7 @@ void frm_BankPosting::Load_AccCode()
     }
     Posting_FillList(m_accCode, Posting_ListEntries(m_context, this, heads));
     sayWhereFilled(m_accCode, heads.isFailed() ? WhereFilled() : accountHeadsWhere(m_traits.code));
+    return !heads.isFailed();
 }
 
 void frm_BankPosting::Show_AccCode()
@@ -142,7 +144,7 @@ void frm_BankPosting::Show_AccCode()
 void frm_BankPosting::Load_BankDetails()
 {
     QStringList names;
-    for (const PostingBank &bank : Posting_ListBanks(m_context, this))
+    for (const PostingBank &bank : Posting_ListBanks(m_context, this).value_or(QList<PostingBank>()))
         names << bank.name;
     Posting_FillList(m_bank, names);
 }

@@ -16,7 +16,7 @@ public:
     ~frm_BankPosting() override;
 
     void Load_Init(bool newPosting);
-    void Load_AccCode();
+    bool Load_AccCode();  // false when the read failed (and was told)
     void Show_AccCode();
     void Load_BankDetails();
     void Show_BankID();

@@ -56,10 +56,9 @@ frm_FTCB01::frm_FTCB01(AppContext &context, QWidget *parent) : QWidget(parent), 
         Centre_Form(this, parent->window());
     }
     Load_Init(true);
-    Load_FrmAccCode();
-    Load_ToAccCode();
-    Load_BankDetails();
-    Load_PaymentMode();
+    // The first read that fails is told; the reads after it would fail alike.
+    if (Load_FrmAccCode() && Load_ToAccCode() && Load_BankDetails())
+        Load_PaymentMode();
     m_docDate->setFocus();
 }
 
@@ -164,7 +163,7 @@ void frm_FTCB01::newTransfer()
     Chk_DocStat();
 }
 
-void frm_FTCB01::Load_FrmAccCode()
+bool frm_FTCB01::Load_FrmAccCode()
 {
     ReadResult<QStringList> heads = ReadResult<QStringList>::notFound();
     {
@@ -173,9 +172,10 @@ void frm_FTCB01::Load_FrmAccCode()
     }
     Posting_FillList(m_frmAccCode, Posting_ListEntries(m_context, this, heads));
     sayWhereFilled(m_frmAccCode, heads.isFailed() ? WhereFilled() : accountHeadsWhere(kFromCode));
+    return !heads.isFailed();
 }
 
-void frm_FTCB01::Load_ToAccCode()
+bool frm_FTCB01::Load_ToAccCode()
 {
     ReadResult<QStringList> heads = ReadResult<QStringList>::notFound();
     {
@@ -184,15 +184,18 @@ void frm_FTCB01::Load_ToAccCode()
     }
     Posting_FillList(m_toAccCode, Posting_ListEntries(m_context, this, heads));
     sayWhereFilled(m_toAccCode, heads.isFailed() ? WhereFilled() : accountHeadsWhere(kToCode));
+    return !heads.isFailed();
 }
 
-void frm_FTCB01::Load_BankDetails()
+bool frm_FTCB01::Load_BankDetails()
 {
+    const std::optional<QList<PostingBank>> banks = Posting_ListBanks(m_context, this);
     QStringList names;
-    for (const PostingBank &bank : Posting_ListBanks(m_context, this))
+    for (const PostingBank &bank : banks.value_or(QList<PostingBank>()))
         names << bank.name;
     Posting_FillList(m_frmBank, names);
     Posting_FillList(m_toBank, names);
+    return banks.has_value();
 }
 
 void frm_FTCB01::Load_PaymentMode()

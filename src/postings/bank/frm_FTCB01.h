@@ -15,9 +15,10 @@ public:
     ~frm_FTCB01() override;
 
     void Load_Init(bool newTransfer);
-    void Load_FrmAccCode();
-    void Load_ToAccCode();
-    void Load_BankDetails();
+    // False when the read failed (and was told).
+    bool Load_FrmAccCode();
+    bool Load_ToAccCode();
+    bool Load_BankDetails();
     void Load_PaymentMode();
     void Show_FrmAccCode();
     void Show_ToAccCode();

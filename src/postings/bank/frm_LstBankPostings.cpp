@@ -43,8 +43,7 @@ frm_LstBankPostings::frm_LstBankPostings(AppContext &context, BankTwin twin, QWi
     : BankListForm(context, configOf(twin), setup(), parent), m_code(bankTwin(twin).code), m_twin(twin)
 {
     buildFilters();
-    Load_BankDetails();
-    start();
+    start(Load_BankDetails());
 }
 
 void frm_LstBankPostings::buildFilters()
@@ -67,7 +66,7 @@ void frm_LstBankPostings::buildFilters()
         setTabOrder(order[i - 1], order[i]);
 }
 
-void frm_LstBankPostings::Load_BankDetails()
+bool frm_LstBankPostings::Load_BankDetails()
 {
     m_bank->clear();
     BankNamesRead read;
@@ -75,10 +74,13 @@ void frm_LstBankPostings::Load_BankDetails()
         BusyCursor busy;
         read = bankFilterNames(context().db);
     }
-    if (!readOk(read.outcome) || read.names.isEmpty())
-        return;
+    if (!readOk(read.outcome))
+        return false;
+    if (read.names.isEmpty())
+        return true;
     m_bank->addItems(read.names);
     m_bank->setCurrentIndex(0);
+    return true;
 }
 
 BankListFilter frm_LstBankPostings::currentFilter() const

@@ -14,7 +14,7 @@ class frm_LstBankPostings : public BankListForm {
 public:
     frm_LstBankPostings(AppContext &context, BankTwin twin, QWidget *parent = nullptr);
 
-    void Load_BankDetails();
+    bool Load_BankDetails();  // false when the read failed (and was told)
 
 protected:
     BankListFilter currentFilter() const override;

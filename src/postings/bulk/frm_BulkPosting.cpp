@@ -53,12 +53,11 @@ frm_BulkPosting::frm_BulkPosting(AppContext &context, const BulkSetup &setup, QW
     setObjectName(setup.formName);
     setWindowTitle(setup.caption);
     buildControls();
-    Load_DBBank();
-    Load_PaymentMode();
+    // The first read that fails is told; the reads after it would fail alike.
+    const bool read = Load_DBBank() && Load_PaymentMode();
     Load_Init(true);
-    m_codes = whileBusy([this] { return BookingBalance_Codes(m_context.db); });
-    if (!m_codes.outcome)
-        m_context.messages->info(this, m_codes.outcome.error);
+    if (read)
+        m_codes.read(m_context, this);
 }
 
 frm_BulkPosting::~frm_BulkPosting()
@@ -203,7 +202,7 @@ void frm_BulkPosting::Load_Init(bool newBatch)
     Chk_DocStatus();
 }
 
-void frm_BulkPosting::Load_DBBank()
+bool frm_BulkPosting::Load_DBBank()
 {
     ReadResult<QStringList> names = ReadResult<QStringList>::notFound();
     {
@@ -217,9 +216,10 @@ void frm_BulkPosting::Load_DBBank()
     m_bank->setCurrentIndex(m_bank->findText(kBulkPresetBank));
     if (m_bank->currentIndex() >= 0)
         Show_DBBankCode();
+    return !names.isFailed();
 }
 
-void frm_BulkPosting::Load_PaymentMode()
+bool frm_BulkPosting::Load_PaymentMode()
 {
     ReadResult<QStringList> modes = ReadResult<QStringList>::notFound();
     {
@@ -227,6 +227,7 @@ void frm_BulkPosting::Load_PaymentMode()
         modes = Bulk_PayModes(m_context.db);
     }
     Posting_FillList(m_payMode, Posting_ListEntries(m_context, this, modes));
+    return !modes.isFailed();
 }
 
 void frm_BulkPosting::Show_DBBankCode() { Posting_ShowBankId(m_context, this, m_bank, m_bankId); }
@@ -266,12 +267,12 @@ void frm_BulkPosting::Load_Grid2()
 {
     Load_EmptyGrid2();
     const std::optional<qint64> party = wholeNumber(m_head.partyCode->text().trimmed());
-    if (!party)
+    if (!party || !m_codes.read(m_context, this))
         return;
     ReadResult<QList<OpenBooking>> open = ReadResult<QList<OpenBooking>>::notFound();
     {
         BusyCursor busy;
-        open = BookingBalance_Open(m_context.db, m_codes, *party);
+        open = BookingBalance_Open(m_context.db, m_codes.codes(), *party);
     }
     if (open.isFailed()) {
         m_context.messages->info(this, open.error());
@@ -305,12 +306,12 @@ void frm_BulkPosting::Show_CBPTBalance()
     setAmountOpen(false, kBookingFirst);
     const std::optional<qint64> party = wholeNumber(m_head.partyCode->text().trimmed());
     const std::optional<qint64> booking = wholeNumber(m_bookingNo->text().trimmed());
-    if (!party || !booking)
+    if (!party || !booking || !m_codes.read(m_context, this))
         return;
     ReadResult<QList<OpenBooking>> open = ReadResult<QList<OpenBooking>>::notFound();
     {
         BusyCursor busy;
-        open = BookingBalance_Open(m_context.db, m_codes, *party, *booking);
+        open = BookingBalance_Open(m_context.db, m_codes.codes(), *party, *booking);
     }
     if (open.isFailed()) {
         m_context.messages->info(this, open.error());
@@ -329,10 +330,12 @@ void frm_BulkPosting::Add_ToList()
     if (!m_add->isEnabled())
         return;
     m_amount->setText(Posting_LeftText(m_amount->text()));
+    if (!m_codes.read(m_context, this))
+        return;
     BulkLineCheck check;
     {
         BusyCursor busy;
-        check = Bulk_CheckLine(m_context.db, m_setup, m_codes, m_head.partyCode->text(), m_bookingNo->text(), m_amount->text());
+        check = Bulk_CheckLine(m_context.db, m_setup, m_codes.codes(), m_head.partyCode->text(), m_bookingNo->text(), m_amount->text());
     }
     if (check.ok() && !m_list.add(check.line))
         check.message = Money::tooLargeMessage("AMOUNT INR");

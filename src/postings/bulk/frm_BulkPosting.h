@@ -1,9 +1,10 @@
 #pragma once
 #include "app/app_context.h"
+#include "app/form_code_list.h"
 #include "app/form_widgets_fwd.h"
-#include "db/code_lists.h"
 #include "postings/bulk/bulk_list.h"
 #include "postings/bulk/bulk_setup.h"
+#include "postings/fund_adjustment/booking_balance.h"
 #include "postings/misc_advice/misc_advice_form_parts.h"
 #include <QWidget>
 
@@ -18,8 +19,9 @@ public:
     ~frm_BulkPosting() override;
 
     void Load_Init(bool newBatch);
-    void Load_DBBank();
-    void Load_PaymentMode();
+    // False when the read failed (and was told).
+    bool Load_DBBank();
+    bool Load_PaymentMode();
     void Show_DBBankCode();
     void Show_PaymentCode();
     void Show_PartyName();
@@ -53,7 +55,7 @@ private:
 
     AppContext &m_context;
     const BulkSetup &m_setup;
-    CodeList m_codes;     // the "LDOP" list, read once when the form opens
+    FormCodeList m_codes{kBalanceListKey};
     BulkList m_list;      // the posting list
     qint64 m_number = 0;  // the batch shown, 0 for a new one
     FormToolbar *m_toolbar = nullptr;

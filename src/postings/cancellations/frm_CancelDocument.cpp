@@ -206,24 +206,28 @@ void frm_CancelDocument::showReason(const QString &stored)
     }
 }
 
-void frm_CancelDocument::Show_Record() { readTypedNumber(); }
+void frm_CancelDocument::Show_Record()
+{
+    // A read that failed clears the display too: it shows no document.
+    if (!readTypedNumber())
+        Load_Init();
+}
 
 bool frm_CancelDocument::readTypedNumber()
 {
-    // A miss clears the display: nothing is left on it for the button to act on.
-    Load_Init();
     const std::optional<qint64> number = wholeNumber(m_number->text().trimmed());
-    if (!number)
-        return true;
     ReadResult<CancelShown> read = ReadResult<CancelShown>::notFound();
-    {
+    if (number) {
         BusyCursor busy;
         read = Cancel_Read(m_context.db, m_kind, *number);
     }
+    // A read that failed leaves the display as it was, and allows nothing.
     if (read.isFailed()) {
         m_context.messages->info(this, read.error());
         return false;
     }
+    // A miss clears the display: nothing is left on it for the button to act on.
+    Load_Init();
     if (read.isFound())
         show(read.value());
     return true;

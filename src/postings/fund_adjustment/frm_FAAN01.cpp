@@ -46,9 +46,7 @@ frm_FAAN01::frm_FAAN01(AppContext &context, QWidget *parent) : QDialog(parent), 
     Centre_Form(this, parent ? parent->window() : nullptr);
     m_type->addItems(FundAdjustment_Types());
     m_type->setCurrentIndex(0);
-    m_codes = whileBusy([this] { return BookingBalance_Codes(m_context.db); });
-    if (!m_codes.outcome)
-        m_context.messages->info(this, m_codes.outcome.error);
+    m_codes.read(m_context, this);
     Load_Init(true);
 }
 
@@ -151,10 +149,12 @@ void frm_FAAN01::showBooking(const QDate &date, const QString &balanceText)
 void frm_FAAN01::Show_CBPTBalance()
 {
     showBooking({}, "0.00");
+    if (!m_codes.read(m_context, this))
+        return;
     ReadResult<BookingOnParty> booking = ReadResult<BookingOnParty>::notFound();
     {
         BusyCursor busy;
-        booking = FundAdjustment_Booking(m_context.db, m_codes, m_head.partyCode->text(), m_bookingNo->text());
+        booking = FundAdjustment_Booking(m_context.db, m_codes.codes(), m_head.partyCode->text(), m_bookingNo->text());
     }
     if (booking.isFailed())
         m_context.messages->info(this, booking.error());
@@ -187,10 +187,12 @@ void frm_FAAN01::Save_Record()
     m_amount->setText(Posting_LeftText(m_amount->text()));
     const FundAdjustmentEntry entry{m_head.docDate->date(), m_head.partyCode->text(), m_bookingNo->text(),
                                     m_type->currentText(),  m_amount->text(),    m_remarks->text()};
+    if (!m_codes.read(m_context, this))
+        return;
     FundAdjustmentCheck check;
     {
         BusyCursor busy;
-        check = FundAdjustment_Check(m_context.db, m_codes, entry);
+        check = FundAdjustment_Check(m_context.db, m_codes.codes(), entry);
     }
     // What is shown is always what the boxes name now.
     if (check.partyRead)

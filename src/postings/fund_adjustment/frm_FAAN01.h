@@ -1,7 +1,8 @@
 #pragma once
 #include "app/app_context.h"
+#include "app/form_code_list.h"
 #include "app/form_widgets_fwd.h"
-#include "db/code_lists.h"
+#include "postings/fund_adjustment/booking_balance.h"
 #include "postings/misc_advice/misc_advice_form_parts.h"
 #include <QDialog>
 
@@ -26,7 +27,7 @@ private:
     void showBooking(const QDate &date, const QString &balanceText);
 
     AppContext &m_context;
-    CodeList m_codes;     // the "LDOP" list, read once when the form opens
+    FormCodeList m_codes{kBalanceListKey};
     qint64 m_number = 0;  // the number drawn by the last save, 0 for a new adjustment
     FormToolbar *m_toolbar = nullptr;
     PartyDocHead m_head;

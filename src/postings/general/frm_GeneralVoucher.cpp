@@ -70,19 +70,15 @@ frm_GeneralVoucher::frm_GeneralVoucher(AppContext &context, VoucherTwin twin, QW
 
     m_f.partyName->clear();
     m_f.partyType->clear();
-    Load_BankDetails();
-    Load_Paymode();
+    // The first read that fails is told; the reads after it would fail alike.
+    bool read = Load_BankDetails() && Load_Paymode();
     Load_Init(true);
-    Load_AccCode();
+    read = read && Load_AccCode();
     Chk_DocStat();
     Chk_PayMode();
     Show_PayModeID();
-    {
-        BusyCursor busy;
-        m_balanceCodes = readCodeList(m_context.db, "LDMA");
-    }
-    if (!m_balanceCodes.outcome)
-        showFailedRead(m_balanceCodes.outcome.error);
+    if (read)
+        m_balanceCodes.read(m_context, this);
 
     adjustSize();
     // Opened modally over the main window: a window of its own, centred on it.
@@ -158,7 +154,7 @@ void frm_GeneralVoucher::newVoucher()
     Show_PayModeID();
 }
 
-void frm_GeneralVoucher::Load_AccCode()
+bool frm_GeneralVoucher::Load_AccCode()
 {
     ReadResult<QStringList> heads = ReadResult<QStringList>::notFound();
     {
@@ -167,12 +163,14 @@ void frm_GeneralVoucher::Load_AccCode()
     }
     Posting_FillList(m_f.accCode, Posting_ListEntries(m_context, this, heads));
     sayWhereFilled(m_f.accCode, heads.isFailed() ? WhereFilled() : accountHeadsWhere(m_traits.code));
+    return !heads.isFailed();
 }
 
-void frm_GeneralVoucher::Load_BankDetails()
+bool frm_GeneralVoucher::Load_BankDetails()
 {
+    const std::optional<QList<PostingBank>> banks = Posting_ListBanks(m_context, this);
     QStringList own, instrument;
-    for (const PostingBank &bank : Posting_ListBanks(m_context, this)) {
+    for (const PostingBank &bank : banks.value_or(QList<PostingBank>())) {
         instrument << bank.name;
         const bool noBank = m_traits.ownBankRule == OwnBankRule::SkipDotName ? bank.name == "." : bank.id <= 0;
         if (!noBank)
@@ -180,9 +178,10 @@ void frm_GeneralVoucher::Load_BankDetails()
     }
     Posting_FillList(m_f.ownBank, own);
     Posting_FillList(m_f.instrBank, instrument);
+    return banks.has_value();
 }
 
-void frm_GeneralVoucher::Load_Paymode()
+bool frm_GeneralVoucher::Load_Paymode()
 {
     ReadResult<QStringList> modes = ReadResult<QStringList>::notFound();
     {
@@ -192,6 +191,7 @@ void frm_GeneralVoucher::Load_Paymode()
     Posting_FillList(m_f.payMode, Posting_ListEntries(m_context, this, modes));
     if (m_traits.cashOrNothing)
         choosePayMode();
+    return !modes.isFailed();
 }
 
 void frm_GeneralVoucher::Show_AccCode()
@@ -277,10 +277,12 @@ void frm_GeneralVoucher::Show_PartyName()
 void frm_GeneralVoucher::Show_Balance()
 {
     m_f.balance->setText(Posting_Shown("0.00"));
+    if (!m_balanceCodes.read(m_context, this))
+        return;
     ReadResult<Money> balance = ReadResult<Money>::notFound();
     {
         BusyCursor busy;
-        balance = Voucher_Balance(m_context.db, m_balanceCodes, m_f.partyCode->text());
+        balance = Voucher_Balance(m_context.db, m_balanceCodes.codes(), m_f.partyCode->text());
     }
     if (balance.isFailed())
         showFailedRead(balance.error());

@@ -1,6 +1,6 @@
 #pragma once
 #include "app/app_context.h"
-#include "db/code_lists.h"
+#include "app/form_code_list.h"
 #include "postings/general/general_voucher_fields.h"
 #include "postings/general/general_voucher_save.h"
 #include "postings/general/general_voucher_twins.h"
@@ -20,9 +20,10 @@ public:
     ~frm_GeneralVoucher() override;
 
     void Load_Init(bool newVoucher);
-    void Load_AccCode();
-    void Load_BankDetails();
-    void Load_Paymode();
+    // False when the read failed (and was told).
+    bool Load_AccCode();
+    bool Load_BankDetails();
+    bool Load_Paymode();
     void Show_AccCode();
     void Show_BankID();
     void Show_InstrBankID();
@@ -56,7 +57,7 @@ private:
     const VoucherTwinTraits &m_traits;
     FormToolbar *m_toolbar = nullptr;
     VoucherFields m_f;
-    CodeList m_balanceCodes;
+    FormCodeList m_balanceCodes{"LDMA"};
     // What the form acts on, as its look-ups found them.
     qint64 m_number = 0;
     qint64 m_ownBankId = 0;

@@ -32,9 +32,9 @@ frm_CBPT01_ANCP01::frm_CBPT01_ANCP01(AppContext &context, BookingHost &booking, 
     buildControls();
     Centre_Form(this, parent ? parent->window() : nullptr);
     Load_Init(true);
-    m_fields->Load_RoomType();
-    m_fields->Load_MealType();
-    Load_HotelGrid();
+    // The first read that fails is told; the reads after it would fail alike.
+    if (m_fields->Load_RoomType() && m_fields->Load_MealType())
+        Load_HotelGrid();
     m_fields->partyCode->setFocus();
 }
 
@@ -88,7 +88,7 @@ void frm_CBPT01_ANCP01::buildControls()
     installEnterMovesOn(this);
 }
 
-void frm_CBPT01_ANCP01::Load_Init(bool newNote)
+bool frm_CBPT01_ANCP01::Load_Init(bool newNote)
 {
     if (newNote) {
         m_number = 0;
@@ -99,9 +99,10 @@ void frm_CBPT01_ANCP01::Load_Init(bool newNote)
     showValue(m_inDocCode, m_identity.docCode);
     showValue(m_inDocNo, QString::number(m_identity.docNo));
     showValue(m_quotNo, QString::number(m_identity.quotationNo));
-    m_fields->clear();
+    const bool read = m_fields->clear();
     m_fields->partyCode->setFocus();
     Chk_DocStatus();
+    return read;
 }
 
 void frm_CBPT01_ANCP01::Chk_DocStatus()
@@ -183,7 +184,9 @@ void frm_CBPT01_ANCP01::Save_Record()
 
 void frm_CBPT01_ANCP01::Show_Record()
 {
-    Load_Init(false);
+    // A failed read is told once: the note's read would fail alike.
+    if (!Load_Init(false))
+        return;
     ReadResult<StoredHotelNote> note = ReadResult<StoredHotelNote>::notFound();
     {
         BusyCursor busy;

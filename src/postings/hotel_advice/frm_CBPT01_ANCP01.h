@@ -16,7 +16,7 @@ public:
     frm_CBPT01_ANCP01(AppContext &context, BookingHost &booking, QWidget *parent = nullptr);
     ~frm_CBPT01_ANCP01() override;
 
-    void Load_Init(bool newNote);
+    bool Load_Init(bool newNote);  // false when a read failed (and was told)
     void Chk_DocStatus();
     void Load_HotelGrid();
     // Fills a new note from the quotation line of the hotel and check-in shown;

@@ -29,8 +29,9 @@ frm_CBPT01_ANCP01_Mod::frm_CBPT01_ANCP01_Mod(AppContext &context, QWidget *paren
     buildControls();
     Centre_Form(this, parent ? parent->window() : nullptr);
     Load_Init(true);
-    m_fields->Load_RoomType();
-    m_fields->Load_MealType();
+    // A failed read is told once: the meal plans would fail alike.
+    if (m_fields->Load_RoomType())
+        m_fields->Load_MealType();
     m_docNo->setFocus();
 }
 
@@ -76,7 +77,7 @@ void frm_CBPT01_ANCP01_Mod::buildControls()
     installEnterMovesOn(this);
 }
 
-void frm_CBPT01_ANCP01_Mod::Load_Init(bool newNote)
+bool frm_CBPT01_ANCP01_Mod::Load_Init(bool newNote)
 {
     if (newNote)
         m_docNo->clear();
@@ -86,10 +87,11 @@ void frm_CBPT01_ANCP01_Mod::Load_Init(bool newNote)
     showValue(m_docCode, hotel_note::kCode);
     m_inDocCode->clear();
     m_inDocNo->clear();
-    m_fields->clear();
+    const bool read = m_fields->clear();
     m_updateByOn->clear();
     m_fields->partyCode->setFocus();
     Chk_DocStatus();
+    return read;
 }
 
 void frm_CBPT01_ANCP01_Mod::Chk_DocStatus()
@@ -125,7 +127,9 @@ void frm_CBPT01_ANCP01_Mod::showNumber(qint64 number)
 
 void frm_CBPT01_ANCP01_Mod::Show_Record()
 {
-    Load_Init(false);
+    // A failed read is told once: the note's read would fail alike.
+    if (!Load_Init(false))
+        return;
     if (const std::optional<qint64> number = wholeNumber(m_docNo->text().trimmed()))
         showNumber(*number);
 }
@@ -150,6 +154,6 @@ void frm_CBPT01_ANCP01_Mod::Save_Record()
         return;
     const qint64 number = m_fetched;
     m_docNo->setText(QString::number(number));
-    Load_Init(false);
-    showNumber(number);
+    if (Load_Init(false))
+        showNumber(number);
 }

@@ -14,7 +14,7 @@ public:
     explicit frm_CBPT01_ANCP01_Mod(AppContext &context, QWidget *parent = nullptr);
     ~frm_CBPT01_ANCP01_Mod() override;
 
-    void Load_Init(bool newNote);
+    bool Load_Init(bool newNote);  // false when a read failed (and was told)
     void Chk_DocStatus();
     void Show_Record();
     void Save_Record();

@@ -198,7 +198,7 @@ void HotelNoteFields::searchParty(int caller, bool hotel)
     });
 }
 
-void HotelNoteFields::clear()
+bool HotelNoteFields::clear()
 {
     partyCode->clear();
     partyName->clear();
@@ -225,14 +225,23 @@ void HotelNoteFields::clear()
     showFigures();
     status->clear();
     createdByOn->clear();
+    bool read = true;
     if (roomType->count() > 0) {
         roomType->setCurrentIndex(0);
-        Show_RoomTypeCode();
+        read = Show_RoomTypeCode();
     }
     if (mealType->count() > 0) {
         mealType->setCurrentIndex(0);
-        Show_MealTypeCode();
+        // After a look-up that failed the meal plan has no code, which a save
+        // refuses, rather than one looked up to the same failure.
+        if (read) {
+            Show_MealTypeCode();
+        } else {
+            m_mealPlanCode = 0;
+            showCode(mealTypeCode, m_mealPlanCode);
+        }
     }
+    return read;
 }
 
 bool HotelNoteFields::checkAndConfirm(HotelNoteSave save, const HotelNoteEntry &entry, HotelNoteCheck &check)
@@ -252,7 +261,7 @@ bool HotelNoteFields::checkAndConfirm(HotelNoteSave save, const HotelNoteEntry &
 
 void HotelNoteFields::showFailure(const QString &error) const { m_context.messages->info(m_form->window(), error); }
 
-void HotelNoteFields::Load_RoomType()
+bool HotelNoteFields::Load_RoomType()
 {
     roomType->clear();
     ReadResult<QStringList> names = ReadResult<QStringList>::notFound();
@@ -264,12 +273,13 @@ void HotelNoteFields::Load_RoomType()
     if (names.isFound())
         roomType->addItems(*names);
     if (roomType->count() == 0)
-        return;
+        return !names.isFailed();
     roomType->setCurrentIndex(0);
     Show_RoomTypeCode();
+    return true;
 }
 
-void HotelNoteFields::Load_MealType()
+bool HotelNoteFields::Load_MealType()
 {
     mealType->clear();
     ReadResult<QStringList> names = ReadResult<QStringList>::notFound();
@@ -281,12 +291,13 @@ void HotelNoteFields::Load_MealType()
     if (names.isFound())
         mealType->addItems(*names);
     if (mealType->count() == 0)
-        return;
+        return !names.isFailed();
     mealType->setCurrentIndex(0);
     Show_MealTypeCode();
+    return true;
 }
 
-void HotelNoteFields::Show_RoomTypeCode()
+bool HotelNoteFields::Show_RoomTypeCode()
 {
     ReadResult<qint64> code = ReadResult<qint64>::notFound();
     {
@@ -296,6 +307,7 @@ void HotelNoteFields::Show_RoomTypeCode()
     m_roomTypeCode = code.isFound() ? *code : 0;
     showCode(roomTypeCode, m_roomTypeCode);
     reportFailure(code);
+    return !code.isFailed();
 }
 
 void HotelNoteFields::Show_MealTypeCode()

@@ -26,11 +26,13 @@ public:
     // 2 and 3); answers the next free row.
     int layOut(QGridLayout *grid, int row, const QString &partyTypeCaption, const QString &nightsCaption);
 
-    // The defaults of a new note (the form's own fields aside).
-    void clear();
-    void Load_RoomType();
-    void Load_MealType();
-    void Show_RoomTypeCode();
+    // The defaults of a new note (the form's own fields aside); false when
+    // the look-up of a default code failed (and was told).
+    bool clear();
+    // False when the read failed (and was told).
+    bool Load_RoomType();
+    bool Load_MealType();
+    bool Show_RoomTypeCode();  // false when the read failed (and was told)
     void Show_MealTypeCode();
     void Show_PartyName();
     // Answers whether the hotel was found.

@@ -53,8 +53,9 @@ frm_Search_SWS_ANDPANCP08::frm_Search_SWS_ANDPANCP08(AppContext &context, QWidge
     {
         BusyCursor busy;
         Load_SrcBy();
-        Load_ServFor();
-        Load_DocStatus();
+        // A failed read is told once: the statuses would fail alike.
+        if (Load_ServFor())
+            Load_DocStatus();
     }
     Load_EmptyGrid1();
 }
@@ -133,7 +134,7 @@ void frm_Search_SWS_ANDPANCP08::Load_SrcBy()
     m_srcBy->setCurrentIndex(0);
 }
 
-void frm_Search_SWS_ANDPANCP08::Load_ServFor()
+bool frm_Search_SWS_ANDPANCP08::Load_ServFor()
 {
     m_servFor->clear();
     const ReadResult<QStringList> types = Sws_ServiceTypes(m_context.db, ServiceOrder::ByDescription);
@@ -143,6 +144,7 @@ void frm_Search_SWS_ANDPANCP08::Load_ServFor()
     }
     if (types.isFailed())
         showError(types.error());
+    return !types.isFailed();
 }
 
 void frm_Search_SWS_ANDPANCP08::Load_DocStatus()

@@ -13,7 +13,7 @@ public:
     explicit frm_Search_SWS_ANDPANCP08(AppContext &context, QWidget *parent = nullptr);
 
     void Load_SrcBy();
-    void Load_ServFor();
+    bool Load_ServFor();  // false when the read failed (and was told)
     void Load_DocStatus();
     void Load_EmptyGrid1();
     void Load_Grid1() override;

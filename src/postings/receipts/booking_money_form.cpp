@@ -214,14 +214,19 @@ void frm_BookingMoney::loadLists()
     QList<QPair<QComboBox *, MasterList>> lists = {{m_bank, banks}, {m_mode, modes}};
     if (m_instrBank)
         lists.append({m_instrBank, MasterList::InstrumentBanks});
+    // After a read that failed the lists after it stay empty rather than read
+    // to the same failure.
+    bool read = true;
     for (const auto &[list, master] : lists) {
         ReadResult<QStringList> names = ReadResult<QStringList>::notFound();
-        {
+        if (read) {
             BusyCursor busy;
             names = Master_Names(m_context.db, master);
         }
-        if (names.isFailed())
+        if (names.isFailed()) {
             m_context.messages->info(this, names.error());
+            read = false;
+        }
         Posting_FillList(list, names.isFound() ? names.value() : QStringList());
     }
 }
@@ -234,20 +239,26 @@ void frm_BookingMoney::setCode(QLabel *label, std::optional<qint64> &code, const
     label->setText(shown(code ? QString::number(*code) : QStringLiteral("0")));
 }
 
-void frm_BookingMoney::refreshCode(QComboBox *list)
+bool frm_BookingMoney::refreshCode(QComboBox *list, bool lookUp)
 {
     if (list == m_bank)
-        showCode(list, m_bankId, m_bankCode, isReceipt() ? MasterList::DepositBanks : MasterList::PaymentBanks);
-    else if (list == m_mode)
-        showCode(list, m_modeId, m_modeCode, isReceipt() ? MasterList::PayModesByName : MasterList::PayModesByCode);
-    else if (list == m_instrBank)
-        showCode(list, m_instrBankId, m_instrBankCode, MasterList::InstrumentBanks);
+        return showCode(list, m_bankId, m_bankCode, isReceipt() ? MasterList::DepositBanks : MasterList::PaymentBanks,
+                        lookUp);
+    if (list == m_mode)
+        return showCode(list, m_modeId, m_modeCode,
+                        isReceipt() ? MasterList::PayModesByName : MasterList::PayModesByCode, lookUp);
+    if (list == m_instrBank)
+        return showCode(list, m_instrBankId, m_instrBankCode, MasterList::InstrumentBanks, lookUp);
+    return true;
 }
 
-void frm_BookingMoney::showCode(QComboBox *list, QLabel *label, std::optional<qint64> &code, MasterList master)
+bool frm_BookingMoney::showCode(QComboBox *list, QLabel *label, std::optional<qint64> &code, MasterList master,
+                                bool lookUp)
 {
     code.reset();
     label->setText(shown(0));
+    if (!lookUp)
+        return true;
     ReadResult<QString> found = ReadResult<QString>::notFound();
     {
         BusyCursor busy;
@@ -257,6 +268,7 @@ void frm_BookingMoney::showCode(QComboBox *list, QLabel *label, std::optional<qi
         m_context.messages->info(this, found.error());
     if (found.isFound())
         setCode(label, code, found.value());
+    return !found.isFailed();
 }
 
 void frm_BookingMoney::Load_Init(bool newDocument)
@@ -308,12 +320,17 @@ void frm_BookingMoney::Load_Init(bool newDocument)
 void frm_BookingMoney::showFirstEntries()
 {
     // Each list shows its first name again, and its code is looked up afresh.
+    // After a look-up that failed the lists after it are left without a code,
+    // which a save refuses, rather than looked up to the same failure.
+    bool read = true;
     for (QComboBox *list : {m_bank, m_mode, m_instrBank})
         if (list && list->count() > 0) {
-            if (list->currentIndex() == 0)
-                refreshCode(list);
-            else
+            {
+                const QSignalBlocker quiet(list);
                 list->setCurrentIndex(0);
+            }
+            if (!refreshCode(list, read))
+                read = false;
         }
 }
 
@@ -321,15 +338,16 @@ bool frm_BookingMoney::Show_PartyName()
 {
     if (!m_partyCodeBox)
         return true;
-    m_partyCode = 0;
-    m_partyNameFound.clear();
-    m_partyName->clear();
     const ReadResult<PostingParty> party =
         whileBusy([&] { return BookingDoc_Party(m_context.db, m_partyCodeBox->text()); });
+    // A read that failed leaves the party shown as it was.
     if (party.isFailed()) {
         m_context.messages->info(this, party.error());
         return false;
     }
+    m_partyCode = 0;
+    m_partyNameFound.clear();
+    m_partyName->clear();
     if (party.isFound()) {
         m_partyCode = party->code;
         m_partyNameFound = party->name;

@@ -47,9 +47,11 @@ private:
     void buildFields();
     void wireEvents();
     void loadLists();
-    void refreshCode(QComboBox *list);
+    // Shows the code of the name chosen in `list`, looked up unless `lookUp`
+    // is false (then none); false when the look-up failed (and was told).
+    bool refreshCode(QComboBox *list, bool lookUp = true);
     void showFirstEntries();
-    void showCode(QComboBox *list, QLabel *label, std::optional<qint64> &code, MasterList master);
+    bool showCode(QComboBox *list, QLabel *label, std::optional<qint64> &code, MasterList master, bool lookUp);
     void setCode(QLabel *label, std::optional<qint64> &code, const QString &value);
     MoneyEntry gather() const;
     void reloadBooking();

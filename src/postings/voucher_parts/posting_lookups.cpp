@@ -9,9 +9,12 @@
 
 namespace {
 
-qint64 showCode(AppContext &context, QWidget *form, QLabel *label, const std::function<ReadResult<qint64>()> &read)
+qint64 showCode(AppContext &context, QWidget *form, const QComboBox *list, QLabel *label,
+                const std::function<ReadResult<qint64>()> &read)
 {
     label->setText(Posting_Shown(0));
+    if (list->currentIndex() < 0)
+        return 0;
     ReadResult<qint64> found = ReadResult<qint64>::notFound();
     {
         BusyCursor busy;
@@ -29,13 +32,13 @@ qint64 showCode(AppContext &context, QWidget *form, QLabel *label, const std::fu
 qint64 Posting_ShowBankId(AppContext &context, QWidget *form, const QComboBox *list, QLabel *label)
 {
     const QString name = list->currentText();
-    return showCode(context, form, label, [&] { return Posting_BankId(context.db, name); });
+    return showCode(context, form, list, label, [&] { return Posting_BankId(context.db, name); });
 }
 
 qint64 Posting_ShowModeId(AppContext &context, QWidget *form, const QComboBox *list, QLabel *label)
 {
     const QString name = list->currentText();
-    return showCode(context, form, label, [&] { return Posting_PayModeId(context.db, name); });
+    return showCode(context, form, list, label, [&] { return Posting_PayModeId(context.db, name); });
 }
 
 QString Posting_ShowAccountDesc(AppContext &context, QWidget *form, const QString &docCode, const QComboBox *list,
@@ -64,14 +67,16 @@ QStringList Posting_ListEntries(AppContext &context, QWidget *form, const ReadRe
     return read.isFound() ? read.value() : QStringList();
 }
 
-QList<PostingBank> Posting_ListBanks(AppContext &context, QWidget *form)
+std::optional<QList<PostingBank>> Posting_ListBanks(AppContext &context, QWidget *form)
 {
     ReadResult<QList<PostingBank>> banks = ReadResult<QList<PostingBank>>::notFound();
     {
         BusyCursor busy;
         banks = Posting_Banks(context.db);
     }
-    if (banks.isFailed())
+    if (banks.isFailed()) {
         context.messages->info(form, banks.error());
+        return std::nullopt;
+    }
     return banks.isFound() ? banks.value() : QList<PostingBank>();
 }

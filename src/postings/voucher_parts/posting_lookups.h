@@ -3,6 +3,7 @@
 #include "postings/voucher_parts/posting_masters.h"
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 class QComboBox;
 class QLabel;
@@ -14,9 +15,10 @@ struct AppContext;
 // it; a read that fails is shown with the database's text and leaves the label
 // reset.
 
-// BANK_ID of the bank chosen in `list` (0 when none is found).
+// BANK_ID of the bank chosen in `list` (0 when none is found or none chosen:
+// nothing is read then).
 qint64 Posting_ShowBankId(AppContext &context, QWidget *form, const QComboBox *list, QLabel *label);
-// MODE_ID of the payment mode chosen in `list` (0 when none is found).
+// MODE_ID of the payment mode chosen in `list` (0 when none is found or none chosen).
 qint64 Posting_ShowModeId(AppContext &context, QWidget *form, const QComboBox *list, QLabel *label);
 // The description of the head chosen in `list` for the document code (empty when none).
 QString Posting_ShowAccountDesc(AppContext &context, QWidget *form, const QString &docCode, const QComboBox *list,
@@ -24,5 +26,5 @@ QString Posting_ShowAccountDesc(AppContext &context, QWidget *form, const QStrin
 
 // The entries of a list to fill; empty, with the failure shown, when the read failed.
 QStringList Posting_ListEntries(AppContext &context, QWidget *form, const ReadResult<QStringList> &read);
-// Every bank (empty, with the failure shown, when the read failed).
-QList<PostingBank> Posting_ListBanks(AppContext &context, QWidget *form);
+// Every bank; none, with the failure shown, when the read failed.
+std::optional<QList<PostingBank>> Posting_ListBanks(AppContext &context, QWidget *form);

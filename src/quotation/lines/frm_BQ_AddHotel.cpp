@@ -374,14 +374,17 @@ void frm_BQ_AddHotel::Load_MealPlanCode()
 
 bool frm_BQ_AddHotel::Show_HotelName()
 {
-    lbl_HotelName->clear();
-    lbl_Destination->clear();
-    m_hotelShownFor = txt_HotelCode->text().trimmed();
-    const ReadResult<HotelParty> party = whileBusy([&] { return findHotelParty(m_context.db, m_hotelShownFor); });
+    const QString code = txt_HotelCode->text().trimmed();
+    const ReadResult<HotelParty> party = whileBusy([&] { return findHotelParty(m_context.db, code); });
+    // A read that failed leaves the hotel shown as it was, and the code is
+    // looked up again at the next save.
     if (party.isFailed()) {
         m_context.messages->info(this, party.error());
         return false;
     }
+    lbl_HotelName->clear();
+    lbl_Destination->clear();
+    m_hotelShownFor = code;
     if (party.isFound()) {
         lbl_HotelName->setText(shown(party->name));
         lbl_Destination->setText(shown(party->destination));

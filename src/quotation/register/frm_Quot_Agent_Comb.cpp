@@ -173,17 +173,18 @@ LookUp frm_Quot_Agent_Comb::lookUpParty()
 
 LookUp frm_Quot_Agent_Comb::lookUpQuotation()
 {
-    clearQuotation();
     m_quotation.reset();
     ReadResult<CombinationQuotation> quotation = ReadResult<CombinationQuotation>::notFound();
     {
         BusyCursor busy;
         quotation = AgentComb_Quotation(m_context.db, m_quotationBox->text());
     }
+    // A read that failed leaves the quotation shown as it was.
     if (quotation.isFailed()) {
         m_context.messages->info(this, quotation.error());
         return LookUp::Failed;
     }
+    clearQuotation();
     if (!quotation.isFound())
         return LookUp::NotFound;
     m_quotation = quotation.value();

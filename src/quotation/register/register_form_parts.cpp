@@ -135,16 +135,17 @@ void wireLeadPartySearches(AppContext &context, QWidget *form, const LeadPartyOp
 
 LookUp showPartyName(AppContext &context, QWidget *form, QLabel *label, const QString &codeText)
 {
-    label->clear();
     ReadResult<QString> name = ReadResult<QString>::notFound();
     {
         BusyCursor busy;
         name = register_reads::partyName(context.db, codeText);
     }
+    // A read that failed leaves the name shown as it was.
     if (name.isFailed()) {
         context.messages->info(form, name.error());
         return LookUp::Failed;
     }
+    label->clear();
     if (!name.isFound())
         return LookUp::NotFound;
     label->setText(" " + name.value());

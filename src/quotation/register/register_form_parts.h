@@ -56,8 +56,8 @@ void wireLeadPartySearches(AppContext &context, QWidget *form, const LeadPartyOp
                            int partyCaller, const std::function<void()> &showParty);
 
 // Shows " name" of the party whose code is typed in `codeText`, or leaves the
-// label empty; a read that failed shows the database's text. Whether the
-// party was found, not found, or the read failed.
+// label empty; a read that failed shows the database's text and leaves the
+// label as it was. Whether the party was found, not found, or the read failed.
 enum class LookUp { Found, NotFound, Failed };
 LookUp showPartyName(AppContext &context, QWidget *form, QLabel *label, const QString &codeText);
 

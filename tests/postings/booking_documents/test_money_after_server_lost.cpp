@@ -105,6 +105,7 @@ TEST_F(MoneyAfterServerLost, EachMoneySaveMeetingTheLossIsToldAndTheNextSaveStor
         SCOPED_TRACE(c.name);
         QWidget *form = filledForm(c);
         ASSERT_NE(form, nullptr);
+        const QString party = text(form, "lbl_PartyName");
 
         session->end();
         messages.shown.clear();
@@ -112,6 +113,7 @@ TEST_F(MoneyAfterServerLost, EachMoneySaveMeetingTheLossIsToldAndTheNextSaveStor
         press(form, 3);
         expectToldLost();
         EXPECT_EQ(rowsOf(c.code) + rowsOf(c.partner), 0);
+        EXPECT_EQ(text(form, "lbl_PartyName"), party) << "a failed save leaves the party shown";
 
         messages.answers = {MsgAnswer::Yes};
         press(form, 3);
