@@ -44,6 +44,10 @@ bool odbcConnectionDead(const QSqlDriver *driver)
            dead == SQL_CD_TRUE;
 }
 
+// An open again that failed after this long waited on the server rather than
+// being refused.
+constexpr qint64 kSlowReopenMs = 1000;
+
 // Whether an open again failed so recently that the server is not asked again yet.
 bool pausedAfterFailure(const QSqlDatabase &db)
 {
@@ -86,11 +90,15 @@ Outcome reopenIfLost(QSqlDatabase db)
     server_watch::forget(db.driver());
     db.close();
     db.driver()->setProperty(kLost, QVariant());
+    const qint64 began = QDeadlineTimer::current().deadline();
     if (openLimited(db)) {
         db.driver()->setProperty(kFailedReopenAt, QVariant());
         return Outcome::done();
     }
-    db.driver()->setProperty(kFailedReopenAt, QDeadlineTimer::current().deadline());
+    // Only an open that waited calls for the pause: a server that refused at
+    // once (restarting, or not listening) is asked again by the next step.
+    const qint64 failedAt = QDeadlineTimer::current().deadline();
+    db.driver()->setProperty(kFailedReopenAt, failedAt - began >= kSlowReopenMs ? QVariant(failedAt) : QVariant());
     return sql::serverLost(db.lastError());
 }
 

@@ -25,8 +25,9 @@ void markConnectionLost(const QSqlDriver *driver);
 // step under way fails as it is). Its cached statements are made afresh on the
 // new connection, with the limits of its waits (db/server_limits.h). Failed,
 // in the program's words, while the server still cannot be reached; an open
-// again that failed is not tried again for a short while
-// (ServerLimits::reopenPauseMs), the steps in between told at once.
+// again that waited on the server and failed is not tried again for a short
+// while (ServerLimits::reopenPauseMs), the steps in between told at once. One
+// the server refused at once is tried again by the next step.
 Outcome reopenIfLost(QSqlDatabase db);
 
 // Marks a transaction open on a connection for as long as it lives: a

@@ -335,6 +335,20 @@ TEST_F(StoppedServer, AReopenWhileTheServerIsStoppedIsToldWithinTheConnectLimitA
     EXPECT_EQ(receipts(), 0);
 }
 
+// A server that refuses a connection at once (restarting, or not letting the
+// login in) costs no wait: the step after the refusal asks it again, and
+// works as soon as the server lets the program in.
+TEST_F(ServerWaits, AServerThatRefusedAtOnceIsAskedAgainByTheNextStep)
+{
+    start();
+    session->down();
+    expectToldLost(sql::readValue(db, "SELECT 1").outcome());
+    expectToldLost(sql::readValue(db, "SELECT 1").outcome());
+    session->up();
+    const Outcome read = sql::readValue(db, "SELECT 1").outcome();
+    EXPECT_TRUE(read.ok) << read.error.toStdString();
+}
+
 // A workstation frozen inside a save (a laptop asleep, a program stopped)
 // holds the document's row only until the server ends its idle session:
 // another workstation's save of the document then goes through, and the
