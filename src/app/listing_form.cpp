@@ -119,7 +119,10 @@ ListingForm::ListingForm(AppContext &context, const ListingConfig &config, QWidg
     layout->addWidget(list, 1);
     resize(1000, 640);
 
-    connect(m_show, &QPushButton::clicked, this, [this] { showRecords(); });
+    connect(m_show, &QPushButton::clicked, this, [this] {
+        if (statusReadAgain())
+            showRecords();
+    });
     connect(m_export, &QPushButton::clicked, this, &ListingForm::Exp_Xls);
     connect(m_grids.first(), &VbGrid::rowPicked, this, [this](int row) { rowOpened(row); });
     if (config.escCloses)
@@ -164,6 +167,8 @@ bool ListingForm::loadStatus(const QString &docCode)
 {
     if (!m_status)
         return true;
+    m_statusCode = docCode;
+    m_statusRead = false;
     m_status->clear();
     const ReadResult<QStringList> statuses = distinctDocStatus(m_context.db, docCode);
     if (statuses.isFailed()) {
@@ -173,7 +178,15 @@ bool ListingForm::loadStatus(const QString &docCode)
     m_status->addItems(statuses.value());
     if (m_status->count() > 0)
         m_status->setCurrentIndex(0);
+    m_statusRead = true;
     return true;
+}
+
+bool ListingForm::statusReadAgain()
+{
+    if (!m_status || m_statusRead || m_statusCode.isEmpty())
+        return true;
+    return loadStatus(m_statusCode);
 }
 
 VbGrid *ListingForm::grid(int number) const

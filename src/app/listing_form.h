@@ -104,6 +104,10 @@ protected:
     // Fills the status filter with the distinct statuses of the document code.
     // False when they could not be read (the failure is told).
     bool loadStatus(const QString &docCode);
+    // Before "Show": a status filter whose read failed is read again, so that
+    // a failed read never lists as an empty filter. False when it failed again
+    // (told once).
+    bool statusReadAgain();
 
     // "SEARCH B&Y" with `Cmb_SrcBy` on the given filter row, holding `items`
     // (filled and the first chosen); the focus starts there.
@@ -138,6 +142,8 @@ private:
     QPushButton *m_show = nullptr;
     QPushButton *m_export = nullptr;
     QComboBox *m_status = nullptr;
+    QString m_statusCode;       // the document code loadStatus last read for
+    bool m_statusRead = false;  // whether that read succeeded
     QList<VbGrid *> m_grids;
     QComboBox *m_srcBy = nullptr;
     QStringList m_srcByItems;

@@ -200,6 +200,26 @@ TEST_F(DocumentListForms, RefundListFillsItsTotalsOnEveryShow)
     EXPECT_EQ(back(grid(3), 1), vbColour(kApprovedColour));
 }
 
+// A status filter that could not be read when the list opened is read again
+// by Show: the list is never filtered by an empty status in silence.
+TEST_F(DocumentListForms, AStatusFilterThatFailedToReadIsReadAgainByShow)
+{
+    addDocument(t, {"FTREF01", 1, "2024-03-05 00:00:00", 501, "100"});
+    t.hideTable("M_TBL_TRANSACTION");
+    open<frm_LstFTREF01>();
+    EXPECT_EQ(messages.texts().size(), 1) << "the failed read is told";
+    EXPECT_EQ(find<QComboBox>("Cmb_Status")->count(), 0);
+    show();
+    EXPECT_EQ(messages.texts().size(), 2) << "Show tells the failure again rather than list nothing";
+    EXPECT_EQ(column(grid(1), 3), (QStringList{""})) << "no rows listed";
+
+    t.restoreTable("M_TBL_TRANSACTION");
+    show();
+    EXPECT_EQ(messages.texts().size(), 2) << messages.texts().join('\n').toStdString();
+    EXPECT_EQ(find<QComboBox>("Cmb_Status")->currentText(), "APPRV");
+    EXPECT_EQ(column(grid(1), 3), (QStringList{"1", ""}));
+}
+
 // ---- general expense and income vouchers -----------------------------------------
 
 class VoucherListForm : public DocumentListForms {
