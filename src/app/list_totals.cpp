@@ -40,6 +40,8 @@ const CellsKey::Key &CellsKey::of(const RowCursor &rows, std::initializer_list<i
 
 qint64 CellsKey::textNumber(const RowCursor &rows, int column, LastText &last)
 {
+    if (const std::optional<QByteArrayView> utf8 = rows.utf8(column))
+        return utf8Number(*utf8, last);
     m_text.resize(0); // clear() would give the room back
     rows.appendText(column, m_text);
     // Rows mostly repeat the text of the row before in the same cell (one
@@ -49,7 +51,21 @@ qint64 CellsKey::textNumber(const RowCursor &rows, int column, LastText &last)
     auto found = m_texts.constFind(m_text);
     if (found == m_texts.constEnd())
         // A copy of its own: the text's string is written over for the next cell.
-        found = m_texts.insert(QString(m_text.constData(), m_text.size()), m_texts.size());
-    last = {found.key(), *found};
+        found = m_texts.insert(QString(m_text.constData(), m_text.size()), m_textsMet++);
+    last.text = found.key();
+    last.number = *found;
+    return *found;
+}
+
+qint64 CellsKey::utf8Number(QByteArrayView text, LastText &last)
+{
+    if (last.utf8Number >= 0 && QByteArrayView(last.utf8) == text)
+        return last.utf8Number;
+    // Looked up by the reader's own bytes, copied only for a text not met before.
+    auto found = m_utf8Texts.constFind(QByteArray::fromRawData(text.data(), text.size()));
+    if (found == m_utf8Texts.constEnd())
+        found = m_utf8Texts.insert(text.toByteArray(), m_textsMet++);
+    last.utf8 = found.key();
+    last.utf8Number = *found;
     return *found;
 }

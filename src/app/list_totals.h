@@ -1,6 +1,8 @@
 #pragma once
 #include "app/money.h"
 #include "db/outcome.h"
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QHash>
 #include <QList>
 #include <QSqlDatabase>
@@ -179,16 +181,26 @@ public:
 
 private:
     enum Kind : qint64 { Null, Whole, Text };
+    // The text a cell held last, as the reader held it (in UTF-8, or not),
+    // and its number.
     struct LastText {
         QString text;
         qint64 number = -1;
+        QByteArray utf8;
+        qint64 utf8Number = -1;
     };
     // The number of the text of `column`; `last` is the text its cell held last.
     qint64 textNumber(const RowCursor &rows, int column, LastText &last);
+    qint64 utf8Number(QByteArrayView text, LastText &last);
 
     Key m_key;
     QString m_text;                 // the text of the cell at hand, written over for each cell
-    QHash<QString, qint64> m_texts; // every text met, by its number
+    // Every text met, by its number: those the reader held in UTF-8 apart,
+    // read without a string of their own. Both draw from one count, so that
+    // two texts never share a number.
+    QHash<QString, qint64> m_texts;
+    QHash<QByteArray, qint64> m_utf8Texts;
+    qint64 m_textsMet = 0;
     std::array<LastText, kMostCells> m_lastTexts;
 };
 

@@ -51,6 +51,13 @@ private:
 
 } // namespace
 
+void RowSource::appendBlanksTrimmed(int column, QString &into) const
+{
+    const qsizetype start = into.size();
+    appendText(column, into);
+    trimBlanksFrom(into, start);
+}
+
 RowCursor::RowCursor(const QSqlDatabase &db) : m_db(db) {}
 
 RowCursor::~RowCursor() = default;
@@ -110,6 +117,16 @@ std::optional<qint64> RowCursor::wholeNumber(int column) const
     return m_rows ? m_rows->wholeNumber(column) : std::nullopt;
 }
 
+std::optional<double> RowCursor::realNumber(int column) const
+{
+    return m_rows ? m_rows->realNumber(column) : std::nullopt;
+}
+
+std::optional<QByteArrayView> RowCursor::utf8(int column) const
+{
+    return m_rows ? m_rows->utf8(column) : std::nullopt;
+}
+
 std::optional<qint64> RowCursor::decimalUnits(int column, int decimals) const
 {
     return m_rows ? m_rows->decimalUnits(column, decimals) : std::nullopt;
@@ -139,11 +156,8 @@ void RowCursor::appendText(int column, QString &into) const
 
 void RowCursor::appendBlanksTrimmed(int column, QString &into) const
 {
-    if (!m_rows)
-        return;
-    const qsizetype start = into.size();
-    m_rows->appendText(column, into);
-    trimBlanksFrom(into, start);
+    if (m_rows)
+        m_rows->appendBlanksTrimmed(column, into);
 }
 
 void RowCursor::appendDate(int column, const DateText &dates, QString &into) const

@@ -48,6 +48,11 @@ public:
     QVariant value(int column) const;
     // The cell when value() would give a whole number; nothing otherwise.
     std::optional<qint64> wholeNumber(int column) const;
+    // The cell when value() would give a double; nothing otherwise.
+    std::optional<double> realNumber(int column) const;
+    // A text cell's UTF-8 bytes where the reader holds them so, valid until
+    // the next row; nothing otherwise (read text()).
+    std::optional<QByteArrayView> utf8(int column) const;
     // A decimal cell counted in 10^-decimals, when the reader has it as exact
     // text of at most that many places; nothing otherwise (read value()).
     std::optional<qint64> decimalUnits(int column, int decimals) const;

@@ -5,6 +5,7 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <sqlite3.h>
+#include <vector>
 
 namespace {
 
@@ -55,8 +56,10 @@ public:
         if (m_ended)
             return false;
         const int code = sqlite3_step(m_statement);
-        if (code == SQLITE_ROW)
+        if (code == SQLITE_ROW) {
+            m_types.assign(size_t(sqlite3_column_count(m_statement)), kUnread);
             return true;
+        }
         if (code != SQLITE_DONE)
             end = engineFailure(m_handle, code);
         // Done with: the read lock goes now, not when the cursor does.
@@ -128,6 +131,29 @@ public:
         return sqlite3_column_int64(m_statement, column);
     }
 
+    // An amount with paise is kept as a floating-point value.
+    std::optional<double> realNumber(int column) const override
+    {
+        if (type(column) != SQLITE_FLOAT)
+            return std::nullopt;
+        return sqlite3_column_double(m_statement, column);
+    }
+
+    std::optional<QByteArrayView> utf8(int column) const override
+    {
+        if (type(column) != SQLITE_TEXT)
+            return std::nullopt;
+        return bytes(column);
+    }
+
+    void appendBlanksTrimmed(int column, QString &into) const override
+    {
+        if (type(column) == SQLITE_TEXT)
+            appendBlanksTrimmedUtf8(bytes(column), into);
+        else
+            RowSource::appendBlanksTrimmed(column, into);
+    }
+
     QVariant value(int column) const override
     {
         switch (type(column)) {
@@ -169,7 +195,19 @@ public:
     }
 
 private:
-    int type(int column) const { return m_ended ? SQLITE_NULL : sqlite3_column_type(m_statement, column); }
+    static constexpr signed char kUnread = -1;
+
+    // Each cell's type is asked of the engine once a row: a list asks it of
+    // every cell several times, and the engine takes its lock for each.
+    int type(int column) const
+    {
+        if (m_ended || size_t(column) >= m_types.size())
+            return SQLITE_NULL;
+        signed char &known = m_types[size_t(column)];
+        if (known == kUnread)
+            known = static_cast<signed char>(sqlite3_column_type(m_statement, column));
+        return known;
+    }
 
     QByteArrayView bytes(int column) const
     {
@@ -199,6 +237,7 @@ private:
     sqlite3 *m_handle;
     sqlite3_stmt *m_statement = nullptr;
     bool m_ended = false;
+    mutable std::vector<signed char> m_types; // of the row at hand, kUnread until asked
 };
 
 } // namespace
