@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QPushButton>
 #include <memory>
+#include <optional>
+#include <string>
 #include <QElapsedTimer>
 #include <algorithm>
 #include <ctime>
@@ -17,6 +19,10 @@
 #include <vector>
 
 namespace {
+
+// The rounds a short list is timed over at least, while they take no longer than this.
+constexpr size_t kShortRounds = 31;
+constexpr qint64 kShortRoundsMs = 1500;
 
 double median(std::vector<double> values)
 {
@@ -73,7 +79,8 @@ void timeAgainstRaw(benchmark::State &state, const TimedList &list)
     Times raw, read, filled, painted;
     std::vector<Times> besides(list.besides.size());
     int listed = 0;
-    for (auto _ : state) {
+    // One round of every step; the counts told when they disagree.
+    const auto round = [&]() -> std::optional<std::string> {
         const int rawRows = raw.add(list.raw);
         QString counts = QString("raw %1").arg(rawRows);
         bool agree = true;
@@ -86,12 +93,22 @@ void timeAgainstRaw(benchmark::State &state, const TimedList &list)
         filled.add(list.fillForm);
         painted.add(list.paint);
         const int gridRows = list.gridRows();
-        if (!agree || rawRows != listed || gridRows != listed) {
-            const std::string told = QString("%1, read %2, grid %3").arg(counts).arg(listed).arg(gridRows).toStdString();
-            state.SkipWithError(told.c_str());
+        if (agree && rawRows == listed && gridRows == listed)
+            return std::nullopt;
+        return QString("%1, read %2, grid %3").arg(counts).arg(listed).arg(gridRows).toStdString();
+    };
+    std::optional<std::string> disagreement;
+    QElapsedTimer spent;
+    spent.start();
+    for (auto _ : state)
+        if ((disagreement = round()))
             break;
-        }
-    }
+    // A list read in a millisecond or two is timed over more rounds, so that
+    // its medians stand steady on a busy machine.
+    while (!disagreement && raw.wall.size() < kShortRounds && spent.elapsed() < kShortRoundsMs)
+        disagreement = round();
+    if (disagreement)
+        state.SkipWithError(disagreement->c_str());
     state.counters["rows"] = listed;
     state.counters["raw_ms"] = median(raw.wall);
     state.counters["read_ratio"] = median(read.wall) / median(raw.wall);
