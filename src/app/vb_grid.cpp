@@ -45,10 +45,29 @@ int VbGrid::captionWidth(const QString &caption) const
 {
     QFont bold = font();
     bold.setBold(true);
+    if (bold != m_captionFont) {
+        m_captionFont = bold;
+        m_captionWidths.clear();
+    }
+    auto known = m_captionWidths.constFind(caption);
+    if (known == m_captionWidths.constEnd())
+        known = m_captionWidths.insert(caption, QFontMetrics(bold).horizontalAdvance(caption.trimmed()));
     // The cell's text margins on both sides, its grid line, and a few pixels
     // more: a text measured to fit its room exactly is still drawn cut short.
     const int margins = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 6;
-    return QFontMetrics(bold).horizontalAdvance(caption.trimmed()) + margins;
+    return *known + margins;
+}
+
+const OneLineTest &VbGrid::oneLineTest()
+{
+    const QFont font = measureFont();
+    const int width = columnWidth(m_heights.column);
+    if (!m_oneLine || font != m_oneLineFont || width != m_oneLineWidth) {
+        m_oneLine.emplace(font, width);
+        m_oneLineFont = font;
+        m_oneLineWidth = width;
+    }
+    return *m_oneLine;
 }
 
 void VbGrid::setTextMatrix(int row, int col, const QString &text)
@@ -137,7 +156,7 @@ void VbGrid::appendRows(std::vector<VbGridModel::Row> &&rows)
     const int standard = verticalHeader()->defaultSectionSize();
     QList<std::pair<int, int>> heights;
     if (m_heights.column >= 0) {
-        const OneLineTest oneLine(measureFont(), columnWidth(m_heights.column));
+        const OneLineTest &oneLine = oneLineTest();
         for (size_t i = 0; i < rows.size(); ++i) {
             const QStringView text = rows[i].view(m_heights.column);
             int height = standard;
