@@ -445,6 +445,64 @@ QByteArray textOf(const QVariant &value)
     return value.toString().toUtf8();
 }
 
+// The bound values as the server is handed them: each a text, or none for NULL.
+struct GivenValues {
+    explicit GivenValues(const QVariantList &values)
+    {
+        texts.reserve(size_t(values.size()));
+        for (const QVariant &value : values) {
+            texts.push_back(boundNull(value) ? QByteArray() : textOf(value));
+            given.push_back(boundNull(value) ? nullptr : texts.back().constData());
+        }
+    }
+    std::vector<QByteArray> texts;
+    std::vector<const char *> given;
+};
+
+bool hasDouble(const QVariantList &values)
+{
+    return std::any_of(values.begin(), values.end(),
+                       [](const QVariant &value) { return value.typeId() == QMetaType::Double; });
+}
+
+// The kinds of a result's columns; none when one is left to Qt's driver.
+std::optional<std::vector<Kind>> resultKindsOf(const PGresult *result)
+{
+    std::vector<Kind> kinds;
+    for (int c = 0; c < pq().nfields(result); ++c) {
+        const std::optional<Kind> kind = kindOfType(pq().ftype(result, c));
+        if (!kind)
+            return std::nullopt;
+        kinds.push_back(*kind);
+    }
+    return kinds;
+}
+
+// A read whose values hold no double runs in one round trip: given no types,
+// the server takes each value's type from where it stands, as it does for the
+// statement Qt's driver prepares, and a text, a whole number or a NULL is
+// then read as that driver's literal would be. A result with a column of a
+// kind left to Qt's driver is read again through it.
+std::unique_ptr<RowSource> pgRowsAtOnce(const QSqlDatabase &db, PGconn *connection, const QByteArray &numbered,
+                                        const QVariantList &values, Outcome &ran)
+{
+    const GivenValues given(values);
+    PGresult *result = pq().execParams(connection, numbered.constData(), int(given.given.size()), nullptr,
+                                       given.given.data(), nullptr, nullptr, 0);
+    const ExecStatusType status = pq().resultStatus(result);
+    if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK) {
+        ran = pgFailure(db, connection, result, "Unable to create query");
+        pq().clear(result);
+        return nullptr;
+    }
+    std::optional<std::vector<Kind>> kinds = resultKindsOf(result);
+    if (!kinds) {
+        pq().clear(result);
+        return nullptr;
+    }
+    return std::make_unique<PgRows>(result, std::move(*kinds), db.driver()->numericalPrecisionPolicy());
+}
+
 } // namespace
 
 std::unique_ptr<RowSource> pgRows(const QSqlDatabase &db, const QString &statement, const QVariantList &values,
@@ -457,9 +515,13 @@ std::unique_ptr<RowSource> pgRows(const QSqlDatabase &db, const QString &stateme
     const QByteArray numbered = numberedMarks(statement, marks).toUtf8();
     if (marks != values.size())
         return nullptr;
+    if (!hasDouble(values))
+        return pgRowsAtOnce(db, connection, numbered, values, ran);
 
-    // Prepared unnamed first, so that the types of its values and columns are
-    // known before it runs.
+    // A double is given as its shortest text, which the server would read
+    // otherwise than Qt's driver where its place takes a whole number or a
+    // text: the statement is prepared unnamed first, so that the types of its
+    // values and columns are known before it runs.
     PGresult *prepared = pq().prepare(connection, "", numbered.constData(), 0, nullptr);
     const bool isPrepared = pq().resultStatus(prepared) == PGRES_COMMAND_OK;
     if (!isPrepared)
@@ -478,15 +540,9 @@ std::unique_ptr<RowSource> pgRows(const QSqlDatabase &db, const QString &stateme
     if (!kinds)
         return nullptr;
 
-    std::vector<QByteArray> texts;
-    std::vector<const char *> given;
-    texts.reserve(size_t(values.size()));
-    for (const QVariant &value : values) {
-        texts.push_back(boundNull(value) ? QByteArray() : textOf(value));
-        given.push_back(boundNull(value) ? nullptr : texts.back().constData());
-    }
+    const GivenValues given(values);
     PGresult *result =
-        pq().execPrepared(connection, "", int(given.size()), given.data(), nullptr, nullptr, 0);
+        pq().execPrepared(connection, "", int(given.given.size()), given.given.data(), nullptr, nullptr, 0);
     const ExecStatusType status = pq().resultStatus(result);
     if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK) {
         ran = pgFailure(db, connection, result, "Unable to create query");
