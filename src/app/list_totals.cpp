@@ -9,12 +9,33 @@ Outcome NameOrder::read(const QSqlDatabase &db, const QString &table, const QStr
             rows.run("SELECT DISTINCT " + nameColumn + " FROM " + table + " ORDER BY " + nameColumn);
         !ran)
         return ran;
-    while (rows.next())
-        m_places.insert(groupKeyOf(rows.value(0)), m_places.size() + 1);
+    m_nullPlace = 0;
+    qint64 place = 0;
+    while (rows.next()) {
+        ++place;
+        if (rows.isNull(0))
+            m_nullPlace = place;
+        else if (const std::optional<QByteArrayView> utf8 = rows.utf8(0))
+            m_places.insert(utf8->toByteArray(), place);
+        else
+            m_places.insert(rows.text(0).toUtf8(), place);
+    }
     return rows.end();
 }
 
-qint64 NameOrder::placeOf(const QVariant &name) const { return m_places.value(groupKeyOf(name), 0); }
+qint64 NameOrder::placeOf(const QVariant &name) const
+{
+    return name.isNull() ? m_nullPlace : m_places.value(name.toString().toUtf8(), 0);
+}
+
+qint64 NameOrder::placeOf(const RowCursor &rows, int column) const
+{
+    if (rows.isNull(column))
+        return m_nullPlace;
+    if (const std::optional<QByteArrayView> utf8 = rows.utf8(column))
+        return m_places.value(QByteArray::fromRawData(utf8->data(), utf8->size()), 0);
+    return m_places.value(rows.text(column).toUtf8(), 0);
+}
 
 const CellsKey::Key &CellsKey::of(const RowCursor &rows, std::initializer_list<int> columns)
 {

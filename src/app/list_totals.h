@@ -34,9 +34,14 @@ public:
     Outcome read(const QSqlDatabase &db, const QString &table, const QString &nameColumn);
     // The place of a name from 1 (a null name has its own); 0 for a name not read.
     qint64 placeOf(const QVariant &name) const;
+    // The same for the name in a cell of the row a read stands on, found by
+    // the reader's own bytes where it holds them.
+    qint64 placeOf(const RowCursor &rows, int column) const;
 
 private:
-    QHash<QString, qint64> m_places;
+    // Names by their UTF-8 text, so that a name is found without a string of its own.
+    QHash<QByteArray, qint64> m_places;
+    qint64 m_nullPlace = 0;
 };
 
 // One group of a totals grid: its cells but the sum, taken from its first
@@ -92,16 +97,16 @@ public:
         return m_names.read(db, table, nameColumn);
     }
 
-    // The group of `code` and `key`. A new one is made by `make`; `name` gives
-    // the master's name it is ordered by. It stays where it is while later
-    // groups are added.
-    template <typename Name, typename Make>
-    Group &groupOf(qint64 code, const QString &key, Name name, Make make)
+    // The group of `code` and `key`. A new one is made by `make`, and placed
+    // by the master's name in column `name` of the row `rows` stands on. It
+    // stays where it is while later groups are added.
+    template <typename Make>
+    Group &groupOf(qint64 code, const QString &key, const RowCursor &rows, int name, Make make)
     {
         std::pair<qint64, QString> found{code, key};
         auto group = m_groups.find(found);
         if (group == m_groups.end())
-            group = m_groups.emplace(std::move(found), Placed{m_names.placeOf(name()), make()}).first;
+            group = m_groups.emplace(std::move(found), Placed{m_names.placeOf(rows, name), make()}).first;
         return group->second.group;
     }
 

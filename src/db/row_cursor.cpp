@@ -98,9 +98,13 @@ int RowCursor::columnOf(const QString &name) const
         return -1;
     if (!m_columnNames)
         m_columnNames = m_rows->columnNames();
-    for (int c = 0; c < m_columnNames->size(); ++c)
-        if (m_columnNames->at(c).compare(name, Qt::CaseInsensitive) == 0)
+    // Names of another length are passed over before letters are compared:
+    // a list finds a few dozen names among as many columns each read.
+    for (int c = 0; c < m_columnNames->size(); ++c) {
+        const QString &known = m_columnNames->at(c);
+        if (known.size() == name.size() && known.compare(name, Qt::CaseInsensitive) == 0)
             return c;
+    }
     return -1;
 }
 

@@ -22,7 +22,7 @@ void PartyDocumentSums::add(const RowCursor &rows, int status, int code, int nam
 {
     using document_list::text;
     SummedGroup &group = m_groups.groupOf(
-        rows.value(code).toLongLong(), groupKeyOf(rows.value(status)), [&] { return rows.value(name); },
+        rows.value(code).toLongLong(), groupKeyOf(rows.value(status)), rows, name,
         [&] { return SummedGroup{{text(rows, status), text(rows, code), text(rows, name)}, Money()}; });
     group.add(listedAmount(rows, amount).value_or(Money()));
 }

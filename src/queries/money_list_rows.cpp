@@ -66,19 +66,18 @@ public:
         if (!m_columns)
             m_columns.emplace(rows, m_list);
         const TotalColumns &at = *m_columns;
-        // A window holds few statuses, parties and banks: what a row's values
-        // make of it is worked out once for each of them, then found by the
-        // values alone.
-        const CellsKey::Key &key =
-            m_list.bankColumns ? m_key.of(rows, {at.status, at.partyFound, at.partyCode, at.listed, at.bank})
-                               : m_key.of(rows, {at.status, at.partyFound, at.partyCode, at.listed});
-        m_last = m_found.find(key, [&] { return foundOf(rows); });
+        // A window holds few statuses and banks: what a row's status, and its
+        // bank, make of it is worked out once for each, then found by their
+        // values alone. Its party's group is found by the party's code and
+        // the status: in a month nearly every receipt is a new party's.
+        m_last = m_byStatusFound.find(m_statusKey.of(rows, {at.status, at.listed}), [&] { return statusOf(rows); });
         const Money amount = listedAmount(rows, at.amount).value_or(Money());
         m_last.status->add(amount);
-        if (m_last.party)
-            m_last.party->add(amount);
-        if (m_last.bank)
-            m_last.bank->add(amount);
+        if (partyFound(rows))
+            m_byPartyFound.find(m_partyKey.of(rows, {at.status, at.partyCode}), [&] { return &partyOf(rows); })
+                ->add(amount);
+        if (m_list.bankColumns)
+            m_byBankFound.find(m_bankKey.of(rows, {at.status, at.bank}), [&] { return &bankOf(rows); })->add(amount);
     }
 
     // Whether the row last added is listed, and its colour.
@@ -94,42 +93,55 @@ public:
     }
 
 private:
-    // The groups a row adds to (none where it counts in no such group),
-    // whether the list shows it and in which colour.
-    struct Found {
+    // What a row's status makes of it: its group, its status as the groups
+    // are keyed by it, whether the list shows it and in which colour.
+    struct ByStatus {
         SummedGroup *status = nullptr;
-        SummedGroup *party = nullptr;
-        SummedGroup *bank = nullptr;
+        QString statusKey;
         bool listed = false;
         QColor colour;
     };
 
-    Found foundOf(const RowCursor &rows)
+    ByStatus statusOf(const RowCursor &rows)
     {
         const TotalColumns &at = *m_columns;
-        Found found;
+        ByStatus found;
         found.listed = rows.value(at.listed).toInt() == 1;
         const QVariant status = rows.value(at.status);
         found.colour = approvedCancelledColour(status.toString());
-        const QString statusKey = groupKeyOf(status);
-        found.status = &m_byStatus.groupOf(statusKey, [&] { return at.statusCells.cells(0); });
-        if (rows.value(at.partyFound).toInt() == 1)
-            found.party = &m_byParty.groupOf(
-                rows.value(at.partyCode).toLongLong(), statusKey, [&] { return rows.value(at.partyName); },
-                [&] { return SummedGroup{at.partyCells.cells(0), Money()}; });
-        if (m_list.bankColumns) {
-            const QVariant bank = rows.value(at.bank);
-            found.bank = &m_byBank.groupOf({m_banks.placeOf(bank), groupKeyOf(bank), statusKey},
-                                           [&] { return at.bankCells->cells(0); });
-        }
+        found.statusKey = groupKeyOf(status);
+        found.status = &m_byStatus.groupOf(found.statusKey, [&] { return at.statusCells.cells(0); });
         return found;
+    }
+
+    bool partyFound(const RowCursor &rows) const
+    {
+        const int column = m_columns->partyFound;
+        const std::optional<qint64> found = rows.wholeNumber(column);
+        return found ? *found == 1 : rows.value(column).toInt() == 1;
+    }
+
+    SummedGroup &partyOf(const RowCursor &rows)
+    {
+        const TotalColumns &at = *m_columns;
+        return m_byParty.groupOf(rows.value(at.partyCode).toLongLong(), m_last.statusKey, rows, at.partyName,
+                                 [&] { return SummedGroup{at.partyCells.cells(0), Money()}; });
+    }
+
+    SummedGroup &bankOf(const RowCursor &rows)
+    {
+        const TotalColumns &at = *m_columns;
+        const QVariant bank = rows.value(at.bank);
+        return m_byBank.groupOf({m_banks.placeOf(bank), groupKeyOf(bank), m_last.statusKey},
+                                [&] { return at.bankCells->cells(0); });
     }
 
     const MoneyList &m_list;
     std::optional<TotalColumns> m_columns;
-    CellsKey m_key;
-    FoundByKey<Found> m_found;
-    Found m_last;
+    CellsKey m_statusKey, m_partyKey, m_bankKey;
+    FoundByKey<ByStatus> m_byStatusFound;
+    FoundByKey<SummedGroup *> m_byPartyFound, m_byBankFound;
+    ByStatus m_last;
     NameOrder m_banks;
     NameOrderedGroups<SummedGroup> m_byParty;  // by the party's code and the status
     GroupSums<BankKey> m_byBank;

@@ -51,7 +51,7 @@ public:
     void add(const RowCursor &rows, int code, int name, int number)
     {
         Counted &counted = m_counts.groupOf(
-            rows.value(code).toLongLong(), QString(), [&] { return rows.value(name); },
+            rows.value(code).toLongLong(), QString(), rows, name,
             [&] { return Counted{rows.value(code), rows.value(name), 0}; });
         if (!rows.isNull(number))
             ++counted.count;
