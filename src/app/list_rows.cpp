@@ -58,8 +58,11 @@ QStringList ListedCells::cells(int serial) const
     QStringList cells;
     cells.reserve(m_columns.size());
     for (int c = 0; c < m_columns.size(); ++c) {
-        QString text;
-        cells << (append(c, serial, text) ? text : QString());
+        // Written where the room is kept, then copied at its length; an
+        // empty cell stays null, as a cell with nothing written was.
+        m_cell.resize(0);
+        append(c, serial, m_cell);
+        cells << (m_cell.isEmpty() ? QString() : QString(m_cell.constData(), m_cell.size()));
     }
     return cells;
 }

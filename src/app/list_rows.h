@@ -139,9 +139,12 @@ private:
     const RowCursor &m_rows;
     const QList<ListColumn> &m_columns;
     QList<int> m_at, m_at2;
-    const DateText m_dates;
+    // The workstation's forms, read once for every list: a read makes a
+    // writer for its rows and one for each totals grid.
+    const DateText &m_dates = DateText::workstation();
     // By result column, the date alone and with its time.
     mutable std::vector<WrittenDate> m_writtenDates;
+    mutable QString m_cell; // a cell written apart, its room kept from one to the next
 };
 
 // The amount in a cell of the row a read stands on, as Money::fromValue()

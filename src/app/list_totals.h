@@ -176,6 +176,17 @@ public:
     struct Key {
         std::array<qint64, kMostCells + 1> parts{};
         friend bool operator==(const Key &, const Key &) = default;
+        // The key of some of its cells alone, by their places among the
+        // columns it was made of: one key of a row serves each grouping.
+        Key only(std::initializer_list<int> cells) const
+        {
+            Key part;
+            for (const int cell : cells) {
+                part.parts[0] |= parts[0] & (qint64(3) << (2 * cell));
+                part.parts[size_t(cell) + 1] = parts[size_t(cell) + 1];
+            }
+            return part;
+        }
         friend size_t qHash(const Key &key, size_t seed = 0)
         {
             return qHashRange(key.parts.begin(), key.parts.end(), seed);

@@ -52,22 +52,17 @@ public:
         m_used += int(text.size());
     }
 
-    // At most four digits, padded with zeros to `digits`.
+    // The last four digits at most, padded with zeros to `digits`.
     void addNumber(int value, int digits)
     {
-        char16_t text[4];
-        int length = 0;
-        do {
-            text[length++] = char16_t(u'0' + value % 10);
-            value /= 10;
-        } while (value > 0 && length < 4);
+        const int length = value >= 1000 ? 4 : value >= 100 ? 3 : value >= 10 ? 2 : 1;
+        const int width = std::clamp(digits, length, 4);
         char16_t written[4];
-        int at = 0;
-        for (int pad = length; pad < digits && at < 4; ++pad)
-            written[at++] = u'0';
-        while (length > 0 && at < 4)
-            written[at++] = text[--length];
-        add(QStringView(written, at));
+        for (int at = width - 1; at >= 0; --at) {
+            written[at] = char16_t(u'0' + value % 10);
+            value /= 10;
+        }
+        add(QStringView(written, width));
     }
 
 private:

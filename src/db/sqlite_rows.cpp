@@ -57,7 +57,7 @@ public:
             return false;
         const int code = sqlite3_step(m_statement);
         if (code == SQLITE_ROW) {
-            m_types.assign(size_t(sqlite3_column_count(m_statement)), kUnread);
+            m_cells.assign(size_t(sqlite3_column_count(m_statement)), Cell{});
             return true;
         }
         if (code != SQLITE_DONE)
@@ -197,22 +197,36 @@ public:
 private:
     static constexpr signed char kUnread = -1;
 
-    // Each cell's type is asked of the engine once a row: a list asks it of
-    // every cell several times, and the engine takes its lock for each.
+    // What the engine was asked of a cell of the row at hand: a list asks
+    // for a cell's type and text several times, and the engine takes its
+    // lock for each. A text stays where the engine put it until the next step.
+    struct Cell {
+        signed char type = kUnread;
+        bool textRead = false;
+        const char *text = nullptr;
+        int size = 0;
+    };
+
     int type(int column) const
     {
-        if (m_ended || size_t(column) >= m_types.size())
+        if (m_ended || size_t(column) >= m_cells.size())
             return SQLITE_NULL;
-        signed char &known = m_types[size_t(column)];
-        if (known == kUnread)
-            known = static_cast<signed char>(sqlite3_column_type(m_statement, column));
-        return known;
+        Cell &cell = m_cells[size_t(column)];
+        if (cell.type == kUnread)
+            cell.type = static_cast<signed char>(sqlite3_column_type(m_statement, column));
+        return cell.type;
     }
 
+    // Asked only of a text cell, whose text the engine then holds as UTF-8.
     QByteArrayView bytes(int column) const
     {
-        const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(m_statement, column));
-        return QByteArrayView(text, sqlite3_column_bytes(m_statement, column));
+        Cell &cell = m_cells[size_t(column)];
+        if (!cell.textRead) {
+            cell.text = reinterpret_cast<const char *>(sqlite3_column_text(m_statement, column));
+            cell.size = sqlite3_column_bytes(m_statement, column);
+            cell.textRead = true;
+        }
+        return QByteArrayView(cell.text, cell.size);
     }
 
     int bind(int at, const QVariant &value)
@@ -237,7 +251,7 @@ private:
     sqlite3 *m_handle;
     sqlite3_stmt *m_statement = nullptr;
     bool m_ended = false;
-    mutable std::vector<signed char> m_types; // of the row at hand, kUnread until asked
+    mutable std::vector<Cell> m_cells; // of the row at hand
 };
 
 } // namespace

@@ -31,6 +31,18 @@ QList<ListedRow> totalsRows(const QList<SummedGroup> &groups, const QList<ListCo
     return rows;
 }
 
+// A totals grid's columns as a group's cells are taken from its first row:
+// its number and its sum are written at the end, so their cells are not.
+QList<ListColumn> firstRowColumns(QList<ListColumn> columns)
+{
+    for (ListColumn &column : columns)
+        if (column.format == CellFormat::Serial || column.field == QLatin1StringView("GRAND_TOTAL")) {
+            column.format = CellFormat::Text;
+            column.field.clear();
+        }
+    return columns;
+}
+
 // The result columns the totals read and the cells of their grids, found by
 // name once, on the first row.
 struct TotalColumns {
@@ -38,12 +50,17 @@ struct TotalColumns {
         : amount(rows.columnOf("GRAND_TOTAL")), status(rows.columnOf("DOC_STATUS")),
           partyFound(rows.columnOf("PARTY_FOUND")), partyCode(rows.columnOf("PARTY_CODE")),
           partyName(rows.columnOf("PARTY_NAME")), bank(rows.columnOf("BANK_NAME")), listed(rows.columnOf("LISTED")),
-          statusCells(rows, list.statusColumns), partyCells(rows, list.partyColumns)
+          statusColumns(firstRowColumns(list.statusColumns)), partyColumns(firstRowColumns(list.partyColumns)),
+          statusCells(rows, statusColumns), partyCells(rows, partyColumns)
     {
-        if (list.bankColumns)
-            bankCells.emplace(rows, *list.bankColumns);
+        if (list.bankColumns) {
+            bankColumns = firstRowColumns(*list.bankColumns);
+            bankCells.emplace(rows, bankColumns);
+        }
     }
     int amount, status, partyFound, partyCode, partyName, bank, listed;
+    const QList<ListColumn> statusColumns, partyColumns;
+    QList<ListColumn> bankColumns;
     ListedCells statusCells, partyCells;
     std::optional<ListedCells> bankCells;  // where the list totals by bank
 };
@@ -70,14 +87,15 @@ public:
         // bank, make of it is worked out once for each, then found by their
         // values alone. Its party's group is found by the party's code and
         // the status: in a month nearly every receipt is a new party's.
-        m_last = m_byStatusFound.find(m_statusKey.of(rows, {at.status, at.listed}), [&] { return statusOf(rows); });
+        const CellsKey::Key &key = m_list.bankColumns ? m_key.of(rows, {at.status, at.listed, at.bank})
+                                                      : m_key.of(rows, {at.status, at.listed});
+        m_last = m_byStatusFound.find(key.only({0, 1}), [&] { return statusOf(rows); });
         const Money amount = listedAmount(rows, at.amount).value_or(Money());
         m_last.status->add(amount);
         if (partyFound(rows))
-            m_byPartyFound.find(m_partyKey.of(rows, {at.status, at.partyCode}), [&] { return &partyOf(rows); })
-                ->add(amount);
+            partyOf(rows).add(amount);
         if (m_list.bankColumns)
-            m_byBankFound.find(m_bankKey.of(rows, {at.status, at.bank}), [&] { return &bankOf(rows); })->add(amount);
+            m_byBankFound.find(key.only({0, 2}), [&] { return &bankOf(rows); })->add(amount);
     }
 
     // Whether the row last added is listed, and its colour.
@@ -124,8 +142,9 @@ private:
     SummedGroup &partyOf(const RowCursor &rows)
     {
         const TotalColumns &at = *m_columns;
-        return m_byParty.groupOf(rows.value(at.partyCode).toLongLong(), m_last.statusKey, rows, at.partyName,
-                                 [&] { return SummedGroup{at.partyCells.cells(0), Money()}; });
+        const std::optional<qint64> code = rows.wholeNumber(at.partyCode);
+        return m_byParty.groupOf(code ? *code : rows.value(at.partyCode).toLongLong(), m_last.statusKey, rows,
+                                 at.partyName, [&] { return SummedGroup{at.partyCells.cells(0), Money()}; });
     }
 
     SummedGroup &bankOf(const RowCursor &rows)
@@ -138,9 +157,9 @@ private:
 
     const MoneyList &m_list;
     std::optional<TotalColumns> m_columns;
-    CellsKey m_statusKey, m_partyKey, m_bankKey;
+    CellsKey m_key;
     FoundByKey<ByStatus> m_byStatusFound;
-    FoundByKey<SummedGroup *> m_byPartyFound, m_byBankFound;
+    FoundByKey<SummedGroup *> m_byBankFound;
     ByStatus m_last;
     NameOrder m_banks;
     NameOrderedGroups<SummedGroup> m_byParty;  // by the party's code and the status
