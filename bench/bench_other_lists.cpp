@@ -129,9 +129,9 @@ void BM_MiscNotes(benchmark::State &state)
     const ListWindow window = windowOf(state);
     timeListForm(state, listLedger(), window,
                  {[window](QSqlDatabase db) {
-                      return countDocuments([&](const document_list::DocumentRowSink &sink) {
-                          list_ancp08::read(db, filterOf("ANCP08", window), sink);
-                      });
+                      CountedRows counted;
+                      list_ancp08::read(db, filterOf("ANCP08", window), counted.sink());
+                      return counted.rows;
                   },
                   [](AppContext &context) -> QWidget * { return new frm_LstANCP08(context, MiscNoteList::Credit); }});
 }

@@ -51,20 +51,6 @@ const QList<ListColumn> &statusColumns()
     return columns;
 }
 
-// The totals as the refund list's totals grids take them.
-QList<DocumentTotal> totalsOf(const QList<ListedRow> &rows)
-{
-    QList<DocumentTotal> totals;
-    for (const ListedRow &row : rows) {
-        const QStringList &cells = row.cells;
-        if (cells.size() == 4)
-            totals << DocumentTotal{cells[0], cells[1], cells[2], cells[3]};
-        else
-            totals << DocumentTotal{cells.value(0), QString(), QString(), cells.value(1)};
-    }
-    return totals;
-}
-
 } // namespace
 
 Read read(QSqlDatabase db, const DocumentListFilter &filter, const ListRowSink &sink)
@@ -87,22 +73,12 @@ Read read(QSqlDatabase db, const DocumentListFilter &filter, const ListRowSink &
     const MoneyListRead listed = readMoneyList(db, refunds, *where, values, sink);
     if (!listed.outcome)
         return {listed.outcome, {}, {}};
-    return {listed.outcome, totalsOf(listed.byParty), totalsOf(listed.byStatus)};
+    return {listed.outcome, documentTotalsOf(listed.byParty), documentTotalsOf(listed.byStatus)};
 }
 
 DocumentListRead rows(QSqlDatabase db, const DocumentListFilter &filter)
 {
-    DocumentListRead listed;
-    listed.outcome = read(db, filter, [&listed](ListedTextRow &row) {
-                         DocumentListRow kept;
-                         for (int c = 0; c < row.cells.cellCount(); ++c)
-                             kept.cells << row.cells.text(c);
-                         kept.status = kept.cells.value(12);
-                         listed.rows << std::move(kept);
-                     }).outcome;
-    if (!listed.outcome)
-        listed.rows.clear();
-    return listed;
+    return keptDocumentRows([&](const ListRowSink &sink) { return read(db, filter, sink).outcome; }, 12);
 }
 
 DocumentTotalsRead totalsByParty(QSqlDatabase db, const DocumentListFilter &filter)

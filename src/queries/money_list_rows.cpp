@@ -203,6 +203,34 @@ ListRows keptListRows(const std::function<Outcome(const ListRowSink &sink)> &rea
     return list;
 }
 
+DocumentListRead keptDocumentRows(const std::function<Outcome(const ListRowSink &sink)> &read, int statusCell)
+{
+    DocumentListRead kept;
+    kept.outcome = read([&kept, statusCell](ListedTextRow &row) {
+        DocumentListRow document;
+        for (int c = 0; c < row.cells.cellCount(); ++c)
+            document.cells << row.cells.text(c);
+        document.status = document.cells.value(statusCell);
+        kept.rows << std::move(document);
+    });
+    if (!kept.outcome)
+        kept.rows.clear();
+    return kept;
+}
+
+QList<DocumentTotal> documentTotalsOf(const QList<ListedRow> &rows)
+{
+    QList<DocumentTotal> totals;
+    for (const ListedRow &row : rows) {
+        const QStringList &cells = row.cells;
+        if (cells.size() == 4)
+            totals << DocumentTotal{cells[0], cells[1], cells[2], cells[3]};
+        else
+            totals << DocumentTotal{cells.value(0), QString(), QString(), cells.value(1)};
+    }
+    return totals;
+}
+
 bool addTypedNumber(const QString &typed, const QString &column, QString &where, QVariantList &values)
 {
     const std::optional<qint64> number = typedWholeNumber(typed);
