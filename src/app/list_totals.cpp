@@ -1,31 +1,53 @@
 #include "app/list_totals.h"
 #include "db/row_cursor.h"
+#include <algorithm>
 
 Outcome NameOrder::read(const QSqlDatabase &db, const QString &table, const QString &nameColumn)
 {
-    m_places.clear();
+    m_texts.clear();
+    m_byText.clear();
+    m_nullPlace = 0;
     RowCursor rows(db);
     if (const Outcome ran =
             rows.run("SELECT DISTINCT " + nameColumn + " FROM " + table + " ORDER BY " + nameColumn);
         !ran)
         return ran;
-    m_nullPlace = 0;
     qint64 place = 0;
     while (rows.next()) {
         ++place;
-        if (rows.isNull(0))
+        if (rows.isNull(0)) {
             m_nullPlace = place;
-        else if (const std::optional<QByteArrayView> utf8 = rows.utf8(0))
-            m_places.insert(utf8->toByteArray(), place);
+            continue;
+        }
+        const qsizetype start = m_texts.size();
+        if (const std::optional<QByteArrayView> utf8 = rows.utf8(0))
+            m_texts.append(utf8->data(), utf8->size());
         else
-            m_places.insert(rows.text(0).toUtf8(), place);
+            m_texts.append(rows.text(0).toUtf8());
+        m_byText.push_back({start, m_texts.size() - start, place});
     }
+    const auto textOf = [this](const Placed &placed) {
+        return QByteArrayView(m_texts.constData() + placed.start, placed.size);
+    };
+    std::sort(m_byText.begin(), m_byText.end(),
+              [&](const Placed &a, const Placed &b) { return textOf(a).compare(textOf(b)) < 0; });
     return rows.end();
+}
+
+qint64 NameOrder::placeOfUtf8(QByteArrayView name) const
+{
+    const auto found =
+        std::lower_bound(m_byText.begin(), m_byText.end(), name, [this](const Placed &placed, QByteArrayView text) {
+            return QByteArrayView(m_texts.constData() + placed.start, placed.size).compare(text) < 0;
+        });
+    if (found == m_byText.end() || QByteArrayView(m_texts.constData() + found->start, found->size) != name)
+        return 0;
+    return found->place;
 }
 
 qint64 NameOrder::placeOf(const QVariant &name) const
 {
-    return name.isNull() ? m_nullPlace : m_places.value(name.toString().toUtf8(), 0);
+    return name.isNull() ? m_nullPlace : placeOfUtf8(name.toString().toUtf8());
 }
 
 qint64 NameOrder::placeOf(const RowCursor &rows, int column) const
@@ -33,8 +55,8 @@ qint64 NameOrder::placeOf(const RowCursor &rows, int column) const
     if (rows.isNull(column))
         return m_nullPlace;
     if (const std::optional<QByteArrayView> utf8 = rows.utf8(column))
-        return m_places.value(QByteArray::fromRawData(utf8->data(), utf8->size()), 0);
-    return m_places.value(rows.text(column).toUtf8(), 0);
+        return placeOfUtf8(*utf8);
+    return placeOfUtf8(rows.text(column).toUtf8());
 }
 
 const CellsKey::Key &CellsKey::of(const RowCursor &rows, std::initializer_list<int> columns)

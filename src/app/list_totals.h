@@ -39,8 +39,17 @@ public:
     qint64 placeOf(const RowCursor &rows, int column) const;
 
 private:
-    // Names by their UTF-8 text, so that a name is found without a string of its own.
-    QHash<QByteArray, qint64> m_places;
+    qint64 placeOfUtf8(QByteArrayView name) const;
+
+    // Every name read, in UTF-8 one after another, and where each stands in
+    // them with its place, in the order of their bytes: a read of a few
+    // hundred names then makes no string of its own for each.
+    struct Placed {
+        qsizetype start, size;
+        qint64 place;
+    };
+    QByteArray m_texts;
+    std::vector<Placed> m_byText;
     qint64 m_nullPlace = 0;
 };
 
