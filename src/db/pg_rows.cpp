@@ -220,6 +220,7 @@ public:
     {
         if (m_at < m_rows)
             ++m_at;
+        m_cells.assign(m_kinds.size(), Cell{});
         return m_at < m_rows;
     }
 
@@ -231,7 +232,7 @@ public:
         return names;
     }
 
-    bool isNull(int column) const override { return !onRow() || pq().getisnull(m_result, m_at, column); }
+    bool isNull(int column) const override { return !onRow() || cell(column).null; }
 
     // Whole numbers are written by the server as QString::number writes them.
     QString text(int column) const override
@@ -275,12 +276,29 @@ public:
         appendTrimmedUtf8(bytes(column), into);
     }
 
+    // Blanks are cut from the bytes of a text or a whole number.
+    void appendBlanksTrimmed(int column, QString &into) const override
+    {
+        const Kind kind = m_kinds[size_t(column)];
+        if (isNull(column) || (kind != Kind::Text && kind != Kind::Int && kind != Kind::BigInt))
+            RowSource::appendBlanksTrimmed(column, into);
+        else
+            appendBlanksTrimmedUtf8(bytes(column), into);
+    }
+
+    std::optional<QByteArrayView> utf8(int column) const override
+    {
+        if (m_kinds[size_t(column)] != Kind::Text || isNull(column))
+            return std::nullopt;
+        return bytes(column);
+    }
+
     QVariant value(int column) const override
     {
         const Kind kind = m_kinds[size_t(column)];
         if (isNull(column))
             return QVariant(QMetaType(nullTypeOf(kind)));
-        const char *cell = pq().getvalue(m_result, m_at, column);
+        const char *cell = this->cell(column).text;
         switch (kind) {
         case Kind::Text: return QString::fromUtf8(bytes(column));
         case Kind::Bool: return QVariant(cell[0] == 't');
@@ -303,7 +321,7 @@ public:
         if (isNull(column))
             return std::nullopt;
         switch (m_kinds[size_t(column)]) {
-        case Kind::Int: return std::atoi(pq().getvalue(m_result, m_at, column));
+        case Kind::Int: return std::atoi(cell(column).text);
         case Kind::Text: return std::nullopt;
         // value() gives a numeric as a double or its text there, never a whole number.
         case Kind::Numeric: return decimalsAsWritten() ? std::nullopt : RowSource::wholeNumber(column);
@@ -357,9 +375,31 @@ private:
     // A date stored as text, as the program keeps its dates.
     bool storedText(int column) const { return m_kinds[size_t(column)] == Kind::Text && !isNull(column); }
 
+    // What the client library holds of a cell of the row at hand, asked of
+    // it once a row: a list asks several times of each cell.
+    struct Cell {
+        bool read = false;
+        bool null = true;
+        const char *text = nullptr;
+        int size = 0;
+    };
+
+    const Cell &cell(int column) const
+    {
+        Cell &known = m_cells[size_t(column)];
+        if (!known.read) {
+            known.read = true;
+            known.null = pq().getisnull(m_result, m_at, column);
+            known.text = pq().getvalue(m_result, m_at, column);
+            known.size = pq().getlength(m_result, m_at, column);
+        }
+        return known;
+    }
+
     QByteArrayView bytes(int column) const
     {
-        return QByteArrayView(pq().getvalue(m_result, m_at, column), pq().getlength(m_result, m_at, column));
+        const Cell &known = cell(column);
+        return QByteArrayView(known.text, known.size);
     }
 
     static int nullTypeOf(Kind kind)
@@ -417,6 +457,7 @@ private:
     QSql::NumericalPrecisionPolicy m_precision;
     int m_rows;
     int m_at = -1;
+    mutable std::vector<Cell> m_cells; // of the row at hand
 };
 
 // The kinds of the result columns, and whether every bound value is taken as
