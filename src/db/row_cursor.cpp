@@ -108,33 +108,9 @@ int RowCursor::columnOf(const QString &name) const
     return -1;
 }
 
-bool RowCursor::isNull(int column) const { return !m_rows || m_rows->isNull(column); }
-
 QString RowCursor::text(int column) const { return m_rows ? m_rows->text(column) : QString(); }
 
 QString RowCursor::trimmed(int column) const { return m_rows ? m_rows->trimmed(column) : QString(); }
-
-QVariant RowCursor::value(int column) const { return m_rows ? m_rows->value(column) : QVariant(); }
-
-std::optional<qint64> RowCursor::wholeNumber(int column) const
-{
-    return m_rows ? m_rows->wholeNumber(column) : std::nullopt;
-}
-
-std::optional<double> RowCursor::realNumber(int column) const
-{
-    return m_rows ? m_rows->realNumber(column) : std::nullopt;
-}
-
-std::optional<QByteArrayView> RowCursor::utf8(int column) const
-{
-    return m_rows ? m_rows->utf8(column) : std::nullopt;
-}
-
-std::optional<qint64> RowCursor::decimalUnits(int column, int decimals) const
-{
-    return m_rows ? m_rows->decimalUnits(column, decimals) : std::nullopt;
-}
 
 QString RowCursor::date(int column, const DateText &dates) const
 {
@@ -150,28 +126,4 @@ void RowCursor::appendTrimmed(int column, QString &into) const
 {
     if (m_rows)
         m_rows->appendTrimmed(column, into);
-}
-
-void RowCursor::appendText(int column, QString &into) const
-{
-    if (m_rows)
-        m_rows->appendText(column, into);
-}
-
-void RowCursor::appendBlanksTrimmed(int column, QString &into) const
-{
-    if (m_rows)
-        m_rows->appendBlanksTrimmed(column, into);
-}
-
-void RowCursor::appendDate(int column, const DateText &dates, QString &into) const
-{
-    if (m_rows)
-        m_rows->appendDate(column, dates, into);
-}
-
-void RowCursor::appendDateTime(int column, const DateText &dates, QString &into) const
-{
-    if (m_rows)
-        m_rows->appendDateTime(column, dates, into);
 }
