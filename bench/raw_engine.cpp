@@ -170,6 +170,25 @@ bool executed(SQLHSTMT statement, const QString &select)
         SQLExecDirectW(statement, const_cast<SQLWCHAR *>(reinterpret_cast<const SQLWCHAR *>(select.utf16())), SQL_NTS));
 }
 
+// Fetches every row of the statement under way, handing each fetch's rows to
+// `fetched`; the rows, or -1 when a fetch failed.
+template <typename Fetched>
+int fetchAll(SQLHSTMT statement, Fetched fetched)
+{
+    int rows = 0;
+    for (;;) {
+        const SQLRETURN got = SQLFetch(statement);
+        if (got == SQL_NO_DATA)
+            return rows;
+        if (!SQL_SUCCEEDED(got))
+            return -1;
+        const int more = fetched();
+        if (more < 0)
+            return -1;
+        rows += more;
+    }
+}
+
 // One statement's rows fetched in blocks, every column bound as wide text; -1 when it failed.
 int blockFetch(SQLHSTMT statement, const QString &select, OdbcBuffers &buffers, size_t &bytes)
 {
@@ -200,19 +219,13 @@ int blockFetch(SQLHSTMT statement, const QString &select, OdbcBuffers &buffers, 
                    buffers.lengths.data() + size_t(c) * kBlockRows);
         at += size_t(characters[size_t(c)] + 1) * kBlockRows;
     }
-    int rows = 0;
-    for (;;) {
-        const SQLRETURN got = SQLFetch(statement);
-        if (got == SQL_NO_DATA)
-            break;
-        if (!SQL_SUCCEEDED(got))
-            return -1;
+    const int rows = fetchAll(statement, [&] {
         for (size_t c = 0; c < size_t(count); ++c)
             for (SQLULEN r = 0; r < fetched; ++r)
                 if (const SQLLEN length = buffers.lengths[c * kBlockRows + r]; length > 0)
                     bytes += size_t(length);
-        rows += int(fetched);
-    }
+        return int(fetched);
+    });
     SQLFreeStmt(statement, SQL_CLOSE);
     SQLFreeStmt(statement, SQL_UNBIND);
     return rows;
@@ -227,13 +240,7 @@ int rowFetch(SQLHSTMT statement, const QString &select, OdbcBuffers &buffers, si
     SQLNumResultCols(statement, &count);
     if (buffers.texts.size() < kLongestText + 1)
         buffers.texts.resize(kLongestText + 1);
-    int rows = 0;
-    for (;;) {
-        const SQLRETURN got = SQLFetch(statement);
-        if (got == SQL_NO_DATA)
-            break;
-        if (!SQL_SUCCEEDED(got))
-            return -1;
+    const int rows = fetchAll(statement, [&] {
         for (SQLSMALLINT c = 0; c < count; ++c) {
             SQLLEN length = 0;
             if (!SQL_SUCCEEDED(SQLGetData(statement, SQLUSMALLINT(c + 1), SQL_C_WCHAR, buffers.texts.data(),
@@ -242,8 +249,8 @@ int rowFetch(SQLHSTMT statement, const QString &select, OdbcBuffers &buffers, si
             if (length > 0)
                 bytes += size_t(length);
         }
-        ++rows;
-    }
+        return 1;
+    });
     SQLFreeStmt(statement, SQL_CLOSE);
     return rows;
 }

@@ -462,6 +462,19 @@ private:
 
 // The kinds of the result columns, and whether every bound value is taken as
 // Qt's driver gives it; nothing when the statement is left to Qt's driver.
+// The kinds of a result's columns; none when one is left to Qt's driver.
+std::optional<std::vector<Kind>> resultKindsOf(const PGresult *result)
+{
+    std::vector<Kind> kinds;
+    for (int c = 0; c < pq().nfields(result); ++c) {
+        const std::optional<Kind> kind = kindOfType(pq().ftype(result, c));
+        if (!kind)
+            return std::nullopt;
+        kinds.push_back(*kind);
+    }
+    return kinds;
+}
+
 std::optional<std::vector<Kind>> columnKindsOf(const PGresult *described, const QVariantList &values)
 {
     if (pq().nparams(described) != values.size())
@@ -469,14 +482,7 @@ std::optional<std::vector<Kind>> columnKindsOf(const PGresult *described, const 
     for (int i = 0; i < values.size(); ++i)
         if (!takesAsText(values.at(i), pq().paramtype(described, i)))
             return std::nullopt;
-    std::vector<Kind> kinds;
-    for (int c = 0; c < pq().nfields(described); ++c) {
-        const std::optional<Kind> kind = kindOfType(pq().ftype(described, c));
-        if (!kind)
-            return std::nullopt;
-        kinds.push_back(*kind);
-    }
-    return kinds;
+    return resultKindsOf(described);
 }
 
 QByteArray textOf(const QVariant &value)
@@ -504,19 +510,6 @@ bool hasDouble(const QVariantList &values)
 {
     return std::any_of(values.begin(), values.end(),
                        [](const QVariant &value) { return value.typeId() == QMetaType::Double; });
-}
-
-// The kinds of a result's columns; none when one is left to Qt's driver.
-std::optional<std::vector<Kind>> resultKindsOf(const PGresult *result)
-{
-    std::vector<Kind> kinds;
-    for (int c = 0; c < pq().nfields(result); ++c) {
-        const std::optional<Kind> kind = kindOfType(pq().ftype(result, c));
-        if (!kind)
-            return std::nullopt;
-        kinds.push_back(*kind);
-    }
-    return kinds;
 }
 
 // A read whose values hold no double runs in one round trip: given no types,

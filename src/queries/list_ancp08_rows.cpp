@@ -26,27 +26,6 @@ const QList<ListColumn> &listColumns()
     return columns;
 }
 
-// A party's total: its status, code, name and amount.
-const QList<ListColumn> &partyColumns()
-{
-    static const QList<ListColumn> columns = {
-        {"STATUS", 1000, "", F::Text, "DOC_STATUS"},
-        {"CODE", 1300, "", F::Text, "PARTY_CODE"},
-        {"PARTY NAME", 2500, "", F::Text, "PARTY_NAME"},
-        {"AMOUNT", 2500, "0.00", F::Amount, "GRAND_TOTAL"},
-    };
-    return columns;
-}
-
-const QList<ListColumn> &statusColumns()
-{
-    static const QList<ListColumn> columns = {
-        {"STATUS", 1000, "", F::Text, "DOC_STATUS"},
-        {"AMOUNT", 2500, "0.00", F::Amount, "GRAND_TOTAL"},
-    };
-    return columns;
-}
-
 } // namespace
 
 Read read(QSqlDatabase db, const DocumentListFilter &filter, const ListRowSink &sink)
@@ -60,7 +39,7 @@ Read read(QSqlDatabase db, const DocumentListFilter &filter, const ListRowSink &
         "SELECT a.DOC_DATE, a.DOC_NO, a.PARTY_CODE, b.PARTY_NAME, a.GRAND_TOTAL, a.DOC_DESC, a.DOC_STATUS, "
         "a.CREATED_BY, a.CREATED_ON, a.CNCL_BY, a.CNCL_ON, 1 AS PARTY_FOUND, 1 AS LISTED "
         "FROM M_TBL_TRANSACTION a JOIN M_TBL_PARTY b ON b.PARTY_CODE = a.PARTY_CODE",
-        listColumns(), partyColumns(), statusColumns()};
+        listColumns(), documentPartyTotalColumns(), documentStatusTotalColumns()};
     const MoneyListRead listed = readMoneyList(db, notes, *where, values, sink);
     return {listed.outcome, listed.outcome ? documentTotalsOf(listed.byParty) : QList<DocumentTotal>()};
 }

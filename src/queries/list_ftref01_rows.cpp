@@ -31,26 +31,6 @@ const QList<ListColumn> &listColumns()
     return columns;
 }
 
-const QList<ListColumn> &partyColumns()
-{
-    static const QList<ListColumn> columns = {
-        {"STATUS", 1000, "", F::Text, "DOC_STATUS"},
-        {"PARTY CODE", 1400, "", F::Text, "PARTY_CODE"},
-        {"PARTY NAME", 3000, "", F::Text, "PARTY_NAME"},
-        {"TOTAL AMOUNT", 2000, "0.00", F::Amount, "GRAND_TOTAL"},
-    };
-    return columns;
-}
-
-const QList<ListColumn> &statusColumns()
-{
-    static const QList<ListColumn> columns = {
-        {"STATUS", 1000, "", F::Text, "DOC_STATUS"},
-        {"TOTAL AMOUNT /-", 2500, "0.00", F::Amount, "GRAND_TOTAL"},
-    };
-    return columns;
-}
-
 } // namespace
 
 Read read(QSqlDatabase db, const DocumentListFilter &filter, const ListRowSink &sink)
@@ -69,7 +49,7 @@ Read read(QSqlDatabase db, const DocumentListFilter &filter, const ListRowSink &
         "CASE WHEN b.PARTY_CODE IS NULL OR k.BANK_ID IS NULL OR m.MODE_ID IS NULL THEN 0 ELSE 1 END AS LISTED "
         "FROM M_TBL_TRANSACTION a LEFT JOIN M_TBL_PARTY b ON b.PARTY_CODE = a.PARTY_CODE "
         "LEFT JOIN MST_BANK k ON k.BANK_ID = a.TO_BANKID LEFT JOIN MST_PAYMODE m ON m.MODE_ID = a.PAY_MODEID",
-        listColumns(), partyColumns(), statusColumns()};
+        listColumns(), documentPartyTotalColumns(), documentStatusTotalColumns()};
     const MoneyListRead listed = readMoneyList(db, refunds, *where, values, sink);
     if (!listed.outcome)
         return {listed.outcome, {}, {}};

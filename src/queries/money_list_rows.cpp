@@ -218,6 +218,26 @@ DocumentListRead keptDocumentRows(const std::function<Outcome(const ListRowSink 
     return kept;
 }
 
+const QList<ListColumn> &documentPartyTotalColumns()
+{
+    static const QList<ListColumn> columns = {
+        {"STATUS", 1000, "", CellFormat::Text, "DOC_STATUS"},
+        {"PARTY CODE", 1400, "", CellFormat::Text, "PARTY_CODE"},
+        {"PARTY NAME", 3000, "", CellFormat::Text, "PARTY_NAME"},
+        {"TOTAL AMOUNT", 2000, "0.00", CellFormat::Amount, "GRAND_TOTAL"},
+    };
+    return columns;
+}
+
+const QList<ListColumn> &documentStatusTotalColumns()
+{
+    static const QList<ListColumn> columns = {
+        {"STATUS", 1000, "", CellFormat::Text, "DOC_STATUS"},
+        {"TOTAL AMOUNT /-", 2500, "0.00", CellFormat::Amount, "GRAND_TOTAL"},
+    };
+    return columns;
+}
+
 QList<DocumentTotal> documentTotalsOf(const QList<ListedRow> &rows)
 {
     QList<DocumentTotal> totals;

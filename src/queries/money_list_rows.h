@@ -37,9 +37,11 @@ ListRows keptListRows(const std::function<Outcome(const ListRowSink &sink)> &rea
 // `statusCell` (from 0).
 DocumentListRead keptDocumentRows(const std::function<Outcome(const ListRowSink &sink)> &read, int statusCell);
 
-// A money list's totals as a document list's totals grids take them: a
-// party's total has its status, code, name and amount, a status's its status
-// and amount.
+// The totals of a document list summed as a money list's: a party's total
+// has its status, code, name and amount, a status's its status and amount.
+const QList<ListColumn> &documentPartyTotalColumns();
+const QList<ListColumn> &documentStatusTotalColumns();
+// Those totals as a document list's totals grids take them.
 QList<DocumentTotal> documentTotalsOf(const QList<ListedRow> &rows);
 
 // Adds " AND <column> = ?" for the whole number typed; false when it is none,
