@@ -206,6 +206,25 @@ public:
         return {};
     }
 
+    // A bound number is read from its buffer, without a value of its own.
+    std::optional<qint64> wholeNumber(int column) const override
+    {
+        if (isNull(column))
+            return std::nullopt;
+        switch (m_columns[column].kind) {
+        case Column::Int: return *reinterpret_cast<const qint32 *>(cell(column));
+        case Column::BigInt: return *reinterpret_cast<const qint64 *>(cell(column));
+        default: return std::nullopt;
+        }
+    }
+
+    std::optional<double> realNumber(int column) const override
+    {
+        if (isNull(column) || m_columns[column].kind != Column::Double)
+            return std::nullopt;
+        return *reinterpret_cast<const double *>(cell(column));
+    }
+
     QString date(int column, const DateText &dates) const override
     {
         if (!isNull(column) && m_columns[column].kind == Column::Text && !cut(column))

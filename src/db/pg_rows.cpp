@@ -329,11 +329,17 @@ public:
         }
     }
 
+    // Counted once a row: a list reads an amount for its cell and again for its totals.
     std::optional<qint64> decimalUnits(int column, int decimals) const override
     {
         if (m_kinds[size_t(column)] != Kind::Numeric || isNull(column) || !decimalsAsWritten())
             return std::nullopt;
-        return decimalTextUnits(bytes(column), decimals);
+        Cell &known = m_cells[size_t(column)];
+        if (known.unitsDecimals != decimals) {
+            known.units = decimalTextUnits(bytes(column), decimals);
+            known.unitsDecimals = decimals;
+        }
+        return known.units;
     }
 
     QString date(int column, const DateText &dates) const override
@@ -382,6 +388,8 @@ private:
         bool null = true;
         const char *text = nullptr;
         int size = 0;
+        int unitsDecimals = -1; // the places `units` was counted in; -1 before
+        std::optional<qint64> units;
     };
 
     const Cell &cell(int column) const
