@@ -1,8 +1,8 @@
 #include "db/date_text.h"
 #include "db/dialect.h"
 #include <QDate>
-#include <algorithm>
 #include <QTime>
+#include <algorithm>
 
 namespace {
 

@@ -468,8 +468,6 @@ private:
     mutable std::vector<Cell> m_cells; // of the row at hand
 };
 
-// The kinds of the result columns, and whether every bound value is taken as
-// Qt's driver gives it; nothing when the statement is left to Qt's driver.
 // The kinds of a result's columns; none when one is left to Qt's driver.
 std::optional<std::vector<Kind>> resultKindsOf(const PGresult *result)
 {
@@ -483,6 +481,8 @@ std::optional<std::vector<Kind>> resultKindsOf(const PGresult *result)
     return kinds;
 }
 
+// The kinds of the result columns, and whether every bound value is taken as
+// Qt's driver gives it; nothing when the statement is left to Qt's driver.
 std::optional<std::vector<Kind>> columnKindsOf(const PGresult *described, const QVariantList &values)
 {
     if (pq().nparams(described) != values.size())
