@@ -136,6 +136,7 @@ std::optional<VbGridCell> VbGrid::item(int row, int col) const
 void VbGrid::setRowHeights(const VbRowHeights &rule)
 {
     m_heights = rule;
+    m_measuredHeights.clear(); // measured by the rule before
     verticalHeader()->setMinimumSectionSize(1);
 }
 
@@ -210,14 +211,32 @@ void VbGrid::measureRowsInView()
             if (!m_model->row(row).heightPending)
                 continue;
             m_model->setHeightPending(row, false);
-            heights.append({row, rowHeightOfText(m_heights, font(), columnWidth(m_heights.column),
-                                                 m_model->text(row, m_heights.column),
-                                                 verticalHeader()->defaultSectionSize())});
+            heights.append({row, measuredRowHeight(m_model->text(row, m_heights.column))});
         }
         if (heights.isEmpty())
             return;
         resizeRows(heights);
     }
+}
+
+int VbGrid::measuredRowHeight(const QString &text)
+{
+    // A bound on what is kept: a list of distinct long texts measures each anyway.
+    constexpr qsizetype kMostTexts = 4096;
+    const QFont measured = font();
+    const int width = columnWidth(m_heights.column);
+    const int standard = verticalHeader()->defaultSectionSize();
+    if (measured != m_measuredFont || width != m_measuredWidth || standard != m_measuredStandard ||
+        m_measuredHeights.size() >= kMostTexts) {
+        m_measuredHeights.clear();
+        m_measuredFont = measured;
+        m_measuredWidth = width;
+        m_measuredStandard = standard;
+    }
+    auto known = m_measuredHeights.constFind(text);
+    if (known == m_measuredHeights.constEnd())
+        known = m_measuredHeights.insert(text, rowHeightOfText(m_heights, measured, width, text, standard));
+    return *known;
 }
 
 void VbGrid::paintEvent(QPaintEvent *event)

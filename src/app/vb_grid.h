@@ -104,6 +104,10 @@ private:
     // font or width changed: a fill of a few rows would spend more on making
     // it than on its rows.
     const OneLineTest &oneLineTest();
+    // The height of a row whose wrapped column holds `text`, measured once
+    // for each text while the column's font, width and the default height
+    // stay: a list's rows mostly repeat a few remarks.
+    int measuredRowHeight(const QString &text);
     // The font the rule's texts are measured in.
     QFont measureFont() const { return m_heights.font.value_or(font()); }
     // Sets many row heights at once, telling the view only at the end: one by
@@ -119,4 +123,7 @@ private:
     std::optional<OneLineTest> m_oneLine;
     QFont m_oneLineFont;
     int m_oneLineWidth = -1;
+    QHash<QString, int> m_measuredHeights;
+    QFont m_measuredFont;
+    int m_measuredWidth = -1, m_measuredStandard = -1;
 };
