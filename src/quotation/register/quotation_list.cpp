@@ -95,7 +95,8 @@ QString figureOf(const RowCursor &rows, int column)
 // A column's text with its white space trimmed; empty for NULL.
 QString trimmedText(const RowCursor &rows, int column)
 {
-    return rows.isNull(column) ? QString() : rows.text(column).trimmed();
+    // Trimmed by the reader, from its own bytes where it has them.
+    return rows.isNull(column) ? QString() : rows.trimmed(column);
 }
 
 } // namespace
