@@ -100,7 +100,8 @@ void makeDebitsAlone(const BenchStore &store)
     qint64 number = 0;
     for (QDate day = window.from; day <= window.to; day = day.addDays(1))
         for (int d = 0; d < kDebitsADay; ++d) {
-            const qint64 money = 1000 + random.next(50000);
+            // Counted in paise: every amount carries them.
+            const QVariant money = LedgerData::amountValue(qint64(1000 + random.next(50000)) * 100 + random.next(100));
             const bool cancelled = random.next(20) == 0;
             const QDateTime stamp(day, QTime(9 + random.next(9), random.next(60)));
             debits.add({"BDAP01", ++number, 0, dialect::toStored(day), "BDAP01 DOCUMENT", money, 0, money,
@@ -117,7 +118,7 @@ void makeDebitsAlone(const BenchStore &store)
 
 const BenchStore &debitsAlone()
 {
-    static BenchStore store(QString("bank_debits_v1_%1").arg(kDebitsAlone));
+    static BenchStore store(QString("bank_debits_v2_%1").arg(kDebitsAlone));
     if (!store.alreadyMade()) {
         store.startAfresh();
         makeDebitsAlone(store);

@@ -1,8 +1,8 @@
 // The long lists beside the money and bank lists on the shared office's
 // ledger (listLedger() in list_timing.h: 100,000 hotel advice notes and
 // quotations when VANTEO_BENCH_LEDGER_ROWS is unset): the hotel advice notes,
-// the other-charge and misc advice notes, the general expense vouchers and
-// the quotation register, each over the ledger's whole history (/month:0) and
+// the other-charge and misc advice notes, the general expense vouchers, the
+// quotation register and a hotel's party ledger, each over the ledger's whole history (/month:0) and
 // over its last month (/month:1), and the address book of 100,000 entries,
 // each timed round by round against the engine's own client running the
 // list's statements (list_timing.h), its totals and counts summed on the way.
@@ -18,10 +18,12 @@
 #include "queries/frm_LstANCP.h"
 #include "queries/frm_LstANCP03.h"
 #include "queries/frm_LstANCP08.h"
+#include "queries/frm_LDOP.h"
 #include "queries/frm_LstAPCM01.h"
 #include "queries/list_ancp03_rows.h"
 #include "queries/list_ancp08_rows.h"
 #include "queries/list_ancp_rows.h"
+#include "queries/ledger_details.h"
 #include "queries/list_apcm01_rows.h"
 #include "quotation/register/frm_QGBL01.h"
 #include "quotation/register/quotation_list.h"
@@ -31,6 +33,7 @@
 #include "registration/address_book_find.h"
 #include "registration/address_book_link.h"
 #include "registration/frm_LstAddressBook.h"
+#include <QDateEdit>
 #include <QLineEdit>
 #include <QSqlQuery>
 #include <benchmark/benchmark.h>
@@ -126,9 +129,9 @@ void BM_MiscNotes(benchmark::State &state)
     const ListWindow window = windowOf(state);
     timeListForm(state, listLedger(), window,
                  {[window](QSqlDatabase db) {
-                      return countDocuments([&](const document_list::DocumentRowSink &sink) {
-                          list_ancp08::read(db, filterOf("ANCP08", window), sink);
-                      });
+                      CountedRows counted;
+                      list_ancp08::read(db, filterOf("ANCP08", window), counted.sink());
+                      return counted.rows;
                   },
                   [](AppContext &context) -> QWidget * { return new frm_LstANCP08(context, MiscNoteList::Credit); }});
 }
@@ -162,6 +165,30 @@ void BM_QuotationRegister(benchmark::State &state)
                   [](AppContext &context) -> QWidget * { return new frm_QGBL01(context); }});
 }
 BENCHMARK(BM_QuotationRegister)->Apply(bothWindows);
+
+// The ledger of the first hotel: its advice notes and the payments to it,
+// some 4,800 postings over the whole history and a few in the month; the
+// form reads the party's name first, and the period's totals after the
+// postings.
+void BM_PartyLedger(benchmark::State &state)
+{
+    constexpr qint64 kHotel = LedgerData::kHotelBase + 1;
+    const ListWindow window = windowOf(state);
+    const CodeList codes = readCodeList(listLedger().db(), "LDOP");
+    timeListForm(state, listLedger(), window,
+                 {[window, codes](QSqlDatabase db) {
+                      Ledger_PartyName(db, QString::number(kHotel));
+                      return int(LedgerDetails_Load(db, codes, kHotel, window.from, window.to).postings.rows.size());
+                  },
+                  [](AppContext &context) -> QWidget * { return new frm_LDOP(context, LedgerBook::Party); },
+                  [window](QWidget *form) {
+                      form->findChild<QDateEdit *>("txt_FrmDate")->setDate(window.from);
+                      form->findChild<QDateEdit *>("txt_ToDate")->setDate(window.to);
+                      form->findChild<QLineEdit *>("txt_PartyCode")->setText(QString::number(kHotel));
+                  },
+                  1});
+}
+BENCHMARK(BM_PartyLedger)->Apply(bothWindows);
 
 void BM_AddressBook(benchmark::State &state)
 {

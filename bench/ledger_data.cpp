@@ -8,6 +8,7 @@
 #include "db/sql.h"
 #include "db/kept_totals.h"
 #include "db/transaction.h"
+#include "app/money.h"
 #include <QElapsedTimer>
 #include <QHash>
 #include <QSqlError>
@@ -19,7 +20,7 @@
 namespace {
 
 // Bumped whenever the generated data changes, so that older data is not used.
-constexpr int kDataVersion = 1;
+constexpr int kDataVersion = 2;
 
 constexpr int kBanks = 8;        // 2 .. 9; 0 and 1 are the schema's own
 constexpr int kPayModes = 4;     // 1 is the schema's own
@@ -51,6 +52,9 @@ const QStringList kPlaces = {"MUNNAR", "ALLEPPEY", "THEKKADY", "KOVALAM", "OOTY"
 // The codes that carry an account head (TO_ACC), and their heads.
 const QStringList kCodesWithHeads = {"APCM01", "FRDM01", "ANCP03", "BDAP01", "BCAP01"};
 
+
+// An amount counted in paise as the program binds one: its exact decimal text.
+QVariant rupees(qint64 paise) { return LedgerData::amountValue(paise); }
 
 // One ledger row: every column blank until set.
 class LedgerRow {
@@ -105,7 +109,8 @@ private:
     qint64 hotel() { return LedgerData::kHotelBase + 1 + m_random.next(LedgerData::kHotels); }
     qint64 vehicleOperator() { return LedgerData::kVehicleBase + 1 + m_random.next(LedgerData::kVehicleOperators); }
     qint64 otherSupplier() { return LedgerData::kOtherSupplierBase + 1 + m_random.next(LedgerData::kOtherSuppliers); }
-    qint64 amount(int from, int span) { return from + m_random.next(span); }
+    // An amount of `from` up to `from + span` rupees, with paise, counted in paise.
+    qint64 amount(int from, int span) { return qint64(from + m_random.next(span)) * 100 + m_random.next(100); }
     qint64 numberOf(const QString &code) { return ++m_numbers[code]; }
 
     // A document's first row: its status, its stamps, and its party.
@@ -127,7 +132,7 @@ private:
         row.set("TO_BANKID", 2 + m_random.next(kBanks)).set("BANK_ID", 1 + m_random.next(kBanks + 1));
         row.set("PAY_MODEID", 1 + m_random.next(kPayModes)).set("INSTR_NO", QString::number(100000 + m_random.next(900000)));
         row.set("INSTR_DATE", dialect::toStored(m_day)).set("REMARKS", "PAID AGAINST BILL");
-        row.set("GRAND_TOTAL", money);
+        row.set("GRAND_TOTAL", rupees(money));
     }
 
     void forBooking(LedgerRow &row, qint64 booking) { row.set("IN_DOCCODE", "CBPT01").set("IN_DOCNO", booking); }
@@ -136,8 +141,8 @@ private:
     void pair(LedgerRow first, const QString &secondCode, qint64 money)
     {
         LedgerRow second = first;
-        first.set("DB_AMT", money);
-        second.set("DOC_CODE", secondCode).set("CR_AMT", money);
+        first.set("DB_AMT", rupees(money));
+        second.set("DOC_CODE", secondCode).set("CR_AMT", rupees(money));
         m_rows.add(first.values());
         m_rows.add(second.values());
     }
@@ -159,7 +164,7 @@ private:
         m_rows.add(enquiry.values());
         quote(quotation, lead, number, start, end, price);
         LedgerRow booking = row("CBPT01", number, party);
-        booking.set("DB_AMT", price).set("GRAND_TOTAL", price).set("START_DT", dialect::toStored(start));
+        booking.set("DB_AMT", rupees(price)).set("GRAND_TOTAL", rupees(price)).set("START_DT", dialect::toStored(start));
         booking.set("END_DT", dialect::toStored(end)).set("CONSLT_OPS", m_random.next(kConsultants + 1));
         booking.set("CBPTSTATUS_CODE", 0).set("LEAD_NO", lead).set("QUOTATION_NO", quotation);
         m_rows.add(booking.values());
@@ -182,12 +187,12 @@ private:
         const QVariant none;
         const QString day = dialect::toStored(m_day), from = dialect::toStored(start);
         m_quotations.add({"QGBL01", quotation, day, lead, 1 + m_random.next(kItineraries), booking, from,
-                          dialect::toStored(end), 2 + m_random.next(3), m_random.next(3), 0, "", none, "", price,
+                          dialect::toStored(end), 2 + m_random.next(3), m_random.next(3), 0, "", none, "", rupees(price),
                           "APPRV"});
         int line = 0;
         for (const char *kind : {"HOTEL", "VEHICLE"})
             m_quotations.add({"QGBL02", quotation, day, lead, none, none, none, none, none, none, ++line,
-                              QString(kind), from, "", price / 2, "APPRV"});
+                              QString(kind), from, "", rupees(price / 2), "APPRV"});
     }
 
     void invoice(qint64 booking, qint64 party, qint64 price)
@@ -196,9 +201,9 @@ private:
         const qint64 tax = price * 5 / 100;
         LedgerRow header = row("INV001", number, party);
         forBooking(header, booking);
-        header.set("GST_INVNO", QString("GST/%1").arg(number)).set("TOTAL_AMOUNT", price).set("TAXIBLE_AMT", price);
-        header.set("CGST_AMT", tax / 2).set("SGST_AMT", tax - tax / 2).set("TAX_AMT", tax);
-        header.set("GRAND_TOTAL", price + tax);
+        header.set("GST_INVNO", QString("GST/%1").arg(number)).set("TOTAL_AMOUNT", rupees(price)).set("TAXIBLE_AMT", rupees(price));
+        header.set("CGST_AMT", rupees(tax / 2)).set("SGST_AMT", rupees(tax - tax / 2)).set("TAX_AMT", rupees(tax));
+        header.set("GRAND_TOTAL", rupees(price + tax));
         LedgerRow line = header;
         line.set("DOC_CODE", "INV002").set("DOC_SLNO", 1).set("DOC_DESC", "TOUR PACKAGE");
         m_rows.add(header.values());
@@ -211,11 +216,11 @@ private:
         LedgerRow note = row("ANCP01", numberOf("ANCP01"), hotelParty);
         forBooking(note, booking);
         const int nights = int(start.daysTo(end));
-        note.set("CR_AMT", cost).set("GRAND_TOTAL", cost).set("START_DT", dialect::toStored(start));
+        note.set("CR_AMT", rupees(cost)).set("GRAND_TOTAL", rupees(cost)).set("START_DT", dialect::toStored(start));
         note.set("END_DT", dialect::toStored(end)).set("HOTEL_NAME", QString("HOTEL %1").arg(hotelParty));
         note.set("HOTEL_PLACE", kPlaces[m_random.next(int(kPlaces.size()))]);
         note.set("ROOMTYPE_CODE", 1 + m_random.next(kRoomTypes)).set("MEALPLAN_CODE", 1 + m_random.next(kMealPlans));
-        note.set("NOOF_ROOM", 1 + m_random.next(3)).set("ROOM_RATE", cost / qMax(1, nights)).set("DAYS_ROOM", nights);
+        note.set("NOOF_ROOM", 1 + m_random.next(3)).set("ROOM_RATE", rupees(cost / qMax(1, nights))).set("DAYS_ROOM", nights);
         note.set("BILL_NO", QString("H%1").arg(booking));
         m_rows.add(note.values());
 
@@ -225,8 +230,8 @@ private:
         forBooking(payment, booking);
         // The supplier's payment is credited first, its twin debited.
         LedgerRow twin = payment;
-        payment.set("CR_AMT", paid);
-        twin.set("DOC_CODE", "FTDB01").set("DB_AMT", paid);
+        payment.set("CR_AMT", rupees(paid));
+        twin.set("DOC_CODE", "FTDB01").set("DB_AMT", rupees(paid));
         m_rows.add(payment.values());
         m_rows.add(twin.values());
     }
@@ -236,9 +241,9 @@ private:
         const qint64 party = vehicleOperator();
         LedgerRow note = row("ANCP02", numberOf("ANCP02"), party);
         forBooking(note, booking);
-        note.set("CR_AMT", cost).set("GRAND_TOTAL", cost).set("START_DT", dialect::toStored(start));
+        note.set("CR_AMT", rupees(cost)).set("GRAND_TOTAL", rupees(cost)).set("START_DT", dialect::toStored(start));
         note.set("END_DT", dialect::toStored(end)).set("VEH_BRANDID", 1 + m_random.next(kVehicleBrands));
-        note.set("VEH_NOS", 1).set("VEH_RATE", cost).set("BILL_NO", QString("V%1").arg(booking));
+        note.set("VEH_NOS", 1).set("VEH_RATE", rupees(cost)).set("BILL_NO", QString("V%1").arg(booking));
         m_rows.add(note.values());
     }
 
@@ -249,8 +254,8 @@ private:
         const qint64 rate = amount(500, 5000);
         LedgerRow note = row("ANCP03", numberOf("ANCP03"), party);
         forBooking(note, booking);
-        note.set("CR_AMT", rate * 2).set("GRAND_TOTAL", rate * 2).set("START_DT", dialect::toStored(m_day));
-        note.set("TO_ACC", headOf("ANCP03")).set("OTHRCHRG_QTY", 2).set("OTHRCHRG_RATE", rate);
+        note.set("CR_AMT", rupees(rate * 2)).set("GRAND_TOTAL", rupees(rate * 2)).set("START_DT", dialect::toStored(m_day));
+        note.set("TO_ACC", headOf("ANCP03")).set("OTHRCHRG_QTY", 2).set("OTHRCHRG_RATE", rupees(rate));
         note.set("BILL_NO", QString("O%1").arg(booking));
         m_rows.add(note.values());
     }
@@ -278,7 +283,7 @@ private:
     {
         const qint64 money = amount(100, 5000);
         LedgerRow note = row(code, numberOf(code), party);
-        note.set(code.startsWith("ANCP") ? "CR_AMT" : "DB_AMT", money).set("GRAND_TOTAL", money);
+        note.set(code.startsWith("ANCP") ? "CR_AMT" : "DB_AMT", rupees(money)).set("GRAND_TOTAL", rupees(money));
         note.set("START_DT", dialect::toStored(m_day)).set("END_DT", dialect::toStored(m_day));
         m_rows.add(note.values());
     }
@@ -288,7 +293,7 @@ private:
         const qint64 money = amount(1000, 50000);
         LedgerRow posting = row(code, numberOf(code), QVariant());
         paidThrough(posting, money);
-        posting.set("TO_ACC", headOf(code)).set(code == "BDAP01" ? "DB_AMT" : "CR_AMT", money);
+        posting.set("TO_ACC", headOf(code)).set(code == "BDAP01" ? "DB_AMT" : "CR_AMT", rupees(money));
         m_rows.add(posting.values());
     }
 
@@ -300,8 +305,8 @@ private:
         LedgerRow out = row("BTCR01", number, QVariant());
         paidThrough(out, money);
         LedgerRow in = out;
-        out.set("CR_AMT", money).set("IN_DOCCODE", "BTDB01").set("IN_DOCNO", number);
-        in.set("DOC_CODE", "BTDB01").set("DB_AMT", money).set("IN_DOCCODE", "BTCR01").set("IN_DOCNO", number);
+        out.set("CR_AMT", rupees(money)).set("IN_DOCCODE", "BTDB01").set("IN_DOCNO", number);
+        in.set("DOC_CODE", "BTDB01").set("DB_AMT", rupees(money)).set("IN_DOCCODE", "BTCR01").set("IN_DOCNO", number);
         in.set("TO_BANKID", 2 + m_random.next(kBanks));
         m_rows.add(out.values());
         m_rows.add(in.values());
@@ -317,6 +322,11 @@ private:
 };
 
 } // namespace
+
+QVariant LedgerData::amountValue(qint64 paise)
+{
+    return Money::fromUnits(paise * (Money::kScale / 100)).value_or(Money()).toValue();
+}
 
 const LedgerData &LedgerData::ofSize(int ledgerRows)
 {

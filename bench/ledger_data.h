@@ -22,8 +22,9 @@
 //   - an expense voucher (APCM01 + APCM02), an income voucher (FRDM01 +
 //     FRDM02), a credit and a debit note (ANCP08, ANDP08), a bank debit
 //     (BDAP01) and credit (BCAP01) posting and a transfer (BTCR01 + BTDB01).
-// Document numbers rise with the date, from 1 for each code. One document in
-// twenty is cancelled (CNCL), the rest approved (APPRV). The same parties
+// Every amount carries paise, as an office's do (so SQLite keeps it as a
+// floating-point value). Document numbers rise with the date, from 1 for
+// each code. One document in twenty is cancelled (CNCL), the rest approved (APPRV). The same parties
 // serve every size (so a party's month is alike on every size, and its whole
 // ledger grows with the history): kCustomers customers, and suppliers of
 // hotels, vehicles and other charges; besides them banks, payment modes,
@@ -47,6 +48,9 @@ public:
     QString schema() const { return m_store.schema(); }
     // For the embedded database: its file.
     QString file() const { return m_store.file(); }
+
+    // An amount counted in paise, as the program binds it.
+    static QVariant amountValue(qint64 paise);
 
     // The ledger's rows, as made.
     int rows() const { return m_days * kRowsPerDay; }

@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QPushButton>
 #include <memory>
+#include <optional>
+#include <string>
 #include <QElapsedTimer>
 #include <algorithm>
 #include <ctime>
@@ -17,6 +19,10 @@
 #include <vector>
 
 namespace {
+
+// The rounds a short list is timed over at least, while they take no longer than this.
+constexpr size_t kShortRounds = 31;
+constexpr qint64 kShortRoundsMs = 1500;
 
 double median(std::vector<double> values)
 {
@@ -70,26 +76,39 @@ double peakMb()
 
 void timeAgainstRaw(benchmark::State &state, const TimedList &list)
 {
-    Times raw, libpq, read, filled, painted;
+    Times raw, read, filled, painted;
+    std::vector<Times> besides(list.besides.size());
     int listed = 0;
-    for (auto _ : state) {
+    // One round of every step; the counts told when they disagree.
+    const auto round = [&]() -> std::optional<std::string> {
         const int rawRows = raw.add(list.raw);
-        const int libpqRows = list.libpq ? libpq.add(list.libpq) : rawRows;
+        QString counts = QString("raw %1").arg(rawRows);
+        bool agree = true;
+        for (size_t b = 0; b < list.besides.size(); ++b) {
+            const int rows = besides[b].add(list.besides[b].read);
+            counts += QString(", %1 %2").arg(QString::fromStdString(list.besides[b].name)).arg(rows);
+            agree = agree && rows == rawRows;
+        }
         listed = read.add(list.readRows);
         filled.add(list.fillForm);
         painted.add(list.paint);
         const int gridRows = list.gridRows();
-        if (rawRows != listed || libpqRows != listed || gridRows != listed) {
-            const std::string counts = QString("raw %1, libpq %2, read %3, grid %4")
-                                           .arg(rawRows)
-                                           .arg(libpqRows)
-                                           .arg(listed)
-                                           .arg(gridRows)
-                                           .toStdString();
-            state.SkipWithError(counts.c_str());
+        if (agree && rawRows == listed && gridRows == listed)
+            return std::nullopt;
+        return QString("%1, read %2, grid %3").arg(counts).arg(listed).arg(gridRows).toStdString();
+    };
+    std::optional<std::string> disagreement;
+    QElapsedTimer spent;
+    spent.start();
+    for (auto _ : state)
+        if ((disagreement = round()))
             break;
-        }
-    }
+    // A list read in a millisecond or two is timed over more rounds, so that
+    // its medians stand steady on a busy machine.
+    while (!disagreement && raw.wall.size() < kShortRounds && spent.elapsed() < kShortRoundsMs)
+        disagreement = round();
+    if (disagreement)
+        state.SkipWithError(disagreement->c_str());
     state.counters["rows"] = listed;
     state.counters["raw_ms"] = median(raw.wall);
     state.counters["read_ratio"] = median(read.wall) / median(raw.wall);
@@ -97,10 +116,11 @@ void timeAgainstRaw(benchmark::State &state, const TimedList &list)
     state.counters["raw_cpu_ms"] = median(raw.cpu);
     state.counters["read_cpu_ratio"] = median(read.cpu) / median(raw.cpu);
     state.counters["form_cpu_ratio"] = median(filled.cpu) / median(raw.cpu);
-    if (list.libpq) {
-        state.counters["libpq_ms"] = median(libpq.wall);
-        state.counters["read_libpq_ratio"] = median(read.wall) / median(libpq.wall);
-        state.counters["form_libpq_ratio"] = median(filled.wall) / median(libpq.wall);
+    for (size_t b = 0; b < list.besides.size(); ++b) {
+        const std::string &name = list.besides[b].name;
+        state.counters[name + "_ms"] = median(besides[b].wall);
+        state.counters["read_" + name + "_ratio"] = median(read.wall) / median(besides[b].wall);
+        state.counters["form_" + name + "_ratio"] = median(filled.wall) / median(besides[b].wall);
     }
     state.counters["paint_ms"] = median(painted.wall);
     state.counters["peak_mb"] = peakMb();
@@ -115,6 +135,17 @@ struct BenchDatabase {
     QString schema;  // PostgreSQL's
     bool postgres;
 };
+
+// The statements a list's read runs, with the one whose rows it lists moved
+// last, where the yardsticks count them: each reads apart, so the order
+// costs nothing.
+QStringList listedLast(QStringList selects, int listedFromEnd)
+{
+    const qsizetype listed = selects.size() - 1 - listedFromEnd;
+    if (listed >= 0 && listed < selects.size())
+        selects.move(listed, selects.size() - 1);
+    return selects;
+}
 
 void timeOn(benchmark::State &state, const BenchDatabase &bench, const ListForm &list)
 {
@@ -134,21 +165,25 @@ void timeOn(benchmark::State &state, const BenchDatabase &bench, const ListForm 
     TimedList timed{{}, {}, [&] { return list.readRows(db); }, [&] { show->click(); },
                     [&] { grid->viewport()->repaint(); }, [&] { return grid->dataRowCount() - 1; }};
     if (!bench.postgres) {
-        const QStringList selects = raw_engine::capturedSelects(db, [&] { list.readRows(db); });
-        timed.raw = [&bench, selects] { return raw_engine::sqliteRead(bench.file, selects); };
+        const QStringList selects =
+            listedLast(raw_engine::capturedSelects(db, [&] { list.readRows(db); }), list.listedFromEnd);
+        raw_engine::Sqlite sqlite(bench.file);
+        timed.raw = [&sqlite, selects] { return sqlite.read(selects); };
         timeAgainstRaw(state, timed);
         return;
     }
     // The statements are caught on an embedded database of the same schema.
     const QSqlDatabase capture = raw_engine::captureDatabase();
-    QStringList selects = raw_engine::capturedSelects(capture, [&] { list.readRows(capture); });
+    QStringList selects =
+        listedLast(raw_engine::capturedSelects(capture, [&] { list.readRows(capture); }), list.listedFromEnd);
     for (QString &select : selects)
         select = raw_engine::forPostgres(select);
     raw_engine::Libpq libpq(bench.schema);
     timed.raw = [&libpq, selects] { return libpq.read(selects); };
     if (db.driverName() == "QODBC") {
-        timed.libpq = timed.raw;
-        timed.raw = [db, selects] { return raw_engine::odbcRead(db, selects); };
+        timed.besides = {{"libpq", timed.raw},
+                         {"odbc_rows", [db, selects] { return raw_engine::odbcRowRead(db, selects); }}};
+        timed.raw = [db, selects] { return raw_engine::odbcBlockRead(db, selects); };
     }
     timeAgainstRaw(state, timed);
 }

@@ -5,24 +5,33 @@
 #include <QString>
 #include <benchmark/benchmark.h>
 #include <functional>
+#include <string>
+#include <vector>
 
 // A list timed against the yardstick of the issue: the engine's own client
 // running the statements the list's read runs (SQLite's C interface on the
-// same file; on PostgreSQL libpq through Qt's driver, a plain ODBC fetch on
-// the same connection through ODBC), every cell read as text, in the same
-// process, round by round, so that a machine under load weighs on both alike.
+// same file; on PostgreSQL libpq through Qt's driver, a block-bound ODBC
+// fetch on the same connection through ODBC), every cell read as text, in the
+// same process, round by round, so that a machine under load weighs on both
+// alike. Other clients may be timed beside it (through ODBC libpq and a
+// row-by-row fetch).
+struct Yardstick {
+    std::string name;            // names its counters
+    std::function<int()> read;   // the rows of the list's statement
+};
 struct TimedList {
     std::function<int()> raw;         // the yardstick; the rows of the list's statement
-    std::function<int()> libpq;       // through ODBC, libpq beside it; empty elsewhere
+    std::vector<Yardstick> besides;   // timed beside it
     std::function<int()> readRows;    // the rows read as the list reads them; how many it listed
     std::function<void()> fillForm;   // the form's show: rows, totals and counts
     std::function<void()> paint;      // the form's first screen painted
     std::function<int()> gridRows;    // the rows the form's list grid holds
 };
 
-// Times the benchmark's rounds of raw run (and libpq), rows read and form
-// filled, then the paint, and sets the counters: medians in wall-clock and
-// processor milliseconds, the ratios to the raw run (and to libpq), the paint
+// Times the benchmark's rounds of raw run (and those beside it), rows read
+// and form filled, then the paint, and sets the counters: medians in
+// wall-clock and processor milliseconds, the ratios to the raw run (and to
+// each beside it: <name>_ms, read_<name>_ratio, form_<name>_ratio), the paint
 // after the fill and the process's peak. A round whose counts disagree skips
 // the benchmark with the counts.
 void timeAgainstRaw(benchmark::State &state, const TimedList &list);
@@ -39,11 +48,14 @@ struct ListWindow {
 
 // A list form on a bench database: `readRows` reads the rows of the window as
 // the list does (how many it listed), `makeForm` opens the form, `prepare`
-// sets the shown form's filters before its first "Show Record".
+// sets the shown form's filters before its first "Show Record". The
+// yardsticks count the rows of the read's last statement, or of the one
+// `listedFromEnd` before it where the totals come after the rows.
 struct ListForm {
     std::function<int(QSqlDatabase db)> readRows;
     std::function<QWidget *(AppContext &context)> makeForm;
     std::function<void(QWidget *form)> prepare;
+    int listedFromEnd = 0;
 };
 // On the database of `store`.
 void timeListForm(benchmark::State &state, const BenchStore &store, const ListForm &list);

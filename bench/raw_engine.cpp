@@ -60,19 +60,26 @@ QString capturedSelect(const QSqlDatabase &db, const std::function<void()> &run)
     return selects.isEmpty() ? QString() : selects.last();
 }
 
-int sqliteRead(const QString &file, const QStringList &selects)
+Sqlite::Sqlite(const QString &file)
 {
-    sqlite3 *db = nullptr;
-    if (sqlite3_open_v2(file.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
-        sqlite3_close(db);
-        return -1;
+    if (sqlite3_open_v2(file.toUtf8().constData(), &m_db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        sqlite3_close(m_db);
+        m_db = nullptr;
     }
+}
+
+Sqlite::~Sqlite() { sqlite3_close(m_db); }
+
+int Sqlite::read(const QStringList &selects)
+{
+    if (!m_db)
+        return -1;
     int rows = -1;
     size_t bytes = 0;
     for (const QString &select : selects) {
         sqlite3_stmt *statement = nullptr;
         rows = -1;
-        if (sqlite3_prepare_v2(db, select.toUtf8().constData(), -1, &statement, nullptr) == SQLITE_OK) {
+        if (sqlite3_prepare_v2(m_db, select.toUtf8().constData(), -1, &statement, nullptr) == SQLITE_OK) {
             rows = 0;
             const int columns = sqlite3_column_count(statement);
             while (sqlite3_step(statement) == SQLITE_ROW) {
@@ -87,9 +94,10 @@ int sqliteRead(const QString &file, const QStringList &selects)
             break;
     }
     keepRead(bytes);
-    sqlite3_close(db);
     return rows;
 }
+
+int sqliteRead(const QString &file, const QStringList &selects) { return Sqlite(file).read(selects); }
 
 QSqlDatabase captureDatabase()
 {
@@ -156,11 +164,35 @@ struct OdbcBuffers {
     std::vector<SQLLEN> lengths;
 };
 
-// One statement's rows fetched in blocks, every column bound as wide text; -1 when it failed.
-int odbcFetch(SQLHSTMT statement, const QString &select, OdbcBuffers &buffers, size_t &bytes)
+bool executed(SQLHSTMT statement, const QString &select)
 {
-    if (!SQL_SUCCEEDED(SQLExecDirectW(statement, const_cast<SQLWCHAR *>(reinterpret_cast<const SQLWCHAR *>(select.utf16())),
-                                      SQL_NTS)))
+    return SQL_SUCCEEDED(
+        SQLExecDirectW(statement, const_cast<SQLWCHAR *>(reinterpret_cast<const SQLWCHAR *>(select.utf16())), SQL_NTS));
+}
+
+// Fetches every row of the statement under way, handing each fetch's rows to
+// `fetched`; the rows, or -1 when a fetch failed.
+template <typename Fetched>
+int fetchAll(SQLHSTMT statement, Fetched fetched)
+{
+    int rows = 0;
+    for (;;) {
+        const SQLRETURN got = SQLFetch(statement);
+        if (got == SQL_NO_DATA)
+            return rows;
+        if (!SQL_SUCCEEDED(got))
+            return -1;
+        const int more = fetched();
+        if (more < 0)
+            return -1;
+        rows += more;
+    }
+}
+
+// One statement's rows fetched in blocks, every column bound as wide text; -1 when it failed.
+int blockFetch(SQLHSTMT statement, const QString &select, OdbcBuffers &buffers, size_t &bytes)
+{
+    if (!executed(statement, select))
         return -1;
     SQLSMALLINT count = 0;
     SQLNumResultCols(statement, &count);
@@ -187,27 +219,45 @@ int odbcFetch(SQLHSTMT statement, const QString &select, OdbcBuffers &buffers, s
                    buffers.lengths.data() + size_t(c) * kBlockRows);
         at += size_t(characters[size_t(c)] + 1) * kBlockRows;
     }
-    int rows = 0;
-    for (;;) {
-        const SQLRETURN got = SQLFetch(statement);
-        if (got == SQL_NO_DATA)
-            break;
-        if (!SQL_SUCCEEDED(got))
-            return -1;
+    const int rows = fetchAll(statement, [&] {
         for (size_t c = 0; c < size_t(count); ++c)
             for (SQLULEN r = 0; r < fetched; ++r)
                 if (const SQLLEN length = buffers.lengths[c * kBlockRows + r]; length > 0)
                     bytes += size_t(length);
-        rows += int(fetched);
-    }
+        return int(fetched);
+    });
     SQLFreeStmt(statement, SQL_CLOSE);
     SQLFreeStmt(statement, SQL_UNBIND);
     return rows;
 }
 
-} // namespace
+// One statement's rows fetched one a call, each cell got apart as wide text; -1 when it failed.
+int rowFetch(SQLHSTMT statement, const QString &select, OdbcBuffers &buffers, size_t &bytes)
+{
+    if (!executed(statement, select))
+        return -1;
+    SQLSMALLINT count = 0;
+    SQLNumResultCols(statement, &count);
+    if (buffers.texts.size() < kLongestText + 1)
+        buffers.texts.resize(kLongestText + 1);
+    const int rows = fetchAll(statement, [&] {
+        for (SQLSMALLINT c = 0; c < count; ++c) {
+            SQLLEN length = 0;
+            if (!SQL_SUCCEEDED(SQLGetData(statement, SQLUSMALLINT(c + 1), SQL_C_WCHAR, buffers.texts.data(),
+                                          SQLLEN(buffers.texts.size() * sizeof(SQLWCHAR)), &length)))
+                return -1;
+            if (length > 0)
+                bytes += size_t(length);
+        }
+        return 1;
+    });
+    SQLFreeStmt(statement, SQL_CLOSE);
+    return rows;
+}
 
-int odbcRead(const QSqlDatabase &db, const QStringList &selects)
+using OdbcFetch = int (*)(SQLHSTMT, const QString &, OdbcBuffers &, size_t &);
+
+int odbcRead(const QSqlDatabase &db, const QStringList &selects, OdbcFetch fetch)
 {
     const QVariant handle = db.driver()->handle();
     if (!handle.isValid() || qstrcmp(handle.typeName(), "void*") != 0)
@@ -220,12 +270,18 @@ int odbcRead(const QSqlDatabase &db, const QStringList &selects)
     int rows = -1;
     size_t bytes = 0;
     for (const QString &select : selects)
-        if ((rows = odbcFetch(statement, select, buffers, bytes)) < 0)
+        if ((rows = fetch(statement, select, buffers, bytes)) < 0)
             break;
     SQLFreeHandle(SQL_HANDLE_STMT, statement);
     keepRead(bytes);
     return rows;
 }
+
+} // namespace
+
+int odbcBlockRead(const QSqlDatabase &db, const QStringList &selects) { return odbcRead(db, selects, blockFetch); }
+
+int odbcRowRead(const QSqlDatabase &db, const QStringList &selects) { return odbcRead(db, selects, rowFetch); }
 
 PostgresServer postgresServer()
 {

@@ -5,6 +5,7 @@
 #include <functional>
 
 struct pg_conn;
+struct sqlite3;
 
 // The yardsticks the list benchmarks compare with: the same statements read by
 // the database engine's own client, without Qt.
@@ -16,8 +17,24 @@ QStringList capturedSelects(const QSqlDatabase &db, const std::function<void()> 
 // The last of them.
 QString capturedSelect(const QSqlDatabase &db, const std::function<void()> &run);
 
-// Runs each of `selects` through SQLite's C interface on the database file and
-// reads every column of every row as text; the rows of the last.
+// SQLite's C interface on a database file, opened once for reading, as the
+// program keeps its connection open: a round then costs the reads alone.
+class Sqlite {
+public:
+    explicit Sqlite(const QString &file);
+    ~Sqlite();
+    Sqlite(const Sqlite &) = delete;
+    Sqlite &operator=(const Sqlite &) = delete;
+
+    // Runs each statement and reads every column of every row as text; the
+    // rows of the last, -1 when one failed.
+    int read(const QStringList &selects);
+
+private:
+    sqlite3 *m_db = nullptr;
+};
+
+// The same on a connection opened for this read alone.
 int sqliteRead(const QString &file, const QStringList &selects);
 
 // The program's schema on an in-memory SQLite database of its own, where a
@@ -45,10 +62,13 @@ private:
     pg_conn *m_connection = nullptr;
 };
 
-// A plain ODBC fetch on the program's own QODBC connection `db`, so through
-// the same data source: each statement executed as it is, every column bound
-// as wide text, rows fetched in blocks; the rows of the last, -1 when one failed.
-int odbcRead(const QSqlDatabase &db, const QStringList &selects);
+// ODBC fetches on the program's own QODBC connection `db`, so through the
+// same data source, each statement executed as it is and every cell read as
+// wide text; the rows of the last, -1 when one failed. The block-bound fetch
+// binds every column and fetches 256 rows a call; the row-by-row fetch, the
+// easier yardstick, fetches one row a call and gets each cell apart.
+int odbcBlockRead(const QSqlDatabase &db, const QStringList &selects);
+int odbcRowRead(const QSqlDatabase &db, const QStringList &selects);
 
 // The PostgreSQL server of the ODBC data source that VANTEO_TEST_PG names, as
 // the ODBCINI file describes it; empty when there is none.

@@ -4,6 +4,7 @@
 #include "app/vb_colour.h"
 #include "db/date_text.h"
 #include "db/row_cursor.h"
+#include <algorithm>
 
 namespace {
 
@@ -43,10 +44,13 @@ int ListedValues::columnOf(const QString &name) const
 
 ListedCells::ListedCells(const RowCursor &rows, const QList<ListColumn> &columns) : m_rows(rows), m_columns(columns)
 {
+    int last = -1;
     for (const ListColumn &column : columns) {
         m_at << (column.field.isEmpty() ? -1 : rows.columnOf(column.field));
         m_at2 << (column.field2.isEmpty() ? -1 : rows.columnOf(column.field2));
+        last = std::max({last, m_at.last(), m_at2.last()});
     }
+    m_writtenDates.resize(size_t(last + 1) * 2);
 }
 
 QStringList ListedCells::cells(int serial) const
@@ -54,8 +58,11 @@ QStringList ListedCells::cells(int serial) const
     QStringList cells;
     cells.reserve(m_columns.size());
     for (int c = 0; c < m_columns.size(); ++c) {
-        QString text;
-        cells << (append(c, serial, text) ? text : QString());
+        // Written where the room is kept, then copied at its length; an
+        // empty cell stays null, as a cell with nothing written was.
+        m_cell.resize(0);
+        append(c, serial, m_cell);
+        cells << (m_cell.isEmpty() ? QString() : QString(m_cell.constData(), m_cell.size()));
     }
     return cells;
 }
@@ -121,12 +128,9 @@ bool ListedCells::append(int c, int serial, QString &into) const
     case CellFormat::Date:
         appendDateTime(at, into);
         return true;
-    case CellFormat::Day: {
-        const qsizetype start = into.size();
-        m_rows.appendDate(at, m_dates, into);
-        trimBlanksFrom(into, start);
+    case CellFormat::Day:
+        appendDate(at, false, into);
         return true;
-    }
     case CellFormat::Amount:
     case CellFormat::AmountOrText: {
         const std::optional<Money> money = listedAmount(m_rows, at);
@@ -150,16 +154,44 @@ void ListedCells::appendText(int at, QString &into) const
 
 void ListedCells::appendDateTime(int at, QString &into) const
 {
-    if (at < 0 || m_rows.isNull(at))
+    if (at >= 0 && !m_rows.isNull(at))
+        appendDate(at, true, into);
+}
+
+// The stored date of a cell that has one, with its blanks cut. The rows of a
+// list mostly repeat the date of the row before: a date the reader holds as
+// text is written again from the text it was last written as.
+void ListedCells::appendDate(int at, bool withTime, QString &into) const
+{
+    const std::optional<QByteArrayView> stored = m_rows.utf8(at);
+    WrittenDate &last = m_writtenDates[size_t(at) * 2 + (withTime ? 1 : 0)];
+    if (stored && last.known && QByteArrayView(last.stored) == *stored) {
+        into += last.written;
         return;
+    }
     const qsizetype start = into.size();
-    m_rows.appendDateTime(at, m_dates, into);
+    if (withTime)
+        m_rows.appendDateTime(at, m_dates, into);
+    else
+        m_rows.appendDate(at, m_dates, into);
     trimBlanksFrom(into, start);
+    if (!stored)
+        return;
+    // Written over in place, keeping the room.
+    last.known = true;
+    last.stored.resize(stored->size());
+    std::copy(stored->begin(), stored->end(), last.stored.begin());
+    last.written.resize(0);
+    last.written += QStringView(into).sliced(start);
 }
 
 // A whole number as its digits, without a string of its own.
 void ListedCells::appendNumber(int at, QString &into) const
 {
+    if (const std::optional<qint64> whole = m_rows.wholeNumber(at)) {
+        appendDecimal(into, *whole);
+        return;
+    }
     const QVariant value = m_rows.value(at);
     const int type = value.typeId();
     if (type == QMetaType::LongLong || type == QMetaType::Int)
@@ -222,6 +254,9 @@ std::optional<Money> listedAmount(const RowCursor &rows, int column)
         return Money::fromUnits(*units);
     if (const std::optional<qint64> whole = rows.wholeNumber(column))
         return Money::fromWhole(*whole);
+    // SQLite keeps an amount with paise as a double.
+    if (const std::optional<double> real = rows.realNumber(column))
+        return Money::fromDouble(*real);
     return Money::fromValue(rows.value(column));
 }
 

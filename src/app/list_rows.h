@@ -3,6 +3,7 @@
 #include "db/date_text.h"
 #include "db/outcome.h"
 #include "db/text_row.h"
+#include <QByteArray>
 #include <QColor>
 #include <QList>
 #include <QSqlDatabase>
@@ -122,15 +123,28 @@ public:
     void write(int serial, TextRow &into) const;
 
 private:
+    // A stored date as it was last written, for one result column.
+    struct WrittenDate {
+        bool known = false;
+        QByteArray stored;
+        QString written;
+    };
+
     bool append(int c, int serial, QString &into) const;
     void appendText(int at, QString &into) const;
     void appendDateTime(int at, QString &into) const;
+    void appendDate(int at, bool withTime, QString &into) const;
     void appendNumber(int at, QString &into) const;
 
     const RowCursor &m_rows;
     const QList<ListColumn> &m_columns;
     QList<int> m_at, m_at2;
-    const DateText m_dates;
+    // The workstation's forms, read once for every list: a read makes a
+    // writer for its rows and one for each totals grid.
+    const DateText &m_dates = DateText::workstation();
+    // By result column, the date alone and with its time.
+    mutable std::vector<WrittenDate> m_writtenDates;
+    mutable QString m_cell; // a cell written apart, its room kept from one to the next
 };
 
 // The amount in a cell of the row a read stands on, as Money::fromValue()

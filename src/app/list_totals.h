@@ -1,6 +1,8 @@
 #pragma once
 #include "app/money.h"
 #include "db/outcome.h"
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QHash>
 #include <QList>
 #include <QSqlDatabase>
@@ -32,9 +34,23 @@ public:
     Outcome read(const QSqlDatabase &db, const QString &table, const QString &nameColumn);
     // The place of a name from 1 (a null name has its own); 0 for a name not read.
     qint64 placeOf(const QVariant &name) const;
+    // The same for the name in a cell of the row a read stands on, found by
+    // the reader's own bytes where it holds them.
+    qint64 placeOf(const RowCursor &rows, int column) const;
 
 private:
-    QHash<QString, qint64> m_places;
+    qint64 placeOfUtf8(QByteArrayView name) const;
+
+    // Every name read, in UTF-8 one after another, and where each stands in
+    // them with its place, in the order of their bytes: a read of a few
+    // hundred names then makes no string of its own for each.
+    struct Placed {
+        qsizetype start, size;
+        qint64 place;
+    };
+    QByteArray m_texts;
+    std::vector<Placed> m_byText;
+    qint64 m_nullPlace = 0;
 };
 
 // One group of a totals grid: its cells but the sum, taken from its first
@@ -90,16 +106,16 @@ public:
         return m_names.read(db, table, nameColumn);
     }
 
-    // The group of `code` and `key`. A new one is made by `make`; `name` gives
-    // the master's name it is ordered by. It stays where it is while later
-    // groups are added.
-    template <typename Name, typename Make>
-    Group &groupOf(qint64 code, const QString &key, Name name, Make make)
+    // The group of `code` and `key`. A new one is made by `make`, and placed
+    // by the master's name in column `name` of the row `rows` stands on. It
+    // stays where it is while later groups are added.
+    template <typename Make>
+    Group &groupOf(qint64 code, const QString &key, const RowCursor &rows, int name, Make make)
     {
         std::pair<qint64, QString> found{code, key};
         auto group = m_groups.find(found);
         if (group == m_groups.end())
-            group = m_groups.emplace(std::move(found), Placed{m_names.placeOf(name()), make()}).first;
+            group = m_groups.emplace(std::move(found), Placed{m_names.placeOf(rows, name), make()}).first;
         return group->second.group;
     }
 
@@ -169,6 +185,17 @@ public:
     struct Key {
         std::array<qint64, kMostCells + 1> parts{};
         friend bool operator==(const Key &, const Key &) = default;
+        // The key of some of its cells alone, by their places among the
+        // columns it was made of: one key of a row serves each grouping.
+        Key only(std::initializer_list<int> cells) const
+        {
+            Key part;
+            for (const int cell : cells) {
+                part.parts[0] |= parts[0] & (qint64(3) << (2 * cell));
+                part.parts[size_t(cell) + 1] = parts[size_t(cell) + 1];
+            }
+            return part;
+        }
         friend size_t qHash(const Key &key, size_t seed = 0)
         {
             return qHashRange(key.parts.begin(), key.parts.end(), seed);
@@ -179,16 +206,26 @@ public:
 
 private:
     enum Kind : qint64 { Null, Whole, Text };
+    // The text a cell held last, as the reader held it (in UTF-8, or not),
+    // and its number.
     struct LastText {
         QString text;
         qint64 number = -1;
+        QByteArray utf8;
+        qint64 utf8Number = -1;
     };
     // The number of the text of `column`; `last` is the text its cell held last.
     qint64 textNumber(const RowCursor &rows, int column, LastText &last);
+    qint64 utf8Number(QByteArrayView text, LastText &last);
 
     Key m_key;
     QString m_text;                 // the text of the cell at hand, written over for each cell
-    QHash<QString, qint64> m_texts; // every text met, by its number
+    // Every text met, by its number: those the reader held in UTF-8 apart,
+    // read without a string of their own. Both draw from one count, so that
+    // two texts never share a number.
+    QHash<QString, qint64> m_texts;
+    QHash<QByteArray, qint64> m_utf8Texts;
+    qint64 m_textsMet = 0;
     std::array<LastText, kMostCells> m_lastTexts;
 };
 

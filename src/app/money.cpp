@@ -118,6 +118,15 @@ std::optional<Money> Money::fromDouble(double value)
 {
     if (!std::isfinite(value))
         return std::nullopt;
+    // Most amounts are the double nearest a figure of at most four decimals,
+    // which is then what fifteen significant digits write: below 10^11 the
+    // figure lies on their grid, and the double lies nearer to it than half
+    // a step of that grid. It is found without writing the digits.
+    if (std::fabs(value) < 1e11) {
+        const double units = std::nearbyint(value * double(kScale));
+        if (units / double(kScale) == value)
+            return Money(static_cast<qint64>(units));
+    }
     // d.dddddddddddddde+XX: fifteen significant digits and an exponent,
     // written without a string of its own (a list reads 100,000 amounts).
     char scientific[32];

@@ -45,10 +45,29 @@ int VbGrid::captionWidth(const QString &caption) const
 {
     QFont bold = font();
     bold.setBold(true);
+    if (bold != m_captionFont) {
+        m_captionFont = bold;
+        m_captionWidths.clear();
+    }
+    auto known = m_captionWidths.constFind(caption);
+    if (known == m_captionWidths.constEnd())
+        known = m_captionWidths.insert(caption, QFontMetrics(bold).horizontalAdvance(caption.trimmed()));
     // The cell's text margins on both sides, its grid line, and a few pixels
     // more: a text measured to fit its room exactly is still drawn cut short.
     const int margins = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 6;
-    return QFontMetrics(bold).horizontalAdvance(caption.trimmed()) + margins;
+    return *known + margins;
+}
+
+const OneLineTest &VbGrid::oneLineTest()
+{
+    const QFont font = measureFont();
+    const int width = columnWidth(m_heights.column);
+    if (!m_oneLine || font != m_oneLineFont || width != m_oneLineWidth) {
+        m_oneLine.emplace(font, width);
+        m_oneLineFont = font;
+        m_oneLineWidth = width;
+    }
+    return *m_oneLine;
 }
 
 void VbGrid::setTextMatrix(int row, int col, const QString &text)
@@ -117,6 +136,7 @@ std::optional<VbGridCell> VbGrid::item(int row, int col) const
 void VbGrid::setRowHeights(const VbRowHeights &rule)
 {
     m_heights = rule;
+    m_measuredHeights.clear(); // measured by the rule before
     verticalHeader()->setMinimumSectionSize(1);
 }
 
@@ -137,7 +157,7 @@ void VbGrid::appendRows(std::vector<VbGridModel::Row> &&rows)
     const int standard = verticalHeader()->defaultSectionSize();
     QList<std::pair<int, int>> heights;
     if (m_heights.column >= 0) {
-        const OneLineTest oneLine(measureFont(), columnWidth(m_heights.column));
+        const OneLineTest &oneLine = oneLineTest();
         for (size_t i = 0; i < rows.size(); ++i) {
             const QStringView text = rows[i].view(m_heights.column);
             int height = standard;
@@ -191,14 +211,32 @@ void VbGrid::measureRowsInView()
             if (!m_model->row(row).heightPending)
                 continue;
             m_model->setHeightPending(row, false);
-            heights.append({row, rowHeightOfText(m_heights, font(), columnWidth(m_heights.column),
-                                                 m_model->text(row, m_heights.column),
-                                                 verticalHeader()->defaultSectionSize())});
+            heights.append({row, measuredRowHeight(m_model->text(row, m_heights.column))});
         }
         if (heights.isEmpty())
             return;
         resizeRows(heights);
     }
+}
+
+int VbGrid::measuredRowHeight(const QString &text)
+{
+    // A bound on what is kept: a list of distinct long texts measures each anyway.
+    constexpr qsizetype kMostTexts = 4096;
+    const QFont measured = font();
+    const int width = columnWidth(m_heights.column);
+    const int standard = verticalHeader()->defaultSectionSize();
+    if (measured != m_measuredFont || width != m_measuredWidth || standard != m_measuredStandard ||
+        m_measuredHeights.size() >= kMostTexts) {
+        m_measuredHeights.clear();
+        m_measuredFont = measured;
+        m_measuredWidth = width;
+        m_measuredStandard = standard;
+    }
+    auto known = m_measuredHeights.constFind(text);
+    if (known == m_measuredHeights.constEnd())
+        known = m_measuredHeights.insert(text, rowHeightOfText(m_heights, measured, width, text, standard));
+    return *known;
 }
 
 void VbGrid::paintEvent(QPaintEvent *event)

@@ -1,8 +1,10 @@
 #pragma once
 #include "app/row_heights.h"
 #include "app/vb_grid_model.h"
+#include "app/wrapped_text.h"
 #include <QBrush>
 #include <QFont>
+#include <QHash>
 #include <QTableView>
 #include <optional>
 #include <vector>
@@ -98,6 +100,14 @@ private:
     void measureRowsInView();
     // The pixels a caption needs in the caption row's bold font.
     int captionWidth(const QString &caption) const;
+    // The one-line test of the rows' wrapped column, made again only when its
+    // font or width changed: a fill of a few rows would spend more on making
+    // it than on its rows.
+    const OneLineTest &oneLineTest();
+    // The height of a row whose wrapped column holds `text`, measured once
+    // for each text while the column's font, width and the default height
+    // stay: a list's rows mostly repeat a few remarks.
+    int measuredRowHeight(const QString &text);
     // The font the rule's texts are measured in.
     QFont measureFont() const { return m_heights.font.value_or(font()); }
     // Sets many row heights at once, telling the view only at the end: one by
@@ -106,4 +116,14 @@ private:
 
     VbGridModel *m_model = nullptr;
     VbRowHeights m_heights;
+    // The captions measured in the font they were measured in, so that a
+    // form laying its grids out again for every show measures each once.
+    mutable QFont m_captionFont;
+    mutable QHash<QString, int> m_captionWidths;
+    std::optional<OneLineTest> m_oneLine;
+    QFont m_oneLineFont;
+    int m_oneLineWidth = -1;
+    QHash<QString, int> m_measuredHeights;
+    QFont m_measuredFont;
+    int m_measuredWidth = -1, m_measuredStandard = -1;
 };

@@ -2,6 +2,7 @@
 #include "db/dialect.h"
 #include <QDate>
 #include <QTime>
+#include <algorithm>
 
 namespace {
 
@@ -29,23 +30,54 @@ int numberAt(View text, int at, int count)
     return value;
 }
 
-// Written whole, then added at once: a listing writes hundreds of thousands.
-void appendNumber(QString &out, int value, int digits)
-{
-    QChar text[4];
-    int length = 0;
-    do {
-        text[length++] = QChar(u'0' + value % 10);
-        value /= 10;
-    } while (value > 0 && length < 4);
-    QChar written[4];
-    int at = 0;
-    for (int pad = length; pad < digits && at < 4; ++pad)
-        written[at++] = QChar(u'0');
-    while (length > 0 && at < 4)
-        written[at++] = text[--length];
-    out.append(written, at);
-}
+// A date's text gathered on the stack and added to its string at once when
+// done: a listing writes hundreds of thousands, and each addition to a
+// string costs more than the few characters it adds.
+class Gathered {
+public:
+    explicit Gathered(QString &out) : m_out(out) {}
+    ~Gathered() { flush(); }
+    Gathered(const Gathered &) = delete;
+    Gathered &operator=(const Gathered &) = delete;
+
+    void add(QStringView text)
+    {
+        if (m_used + text.size() > kRoom)
+            flush();
+        if (text.size() > kRoom) {
+            m_out += text;
+            return;
+        }
+        std::copy(text.utf16(), text.utf16() + text.size(), m_text + m_used);
+        m_used += int(text.size());
+    }
+
+    // The last four digits at most, padded with zeros to `digits`.
+    void addNumber(int value, int digits)
+    {
+        const int length = value >= 1000 ? 4 : value >= 100 ? 3 : value >= 10 ? 2 : 1;
+        const int width = std::clamp(digits, length, 4);
+        char16_t written[4];
+        for (int at = width - 1; at >= 0; --at) {
+            written[at] = char16_t(u'0' + value % 10);
+            value /= 10;
+        }
+        add(QStringView(written, width));
+    }
+
+private:
+    static constexpr int kRoom = 48;
+
+    void flush()
+    {
+        m_out.append(reinterpret_cast<const QChar *>(m_text), m_used);
+        m_used = 0;
+    }
+
+    QString &m_out;
+    char16_t m_text[kRoom];
+    int m_used = 0;
+};
 
 // The text quoted from `at` (a quote) on, as the locale reads it: two quotes
 // stand for one, inside quoted text or outside it. Moves `at` past the quotes.
@@ -188,19 +220,20 @@ DateText::Form DateText::readForm(const QString &format) const
 
 void DateText::write(const Form &form, const Stamp &s, QString &out)
 {
+    Gathered text(out);
     for (const Piece &piece : form) {
         switch (piece.kind) {
-        case Piece::Literal: out += piece.literal; break;
-        case Piece::Year: appendNumber(out, piece.digits == 2 ? s.year % 100 : s.year, piece.digits); break;
-        case Piece::Month: appendNumber(out, s.month, piece.digits); break;
-        case Piece::Day: appendNumber(out, s.day, piece.digits); break;
-        case Piece::Hour24: appendNumber(out, s.hour, piece.digits); break;
-        case Piece::Hour12: appendNumber(out, s.hour % 12 == 0 ? 12 : s.hour % 12, piece.digits); break;
-        case Piece::Minute: appendNumber(out, s.minute, piece.digits); break;
-        case Piece::Second: appendNumber(out, s.second, piece.digits); break;
-        case Piece::MonthName: out += piece.names.at(s.month - 1); break;
-        case Piece::DayName: out += piece.names.at(QDate(s.year, s.month, s.day).dayOfWeek() - 1); break;
-        case Piece::AmPm: out += piece.names.at(s.hour < 12 ? 0 : 1); break;
+        case Piece::Literal: text.add(piece.literal); break;
+        case Piece::Year: text.addNumber(piece.digits == 2 ? s.year % 100 : s.year, piece.digits); break;
+        case Piece::Month: text.addNumber(s.month, piece.digits); break;
+        case Piece::Day: text.addNumber(s.day, piece.digits); break;
+        case Piece::Hour24: text.addNumber(s.hour, piece.digits); break;
+        case Piece::Hour12: text.addNumber(s.hour % 12 == 0 ? 12 : s.hour % 12, piece.digits); break;
+        case Piece::Minute: text.addNumber(s.minute, piece.digits); break;
+        case Piece::Second: text.addNumber(s.second, piece.digits); break;
+        case Piece::MonthName: text.add(piece.names.at(s.month - 1)); break;
+        case Piece::DayName: text.add(piece.names.at(QDate(s.year, s.month, s.day).dayOfWeek() - 1)); break;
+        case Piece::AmPm: text.add(piece.names.at(s.hour < 12 ? 0 : 1)); break;
         }
     }
 }

@@ -260,6 +260,16 @@ Outcome fold(QSqlDatabase db)
     return sql::run(db, foldStatement(), {everyKept().first()->table});
 }
 
+QString waitingSql(const QSqlDatabase &db)
+{
+    if (!onPostgres(db))
+        return "0";
+    QStringList waiting;
+    for (const Kept *kept : everyKept())
+        waiting << "EXISTS (SELECT 1 FROM " + kept->changes + ")";
+    return "(CASE WHEN " + waiting.join(" OR ") + " THEN 1 ELSE 0 END)";
+}
+
 Outcome startKeeping(QSqlDatabase db)
 {
     if (!kept(db))

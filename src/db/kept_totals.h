@@ -64,10 +64,16 @@ QString paiseOf(const QString &amount);
 // Moves the changes into the kept rows, in one statement of its own: saves
 // never wait on it, and it takes only changes already committed. One
 // connection folds at a time; another that finds it folding leaves it be.
-// With nothing to fold it writes nothing (always so on SQLite). A read runs
-// it first, so that the changes it adds stay few; its failure costs the read
-// nothing, which adds the changes itself.
+// With nothing to fold it writes nothing (always so on SQLite). A read that
+// finds changes waiting (waitingSql) runs it, so that the changes later
+// reads add stay few; its failure costs the read nothing, which adds the
+// changes itself.
 Outcome fold(QSqlDatabase db);
+
+// SQL of a value that is 1 when changes wait to be folded into any kept
+// table, else 0 (always 0 on SQLite), for a read to ask beside its own
+// sums; it then folds only when they wait, after it has read them.
+QString waitingSql(const QSqlDatabase &db);
 
 // Makes the triggers and sums every table from the ledger afresh.
 Outcome startKeeping(QSqlDatabase db);

@@ -16,8 +16,7 @@ std::unique_ptr<OdbcLibrary> openOdbc()
                           bindFunction(library, odbc->freeStmt, "SQLFreeStmt") &&
                           bindFunction(library, odbc->getInfo, "SQLGetInfo") &&
                           bindFunction(library, odbc->getDiagRecW, "SQLGetDiagRecW") &&
-                          bindFunction(library, odbc->prepareW, "SQLPrepareW") &&
-                          bindFunction(library, odbc->execute, "SQLExecute") &&
+                          bindFunction(library, odbc->execDirectW, "SQLExecDirectW") &&
                           bindFunction(library, odbc->numResultCols, "SQLNumResultCols") &&
                           bindFunction(library, odbc->describeColW, "SQLDescribeColW") &&
                           bindFunction(library, odbc->setStmtAttr, "SQLSetStmtAttr") &&

@@ -11,8 +11,7 @@ struct OdbcLibrary {
     decltype(&::SQLFreeStmt) freeStmt = nullptr;
     decltype(&::SQLGetInfo) getInfo = nullptr;
     decltype(&::SQLGetDiagRecW) getDiagRecW = nullptr;
-    decltype(&::SQLPrepareW) prepareW = nullptr;
-    decltype(&::SQLExecute) execute = nullptr;
+    decltype(&::SQLExecDirectW) execDirectW = nullptr;
     decltype(&::SQLNumResultCols) numResultCols = nullptr;
     decltype(&::SQLDescribeColW) describeColW = nullptr;
     decltype(&::SQLSetStmtAttr) setStmtAttr = nullptr;

@@ -18,6 +18,7 @@ std::unique_ptr<PgLibrary> openPg()
                           bindFunction(library, pq->prepare, "PQprepare") &&
                           bindFunction(library, pq->describePrepared, "PQdescribePrepared") &&
                           bindFunction(library, pq->execPrepared, "PQexecPrepared") &&
+                          bindFunction(library, pq->execParams, "PQexecParams") &&
                           bindFunction(library, pq->getResult, "PQgetResult") &&
                           bindFunction(library, pq->resultStatus, "PQresultStatus") &&
                           bindFunction(library, pq->resultErrorField, "PQresultErrorField") &&

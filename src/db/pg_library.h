@@ -12,6 +12,7 @@ struct PgLibrary {
     decltype(&::PQprepare) prepare = nullptr;
     decltype(&::PQdescribePrepared) describePrepared = nullptr;
     decltype(&::PQexecPrepared) execPrepared = nullptr;
+    decltype(&::PQexecParams) execParams = nullptr;
     decltype(&::PQgetResult) getResult = nullptr;
     decltype(&::PQresultStatus) resultStatus = nullptr;
     decltype(&::PQresultErrorField) resultErrorField = nullptr;

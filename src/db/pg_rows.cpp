@@ -206,6 +206,7 @@ public:
     {
         if (m_at < m_rows)
             ++m_at;
+        m_cells.assign(m_kinds.size(), Cell{});
         return m_at < m_rows;
     }
 
@@ -217,7 +218,7 @@ public:
         return names;
     }
 
-    bool isNull(int column) const override { return !onRow() || pq().getisnull(m_result, m_at, column); }
+    bool isNull(int column) const override { return !onRow() || cell(column).null; }
 
     // Whole numbers are written by the server as QString::number writes them.
     QString text(int column) const override
@@ -261,12 +262,29 @@ public:
         appendTrimmedUtf8(bytes(column), into);
     }
 
+    // Blanks are cut from the bytes of a text or a whole number.
+    void appendBlanksTrimmed(int column, QString &into) const override
+    {
+        const Kind kind = m_kinds[size_t(column)];
+        if (isNull(column) || (kind != Kind::Text && kind != Kind::Int && kind != Kind::BigInt))
+            RowSource::appendBlanksTrimmed(column, into);
+        else
+            appendBlanksTrimmedUtf8(bytes(column), into);
+    }
+
+    std::optional<QByteArrayView> utf8(int column) const override
+    {
+        if (m_kinds[size_t(column)] != Kind::Text || isNull(column))
+            return std::nullopt;
+        return bytes(column);
+    }
+
     QVariant value(int column) const override
     {
         const Kind kind = m_kinds[size_t(column)];
         if (isNull(column))
             return QVariant(QMetaType(nullTypeOf(kind)));
-        const char *cell = pq().getvalue(m_result, m_at, column);
+        const char *cell = this->cell(column).text;
         switch (kind) {
         case Kind::Text: return QString::fromUtf8(bytes(column));
         case Kind::Bool: return QVariant(cell[0] == 't');
@@ -289,7 +307,7 @@ public:
         if (isNull(column))
             return std::nullopt;
         switch (m_kinds[size_t(column)]) {
-        case Kind::Int: return std::atoi(pq().getvalue(m_result, m_at, column));
+        case Kind::Int: return std::atoi(cell(column).text);
         case Kind::Text: return std::nullopt;
         // value() gives a numeric as a double or its text there, never a whole number.
         case Kind::Numeric: return decimalsAsWritten() ? std::nullopt : RowSource::wholeNumber(column);
@@ -297,11 +315,17 @@ public:
         }
     }
 
+    // Counted once a row: a list reads an amount for its cell and again for its totals.
     std::optional<qint64> decimalUnits(int column, int decimals) const override
     {
         if (m_kinds[size_t(column)] != Kind::Numeric || isNull(column) || !decimalsAsWritten())
             return std::nullopt;
-        return decimalTextUnits(bytes(column), decimals);
+        Cell &known = m_cells[size_t(column)];
+        if (known.unitsDecimals != decimals) {
+            known.units = decimalTextUnits(bytes(column), decimals);
+            known.unitsDecimals = decimals;
+        }
+        return known.units;
     }
 
     QString date(int column, const DateText &dates) const override
@@ -343,9 +367,33 @@ private:
     // A date stored as text, as the program keeps its dates.
     bool storedText(int column) const { return m_kinds[size_t(column)] == Kind::Text && !isNull(column); }
 
+    // What the client library holds of a cell of the row at hand, asked of
+    // it once a row: a list asks several times of each cell.
+    struct Cell {
+        bool read = false;
+        bool null = true;
+        const char *text = nullptr;
+        int size = 0;
+        int unitsDecimals = -1; // the places `units` was counted in; -1 before
+        std::optional<qint64> units;
+    };
+
+    const Cell &cell(int column) const
+    {
+        Cell &known = m_cells[size_t(column)];
+        if (!known.read) {
+            known.read = true;
+            known.null = pq().getisnull(m_result, m_at, column);
+            known.text = pq().getvalue(m_result, m_at, column);
+            known.size = pq().getlength(m_result, m_at, column);
+        }
+        return known;
+    }
+
     QByteArrayView bytes(int column) const
     {
-        return QByteArrayView(pq().getvalue(m_result, m_at, column), pq().getlength(m_result, m_at, column));
+        const Cell &known = cell(column);
+        return QByteArrayView(known.text, known.size);
     }
 
     static int nullTypeOf(Kind kind)
@@ -403,7 +451,21 @@ private:
     QSql::NumericalPrecisionPolicy m_precision;
     int m_rows;
     int m_at = -1;
+    mutable std::vector<Cell> m_cells; // of the row at hand
 };
+
+// The kinds of a result's columns; none when one is left to Qt's driver.
+std::optional<std::vector<Kind>> resultKindsOf(const PGresult *result)
+{
+    std::vector<Kind> kinds;
+    for (int c = 0; c < pq().nfields(result); ++c) {
+        const std::optional<Kind> kind = kindOfType(pq().ftype(result, c));
+        if (!kind)
+            return std::nullopt;
+        kinds.push_back(*kind);
+    }
+    return kinds;
+}
 
 // The kinds of the result columns, and whether every bound value is taken as
 // Qt's driver gives it; nothing when the statement is left to Qt's driver.
@@ -414,14 +476,7 @@ std::optional<std::vector<Kind>> columnKindsOf(const PGresult *described, const 
     for (int i = 0; i < values.size(); ++i)
         if (!takesAsText(values.at(i), pq().paramtype(described, i)))
             return std::nullopt;
-    std::vector<Kind> kinds;
-    for (int c = 0; c < pq().nfields(described); ++c) {
-        const std::optional<Kind> kind = kindOfType(pq().ftype(described, c));
-        if (!kind)
-            return std::nullopt;
-        kinds.push_back(*kind);
-    }
-    return kinds;
+    return resultKindsOf(described);
 }
 
 QByteArray textOf(const QVariant &value)
@@ -429,6 +484,51 @@ QByteArray textOf(const QVariant &value)
     if (value.typeId() == QMetaType::Double)
         return QString::number(value.toDouble(), 'g', QLocale::FloatingPointShortest).toUtf8();
     return value.toString().toUtf8();
+}
+
+// The bound values as the server is handed them: each a text, or none for NULL.
+struct GivenValues {
+    explicit GivenValues(const QVariantList &values)
+    {
+        texts.reserve(size_t(values.size()));
+        for (const QVariant &value : values) {
+            texts.push_back(boundNull(value) ? QByteArray() : textOf(value));
+            given.push_back(boundNull(value) ? nullptr : texts.back().constData());
+        }
+    }
+    std::vector<QByteArray> texts;
+    std::vector<const char *> given;
+};
+
+bool hasDouble(const QVariantList &values)
+{
+    return std::any_of(values.begin(), values.end(),
+                       [](const QVariant &value) { return value.typeId() == QMetaType::Double; });
+}
+
+// A read whose values hold no double runs in one round trip: given no types,
+// the server takes each value's type from where it stands, as it does for the
+// statement Qt's driver prepares, and a text, a whole number or a NULL is
+// then read as that driver's literal would be. A result with a column of a
+// kind left to Qt's driver is read again through it.
+std::unique_ptr<RowSource> pgRowsAtOnce(const QSqlDatabase &db, PGconn *connection, const QByteArray &numbered,
+                                        const QVariantList &values, Outcome &ran)
+{
+    const GivenValues given(values);
+    PGresult *result = pq().execParams(connection, numbered.constData(), int(given.given.size()), nullptr,
+                                       given.given.data(), nullptr, nullptr, 0);
+    const ExecStatusType status = pq().resultStatus(result);
+    if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK) {
+        ran = pgFailure(db, connection, result, "Unable to create query");
+        pq().clear(result);
+        return nullptr;
+    }
+    std::optional<std::vector<Kind>> kinds = resultKindsOf(result);
+    if (!kinds) {
+        pq().clear(result);
+        return nullptr;
+    }
+    return std::make_unique<PgRows>(result, std::move(*kinds), db.driver()->numericalPrecisionPolicy());
 }
 
 } // namespace
@@ -445,9 +545,13 @@ std::unique_ptr<RowSource> pgRows(const QSqlDatabase &db, const QString &stateme
         return nullptr;
     // Each of the client library's calls below waits for the server's answer.
     const ServerWait wait(db);
+    if (!hasDouble(values))
+        return pgRowsAtOnce(db, connection, numbered, values, ran);
 
-    // Prepared unnamed first, so that the types of its values and columns are
-    // known before it runs.
+    // A double is given as its shortest text, which the server would read
+    // otherwise than Qt's driver where its place takes a whole number or a
+    // text: the statement is prepared unnamed first, so that the types of its
+    // values and columns are known before it runs.
     PGresult *prepared = pq().prepare(connection, "", numbered.constData(), 0, nullptr);
     const bool isPrepared = pq().resultStatus(prepared) == PGRES_COMMAND_OK;
     if (!isPrepared)
@@ -466,15 +570,9 @@ std::unique_ptr<RowSource> pgRows(const QSqlDatabase &db, const QString &stateme
     if (!kinds)
         return nullptr;
 
-    std::vector<QByteArray> texts;
-    std::vector<const char *> given;
-    texts.reserve(size_t(values.size()));
-    for (const QVariant &value : values) {
-        texts.push_back(boundNull(value) ? QByteArray() : textOf(value));
-        given.push_back(boundNull(value) ? nullptr : texts.back().constData());
-    }
+    const GivenValues given(values);
     PGresult *result =
-        pq().execPrepared(connection, "", int(given.size()), given.data(), nullptr, nullptr, 0);
+        pq().execPrepared(connection, "", int(given.given.size()), given.given.data(), nullptr, nullptr, 0);
     const ExecStatusType status = pq().resultStatus(result);
     if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK) {
         ran = pgFailure(db, connection, result, "Unable to create query");

@@ -54,6 +54,13 @@ private:
 
 } // namespace
 
+void RowSource::appendBlanksTrimmed(int column, QString &into) const
+{
+    const qsizetype start = into.size();
+    appendText(column, into);
+    trimBlanksFrom(into, start);
+}
+
 RowCursor::RowCursor(const QSqlDatabase &db) : m_db(db) {}
 
 // The rows of a read not read to its end are let go of on the server too.
@@ -102,29 +109,19 @@ int RowCursor::columnOf(const QString &name) const
         return -1;
     if (!m_columnNames)
         m_columnNames = m_rows->columnNames();
-    for (int c = 0; c < m_columnNames->size(); ++c)
-        if (m_columnNames->at(c).compare(name, Qt::CaseInsensitive) == 0)
+    // Names of another length are passed over before letters are compared:
+    // a list finds a few dozen names among as many columns each read.
+    for (int c = 0; c < m_columnNames->size(); ++c) {
+        const QString &known = m_columnNames->at(c);
+        if (known.size() == name.size() && known.compare(name, Qt::CaseInsensitive) == 0)
             return c;
+    }
     return -1;
 }
-
-bool RowCursor::isNull(int column) const { return !m_rows || m_rows->isNull(column); }
 
 QString RowCursor::text(int column) const { return m_rows ? m_rows->text(column) : QString(); }
 
 QString RowCursor::trimmed(int column) const { return m_rows ? m_rows->trimmed(column) : QString(); }
-
-QVariant RowCursor::value(int column) const { return m_rows ? m_rows->value(column) : QVariant(); }
-
-std::optional<qint64> RowCursor::wholeNumber(int column) const
-{
-    return m_rows ? m_rows->wholeNumber(column) : std::nullopt;
-}
-
-std::optional<qint64> RowCursor::decimalUnits(int column, int decimals) const
-{
-    return m_rows ? m_rows->decimalUnits(column, decimals) : std::nullopt;
-}
 
 QString RowCursor::date(int column, const DateText &dates) const
 {
@@ -140,31 +137,4 @@ void RowCursor::appendTrimmed(int column, QString &into) const
 {
     if (m_rows)
         m_rows->appendTrimmed(column, into);
-}
-
-void RowCursor::appendText(int column, QString &into) const
-{
-    if (m_rows)
-        m_rows->appendText(column, into);
-}
-
-void RowCursor::appendBlanksTrimmed(int column, QString &into) const
-{
-    if (!m_rows)
-        return;
-    const qsizetype start = into.size();
-    m_rows->appendText(column, into);
-    trimBlanksFrom(into, start);
-}
-
-void RowCursor::appendDate(int column, const DateText &dates, QString &into) const
-{
-    if (m_rows)
-        m_rows->appendDate(column, dates, into);
-}
-
-void RowCursor::appendDateTime(int column, const DateText &dates, QString &into) const
-{
-    if (m_rows)
-        m_rows->appendDateTime(column, dates, into);
 }

@@ -11,7 +11,9 @@
 
 class DateText;
 
-// Steps through the rows of one read, for the long lists.
+// Steps through the rows of one read, for the long lists. A list asks for
+// each cell several times: the questions are answered in line, straight by
+// the reader.
 //
 // On the embedded database it reads the engine's own values, through ODBC
 // it fetches blocks of rows into bound buffers, and through Qt's PostgreSQL
@@ -39,30 +41,60 @@ public:
 
     // The result column of that name, whatever its letter case; -1 when there is none.
     int columnOf(const QString &name) const;
-    bool isNull(int column) const;
+    bool isNull(int column) const { return !m_rows || m_rows->isNull(column); }
     // The cell as QSqlQuery::value(column).toString() writes it.
     QString text(int column) const;
     // The same with blanks at both ends removed.
     QString trimmed(int column) const;
     // The cell as QSqlQuery::value(column) holds it.
-    QVariant value(int column) const;
+    QVariant value(int column) const { return m_rows ? m_rows->value(column) : QVariant(); }
     // The cell when value() would give a whole number; nothing otherwise.
-    std::optional<qint64> wholeNumber(int column) const;
+    std::optional<qint64> wholeNumber(int column) const
+    {
+        return m_rows ? m_rows->wholeNumber(column) : std::nullopt;
+    }
+    // The cell when value() would give a double; nothing otherwise.
+    std::optional<double> realNumber(int column) const
+    {
+        return m_rows ? m_rows->realNumber(column) : std::nullopt;
+    }
+    // A text cell's UTF-8 bytes where the reader holds them so, valid until
+    // the next row; nothing otherwise (read text()).
+    std::optional<QByteArrayView> utf8(int column) const { return m_rows ? m_rows->utf8(column) : std::nullopt; }
     // A decimal cell counted in 10^-decimals, when the reader has it as exact
     // text of at most that many places; nothing otherwise (read value()).
-    std::optional<qint64> decimalUnits(int column, int decimals) const;
+    std::optional<qint64> decimalUnits(int column, int decimals) const
+    {
+        return m_rows ? m_rows->decimalUnits(column, decimals) : std::nullopt;
+    }
     // A stored date or date-time, written by `dates` ("" for NULL).
     QString date(int column, const DateText &dates) const;
     QString dateTime(int column, const DateText &dates) const;
     // The text, the trimmed text, the date and the date-time written onto the
     // end of `into`, as a listing that keeps a row in one string writes its cells.
-    void appendText(int column, QString &into) const;
+    void appendText(int column, QString &into) const
+    {
+        if (m_rows)
+            m_rows->appendText(column, into);
+    }
     void appendTrimmed(int column, QString &into) const;
     // The text with blanks (spaces alone) cut from both ends, as the lists
     // write a cell, onto the end of `into`.
-    void appendBlanksTrimmed(int column, QString &into) const;
-    void appendDate(int column, const DateText &dates, QString &into) const;
-    void appendDateTime(int column, const DateText &dates, QString &into) const;
+    void appendBlanksTrimmed(int column, QString &into) const
+    {
+        if (m_rows)
+            m_rows->appendBlanksTrimmed(column, into);
+    }
+    void appendDate(int column, const DateText &dates, QString &into) const
+    {
+        if (m_rows)
+            m_rows->appendDate(column, dates, into);
+    }
+    void appendDateTime(int column, const DateText &dates, QString &into) const
+    {
+        if (m_rows)
+            m_rows->appendDateTime(column, dates, into);
+    }
 
 private:
     QSqlDatabase m_db;

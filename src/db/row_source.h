@@ -1,5 +1,6 @@
 #pragma once
 #include "db/outcome.h"
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -36,6 +37,18 @@ public:
             return cell.toLongLong();
         return std::nullopt;
     }
+    // The cell when value() would give a double; nothing for any other value.
+    virtual std::optional<double> realNumber(int column) const
+    {
+        const QVariant cell = value(column);
+        if (cell.isNull() || cell.typeId() != QMetaType::Double)
+            return std::nullopt;
+        return cell.toDouble();
+    }
+    // A text cell's UTF-8 bytes as the reader holds them, without a copy,
+    // valid until the next row; nothing where it holds the cell otherwise
+    // (or it is null), and the caller reads text().
+    virtual std::optional<QByteArrayView> utf8(int) const { return std::nullopt; }
     // The cell counted in 10^-decimals, where the engine hands it over as an
     // exact decimal text of at most that many places; nothing otherwise, and
     // the caller reads value().
@@ -46,6 +59,8 @@ public:
     // end of `into`.
     virtual void appendText(int column, QString &into) const { into += text(column); }
     virtual void appendTrimmed(int column, QString &into) const { into += trimmed(column); }
+    // The text with blanks (spaces alone) cut from both ends.
+    virtual void appendBlanksTrimmed(int column, QString &into) const;
     virtual void appendDate(int column, const DateText &dates, QString &into) const { into += date(column, dates); }
     virtual void appendDateTime(int column, const DateText &dates, QString &into) const
     {

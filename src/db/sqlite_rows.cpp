@@ -5,6 +5,7 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <sqlite3.h>
+#include <vector>
 
 namespace {
 
@@ -55,8 +56,10 @@ public:
         if (m_ended)
             return false;
         const int code = sqlite3_step(m_statement);
-        if (code == SQLITE_ROW)
+        if (code == SQLITE_ROW) {
+            m_cells.assign(size_t(sqlite3_column_count(m_statement)), Cell{});
             return true;
+        }
         if (code != SQLITE_DONE)
             end = engineFailure(m_handle, code);
         // Done with: the read lock goes now, not when the cursor does.
@@ -128,6 +131,29 @@ public:
         return sqlite3_column_int64(m_statement, column);
     }
 
+    // An amount with paise is kept as a floating-point value.
+    std::optional<double> realNumber(int column) const override
+    {
+        if (type(column) != SQLITE_FLOAT)
+            return std::nullopt;
+        return sqlite3_column_double(m_statement, column);
+    }
+
+    std::optional<QByteArrayView> utf8(int column) const override
+    {
+        if (type(column) != SQLITE_TEXT)
+            return std::nullopt;
+        return bytes(column);
+    }
+
+    void appendBlanksTrimmed(int column, QString &into) const override
+    {
+        if (type(column) == SQLITE_TEXT)
+            appendBlanksTrimmedUtf8(bytes(column), into);
+        else
+            RowSource::appendBlanksTrimmed(column, into);
+    }
+
     QVariant value(int column) const override
     {
         switch (type(column)) {
@@ -169,12 +195,38 @@ public:
     }
 
 private:
-    int type(int column) const { return m_ended ? SQLITE_NULL : sqlite3_column_type(m_statement, column); }
+    static constexpr signed char kUnread = -1;
 
+    // What the engine was asked of a cell of the row at hand: a list asks
+    // for a cell's type and text several times, and the engine takes its
+    // lock for each. A text stays where the engine put it until the next step.
+    struct Cell {
+        signed char type = kUnread;
+        bool textRead = false;
+        const char *text = nullptr;
+        int size = 0;
+    };
+
+    int type(int column) const
+    {
+        if (m_ended || size_t(column) >= m_cells.size())
+            return SQLITE_NULL;
+        Cell &cell = m_cells[size_t(column)];
+        if (cell.type == kUnread)
+            cell.type = static_cast<signed char>(sqlite3_column_type(m_statement, column));
+        return cell.type;
+    }
+
+    // Asked only of a text cell, whose text the engine then holds as UTF-8.
     QByteArrayView bytes(int column) const
     {
-        const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(m_statement, column));
-        return QByteArrayView(text, sqlite3_column_bytes(m_statement, column));
+        Cell &cell = m_cells[size_t(column)];
+        if (!cell.textRead) {
+            cell.text = reinterpret_cast<const char *>(sqlite3_column_text(m_statement, column));
+            cell.size = sqlite3_column_bytes(m_statement, column);
+            cell.textRead = true;
+        }
+        return QByteArrayView(cell.text, cell.size);
     }
 
     int bind(int at, const QVariant &value)
@@ -199,6 +251,7 @@ private:
     sqlite3 *m_handle;
     sqlite3_stmt *m_statement = nullptr;
     bool m_ended = false;
+    mutable std::vector<Cell> m_cells; // of the row at hand
 };
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "db/text_row.h"
 #include <charconv>
+#include <cstring>
 
 TextRow::TextRow(const QStringList &cells)
 {
@@ -71,8 +72,18 @@ void TextRow::truncate(int columns)
 
 bool isAsciiBytes(QByteArrayView bytes)
 {
-    for (const char byte : bytes)
-        if (uchar(byte) >= 0x80)
+    // Eight bytes at a time: a list checks every text cell it reads.
+    constexpr quint64 kHighBits = 0x8080808080808080ull;
+    const char *at = bytes.data();
+    const char *end = at + bytes.size();
+    for (; end - at >= 8; at += 8) {
+        quint64 word;
+        std::memcpy(&word, at, sizeof word);
+        if (word & kHighBits)
+            return false;
+    }
+    for (; at < end; ++at)
+        if (uchar(*at) >= 0x80)
             return false;
     return true;
 }
@@ -100,6 +111,17 @@ void appendTrimmedUtf8(QByteArrayView text, QString &into)
         into += QLatin1StringView(cut);
     else
         into += trimmedUtf8(text);
+}
+
+void appendBlanksTrimmedUtf8(QByteArrayView text, QString &into)
+{
+    qsizetype first = 0;
+    qsizetype last = text.size();
+    while (first < last && text[first] == ' ')
+        ++first;
+    while (last > first && text[last - 1] == ' ')
+        --last;
+    appendUtf8(text.sliced(first, last - first), into);
 }
 
 void appendDecimal(QString &into, qint64 value)

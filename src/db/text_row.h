@@ -64,6 +64,10 @@ QString trimmedUtf8(QByteArrayView text);
 // The same written onto the end of `into`.
 void appendTrimmedUtf8(QByteArrayView text, QString &into);
 
+// A UTF-8 text with blanks (spaces alone) cut from both ends, written onto
+// the end of `into`: a blank is one byte, never part of another character's.
+void appendBlanksTrimmedUtf8(QByteArrayView text, QString &into);
+
 // Text with its leading and trailing blanks removed (spaces alone, no other
 // white space), as the lists show stored text.
 QString trimBlanks(const QString &text);

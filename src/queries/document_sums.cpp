@@ -1,6 +1,4 @@
 #include "queries/document_sums.h"
-#include "app/list_rows.h"
-#include "db/row_cursor.h"
 
 QList<DocumentTotal> documentTotals(const QList<SummedGroup> &groups)
 {
@@ -12,19 +10,3 @@ QList<DocumentTotal> documentTotals(const QList<SummedGroup> &groups)
     }
     return totals;
 }
-
-Outcome PartyDocumentSums::readNameOrder(const QSqlDatabase &db)
-{
-    return m_groups.readNameOrder(db, "M_TBL_PARTY", "PARTY_NAME");
-}
-
-void PartyDocumentSums::add(const RowCursor &rows, int status, int code, int name, int amount)
-{
-    using document_list::text;
-    SummedGroup &group = m_groups.groupOf(
-        rows.value(code).toLongLong(), groupKeyOf(rows.value(status)), [&] { return rows.value(name); },
-        [&] { return SummedGroup{{text(rows, status), text(rows, code), text(rows, name)}, Money()}; });
-    group.add(listedAmount(rows, amount).value_or(Money()));
-}
-
-QList<DocumentTotal> PartyDocumentSums::totals() const { return documentTotals(m_groups.ordered()); }

@@ -1,5 +1,6 @@
 #include "queries/frm_LstANCP08.h"
 #include "app/busy_cursor.h"
+#include "app/list_grid_fill.h"
 #include "app/message_service.h"
 #include "app/vb_grid.h"
 #include "queries/list_ancp08_rows.h"
@@ -97,11 +98,12 @@ void frm_LstANCP08::Load_Grid1()
     int listed = 0;
     {
         BusyCursor busy;
-        list_grids::RowFiller filler(
-            grid(1), [](const DocumentListRow &row) { return list_grids::approvedOrCancelled(row.status); });
-        m_read = list_ancp08::read(context().db, currentFilter(),
-                                   [&filler](DocumentListRow &&row) { filler.add(std::move(row)); });
+        ListFiller filler(grid(1));
+        m_read = list_ancp08::read(context().db, currentFilter(), [&filler](ListedTextRow &row) { filler.add(row); });
+        // The rows read before a failed fetch stay listed, with the error told.
         listed = filler.finish();
+        if (listed > 0)
+            grid(1)->setCurrentCell(listed, 1);
     }
     report(m_read.outcome);
     if (listed > 0)

@@ -1,7 +1,7 @@
 #include "queries/ledger_common.h"
 #include "app/number_text.h"
 #include "db/dialect.h"
-#include "db/sql_reads.h"
+#include "db/read_result.h"
 
 LedgerPeriod ledgerPeriod(const QDate &from, const QDate &to)
 {
@@ -28,7 +28,7 @@ ReadResult<QString> nameOf(QSqlDatabase db, const QString &statement, const QStr
     const std::optional<qint64> code = ledgerCode(typedCode);
     if (!code)
         return ReadResult<QString>::notFound();
-    return sql::readOne(db, statement, {*code}, [](const QSqlQuery &q) { return q.value(0).toString().trimmed(); });
+    return readLedgerRow(db, statement, {*code}, [](const RowCursor &rows) { return ledgerText(rows, 0); });
 }
 
 } // namespace

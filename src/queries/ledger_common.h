@@ -9,6 +9,8 @@
 #include <QString>
 #include <QVariant>
 #include <optional>
+#include <type_traits>
+#include <utility>
 
 // What the ledgers and the balance queries share.
 
@@ -38,6 +40,24 @@ LedgerRows<Row> readLedgerRows(QSqlDatabase db, const QString &statement, const 
     if (const Outcome ended = rows.end(); !ended)
         result.error = ended.error;
     return result;
+}
+
+// The first row of a ledger query, made by `rowOf` from the row the reader
+// stands on; not found when there is none. Through the row reader a read of
+// one row costs one round trip to a server.
+template <typename RowOf>
+auto readLedgerRow(QSqlDatabase db, const QString &statement, const QVariantList &values, RowOf rowOf)
+{
+    using Row = std::decay_t<std::invoke_result_t<RowOf, const RowCursor &>>;
+    RowCursor rows(db);
+    if (const Outcome ran = rows.run(statement, values); !ran)
+        return ReadResult<Row>::failed(ran);
+    if (!rows.next()) {
+        if (const Outcome ended = rows.end(); !ended)
+            return ReadResult<Row>::failed(ended);
+        return ReadResult<Row>::notFound();
+    }
+    return ReadResult<Row>::found(rowOf(std::as_const(rows)));
 }
 
 // A column's text with the white space at its ends removed.

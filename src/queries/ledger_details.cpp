@@ -1,7 +1,6 @@
 #include "queries/ledger_details.h"
 #include "db/ledger.h"
 #include "db/kept_totals.h"
-#include "db/sql_reads.h"
 
 namespace {
 
@@ -16,11 +15,11 @@ QVariantList partyValues(const CodeList &codes, qint64 partyCode)
     return codes.values() + QVariantList{partyCode, QString(ledger::kApproved)};
 }
 
-LedgerTotals totalsOf(const QSqlQuery &q)
+LedgerTotals totalsOf(const RowCursor &rows)
 {
     LedgerTotals t;
-    t.debit = ledgerAmount(q.value(0));
-    t.credit = ledgerAmount(q.value(1));
+    t.debit = ledgerAmount(rows.value(0));
+    t.credit = ledgerAmount(rows.value(1));
     t.balance = t.debit.minus(t.credit).value_or(Money());
     return t;
 }
@@ -30,7 +29,7 @@ ReadResult<LedgerTotals> totals(QSqlDatabase db, const CodeList &codes, qint64 p
 {
     const QString statement = QString("SELECT %1, %2 FROM M_TBL_TRANSACTION WHERE %3 AND %4")
                                   .arg(ledgerSumSql("DB_AMT"), ledgerSumSql("CR_AMT"), partyRows(codes), dateWhere);
-    auto read = sql::readOne(db, statement, partyValues(codes, partyCode) + dateValues, totalsOf);
+    auto read = readLedgerRow(db, statement, partyValues(codes, partyCode) + dateValues, totalsOf);
     if (read.isNotFound())
         return ReadResult<LedgerTotals>::found(LedgerTotals{});
     return read;
@@ -41,34 +40,39 @@ ReadResult<LedgerTotals> totals(QSqlDatabase db, const CodeList &codes, qint64 p
 // same on a ledger of one year or thirty. A year's postings are those whose
 // date sorts at or after the year's four digits, as the yearly totals take a
 // date's first four characters. Both parts are summed in whole paise, as the
-// yearly totals keep them.
+// yearly totals keep them. The read asks besides whether changes wait to be
+// folded into the kept totals, and folds them after it only then.
 ReadResult<LedgerTotals> asAtTotals(QSqlDatabase db, const CodeList &codes, qint64 partyCode, const QDate &to,
                                     const QString &toStored)
 {
     if (!kept_totals::kept(db))
         return totals(db, codes, partyCode, "DOC_DATE <= ?", {toStored});
-    // Its failure is no failure of the read, which adds the changes not folded.
-    kept_totals::fold(db);
     const QString year = kept_totals::yearOf(to.year());
     const kept_totals::KeptRows pastYears =
         kept_totals::keptRows(kept_totals::partyYears(), partyRows(codes, "T.") + " AND T.DOC_YEAR < ?",
                               partyValues(codes, partyCode) << year);
     const QString statement =
-        QString("SELECT CAST(SUM(K.DB_PAISE) AS BIGINT), CAST(SUM(K.CR_PAISE) AS BIGINT) FROM %1 K UNION ALL "
-                "SELECT CAST(SUM(%2) AS BIGINT), CAST(SUM(%3) AS BIGINT) FROM M_TBL_TRANSACTION "
+        QString("SELECT CAST(SUM(K.DB_PAISE) AS BIGINT), CAST(SUM(K.CR_PAISE) AS BIGINT), %5 FROM %1 K UNION ALL "
+                "SELECT CAST(SUM(%2) AS BIGINT), CAST(SUM(%3) AS BIGINT), 0 FROM M_TBL_TRANSACTION "
                 "WHERE %4 AND DOC_DATE >= ? AND DOC_DATE <= ?")
-            .arg(pastYears.table, kept_totals::paiseOf("DB_AMT"), kept_totals::paiseOf("CR_AMT"), partyRows(codes));
+            .arg(pastYears.table, kept_totals::paiseOf("DB_AMT"), kept_totals::paiseOf("CR_AMT"), partyRows(codes),
+                 kept_totals::waitingSql(db));
     const QVariantList values = pastYears.values + partyValues(codes, partyCode) + QVariantList{year, toStored};
-    const auto parts = sql::readList(db, statement, values, [](const QSqlQuery &q) {
-        return std::make_pair(q.value(0).toLongLong(), q.value(1).toLongLong());
-    });
-    if (!parts.isFound())
-        return ReadResult<LedgerTotals>::failed(parts.outcome());
+    RowCursor parts(db);
+    if (const Outcome ran = parts.run(statement, values); !ran)
+        return ReadResult<LedgerTotals>::failed(ran);
     qint64 debit = 0, credit = 0;
-    for (const auto &[partDebit, partCredit] : *parts) {
-        debit += partDebit;
-        credit += partCredit;
+    bool waiting = false;
+    while (parts.next()) {
+        debit += parts.value(0).toLongLong();
+        credit += parts.value(1).toLongLong();
+        waiting = waiting || parts.value(2).toInt() == 1;
     }
+    if (const Outcome ended = parts.end(); !ended)
+        return ReadResult<LedgerTotals>::failed(ended);
+    // Its failure is no failure of the read, which added the changes itself.
+    if (waiting)
+        kept_totals::fold(db);
     LedgerTotals sum;
     sum.debit = ledgerPaise(debit);
     sum.credit = ledgerPaise(credit);

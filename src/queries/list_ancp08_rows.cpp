@@ -1,8 +1,5 @@
 #include "queries/list_ancp08_rows.h"
-#include "db/date_text.h"
-#include "db/row_cursor.h"
-#include "db/text_row.h"
-#include "queries/document_sums.h"
+#include "queries/money_list_rows.h"
 
 namespace list_ancp08 {
 
@@ -10,61 +7,46 @@ using namespace document_list;
 
 namespace {
 
-// The columns of the read, in the order of the statement.
-enum Column { DocDate, DocNo, PartyCode, PartyName, Amount, Description, Status, CreatedBy, CreatedOn, CancelledBy, CancelledOn };
+using F = CellFormat;
 
-// A listed note: its cells, then its status for its colour.
-DocumentListRow noteRowAncp08(const RowCursor &rows, const DateText &dates, int line)
+const QList<ListColumn> &listColumns()
 {
-    const QString status = text(rows, Status);
-    const QStringList cells = {QString::number(line),
-                               trimBlanks(rows.date(DocDate, dates)),
-                               text(rows, DocNo),
-                               text(rows, PartyCode),
-                               text(rows, PartyName),
-                               amount(rows.value(Amount)),
-                               text(rows, Description),
-                               status,
-                               joined(text(rows, CreatedBy), trimBlanks(rows.dateTime(CreatedOn, dates))),
-                               joined(text(rows, CancelledBy), trimBlanks(rows.dateTime(CancelledOn, dates)))};
-    return {cells, status, {}};
+    static const QList<ListColumn> columns = {
+        {"SLNO", 500, "", F::Serial, ""},
+        {"DOCUMNT DT", 1200, "", F::Day, "DOC_DATE"},
+        {"DOCUMNT NO", 1500, "", F::Text, "DOC_NO"},
+        {"PARTY CODE", 1300, "", F::Text, "PARTY_CODE"},
+        {"PARTY NAME", 2500, "", F::Text, "PARTY_NAME"},
+        {"AMOUNT /-", 1800, "", F::AmountOrText, "GRAND_TOTAL"},
+        {"DESCRIPTION", 3000, "", F::Text, "DOC_DESC"},
+        {"STATUS", 1000, "", F::Text, "DOC_STATUS"},
+        {"CREATED BY - ON", 4500, "", F::Stamp, "CREATED_BY", "CREATED_ON"},
+        {"CNCL BY - ON", 4500, "", F::Stamp, "CNCL_BY", "CNCL_ON"},
+    };
+    return columns;
 }
 
 } // namespace
 
-Read read(QSqlDatabase db, const DocumentListFilter &filter, const DocumentRowSink &sink)
+Read read(QSqlDatabase db, const DocumentListFilter &filter, const ListRowSink &sink)
 {
-    PartyDocumentSums byParty;
-    Read read;
     QVariantList values;
     const std::optional<QString> where = conditions(filter, values);
     if (!where)
-        return read;
-    if (read.outcome = byParty.readNameOrder(db); !read.outcome)
-        return read;
-    RowCursor rows(db);
-    read.outcome = rows.run("SELECT a.DOC_DATE, a.DOC_NO, a.PARTY_CODE, b.PARTY_NAME, a.GRAND_TOTAL, a.DOC_DESC, "
-                            "a.DOC_STATUS, a.CREATED_BY, a.CREATED_ON, a.CNCL_BY, a.CNCL_ON "
-                            "FROM M_TBL_TRANSACTION a JOIN M_TBL_PARTY b ON b.PARTY_CODE = a.PARTY_CODE WHERE " +
-                                *where + " ORDER BY a.DOC_DATE DESC, a.DOC_NO DESC",
-                            values);
-    if (!read.outcome)
-        return read;
-    const DateText dates;
-    int line = 0;
-    while (rows.next()) {
-        byParty.add(rows, Status, PartyCode, PartyName, Amount);
-        if (sink)
-            sink(noteRowAncp08(rows, dates, ++line));
-    }
-    if (read.outcome = rows.end(); read.outcome)
-        read.byParty = byParty.totals();
-    return read;
+        return {};
+    // A note of a party missing from the party master is neither listed nor summed.
+    static const MoneyList notes{
+        "SELECT a.DOC_DATE, a.DOC_NO, a.PARTY_CODE, b.PARTY_NAME, a.GRAND_TOTAL, a.DOC_DESC, a.DOC_STATUS, "
+        "a.CREATED_BY, a.CREATED_ON, a.CNCL_BY, a.CNCL_ON, 1 AS PARTY_FOUND, 1 AS LISTED "
+        "FROM M_TBL_TRANSACTION a JOIN M_TBL_PARTY b ON b.PARTY_CODE = a.PARTY_CODE",
+        listColumns(), documentPartyTotalColumns(), documentStatusTotalColumns()};
+    const MoneyListRead listed = readMoneyList(db, notes, *where, values, sink);
+    return {listed.outcome, listed.outcome ? documentTotalsOf(listed.byParty) : QList<DocumentTotal>()};
 }
 
 DocumentListRead rows(QSqlDatabase db, const DocumentListFilter &filter)
 {
-    return keptRows([&](const DocumentRowSink &sink) { return read(db, filter, sink).outcome; });
+    return keptDocumentRows([&](const ListRowSink &sink) { return read(db, filter, sink).outcome; }, kStatusColumn - 1);
 }
 
 DocumentTotalsRead totalsByParty(QSqlDatabase db, const DocumentListFilter &filter)

@@ -1,4 +1,5 @@
 #pragma once
+#include "app/list_rows.h"
 #include "queries/list_document_rows.h"
 
 // The lists of miscellaneous credit (ANCP08) and debit (ANDP08) advice notes
@@ -8,6 +9,7 @@ namespace list_ancp08 {
 inline constexpr int kColumns = 11;  // the fixed column included
 inline constexpr int kAmountColumn = 6;
 inline constexpr int kDescriptionColumn = 7;
+inline constexpr int kStatusColumn = 8;
 
 // The notes of the filter (all, or one party), newest first: SLNO,
 // DOCUMNT DT, DOCUMNT NO, PARTY CODE, PARTY NAME, AMOUNT /-, DESCRIPTION,
@@ -19,12 +21,12 @@ DocumentListRead rows(QSqlDatabase db, const DocumentListFilter &filter);
 DocumentTotalsRead totalsByParty(QSqlDatabase db, const DocumentListFilter &filter);
 
 // The list and its totals from one read of the window: the listed notes
-// handed to `sink` as they are read (it may be left empty), the totals summed
-// from the same rows.
+// handed to `sink` as they are read, each in one string (it may be left
+// empty), the totals summed from the same rows.
 struct Read {
     Outcome outcome;
     QList<DocumentTotal> byParty;
 };
-Read read(QSqlDatabase db, const DocumentListFilter &filter, const document_list::DocumentRowSink &sink);
+Read read(QSqlDatabase db, const DocumentListFilter &filter, const ListRowSink &sink);
 
 } // namespace list_ancp08

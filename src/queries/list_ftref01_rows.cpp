@@ -31,40 +31,6 @@ const QList<ListColumn> &listColumns()
     return columns;
 }
 
-const QList<ListColumn> &partyColumns()
-{
-    static const QList<ListColumn> columns = {
-        {"STATUS", 1000, "", F::Text, "DOC_STATUS"},
-        {"PARTY CODE", 1400, "", F::Text, "PARTY_CODE"},
-        {"PARTY NAME", 3000, "", F::Text, "PARTY_NAME"},
-        {"TOTAL AMOUNT", 2000, "0.00", F::Amount, "GRAND_TOTAL"},
-    };
-    return columns;
-}
-
-const QList<ListColumn> &statusColumns()
-{
-    static const QList<ListColumn> columns = {
-        {"STATUS", 1000, "", F::Text, "DOC_STATUS"},
-        {"TOTAL AMOUNT /-", 2500, "0.00", F::Amount, "GRAND_TOTAL"},
-    };
-    return columns;
-}
-
-// The totals as the refund list's totals grids take them.
-QList<DocumentTotal> totalsOf(const QList<ListedRow> &rows)
-{
-    QList<DocumentTotal> totals;
-    for (const ListedRow &row : rows) {
-        const QStringList &cells = row.cells;
-        if (cells.size() == 4)
-            totals << DocumentTotal{cells[0], cells[1], cells[2], cells[3]};
-        else
-            totals << DocumentTotal{cells.value(0), QString(), QString(), cells.value(1)};
-    }
-    return totals;
-}
-
 } // namespace
 
 Read read(QSqlDatabase db, const DocumentListFilter &filter, const ListRowSink &sink)
@@ -83,26 +49,16 @@ Read read(QSqlDatabase db, const DocumentListFilter &filter, const ListRowSink &
         "CASE WHEN b.PARTY_CODE IS NULL OR k.BANK_ID IS NULL OR m.MODE_ID IS NULL THEN 0 ELSE 1 END AS LISTED "
         "FROM M_TBL_TRANSACTION a LEFT JOIN M_TBL_PARTY b ON b.PARTY_CODE = a.PARTY_CODE "
         "LEFT JOIN MST_BANK k ON k.BANK_ID = a.TO_BANKID LEFT JOIN MST_PAYMODE m ON m.MODE_ID = a.PAY_MODEID",
-        listColumns(), partyColumns(), statusColumns()};
+        listColumns(), documentPartyTotalColumns(), documentStatusTotalColumns()};
     const MoneyListRead listed = readMoneyList(db, refunds, *where, values, sink);
     if (!listed.outcome)
         return {listed.outcome, {}, {}};
-    return {listed.outcome, totalsOf(listed.byParty), totalsOf(listed.byStatus)};
+    return {listed.outcome, documentTotalsOf(listed.byParty), documentTotalsOf(listed.byStatus)};
 }
 
 DocumentListRead rows(QSqlDatabase db, const DocumentListFilter &filter)
 {
-    DocumentListRead listed;
-    listed.outcome = read(db, filter, [&listed](ListedTextRow &row) {
-                         DocumentListRow kept;
-                         for (int c = 0; c < row.cells.cellCount(); ++c)
-                             kept.cells << row.cells.text(c);
-                         kept.status = kept.cells.value(12);
-                         listed.rows << std::move(kept);
-                     }).outcome;
-    if (!listed.outcome)
-        listed.rows.clear();
-    return listed;
+    return keptDocumentRows([&](const ListRowSink &sink) { return read(db, filter, sink).outcome; }, 12);
 }
 
 DocumentTotalsRead totalsByParty(QSqlDatabase db, const DocumentListFilter &filter)

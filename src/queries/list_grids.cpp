@@ -68,16 +68,17 @@ int RowFiller::finish()
 void fillTotals(VbGrid *grid, const QList<DocumentTotal> &totals, const TotalCells &cells,
                 const std::function<std::optional<quint32>(const QString &status)> &colour)
 {
-    int row = 1;
+    // Put in at once, as a list's rows are: added one by one, each row made
+    // the grid place every row again.
+    std::vector<VbGridModel::Row> rows;
+    rows.reserve(size_t(totals.size()));
     for (const DocumentTotal &total : totals) {
-        const QStringList texts = cells(total, row);
-        for (int c = 0; c < texts.size(); ++c)
-            grid->setTextMatrix(row, c + 1, texts[c]);
+        VbGridModel::Row row = listRow(cells(total, int(rows.size()) + 1));
         if (const std::optional<quint32> back = colour(total.status))
-            grid->setRowColours(row, vbColour(*back), {});
-        grid->addRow();
-        ++row;
+            row.back = vbColour(*back);
+        rows.push_back(std::move(row));
     }
+    grid->replaceBlankRow(std::move(rows));
 }
 
 std::optional<quint32> approvedOrCancelled(const QString &status)

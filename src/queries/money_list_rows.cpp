@@ -31,6 +31,18 @@ QList<ListedRow> totalsRows(const QList<SummedGroup> &groups, const QList<ListCo
     return rows;
 }
 
+// A totals grid's columns as a group's cells are taken from its first row:
+// its number and its sum are written at the end, so their cells are not.
+QList<ListColumn> firstRowColumns(QList<ListColumn> columns)
+{
+    for (ListColumn &column : columns)
+        if (column.format == CellFormat::Serial || column.field == QLatin1StringView("GRAND_TOTAL")) {
+            column.format = CellFormat::Text;
+            column.field.clear();
+        }
+    return columns;
+}
+
 // The result columns the totals read and the cells of their grids, found by
 // name once, on the first row.
 struct TotalColumns {
@@ -38,12 +50,17 @@ struct TotalColumns {
         : amount(rows.columnOf("GRAND_TOTAL")), status(rows.columnOf("DOC_STATUS")),
           partyFound(rows.columnOf("PARTY_FOUND")), partyCode(rows.columnOf("PARTY_CODE")),
           partyName(rows.columnOf("PARTY_NAME")), bank(rows.columnOf("BANK_NAME")), listed(rows.columnOf("LISTED")),
-          statusCells(rows, list.statusColumns), partyCells(rows, list.partyColumns)
+          statusColumns(firstRowColumns(list.statusColumns)), partyColumns(firstRowColumns(list.partyColumns)),
+          statusCells(rows, statusColumns), partyCells(rows, partyColumns)
     {
-        if (list.bankColumns)
-            bankCells.emplace(rows, *list.bankColumns);
+        if (list.bankColumns) {
+            bankColumns = firstRowColumns(*list.bankColumns);
+            bankCells.emplace(rows, bankColumns);
+        }
     }
     int amount, status, partyFound, partyCode, partyName, bank, listed;
+    const QList<ListColumn> statusColumns, partyColumns;
+    QList<ListColumn> bankColumns;
     ListedCells statusCells, partyCells;
     std::optional<ListedCells> bankCells;  // where the list totals by bank
 };
@@ -66,19 +83,19 @@ public:
         if (!m_columns)
             m_columns.emplace(rows, m_list);
         const TotalColumns &at = *m_columns;
-        // A window holds few statuses, parties and banks: what a row's values
-        // make of it is worked out once for each of them, then found by the
-        // values alone.
-        const CellsKey::Key &key =
-            m_list.bankColumns ? m_key.of(rows, {at.status, at.partyFound, at.partyCode, at.listed, at.bank})
-                               : m_key.of(rows, {at.status, at.partyFound, at.partyCode, at.listed});
-        m_last = m_found.find(key, [&] { return foundOf(rows); });
+        // A window holds few statuses and banks: what a row's status, and its
+        // bank, make of it is worked out once for each, then found by their
+        // values alone. Its party's group is found by the party's code and
+        // the status: in a month nearly every receipt is a new party's.
+        const CellsKey::Key &key = m_list.bankColumns ? m_key.of(rows, {at.status, at.listed, at.bank})
+                                                      : m_key.of(rows, {at.status, at.listed});
+        m_last = m_byStatusFound.find(key.only({0, 1}), [&] { return statusOf(rows); });
         const Money amount = listedAmount(rows, at.amount).value_or(Money());
         m_last.status->add(amount);
-        if (m_last.party)
-            m_last.party->add(amount);
-        if (m_last.bank)
-            m_last.bank->add(amount);
+        if (partyFound(rows))
+            partyOf(rows).add(amount);
+        if (m_list.bankColumns)
+            m_byBankFound.find(key.only({0, 2}), [&] { return &bankOf(rows); })->add(amount);
     }
 
     // Whether the row last added is listed, and its colour.
@@ -94,42 +111,56 @@ public:
     }
 
 private:
-    // The groups a row adds to (none where it counts in no such group),
-    // whether the list shows it and in which colour.
-    struct Found {
+    // What a row's status makes of it: its group, its status as the groups
+    // are keyed by it, whether the list shows it and in which colour.
+    struct ByStatus {
         SummedGroup *status = nullptr;
-        SummedGroup *party = nullptr;
-        SummedGroup *bank = nullptr;
+        QString statusKey;
         bool listed = false;
         QColor colour;
     };
 
-    Found foundOf(const RowCursor &rows)
+    ByStatus statusOf(const RowCursor &rows)
     {
         const TotalColumns &at = *m_columns;
-        Found found;
+        ByStatus found;
         found.listed = rows.value(at.listed).toInt() == 1;
         const QVariant status = rows.value(at.status);
         found.colour = approvedCancelledColour(status.toString());
-        const QString statusKey = groupKeyOf(status);
-        found.status = &m_byStatus.groupOf(statusKey, [&] { return at.statusCells.cells(0); });
-        if (rows.value(at.partyFound).toInt() == 1)
-            found.party = &m_byParty.groupOf(
-                rows.value(at.partyCode).toLongLong(), statusKey, [&] { return rows.value(at.partyName); },
-                [&] { return SummedGroup{at.partyCells.cells(0), Money()}; });
-        if (m_list.bankColumns) {
-            const QVariant bank = rows.value(at.bank);
-            found.bank = &m_byBank.groupOf({m_banks.placeOf(bank), groupKeyOf(bank), statusKey},
-                                           [&] { return at.bankCells->cells(0); });
-        }
+        found.statusKey = groupKeyOf(status);
+        found.status = &m_byStatus.groupOf(found.statusKey, [&] { return at.statusCells.cells(0); });
         return found;
+    }
+
+    bool partyFound(const RowCursor &rows) const
+    {
+        const int column = m_columns->partyFound;
+        const std::optional<qint64> found = rows.wholeNumber(column);
+        return found ? *found == 1 : rows.value(column).toInt() == 1;
+    }
+
+    SummedGroup &partyOf(const RowCursor &rows)
+    {
+        const TotalColumns &at = *m_columns;
+        const std::optional<qint64> code = rows.wholeNumber(at.partyCode);
+        return m_byParty.groupOf(code ? *code : rows.value(at.partyCode).toLongLong(), m_last.statusKey, rows,
+                                 at.partyName, [&] { return SummedGroup{at.partyCells.cells(0), Money()}; });
+    }
+
+    SummedGroup &bankOf(const RowCursor &rows)
+    {
+        const TotalColumns &at = *m_columns;
+        const QVariant bank = rows.value(at.bank);
+        return m_byBank.groupOf({m_banks.placeOf(bank), groupKeyOf(bank), m_last.statusKey},
+                                [&] { return at.bankCells->cells(0); });
     }
 
     const MoneyList &m_list;
     std::optional<TotalColumns> m_columns;
     CellsKey m_key;
-    FoundByKey<Found> m_found;
-    Found m_last;
+    FoundByKey<ByStatus> m_byStatusFound;
+    FoundByKey<SummedGroup *> m_byBankFound;
+    ByStatus m_last;
     NameOrder m_banks;
     NameOrderedGroups<SummedGroup> m_byParty;  // by the party's code and the status
     GroupSums<BankKey> m_byBank;
@@ -170,6 +201,54 @@ ListRows keptListRows(const std::function<Outcome(const ListRowSink &sink)> &rea
     if (!list.outcome)
         list.rows.clear();
     return list;
+}
+
+DocumentListRead keptDocumentRows(const std::function<Outcome(const ListRowSink &sink)> &read, int statusCell)
+{
+    DocumentListRead kept;
+    kept.outcome = read([&kept, statusCell](ListedTextRow &row) {
+        DocumentListRow document;
+        for (int c = 0; c < row.cells.cellCount(); ++c)
+            document.cells << row.cells.text(c);
+        document.status = document.cells.value(statusCell);
+        kept.rows << std::move(document);
+    });
+    if (!kept.outcome)
+        kept.rows.clear();
+    return kept;
+}
+
+const QList<ListColumn> &documentPartyTotalColumns()
+{
+    static const QList<ListColumn> columns = {
+        {"STATUS", 1000, "", CellFormat::Text, "DOC_STATUS"},
+        {"PARTY CODE", 1400, "", CellFormat::Text, "PARTY_CODE"},
+        {"PARTY NAME", 3000, "", CellFormat::Text, "PARTY_NAME"},
+        {"TOTAL AMOUNT", 2000, "0.00", CellFormat::Amount, "GRAND_TOTAL"},
+    };
+    return columns;
+}
+
+const QList<ListColumn> &documentStatusTotalColumns()
+{
+    static const QList<ListColumn> columns = {
+        {"STATUS", 1000, "", CellFormat::Text, "DOC_STATUS"},
+        {"TOTAL AMOUNT /-", 2500, "0.00", CellFormat::Amount, "GRAND_TOTAL"},
+    };
+    return columns;
+}
+
+QList<DocumentTotal> documentTotalsOf(const QList<ListedRow> &rows)
+{
+    QList<DocumentTotal> totals;
+    for (const ListedRow &row : rows) {
+        const QStringList &cells = row.cells;
+        if (cells.size() == 4)
+            totals << DocumentTotal{cells[0], cells[1], cells[2], cells[3]};
+        else
+            totals << DocumentTotal{cells.value(0), QString(), QString(), cells.value(1)};
+    }
+    return totals;
 }
 
 bool addTypedNumber(const QString &typed, const QString &column, QString &where, QVariantList &values)

@@ -1,7 +1,9 @@
 #pragma once
 #include "queries/list_columns.h"
+#include "queries/list_document_rows.h"
 
-// What the lists of money received (FRDB01) and of payments (FTCR01) share:
+// What the lists of money received (FRDB01), payments (FTCR01), refunds
+// (FTREF01) and the misc advice notes (ANCP08, ANDP08) share:
 // one read of the window that hands the listed rows on as they come and sums
 // the totals beside the list from the same rows.
 
@@ -31,6 +33,16 @@ MoneyListRead readMoneyList(QSqlDatabase db, const MoneyList &list, const QStrin
 
 // The rows a read hands over, kept as listed rows; none when it failed.
 ListRows keptListRows(const std::function<Outcome(const ListRowSink &sink)> &read);
+// The same kept as a document list's rows, each with the status in its cell
+// `statusCell` (from 0).
+DocumentListRead keptDocumentRows(const std::function<Outcome(const ListRowSink &sink)> &read, int statusCell);
+
+// The totals of a document list summed as a money list's: a party's total
+// has its status, code, name and amount, a status's its status and amount.
+const QList<ListColumn> &documentPartyTotalColumns();
+const QList<ListColumn> &documentStatusTotalColumns();
+// Those totals as a document list's totals grids take them.
+QList<DocumentTotal> documentTotalsOf(const QList<ListedRow> &rows);
 
 // Adds " AND <column> = ?" for the whole number typed; false when it is none,
 // and then the list shows nothing.

@@ -3,6 +3,7 @@
 #include "db/dialect.h"
 #include "db/row_cursor.h"
 #include "app/list_totals.h"
+#include "app/money.h"
 #include "quotation/quotation_schema.h"
 #include <optional>
 
@@ -50,8 +51,9 @@ public:
     // counts where it has its number, as COUNT of the number counts.
     void add(const RowCursor &rows, int code, int name, int number)
     {
+        const std::optional<qint64> whole = rows.wholeNumber(code);
         Counted &counted = m_counts.groupOf(
-            rows.value(code).toLongLong(), QString(), [&] { return rows.value(name); },
+            whole ? *whole : rows.value(code).toLongLong(), QString(), rows, name,
             [&] { return Counted{rows.value(code), rows.value(name), 0}; });
         if (!rows.isNull(number))
             ++counted.count;
@@ -73,10 +75,28 @@ private:
     NameOrderedGroups<Counted> m_counts;  // by the party's code alone
 };
 
+// A figure as figure() writes it; a number the reader holds as one is read
+// without a value of its own (an exact decimal text counted as it stands).
+QString figureOf(const RowCursor &rows, int column)
+{
+    if (rows.isNull(column))
+        return {};
+    if (const std::optional<qint64> units = rows.decimalUnits(column, Money::kDecimals))
+        if (const std::optional<Money> money = Money::fromUnits(*units))
+            return money->plainText();
+    if (const std::optional<qint64> whole = rows.wholeNumber(column))
+        return QString::number(*whole);
+    if (const std::optional<double> real = rows.realNumber(column))
+        if (const std::optional<Money> money = Money::fromDouble(*real))
+            return money->plainText();
+    return figure(rows.value(column));
+}
+
 // A column's text with its white space trimmed; empty for NULL.
 QString trimmedText(const RowCursor &rows, int column)
 {
-    return rows.isNull(column) ? QString() : rows.text(column).trimmed();
+    // Trimmed by the reader, from its own bytes where it has them.
+    return rows.isNull(column) ? QString() : rows.trimmed(column);
 }
 
 } // namespace
@@ -99,7 +119,7 @@ QuotationListRead QuotationList_Read(QSqlDatabase db, const QuotationListFilter 
                             values);
     if (!read.outcome)
         return read;
-    const DateText dates;
+    const DateText &dates = DateText::workstation();
     while (rows.next()) {
         counts.add(rows, 3, 4, 0);
         if (!rows.isNull(0))
@@ -107,9 +127,9 @@ QuotationListRead QuotationList_Read(QSqlDatabase db, const QuotationListFilter 
         if (!sink)
             continue;
         QStringList cells = {trimmedText(rows, 0), rows.date(1, dates), trimmedText(rows, 2), trimmedText(rows, 3),
-                             trimmedText(rows, 4), figure(rows.value(5)), figure(rows.value(6)), trimmedText(rows, 7)};
+                             trimmedText(rows, 4), figureOf(rows, 5), figureOf(rows, 6), trimmedText(rows, 7)};
         for (int amountColumn = 8; amountColumn <= 11; ++amountColumn)
-            cells << figure(rows.value(amountColumn));
+            cells << figureOf(rows, amountColumn);
         cells << trimmedText(rows, 12) + " - " + rows.dateTime(13, dates)
               << trimmedText(rows, 14) + " - " + rows.dateTime(15, dates);
         sink(cells);

@@ -47,3 +47,23 @@ TEST(CellsKeyTest, RowsShareAKeyExactlyWhenTheirCellsAreTheSame)
         for (size_t b = a + 1; b < 8; ++b)
             EXPECT_FALSE(keys[a] == keys[b]) << "rows " << a + 1 << " and " << b + 1;
 }
+
+// On SQLite one column may hold texts, which the key reads as the engine's
+// own bytes, beside doubles, which it reads as text: a double and a text
+// never share a number, whichever comes first.
+TEST(CellsKeyTest, TextsReadEitherWayNeverShareANumber)
+{
+    TestDatabase t;
+    if (t.onPostgres())
+        GTEST_SKIP() << "a server's column holds one type";
+    t.exec("CREATE TABLE M_TBL_KEYS (N INTEGER, T, U BIGINT)");
+    const QList<QVariantList> rows = {{1, 2.5, 7}, {2, "APPRV", 7}, {3, "2.5", 7}, {4, 2.5, 7}, {5, "APPRV", 7}};
+    for (const QVariantList &row : rows)
+        t.exec("INSERT INTO M_TBL_KEYS (N, T, U) VALUES (?, ?, ?)", row);
+
+    const std::vector<CellsKey::Key> keys = keysOf(t);
+    ASSERT_EQ(keys.size(), size_t(rows.size()));
+    EXPECT_FALSE(keys[0] == keys[1]);
+    EXPECT_EQ(keys[3], keys[0]);
+    EXPECT_EQ(keys[4], keys[1]);
+}

@@ -3,6 +3,8 @@
 #include "db/schema.h"
 #include "support/test_database.h"
 #include <gtest/gtest.h>
+#include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <ostream>
 
@@ -170,6 +172,44 @@ TEST(Money, ReadsValuesAsDriversGiveThem)
         EXPECT_EQ(plain(Money::fromValue(c.value)), c.read) << c.value.toString().toStdString();
     EXPECT_EQ(money("1500.5").toValue(), QVariant(QString("1500.5000")));
     EXPECT_EQ(Money::roundedSumSql("TOTAL_AMOUNT"), "ROUND(SUM(TOTAL_AMOUNT), 2)");
+}
+
+// A stored double reads as the figure it stands for: the nearest double to
+// a figure of up to four decimals, and its neighbours a hair off, read as
+// that figure, as do the halves and the tenths of a paisa that fifteen
+// digits write; beyond 10^11 too.
+TEST(Money, ReadsEveryStoredDoubleAsTheFigureItStandsFor)
+{
+    const struct {
+        const char *figure;
+        const char *read;
+    } cases[] = {
+        {"0.00005", "0"},           {"0.00015", "0.0002"},      {"-0.00025", "-0.0002"},
+        {"1234.56785", "1234.5678"}, {"99999999999.9999", "99999999999.9999"},
+        {"100000000000.01", "100000000000.01"}, {"-12345678901.2345", "-12345678901.2345"},
+        {"0.0001", "0.0001"},       {"1e-9", "0"},              {"-0", "0"},
+        {"123456789012.3456", "123456789012.346"},  {"1234567890.123456", "1234567890.1235"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(plain(Money::fromDouble(std::strtod(c.figure, nullptr))), c.read) << c.figure;
+
+    quint32 state = 7;
+    const auto next = [&state](quint32 bound) {
+        state = state * 1664525u + 1013904223u;
+        return (state >> 4) % bound;
+    };
+    for (int i = 0; i < 20000; ++i) {
+        // Within fifteen digits: up to 10^12 rupees and paise, or below 10^9
+        // rupees and four decimals.
+        const bool large = i % 3 == 0;
+        const qint64 rupees = qint64(next(1000000)) * (large ? 1000000 : 1000) + next(1000);
+        const qint64 decimals = large || i % 2 ? qint64(next(100)) * 100 : next(10000);
+        const qint64 units = (i % 5 == 0 ? -1 : 1) * (rupees * Money::kScale + decimals);
+        const QString figure = Money::fromUnits(units)->plainText();
+        const double stored = figure.toDouble();
+        for (const double value : {stored, std::nextafter(stored, 1e300), std::nextafter(stored, -1e300)})
+            ASSERT_EQ(plain(Money::fromDouble(value)), figure) << qPrintable(QString::number(value, 'g', 17));
+    }
 }
 
 TEST(Money, SpeaksInWords)

@@ -1,3 +1,4 @@
+#include "db/kept_totals.h"
 #include "db/sql_reads.h"
 #include "queries/consultant_balances.h"
 #include "queries/crdb_list.h"
@@ -62,6 +63,24 @@ TEST_F(LedgerQueriesTest, PartyLedgerWalksBackFromTheBalanceAtTheToDay)
     EXPECT_EQ(amount(ledger.period.debit), "200.00");
     EXPECT_EQ(amount(ledger.period.credit), "1000.00");
     EXPECT_EQ(ledger.period.balance, *rows.first().closing.minus(rows.last().opening));
+}
+
+// The saves' changes that wait to be folded into the kept sums count in the
+// balance, and the read that finds them waiting folds them; read again with
+// nothing waiting, the balance stands.
+TEST_F(LedgerQueriesTest, APartyLedgerFoldsTheChangesItFindsWaiting)
+{
+    const auto waiting = [this] {
+        return t.scalar("SELECT " + kept_totals::waitingSql(t.db())).toInt();
+    };
+    addRow(t, {"FTDB01", 61, 7, QVariant(), "11.25", "0", "2026-03-05"});
+    EXPECT_EQ(waiting(), t.onPostgres() ? 1 : 0);
+    for (const char *read : {"with changes waiting", "with nothing waiting"}) {
+        const PartyLedger ledger = LedgerDetails_Load(t.db(), list("LDOP"), 7, QDate(2026, 3, 2), QDate(2026, 3, 6));
+        ASSERT_TRUE(ledger.asAtRead) << ledger.postings.error.toStdString();
+        EXPECT_EQ(amount(ledger.asAt.balance), "711.25") << read;
+        EXPECT_EQ(waiting(), 0) << read;
+    }
 }
 
 TEST_F(LedgerQueriesTest, OnePostingOnEitherSideMovesTheBalanceByItsOwnAmount)
