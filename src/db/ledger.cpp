@@ -7,6 +7,7 @@
 #include "db/statement_cache.h"
 #include "db/transaction.h"
 #include <QHash>
+#include <algorithm>
 
 namespace ledger {
 
@@ -176,20 +177,15 @@ bool isLine(const DocumentKind &kind, const QString &rowCode)
 // workstation saving the same document waits here until this save commits,
 // and then rewrites what this one stored (the last save wins) instead of
 // meeting the lines this one added.
-Outcome holdStored(QSqlDatabase db, const SaveContext &save, const Document &doc)
+Outcome holdStored(QSqlDatabase db, const Document &doc)
 {
-    CachedStatement hold(db, QString("SELECT ROW_ID FROM %1%2 WHERE DOC_CODE = ? AND DOC_NO = ? AND DOC_SLNO = 0%3")
-                                 .arg(save.kind.table, dialect::holdRowsHint(db), dialect::holdRowsSuffix(db)));
-    // The rows are stepped through: a driver that fetches them lazily holds them only once read.
-    if (Outcome ran = hold.exec({doc.rows.first().docCode, doc.number}); !ran)
-        return ran;
-    return hold.complete();
+    return holdDocument(db, doc.rows.first().docCode, doc.number);
 }
 
 Outcome writeRows(QSqlDatabase db, const SaveContext &save, const Document &doc)
 {
     if (!save.isNew)
-        if (Outcome held = holdStored(db, save, doc); !held)
+        if (Outcome held = holdStored(db, doc); !held)
             return held;
     // A stored invoice's lines are removed and added again from the grid.
     if (!save.isNew && save.kind.link == Link::Lines) {
@@ -340,6 +336,11 @@ Outcome editLinkedRow(QSqlDatabase db, const SaveContext &save, const Row &row, 
 
 Outcome writeLinked(QSqlDatabase db, const SaveContext (&saves)[2], const LinkedHalf (&halves)[2])
 {
+    if (halves[0].doc.write == Write::EditOnly)
+        if (Outcome held = holdDocuments(db, {{halves[0].kind->code, halves[0].doc.number},
+                                              {halves[1].kind->code, halves[1].doc.number}});
+            !held)
+            return held;
     for (int i = 0; i < 2; ++i) {
         const LinkedHalf &half = halves[i];
         const LinkedHalf &other = halves[1 - i];
@@ -353,6 +354,24 @@ Outcome writeLinked(QSqlDatabase db, const SaveContext (&saves)[2], const Linked
     return Outcome::done();
 }
 
+// The document to cancel and, when its cancellation marks them too, the
+// documents whose rows point at it.
+ReadResult<QList<DocumentKey>> cancelledDocuments(QSqlDatabase db, const DocumentKind &kind, qint64 number)
+{
+    QList<DocumentKey> documents{{kind.code, number}};
+    if (!kind.cancelMarksPointing)
+        return ReadResult<QList<DocumentKey>>::found(documents);
+    CachedStatement pointing(db, QString("SELECT DISTINCT DOC_CODE, DOC_NO FROM %1 WHERE IN_DOCCODE = ? AND IN_DOCNO = ?")
+                                     .arg(kind.table));
+    if (const Outcome ran = pointing.exec({kind.code, number}); !ran)
+        return ReadResult<QList<DocumentKey>>::failed(ran);
+    while (pointing.query().next())
+        documents.append({pointing.query().value(0).toString().trimmed(), pointing.query().value(1).toLongLong()});
+    if (const Outcome ended = sql::fetchEnd(pointing.query()); !ended)
+        return ReadResult<QList<DocumentKey>>::failed(ended);
+    return ReadResult<QList<DocumentKey>>::found(documents);
+}
+
 ReadResult<bool> numberInUse(QSqlDatabase db, const QString &docCode, qint64 number)
 {
     const ReadResult<QString> held = status(db, docCode, number);
@@ -362,6 +381,31 @@ ReadResult<bool> numberInUse(QSqlDatabase db, const QString &docCode, qint64 num
 }
 
 } // namespace
+
+Outcome holdDocument(QSqlDatabase db, const QString &docCode, qint64 number)
+{
+    CachedStatement hold(db, QString("SELECT ROW_ID FROM %1%2 WHERE DOC_CODE = ? AND DOC_NO = ? AND DOC_SLNO = 0%3")
+                                 .arg(kTable, dialect::holdRowsHint(db), dialect::holdRowsSuffix(db)));
+    // The rows are stepped through: a driver that fetches them lazily holds them only once read.
+    if (Outcome ran = hold.exec({docCode, number}); !ran)
+        return ran;
+    return hold.complete();
+}
+
+Outcome holdDocuments(QSqlDatabase db, QList<DocumentKey> documents)
+{
+    const auto before = [](const DocumentKey &a, const DocumentKey &b) {
+        return a.code != b.code ? a.code < b.code : a.number < b.number;
+    };
+    std::sort(documents.begin(), documents.end(), before);
+    for (qsizetype i = 0; i < documents.size(); ++i) {
+        if (i > 0 && !before(documents[i - 1], documents[i]))
+            continue;
+        if (Outcome held = holdDocument(db, documents[i].code, documents[i].number); !held)
+            return held;
+    }
+    return Outcome::done();
+}
 
 QString cutDescription(const QString &docCode, const QString &description)
 {
@@ -499,6 +543,11 @@ Outcome cancel(QSqlDatabase db, const QString &docCode, qint64 number, const QSt
                             .arg(kind->table, kCancelled, dialect::serverNow(db));
     const QString notYet = " AND (DOC_STATUS IS NULL OR DOC_STATUS <> ?)";
     return inWriteTransaction(db, [&] {
+        const ReadResult<QList<DocumentKey>> documents = cancelledDocuments(db, *kind, number);
+        if (documents.isFailed())
+            return documents.outcome();
+        if (Outcome held = holdDocuments(db, documents.value()); !held)
+            return held;
         CachedStatement own(db, set + "DOC_CODE IN (" + marks(kind->cancelMarks.size()) + ") AND DOC_NO = ?" + notYet);
         Outcome marked = own.exec(bound);
         if (marked && own.query().numRowsAffected() == 0)
