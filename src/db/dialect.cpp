@@ -47,6 +47,16 @@ QString holdRowsSuffix(const QSqlDatabase &db)
     return engineOf(db) == Engine::PostgreSQL ? QString(" FOR UPDATE") : QString();
 }
 
+QString shareRowsHint(const QSqlDatabase &db)
+{
+    return engineOf(db) == Engine::SqlServer ? QString(" WITH (REPEATABLEREAD, ROWLOCK)") : QString();
+}
+
+QString shareRowsSuffix(const QSqlDatabase &db)
+{
+    return engineOf(db) == Engine::PostgreSQL ? QString(" FOR SHARE") : QString();
+}
+
 QString likeNoCase(const QSqlDatabase &db, const QString &column, const QString &placeholder)
 {
     switch (engineOf(db)) {

@@ -27,6 +27,11 @@ QString limitSuffix(const QSqlDatabase &db, int n);
 // statement. SQLite's write transaction holds the whole file already.
 QString holdRowsHint(const QSqlDatabase &db);
 QString holdRowsSuffix(const QSqlDatabase &db);
+// The same, shared: other reads that share the rows go on together, while a
+// write to them (or a read that holds them as above) waits for the end of
+// every transaction that shares them.
+QString shareRowsHint(const QSqlDatabase &db);
+QString shareRowsSuffix(const QSqlDatabase &db);
 
 // A case-insensitive LIKE of a column against a bound pattern.
 QString likeNoCase(const QSqlDatabase &db, const QString &column, const QString &placeholder);
