@@ -92,8 +92,9 @@ Outcome insertRow(QSqlDatabase db, const SaveContext &save, const Row &row, qint
         names << name;
         bound << value;
     }
-    CachedStatement insert(db, QString("INSERT INTO %1 (%2) VALUES (%3)")
-                                   .arg(save.kind.table, names.join(", "), marks(names.size())));
+    CachedStatement insert(db, QString("%1 INTO %2 (%3) VALUES (%4)")
+                                   .arg(dialect::insertEndingTransaction(db), save.kind.table, names.join(", "),
+                                        marks(names.size())));
     return insert.exec(bound);
 }
 
@@ -534,13 +535,6 @@ Outcome cancel(QSqlDatabase db, const QString &docCode, qint64 number, const QSt
     const DocumentKind *kind = kinds().find(docCode);
     if (!kind || kind->table != kTable || kind->cancelMarks.isEmpty())
         return Outcome::failed(QString("DOCUMENT %1 CANNOT BE CANCELLED ....").arg(docCode.trimmed()));
-    QVariantList bound{user, why};
-    for (const QString &code : kind->cancelMarks)
-        bound << code;
-    bound << number << QString(kCancelled);
-    // Rows already cancelled keep their stamps: a second cancellation marks nothing.
-    const QString set = QString("UPDATE %1 SET DOC_STATUS = '%2', CNCL_ON = %3, CNCL_BY = ?, REASON_CNCL = ? WHERE ")
-                            .arg(kind->table, kCancelled, dialect::serverNow(db));
     const QString notYet = " AND (DOC_STATUS IS NULL OR DOC_STATUS <> ?)";
     return inWriteTransaction(db, [&] {
         const ReadResult<QList<DocumentKey>> documents = cancelledDocuments(db, *kind, number);
@@ -548,13 +542,23 @@ Outcome cancel(QSqlDatabase db, const QString &docCode, qint64 number, const QSt
             return documents.outcome();
         if (Outcome held = holdDocuments(db, documents.value()); !held)
             return held;
+        QVariantList stamps;
+        const QString now = dialect::serverNowBound(db, stamps);
+        stamps << user << why;
+        // Rows already cancelled keep their stamps: a second cancellation marks nothing.
+        const QString set = QString("UPDATE %1 SET DOC_STATUS = '%2', CNCL_ON = %3, CNCL_BY = ?, REASON_CNCL = ? WHERE ")
+                                .arg(kind->table, kCancelled, now);
+        QVariantList bound = stamps;
+        for (const QString &code : kind->cancelMarks)
+            bound << code;
+        bound << number << QString(kCancelled);
         CachedStatement own(db, set + "DOC_CODE IN (" + marks(kind->cancelMarks.size()) + ") AND DOC_NO = ?" + notYet);
         Outcome marked = own.exec(bound);
         if (marked && own.query().numRowsAffected() == 0)
             return Outcome::failed(notCancelledText(docCode, number));
         if (marked && kind->cancelMarksPointing) {
             CachedStatement pointing(db, set + "IN_DOCCODE = ? AND IN_DOCNO = ?" + notYet);
-            marked = pointing.exec({user, why, kind->code, number, QString(kCancelled)});
+            marked = pointing.exec(stamps + QVariantList{kind->code, number, QString(kCancelled)});
         }
         if (marked && alsoWrite)
             marked = alsoWrite();

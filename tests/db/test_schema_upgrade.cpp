@@ -158,7 +158,8 @@ TEST(SchemaUpgrade, TheCustomerListAsFirstSetUpIsSetUpAgainAndAnOfficesOwnIsKept
         const QString setUp = t.scalar("SELECT CODE_LIST FROM M_TBL_CODES WHERE CODE = 'PTBAL'").toString();
         EXPECT_FALSE(setUp.contains("FTDB01")) << setUp.toStdString();
         t.exec("UPDATE M_TBL_CODES SET CODE_LIST = ? WHERE CODE = 'PTBAL'", {stored});
-        t.exec("UPDATE MST_SCHEMA_VERSION SET SCHEMA_VERSION = ?", {kSchemaVersion - 1});
+        // The version before the step that sets the list up again.
+        t.exec("UPDATE MST_SCHEMA_VERSION SET SCHEMA_VERSION = ?", {17});
 
         const SchemaCheck upgraded = upgradeProgram(t.db());
         ASSERT_EQ(upgraded.state, SchemaState::Upgraded) << upgraded.error.toStdString();

@@ -28,6 +28,7 @@ const QMap<int, QString> kFingerprints = {
     {16, "13129711dee67678"},
     {17, "bf6aa80b79f72c12"},
     {18, "12da093d7883cd6a"},
+    {20, "12da093d7883cd6a"},
 };
 
 } // namespace
