@@ -174,20 +174,19 @@ bool isLine(const DocumentKind &kind, const QString &rowCode)
     return kind.link == Link::Lines && rowCode == kind.pairedCode;
 }
 
-// A stored document's first row is held before anything is written: a second
-// workstation saving the same document waits here until this save commits,
-// and then rewrites what this one stored (the last save wins) instead of
-// meeting the lines this one added.
-Outcome holdStored(QSqlDatabase db, const Document &doc)
-{
-    return holdDocument(db, doc.rows.first().docCode, doc.number);
-}
-
 Outcome writeRows(QSqlDatabase db, const SaveContext &save, const Document &doc)
 {
-    if (!save.isNew)
-        if (Outcome held = holdStored(db, doc); !held)
-            return held;
+    // A stored document's first row is held before anything is written: a
+    // second workstation saving or cancelling the same document waits here
+    // until this save commits, and then rewrites what this one stored (the
+    // last save wins) instead of meeting the lines this one added.
+    if (!save.isNew) {
+        const ReadResult<bool> held = holdDocument(db, doc.rows.first().docCode, doc.number);
+        if (held.isFailed())
+            return held.outcome();
+        if (held.isNotFound() && doc.write == Write::EditOnly)
+            return Outcome::failed(QString("DOCUMENT %1 NO %2 WAS NOT FOUND ....").arg(doc.rows.first().docCode).arg(doc.number));
+    }
     // A stored invoice's lines are removed and added again from the grid.
     if (!save.isNew && save.kind.link == Link::Lines) {
         CachedStatement remove(db, QString("DELETE FROM %1 WHERE DOC_CODE = ? AND DOC_NO = ?").arg(save.kind.table));
@@ -337,11 +336,14 @@ Outcome editLinkedRow(QSqlDatabase db, const SaveContext &save, const Row &row, 
 
 Outcome writeLinked(QSqlDatabase db, const SaveContext (&saves)[2], const LinkedHalf (&halves)[2])
 {
-    if (halves[0].doc.write == Write::EditOnly)
-        if (Outcome held = holdDocuments(db, {{halves[0].kind->code, halves[0].doc.number},
-                                              {halves[1].kind->code, halves[1].doc.number}});
-            !held)
-            return held;
+    if (halves[0].doc.write == Write::EditOnly) {
+        const ReadResult<bool> held = holdDocuments(db, {{halves[0].kind->code, halves[0].doc.number},
+                                                         {halves[1].kind->code, halves[1].doc.number}});
+        if (held.isFailed())
+            return held.outcome();
+        if (held.isNotFound())
+            return Outcome::failed("THE PAIR TO EDIT WAS NOT FOUND ....");
+    }
     for (int i = 0; i < 2; ++i) {
         const LinkedHalf &half = halves[i];
         const LinkedHalf &other = halves[1 - i];
@@ -383,29 +385,35 @@ ReadResult<bool> numberInUse(QSqlDatabase db, const QString &docCode, qint64 num
 
 } // namespace
 
-Outcome holdDocument(QSqlDatabase db, const QString &docCode, qint64 number)
+ReadResult<bool> holdDocument(QSqlDatabase db, const QString &docCode, qint64 number)
 {
     CachedStatement hold(db, QString("SELECT ROW_ID FROM %1%2 WHERE DOC_CODE = ? AND DOC_NO = ? AND DOC_SLNO = 0%3")
                                  .arg(kTable, dialect::holdRowsHint(db), dialect::holdRowsSuffix(db)));
-    // The rows are stepped through: a driver that fetches them lazily holds them only once read.
     if (Outcome ran = hold.exec({docCode, number}); !ran)
-        return ran;
-    return hold.complete();
+        return ReadResult<bool>::failed(ran);
+    const bool found = hold.query().next();
+    // The rest is stepped through: a driver that fetches rows lazily holds them only once read.
+    if (Outcome ended = hold.complete(); !ended)
+        return ReadResult<bool>::failed(ended);
+    return found ? ReadResult<bool>::found(true) : ReadResult<bool>::notFound();
 }
 
-Outcome holdDocuments(QSqlDatabase db, QList<DocumentKey> documents)
+ReadResult<bool> holdDocuments(QSqlDatabase db, QList<DocumentKey> documents)
 {
     const auto before = [](const DocumentKey &a, const DocumentKey &b) {
         return a.code != b.code ? a.code < b.code : a.number < b.number;
     };
     std::sort(documents.begin(), documents.end(), before);
+    bool every = true;
     for (qsizetype i = 0; i < documents.size(); ++i) {
         if (i > 0 && !before(documents[i - 1], documents[i]))
             continue;
-        if (Outcome held = holdDocument(db, documents[i].code, documents[i].number); !held)
+        const ReadResult<bool> held = holdDocument(db, documents[i].code, documents[i].number);
+        if (held.isFailed())
             return held;
+        every = every && held.isFound();
     }
-    return Outcome::done();
+    return every ? ReadResult<bool>::found(true) : ReadResult<bool>::notFound();
 }
 
 QString cutDescription(const QString &docCode, const QString &description)
@@ -540,8 +548,10 @@ Outcome cancel(QSqlDatabase db, const QString &docCode, qint64 number, const QSt
         const ReadResult<QList<DocumentKey>> documents = cancelledDocuments(db, *kind, number);
         if (documents.isFailed())
             return documents.outcome();
-        if (Outcome held = holdDocuments(db, documents.value()); !held)
-            return held;
+        // Nothing is cancelled unless the document is held: one whose save has
+        // not committed yet is not cancelled halfway.
+        if (const ReadResult<bool> held = holdDocuments(db, documents.value()); !held.isFound())
+            return held.isFailed() ? held.outcome() : Outcome::failed(notCancelledText(docCode, number));
         QVariantList stamps;
         const QString now = dialect::serverNowBound(db, stamps);
         stamps << user << why;

@@ -98,9 +98,12 @@ Outcome saveLinked(QSqlDatabase db, LinkedPair &pair, const QString &user,
 // until the transaction ends. Every write of a stored document (an edit, a
 // cancellation, a status or party change, any rewrite) takes it before it
 // touches any other row of the document, so that two writes of one document
-// follow one another instead of each holding a row the other waits for. A
-// document without such a row holds nothing; that is no failure.
-Outcome holdDocument(QSqlDatabase db, const QString &docCode, qint64 number);
+// follow one another instead of each holding a row the other waits for.
+// Found (true) when the row is held; not found when the document has no such
+// row, committed, at this moment: a write that needs the document stored
+// then stops, or it would meet the rows of a save that commits meanwhile
+// without holding them first.
+ReadResult<bool> holdDocument(QSqlDatabase db, const QString &docCode, qint64 number);
 
 // A document as a write names it: the code of its first row and its number.
 struct DocumentKey {
@@ -109,8 +112,9 @@ struct DocumentKey {
 };
 // Holds the first rows of several documents that one write rewrites
 // together, always in one order (by code, then number) whatever the order
-// they are named in, so that two writes of the same documents queue.
-Outcome holdDocuments(QSqlDatabase db, QList<DocumentKey> documents);
+// they are named in, so that two writes of the same documents queue. Not
+// found when any of them has no first row (the others are held).
+ReadResult<bool> holdDocuments(QSqlDatabase db, QList<DocumentKey> documents);
 
 // The codes that one cancellation marks for a document code (both codes of a
 // pair); empty for a code that is never cancelled or not registered.

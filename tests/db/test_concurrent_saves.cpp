@@ -175,14 +175,14 @@ TEST(ConcurrentSaves, TwoCancelsAndAnEditOfOneDocumentQueueOnItsFirstRow)
         if (cancels[0])
             return Outcome::done();
         // The hold the save takes next, taken here so that the cancellations meet it.
-        if (Outcome held = ledger::holdDocument(t.db(), "FRDB01", number); !held)
-            return held;
+        if (const ReadResult<bool> held = ledger::holdDocument(t.db(), "FRDB01", number); !held.isFound())
+            return Outcome::failed("the receipt is not there to hold");
         for (int i = 0; i < 2; ++i) {
             cancels[i] = std::make_unique<Station>(t, QString("cancel_%1").arg(i),
                                                    [number](QSqlDatabase db) { return cancelOf(db, "FRDB01", number); });
             EXPECT_TRUE(waitUntilWaitingForLock(t.db(), cancels[i]->process())) << "cancellation " << i << " waits";
         }
-        EXPECT_TRUE(ledgerRowFree(t, "FRCR01", number)) << "a waiting cancellation holds no other row of the receipt";
+        EXPECT_TRUE(rowsFree(t, "M_TBL_TRANSACTION", "FRCR01", number)) << "a waiting cancellation holds no other row of the receipt";
         return Outcome::done();
     };
     const Outcome edited = ledger::save(t.db(), edit, "EDITOR");
@@ -220,14 +220,14 @@ TEST(ConcurrentSaves, CancellationsOfEitherHalfOfAPairTakeTheHalvesInOneOrder)
         {
             Transaction hold(holder);
             ASSERT_TRUE(hold.started()) << hold.error().toStdString();
-            ASSERT_TRUE(ledger::holdDocument(holder, "ANCP08", credit).ok);
+            ASSERT_TRUE(ledger::holdDocument(holder, "ANCP08", credit).isFound());
             ofDebit = std::make_unique<Station>(t, "cancel_debit",
                                                 [debit](QSqlDatabase db) { return cancelOf(db, "ANDP08", debit); });
             EXPECT_TRUE(waitUntilWaitingForLock(t.db(), ofDebit->process()));
             ofCredit = std::make_unique<Station>(t, "cancel_credit",
                                                  [credit](QSqlDatabase db) { return cancelOf(db, "ANCP08", credit); });
             EXPECT_TRUE(waitUntilWaitingForLock(t.db(), ofCredit->process()));
-            EXPECT_TRUE(ledgerRowFree(t, "ANDP08", debit)) << "the debit half's cancellation holds nothing while it waits";
+            EXPECT_TRUE(rowsFree(t, "M_TBL_TRANSACTION", "ANDP08", debit)) << "the debit half's cancellation holds nothing while it waits";
             ASSERT_TRUE(hold.commit().ok);
         }
         holder.close();

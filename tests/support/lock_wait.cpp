@@ -77,16 +77,16 @@ Outcome Station::finish()
     return m_outcome;
 }
 
-bool ledgerRowFree(const TestDatabase &t, const QString &code, qint64 number)
+bool rowsFree(const TestDatabase &t, const QString &table, const QString &code, qint64 number)
 {
     if (!t.onPostgres())
         return true;
     bool free = false;
     {
-        QSqlDatabase probe = openTestConnection("ledger_row_probe", t.location(), true);
+        QSqlDatabase probe = openTestConnection("row_probe", t.location(), true);
         probe.transaction();
         QSqlQuery hold(probe);
-        hold.prepare("SELECT ROW_ID FROM M_TBL_TRANSACTION WHERE DOC_CODE = ? AND DOC_NO = ? FOR UPDATE NOWAIT");
+        hold.prepare("SELECT ROW_ID FROM " + table + " WHERE DOC_CODE = ? AND DOC_NO = ? FOR UPDATE NOWAIT");
         hold.addBindValue(code);
         hold.addBindValue(number);
         free = hold.exec();
@@ -94,6 +94,6 @@ bool ledgerRowFree(const TestDatabase &t, const QString &code, qint64 number)
         probe.rollback();
         probe.close();
     }
-    QSqlDatabase::removeDatabase("ledger_row_probe");
+    QSqlDatabase::removeDatabase("row_probe");
     return free;
 }

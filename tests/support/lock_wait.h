@@ -43,10 +43,11 @@ private:
     Outcome m_outcome;
 };
 
-// Whether a workstation could hold the ledger rows of one code and number at
-// once, nobody holding any of them. Asked of PostgreSQL only (true on the
-// embedded engine, whose write lock holds the whole file).
-bool ledgerRowFree(const TestDatabase &t, const QString &code, qint64 number);
+// Whether a workstation could hold the rows of one code and number of the
+// table (the ledger or the quotations) at once, nobody holding any of them.
+// Asked of PostgreSQL only (true on the embedded engine, whose write lock
+// holds the whole file).
+bool rowsFree(const TestDatabase &t, const QString &table, const QString &code, qint64 number);
 
 // Returns once the station's work has ended (true) or it waits for a lock
 // (false), as `watcher` sees it.

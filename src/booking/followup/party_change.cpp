@@ -85,7 +85,8 @@ Outcome holdReceipts(QSqlDatabase db, qint64 booking)
         [](const QSqlQuery &q) { return ledger::DocumentKey{"FRDB01", q.value(0).toLongLong()}; });
     if (receipts.isFailed())
         return receipts.outcome();
-    return ledger::holdDocuments(db, receipts.value());
+    // A receipt removed since it was read has nothing left to move.
+    return ledger::holdDocuments(db, receipts.value()).outcome();
 }
 
 } // namespace

@@ -97,13 +97,13 @@ TEST_F(PartyChangeTest, AMoveMeetingAReceiptBeingCancelledWaitsForItHoldingNoneO
         {
             Transaction cancel(canceller);
             ASSERT_TRUE(cancel.started()) << cancel.error().toStdString();
-            ASSERT_TRUE(ledger::holdDocument(canceller, "FRDB01", 70).ok);
+            ASSERT_TRUE(ledger::holdDocument(canceller, "FRDB01", 70).isFound());
             move = std::make_unique<Station>(t, "party_mover", [b](QSqlDatabase db) {
                 bool elsewhere = false;
                 return changeBillToParty(db, b, 11, "ANITA", elsewhere);
             });
             EXPECT_TRUE(waitUntilWaitingForLock(t.db(), move->process())) << "the move waits for the cancellation";
-            EXPECT_TRUE(ledgerRowFree(t, "FRCR01", 70)) << "and holds no row of the receipt meanwhile";
+            EXPECT_TRUE(rowsFree(t, "M_TBL_TRANSACTION", "FRCR01", 70)) << "and holds no row of the receipt meanwhile";
             QSqlQuery mark(canceller);
             ASSERT_TRUE(mark.exec("UPDATE M_TBL_TRANSACTION SET DOC_STATUS = 'CNCL' WHERE DOC_CODE IN ('FRDB01', "
                                   "'FRCR01') AND DOC_NO = 70"));
