@@ -6,21 +6,32 @@
 //     party into one bank;
 //   - mix: each repeats a new receipt, its edit (another amount, moved to the
 //     other of two banks) and its cancellation;
+//   - shared: the same new, edit and cancel, the edits and cancellations of
+//     the newest receipts of every workstation, so that several of them
+//     meet on one receipt (one finds it cancelled by another: a refusal
+//     the user is told, counted apart from the errors);
+//   - booking: money receipts of one booking saved as the receipt form saves
+//     them (the booking's status, lock and party read inside the save),
+//     against bookings: each workstation on a booking of its own.
 // and one more that reads the balances the kept sums serve (the party
 // ledger's, the credit and debit list's) over and over while they save. It
 // counts what reached the users (every message, the database's busy refusals
 // among them), each save's time, the deadlocks the server broke (and the
-// program retried), and checks what the database holds: every document
+// program retried) as its statistics and its log tell them, with the lock
+// waits it logged, and checks what the database holds: every document
 // whole, and the kept sums equal to the ledger summed by their keys.
 //
 //   bench_concurrent_saves [processes] [saves per process] [rounds]   (default 8 x 500, 1)
 //
+// VANTEO_BENCH_CASES names the workloads to run, apart by commas
+// (receipts,mix,shared,booking; all of them when unset).
 // With VANTEO_BENCH_NO_READER=1 nobody reads while they save: the changes of
 // the whole run are then left to the fold timed at its end, as the first
 // read after a busy day without one would fold them.
 //
 // On one SQLite file by default; on PostgreSQL under scripts/with-postgres
-// (through ODBC, or VANTEO_PG_DRIVER=QPSQL).
+// (through ODBC, or VANTEO_PG_DRIVER=QPSQL), whose server log
+// (VANTEO_TEST_PG_LOG) it reads for the deadlocks and the lock waits.
 #include "bench_store.h"
 #include "vanteo/registry_kinds.h"
 #include "vanteo/registry_schema.h"
@@ -32,11 +43,13 @@
 #include "db/schema_upgrade.h"
 #include "db/schema_version.h"
 #include "db/sql.h"
+#include "postings/receipts/booking_money.h"
 #include "queries/crdb_list.h"
 #include "queries/ledger_details.h"
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QProcess>
 #include <QSqlDriver>
@@ -52,10 +65,29 @@
 
 namespace {
 
-enum class Workload { Receipts, Mix };
-const char *nameOf(Workload workload) { return workload == Workload::Receipts ? "receipts" : "mix"; }
+enum class Workload { Receipts, Mix, Shared, OneBooking, Bookings };
+const char *nameOf(Workload workload)
+{
+    switch (workload) {
+    case Workload::Receipts: return "receipts";
+    case Workload::Mix: return "mix";
+    case Workload::Shared: return "shared";
+    case Workload::OneBooking: return "booking";
+    case Workload::Bookings: return "bookings";
+    }
+    return "";
+}
+Workload workloadNamed(const QString &name)
+{
+    for (Workload w : {Workload::Receipts, Workload::Mix, Workload::Shared, Workload::OneBooking, Workload::Bookings})
+        if (name == nameOf(w))
+            return w;
+    return Workload::Receipts;
+}
+bool onBookings(Workload workload) { return workload == Workload::OneBooking || workload == Workload::Bookings; }
 
 constexpr qint64 kParty = 7;
+constexpr qint64 kFirstBooking = 120;
 const QDate kDay(2026, 12, 1);
 const char *const kBusyWords = "THE DATABASE IS BUSY";
 
@@ -70,9 +102,38 @@ ledger::Document receipt(double amount, qint64 bank)
     return doc;
 }
 
+// A money receipt of the booking as the receipt form fills it.
+MoneyEntry bookingReceipt(qint64 booking, int amount)
+{
+    MoneyEntry e;
+    e.docDate = kDay;
+    e.bookingNo = booking;
+    e.partyCode = kParty;
+    e.partyName = "BENCH PARTY";
+    e.bankName = "BENCH BANK";
+    e.bankId = 2;
+    e.modeName = "CHEQUE";
+    e.modeId = 2;
+    e.instrumentNo = "004512";
+    e.instrumentDateText = "01/12/2026";
+    e.instrumentBankName = "BENCH BANK";
+    e.instrumentBankId = 2;
+    e.amountText = QString::number(amount);
+    return e;
+}
+
 QString storeName(Workload workload, bool keeping)
 {
     return QString("saves_%1_%2").arg(nameOf(workload), keeping ? "kept" : "unkept");
+}
+
+// What a workstation told its user of a refused edit or cancellation of a
+// receipt that another had cancelled, or had numbered and not yet stored:
+// the answer the office expects, apart from the errors.
+bool cancelledBefore(const QString &error)
+{
+    return error.contains("IS CANCELLED AND CANNOT BE SAVED AGAIN") || error.contains("IS ALREADY CANCELLED") ||
+           error.contains("WAS NOT FOUND");
 }
 
 // Prints the step's time in microseconds after `mark`, and what a user
@@ -84,7 +145,18 @@ void timed(const char *mark, const std::function<Outcome()> &step)
     const Outcome done = step();
     std::printf("%s %lld\n", mark, timer.nsecsElapsed() / 1000);
     if (!done)
-        std::printf("ERROR: %s\n", qPrintable(done.error.simplified()));
+        std::printf("%s: %s\n", cancelledBefore(done.error) ? "REFUSED" : "ERROR", qPrintable(done.error.simplified()));
+}
+
+// The receipt a workstation edits or cancels: an edit one of the eight
+// newest of every workstation, a cancellation one of the eight before the
+// four newest, a different one each step, so that several meet on one.
+qint64 sharedTarget(const QSqlDatabase &db, int index, int step)
+{
+    const qint64 newest =
+        sql::scalar(db, "SELECT MAX(DOC_NO) FROM M_TBL_TRANSACTION WHERE DOC_CODE = 'FRDB01'").toLongLong();
+    const int older = step % 3 == 2 ? 4 : 0;
+    return std::max<qint64>(1, newest - older - (index * 5 + step * 3) % 8);
 }
 
 // One workstation saving.
@@ -102,6 +174,14 @@ int runSaver(const QString &store, Workload workload, int index, int saves)
             timed("T", [&] { return ledger::save(db, doc, "BENCH"); });
             continue;
         }
+        if (onBookings(workload)) {
+            MoneyEntry e = bookingReceipt(kFirstBooking + (workload == Workload::Bookings ? index : 0), 100 + i);
+            const CheckedMoney checked = BookingMoney_Check(MoneyDocument::Receipt, e);
+            timed("T", [&] { return BookingMoney_Save(db, MoneyDocument::Receipt, e, checked, "BENCH", QDateTime::currentDateTime()); });
+            continue;
+        }
+        if (workload == Workload::Shared && i % 3 != 0)
+            number = sharedTarget(db, index, i);
         switch (i % 3) {
         case 0: {
             ledger::Document doc = receipt(100 + i, bank);
@@ -175,6 +255,32 @@ qint64 deadlocks(const QSqlDatabase &db)
     return seen;
 }
 
+// What the server's log says from `offset` on: the deadlocks it broke and
+// the lock waits it logged (a wait longer than its deadlock_timeout, a
+// second by default; scripts/with-postgres has them logged). Nothing when
+// there is no log to read (the embedded database).
+struct ServerLog {
+    qint64 deadlocks = 0;
+    qint64 longWaits = 0;
+};
+QString serverLogFile() { return qEnvironmentVariable("VANTEO_TEST_PG_LOG"); }
+qint64 serverLogSize() { return serverLogFile().isEmpty() ? 0 : QFileInfo(serverLogFile()).size(); }
+ServerLog serverLogFrom(qint64 offset)
+{
+    ServerLog log;
+    QFile file(serverLogFile());
+    if (serverLogFile().isEmpty() || !file.open(QIODevice::ReadOnly) || !file.seek(offset))
+        return log;
+    while (!file.atEnd()) {
+        const QByteArray line = file.readLine();
+        if (line.contains("ERROR:  deadlock detected"))
+            ++log.deadlocks;
+        else if (line.contains("still waiting for"))
+            ++log.longWaits;
+    }
+    return log;
+}
+
 QStringList rowsOf(const QSqlDatabase &db, const QString &statement)
 {
     QSqlQuery query(db);
@@ -192,8 +298,9 @@ QStringList rowsOf(const QSqlDatabase &db, const QString &statement)
 // Whether the kept sums equal the ledger summed by their keys.
 bool keptEqualsLedger(const QSqlDatabase &db)
 {
-    const QString paise =
-        QString("SUM(%1), SUM(%2)").arg(kept_totals::paiseOf("DB_AMT"), kept_totals::paiseOf("CR_AMT"));
+    // Cast back: a server sums BIGINT as NUMERIC, which a driver may hand over as a double.
+    const QString paise = QString("CAST(SUM(%1) AS BIGINT), CAST(SUM(%2) AS BIGINT)")
+                              .arg(kept_totals::paiseOf("DB_AMT"), kept_totals::paiseOf("CR_AMT"));
     const QString banks = "DOC_CODE, DOC_STATUS, COALESCE(TO_BANKID, -1)";
     const QString years = "PARTY_CODE, DOC_STATUS, DOC_CODE, SUBSTR(DOC_DATE, 1, 4)";
     return rowsOf(db, "SELECT DOC_CODE, DOC_STATUS, TO_BANKID, DOC_ROWS, DB_PAISE, CR_PAISE FROM "
@@ -234,17 +341,21 @@ struct Measured {
     bool keeping = false;
     double perSecond = 0;
     double p50 = 0, p99 = 0;
-    qint64 deadlocks = 0;
+    qint64 deadlocks = 0;     // as the server's statistics count them
+    ServerLog log;            // as its log tells them
     int busy = 0;
     int errors = 0;
+    int refusals = 0;         // edits and cancellations of a receipt cancelled before
     int reads = 0;
     double readP99 = 0;
     double cpuPerSave = 0;  // the workstations' own processor time, the reader's included
     bool whole = false;  // every document stored whole, and the kept sums equal to the ledger
 };
 
-// Reads a child's output: its times after `mark`, its messages.
-void readChild(QProcess &child, const char *mark, std::vector<double> &times, QHash<QString, int> &messages)
+// Reads a child's output: its times after `mark`, its messages, the
+// refusals of receipts cancelled before.
+void readChild(QProcess &child, const char *mark, std::vector<double> &times, QHash<QString, int> &messages,
+               int &refusals)
 {
     child.waitForFinished(-1);
     for (const QByteArray &line : child.readAllStandardOutput().split('\n')) {
@@ -252,9 +363,24 @@ void readChild(QProcess &child, const char *mark, std::vector<double> &times, QH
             times.push_back(line.mid(2).toLongLong() / 1000.0);
         else if (line.startsWith("ERROR: "))
             ++messages[QString::fromUtf8(line.mid(7))];
+        else if (line.startsWith("REFUSED: "))
+            ++refusals;
     }
     if (child.exitCode() != 0)
         ++messages[QString("a workstation ended with %1").arg(child.exitCode())];
+}
+
+// The bookings the receipts are saved against: approved, their money
+// receipts open, billed to the bench's party.
+void addBookings(const QSqlDatabase &db, int count)
+{
+    sql::run(db, "INSERT INTO M_TBL_PARTY (PARTY_CODE, PARTY_NAME, PARTYTYPE_CODE) VALUES (?, 'BENCH PARTY', 1)",
+             {kParty});
+    for (int i = 0; i < count; ++i)
+        sql::run(db,
+                 "INSERT INTO M_TBL_TRANSACTION (DOC_CODE, DOC_NO, DOC_SLNO, DOC_DATE, PARTY_CODE, DOC_STATUS, "
+                 "LCK_MONEYRCPT, DB_AMT, CR_AMT) VALUES ('CBPT01', ?, 0, ?, ?, 'APPRV', 'N', 100000, 0)",
+                 {kFirstBooking + i, dialect::toStored(kDay), kParty});
 }
 
 // Each case's database, made afresh for each of its rounds.
@@ -280,7 +406,10 @@ Measured runCase(Workload workload, bool keeping, int processes, int saves)
     }
     if (!keeping && !kept_totals::stopKeeping(db).ok)
         std::fprintf(stderr, "the kept sums could not be stopped\n");
+    if (onBookings(workload))
+        addBookings(db, processes);
     const qint64 deadlocksBefore = deadlocks(db);
+    const qint64 logBefore = serverLogSize();
     const QString stop = BenchStore::folder() + "/" + name + ".stop";
     QFile::remove(stop);
 
@@ -303,13 +432,14 @@ Measured runCase(Workload workload, bool keeping, int processes, int saves)
     std::vector<double> times, readTimes;
     QHash<QString, int> messages;
     for (QProcess *child : savers) {
-        readChild(*child, "T", times, messages);
+        readChild(*child, "T", times, messages, measured.refusals);
         delete child;
     }
     const double seconds = clock.elapsed() / 1000.0;
     QFile(stop).open(QIODevice::WriteOnly);
+    int readRefusals = 0;
     if (reading)
-        readChild(reader, "R", readTimes, messages);
+        readChild(reader, "R", readTimes, messages, readRefusals);
     QFile::remove(stop);
 
     rusage after{};
@@ -328,18 +458,26 @@ Measured runCase(Workload workload, bool keeping, int processes, int saves)
             measured.busy += it.value();
     }
     measured.deadlocks = deadlocks(db) - deadlocksBefore;
+    measured.log = serverLogFrom(logBefore);
 
-    const qint64 documents = number(db, "SELECT COUNT(DISTINCT DOC_NO) FROM M_TBL_TRANSACTION");
-    const qint64 halves = number(db, "SELECT COUNT(*) FROM (SELECT DOC_NO FROM M_TBL_TRANSACTION GROUP BY DOC_NO "
-                                     "HAVING COUNT(*) <> 2) HALF");
-    const qint64 expected = workload == Workload::Receipts ? qint64(processes) * saves
-                                                           : qint64(processes) * ((saves + 2) / 3);
+    // A receipt is whole when both its rows are there under one status.
+    const QString receipts = "FROM M_TBL_TRANSACTION WHERE DOC_CODE IN ('FRDB01', 'FRCR01')";
+    const qint64 documents = number(db, "SELECT COUNT(DISTINCT DOC_NO) " + receipts);
+    const qint64 halves = number(db, "SELECT COUNT(*) FROM (SELECT DOC_NO " + receipts +
+                                         " GROUP BY DOC_NO HAVING COUNT(*) <> 2 OR COUNT(DISTINCT DOC_STATUS) <> 1) HALF");
+    const bool everySaveNew = workload == Workload::Receipts || onBookings(workload);
+    const qint64 expected = everySaveNew ? qint64(processes) * saves : qint64(processes) * ((saves + 2) / 3);
     measured.whole = halves == 0 && documents == expected;
 
     std::printf("\n%s, kept sums %s: %d processes x %d saves, %.1f s\n", nameOf(workload), keeping ? "on" : "stopped",
                 processes, saves, seconds);
-    std::printf("  %.0f saves/s, save p50 %.1f ms, p99 %.1f ms; %lld deadlocks broken; %d busy refusals\n",
-                measured.perSecond, measured.p50, measured.p99, measured.deadlocks, measured.busy);
+    std::printf("  %.0f saves/s, save p50 %.1f ms, p99 %.1f ms; %lld deadlocks broken (%lld in the server's log, "
+                "%lld lock waits over its deadlock timeout logged); %d busy refusals\n",
+                measured.perSecond, measured.p50, measured.p99, measured.deadlocks, measured.log.deadlocks,
+                measured.log.longWaits, measured.busy);
+    if (workload == Workload::Shared)
+        std::printf("  edits and cancellations refused, the receipt cancelled by another or not yet stored: %d\n",
+                    measured.refusals);
     std::printf("  balances read meanwhile: %d, p99 %.1f ms\n", measured.reads, measured.readP99);
     std::printf("  the workstations' processor time per save: %.2f ms\n", measured.cpuPerSave);
     std::printf("  messages shown to users: %d\n", measured.errors);
@@ -381,45 +519,94 @@ double medianOf(const std::vector<Measured> &rounds, Figure figure)
     return percentile(values, 0.5);
 }
 
-// Each case once a round, the kept sums stopped and on one after the other,
-// so that both meet the same load of the machine.
+// Two cases compared: the second's rate over the first's.
+struct Pair {
+    Workload first, second;
+    bool firstKeeping, secondKeeping;
+    const char *ratio;  // what the ratio says
+};
+
+QList<Pair> pairsToRun()
+{
+    const QStringList named = qEnvironmentVariable("VANTEO_BENCH_CASES", "receipts,mix,shared,booking").split(',');
+    QList<Pair> pairs;
+    for (Workload w : {Workload::Receipts, Workload::Mix, Workload::Shared})
+        if (named.contains(nameOf(w)))
+            pairs.append({w, w, false, true, "kept sums on / stopped"});
+    if (named.contains("booking"))
+        pairs.append({Workload::Bookings, Workload::OneBooking, true, true, "one booking / a booking each"});
+    return pairs;
+}
+
+void printRow(const std::vector<Measured> &runs, bool &sound)
+{
+    qint64 broken = 0, logged = 0, waits = 0;
+    int busy = 0, errors = 0, refusals = 0;
+    bool whole = true;
+    for (const Measured &m : runs) {
+        broken += m.deadlocks;
+        logged += m.log.deadlocks;
+        waits += m.log.longWaits;
+        busy += m.busy;
+        errors += m.errors;
+        refusals += m.refusals;
+        whole = whole && m.whole;
+    }
+    std::printf("%-9s %-8s %8.0f %7.1f %7.1f %9lld %6lld %6lld %5d %7d %7d %7.0f %7.1f %8.2f %6s\n",
+                nameOf(runs[0].workload), runs[0].keeping ? "on" : "stopped",
+                medianOf(runs, [](const Measured &m) { return m.perSecond; }),
+                medianOf(runs, [](const Measured &m) { return m.p50; }),
+                medianOf(runs, [](const Measured &m) { return m.p99; }), broken, logged, waits, busy, errors, refusals,
+                medianOf(runs, [](const Measured &m) { return double(m.reads); }),
+                medianOf(runs, [](const Measured &m) { return m.readP99; }),
+                medianOf(runs, [](const Measured &m) { return m.cpuPerSave; }), whole ? "yes" : "NO");
+    sound = sound && whole && errors == 0;
+}
+
+// Each pair's two cases once a round, one after the other (which first
+// alternating by round), so that both meet the same load of the machine.
 int runParent(int processes, int saves, int rounds)
 {
-    std::vector<std::vector<Measured>> cases(4);
+    const QList<Pair> pairs = pairsToRun();
+    std::vector<std::vector<Measured>> firsts(pairs.size()), seconds(pairs.size());
     for (int round = 0; round < rounds; ++round)
-        for (int c = 0; c < 4; ++c)
-            cases[c].push_back(runCase(c < 2 ? Workload::Receipts : Workload::Mix, c % 2 == 1, processes, saves));
+        for (qsizetype p = 0; p < pairs.size(); ++p) {
+            const Pair &pair = pairs[p];
+            const auto first = [&] { firsts[p].push_back(runCase(pair.first, pair.firstKeeping, processes, saves)); };
+            const auto second = [&] {
+                seconds[p].push_back(runCase(pair.second, pair.secondKeeping, processes, saves));
+            };
+            if (round % 2 == 0) {
+                first();
+                second();
+            } else {
+                second();
+                first();
+            }
+        }
 
     bool sound = true;
     std::printf("\n%s, %d processes x %d saves, %s; medians of %d rounds, counts summed\n",
                 qPrintable(engineName()), processes, saves,
                 qEnvironmentVariable("VANTEO_BENCH_NO_READER") == "1" ? "no reader" : "one reader", rounds);
-    std::printf("%-9s %-8s %8s %8s %8s %9s %5s %7s %8s %7s %8s %6s\n", "workload", "kept", "saves/s", "p50 ms",
-                "p99 ms", "deadlocks", "busy", "errors", "reads", "read99", "cpu/save", "whole");
-    std::vector<double> rates;
-    for (const std::vector<Measured> &runs : cases) {
-        qint64 broken = 0;
-        int busy = 0, errors = 0;
-        bool whole = true;
-        for (const Measured &m : runs) {
-            broken += m.deadlocks;
-            busy += m.busy;
-            errors += m.errors;
-            whole = whole && m.whole;
-        }
-        rates.push_back(medianOf(runs, [](const Measured &m) { return m.perSecond; }));
-        std::printf("%-9s %-8s %8.0f %8.1f %8.1f %9lld %5d %7d %8.0f %7.1f %8.2f %6s\n", nameOf(runs[0].workload),
-                    runs[0].keeping ? "on" : "stopped", rates.back(),
-                    medianOf(runs, [](const Measured &m) { return m.p50; }),
-                    medianOf(runs, [](const Measured &m) { return m.p99; }), broken, busy, errors,
-                    medianOf(runs, [](const Measured &m) { return double(m.reads); }),
-                    medianOf(runs, [](const Measured &m) { return m.readP99; }),
-                    medianOf(runs, [](const Measured &m) { return m.cpuPerSave; }), whole ? "yes" : "NO");
-        sound = sound && whole && errors == 0;
+    std::printf("%-9s %-8s %8s %7s %7s %9s %6s %6s %5s %7s %7s %7s %7s %8s %6s\n", "workload", "kept", "saves/s",
+                "p50 ms", "p99 ms", "deadlocks", "in log", "waits", "busy", "errors", "refused", "reads", "read99",
+                "cpu/save", "whole");
+    for (qsizetype p = 0; p < pairs.size(); ++p) {
+        printRow(firsts[p], sound);
+        printRow(seconds[p], sound);
     }
-    for (int c = 0; c < 4; c += 2)
-        if (rates[c] > 0)
-            std::printf("%s: kept sums on / stopped = %.2fx\n", nameOf(cases[c][0].workload), rates[c + 1] / rates[c]);
+    for (qsizetype p = 0; p < pairs.size(); ++p) {
+        const double first = medianOf(firsts[p], [](const Measured &m) { return m.perSecond; });
+        const double second = medianOf(seconds[p], [](const Measured &m) { return m.perSecond; });
+        std::vector<double> ratios;
+        for (size_t r = 0; r < firsts[p].size(); ++r)
+            if (firsts[p][r].perSecond > 0)
+                ratios.push_back(seconds[p][r].perSecond / firsts[p][r].perSecond);
+        if (first > 0)
+            std::printf("%s: %s = %.2fx (ratio of the medians; median of the rounds' ratios %.2fx)\n",
+                        nameOf(pairs[p].second), pairs[p].ratio, second / first, percentile(ratios, 0.5));
+    }
     return sound ? 0 : 1;
 }
 
@@ -431,8 +618,7 @@ int main(int argc, char **argv)
     registerDocumentKinds();
     const QStringList args = app.arguments();
     if (args.size() == 6 && args[1] == "--saver")
-        return runSaver(args[2], args[3] == "mix" ? Workload::Mix : Workload::Receipts, args[4].toInt(),
-                        args[5].toInt());
+        return runSaver(args[2], workloadNamed(args[3]), args[4].toInt(), args[5].toInt());
     if (args.size() == 4 && args[1] == "--reader")
         return runReader(args[2], args[3]);
     const int processes = args.size() > 1 ? args[1].toInt() : 8;

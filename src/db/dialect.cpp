@@ -47,6 +47,29 @@ QString holdRowsSuffix(const QSqlDatabase &db)
     return engineOf(db) == Engine::PostgreSQL ? QString(" FOR UPDATE") : QString();
 }
 
+QString shareRowsHint(const QSqlDatabase &db)
+{
+    return engineOf(db) == Engine::SqlServer ? QString(" WITH (REPEATABLEREAD, ROWLOCK)") : QString();
+}
+
+QString shareRowsSuffix(const QSqlDatabase &db)
+{
+    return engineOf(db) == Engine::PostgreSQL ? QString(" FOR SHARE") : QString();
+}
+
+QString insertEndingTransaction(const QSqlDatabase &db)
+{
+    return engineOf(db) == Engine::SQLite ? QString("INSERT OR ROLLBACK") : QString("INSERT");
+}
+
+QString serverNowBound(const QSqlDatabase &db, QVariantList &values)
+{
+    if (engineOf(db) != Engine::SQLite)
+        return serverNow(db);
+    values << toStored(QDateTime::currentDateTime());
+    return "?";
+}
+
 QString likeNoCase(const QSqlDatabase &db, const QString &column, const QString &placeholder)
 {
     switch (engineOf(db)) {

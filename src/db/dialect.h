@@ -4,6 +4,7 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariant>
+#include <QVariantList>
 
 // What differs between the engines the program runs on. Every date reaches the
 // database as text in one stored form, so ordering and comparison behave alike.
@@ -27,6 +28,25 @@ QString limitSuffix(const QSqlDatabase &db, int n);
 // statement. SQLite's write transaction holds the whole file already.
 QString holdRowsHint(const QSqlDatabase &db);
 QString holdRowsSuffix(const QSqlDatabase &db);
+// The same, shared: other reads that share the rows go on together, while a
+// write to them (or a read that holds them as above) waits for the end of
+// every transaction that shares them.
+QString shareRowsHint(const QSqlDatabase &db);
+QString shareRowsSuffix(const QSqlDatabase &db);
+
+// The start of an insert made inside a write transaction that ends the whole
+// transaction when the row is refused, rather than the statement alone
+// ("INSERT OR ROLLBACK" on SQLite, "INSERT" elsewhere): a statement that may
+// end alone makes SQLite keep a journal of every page it changes, one in each
+// of a table's indexes, as soon as the table has a trigger. The caller then
+// stops and lets its transaction go, as it would on a server.
+QString insertEndingTransaction(const QSqlDatabase &db);
+
+// The server's time (serverNow) for a statement that would otherwise call no
+// function: on SQLite, which runs on the workstation, its time as a bound
+// value (a function call makes a write keep a journal of its pages, as above),
+// appended to `values`; elsewhere serverNow itself.
+QString serverNowBound(const QSqlDatabase &db, QVariantList &values);
 
 // A case-insensitive LIKE of a column against a bound pattern.
 QString likeNoCase(const QSqlDatabase &db, const QString &column, const QString &placeholder);

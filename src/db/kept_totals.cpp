@@ -17,11 +17,12 @@ QStringList keyNames(const Kept &kept)
     return names;
 }
 
-// Each key as taken from the ledger row `row` (NEW, OLD or an alias).
-QStringList keysFrom(const Kept &kept, const QString &row)
+// Each key as taken from the ledger row `row` (NEW, OLD or an alias), as the
+// engine's triggers take it.
+QStringList keysFrom(const Kept &kept, const QString &row, bool postgres)
 {
     QStringList values;
-    for (const QString &of : kept.keyOf)
+    for (const QString &of : postgres ? kept.keyOf : kept.plainKeyOf)
         values << of.arg(row);
     return values;
 }
@@ -37,11 +38,17 @@ QString isKept(const Kept &kept, const QString &row)
 
 bool onPostgres(const QSqlDatabase &db) { return dialect::engineOf(db) == Engine::PostgreSQL; }
 
+// A ledger amount in whole paise as the engine's triggers take it.
+QString paiseIn(const QString &amount, bool postgres)
+{
+    return postgres ? paiseOf(amount) : plainPaiseOf(amount);
+}
+
 // What a ledger row adds to its key: the keys, the amounts in whole paise and
 // one row.
-QStringList changeOf(const Kept &kept, const QString &row)
+QStringList changeOf(const Kept &kept, const QString &row, bool postgres)
 {
-    return keysFrom(kept, row) << paiseOf(row + ".DB_AMT") << paiseOf(row + ".CR_AMT");
+    return keysFrom(kept, row, postgres) << paiseIn(row + ".DB_AMT", postgres) << paiseIn(row + ".CR_AMT", postgres);
 }
 
 // What an insert into the kept rows does to a key's row it finds: adds to it.
@@ -60,8 +67,8 @@ enum class Change { Added, TakenOff };
 QString addChange(const Kept &kept, const QString &row, Change change, bool postgres)
 {
     const QString sign = change == Change::Added ? "" : "-";
-    QStringList values = keysFrom(kept, row);
-    values << sign + paiseOf(row + ".DB_AMT") << sign + paiseOf(row + ".CR_AMT") << sign + "1";
+    QStringList values = keysFrom(kept, row, postgres);
+    values << sign + paiseIn(row + ".DB_AMT", postgres) << sign + paiseIn(row + ".CR_AMT", postgres) << sign + "1";
     const QString keys = keyNames(kept).join(", ");
     const QString append = QString("INSERT INTO %1 (%2, DB_PAISE, CR_PAISE, DOC_ROWS) SELECT %3 WHERE %4")
                                .arg(postgres ? kept.changes : kept.table, keys, values.join(", "), isKept(kept, row));
@@ -72,7 +79,7 @@ QString addChange(const Kept &kept, const QString &row, Change change, bool post
 // that became null or stopped being null changes a key too.
 QString changedByUpdate(const Kept &kept, bool postgres)
 {
-    const QStringList before = changeOf(kept, "OLD"), after = changeOf(kept, "NEW");
+    const QStringList before = changeOf(kept, "OLD", postgres), after = changeOf(kept, "NEW", postgres);
     const QString differs = postgres ? " IS DISTINCT FROM " : " IS NOT ";
     QStringList changed;
     for (int i = 0; i < before.size(); ++i)
@@ -188,17 +195,32 @@ QString foldStatement()
     return "WITH " + steps.join(", ") + " SELECT HELD FROM FOLDER";
 }
 
-// Empties the table and its changes and sums the ledger into it again.
+// Empties the table and its changes and sums the ledger into it again, under
+// the keys the triggers take.
 Outcome refill(QSqlDatabase db, const Kept &kept)
 {
     for (const QString &table : {kept.changes, kept.table})
         if (Outcome emptied = sql::run(db, "DELETE FROM " + table); !emptied)
             return emptied;
-    const QString keys = keysFrom(kept, "T").join(", ");
+    const QString keys = keysFrom(kept, "T", onPostgres(db)).join(", ");
     return sql::run(db, QString("INSERT INTO %1 (%2, DB_PAISE, CR_PAISE, DOC_ROWS) SELECT %3, SUM(%4), SUM(%5), "
                                 "COUNT(*) FROM %6 T WHERE %7 GROUP BY %3")
                             .arg(kept.table, keyNames(kept).join(", "), keys, paiseOf("T.DB_AMT"),
                                  paiseOf("T.CR_AMT"), ledger::kTable, isKept(kept, "T")));
+}
+
+// A date's first four characters, the year of a date in the stored form, in
+// SQL that calls no function: the leading number of the date, when the date
+// begins with exactly its four digits (it sorts from the number's text up to
+// the next number's); any other text is kept under itself, which sorts
+// against a year as its first four characters do, so a read of the years
+// before one finds the same rows.
+QString plainYearOf(const QString &date)
+{
+    const QString year = QString("CAST(%1 AS INTEGER)").arg(date);
+    return QString("CASE WHEN %1 BETWEEN 1000 AND 9998 AND %2 >= CAST(%1 AS TEXT) AND %2 < CAST(%1 + 1 AS TEXT) "
+                   "THEN CAST(%1 AS TEXT) ELSE %2 END")
+        .arg(year, date);
 }
 
 } // namespace
@@ -212,7 +234,8 @@ const Kept &partyYears()
                             col::text("DOC_YEAR", 4)},
                            {"%1.PARTY_CODE", "%1.DOC_STATUS", "%1.DOC_CODE", "SUBSTR(%1.DOC_DATE, 1, 4)"},
                            {"PARTY_CODE", "DOC_STATUS", "DOC_CODE", "DOC_DATE"},
-                           "PARTY_CODE, DOC_STATUS, DOC_CODE, DOC_DATE, DB_AMT, CR_AMT"};
+                           "PARTY_CODE, DOC_STATUS, DOC_CODE, DOC_DATE, DB_AMT, CR_AMT",
+                           {"%1.PARTY_CODE", "%1.DOC_STATUS", "%1.DOC_CODE", plainYearOf("%1.DOC_DATE")}};
     return kept;
 }
 
@@ -224,7 +247,8 @@ const Kept &codeBanks()
                            {col::text("DOC_CODE", 10), col::text("DOC_STATUS", 10), col::bigint("TO_BANKID")},
                            {"%1.DOC_CODE", "%1.DOC_STATUS", "COALESCE(%1.TO_BANKID, " + QString::number(kNoBank) + ")"},
                            {"DOC_CODE", "DOC_STATUS"},
-                           "DOC_CODE, DOC_STATUS, TO_BANKID, DB_AMT, CR_AMT"};
+                           "DOC_CODE, DOC_STATUS, TO_BANKID, DB_AMT, CR_AMT",
+                           {"%1.DOC_CODE", "%1.DOC_STATUS", "COALESCE(%1.TO_BANKID, " + QString::number(kNoBank) + ")"}};
     return kept;
 }
 
@@ -252,6 +276,17 @@ KeptRows keptRows(const Kept &kept, const QString &where, const QVariantList &va
 }
 
 QString paiseOf(const QString &amount) { return QString("CAST(ROUND(COALESCE(%1, 0) * 100) AS BIGINT)").arg(amount); }
+
+QString plainPaiseOf(const QString &amount)
+{
+    // ROUND's own rule: half away from zero within 2^52, where a double still
+    // holds halves; beyond it the value as a double, which has no fraction.
+    const QString paise = QString("(COALESCE(%1, 0) * 100)").arg(amount);
+    return QString("CASE WHEN %1 BETWEEN -4503599627370496 AND 4503599627370496 "
+                   "THEN CAST(%1 + CASE WHEN %1 < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) "
+                   "ELSE CAST(CAST(%1 AS REAL) AS INTEGER) END")
+        .arg(paise);
+}
 
 Outcome fold(QSqlDatabase db)
 {
@@ -305,6 +340,22 @@ Outcome stopKeeping(QSqlDatabase db)
         for (const QString &trigger : triggers)
             if (Outcome dropped = runDdl(db, "DROP TRIGGER IF EXISTS " + trigger); !dropped)
                 return dropped;
+    }
+    return Outcome::done();
+}
+
+Outcome remakeTriggers(QSqlDatabase db)
+{
+    if (!kept(db))
+        return Outcome::done();
+    const bool postgres = onPostgres(db);
+    for (const Kept *table : everyKept()) {
+        if (!postgres)
+            for (Write write : {Write::Add, Write::Take, Write::Move})
+                if (Outcome dropped = runDdl(db, "DROP TRIGGER IF EXISTS " + sqliteTrigger(*table, write)); !dropped)
+                    return dropped;
+        if (Outcome made = postgres ? makePostgresTriggers(db, *table) : makeSqliteTriggers(db, *table); !made)
+            return made;
     }
     return Outcome::done();
 }

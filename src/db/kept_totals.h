@@ -32,6 +32,10 @@ struct Kept {
     QStringList keyOf;       // each key from a ledger row, the row as %1
     QStringList required;    // ledger columns a kept row must hold
     QString moving;          // ledger columns whose change moves a row's sums
+    // The same keys as the triggers on SQLite take them, in SQL that calls no
+    // function (see plainPaiseOf); the same values for every date in the
+    // stored form.
+    QStringList plainKeyOf;
 };
 
 // Each party's postings by status, code and year (the first four characters
@@ -61,6 +65,13 @@ KeptRows keptRows(const Kept &kept, const QString &where, const QVariantList &va
 // `amount` is a column written by the program.
 QString paiseOf(const QString &amount);
 
+// The same whole paise, to the last one, in SQL that calls no function (only
+// casts, CASE and arithmetic), for the triggers on SQLite: a statement there
+// that calls a function may fail halfway, so SQLite keeps a journal of every
+// page the statement changes, and the ledger's inserts and updates (whose
+// triggers the statement takes in) would each copy a page of every index.
+QString plainPaiseOf(const QString &amount);
+
 // Moves the changes into the kept rows, in one statement of its own: saves
 // never wait on it, and it takes only changes already committed. One
 // connection folds at a time; another that finds it folding leaves it be.
@@ -81,6 +92,11 @@ Outcome startKeeping(QSqlDatabase db);
 // Drops the triggers, for a load of many rows in one transaction.
 // startKeeping afterwards makes them again and sums what was loaded.
 Outcome stopKeeping(QSqlDatabase db);
+
+// Makes the triggers again as this version writes them, the sums left as they
+// are: the upgrade to version 20 (SQLite's triggers then calling no function).
+// Safe to run again.
+Outcome remakeTriggers(QSqlDatabase db);
 
 // The upgrade from the sums kept by version 16 (amounts added into one row
 // per key by the triggers, in M_TBL_PARTY_YEAR and M_TBL_CODE_BANK): their

@@ -8,6 +8,7 @@
 #include "db/transaction.h"
 #include "db/unsure_saves.h"
 #include <QHash>
+#include <algorithm>
 
 namespace ledger {
 
@@ -92,8 +93,9 @@ Outcome insertRow(QSqlDatabase db, const SaveContext &save, const Row &row, qint
         names << name;
         bound << value;
     }
-    CachedStatement insert(db, QString("INSERT INTO %1 (%2) VALUES (%3)")
-                                   .arg(save.kind.table, names.join(", "), marks(names.size())));
+    CachedStatement insert(db, QString("%1 INTO %2 (%3) VALUES (%4)")
+                                   .arg(dialect::insertEndingTransaction(db), save.kind.table, names.join(", "),
+                                        marks(names.size())));
     return insert.exec(bound);
 }
 
@@ -173,25 +175,19 @@ bool isLine(const DocumentKind &kind, const QString &rowCode)
     return kind.link == Link::Lines && rowCode == kind.pairedCode;
 }
 
-// A stored document's first row is held before anything is written: a second
-// workstation saving the same document waits here until this save commits,
-// and then rewrites what this one stored (the last save wins) instead of
-// meeting the lines this one added.
-Outcome holdStored(QSqlDatabase db, const SaveContext &save, const Document &doc)
-{
-    CachedStatement hold(db, QString("SELECT ROW_ID FROM %1%2 WHERE DOC_CODE = ? AND DOC_NO = ? AND DOC_SLNO = 0%3")
-                                 .arg(save.kind.table, dialect::holdRowsHint(db), dialect::holdRowsSuffix(db)));
-    // The rows are stepped through: a driver that fetches them lazily holds them only once read.
-    if (Outcome ran = hold.exec({doc.rows.first().docCode, doc.number}); !ran)
-        return ran;
-    return hold.complete();
-}
-
 Outcome writeRows(QSqlDatabase db, const SaveContext &save, const Document &doc)
 {
-    if (!save.isNew)
-        if (Outcome held = holdStored(db, save, doc); !held)
-            return held;
+    // A stored document's first row is held before anything is written: a
+    // second workstation saving or cancelling the same document waits here
+    // until this save commits, and then rewrites what this one stored (the
+    // last save wins) instead of meeting the lines this one added.
+    if (!save.isNew) {
+        const ReadResult<bool> held = holdDocument(db, doc.rows.first().docCode, doc.number);
+        if (held.isFailed())
+            return held.outcome();
+        if (held.isNotFound() && doc.write == Write::EditOnly)
+            return Outcome::failed(QString("DOCUMENT %1 NO %2 WAS NOT FOUND ....").arg(doc.rows.first().docCode).arg(doc.number));
+    }
     // A stored invoice's lines are removed and added again from the grid.
     if (!save.isNew && save.kind.link == Link::Lines) {
         CachedStatement remove(db, QString("DELETE FROM %1 WHERE DOC_CODE = ? AND DOC_NO = ?").arg(save.kind.table));
@@ -341,6 +337,14 @@ Outcome editLinkedRow(QSqlDatabase db, const SaveContext &save, const Row &row, 
 
 Outcome writeLinked(QSqlDatabase db, const SaveContext (&saves)[2], const LinkedHalf (&halves)[2])
 {
+    if (halves[0].doc.write == Write::EditOnly) {
+        const ReadResult<bool> held = holdDocuments(db, {{halves[0].kind->code, halves[0].doc.number},
+                                                         {halves[1].kind->code, halves[1].doc.number}});
+        if (held.isFailed())
+            return held.outcome();
+        if (held.isNotFound())
+            return Outcome::failed("THE PAIR TO EDIT WAS NOT FOUND ....");
+    }
     for (int i = 0; i < 2; ++i) {
         const LinkedHalf &half = halves[i];
         const LinkedHalf &other = halves[1 - i];
@@ -352,6 +356,24 @@ Outcome writeLinked(QSqlDatabase db, const SaveContext (&saves)[2], const Linked
             return written;
     }
     return Outcome::done();
+}
+
+// The document to cancel and, when its cancellation marks them too, the
+// documents whose rows point at it.
+ReadResult<QList<DocumentKey>> cancelledDocuments(QSqlDatabase db, const DocumentKind &kind, qint64 number)
+{
+    QList<DocumentKey> documents{{kind.code, number}};
+    if (!kind.cancelMarksPointing)
+        return ReadResult<QList<DocumentKey>>::found(documents);
+    CachedStatement pointing(db, QString("SELECT DISTINCT DOC_CODE, DOC_NO FROM %1 WHERE IN_DOCCODE = ? AND IN_DOCNO = ?")
+                                     .arg(kind.table));
+    if (const Outcome ran = pointing.exec({kind.code, number}); !ran)
+        return ReadResult<QList<DocumentKey>>::failed(ran);
+    while (pointing.query().next())
+        documents.append({pointing.query().value(0).toString().trimmed(), pointing.query().value(1).toLongLong()});
+    if (const Outcome ended = sql::fetchEnd(pointing.query()); !ended)
+        return ReadResult<QList<DocumentKey>>::failed(ended);
+    return ReadResult<QList<DocumentKey>>::found(documents);
 }
 
 ReadResult<bool> numberInUse(QSqlDatabase db, const QString &docCode, qint64 number)
@@ -380,6 +402,37 @@ Outcome sureOrAsBefore(const Outcome &rewritten, const Outcome &refused)
 }
 
 } // namespace
+
+ReadResult<bool> holdDocument(QSqlDatabase db, const QString &docCode, qint64 number)
+{
+    CachedStatement hold(db, QString("SELECT ROW_ID FROM %1%2 WHERE DOC_CODE = ? AND DOC_NO = ? AND DOC_SLNO = 0%3")
+                                 .arg(kTable, dialect::holdRowsHint(db), dialect::holdRowsSuffix(db)));
+    if (Outcome ran = hold.exec({docCode, number}); !ran)
+        return ReadResult<bool>::failed(ran);
+    const bool found = hold.query().next();
+    // The rest is stepped through: a driver that fetches rows lazily holds them only once read.
+    if (Outcome ended = hold.complete(); !ended)
+        return ReadResult<bool>::failed(ended);
+    return found ? ReadResult<bool>::found(true) : ReadResult<bool>::notFound();
+}
+
+ReadResult<bool> holdDocuments(QSqlDatabase db, QList<DocumentKey> documents)
+{
+    const auto before = [](const DocumentKey &a, const DocumentKey &b) {
+        return a.code != b.code ? a.code < b.code : a.number < b.number;
+    };
+    std::sort(documents.begin(), documents.end(), before);
+    bool every = true;
+    for (qsizetype i = 0; i < documents.size(); ++i) {
+        if (i > 0 && !before(documents[i - 1], documents[i]))
+            continue;
+        const ReadResult<bool> held = holdDocument(db, documents[i].code, documents[i].number);
+        if (held.isFailed())
+            return held;
+        every = every && held.isFound();
+    }
+    return every ? ReadResult<bool>::found(true) : ReadResult<bool>::notFound();
+}
 
 QString cutDescription(const QString &docCode, const QString &description)
 {
@@ -527,22 +580,32 @@ Outcome cancel(QSqlDatabase db, const QString &docCode, qint64 number, const QSt
     const DocumentKind *kind = kinds().find(docCode);
     if (!kind || kind->table != kTable || kind->cancelMarks.isEmpty())
         return Outcome::failed(QString("DOCUMENT %1 CANNOT BE CANCELLED ....").arg(docCode.trimmed()));
-    QVariantList bound{user, why};
-    for (const QString &code : kind->cancelMarks)
-        bound << code;
-    bound << number << QString(kCancelled);
-    // Rows already cancelled keep their stamps: a second cancellation marks nothing.
-    const QString set = QString("UPDATE %1 SET DOC_STATUS = '%2', CNCL_ON = %3, CNCL_BY = ?, REASON_CNCL = ? WHERE ")
-                            .arg(kind->table, kCancelled, dialect::serverNow(db));
     const QString notYet = " AND (DOC_STATUS IS NULL OR DOC_STATUS <> ?)";
     return inWriteTransaction(db, [&] {
+        const ReadResult<QList<DocumentKey>> documents = cancelledDocuments(db, *kind, number);
+        if (documents.isFailed())
+            return documents.outcome();
+        // Nothing is cancelled unless the document is held: one whose save has
+        // not committed yet is not cancelled halfway.
+        if (const ReadResult<bool> held = holdDocuments(db, documents.value()); !held.isFound())
+            return held.isFailed() ? held.outcome() : Outcome::failed(notCancelledText(docCode, number));
+        QVariantList stamps;
+        const QString now = dialect::serverNowBound(db, stamps);
+        stamps << user << why;
+        // Rows already cancelled keep their stamps: a second cancellation marks nothing.
+        const QString set = QString("UPDATE %1 SET DOC_STATUS = '%2', CNCL_ON = %3, CNCL_BY = ?, REASON_CNCL = ? WHERE ")
+                                .arg(kind->table, kCancelled, now);
+        QVariantList bound = stamps;
+        for (const QString &code : kind->cancelMarks)
+            bound << code;
+        bound << number << QString(kCancelled);
         CachedStatement own(db, set + "DOC_CODE IN (" + marks(kind->cancelMarks.size()) + ") AND DOC_NO = ?" + notYet);
         Outcome marked = own.exec(bound);
         if (marked && own.query().numRowsAffected() == 0)
             return Outcome::failed(notCancelledText(docCode, number));
         if (marked && kind->cancelMarksPointing) {
             CachedStatement pointing(db, set + "IN_DOCCODE = ? AND IN_DOCNO = ?" + notYet);
-            marked = pointing.exec({user, why, kind->code, number, QString(kCancelled)});
+            marked = pointing.exec(stamps + QVariantList{kind->code, number, QString(kCancelled)});
         }
         if (marked && alsoWrite)
             marked = alsoWrite();

@@ -94,12 +94,36 @@ Outcome drawNumberIfNew(QSqlDatabase db, const QString &docCode, qint64 &number)
 Outcome saveLinked(QSqlDatabase db, LinkedPair &pair, const QString &user,
                    const QDateTime &now = QDateTime::currentDateTime());
 
+// Holds a stored document's first row (DOC_SLNO 0 of the kind's own code)
+// until the transaction ends. Every write of a stored document (an edit, a
+// cancellation, a status or party change, any rewrite) takes it before it
+// touches any other row of the document, so that two writes of one document
+// follow one another instead of each holding a row the other waits for.
+// Found (true) when the row is held; not found when the document has no such
+// row, committed, at this moment: a write that needs the document stored
+// then stops, or it would meet the rows of a save that commits meanwhile
+// without holding them first.
+ReadResult<bool> holdDocument(QSqlDatabase db, const QString &docCode, qint64 number);
+
+// A document as a write names it: the code of its first row and its number.
+struct DocumentKey {
+    QString code;
+    qint64 number = 0;
+};
+// Holds the first rows of several documents that one write rewrites
+// together, always in one order (by code, then number) whatever the order
+// they are named in, so that two writes of the same documents queue. Not
+// found when any of them has no first row (the others are held).
+ReadResult<bool> holdDocuments(QSqlDatabase db, QList<DocumentKey> documents);
+
 // The codes that one cancellation marks for a document code (both codes of a
 // pair); empty for a code that is never cancelled or not registered.
 QStringList cancelCodes(const QString &docCode);
 
 // Marks every row of the document cancelled in one transaction, with the server's
-// time; for ANCP08 and ANDP08 also the rows that point to it. Only rows not yet
+// time; for ANCP08 and ANDP08 also the rows that point to it. The document's
+// first row (and the first rows of the documents pointing at it) are held
+// first, as every write of a stored document holds them. Only rows not yet
 // cancelled are marked: when none is (cancelled before, or no such document)
 // the cancellation is refused with notCancelledText and nothing is stamped
 // again. `alsoWrite` (optional) runs in the same transaction after the marks:

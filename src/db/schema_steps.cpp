@@ -115,5 +115,6 @@ QList<UpgradeStep> schemaSteps()
         {17, "the ledger's sums are kept in whole paise, and on a server saves append their changes to them",
          kept_totals::upgradeFromAddedRows},
         {18, "the customer code list set up with payments is set up again without them", dropFirstCustomerList},
+        {20, "the ledger's sums are kept on SQLite by triggers that call no function", kept_totals::remakeTriggers},
     };
 }

@@ -155,35 +155,54 @@ bool lockedFlag(const QVariant &value)
     return value.toString().trimmed().compare("Y", Qt::CaseInsensitive) == 0;
 }
 
-// The first approved booking of this lead and quotation takes the quotation's
-// figures, unless its lock flags froze it (booking locked, or its quotation
-// locked by the booking's status).
-Outcome repriceBooking(QSqlDatabase db, const QuotationSaveInput &in, const Figures &f, const QString &user,
-                       const QString &now)
+// The first approved booking of this lead and quotation, which takes the
+// quotation's figures unless its lock flags froze it (booking locked, or its
+// quotation locked by the booking's status).
+struct PricedBooking {
+    qint64 rowId = 0;  // 0: none to re-price
+    qint64 number = 0;
+    QDateTime date;
+};
+
+// Read and held before the quotation's header is written: the booking's own
+// writes (its save, refresh and status) hold the booking before the header,
+// so two saves that meet here queue rather than each wait for the other.
+ReadResult<PricedBooking> holdPricedBooking(QSqlDatabase db, const QuotationSaveInput &in, const Figures &f)
 {
     sql::Query query(db);
-    const Outcome read = query.run("SELECT ROW_ID, DOC_NO, DOC_DATE, LCK_CBPT, LCK_QUOT FROM M_TBL_TRANSACTION "
-                                  "WHERE DOC_CODE = ? AND LEAD_NO = ? AND QUOTATION_NO = ? AND DOC_STATUS = ? "
-                                  "ORDER BY ROW_ID",
-                                  {quotation_db::kBookingCode, f.leadNo, in.header.docNo, ledger::kApproved});
+    const Outcome read = query.run(QString("SELECT ROW_ID, DOC_NO, DOC_DATE, LCK_CBPT, LCK_QUOT FROM M_TBL_TRANSACTION%1 "
+                                           "WHERE DOC_CODE = ? AND LEAD_NO = ? AND QUOTATION_NO = ? AND DOC_STATUS = ? "
+                                           "ORDER BY ROW_ID%2")
+                                       .arg(dialect::holdRowsHint(db), dialect::holdRowsSuffix(db)),
+                                   {quotation_db::kBookingCode, f.leadNo, in.header.docNo, ledger::kApproved});
     if (!read)
-        return read;
+        return ReadResult<PricedBooking>::failed(read);
+    PricedBooking booking;
     // No booking means nothing to re-price; a fetch that failed is no "no booking".
-    if (!query.next())
-        return query.end();
-    if (lockedFlag(query.value("LCK_CBPT")) || lockedFlag(query.value("LCK_QUOT")))
-        return Outcome::done();
-    const qint64 rowId = query.value("ROW_ID").toLongLong();
-    const qint64 bookingNo = query.value("DOC_NO").toLongLong();
-    const QDateTime bookingDate = dialect::dateTimeFrom(query.value("DOC_DATE"));
-    query.finish();
+    if (query.next() && !lockedFlag(query.value("LCK_CBPT")) && !lockedFlag(query.value("LCK_QUOT"))) {
+        booking.rowId = query.value("ROW_ID").toLongLong();
+        booking.number = query.value("DOC_NO").toLongLong();
+        booking.date = dialect::dateTimeFrom(query.value("DOC_DATE"));
+    }
+    // Stepped to the end: a driver that fetches lazily holds the rows only once read.
+    while (query.next()) {
+    }
+    if (const Outcome ended = query.end(); !ended)
+        return ReadResult<PricedBooking>::failed(ended);
+    return ReadResult<PricedBooking>::found(booking);
+}
 
+Outcome repriceBooking(QSqlDatabase db, const QuotationSaveInput &in, const Figures &f, const PricedBooking &booking,
+                       const QString &user, const QString &now)
+{
+    if (booking.rowId == 0)
+        return Outcome::done();
     bool fits = false;
     const QString words = AmountWords_Stored(f.grandTotal, &fits);
     if (!fits)
         return Outcome::failed("Overflow");
     const QString description =
-        Quotation_BookingDescription(in.header.grandTotal, bookingNo, bookingDate).left(kDescriptionLength);
+        Quotation_BookingDescription(in.header.grandTotal, booking.number, booking.date).left(kDescriptionLength);
     const QuotationHeader &h = in.header;
     return sql::run(db,
                     "UPDATE M_TBL_TRANSACTION SET DOC_DESC = ?, START_DT = ?, END_DT = ?, BOOKED_BY = ?, "
@@ -195,7 +214,7 @@ Outcome repriceBooking(QSqlDatabase db, const QuotationSaveInput &in, const Figu
                      h.touristName.trimmed(), h.touristMobNo.trimmed(), h.touristEmail.trimmed(),
                      in.itineraryDuration.trimmed(), f.adults, f.children, f.total.toValue(), h.markupOn.trimmed(),
                      f.commPer.toValue(), f.commAmountShown.toValue(), f.taxPer.toValue(), f.taxAmount.toValue(),
-                     f.grandTotal.toValue(), f.grandTotal.toValue(), words, user, now, rowId});
+                     f.grandTotal.toValue(), f.grandTotal.toValue(), words, user, now, booking.rowId});
 }
 
 // The lead takes the traveller data and the journey; its own stamps stay.
@@ -267,9 +286,12 @@ bool sameNumber(const QString &typed, const QString &shown)
 Outcome writeAll(QSqlDatabase db, const QuotationSaveInput &in, const Figures &f, bool isNew, const QString &user,
                  const QString &now)
 {
+    const ReadResult<PricedBooking> booking = holdPricedBooking(db, in, f);
+    if (booking.isFailed())
+        return booking.outcome();
     Outcome step = writeHeader(db, in.header, f, isNew, user, now);
     if (step)
-        step = repriceBooking(db, in, f, user, now);
+        step = repriceBooking(db, in, f, booking.value(), user, now);
     if (step)
         step = writeBackLead(db, in.header, f);
     return step;

@@ -1,11 +1,15 @@
 #include "db/dialect.h"
 #include "db/ledger.h"
+#include "db/transaction.h"
 #include "support/lock_wait.h"
 #include "support/test_database.h"
 #include <QCoreApplication>
 #include <QProcess>
+#include <QSqlQuery>
 #include <gtest/gtest.h>
+#include <functional>
 #include <latch>
+#include <memory>
 #include <thread>
 
 namespace {
@@ -138,4 +142,100 @@ TEST(ConcurrentSaves, TwoSavesOfOneStoredInvoiceTheLastWins)
                   .toInt(),
               3);
     EXPECT_EQ(t.scalar("SELECT UPDATE_BY FROM M_TBL_TRANSACTION WHERE DOC_CODE = 'INV001'").toString(), "SECOND");
+}
+
+namespace {
+
+Outcome cancelOf(QSqlDatabase db, const QString &code, qint64 number)
+{
+    return ledger::cancel(db, code, number, "CUSTOMER WITHDREW", "CANCELS");
+}
+
+} // namespace
+
+// An edit of a stored receipt has held its first row and is about to rewrite
+// the rest when two cancellations of it start: they wait for the first row,
+// holding no other row of it (the second row comes first in the table, as it
+// does once the first has been rewritten), so the edit goes on, commits, and
+// the cancellations follow one another: one marks the whole receipt, the
+// other is told it is already cancelled. Nobody waits for anybody in a circle.
+TEST(ConcurrentSaves, TwoCancelsAndAnEditOfOneDocumentQueueOnItsFirstRow)
+{
+    TestDatabase t;
+    ledger::Document stored = receipt(500);
+    ASSERT_TRUE(ledger::save(t.db(), stored, "CLERK").ok);
+    const qint64 number = stored.number;
+    t.exec("UPDATE M_TBL_TRANSACTION SET REMARKS = 'REWRITTEN' WHERE DOC_CODE = 'FRDB01' AND DOC_NO = ?", {number});
+
+    std::unique_ptr<Station> cancels[2];
+    ledger::Document edit = receipt(700);
+    edit.number = number;
+    edit.write = ledger::Write::EditOnly;
+    edit.readInside = [&](QList<ledger::Row> &) {
+        if (cancels[0])
+            return Outcome::done();
+        // The hold the save takes next, taken here so that the cancellations meet it.
+        if (const ReadResult<bool> held = ledger::holdDocument(t.db(), "FRDB01", number); !held.isFound())
+            return Outcome::failed("the receipt is not there to hold");
+        for (int i = 0; i < 2; ++i) {
+            cancels[i] = std::make_unique<Station>(t, QString("cancel_%1").arg(i),
+                                                   [number](QSqlDatabase db) { return cancelOf(db, "FRDB01", number); });
+            EXPECT_TRUE(waitUntilWaitingForLock(t.db(), cancels[i]->process())) << "cancellation " << i << " waits";
+        }
+        EXPECT_TRUE(rowsFree(t, "M_TBL_TRANSACTION", "FRCR01", number)) << "a waiting cancellation holds no other row of the receipt";
+        return Outcome::done();
+    };
+    const Outcome edited = ledger::save(t.db(), edit, "EDITOR");
+    ASSERT_TRUE(cancels[0] && cancels[1]);
+    const Outcome cancelled[2] = {cancels[0]->finish(), cancels[1]->finish()};
+    EXPECT_TRUE(edited.ok) << edited.error.toStdString();
+    EXPECT_NE(cancelled[0].ok, cancelled[1].ok) << "one cancellation marks the receipt";
+    const QString refusal = (cancelled[0].ok ? cancelled[1] : cancelled[0]).error;
+    EXPECT_EQ(refusal, ledger::notCancelledText("FRDB01", number)) << refusal.toStdString();
+    EXPECT_EQ(t.scalar("SELECT COUNT(*) FROM M_TBL_TRANSACTION WHERE DOC_NO = ? AND DOC_STATUS = 'CNCL' AND "
+                       "UPDATE_BY = 'EDITOR' AND CR_AMT + DB_AMT = 700",
+                       {number})
+                  .toInt(),
+              2)
+        << "the edit stored first, then cancelled whole";
+}
+
+// The two halves of a single window service point at each other, and the
+// cancellation of either marks both. Whichever half is cancelled, and however
+// many at once, they take the two in one order: while another write holds
+// the credit half, a cancellation of the debit half waits for it without
+// holding its own half.
+TEST(ConcurrentSaves, CancellationsOfEitherHalfOfAPairTakeTheHalvesInOneOrder)
+{
+    TestDatabase t;
+    ledger::LinkedPair pair;
+    pair.first = {0, {{"ANDP08", {{"PARTY_CODE", 7}, {"DB_AMT", 100}}}}, ledger::Write::AddOnly};
+    pair.second = {0, {{"ANCP08", {{"PARTY_CODE", 8}, {"CR_AMT", 80}}}}, ledger::Write::AddOnly};
+    ASSERT_TRUE(ledger::saveLinked(t.db(), pair, "CLERK").ok);
+    const qint64 debit = pair.first.number, credit = pair.second.number;
+
+    std::unique_ptr<Station> ofDebit, ofCredit;
+    {
+        QSqlDatabase holder = openTestConnection("pair_holder", t.location(), t.onPostgres());
+        {
+            Transaction hold(holder);
+            ASSERT_TRUE(hold.started()) << hold.error().toStdString();
+            ASSERT_TRUE(ledger::holdDocument(holder, "ANCP08", credit).isFound());
+            ofDebit = std::make_unique<Station>(t, "cancel_debit",
+                                                [debit](QSqlDatabase db) { return cancelOf(db, "ANDP08", debit); });
+            EXPECT_TRUE(waitUntilWaitingForLock(t.db(), ofDebit->process()));
+            ofCredit = std::make_unique<Station>(t, "cancel_credit",
+                                                 [credit](QSqlDatabase db) { return cancelOf(db, "ANCP08", credit); });
+            EXPECT_TRUE(waitUntilWaitingForLock(t.db(), ofCredit->process()));
+            EXPECT_TRUE(rowsFree(t, "M_TBL_TRANSACTION", "ANDP08", debit)) << "the debit half's cancellation holds nothing while it waits";
+            ASSERT_TRUE(hold.commit().ok);
+        }
+        holder.close();
+    }
+    QSqlDatabase::removeDatabase("pair_holder");
+    const Outcome cancelled[2] = {ofDebit->finish(), ofCredit->finish()};
+    EXPECT_NE(cancelled[0].ok, cancelled[1].ok) << "one cancellation marks both halves";
+    EXPECT_EQ(t.scalar("SELECT COUNT(*) FROM M_TBL_TRANSACTION WHERE DOC_STATUS = 'CNCL' AND CNCL_BY = 'CANCELS'")
+                  .toInt(),
+              2);
 }

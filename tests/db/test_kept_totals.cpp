@@ -1,4 +1,5 @@
 #include "vanteo/registry_schema.h"
+#include "db/dialect.h"
 #include "db/kept_totals.h"
 #include "db/schema_catalog.h"
 #include "db/schema_steps.h"
@@ -409,4 +410,96 @@ TEST(KeptTotals, SavesTakingKeysInOppositeOrdersNeverWaitOnEachOther)
         EXPECT_GT(changesWaiting(t), 0) << "left to the other folder";
     }
     expectKept(t, "saves in opposite orders");
+}
+
+// On the embedded database the triggers count an amount in whole paise and a
+// date's year without calling a function. They must count exactly as the
+// reads do: the paise as ROUND gives them, halves away from zero, whatever the
+// amount (a binary fraction just below a half, the sign, beyond where a
+// double holds halves, a whole number stored as one, text), and the year so
+// that a read of the years before one finds every row before it.
+TEST(KeptTotals, TheEmbeddedTriggersCountAsTheReadsDo)
+{
+    TestDatabase t;
+    if (t.onPostgres())
+        GTEST_SKIP() << "the server's triggers count through the reads' own SQL";
+    const QVariant amounts[] = {QString("0.005"), QString("-0.005"), QString("2.675"), QString("-2.675"),
+                                QString("1.005"), QString("1000.50"), QString("0.1"), 0.125, -0.125, 100, -7,
+                                QString("99999999999.995"), QString("45035996273704.96"),
+                                QString("45035996273704.97"), QString("900000000000000.25"), 4503599627370497LL,
+                                QString("12abc"), QVariant()};
+    int number = 0;
+    for (const QVariant &amount : amounts) {
+        t.exec("INSERT INTO M_TBL_TRANSACTION (DOC_CODE, DOC_NO, PARTY_CODE, DOC_DATE, DB_AMT, CR_AMT, DOC_STATUS, "
+               "TO_BANKID) VALUES ('FRDB01', ?, 7, '2026-03-01 00:00:00', ?, 0, 'APPRV', ?)",
+               {++number, amount, number});
+        const qint64 read =
+            t.scalar("SELECT " + kept_totals::paiseOf("DB_AMT") + " FROM M_TBL_TRANSACTION WHERE DOC_NO = ?", {number})
+                .toLongLong();
+        EXPECT_EQ(t.scalar("SELECT DB_PAISE FROM M_TBL_CODE_BANK_SUMS WHERE DOC_CODE = 'FRDB01' AND TO_BANKID = ?",
+                           {number})
+                      .toLongLong(),
+                  read)
+            << amount.toString().toStdString();
+    }
+
+    const QString dates[] = {"2026-12-01 00:00:00", "1000-01-01 00:00:00", "9998-12-31 23:59:59",
+                             "0999-06-30 00:00:00", "9999-01-01 00:00:00", "2026-03-01", "20261231",
+                             " 2026-01-01", "01/12/2026", "2026", "202", ""};
+    const QString years[] = {"0000", "0999", "1000", "1001", "2025", "2026", "2027", "9998", "9999"};
+    const QString year = kept_totals::partyYears().plainKeyOf.last().arg("T");
+    for (const QString &date : dates) {
+        for (const QString &before : years)
+            EXPECT_EQ(t.scalar(QString("SELECT %1 < ? FROM (SELECT ? AS DOC_DATE) T").arg(year), {before, date}).toInt(),
+                      date < before ? 1 : 0)
+                << date.toStdString() << " against the years before " << before.toStdString();
+        if (date.size() >= 10 && date[4] == '-' && date.left(4) >= "1000" && date.left(4) <= "9998")
+            EXPECT_EQ(t.scalar(QString("SELECT %1 FROM (SELECT ? AS DOC_DATE) T").arg(year), {date}).toString(),
+                      date.left(4));
+    }
+}
+
+// The ledger's inserts, its updates of what the sums are kept by and its
+// deletions, with the triggers they carry, may not stop halfway: SQLite then
+// keeps no journal of the pages they change (a fifth of a receipt's save).
+// A database whose triggers still call functions gets the new ones from the
+// upgrade, its sums left as they were.
+TEST(KeptTotals, TheEmbeddedLedgerWritesNeedNoJournalOfTheirOwn)
+{
+    TestDatabase t;
+    if (t.onPostgres())
+        GTEST_SKIP() << "SQLite's statement journal";
+    addHistory(t);
+    // The triggers as version 18 made them: ROUND and SUBSTR.
+    for (const QString &name : {QString("TR_CODE_BANK_ADD"), QString("TR_PARTY_YEAR_ADD")}) {
+        const QString made = t.scalar("SELECT sql FROM sqlite_master WHERE name = ?", {name}).toString();
+        t.exec("DROP TRIGGER " + name);
+        t.exec(QString(made).replace("COALESCE(NEW.DB_AMT, 0)", "ROUND(COALESCE(NEW.DB_AMT, 0) * 100) / 100"));
+    }
+    t.exec("UPDATE MST_SCHEMA_VERSION SET SCHEMA_VERSION = ?", {18});
+    const auto functionCalls = [&t](const QString &statement) {
+        QSqlQuery plan(t.db());
+        EXPECT_TRUE(plan.exec("EXPLAIN " + statement)) << statement.toStdString();
+        int calls = 0;
+        while (plan.next())
+            if (plan.value(1).toString().endsWith("Func") || plan.value(1).toString() == "Function")
+                ++calls;
+        return calls;
+    };
+    const QString insert = "INSERT OR ROLLBACK INTO M_TBL_TRANSACTION (DOC_CODE, DOC_NO, PARTY_CODE, DOC_DATE, DB_AMT, "
+                           "DOC_STATUS) VALUES ('FRDB01', 9, 7, '2026-03-01 00:00:00', 10, 'APPRV')";
+    ASSERT_GT(functionCalls(insert), 0) << "version 18's triggers call functions";
+
+    const SchemaCheck upgraded = upgradeSchema(t.db(), buildSchema(), kSchemaVersion, schemaSteps());
+    ASSERT_EQ(upgraded.state, SchemaState::Upgraded) << upgraded.error.toStdString();
+    EXPECT_EQ(dialect::insertEndingTransaction(t.db()) + " INTO", insert.left(insert.indexOf(" M_TBL")));
+    for (const QString &statement :
+         {insert, QString("UPDATE M_TBL_TRANSACTION SET DOC_STATUS = 'CNCL', DB_AMT = 5, DOC_DATE = '2027-01-01', "
+                          "PARTY_CODE = 8, TO_BANKID = 4, DOC_CODE = 'FRCR02' WHERE DOC_NO = 1"),
+          QString("DELETE FROM M_TBL_TRANSACTION WHERE DOC_NO = 2")})
+        EXPECT_EQ(functionCalls(statement), 0) << statement.toStdString();
+    expectKept(t, "the upgrade");
+    t.exec(insert);
+    t.exec("UPDATE M_TBL_TRANSACTION SET DOC_STATUS = 'CNCL', DB_AMT = 5 WHERE DOC_NO = 1");
+    expectKept(t, "writes after the upgrade");
 }

@@ -304,6 +304,28 @@ TEST(Ledger, EditOnlyRefusesADocumentThatIsNotThere)
     EXPECT_EQ(t.scalar("SELECT COUNT(*) FROM M_TBL_TRANSACTION").toInt(), 0);
 }
 
+// A cancellation or an edit writes a stored document only once it holds its
+// first row: rows without it (a save that another workstation commits in the
+// meantime, the first row found missing by the hold) are left alone.
+TEST(Ledger, NothingOfADocumentIsWrittenUnlessItsFirstRowIsHeld)
+{
+    TestDatabase t;
+    ledger::Document doc = receiptLedger(0, 100);
+    ASSERT_TRUE(ledger::save(t.db(), doc, "CLERK").ok);
+    t.exec("DELETE FROM M_TBL_TRANSACTION WHERE DOC_CODE = 'FRDB01'");
+    EXPECT_TRUE(ledger::holdDocument(t.db(), "FRDB01", doc.number).isNotFound());
+
+    EXPECT_EQ(ledger::cancel(t.db(), "FRDB01", doc.number, "WRONG", "BOSS").error,
+              ledger::notCancelledText("FRDB01", doc.number));
+    ledger::Document edit = receiptLedger(doc.number, 300);
+    edit.write = ledger::Write::EditOnly;
+    EXPECT_FALSE(ledger::save(t.db(), edit, "EDITOR").ok);
+    EXPECT_EQ(t.scalar("SELECT COUNT(*) FROM M_TBL_TRANSACTION WHERE DOC_STATUS = 'APPRV' AND CR_AMT = 100 AND "
+                       "UPDATE_BY = 'CLERK'")
+                  .toInt(),
+              1);
+}
+
 TEST(Ledger, ReadGivesEveryRowOfTheDocumentWithItsColumns)
 {
     TestDatabase t;

@@ -29,6 +29,7 @@ const QMap<int, QString> kFingerprints = {
     {17, "bf6aa80b79f72c12"},
     {18, "12da093d7883cd6a"},
     {19, "6cf58390faf6e0bc"},
+    {20, "6cf58390faf6e0bc"},
 };
 
 } // namespace

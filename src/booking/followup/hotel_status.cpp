@@ -6,6 +6,7 @@
 #include "db/dialect.h"
 #include "db/sql_reads.h"
 #include "db/transaction.h"
+#include "quotation/lines/quotation_line_rows.h"
 #include <QSqlQuery>
 
 namespace {
@@ -141,6 +142,8 @@ QString hotelSavedText(const HotelLine &line)
 Outcome saveHotelStatus(QSqlDatabase db, const HotelLineKey &key, const QString &statusName, const QString &user)
 {
     return inWriteTransaction(db, [&]() -> Outcome {
+        if (Outcome held = quotation_lines::holdQuotation(db, key.quotation); !held)
+            return held;
         const ReadResult<qint64> code = readHotelStatusCode(db, statusName);
         if (code.isFailed())
             return code.outcome();

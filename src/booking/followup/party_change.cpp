@@ -71,6 +71,26 @@ QString partyChangedElsewhereText(qint64 booking)
         .arg(booking);
 }
 
+namespace {
+
+// The booking's receipts, held as every write of a stored document holds it,
+// before their party is rewritten: a receipt edited or cancelled meanwhile
+// then finishes first, rather than holding one of its rows while waiting for
+// the other. A new receipt waits on the booking's row, which is held already.
+Outcome holdReceipts(QSqlDatabase db, qint64 booking)
+{
+    const ReadResult<QList<ledger::DocumentKey>> receipts = sql::readList(
+        db, "SELECT DISTINCT DOC_NO FROM M_TBL_TRANSACTION WHERE DOC_CODE = 'FRDB01' AND IN_DOCCODE = ? AND IN_DOCNO = ?",
+        {QString(booking_db::kCode), booking},
+        [](const QSqlQuery &q) { return ledger::DocumentKey{"FRDB01", q.value(0).toLongLong()}; });
+    if (receipts.isFailed())
+        return receipts.outcome();
+    // A receipt removed since it was read has nothing left to move.
+    return ledger::holdDocuments(db, receipts.value()).outcome();
+}
+
+} // namespace
+
 Outcome changeBillToParty(QSqlDatabase db, const BookingForPartyChange &shown, qint64 newParty, const QString &user,
                           bool &changedElsewhere)
 {
@@ -88,6 +108,8 @@ Outcome changeBillToParty(QSqlDatabase db, const BookingForPartyChange &shown, q
             changedElsewhere = true;
             return Outcome::failed(partyChangedElsewhereText(shown.number));
         }
+        if (Outcome held = holdReceipts(db, shown.number); !held)
+            return held;
         return sql::run(db,
                         "UPDATE M_TBL_TRANSACTION SET PARTY_CODE = ?, UPDATE_ON = " + now +
                             ", UPDATE_BY = ? WHERE DOC_CODE IN ('FRCR01', 'FRDB01') AND IN_DOCCODE = ? "

@@ -168,7 +168,9 @@ Outcome AdviceNote_Save(QSqlDatabase db, NoteKind kind, AdviceNoteEntry &entry, 
     ledger::Document doc = noteDocument(kind, entry, checked, false);
     doc.write = ledger::Write::FindOrAdd;
     const qint64 bookingNo = entry.bookingNo;
-    doc.alsoWrite = [db, bookingNo, kind](qint64) { return Booking_OpenFor(db, bookingNo, guardOf(kind)); };
+    doc.readInside = [db, bookingNo, kind](QList<ledger::Row> &) {
+        return Booking_OpenFor(db, bookingNo, guardOf(kind), BookingRow::Shared);
+    };
     const Outcome saved = ledger::save(db, doc, user, now);
     entry.number = doc.number;
     return saved;

@@ -35,14 +35,15 @@ Outcome notApproved(qint64 bookingNo, const QString &status)
 }
 
 // Reads the approved booking's `columns` after its status: `query` stands on
-// its row when the answer is done. `holdOn`, when given, holds the row to the
-// end of the transaction the read runs in.
-Outcome readApproved(sql::Query &query, qint64 bookingNo, const QString &columns, const QSqlDatabase *holdOn = nullptr)
+// its row when the answer is done.
+Outcome readApproved(sql::Query &query, const QSqlDatabase &db, qint64 bookingNo, const QString &columns,
+                     BookingRow row)
 {
+    const bool shared = row == BookingRow::Shared;
     const QString statement = QString("SELECT DOC_STATUS%1 FROM M_TBL_TRANSACTION%2 WHERE DOC_CODE = 'CBPT01' "
                                       "AND DOC_NO = ?%3")
-                                  .arg(columns, holdOn ? dialect::holdRowsHint(*holdOn) : QString(),
-                                       holdOn ? dialect::holdRowsSuffix(*holdOn) : QString());
+                                  .arg(columns, shared ? dialect::shareRowsHint(db) : QString(),
+                                       shared ? dialect::shareRowsSuffix(db) : QString());
     const Outcome ran = query.run(statement, {bookingNo});
     if (!ran)
         return ran;
@@ -56,29 +57,33 @@ Outcome readApproved(sql::Query &query, qint64 bookingNo, const QString &columns
     return Outcome::done();
 }
 
-} // namespace
-
-Outcome Booking_OpenFor(QSqlDatabase db, qint64 bookingNo, BookingDocument document)
+// The booking's lock flag for the document, read with its status.
+Outcome readOpen(sql::Query &query, const QSqlDatabase &db, qint64 bookingNo, const LockOf &lock,
+                 const QString &moreColumns, BookingRow row)
 {
-    const LockOf lock = lockOf(document);
-    sql::Query query(db);
     // The column name comes from the fixed table above, never from input.
-    if (const Outcome approved = readApproved(query, bookingNo, QString(", ") + lock.column); !approved)
+    if (const Outcome approved = readApproved(query, db, bookingNo, QString(", ") + lock.column + moreColumns, row);
+        !approved)
         return approved;
     if (query.value(1).toString().trimmed() != "N")
         return Outcome::failed(QString("CANNOT PROCEED AS %1 IS LOCKED FOR CBPT NO %2 ....").arg(lock.name).arg(bookingNo));
     return Outcome::done();
 }
 
+} // namespace
+
+Outcome Booking_OpenFor(QSqlDatabase db, qint64 bookingNo, BookingDocument document, BookingRow row)
+{
+    sql::Query query(db);
+    return readOpen(query, db, bookingNo, lockOf(document), {}, row);
+}
+
 Outcome Booking_HoldPartyFor(QSqlDatabase db, qint64 bookingNo, BookingDocument document, BookingParty &party)
 {
-    const LockOf lock = lockOf(document);
     sql::Query query(db);
-    if (const Outcome approved = readApproved(query, bookingNo, QString(", ") + lock.column + ", PARTY_CODE", &db);
-        !approved)
-        return approved;
-    if (query.value(1).toString().trimmed() != "N")
-        return Outcome::failed(QString("CANNOT PROCEED AS %1 IS LOCKED FOR CBPT NO %2 ....").arg(lock.name).arg(bookingNo));
+    if (const Outcome open = readOpen(query, db, bookingNo, lockOf(document), ", PARTY_CODE", BookingRow::Shared);
+        !open)
+        return open;
     party.code = query.value(2).toLongLong();
     const ReadResult<QString> name = readPartyName(db, party.code);
     if (name.isFailed())
@@ -87,8 +92,8 @@ Outcome Booking_HoldPartyFor(QSqlDatabase db, qint64 bookingNo, BookingDocument 
     return Outcome::done();
 }
 
-Outcome Booking_Approved(QSqlDatabase db, qint64 bookingNo)
+Outcome Booking_Approved(QSqlDatabase db, qint64 bookingNo, BookingRow row)
 {
     sql::Query query(db);
-    return readApproved(query, bookingNo, {});
+    return readApproved(query, db, bookingNo, {}, row);
 }

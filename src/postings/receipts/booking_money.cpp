@@ -18,12 +18,12 @@ bool isRefund(MoneyDocument document) { return document == MoneyDocument::Refund
 
 // The booking must still be approved and open for the document; a refund has
 // no lock flag of its own and only needs the booking approved.
-Outcome openFor(QSqlDatabase db, qint64 bookingNo, MoneyDocument document)
+Outcome openFor(QSqlDatabase db, qint64 bookingNo, MoneyDocument document, BookingRow row = BookingRow::Read)
 {
     switch (document) {
-    case MoneyDocument::Receipt: return Booking_OpenFor(db, bookingNo, BookingDocument::MoneyReceipt);
-    case MoneyDocument::Payment: return Booking_OpenFor(db, bookingNo, BookingDocument::Payment);
-    case MoneyDocument::Refund: return Booking_Approved(db, bookingNo);
+    case MoneyDocument::Receipt: return Booking_OpenFor(db, bookingNo, BookingDocument::MoneyReceipt, row);
+    case MoneyDocument::Payment: return Booking_OpenFor(db, bookingNo, BookingDocument::Payment, row);
+    case MoneyDocument::Refund: return Booking_Approved(db, bookingNo, row);
     }
     return Outcome::done();
 }
@@ -234,7 +234,9 @@ Outcome BookingMoney_Save(QSqlDatabase db, MoneyDocument document, MoneyEntry &e
             return held;
         };
     } else {
-        doc.alsoWrite = [db, bookingNo, document](qint64) { return openFor(db, bookingNo, document); };
+        doc.readInside = [db, bookingNo, document](QList<ledger::Row> &) {
+            return openFor(db, bookingNo, document, BookingRow::Shared);
+        };
     }
     const Outcome saved = ledger::save(db, doc, user, now);
     entry.number = doc.number;

@@ -260,7 +260,9 @@ LineSave saveLine(QSqlDatabase db, const QuotationLine &line, const QList<QDate>
         result.outcome = transaction.failure();
         return result;
     }
-    result.outcome = writeLineRow(db, line, result.lineNo, isNew, user, now);
+    result.outcome = holdQuotation(db, line.docNo);
+    if (result.outcome)
+        result.outcome = writeLineRow(db, line, result.lineNo, isNew, user, now);
     if (result.outcome.duplicateKey()) {
         // The number is another line's: nothing is written and the dialog lets go of it.
         result.outcome = Outcome::failed(lineInUseText(line.docNo, result.lineNo), Outcome::Fault::DuplicateKey);
@@ -283,10 +285,23 @@ QString lineInUseText(qint64 docNo, qint64 lineNo)
         .arg(docNo);
 }
 
+Outcome holdQuotation(QSqlDatabase db, qint64 docNo)
+{
+    sql::Query hold(db);
+    if (const Outcome ran = hold.run(QString("SELECT ROW_ID FROM %1%2 WHERE DOC_CODE = ? AND DOC_NO = ?%3")
+                                         .arg(kTable, dialect::holdRowsHint(db), dialect::holdRowsSuffix(db)),
+                                     {QString(kHeaderDocCode), docNo});
+        !ran)
+        return ran;
+    // Stepped to the end: a driver that fetches lazily holds the row only once read.
+    while (hold.next())
+        continue;
+    return hold.end();
+}
+
 LineDelete deleteLine(QSqlDatabase db, LineKind kind, qint64 docNo, qint64 lineNo)
 {
     LineDelete result;
-    sql::Query query(db);
     // An other charge has no per-day rows; for the others the line and its
     // per-night or per-day rows go in the same statement.
     const QString codes = kind == LineKind::OtherCharge ? "DOC_CODE = ?" : "DOC_CODE IN (?, ?)";
@@ -294,11 +309,18 @@ LineDelete deleteLine(QSqlDatabase db, LineKind kind, qint64 docNo, qint64 lineN
     if (kind != LineKind::OtherCharge)
         values << QString(kPerDayDocCode);
     values << docNo << lineNo << kindText(kind);
-    result.outcome = query.run("DELETE FROM " + kTable + " WHERE " + codes +
-                                  " AND DOC_NO = ? AND ACC_CODE = ? AND ACCOUNT_DESC = ?",
-                              values);
-    if (result.outcome)
-        result.deletedRows = qMax(0, query.numRowsAffected());
+    result.outcome = inWriteTransaction(db, [&] {
+        result.deletedRows = 0;
+        if (Outcome held = holdQuotation(db, docNo); !held)
+            return held;
+        sql::Query query(db);
+        const Outcome deleted = query.run("DELETE FROM " + kTable + " WHERE " + codes +
+                                              " AND DOC_NO = ? AND ACC_CODE = ? AND ACCOUNT_DESC = ?",
+                                          values);
+        if (deleted)
+            result.deletedRows = qMax(0, query.numRowsAffected());
+        return deleted;
+    });
     return result;
 }
 

@@ -124,8 +124,14 @@ LineSave saveLine(QSqlDatabase db, const QuotationLine &line, const QList<QDate>
                   const QString &user);
 QString lineInUseText(qint64 docNo, qint64 lineNo);
 
-// Deletes the line with its per-night or per-day rows in one statement.
-// `deletedRows` is 0 when the line was already gone.
+// Holds the quotation's header row until the transaction ends. Every write
+// of a stored quotation's rows takes it first (its save by writing the
+// header first), so that two writes of one quotation follow one another
+// instead of each holding a row the other waits for.
+Outcome holdQuotation(QSqlDatabase db, qint64 docNo);
+
+// Deletes the line with its per-night or per-day rows in one statement, the
+// quotation held first. `deletedRows` is 0 when the line was already gone.
 struct LineDelete {
     int deletedRows = 0;
     Outcome outcome;

@@ -1,6 +1,11 @@
 #include "quotation_save_fixture.h"
 #include "quotation/quotation_header.h"
 #include "app/money.h"
+#include "db/ledger.h"
+#include "db/sql.h"
+#include "db/transaction.h"
+#include "support/lock_wait.h"
+#include <memory>
 
 using Save = QuotationSaveFixture;
 
@@ -190,6 +195,44 @@ TEST_F(Save, FirstApprovedBookingIsRepricedOthersStay)
     EXPECT_EQ(booking(12, "DOC_STATUS").toString(), "APPRV");
     for (const qint64 untouched : {13, 14, 15})
         EXPECT_DOUBLE_EQ(booking(untouched, "GRAND_TOTAL").toDouble(), 100) << untouched;
+}
+
+// The booking of a quotation is being saved on another workstation (its row
+// held, as the booking's save holds it before it writes the quotation's
+// header) when the quotation is saved again: the quotation's save waits for
+// the booking, its header not yet held, so the booking's save goes on and
+// commits, and the quotation's save then re-prices the booking.
+TEST_F(Save, AQuotationSavedWhileItsBookingIsSavedWaitsForTheBookingFirst)
+{
+    QuotationSaveInput in = input();
+    ASSERT_TRUE(Quotation_Save(t.db(), in, user, now).ok);
+    addBooking(12, "APPRV", in.header.docNo);
+    std::unique_ptr<Station> save;
+    {
+        QSqlDatabase bookingDesk = openTestConnection("booking_desk", t.location(), t.onPostgres());
+        {
+            Transaction booking(bookingDesk);
+            ASSERT_TRUE(booking.started()) << booking.error().toStdString();
+            ASSERT_TRUE(ledger::holdDocument(bookingDesk, "CBPT01", 12).isFound());
+            in.header.grandTotal = "46000";
+            save = std::make_unique<Station>(t, "quotation_desk", [this, in](QSqlDatabase db) {
+                return Quotation_SaveSilent(db, in, "QUOTER", now);
+            });
+            EXPECT_TRUE(waitUntilWaitingForLock(t.db(), save->process())) << "the quotation waits for its booking";
+            EXPECT_TRUE(rowsFree(t, "M_TBL_QUOTATION", "QGBL01", in.header.docNo)) << "its header not yet held";
+            ASSERT_TRUE(sql::run(bookingDesk, "UPDATE M_TBL_QUOTATION SET CBPT_NO = 12 WHERE DOC_CODE = 'QGBL01' AND "
+                                              "DOC_NO = ?",
+                                 {in.header.docNo})
+                            .ok);
+            ASSERT_TRUE(booking.commit().ok);
+        }
+        bookingDesk.close();
+    }
+    QSqlDatabase::removeDatabase("booking_desk");
+    const Outcome saved = save->finish();
+    ASSERT_TRUE(saved.ok) << saved.error.toStdString();
+    EXPECT_DOUBLE_EQ(booking(12, "GRAND_TOTAL").toDouble(), 46000);
+    EXPECT_EQ(header(in.header.docNo, "CBPT_NO").toLongLong(), 12);
 }
 
 TEST_F(Save, LockedBookingKeepsItsFigures)

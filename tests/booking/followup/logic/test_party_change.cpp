@@ -1,5 +1,9 @@
 #include "booking/followup/party_change.h"
+#include "db/ledger.h"
+#include "db/transaction.h"
 #include "followup_logic_fixture.h"
+#include "support/lock_wait.h"
+#include <memory>
 
 namespace {
 
@@ -76,6 +80,42 @@ TEST_F(PartyChangeTest, ABookingWhosePartyChangedElsewhereIsLeftAlone)
     EXPECT_EQ(changed.error.toStdString(), partyChangedElsewhereText(500).toStdString());
     EXPECT_EQ(booking(500, "PARTY_CODE").toLongLong(), 12);
     EXPECT_EQ(receiptParties(), before);
+}
+
+// Receipt 70 is being cancelled on another workstation (its first row held,
+// its second row first in the table) when the booking moves to another
+// party: the move waits for the cancellation without holding any row of the
+// receipt, so the cancellation commits, and the move then takes both of its
+// rows, cancelled, to the new party.
+TEST_F(PartyChangeTest, AMoveMeetingAReceiptBeingCancelledWaitsForItHoldingNoneOfItsRows)
+{
+    t.exec("UPDATE M_TBL_TRANSACTION SET REMARKS = 'REWRITTEN' WHERE DOC_CODE = 'FRDB01' AND DOC_NO = 70");
+    const BookingForPartyChange b = shown();
+    std::unique_ptr<Station> move;
+    {
+        QSqlDatabase canceller = openTestConnection("receipt_canceller", t.location(), t.onPostgres());
+        {
+            Transaction cancel(canceller);
+            ASSERT_TRUE(cancel.started()) << cancel.error().toStdString();
+            ASSERT_TRUE(ledger::holdDocument(canceller, "FRDB01", 70).isFound());
+            move = std::make_unique<Station>(t, "party_mover", [b](QSqlDatabase db) {
+                bool elsewhere = false;
+                return changeBillToParty(db, b, 11, "ANITA", elsewhere);
+            });
+            EXPECT_TRUE(waitUntilWaitingForLock(t.db(), move->process())) << "the move waits for the cancellation";
+            EXPECT_TRUE(rowsFree(t, "M_TBL_TRANSACTION", "FRCR01", 70)) << "and holds no row of the receipt meanwhile";
+            QSqlQuery mark(canceller);
+            ASSERT_TRUE(mark.exec("UPDATE M_TBL_TRANSACTION SET DOC_STATUS = 'CNCL' WHERE DOC_CODE IN ('FRDB01', "
+                                  "'FRCR01') AND DOC_NO = 70"));
+            ASSERT_TRUE(cancel.commit().ok);
+        }
+        canceller.close();
+    }
+    QSqlDatabase::removeDatabase("receipt_canceller");
+    const Outcome moved = move->finish();
+    ASSERT_TRUE(moved.ok) << moved.error.toStdString();
+    EXPECT_EQ(receiptParties(), (QStringList{"FRCR01/70=11", "FRDB01/70=11", "FRCR01/71=11", "FRDB01/71=11",
+                                             "FRCR01/72=12", "FRDB01/72=12"}));
 }
 
 } // namespace

@@ -2,10 +2,14 @@
 #include "booking_documents_fixture.h"
 #include "db/dialect.h"
 #include "db/ledger.h"
+#include "postings/booking_documents/booking_guard.h"
 #include "postings/receipts/booking_money.h"
+#include "db/sql.h"
+#include "db/transaction.h"
 #include "support/lock_wait.h"
 #include "support/refused_rows.h"
 #include <latch>
+#include <memory>
 #include <thread>
 
 namespace {
@@ -365,6 +369,52 @@ TEST_F(BookingMoneyTest, AReceiptSavedWhileItsBookingMovesToAnotherPartyFollowsT
     }
     QSqlDatabase::removeDatabase("party_mover");
     EXPECT_EQ(count("SELECT COUNT(*) FROM M_TBL_TRANSACTION WHERE DOC_CODE IN ('FRDB01', 'FRCR01') AND PARTY_CODE = 503"),
+              2);
+}
+
+// A receipt of booking 120 is inside its save, the booking's party read and
+// shared until it commits. A second receipt of the same booking is saved
+// meanwhile without waiting for it; a change of the booking's party waits
+// until the first receipt has committed.
+TEST_F(BookingMoneyTest, ReceiptsOfOneBookingAreSavedTogetherWhileAChangeOfItsPartyWaitsForThem)
+{
+    if (!t.onPostgres())
+        GTEST_SKIP() << "the embedded database lets one workstation write at a time";
+    setCounter("FRDB01", 0);
+    std::unique_ptr<Station> second, mover;
+    {
+        QSqlDatabase first = openTestConnection("first_receipt", t.location(), t.onPostgres());
+        {
+            Transaction save(first);
+            ASSERT_TRUE(save.started()) << save.error().toStdString();
+            BookingParty party;
+            ASSERT_TRUE(Booking_HoldPartyFor(first, 120, BookingDocument::MoneyReceipt, party).ok);
+            EXPECT_EQ(party.code, 501);
+
+            second = std::make_unique<Station>(t, "second_receipt", [this](QSqlDatabase db) {
+                MoneyEntry e = receiptEntry();
+                return BookingMoney_Save(db, MoneyDocument::Receipt, e, BookingMoney_Check(MoneyDocument::Receipt, e),
+                                         "SECOND", now());
+            });
+            // On failure the first receipt's transaction ends as the test leaves, letting the second go.
+            ASSERT_TRUE(endsWithoutWaiting(t.db(), *second)) << "the second receipt does not wait for the first";
+            const Outcome saved = second->finish();
+            EXPECT_TRUE(saved.ok) << saved.error.toStdString();
+
+            mover = std::make_unique<Station>(t, "party_mover", [](QSqlDatabase db) {
+                return sql::run(db, "UPDATE M_TBL_TRANSACTION SET PARTY_CODE = 503 WHERE DOC_CODE = 'CBPT01' AND "
+                                    "DOC_NO = 120");
+            });
+            EXPECT_TRUE(waitUntilWaitingForLock(t.db(), mover->process())) << "the change waits for the first receipt";
+            EXPECT_FALSE(mover->done());
+            ASSERT_TRUE(save.commit().ok);
+        }
+        first.close();
+    }
+    QSqlDatabase::removeDatabase("first_receipt");
+    const Outcome moved = mover->finish();
+    EXPECT_TRUE(moved.ok) << moved.error.toStdString();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM M_TBL_TRANSACTION WHERE DOC_CODE IN ('FRDB01', 'FRCR01') AND PARTY_CODE = 501"),
               2);
 }
 
