@@ -55,19 +55,18 @@ bool endsWithoutWaiting(const QSqlDatabase &watcher, const Station &station)
 
 Station::Station(const TestDatabase &t, const QString &name, std::function<Outcome(QSqlDatabase)> work)
 {
-    std::latch ready(2);
-    m_thread = std::thread([location = t.location(), postgres = t.onPostgres(), name, work, &ready, this] {
+    m_thread = std::thread([location = t.location(), postgres = t.onPostgres(), name, work, this] {
         {
             QSqlDatabase db = openTestConnection(name, location, postgres);
             m_process = serverProcessOf(db);
-            ready.arrive_and_wait();
+            m_ready.arrive_and_wait();
             m_outcome = work(db);
             m_done = true;
             db.close();
         }
         QSqlDatabase::removeDatabase(name);
     });
-    ready.arrive_and_wait();
+    m_ready.arrive_and_wait();
 }
 
 Outcome Station::finish()

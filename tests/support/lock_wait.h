@@ -3,6 +3,7 @@
 #include <QSqlDatabase>
 #include <atomic>
 #include <functional>
+#include <latch>
 #include <thread>
 
 class TestDatabase;
@@ -37,6 +38,10 @@ public:
     Outcome finish();
 
 private:
+    // The work starts once both threads are here. A member, not a local of
+    // the constructor: the station's thread may still be leaving its wait
+    // when the constructor returns.
+    std::latch m_ready{2};
     std::thread m_thread;
     std::atomic<bool> m_done = false;
     qint64 m_process = 0;
