@@ -78,6 +78,16 @@ protected:
         return told.first();
     }
 
+    // The same save again, the server answering: the document is stored, once.
+    void expectTheNextSaveStoresItOnce(QWidget *form, const MoneyCase &c)
+    {
+        messages.answers = {MsgAnswer::Yes};
+        press(form, 3);
+        EXPECT_EQ(messages.last(), c.saved);
+        EXPECT_EQ(rowsOf(c.code), 1);
+        EXPECT_EQ(rowsOf(c.partner), 1);
+    }
+
     // The form of a case, its party and amount typed.
     QWidget *filledForm(const MoneyCase &c)
     {
@@ -115,11 +125,7 @@ TEST_F(MoneyAfterServerLost, EachMoneySaveMeetingTheLossIsToldAndTheNextSaveStor
         EXPECT_EQ(rowsOf(c.code) + rowsOf(c.partner), 0);
         EXPECT_EQ(text(form, "lbl_PartyName"), party) << "a failed save leaves the party shown";
 
-        messages.answers = {MsgAnswer::Yes};
-        press(form, 3);
-        EXPECT_EQ(messages.last(), c.saved);
-        EXPECT_EQ(rowsOf(c.code), 1);
-        EXPECT_EQ(rowsOf(c.partner), 1);
+        expectTheNextSaveStoresItOnce(form, c);
         delete form;
     }
 }
@@ -193,11 +199,7 @@ TEST_F(MoneyAfterServerLost, EachMoneySaveOnAStoppedServerIsToldWithinTheAnswerT
         EXPECT_TRUE(expectToldLost().endsWith("The database server did not answer within 2 seconds."));
         EXPECT_EQ(rowsOf(c.code) + rowsOf(c.partner), 0);
 
-        messages.answers = {MsgAnswer::Yes};
-        press(form, 3);
-        EXPECT_EQ(messages.last(), c.saved);
-        EXPECT_EQ(rowsOf(c.code), 1);
-        EXPECT_EQ(rowsOf(c.partner), 1);
+        expectTheNextSaveStoresItOnce(form, c);
         delete form;
     }
 }
