@@ -157,10 +157,9 @@ void BM_QuotationRegister(benchmark::State &state)
     const ListWindow window = windowOf(state);
     timeListForm(state, listLedger(), window,
                  {[window](QSqlDatabase db) {
-                      int count = 0;
-                      QuotationList_Read(db, {window.from, window.to},
-                                         [&count](const QStringList &) { ++count; });
-                      return count;
+                      CountedRows counted;
+                      QuotationList_Read(db, {window.from, window.to}, counted.sink());
+                      return counted.rows;
                   },
                   [](AppContext &context) -> QWidget * { return new frm_QGBL01(context); }});
 }

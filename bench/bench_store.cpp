@@ -72,7 +72,9 @@ bool BenchStore::alreadyMade() const
 
 void BenchStore::markMade()
 {
-    sql::run(db(), "CREATE TABLE BENCH_MADE (DATA_MADE INTEGER)");
+    // Not prepared: PostgreSQL prepares no CREATE, and through Qt's driver the
+    // mark was never made, so that every later run made the data again.
+    QSqlQuery(db()).exec("CREATE TABLE BENCH_MADE (DATA_MADE INTEGER)");
     sql::run(db(), "INSERT INTO BENCH_MADE (DATA_MADE) VALUES (1)");
 }
 

@@ -8,15 +8,28 @@
 
 namespace {
 
-QString numberText(const QVariant &value)
+QString numberText(const QVariant &value, const ListColumn &column)
 {
     bool whole = false;
     const qlonglong number = value.toLongLong(&whole);
     if (whole && value.typeId() != QMetaType::Double && value.typeId() != QMetaType::QString)
         return QString::number(number);
+    if (column.format == CellFormat::Figure && value.toString().trimmed().isEmpty())
+        return {};
     if (const std::optional<Money> money = Money::fromValue(value))
         return money->plainText();
-    return trimBlanks(value.toString());
+    return column.trim == CellTrim::WhiteSpace ? value.toString().trimmed() : trimBlanks(value.toString());
+}
+
+// A figure the reader holds as a number of its own kind, as Money reads it:
+// a server's decimal text counted as it stands, or SQLite's double.
+std::optional<Money> heldFigure(const RowCursor &rows, int column)
+{
+    if (const std::optional<qint64> units = rows.decimalUnits(column, Money::kDecimals))
+        return Money::fromUnits(*units);
+    if (const std::optional<double> real = rows.realNumber(column))
+        return Money::fromDouble(*real);
+    return std::nullopt;
 }
 
 } // namespace
@@ -89,19 +102,19 @@ bool ListedCells::append(int c, int serial, QString &into) const
         appendDecimal(into, serial);
         return true;
     case CellFormat::Stamp:
-        appendText(at, into);
+        appendText(at, column.trim, into);
         into += QLatin1StringView(" - ");
         appendDateTime(m_at2[c], into);
         return true;
     case CellFormat::OnBy:
         appendDateTime(at, into);
         into += QLatin1StringView(" - ");
-        appendText(m_at2[c], into);
+        appendText(m_at2[c], column.trim, into);
         return true;
     case CellFormat::Paired:
-        appendText(at, into);
+        appendText(at, column.trim, into);
         into += QLatin1StringView(" - ");
-        appendText(m_at2[c], into);
+        appendText(m_at2[c], column.trim, into);
         return true;
     case CellFormat::Joined: {
         const qsizetype start = into.size();
@@ -120,10 +133,11 @@ bool ListedCells::append(int c, int serial, QString &into) const
         return false;
     switch (column.format) {
     case CellFormat::Text:
-        m_rows.appendBlanksTrimmed(at, into);
+        appendText(at, column.trim, into);
         return true;
     case CellFormat::Number:
-        appendNumber(at, into);
+    case CellFormat::Figure:
+        appendNumber(at, column, into);
         return true;
     case CellFormat::Date:
         appendDateTime(at, into);
@@ -137,7 +151,7 @@ bool ListedCells::append(int c, int serial, QString &into) const
         if (money)
             appendMoneyText(into, *money, 2);
         else if (column.format == CellFormat::AmountOrText)
-            m_rows.appendBlanksTrimmed(at, into);
+            appendText(at, column.trim, into);
         return money.has_value() || column.format == CellFormat::AmountOrText;
     }
     default:
@@ -145,10 +159,14 @@ bool ListedCells::append(int c, int serial, QString &into) const
     }
 }
 
-// A text with its blanks cut; nothing for a null.
-void ListedCells::appendText(int at, QString &into) const
+// A text with its ends cut; nothing for a null.
+void ListedCells::appendText(int at, CellTrim trim, QString &into) const
 {
-    if (at >= 0 && !m_rows.isNull(at))
+    if (at < 0 || m_rows.isNull(at))
+        return;
+    if (trim == CellTrim::WhiteSpace)
+        m_rows.appendTrimmed(at, into);
+    else
         m_rows.appendBlanksTrimmed(at, into);
 }
 
@@ -185,11 +203,16 @@ void ListedCells::appendDate(int at, bool withTime, QString &into) const
     last.written += QStringView(into).sliced(start);
 }
 
-// A whole number as its digits, without a string of its own.
-void ListedCells::appendNumber(int at, QString &into) const
+// A whole number as its digits, and a figure the reader holds as one
+// without its trailing zeros, each without a value or a string of its own.
+void ListedCells::appendNumber(int at, const ListColumn &column, QString &into) const
 {
     if (const std::optional<qint64> whole = m_rows.wholeNumber(at)) {
         appendDecimal(into, *whole);
+        return;
+    }
+    if (const std::optional<Money> figure = heldFigure(m_rows, at)) {
+        appendPlainMoneyText(into, *figure);
         return;
     }
     const QVariant value = m_rows.value(at);
@@ -197,7 +220,7 @@ void ListedCells::appendNumber(int at, QString &into) const
     if (type == QMetaType::LongLong || type == QMetaType::Int)
         appendDecimal(into, value.toLongLong());
     else
-        into += numberText(value);
+        into += numberText(value, column);
 }
 
 Outcome readListRowsInto(QSqlDatabase db, const QString &statement, const QVariantList &values,

@@ -35,6 +35,13 @@ enum class CellFormat {
     Joined,  // `field`, ", ", `field2`, blanks cut from the ends of the whole
     Paired,  // `field`, " - ", `field2`, each a text with its blanks cut
     AmountOrText, // as Amount; the stored text, blanks cut, where it is no figure
+    Figure,  // as Number, but empty for a text of white space alone, which Number shows as 0
+};
+
+// What a text cell, or the text part of a cell, has cut from its ends.
+enum class CellTrim {
+    Blanks,     // spaces alone
+    WhiteSpace, // every white space, as QString::trimmed cuts it
 };
 
 struct ListColumn {
@@ -44,6 +51,7 @@ struct ListColumn {
     CellFormat format = CellFormat::Text;
     QString field = {};   // the result column it is filled from
     QString field2 = {};  // the second part of a stamp, an on-by or a joined cell
+    CellTrim trim = CellTrim::Blanks; // of its texts, but for a joined cell's whole
 };
 
 // One listed row: the cells from column 1 on, in the columns' order. A null
@@ -131,10 +139,10 @@ private:
     };
 
     bool append(int c, int serial, QString &into) const;
-    void appendText(int at, QString &into) const;
+    void appendText(int at, CellTrim trim, QString &into) const;
     void appendDateTime(int at, QString &into) const;
     void appendDate(int at, bool withTime, QString &into) const;
-    void appendNumber(int at, QString &into) const;
+    void appendNumber(int at, const ListColumn &column, QString &into) const;
 
     const RowCursor &m_rows;
     const QList<ListColumn> &m_columns;

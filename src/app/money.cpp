@@ -278,12 +278,22 @@ void appendMoneyText(QString &into, const Money &money, int decimals, HalfRoundi
 
 QString Money::plainText() const
 {
-    QString written = text(kDecimals);
-    while (written.endsWith(QLatin1Char('0')))
-        written.chop(1);
-    if (written.endsWith(QLatin1Char('.')))
-        written.chop(1);
+    QString written;
+    appendPlainMoneyText(written, *this);
     return written;
+}
+
+void appendPlainMoneyText(QString &into, const Money &money)
+{
+    const qsizetype start = into.size();
+    appendMoneyText(into, money, Money::kDecimals);
+    // Four decimals always write a point, which stops the cut.
+    qsizetype end = into.size();
+    while (end > start && into[end - 1] == QLatin1Char('0'))
+        --end;
+    if (end > start && into[end - 1] == QLatin1Char('.'))
+        --end;
+    into.truncate(end);
 }
 
 QString Money::roundedSumSql(const QString &column) { return QStringLiteral("ROUND(SUM(%1), 2)").arg(column); }

@@ -14,12 +14,15 @@ QVariantList countedValues(const CodeList &codes) { return codes.values() << QSt
 
 // Where the balances over the whole history are summed: the ledger's sums
 // the database keeps by code and bank (one row each, in whole paise; a bank
-// whose rows were all cancelled has none), else the ledger's rows.
+// whose rows were all cancelled has none), else the ledger's rows. A read of
+// the kept sums asks besides whether changes wait to be folded into them, and
+// folds them after it only then.
 struct WholeHistory {
     QString rows;                  // a derived table of the counted rows, with TO_BANKID
     QVariantList values;
     QString debit, credit, count;  // the sums over the rows, as T
     bool inPaise = false;
+    QString waiting = "0";         // 1 when changes wait to be folded
 
     Money amount(const QVariant &sum) const { return inPaise ? ledgerPaise(sum.toLongLong()) : ledgerAmount(sum); }
 };
@@ -30,12 +33,23 @@ WholeHistory wholeHistory(QSqlDatabase db, const CodeList &codes)
         return {QString("(SELECT T.TO_BANKID, T.DB_AMT, T.CR_AMT FROM %1 T WHERE %2)")
                     .arg(ledger::kTable, counted(codes, "T")),
                 countedValues(codes), ledgerSumSql("T.DB_AMT"), ledgerSumSql("T.CR_AMT"), "COUNT(*)", false};
-    // Its failure is no failure of the read, which adds the changes not folded.
-    kept_totals::fold(db);
     const kept_totals::KeptRows kept =
         kept_totals::keptRows(kept_totals::codeBanks(), counted(codes, "T"), countedValues(codes));
-    return {kept.table, kept.values, "CAST(SUM(T.DB_PAISE) AS BIGINT)", "CAST(SUM(T.CR_PAISE) AS BIGINT)",
-            "CAST(COALESCE(SUM(T.DOC_ROWS), 0) AS BIGINT)", true};
+    return {kept.table,
+            kept.values,
+            "CAST(SUM(T.DB_PAISE) AS BIGINT)",
+            "CAST(SUM(T.CR_PAISE) AS BIGINT)",
+            "CAST(COALESCE(SUM(T.DOC_ROWS), 0) AS BIGINT)",
+            true,
+            kept_totals::waitingSql(db)};
+}
+
+// After a read that found changes waiting; its failure is no failure of the
+// read, which added the changes itself.
+void foldWhenWaiting(QSqlDatabase db, bool waiting)
+{
+    if (waiting)
+        kept_totals::fold(db);
 }
 
 QString text(const RowCursor &rows, int column) { return ledgerText(rows, column); }
@@ -90,27 +104,35 @@ LedgerRows<CrdbBankLine> Crdb_BankTotals(QSqlDatabase db, const CodeList &codes,
 LedgerRows<CrdbBankBalance> Crdb_BankBalances(QSqlDatabase db, const CodeList &codes)
 {
     const WholeHistory history = wholeHistory(db, codes);
-    const QString statement = QString("SELECT B.BANK_NAME, %1, %2 FROM %3 T "
+    const QString statement = QString("SELECT B.BANK_NAME, %1, %2, %3 FROM %4 T "
                                       "INNER JOIN MST_BANK B ON B.BANK_ID = T.TO_BANKID "
                                       "GROUP BY B.BANK_NAME ORDER BY B.BANK_NAME")
-                                  .arg(history.debit, history.credit, history.rows);
-    return readLedgerRows<CrdbBankBalance>(db, statement, history.values, [&history](const RowCursor &q) {
-        const Money balance = history.amount(q.value(1)).minus(history.amount(q.value(2))).value_or(Money());
-        return CrdbBankBalance{text(q, 0), balance};
-    });
+                                  .arg(history.debit, history.credit, history.waiting, history.rows);
+    bool waiting = false;
+    LedgerRows<CrdbBankBalance> balances =
+        readLedgerRows<CrdbBankBalance>(db, statement, history.values, [&history, &waiting](const RowCursor &q) {
+            waiting = waiting || q.value(3).toInt() == 1;
+            const Money balance = history.amount(q.value(1)).minus(history.amount(q.value(2))).value_or(Money());
+            return CrdbBankBalance{text(q, 0), balance};
+        });
+    foldWhenWaiting(db, waiting && !balances.failed());
+    return balances;
 }
 
 ReadResult<Money> Crdb_GrandBalance(QSqlDatabase db, const CodeList &codes)
 {
     const WholeHistory history = wholeHistory(db, codes);
-    const QString statement =
-        QString("SELECT %1, %2, %3 FROM %4 T").arg(history.count, history.debit, history.credit, history.rows);
-    const auto read = sql::readOne(db, statement, history.values, [&history](const QSqlQuery &q) {
+    const QString statement = QString("SELECT %1, %2, %3, %4 FROM %5 T")
+                                  .arg(history.count, history.debit, history.credit, history.waiting, history.rows);
+    bool waiting = false;
+    const auto read = sql::readOne(db, statement, history.values, [&history, &waiting](const QSqlQuery &q) {
+        waiting = q.value(3).toInt() == 1;
         return std::make_pair(q.value(0).toLongLong(),
                               history.amount(q.value(1)).minus(history.amount(q.value(2))).value_or(Money()));
     });
     if (read.isFailed())
         return ReadResult<Money>::failed(read.error());
+    foldWhenWaiting(db, waiting);
     if (read.isNotFound() || read->first == 0)
         return ReadResult<Money>::notFound();
     return ReadResult<Money>::found(read->second);

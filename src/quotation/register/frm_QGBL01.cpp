@@ -1,5 +1,6 @@
 #include "quotation/register/frm_QGBL01.h"
 #include "app/busy_cursor.h"
+#include "app/list_grid_fill.h"
 #include "app/message_service.h"
 #include "app/tab_chain.h"
 #include "app/vb_grid.h"
@@ -54,14 +55,7 @@ void frm_QGBL01::buildFilters()
     setTabChain(order);
 }
 
-void frm_QGBL01::Load_EmptyGrid1()
-{
-    layOutGrid(grid(1),
-               {"", "SLNO", "QUOT NO", "QUOT DT", "LEAD NO", "PARTY CODE", "PARTY NAME", "PAX", "CHILD", "AGES",
-                "TOTAL AMOUNT", "COMM AMOUNT", "TAX AMOUNT", "GRAND TOTAL", "CREATED BY - ON", "UPDATE BY - ON"},
-               {120, 800, 1300, 1200, 1300, 1500, 2500, 1000, 1000, 1200, 1800, 1500, 1200, 1800, 4500, 4500},
-               {{7, "0"}, {8, "0"}, {10, "0.00"}, {11, "0.00"}, {12, "0.00"}, {13, "0.00"}});
-}
+void frm_QGBL01::Load_EmptyGrid1() { layOutList(grid(1), quotation_list::columns(), Qt::AlignVCenter); }
 
 void frm_QGBL01::Load_EmptyGrid2()
 {
@@ -100,11 +94,10 @@ bool frm_QGBL01::Load_Grid1()
     Load_EmptyGrid1();
     Load_EmptyGrid2();
     Load_EmptyGrid3();
-    GridFiller filler(grid(1));
+    ListFiller filler(grid(1));
     {
         BusyCursor busy;
-        m_read = QuotationList_Read(context().db, currentFilter(),
-                                    [&filler](const QStringList &cells) { filler.add(cells); });
+        m_read = QuotationList_Read(context().db, currentFilter(), [&filler](ListedTextRow &row) { filler.add(row); });
     }
     if (!readSucceeded(m_read.outcome))
         return false;

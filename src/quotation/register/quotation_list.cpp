@@ -1,9 +1,7 @@
 #include "quotation/register/quotation_list.h"
-#include "db/date_text.h"
 #include "db/dialect.h"
 #include "db/row_cursor.h"
 #include "app/list_totals.h"
-#include "app/money.h"
 #include "quotation/quotation_schema.h"
 #include <optional>
 
@@ -75,33 +73,43 @@ private:
     NameOrderedGroups<Counted> m_counts;  // by the party's code alone
 };
 
-// A figure as figure() writes it; a number the reader holds as one is read
-// without a value of its own (an exact decimal text counted as it stands).
-QString figureOf(const RowCursor &rows, int column)
-{
-    if (rows.isNull(column))
-        return {};
-    if (const std::optional<qint64> units = rows.decimalUnits(column, Money::kDecimals))
-        if (const std::optional<Money> money = Money::fromUnits(*units))
-            return money->plainText();
-    if (const std::optional<qint64> whole = rows.wholeNumber(column))
-        return QString::number(*whole);
-    if (const std::optional<double> real = rows.realNumber(column))
-        if (const std::optional<Money> money = Money::fromDouble(*real))
-            return money->plainText();
-    return figure(rows.value(column));
-}
+using F = CellFormat;
+constexpr CellTrim kTrimmed = CellTrim::WhiteSpace;
 
-// A column's text with its white space trimmed; empty for NULL.
-QString trimmedText(const RowCursor &rows, int column)
+// The columns as a read writes them: a cell without a value stays empty.
+QList<ListColumn> writtenColumns()
 {
-    // Trimmed by the reader, from its own bytes where it has them.
-    return rows.isNull(column) ? QString() : rows.trimmed(column);
+    QList<ListColumn> columns = quotation_list::columns();
+    for (ListColumn &column : columns)
+        column.empty.clear();
+    return columns;
 }
 
 } // namespace
 
-QuotationListRead QuotationList_Read(QSqlDatabase db, const QuotationListFilter &filter, const RowSink &sink)
+const QList<ListColumn> &quotation_list::columns()
+{
+    static const QList<ListColumn> columns = {
+        {"SLNO", 800, "", F::Serial},
+        {"QUOT NO", 1300, "", F::Text, "DOC_NO", "", kTrimmed},
+        {"QUOT DT", 1200, "", F::Day, "DOC_DATE"},
+        {"LEAD NO", 1300, "", F::Text, "LEAD_NO", "", kTrimmed},
+        {"PARTY CODE", 1500, "", F::Text, "PARTY_CODE", "", kTrimmed},
+        {"PARTY NAME", 2500, "", F::Text, "PARTY_NAME", "", kTrimmed},
+        {"PAX", 1000, "0", F::Figure, "NOOF_ADULT", "", kTrimmed},
+        {"CHILD", 1000, "0", F::Figure, "NOOF_CHILDREN", "", kTrimmed},
+        {"AGES", 1200, "", F::Text, "CHILDREN_AGES", "", kTrimmed},
+        {"TOTAL AMOUNT", 1800, "0.00", F::Figure, "TOTAL_AMOUNT", "", kTrimmed},
+        {"COMM AMOUNT", 1500, "0.00", F::Figure, "COMM_AMOUNT", "", kTrimmed},
+        {"TAX AMOUNT", 1200, "0.00", F::Figure, "TAX_AMOUNT", "", kTrimmed},
+        {"GRAND TOTAL", 1800, "0.00", F::Figure, "GRAND_TOTAL", "", kTrimmed},
+        {"CREATED BY - ON", 4500, "", F::Stamp, "CREATED_BY", "CREATED_ON", kTrimmed},
+        {"UPDATE BY - ON", 4500, "", F::Stamp, "UPDATE_BY", "UPDATE_ON", kTrimmed},
+    };
+    return columns;
+}
+
+QuotationListRead QuotationList_Read(QSqlDatabase db, const QuotationListFilter &filter, const ListRowSink &sink)
 {
     QuotationListRead read;
     QVariantList values;
@@ -111,30 +119,20 @@ QuotationListRead QuotationList_Read(QSqlDatabase db, const QuotationListFilter 
     PartyCounts counts;
     if (read.outcome = counts.readNameOrder(db); !read.outcome)
         return read;
-    RowCursor rows(db);
-    read.outcome = rows.run("SELECT Q.DOC_NO, Q.DOC_DATE, Q.LEAD_NO, L.PARTY_CODE, P.PARTY_NAME, Q.NOOF_ADULT, "
-                            "Q.NOOF_CHILDREN, Q.CHILDREN_AGES, Q.TOTAL_AMOUNT, Q.COMM_AMOUNT, Q.TAX_AMOUNT, "
-                            "Q.GRAND_TOTAL, Q.CREATED_BY, Q.CREATED_ON, Q.UPDATE_BY, Q.UPDATE_ON" +
-                                *shared + " ORDER BY Q.DOC_DATE DESC, Q.DOC_NO DESC",
-                            values);
-    if (!read.outcome)
-        return read;
-    const DateText &dates = DateText::workstation();
-    while (rows.next()) {
-        counts.add(rows, 3, 4, 0);
-        if (!rows.isNull(0))
+    static const QList<ListColumn> written = writtenColumns();
+    ListReadHooks hooks;
+    hooks.each = [&counts, &read](const ListedValues &row) {
+        counts.add(row.cursor(), 3, 4, 0);
+        if (!row.cursor().isNull(0))
             ++read.count;
-        if (!sink)
-            continue;
-        QStringList cells = {trimmedText(rows, 0), rows.date(1, dates), trimmedText(rows, 2), trimmedText(rows, 3),
-                             trimmedText(rows, 4), figureOf(rows, 5), figureOf(rows, 6), trimmedText(rows, 7)};
-        for (int amountColumn = 8; amountColumn <= 11; ++amountColumn)
-            cells << figureOf(rows, amountColumn);
-        cells << trimmedText(rows, 12) + " - " + rows.dateTime(13, dates)
-              << trimmedText(rows, 14) + " - " + rows.dateTime(15, dates);
-        sink(cells);
-    }
-    if (read.outcome = rows.end(); read.outcome)
+    };
+    read.outcome = readListRowsInto(db,
+                                    "SELECT Q.DOC_NO, Q.DOC_DATE, Q.LEAD_NO, L.PARTY_CODE, P.PARTY_NAME, Q.NOOF_ADULT, "
+                                    "Q.NOOF_CHILDREN, Q.CHILDREN_AGES, Q.TOTAL_AMOUNT, Q.COMM_AMOUNT, Q.TAX_AMOUNT, "
+                                    "Q.GRAND_TOTAL, Q.CREATED_BY, Q.CREATED_ON, Q.UPDATE_BY, Q.UPDATE_ON" +
+                                        *shared + " ORDER BY Q.DOC_DATE DESC, Q.DOC_NO DESC",
+                                    values, written, hooks, sink);
+    if (read.outcome)
         read.partyCounts = counts.rows();
     return read;
 }

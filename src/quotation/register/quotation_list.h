@@ -1,4 +1,5 @@
 #pragma once
+#include "app/list_rows.h"
 #include "db/outcome.h"
 #include "quotation/register/register_reads.h"
 #include <QDate>
@@ -17,18 +18,20 @@ struct QuotationListFilter {
 };
 
 namespace quotation_list {
-inline constexpr int kColumns = 16;
+// The list grid's columns from its running number on; row 1 of the empty
+// layout holds 0 for the people and 0.00 for the amounts.
+const QList<ListColumn> &columns();
 } // namespace quotation_list
 
 // The list, its counts per party and its number of quotations from one read
-// of the window: the quotations handed to `sink` as they are read (it may be
-// left empty), the newest date and within it the highest number first, each
-// row's cells grid columns 2 to 15, figures as stored; the counts made from
-// the same rows. A box that holds no whole number lists nothing.
+// of the window: the quotations handed to `sink` as they are read, the newest
+// date and within it the highest number first, each row's cells those of
+// quotation_list::columns() (a cell without a value empty, in the first row
+// too), texts trimmed, figures as stored; the counts made from the same rows.
+// A box that holds no whole number lists nothing.
 struct QuotationListRead {
     Outcome outcome;
     QList<QStringList> partyCounts; // per party, by party name: its code, name and number of quotations
     qint64 count = 0;               // the number of quotations in all
 };
-QuotationListRead QuotationList_Read(QSqlDatabase db, const QuotationListFilter &filter,
-                                     const register_reads::RowSink &sink);
+QuotationListRead QuotationList_Read(QSqlDatabase db, const QuotationListFilter &filter, const ListRowSink &sink);

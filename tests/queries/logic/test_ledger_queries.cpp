@@ -10,6 +10,7 @@
 #include "queries/ledger_queries_data.h"
 #include "support/database_fixture.h"
 #include <QDate>
+#include <functional>
 
 using namespace ledger_data;
 
@@ -321,6 +322,40 @@ TEST_F(LedgerQueriesTest, CreditDebitListingLeavesOutRowsWithoutHeadOrBank)
     ASSERT_TRUE(grand.isFound());
     EXPECT_EQ(amount(*grand), "290.00");
     EXPECT_TRUE(Crdb_BankTotals(t.db(), list("CRDB"), QDate(2026, 4, 1), QDate(2026, 4, 30)).rows.isEmpty());
+}
+
+// The balances over the whole history count the saves' changes that wait to
+// be folded into the kept sums, and each read that finds them waiting folds
+// them; read again with nothing waiting, the balances stand.
+TEST_F(LedgerQueriesTest, TheCreditDebitBalancesFoldTheChangesTheyFindWaiting)
+{
+    const auto waiting = [this] { return t.scalar("SELECT " + kept_totals::waitingSql(t.db())).toInt(); };
+    const auto stateBank = [this] {
+        const auto balances = Crdb_BankBalances(t.db(), list("CRDB"));
+        EXPECT_FALSE(balances.failed()) << balances.error.toStdString();
+        for (const CrdbBankBalance &b : balances.rows)
+            if (b.bankName == "STATE BANK")
+                return amount(b.balance);
+        return QString("none");
+    };
+    const auto grand = [this] {
+        const ReadResult<Money> read = Crdb_GrandBalance(t.db(), list("CRDB"));
+        return read.isFound() ? amount(*read) : QString("none");
+    };
+    const struct {
+        const char *what;
+        std::function<QString()> read;
+        const char *shown;
+    } reads[] = {{"the banks' balances", stateBank, "-138.75"}, {"the grand balance", grand, "312.50"}};
+    qint64 receipt = 6;
+    for (const auto &r : reads) {
+        addReceipt(t, receipt++, 57, "11.25", "2026-03-09", 2);
+        EXPECT_EQ(waiting(), t.onPostgres() ? 1 : 0) << r.what;
+        EXPECT_EQ(r.read(), r.shown) << r.what;
+        EXPECT_EQ(waiting(), 0) << r.what;
+    }
+    EXPECT_EQ(stateBank(), "-127.50");
+    EXPECT_EQ(grand(), "312.50");
 }
 
 // A bank whose every approved posting was cancelled is no bank of the

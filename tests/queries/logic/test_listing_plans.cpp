@@ -80,7 +80,6 @@ DocumentListFilter documents(const QString &docCode, bool byTourDate = false)
 
 const BankRowSink ignoreBankRow = [](BankListRow &&) {};
 const ListRowSink ignoreListedRow = [](ListedTextRow &) {};
-const register_reads::RowSink ignoreCells = [](const QStringList &) {};
 
 const QList<ListCase> &listCases()
 {
@@ -148,12 +147,12 @@ const QList<ListCase> &listCases()
          kByDate + kByParty},
         {"QuotationRegister",
          [](QSqlDatabase db) {
-             QuotationList_Read(db, {kWindowFrom, kWeekTo}, ignoreCells);
+             QuotationList_Read(db, {kWindowFrom, kWeekTo}, ignoreListedRow);
          },
          kQuotationsByDate},
         {"QuotationRegisterOfAParty",
          [](QSqlDatabase db) {
-             QuotationList_Read(db, {kWindowFrom, kWeekTo, QuotationListOption::PartyCode, {}, kParty}, ignoreCells);
+             QuotationList_Read(db, {kWindowFrom, kWeekTo, QuotationListOption::PartyCode, {}, kParty}, ignoreListedRow);
          },
          kQuotationsByDate + kByParty},
         {"BookingList",

@@ -25,10 +25,16 @@ protected:
         data.addQuotation(7, 200, QDate(2024, 6, 1));
     }
 
-    static QList<QStringList> collect(const std::function<Outcome(const register_reads::RowSink &)> &read)
+    // The listed rows' cells, from the running number on.
+    QList<QStringList> listed(const QuotationListFilter &filter)
     {
         QList<QStringList> rows;
-        const Outcome outcome = read([&rows](const QStringList &cells) { rows << cells; });
+        const Outcome outcome = QuotationList_Read(t.db(), filter, [&rows](ListedTextRow &row) {
+                                    QStringList cells;
+                                    for (int c = 0; c < row.cells.cellCount(); ++c)
+                                        cells << row.cells.text(c);
+                                    rows << cells;
+                                }).outcome;
         EXPECT_TRUE(outcome.ok) << outcome.error.toStdString();
         return rows;
     }
@@ -67,8 +73,8 @@ TEST_F(QuotationListTest, ListCountsAndTotalAgreeForEveryOption)
         filter.option = c.option;
         filter.leadNo = filter.partyCode = c.typed;
         QStringList numbers;
-        const QuotationListRead read =
-            QuotationList_Read(t.db(), filter, [&numbers](const QStringList &row) { numbers << row[0]; });
+        const QuotationListRead read = QuotationList_Read(
+            t.db(), filter, [&numbers](ListedTextRow &row) { numbers << row.cells.text(1); });
         ASSERT_TRUE(read.outcome.ok);
         EXPECT_EQ(numbers, c.numbers);
         EXPECT_EQ(read.partyCounts, c.counts);
@@ -76,18 +82,24 @@ TEST_F(QuotationListTest, ListCountsAndTotalAgreeForEveryOption)
     }
 }
 
+// Figures as stored, without trailing zeros; texts cut of white space at
+// both ends. A cell without a value is empty, in the first row too, where the
+// empty layout holds 0 or 0.00.
 TEST_F(QuotationListTest, ARowShowsItsFiguresAsStored)
 {
     QuotationListFilter filter;
     filter.from = filter.to = QDate(2024, 5, 1);
-    const QList<QStringList> rows =
-        collect([&](const register_reads::RowSink &sink) { return QuotationList_Read(t.db(), filter, sink).outcome; });
-    ASSERT_EQ(rows.size(), 1);
     const DateText dates;
-    EXPECT_EQ(rows[0], (QStringList{"1", dates.date("2024-05-01 00:00:00"), "200", "10", "SUNRISE TRAVELS", "2", "1",
-                                    "7", "40000", "2500.5", "2500", "45000.5",
-                                    "ANITA - " + dates.dateTime("2024-03-01 09:15:00"),
-                                    "BIJU - " + dates.dateTime("2024-03-02 16:40:00")}));
+    const QString made = "ANITA - " + dates.dateTime("2024-03-01 09:15:00");
+    const QString updated = "BIJU - " + dates.dateTime("2024-03-02 16:40:00");
+    const QString day = dates.date("2024-05-01 00:00:00");
+    EXPECT_EQ(listed(filter), (QList<QStringList>{{"1", "1", day, "200", "10", "SUNRISE TRAVELS", "2", "1", "7",
+                                                   "40000", "2500.5", "2500", "45000.5", made, updated}}));
+    t.exec("UPDATE M_TBL_QUOTATION SET NOOF_CHILDREN = NULL, CHILDREN_AGES = '\t7, 9 \n', COMM_AMOUNT = NULL, "
+           "TAX_AMOUNT = 0.25, UPDATE_BY = NULL, UPDATE_ON = NULL WHERE DOC_NO = 1");
+    t.exec("UPDATE M_TBL_PARTY SET PARTY_NAME = ' SUNRISE TRAVELS\t' WHERE PARTY_CODE = 10");
+    EXPECT_EQ(listed(filter), (QList<QStringList>{{"1", "1", day, "200", "10", "SUNRISE TRAVELS", "2", "", "7, 9",
+                                                   "40000", "", "0.25", "45000.5", made, " - "}}));
 }
 
 } // namespace
