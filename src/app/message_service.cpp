@@ -4,8 +4,8 @@
 #include <QFileDialog>
 #include <QMessageBox>
 
-MsgAnswer DialogMessageService::show(QWidget *parent, MsgIcon icon, const QString &title, const QString &text,
-                                     MsgButtons buttons)
+MsgAnswer DialogMessageService::present(QWidget *parent, MsgIcon icon, const QString &title, const QString &text,
+                                        MsgButtons buttons)
 {
     QMessageBox box(parent);
     box.setWindowTitle(title);

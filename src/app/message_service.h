@@ -15,8 +15,8 @@ inline const QString kMakerTitle = "Korvis Datelon";
 class MessageService {
 public:
     virtual ~MessageService() = default;
-    virtual MsgAnswer show(QWidget *parent, MsgIcon icon, const QString &title, const QString &text,
-                           MsgButtons buttons) = 0;
+    // The box, but for a lost server told again inside one LossToldOnce.
+    MsgAnswer show(QWidget *parent, MsgIcon icon, const QString &title, const QString &text, MsgButtons buttons);
 
     // The common shapes: a notice with OK, and a Yes/No question without an icon.
     void info(QWidget *parent, const QString &text, const QString &title = kMakerTitle)
@@ -35,13 +35,36 @@ public:
     {
         return show(parent, MsgIcon::None, title, text, MsgButtons::YesNo) == MsgAnswer::Yes;
     }
+
+protected:
+    virtual MsgAnswer present(QWidget *parent, MsgIcon icon, const QString &title, const QString &text,
+                              MsgButtons buttons) = 0;
+
+private:
+    friend class LossToldOnce;
+    int m_lossScopes = 0;     // LossToldOnce alive
+    bool m_lossTold = false;  // inside them
+};
+
+// One action that runs many reads one after another (a stored document shown
+// with all that hangs on it): the first read that meets a lost server tells
+// it, the reads after it, each failing the same way, tell nothing more.
+class LossToldOnce {
+public:
+    explicit LossToldOnce(MessageService *messages);
+    ~LossToldOnce();
+    LossToldOnce(const LossToldOnce &) = delete;
+    LossToldOnce &operator=(const LossToldOnce &) = delete;
+
+private:
+    MessageService *m_messages;
 };
 
 // The real message boxes.
 class DialogMessageService : public MessageService {
-public:
-    MsgAnswer show(QWidget *parent, MsgIcon icon, const QString &title, const QString &text,
-                   MsgButtons buttons) override;
+protected:
+    MsgAnswer present(QWidget *parent, MsgIcon icon, const QString &title, const QString &text,
+                      MsgButtons buttons) override;
 };
 
 // File choice dialogs, replaceable in tests. `filter` is given as the forms give

@@ -277,6 +277,8 @@ void frm_CBPT01::showStatusMissing(const BookingAccess &access)
 
 void frm_CBPT01::Show_Record(qint64 number)
 {
+    // Its many reads tell a lost server once.
+    const LossToldOnce once(m_context.messages);
     m_docNo = number;
     m_unstoredNo = 0;
     Load_Init(false);

@@ -384,6 +384,8 @@ void frm_BusinessLead_Add::dropKeptStatus()
 
 void frm_BusinessLead_Add::Show_Record()
 {
+    // Its many reads tell a lost server once.
+    const LossToldOnce once(m_context.messages);
     Load_Init(false);
     dropKeptStatus();
     const qint64 number = codeFromLabel(m_docNo->text());

@@ -451,6 +451,8 @@ void frm_BusinessLeads_Quotation::Show_ItineraryName()
 
 void frm_BusinessLeads_Quotation::Show_Record(qint64 docNo)
 {
+    // Its many reads tell a lost server once.
+    const LossToldOnce once(m_context.messages);
     m_docNo = docNo;
     m_unstoredNo = 0;
     Load_Init(false);

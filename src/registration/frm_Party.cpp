@@ -448,6 +448,8 @@ void frm_Party::Save_Record()
 
 void frm_Party::Show_Record()
 {
+    // Its many reads tell a lost server once.
+    const LossToldOnce once(m_context.messages);
     Load_Init(false);
     const qint64 code = codeFromLabel(m_code->text());
     m_key = code == 0 ? MasterKey{} : MasterKey{code, false};

@@ -232,3 +232,45 @@ TEST_P(FormsOnServerDown, EveryPressIsToldAtMostOnce)
 
 INSTANTIATE_TEST_SUITE_P(EveryMenuForm, FormsOnServerDown, ::testing::ValuesIn(entries()),
                          [](const ::testing::TestParamInfo<std::string> &info) { return info.param; });
+
+namespace {
+
+std::vector<std::string> entriesOpening(const QString &formName)
+{
+    std::vector<std::string> opening;
+    for (const std::string &entry : entries())
+        if (formOf(entry) == formName)
+            opening.push_back(entry);
+    return opening;
+}
+
+class BookingShownAsTheServerGoes : public FormsOnServerDown {};
+
+} // namespace
+
+// A stored booking shown, and the server lost just after its own row was
+// read: the reads that follow (its balance, parties, lead, quotation, money
+// and advice notes), each meeting the lost server, tell it once.
+TEST_P(BookingShownAsTheServerGoes, TheReadsAfterItsRowTellTheLossOnce)
+{
+    QWidget *form = open();
+    ASSERT_NE(form, nullptr);
+    auto *party = form->findChild<QLineEdit *>("txt_BillPartyCode");
+    ASSERT_NE(party, nullptr);
+    bool gone = false;
+    // The party's code is shown from the booking's row, before any other read.
+    const QMetaObject::Connection goes = QObject::connect(party, &QLineEdit::textChanged, [&gone] {
+        if (!gone) {
+            gone = true;
+            office->session.down();
+        }
+    });
+    const FormCase c = caseOf(formOf(GetParam()), form);
+    const QStringList told = shownBy([&] { c.read(form); });
+    QObject::disconnect(goes);
+    EXPECT_TRUE(gone);
+    expectToldLost(told);
+}
+
+INSTANTIATE_TEST_SUITE_P(TheBookingForm, BookingShownAsTheServerGoes, ::testing::ValuesIn(entriesOpening("frm_CBPT01")),
+                         [](const ::testing::TestParamInfo<std::string> &info) { return info.param; });

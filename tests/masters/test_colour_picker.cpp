@@ -15,12 +15,12 @@ namespace {
 // Records, with each message, whether the picker was kept on top while it showed.
 class WatchingMessages : public ScriptedMessages {
 public:
-    MsgAnswer show(QWidget *parent, MsgIcon icon, const QString &title, const QString &text,
+    MsgAnswer present(QWidget *parent, MsgIcon icon, const QString &title, const QString &text,
                    MsgButtons buttons) override
     {
         if (onShow)
             onShow();
-        return ScriptedMessages::show(parent, icon, title, text, buttons);
+        return ScriptedMessages::present(parent, icon, title, text, buttons);
     }
     std::function<void()> onShow;
 };

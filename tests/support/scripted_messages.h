@@ -13,7 +13,7 @@ struct ShownMessage {
 
 class ScriptedMessages : public MessageService {
 public:
-    MsgAnswer show(QWidget *, MsgIcon icon, const QString &title, const QString &text, MsgButtons buttons) override
+    MsgAnswer present(QWidget *, MsgIcon icon, const QString &title, const QString &text, MsgButtons buttons) override
     {
         shown.append({icon, title, text, buttons});
         if (buttons == MsgButtons::Ok)

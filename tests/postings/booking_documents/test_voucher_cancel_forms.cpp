@@ -13,11 +13,11 @@ namespace {
 // Yes/No question is open: another workstation acting in between.
 class MessagesWithPeer : public ScriptedMessages {
 public:
-    MsgAnswer show(QWidget *parent, MsgIcon icon, const QString &title, const QString &text, MsgButtons buttons) override
+    MsgAnswer present(QWidget *parent, MsgIcon icon, const QString &title, const QString &text, MsgButtons buttons) override
     {
         if (buttons != MsgButtons::Ok && onQuestion)
             std::exchange(onQuestion, nullptr)();
-        return ScriptedMessages::show(parent, icon, title, text, buttons);
+        return ScriptedMessages::present(parent, icon, title, text, buttons);
     }
     std::function<void()> onQuestion;
 };

@@ -278,10 +278,10 @@ TEST_F(VoucherForm, TheIncomesNoticeCoversTheSaveAndItsError)
     struct NoticeWatch : ScriptedMessages {
         QWidget *notice = nullptr;
         QList<bool> noticeShown;
-        MsgAnswer show(QWidget *p, MsgIcon icon, const QString &title, const QString &text, MsgButtons b) override
+        MsgAnswer present(QWidget *p, MsgIcon icon, const QString &title, const QString &text, MsgButtons b) override
         {
             noticeShown << (notice && notice->isVisible());
-            return ScriptedMessages::show(p, icon, title, text, b);
+            return ScriptedMessages::present(p, icon, title, text, b);
         }
     } watch;
     context.messages = &watch;
@@ -322,13 +322,13 @@ TEST_F(VoucherForm, ASecondSaveCannotEnterWhileTheNoticePaints)
     struct Requeue : ScriptedMessages {
         QAction *save = nullptr;
         QWidget *form = nullptr;
-        MsgAnswer show(QWidget *p, MsgIcon icon, const QString &title, const QString &text, MsgButtons b) override
+        MsgAnswer present(QWidget *p, MsgIcon icon, const QString &title, const QString &text, MsgButtons b) override
         {
             if (b == MsgButtons::YesNo) {
                 QMetaObject::invokeMethod(save, &QAction::trigger, Qt::QueuedConnection);
                 QCoreApplication::postEvent(form, new QKeyEvent(QEvent::KeyPress, Qt::Key_F3, Qt::NoModifier));
             }
-            return ScriptedMessages::show(p, icon, title, text, b);
+            return ScriptedMessages::present(p, icon, title, text, b);
         }
     } requeue;
     requeue.save = button(3);

@@ -154,10 +154,10 @@ namespace {
 // workstation might while the user reads it.
 class ActingMessages : public ScriptedMessages {
 public:
-    MsgAnswer show(QWidget *parent, MsgIcon icon, const QString &title, const QString &text,
+    MsgAnswer present(QWidget *parent, MsgIcon icon, const QString &title, const QString &text,
                    MsgButtons buttons) override
     {
-        const MsgAnswer answer = ScriptedMessages::show(parent, icon, title, text, buttons);
+        const MsgAnswer answer = ScriptedMessages::present(parent, icon, title, text, buttons);
         if (buttons != MsgButtons::Ok && afterQuestion)
             std::exchange(afterQuestion, {})();
         return answer;
