@@ -1,5 +1,24 @@
 #include "app/list_grid_fill.h"
 #include "app/vb_grid.h"
+#include "db/date_text.h"
+
+namespace {
+
+// A date of each month as the workstation writes it: a column of dates that
+// holds them all shows every date whole, whatever its width in twips gives in
+// this screen's font.
+const QStringList &datesOfEveryMonth()
+{
+    static const QStringList dates = [] {
+        QStringList written;
+        for (int month = 1; month <= 12; ++month)
+            written << DateText::workstation().date(QString("2026-%1-28 00:00:00").arg(month, 2, 10, QChar('0')));
+        return written;
+    }();
+    return dates;
+}
+
+} // namespace
 
 void layOutList(VbGrid *grid, const QList<ListColumn> &columns, Qt::Alignment vertical)
 {
@@ -13,6 +32,8 @@ void layOutList(VbGrid *grid, const QList<ListColumn> &columns, Qt::Alignment ve
     for (int c = 1; c <= columns.size(); ++c) {
         grid->setColumnAlignment(c, Qt::AlignLeft | vertical);
         grid->setTextMatrix(1, c, columns[c - 1].empty);
+        if (columns[c - 1].format == CellFormat::Day || columns[c - 1].format == CellFormat::Date)
+            grid->widenToHold(c, datesOfEveryMonth());
     }
 }
 

@@ -52,10 +52,25 @@ int VbGrid::captionWidth(const QString &caption) const
     auto known = m_captionWidths.constFind(caption);
     if (known == m_captionWidths.constEnd())
         known = m_captionWidths.insert(caption, QFontMetrics(bold).horizontalAdvance(caption.trimmed()));
-    // The cell's text margins on both sides, its grid line, and a few pixels
-    // more: a text measured to fit its room exactly is still drawn cut short.
-    const int margins = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 6;
-    return *known + margins;
+    return *known + cellMargins();
+}
+
+// The cell's text margins on both sides, its grid line, and a few pixels
+// more: a text measured to fit its room exactly is still drawn cut short.
+int VbGrid::cellMargins() const
+{
+    return 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 6;
+}
+
+void VbGrid::widenToHold(int col, const QStringList &texts)
+{
+    if (isColumnHidden(col) || columnWidth(col) == 0)
+        return;
+    const QFontMetrics metrics(font());
+    int widest = 0;
+    for (const QString &text : texts)
+        widest = qMax(widest, metrics.horizontalAdvance(text));
+    setColumnWidth(col, qMax(columnWidth(col), widest + cellMargins()));
 }
 
 const OneLineTest &VbGrid::oneLineTest()

@@ -45,6 +45,9 @@ public:
     // shown column is at least as wide as its caption, so that no caption is
     // cut short where this screen's font is wider than the widths allow.
     void setLayout(const QStringList &captions, const QList<int> &widthsTwips, int dataRows = 1);
+    // Widens a shown column to hold each of `texts` whole in the cells' font;
+    // never narrows it.
+    void widenToHold(int col, const QStringList &texts);
 
     void setTextMatrix(int row, int col, const QString &text);
     QString textMatrix(int row, int col) const;
@@ -100,6 +103,8 @@ private:
     void measureRowsInView();
     // The pixels a caption needs in the caption row's bold font.
     int captionWidth(const QString &caption) const;
+    // The room a cell's text margins and grid line take beside its text.
+    int cellMargins() const;
     // The one-line test of the rows' wrapped column, made again only when its
     // font or width changed: a fill of a few rows would spend more on making
     // it than on its rows.
