@@ -95,6 +95,9 @@ TEST_F(InvoiceFormTest, OpensForANewInvoiceWithTheFirstGstKind)
     EXPECT_EQ(grid()->textMatrix(1, 4), "0");
     EXPECT_EQ(label("lbl_AddCGST_PER"), " 0.00");
     EXPECT_EQ(label("lbl_DefStateCode"), " 07");
+    // The party's state code has room for its code before one is shown.
+    auto *stateCode = child<QLabel>(form, "lbl_StateCode");
+    EXPECT_GE(stateCode->width(), stateCode->fontMetrics().horizontalAdvance(" 07 "));
     EXPECT_EQ(child<QDateEdit>(form, "txt_DocDate")->date(), QDate::currentDate());
     EXPECT_TRUE(enabled(3));
     EXPECT_TRUE(enabled(5));
