@@ -84,7 +84,7 @@ void frm_CNCL_CBPT01::buildControls()
         QLabel *label = makeValueLabel(frame, v.name);
         m_values.insert(v.name, label);
         if (*v.caption == '\0') {  // the party code stands beside the party name
-            label->setMinimumWidth(label->fontMetrics().horizontalAdvance(QString(8, '0')));
+            keepRoomForDigits(label, 8);
             lastCell->addWidget(label);
             continue;
         }

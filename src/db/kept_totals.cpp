@@ -295,6 +295,12 @@ Outcome fold(QSqlDatabase db)
     return sql::run(db, foldStatement(), {everyKept().first()->table});
 }
 
+void foldWhenWaiting(QSqlDatabase db, bool waiting)
+{
+    if (waiting)
+        fold(db);
+}
+
 QString waitingSql(const QSqlDatabase &db)
 {
     if (!onPostgres(db))

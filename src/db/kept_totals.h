@@ -85,6 +85,9 @@ Outcome fold(QSqlDatabase db);
 // table, else 0 (always 0 on SQLite), for a read to ask beside its own
 // sums; it then folds only when they wait, after it has read them.
 QString waitingSql(const QSqlDatabase &db);
+// After a read that asked waitingSql: folds when it found changes waiting.
+// Its failure is no failure of the read, which added the changes itself.
+void foldWhenWaiting(QSqlDatabase db, bool waiting);
 
 // Makes the triggers and sums every table from the ledger afresh.
 Outcome startKeeping(QSqlDatabase db);

@@ -125,8 +125,7 @@ QWidget *frm_Invoice::buildHeader()
     m_bookBy = makeValueLabel(frame, "lbl_BookBy");
     m_state = makeValueLabel(frame, "lbl_State");
     m_stateCode = makeValueLabel(frame, "lbl_StateCode");
-    // Beside the stretching state name it would shrink to a sliver while empty.
-    m_stateCode->setMinimumWidth(m_stateCode->fontMetrics().horizontalAdvance(" 0000 "));
+    keepRoomForDigits(m_stateCode, 4);
     m_gstin = makeValueLabel(frame, "lbl_GSTIN");
     m_sacCode = entryBox(frame, "txt_SACCode", 20);
 

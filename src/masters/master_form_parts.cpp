@@ -19,6 +19,11 @@ QLabel *makeValueLabel(QWidget *parent, const QString &objectName)
     return label;
 }
 
+void keepRoomForDigits(QLabel *label, int digits)
+{
+    label->setMinimumWidth(label->fontMetrics().horizontalAdvance(QString(digits, QLatin1Char('0'))));
+}
+
 QGroupBox *makeListFrame(QWidget *parent, const QString &caption, VbGrid *grid)
 {
     auto *frame = new QGroupBox(caption, parent);

@@ -44,14 +44,6 @@ WholeHistory wholeHistory(QSqlDatabase db, const CodeList &codes)
             kept_totals::waitingSql(db)};
 }
 
-// After a read that found changes waiting; its failure is no failure of the
-// read, which added the changes itself.
-void foldWhenWaiting(QSqlDatabase db, bool waiting)
-{
-    if (waiting)
-        kept_totals::fold(db);
-}
-
 QString text(const RowCursor &rows, int column) { return ledgerText(rows, column); }
 
 } // namespace
@@ -115,7 +107,7 @@ LedgerRows<CrdbBankBalance> Crdb_BankBalances(QSqlDatabase db, const CodeList &c
             const Money balance = history.amount(q.value(1)).minus(history.amount(q.value(2))).value_or(Money());
             return CrdbBankBalance{text(q, 0), balance};
         });
-    foldWhenWaiting(db, waiting && !balances.failed());
+    kept_totals::foldWhenWaiting(db, waiting && !balances.failed());
     return balances;
 }
 
@@ -132,7 +124,7 @@ ReadResult<Money> Crdb_GrandBalance(QSqlDatabase db, const CodeList &codes)
     });
     if (read.isFailed())
         return ReadResult<Money>::failed(read.error());
-    foldWhenWaiting(db, waiting);
+    kept_totals::foldWhenWaiting(db, waiting);
     if (read.isNotFound() || read->first == 0)
         return ReadResult<Money>::notFound();
     return ReadResult<Money>::found(read->second);

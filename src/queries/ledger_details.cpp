@@ -70,9 +70,7 @@ ReadResult<LedgerTotals> asAtTotals(QSqlDatabase db, const CodeList &codes, qint
     }
     if (const Outcome ended = parts.end(); !ended)
         return ReadResult<LedgerTotals>::failed(ended);
-    // Its failure is no failure of the read, which added the changes itself.
-    if (waiting)
-        kept_totals::fold(db);
+    kept_totals::foldWhenWaiting(db, waiting);
     LedgerTotals sum;
     sum.debit = ledgerPaise(debit);
     sum.credit = ledgerPaise(credit);
