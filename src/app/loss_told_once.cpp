@@ -6,6 +6,9 @@
 MsgAnswer MessageService::show(QWidget *parent, MsgIcon icon, const QString &title, const QString &text,
                                MsgButtons buttons)
 {
+    // The user who pressed Cancel is told nothing more of it.
+    if (buttons == MsgButtons::Ok && text.contains(QLatin1String(sql::kCancelledText)))
+        return MsgAnswer::Ok;
     const bool lost = buttons == MsgButtons::Ok && text.contains(QLatin1String(sql::kServerLostText));
     if (lost && m_lossScopes > 0) {
         if (m_lossTold)

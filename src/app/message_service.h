@@ -15,7 +15,8 @@ inline const QString kMakerTitle = "Korvis Datelon";
 class MessageService {
 public:
     virtual ~MessageService() = default;
-    // The box, but for a lost server told again inside one LossToldOnce.
+    // The box, but for a lost server told again inside one LossToldOnce, and
+    // for a wait the user cancelled.
     MsgAnswer show(QWidget *parent, MsgIcon icon, const QString &title, const QString &text, MsgButtons buttons);
 
     // The common shapes: a notice with OK, and a Yes/No question without an icon.

@@ -31,7 +31,7 @@ Outcome raise(QSqlDatabase db, const QString &table, const QString &code, qint64
         : "UPDATE " + table + " SET COUNTER = COALESCE(COUNTER, 0) + 1 WHERE CODE = ? RETURNING COUNTER";
     CachedStatement update(db, statement);
     Outcome ran = update.exec({code});
-    *found = ran && update.query().next();
+    *found = ran && update.next();
     if (*found)
         *number = update.query().value(0).toLongLong();
     // A number is handed out only once its raise is committed: on the embedded
@@ -68,7 +68,7 @@ Outcome readStored(QSqlDatabase db, const QString &table, const QString &code, q
 {
     CachedStatement select(db, "SELECT COUNTER FROM " + table + " WHERE CODE = ?");
     const Outcome ran = select.exec({code});
-    *found = ran && select.query().next();
+    *found = ran && select.next();
     if (*found)
         *stored = select.query().value(0).toLongLong();
     return ran && !*found ? sql::fetchEnd(select.query()) : ran;

@@ -1,5 +1,7 @@
 #include "db/failure.h"
+#include "db/event_log.h"
 #include "db/reconnect.h"
+#include "db/server_limits.h"
 #include "db/server_watch.h"
 #include <QSqlDatabase>
 #include <QSqlDriver>
@@ -12,6 +14,8 @@ const char *const kBusyText = "THE DATABASE IS BUSY WITH ANOTHER WORKSTATION. PL
 const char *const kDiskFullText = "THE DATABASE CANNOT BE WRITTEN: THERE IS NO SPACE LEFT ON ITS DISK ....";
 const char *const kReadOnlyText = "THE DATABASE CANNOT BE WRITTEN: THERE IS NO PERMISSION TO WRITE IT ....";
 const char *const kServerLostText = "THE DATABASE SERVER CANNOT BE REACHED ....";
+const char *const kCancelledText = "CANCELLED: NOTHING FURTHER WAS READ OR SAVED ....";
+const char *const kServerCancelledText = "THE DATABASE SERVER CANCELLED THE STATEMENT ....";
 
 namespace {
 
@@ -40,11 +44,27 @@ public:
     }
     // SQLSTATE class 08 is a connection failure, through either driver.
     bool connectionClass() const { return m_code.size() == 5 && m_code.startsWith(QLatin1String("08")); }
+    const QString &text() const { return m_text; }
 
 private:
     QString m_code;
     QString m_text;
 };
+
+// The server ended the session of a workstation that stopped inside a
+// transaction for longer than the idle limit.
+bool endedIdleSession(const Reading &error)
+{
+    return error.code("25P03") || error.says("idle-in-transaction timeout") ||
+           error.says("idle-in-transaction session timeout");
+}
+
+// The server cancelled a statement itself (its own statement limit, or an
+// administrator): the server works, the connection stands.
+bool cancelledByServer(const Reading &error)
+{
+    return error.code("57014") || error.says("canceling statement due to");
+}
 
 bool serverLost(const Reading &error)
 {
@@ -58,10 +78,30 @@ bool serverLost(const Reading &error)
                           "could not send data to server", "could not receive data from server",
                           "the database system is shutting down", "the database system is starting up",
                           "the connection has been lost", "unable due to the connection lost",
-                          "could not send query to backend", "communication link failure",
-                          // The server's statement timeout, set a little below the program's own
-                          // watch, and the watch itself.
-                          "canceling statement due to statement timeout", kUnansweredWords});
+                          "could not send query to backend", "communication link failure", kUnansweredWords});
+}
+
+// The plain cause of a lost server, for the user; the driver's own text goes
+// to the workstation's log.
+QString lostCause(const Reading &error)
+{
+    if (error.says(kUnansweredWords)) {
+        const qsizetype at = error.text().indexOf(QLatin1String(kUnansweredWords), 0, Qt::CaseInsensitive);
+        const qsizetype end = error.text().indexOf(u'.', at);
+        return error.text().mid(at, end < 0 ? -1 : end - at + 1);
+    }
+    if (error.code("57P03") || error.saysAny({"the database system is starting up", "the database system is shutting down"}))
+        return "The database server is starting up or shutting down.";
+    if (error.saysAny({"timeout expired", "timed out"}))
+        return "The database server could not be reached in time.";
+    if (error.saysAny({"connection refused", "could not connect to server", "no pg_hba.conf entry",
+                       "authentication failed", "could not translate host name", "no route to host"}))
+        return "The database server refused the connection, or could not be found.";
+    if (error.code("57P01") || error.code("57P02") ||
+        error.saysAny({"terminating connection due to", "server closed the connection unexpectedly",
+                       "the connection has been lost", "unable due to the connection lost"}))
+        return "The database server ended the connection: it was restarted or stopped.";
+    return "The connection to the database server was lost.";
 }
 
 Outcome::Fault faultOf(const QSqlError &sqlError)
@@ -75,7 +115,7 @@ Outcome::Fault faultOf(const QSqlError &sqlError)
         return Outcome::Fault::Locked;
     if (error.says("database is locked") || error.says("database table is locked"))
         return Outcome::Fault::Locked;
-    if (serverLost(error))
+    if (endedIdleSession(error) || serverLost(error))
         return Outcome::Fault::ServerLost;
     if (error.code("53100") || error.saysAny({"database or disk is full", "No space left on device"}))
         return Outcome::Fault::DiskFull;
@@ -103,14 +143,36 @@ QString told(const char *words, const QString &detail)
     return line.isEmpty() ? QString(words) : QString(words) + "\r\n" + line;
 }
 
-Outcome marked(const Outcome &failed, const QSqlDriver *driver)
+// The seconds a session may stay idle inside a transaction on the server of `driver`.
+int idleSeconds(const QSqlDriver *driver)
 {
+    ServerLimits limits;
+    serverLimitsOf(driver, &limits);
+    return limits.idleTransactionSeconds;
+}
+
+Outcome marked(const Outcome &failed, const QSqlError &error, const QSqlDriver *driver)
+{
+    if (server_watch::wasCancelled(driver)) {
+        if (server_watch::wasCut(driver))
+            markConnectionLost(driver);
+        return cancelled();
+    }
     if (server_watch::wasCut(driver)) {
         markConnectionLost(driver);
         return failure(unanswered(driver));
     }
     if (failed.serverLost())
         markConnectionLost(driver);
+    // The server ends the session of a workstation stopped inside a save
+    // (db/server_limits.h); its words may not reach the program.
+    const bool stoppedInSave =
+        driver && transactionOpen(driver) && server_watch::stoppedSince(transactionBegunMs(driver));
+    if (failed.serverLost() && (endedIdleSession(Reading(error)) || stoppedInSave))
+        return Outcome::failed(QString("THIS WORKSTATION STOPPED IN THE MIDDLE OF THE SAVE FOR MORE THAN %1 SECONDS; "
+                                       "THE SERVER ENDED IT; NOTHING WAS SAVED ....")
+                                   .arg(idleSeconds(driver)),
+                               Outcome::Fault::ServerLost);
     return failed;
 }
 
@@ -126,8 +188,15 @@ Outcome failure(const QSqlError &error)
     case Outcome::Fault::Locked: return Outcome::failed(kBusyText, fault);
     case Outcome::Fault::DiskFull: return Outcome::failed(told(kDiskFullText, detail), fault);
     case Outcome::Fault::ReadOnly: return Outcome::failed(told(kReadOnlyText, detail), fault);
-    case Outcome::Fault::ServerLost: return Outcome::failed(told(kServerLostText, detail), fault);
+    case Outcome::Fault::ServerLost: return serverLost(error);
     default: break;
+    }
+    if (cancelledByServer(Reading(error))) {
+        event_log::write("The database server cancelled a statement: " + detail);
+        return Outcome::failed(QString(kServerCancelledText) + "\r\n" +
+                                   "It ran longer than the server allows, or an administrator cancelled it; "
+                                   "nothing of it was saved.",
+                               fault);
     }
     return Outcome::failed(detail.isEmpty() ? QString(kRefusedText) : detail, fault);
 }
@@ -138,19 +207,19 @@ Outcome failure(const QSqlQuery &query)
     // Qt's PostgreSQL driver refuses every statement without an error once
     // its connection broke.
     if (databaseWords(error).isEmpty() && isServer(query.driver()) && !query.driver()->isOpen())
-        return marked(Outcome::failed(kServerLostText, Outcome::Fault::ServerLost), query.driver());
-    return marked(failure(error), query.driver());
+        return marked(serverLost(error), error, query.driver());
+    return marked(failure(error), error, query.driver());
 }
 
 Outcome failure(const QSqlDatabase &db)
 {
     const QSqlError error = db.lastError();
     if (databaseWords(error).isEmpty() && isServer(db.driver()) && !db.isOpen())
-        return marked(Outcome::failed(kServerLostText, Outcome::Fault::ServerLost), db.driver());
-    return marked(failure(error), db.driver());
+        return marked(serverLost(error), error, db.driver());
+    return marked(failure(error), error, db.driver());
 }
 
-Outcome failure(const QSqlError &error, const QSqlDriver *driver) { return marked(failure(error), driver); }
+Outcome failure(const QSqlError &error, const QSqlDriver *driver) { return marked(failure(error), error, driver); }
 
 QSqlError unanswered(const QSqlDriver *driver)
 {
@@ -160,7 +229,12 @@ QSqlError unanswered(const QSqlDriver *driver)
 
 Outcome serverLost(const QSqlError &error)
 {
-    return Outcome::failed(told(kServerLostText, databaseWords(error)), Outcome::Fault::ServerLost);
+    const QString detail = databaseWords(error);
+    if (!detail.isEmpty())
+        event_log::write("The database server could not be reached: " + detail);
+    return Outcome::failed(QString(kServerLostText) + "\r\n" + lostCause(Reading(error)), Outcome::Fault::ServerLost);
 }
+
+Outcome cancelled() { return Outcome::failed(kCancelledText, Outcome::Fault::Cancelled); }
 
 } // namespace sql

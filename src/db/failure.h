@@ -20,8 +20,15 @@ extern const char *const kDiskFullText;
 // The database may not be written: a file or folder that is read-only for this
 // user, or a server or transaction that takes no writes.
 extern const char *const kReadOnlyText;
-// The connection to the database server was lost, or the server refused it.
+// The connection to the database server was lost, or the server refused it;
+// the plain cause follows on a line of its own, and the driver's own words go
+// to the workstation's log (db/event_log.h).
 extern const char *const kServerLostText;
+// The user cancelled the wait for the server: the action read or saved nothing further.
+extern const char *const kCancelledText;
+// The server cancelled a statement itself (its own statement limit, or an
+// administrator); the server works.
+extern const char *const kServerCancelledText;
 
 // The outcome of a failed statement: a lock, a full disk, a read-only
 // database and a lost server in the program's words, a unique key marked so
@@ -47,5 +54,8 @@ QSqlError unanswered(const QSqlDriver *driver);
 // A lost server, whatever the error says: a connection that could not be
 // opened again.
 Outcome serverLost(const QSqlError &error);
+
+// A step of an action that the user cancelled.
+Outcome cancelled();
 
 } // namespace sql

@@ -143,7 +143,7 @@ Found findRow(QSqlDatabase db, const SaveContext &save, const Row &row, qint64 n
     CachedStatement select(db, QString("SELECT ROW_ID, DOC_STATUS FROM %1 WHERE %2").arg(save.kind.table, where));
     Found found;
     found.outcome = select.exec(keys);
-    if (found.outcome && select.query().next()) {
+    if (found.outcome && select.next()) {
         found.rowId = select.query().value(0);
         found.status = select.query().value(1).toString().trimmed();
     } else if (found.outcome) {
@@ -315,7 +315,7 @@ Outcome editLinkedRow(QSqlDatabase db, const SaveContext &save, const Row &row, 
                                    .arg(save.kind.table));
     if (Outcome read = select.exec({row.docCode, number}); !read)
         return read;
-    if (!select.query().next()) {
+    if (!select.next()) {
         if (const Outcome ended = sql::fetchEnd(select.query()); !ended)
             return ended;
         return Outcome::failed(QString("DOCUMENT %1 NO %2 WAS NOT FOUND ....").arg(row.docCode).arg(number));
@@ -369,7 +369,7 @@ ReadResult<QList<DocumentKey>> cancelledDocuments(QSqlDatabase db, const Documen
                                      .arg(kind.table));
     if (const Outcome ran = pointing.exec({kind.code, number}); !ran)
         return ReadResult<QList<DocumentKey>>::failed(ran);
-    while (pointing.query().next())
+    while (pointing.next())
         documents.append({pointing.query().value(0).toString().trimmed(), pointing.query().value(1).toLongLong()});
     if (const Outcome ended = sql::fetchEnd(pointing.query()); !ended)
         return ReadResult<QList<DocumentKey>>::failed(ended);
@@ -409,7 +409,7 @@ ReadResult<bool> holdDocument(QSqlDatabase db, const QString &docCode, qint64 nu
                                  .arg(kTable, dialect::holdRowsHint(db), dialect::holdRowsSuffix(db)));
     if (Outcome ran = hold.exec({docCode, number}); !ran)
         return ReadResult<bool>::failed(ran);
-    const bool found = hold.query().next();
+    const bool found = hold.next();
     // The rest is stepped through: a driver that fetches rows lazily holds them only once read.
     if (Outcome ended = hold.complete(); !ended)
         return ReadResult<bool>::failed(ended);
@@ -625,7 +625,7 @@ ReadResult<QString> status(QSqlDatabase db, const QString &docCode, qint64 numbe
     CachedStatement select(db, QString("SELECT DOC_STATUS FROM %1 WHERE DOC_CODE = ? AND DOC_NO = ? ORDER BY ROW_ID").arg(kTable));
     if (const Outcome ran = select.exec({docCode, number}); !ran)
         return ReadResult<QString>::failed(ran);
-    if (!select.query().next()) {
+    if (!select.next()) {
         if (const Outcome ended = sql::fetchEnd(select.query()); !ended)
             return ReadResult<QString>::failed(ended);
         return ReadResult<QString>::notFound();
@@ -649,7 +649,7 @@ DocumentRows read(QSqlDatabase db, const QString &docCode, qint64 number)
         bound << code;
     bound << number;
     result.outcome = select.exec(bound);
-    while (result.outcome && select.query().next())
+    while (result.outcome && select.next())
         result.rows << select.query().record();
     if (result.outcome)
         result.outcome = sql::fetchEnd(select.query());

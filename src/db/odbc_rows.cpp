@@ -87,8 +87,7 @@ public:
     // Freeing a statement whose rows were not all read closes its cursor on the server.
     ~OdbcRows() override
     {
-        const ServerWait wait(m_driver);
-        odbc().freeHandle(SQL_HANDLE_STMT, m_statement);
+        ServerWait(m_driver).run([this] { odbc().freeHandle(SQL_HANDLE_STMT, m_statement); });
     }
     Reader reader() const override { return Reader::OdbcBlocks; }
 
@@ -100,7 +99,8 @@ public:
         const ServerWait wait(m_driver);
         if (!bind(values))
             return failureOf(SQL_HANDLE_STMT, m_statement, m_driver);
-        const SQLRETURN executed = odbc().execDirectW(m_statement, const_cast<SQLWCHAR *>(wide(statement)), SQL_NTS);
+        const SQLRETURN executed = wait.run(
+            [&] { return odbc().execDirectW(m_statement, const_cast<SQLWCHAR *>(wide(statement)), SQL_NTS); });
         if (!SQL_SUCCEEDED(executed) && executed != SQL_NO_DATA)
             return failureOf(SQL_HANDLE_STMT, m_statement, m_driver);
         return Outcome::done();
@@ -147,14 +147,16 @@ public:
         m_at = 0;
         m_fetched = 0;
         const ServerWait wait(m_driver);
-        const SQLRETURN fetched = odbc().fetch(m_statement);
-        if (SQL_SUCCEEDED(fetched) && m_fetched > 0)
+        const SQLRETURN fetched = wait.run([this] { return odbc().fetch(m_statement); });
+        if (SQL_SUCCEEDED(fetched) && m_fetched > 0) {
+            server_call::countRows(qint64(m_fetched));
             return true;
+        }
         if (fetched != SQL_NO_DATA && !SQL_SUCCEEDED(fetched))
             end = failureOf(SQL_HANDLE_STMT, m_statement, m_driver);
         m_ended = true;
         m_fetched = 0;
-        odbc().freeStmt(m_statement, SQL_CLOSE);
+        wait.run([this] { odbc().freeStmt(m_statement, SQL_CLOSE); });
         return false;
     }
 

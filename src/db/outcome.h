@@ -14,6 +14,7 @@ struct Outcome {
         DiskFull,     // no space left where the database keeps its data
         ReadOnly,     // the database, its folder or the server may not be written
         ServerLost,   // the connection to the database server was lost or refused
+        Cancelled,    // the user cancelled the wait for the server
     };
 
     bool ok = true;
@@ -26,4 +27,5 @@ struct Outcome {
     bool duplicateKey() const { return fault == Fault::DuplicateKey; }
     bool locked() const { return fault == Fault::Locked; }
     bool serverLost() const { return fault == Fault::ServerLost; }
+    bool cancelled() const { return fault == Fault::Cancelled; }
 };

@@ -511,12 +511,14 @@ bool hasDouble(const QVariantList &values)
 // statement Qt's driver prepares, and a text, a whole number or a NULL is
 // then read as that driver's literal would be. A result with a column of a
 // kind left to Qt's driver is read again through it.
-std::unique_ptr<RowSource> pgRowsAtOnce(const QSqlDatabase &db, PGconn *connection, const QByteArray &numbered,
-                                        const QVariantList &values, Outcome &ran)
+std::unique_ptr<RowSource> pgRowsAtOnce(const QSqlDatabase &db, const ServerWait &wait, PGconn *connection,
+                                        const QByteArray &numbered, const QVariantList &values, Outcome &ran)
 {
     const GivenValues given(values);
-    PGresult *result = pq().execParams(connection, numbered.constData(), int(given.given.size()), nullptr,
-                                       given.given.data(), nullptr, nullptr, 0);
+    PGresult *result = wait.run([&] {
+        return pq().execParams(connection, numbered.constData(), int(given.given.size()), nullptr, given.given.data(),
+                               nullptr, nullptr, 0);
+    });
     const ExecStatusType status = pq().resultStatus(result);
     if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK) {
         ran = pgFailure(db, connection, result, "Unable to create query");
@@ -546,20 +548,20 @@ std::unique_ptr<RowSource> pgRows(const QSqlDatabase &db, const QString &stateme
     // Each of the client library's calls below waits for the server's answer.
     const ServerWait wait(db);
     if (!hasDouble(values))
-        return pgRowsAtOnce(db, connection, numbered, values, ran);
+        return pgRowsAtOnce(db, wait, connection, numbered, values, ran);
 
     // A double is given as its shortest text, which the server would read
     // otherwise than Qt's driver where its place takes a whole number or a
     // text: the statement is prepared unnamed first, so that the types of its
     // values and columns are known before it runs.
-    PGresult *prepared = pq().prepare(connection, "", numbered.constData(), 0, nullptr);
+    PGresult *prepared = wait.run([&] { return pq().prepare(connection, "", numbered.constData(), 0, nullptr); });
     const bool isPrepared = pq().resultStatus(prepared) == PGRES_COMMAND_OK;
     if (!isPrepared)
         ran = pgFailure(db, connection, prepared, "Unable to prepare statement");
     pq().clear(prepared);
     if (!isPrepared)
         return nullptr;
-    PGresult *described = pq().describePrepared(connection, "");
+    PGresult *described = wait.run([&] { return pq().describePrepared(connection, ""); });
     if (pq().resultStatus(described) != PGRES_COMMAND_OK) {
         ran = pgFailure(db, connection, described, "Unable to prepare statement");
         pq().clear(described);
@@ -571,8 +573,8 @@ std::unique_ptr<RowSource> pgRows(const QSqlDatabase &db, const QString &stateme
         return nullptr;
 
     const GivenValues given(values);
-    PGresult *result =
-        pq().execPrepared(connection, "", int(given.given.size()), given.given.data(), nullptr, nullptr, 0);
+    PGresult *result = wait.run(
+        [&] { return pq().execPrepared(connection, "", int(given.given.size()), given.given.data(), nullptr, nullptr, 0); });
     const ExecStatusType status = pq().resultStatus(result);
     if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK) {
         ran = pgFailure(db, connection, result, "Unable to create query");

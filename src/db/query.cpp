@@ -13,40 +13,34 @@ Query::Query(QSqlDatabase db) : m_db(std::move(db)), m_query(std::in_place, m_db
 
 Query::~Query()
 {
-    const ServerWait wait(m_db);
-    m_query.reset();
+    ServerWait(m_db).run([this] { m_query.reset(); });
 }
 
 Outcome Query::run(const QString &statement, const QVariantList &values)
 {
-    {
-        const ServerWait wait(m_db);
-        m_query->finish();
-    }
+    ServerWait(m_db).run([this] { m_query->finish(); });
     if (const Outcome reopened = reopenIfLost(m_db); !reopened)
         return reopened;
     const ServerWait wait(m_db);
-    m_query = QSqlQuery(m_db);
+    // The statement the query held is let go of on the server.
+    wait.run([this] { m_query = QSqlQuery(m_db); });
     m_query->setForwardOnly(!m_scrollable);
     return sql::run(*m_query, statement, values);
 }
 
 bool Query::next()
 {
-    const ServerWait wait(m_db);
-    return m_query->next();
+    return ServerWait(m_db).run([this] { return m_query->next(); });
 }
 
 bool Query::first()
 {
-    const ServerWait wait(m_db);
-    return m_query->first();
+    return ServerWait(m_db).run([this] { return m_query->first(); });
 }
 
 bool Query::last()
 {
-    const ServerWait wait(m_db);
-    return m_query->last();
+    return ServerWait(m_db).run([this] { return m_query->last(); });
 }
 
 int Query::at() const { return m_query->at(); }
@@ -60,8 +54,7 @@ const QSqlQuery &Query::row() const { return *m_query; }
 
 void Query::finish()
 {
-    const ServerWait wait(m_db);
-    m_query->finish();
+    ServerWait(m_db).run([this] { m_query->finish(); });
 }
 
 } // namespace sql

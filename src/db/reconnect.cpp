@@ -1,6 +1,7 @@
 #include "db/reconnect.h"
 #include "db/failure.h"
 #include "db/odbc_library.h"
+#include "db/server_call.h"
 #include "db/server_limits.h"
 #include "db/server_watch.h"
 #include "db/statement_cache.h"
@@ -12,6 +13,7 @@ namespace {
 
 // Held on the driver, which lives as long as the connection.
 const char *const kOpenTransactions = "vanteo_open_transactions";
+const char *const kTransactionBegunAt = "vanteo_transaction_begun_at";
 const char *const kLost = "vanteo_connection_lost";
 // When the last open again failed, in the clock's milliseconds.
 const char *const kFailedReopenAt = "vanteo_failed_reopen_at";
@@ -20,6 +22,8 @@ int openTransactions(const QSqlDriver *driver) { return driver->property(kOpenTr
 
 void addOpenTransactions(QSqlDriver *driver, int change)
 {
+    if (openTransactions(driver) == 0 && change > 0)
+        driver->setProperty(kTransactionBegunAt, server_watch::nowMs());
     driver->setProperty(kOpenTransactions, openTransactions(driver) + change);
 }
 
@@ -81,6 +85,9 @@ bool connectionLost(const QSqlDatabase &db)
 
 Outcome reopenIfLost(QSqlDatabase db)
 {
+    // The user cancelled the action under way: none of its further steps runs.
+    if (server_call::actionCancelled())
+        return sql::cancelled();
     if (!connectionLost(db) || openTransactions(db.driver()) > 0 || cachedStatementInUse(db))
         return Outcome::done();
     if (pausedAfterFailure(db))
@@ -101,6 +108,10 @@ Outcome reopenIfLost(QSqlDatabase db)
     db.driver()->setProperty(kFailedReopenAt, failedAt - began >= kSlowReopenMs ? QVariant(failedAt) : QVariant());
     return sql::serverLost(db.lastError());
 }
+
+bool transactionOpen(const QSqlDriver *driver) { return openTransactions(driver) > 0; }
+
+qint64 transactionBegunMs(const QSqlDriver *driver) { return driver->property(kTransactionBegunAt).toLongLong(); }
 
 void markConnectionLost(const QSqlDriver *driver)
 {

@@ -20,6 +20,11 @@ bool connectionLost(const QSqlDatabase &db);
 // db/failure.h marks every failure it tells as a lost server.
 void markConnectionLost(const QSqlDriver *driver);
 
+// Whether a transaction is open on the connection of `driver`.
+bool transactionOpen(const QSqlDriver *driver);
+// When the transaction open on it began, on the clock of server_watch::nowMs().
+qint64 transactionBegunMs(const QSqlDriver *driver);
+
 // Called where a step begins: opens a lost connection again, unless a
 // transaction is open on it or one of its cached statements is in use (the
 // step under way fails as it is). Its cached statements are made afresh on the

@@ -24,9 +24,10 @@ public:
     // Qt's PostgreSQL driver takes each row from the server as it is asked for.
     bool next(Outcome &end) override
     {
-        const ServerWait wait(m_query.driver());
-        if (m_query.next())
+        if (ServerWait(m_query.driver()).run([this] { return m_query.next(); })) {
+            server_call::countRows(1);
             return true;
+        }
         end = sql::fetchEnd(m_query);
         return false;
     }
@@ -66,17 +67,14 @@ RowCursor::RowCursor(const QSqlDatabase &db) : m_db(db) {}
 // The rows of a read not read to its end are let go of on the server too.
 RowCursor::~RowCursor()
 {
-    const ServerWait wait(m_db);
-    m_rows.reset();
+    ServerWait(m_db).run([this] { m_rows.reset(); });
 }
 
 Outcome RowCursor::run(const QString &statement, const QVariantList &values)
 {
     m_end = Outcome::done();
-    {
-        const ServerWait wait(m_db);
-        m_rows.reset();
-    }
+    ServerWait(m_db).run([this] { m_rows.reset(); });
+    server_call::startCountingRows();
     m_columnNames.reset();
     Outcome ran = reopenIfLost(m_db);
     if (!ran)

@@ -47,29 +47,35 @@ QString odbcConnectionString(const QString &dataSource, const ServerLimits &limi
 bool isOdbc(const QSqlDatabase &db) { return db.driverName().startsWith(QLatin1String("QODBC")); }
 
 // Session settings, for this session only: bound as texts of milliseconds.
-Outcome setSession(const QSqlDatabase &db, int statementMs, int lockMs, int idleMs)
+// Answers the server's process serving the session, or 0 when it failed.
+int setSession(const QSqlDatabase &db, int statementMs, int lockMs, int idleMs, Outcome &set)
 {
     QSqlQuery query(db);
-    return sql::run(query,
-                    "SELECT set_config('statement_timeout', ?, false), set_config('lock_timeout', ?, false), "
-                    "set_config('idle_in_transaction_session_timeout', ?, false)",
-                    {QString::number(statementMs), QString::number(lockMs), QString::number(idleMs)});
+    set = sql::run(query,
+                   "SELECT set_config('statement_timeout', ?, false), set_config('lock_timeout', ?, false), "
+                   "set_config('idle_in_transaction_session_timeout', ?, false), pg_backend_pid()",
+                   {QString::number(statementMs), QString::number(lockMs), QString::number(idleMs)});
+    if (set && query.next())
+        return query.value(3).toInt();
+    if (set)
+        set = sql::fetchEnd(query);
+    return 0;
 }
 
-Outcome limitSession(const QSqlDatabase &db, const ServerLimits &limits)
+// No statement limit: a read on a working server is never ended for its
+// length (the watch tells a server that stopped, db/server_watch.h).
+int limitSession(const QSqlDatabase &db, const ServerLimits &limits, Outcome &set)
 {
-    return setSession(db, limits.statementMs(), limits.lockMs(), atLeastOne(limits.idleTransactionSeconds) * 1000);
+    return setSession(db, 0, limits.lockMs(), atLeastOne(limits.idleTransactionSeconds) * 1000, set);
 }
 
 } // namespace
 
-int ServerLimits::statementMs() const
+int ServerLimits::lockMs() const
 {
     const int answerMs = atLeastOne(answerSeconds) * 1000;
-    return answerMs - std::min(2000, answerMs / 4);
+    return std::min(atLeastOne(lockWaitSeconds) * 1000, answerMs - std::min(2000, answerMs / 4) - 500);
 }
-
-int ServerLimits::lockMs() const { return std::min(atLeastOne(lockWaitSeconds) * 1000, statementMs() - 500); }
 
 int ServerLimits::keepaliveIdleSeconds() const { return atLeastOne(answerSeconds / 4); }
 
@@ -88,9 +94,11 @@ void limitServerConnection(QSqlDatabase &db, const ServerLimits &limits)
     db.driver()->setProperty(kLimits, QVariant::fromValue(limits));
 }
 
-bool serverLimitsOf(const QSqlDatabase &db, ServerLimits *limits)
+bool serverLimitsOf(const QSqlDatabase &db, ServerLimits *limits) { return serverLimitsOf(db.driver(), limits); }
+
+bool serverLimitsOf(const QSqlDriver *driver, ServerLimits *limits)
 {
-    const QVariant kept = db.driver() ? db.driver()->property(kLimits) : QVariant();
+    const QVariant kept = driver ? driver->property(kLimits) : QVariant();
     if (!kept.isValid())
         return false;
     if (limits)
@@ -105,15 +113,18 @@ Outcome openLimited(QSqlDatabase &db)
     std::optional<OpenSockets> before;
     if (limited && isOdbc(db))
         before = OpenSockets::now();
-    if (!db.open())
+    // The window keeps painting while a server that does not answer is waited for.
+    if (!ServerWait(db).run([&db] { return db.open(); }))
         return Outcome::failed(db.lastError().text(), Outcome::Fault::ServerLost);
     if (!limited || dialect::engineOf(db) != Engine::PostgreSQL)
         return Outcome::done();
     const int socket = before ? OpenSockets::madeSince(*before) : pgSocket(db);
-    server_watch::watch(db, socket, atLeastOne(limits.answerSeconds) * 1000);
-    const Outcome session = limitSession(db, limits);
+    server_watch::watch(db, socket, atLeastOne(limits.answerSeconds) * 1000, atLeastOne(limits.connectSeconds) * 1000);
+    Outcome session;
+    const int backend = limitSession(db, limits, session);
     if (!session)
         markConnectionLost(db.driver());
+    server_watch::setBackend(db, backend);
     return session;
 }
 
@@ -122,7 +133,9 @@ LiftedLimits::LiftedLimits(QSqlDatabase db, int lockWaitMs) : m_db(std::move(db)
     if (!serverLimitsOf(m_db, nullptr) || dialect::engineOf(m_db) != Engine::PostgreSQL)
         return;
     // A failure leaves the limits as they were, and the upgrade meets them.
-    m_lifted = setSession(m_db, 0, lockWaitMs, 0).ok;
+    Outcome set;
+    setSession(m_db, 0, lockWaitMs, 0, set);
+    m_lifted = set.ok;
     if (m_lifted)
         server_watch::setUnwatched(m_db, true);
 }
@@ -133,6 +146,10 @@ LiftedLimits::~LiftedLimits()
         return;
     server_watch::setUnwatched(m_db, false);
     ServerLimits limits;
-    if (serverLimitsOf(m_db, &limits) && m_db.isOpen() && !limitSession(m_db, limits))
+    if (!serverLimitsOf(m_db, &limits) || !m_db.isOpen())
+        return;
+    Outcome set;
+    limitSession(m_db, limits, set);
+    if (!set)
         markConnectionLost(m_db.driver());
 }

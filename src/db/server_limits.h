@@ -2,6 +2,8 @@
 #include "db/outcome.h"
 #include <QSqlDatabase>
 
+class QSqlDriver;
+
 // How long the program waits on a PostgreSQL server, in seconds (vanteo.ini
 // [Database], db/settings.h), through either driver. Together they keep one
 // action from waiting on the server for more than about half a minute,
@@ -9,17 +11,15 @@
 // answering no more.
 struct ServerLimits {
     int connectSeconds = 5;           // ConnectTimeout: opening a connection, or opening it again (libpq waits 2 at least)
-    int answerSeconds = 20;           // AnswerTimeout: one statement, or one fetch of its rows
+    int answerSeconds = 20;           // AnswerTimeout: one statement of a save, or one fetch of its rows; a read while the server does not say it works on it
     int lockWaitSeconds = 5;          // LockTimeout: one statement's wait for another workstation's lock
     int idleTransactionSeconds = 10;  // IdleTransactionTimeout: a session idle inside a transaction is ended
     // A reopen that failed is not tried again this soon: the further steps
     // of the same action are told at once instead of each waiting again.
     int reopenPauseMs = 3000;
 
-    // The server cancels a statement a little before the program's own
-    // watch (db/server_watch.h) would cut the connection.
-    int statementMs() const;
-    // A lock is waited for no longer than a statement may run, so that a
+    // A lock is waited for a little less than a save's statement may run
+    // before the program's own watch (db/server_watch.h) cuts it, so that a
     // long wait is told busy, not lost.
     int lockMs() const;
     // TCP keepalives and the time sent data may stay unacknowledged, so that
@@ -37,6 +37,7 @@ void limitServerConnection(QSqlDatabase &db, const ServerLimits &limits);
 
 // The limits kept for `db`; none when it was never limited.
 bool serverLimitsOf(const QSqlDatabase &db, ServerLimits *limits);
+bool serverLimitsOf(const QSqlDriver *driver, ServerLimits *limits);
 
 // Opens `db` (or opens it again) and, on a limited PostgreSQL connection,
 // gives its session on the server the statement, lock and idle limits and

@@ -1,4 +1,6 @@
 #include "db/server_watch.h"
+#include "db/reconnect.h"
+#include "db/side_question.h"
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <algorithm>
@@ -6,10 +8,12 @@
 #include <chrono>
 #include <condition_variable>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <time.h>
 
 namespace {
 
@@ -20,15 +24,40 @@ using std::chrono::milliseconds;
 // within its answer time and this much.
 constexpr milliseconds kLongestLook{1000};
 constexpr milliseconds kShortestLook{50};
+// A look this much later than due means the whole workstation was stopped.
+constexpr milliseconds kSlept{2000};
+// A cancelled statement that has not come back within this long is cut.
+constexpr milliseconds kCancelGrace{1000};
+
+const char *const kWorkingState = "active";
+
+// Milliseconds of the clock that goes on while the machine sleeps (the
+// steady clock stops then): a laptop's sleep counts as a stop.
+qint64 bootMs()
+{
+    timespec now {};
+    ::clock_gettime(CLOCK_BOOTTIME, &now);
+    return qint64(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+}
+
+std::atomic<qint64> g_wokeAtBootMs{0};  // when the workstation last woke from a stop
 
 struct Watch {
     int socket = -1;
     ino_t inode = 0;  // the socket's, so that a number reused by another file is never cut
     milliseconds answer{0};
+    milliseconds probeLead{0};  // how long before the answer time the server is asked
+    QString connectionName;
+    int backendPid = 0;
     int waits = 0;  // under way, nested
     int unwatched = 0;
+    bool saving = false;  // the outermost wait under way is inside a transaction
     Clock::time_point deadline;
     bool cut = false;
+    bool cancelled = false;
+    bool cancelSettled = false;  // a wait came back since the cancel: nothing left to cut
+    Clock::time_point cancelledAt;
+    std::shared_ptr<SideAnswer> probe;  // asked for the wait under way since its last deadline
     // Which opening of the connection: a wait begun before it opened again
     // ends without touching the new watch.
     unsigned opening = 0;
@@ -38,7 +67,7 @@ struct Watch {
 // the destructors of Qt's own statics, after any of this file's.
 class Watchdog {
 public:
-    void watch(const void *key, int socket, milliseconds answer)
+    void watch(const void *key, int socket, milliseconds answer, milliseconds connect, const QString &connection)
     {
         struct stat info {};
         if (socket < 0 || ::fstat(socket, &info) != 0 || !S_ISSOCK(info.st_mode))
@@ -46,12 +75,29 @@ public:
         {
             const std::lock_guard lock(m_mutex);
             Watch &watch = m_watches[key];
-            watch = Watch{socket, info.st_ino, answer, 0, watch.unwatched, {}, false, ++m_openings};
+            const int unwatched = watch.unwatched;
+            watch = Watch{};
+            watch.socket = socket;
+            watch.inode = info.st_ino;
+            watch.answer = answer;
+            // The question opens a connection: it is asked early enough for
+            // that, and for its answer, to come back by the answer time.
+            watch.probeLead = std::min(connect + milliseconds(2000), answer / 2);
+            watch.connectionName = connection;
+            watch.unwatched = unwatched;
+            watch.opening = ++m_openings;
             m_count.store(m_watches.size(), std::memory_order_relaxed);
             if (!m_thread.joinable())
                 m_thread = std::thread([this] { run(); });
         }
         m_wake.notify_one();
+    }
+
+    void setBackend(const void *key, int pid)
+    {
+        const std::lock_guard lock(m_mutex);
+        if (const auto found = m_watches.find(key); found != m_watches.end())
+            found->second.backendPid = pid;
     }
 
     void forget(const void *key)
@@ -63,7 +109,7 @@ public:
 
     // The opening of the connection whose watch now counts the wait under
     // way; 0 when the key names no watch.
-    unsigned begin(const void *key)
+    unsigned begin(const void *key, bool saving)
     {
         if (m_count.load(std::memory_order_relaxed) == 0)
             return 0;
@@ -71,9 +117,15 @@ public:
         const auto found = m_watches.find(key);
         if (found == m_watches.end())
             return 0;
-        ++found->second.waits;
-        found->second.deadline = Clock::now() + found->second.answer;
-        return found->second.opening;
+        Watch &watch = found->second;
+        if (watch.waits++ == 0) {
+            watch.saving = saving;
+            watch.cancelled = false;
+            watch.cancelSettled = false;
+        }
+        watch.deadline = Clock::now() + watch.answer;
+        watch.probe.reset();
+        return watch.opening;
     }
 
     void end(const void *key, unsigned opening)
@@ -84,7 +136,9 @@ public:
             return;
         Watch &watch = found->second;
         watch.waits = std::max(0, watch.waits - 1);
+        watch.cancelSettled = watch.cancelled;
         watch.deadline = Clock::now() + watch.answer;
+        watch.probe.reset();
     }
 
     void unwatch(const void *key, int change)
@@ -95,14 +149,8 @@ public:
             found->second.unwatched = std::max(0, found->second.unwatched + change);
     }
 
-    bool wasCut(const void *key)
-    {
-        if (m_count.load(std::memory_order_relaxed) == 0)
-            return false;
-        const std::lock_guard lock(m_mutex);
-        const auto found = m_watches.find(key);
-        return found != m_watches.end() && found->second.cut;
-    }
+    bool wasCut(const void *key) { return flag(key, &Watch::cut); }
+    bool wasCancelled(const void *key) { return flag(key, &Watch::cancelled); }
 
     int answerSeconds(const void *key)
     {
@@ -113,24 +161,95 @@ public:
         return int(std::chrono::duration_cast<std::chrono::seconds>(found->second.answer).count());
     }
 
+    void cancel(const void *key)
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            const auto found = m_watches.find(key);
+            if (found == m_watches.end() || found->second.waits == 0 || found->second.cut ||
+                found->second.cancelled)
+                return;
+            Watch &watch = found->second;
+            watch.cancelled = true;
+            watch.cancelledAt = Clock::now();
+            if (watch.backendPid > 0)
+                askAside(watch.connectionName, "SELECT pg_cancel_backend(?)", watch.backendPid);
+        }
+        m_wake.notify_one();
+    }
+
 private:
+    bool flag(const void *key, bool Watch::*which)
+    {
+        if (m_count.load(std::memory_order_relaxed) == 0)
+            return false;
+        const std::lock_guard lock(m_mutex);
+        const auto found = m_watches.find(key);
+        return found != m_watches.end() && found->second.*which;
+    }
+
     void run()
     {
         std::unique_lock lock(m_mutex);
+        Clock::time_point due = Clock::now();
+        qint64 dueBootMs = bootMs();
         for (;;) {
             const Clock::time_point now = Clock::now();
+            const qint64 nowBootMs = bootMs();
+            const bool slept = now - due > kSlept || nowBootMs - dueBootMs > kSlept.count();
+            if (slept)
+                g_wokeAtBootMs.store(nowBootMs, std::memory_order_relaxed);
             Clock::time_point next = now + kLongestLook;
             for (auto &[key, watch] : m_watches) {
                 if (watch.waits == 0 || watch.unwatched > 0 || watch.cut)
                     continue;
-                if (watch.deadline <= now)
-                    cut(watch);
-                else
-                    next = std::min(next, watch.deadline);
+                if (slept) {
+                    // The server may well have answered meanwhile.
+                    watch.deadline = now + watch.answer;
+                    watch.probe.reset();
+                }
+                next = std::min(next, look(watch, now));
                 next = std::min(next, now + std::max(kShortestLook, watch.answer / 4));
             }
+            due = next;
+            dueBootMs = nowBootMs + std::chrono::duration_cast<milliseconds>(next - now).count();
             m_wake.wait_until(lock, next);
         }
+    }
+
+    // Under the lock: cuts the wait that is due, asks the server about a
+    // read that will be soon; when to look again.
+    static Clock::time_point look(Watch &watch, Clock::time_point now)
+    {
+        if (watch.cancelled && !watch.cancelSettled) {
+            const Clock::time_point giveUp = watch.cancelledAt + kCancelGrace;
+            if (now < giveUp)
+                return giveUp;
+            cut(watch);
+            return now + kLongestLook;
+        }
+        const bool read = !watch.saving && watch.backendPid > 0;
+        if (read && !watch.probe && now >= watch.deadline - watch.probeLead)
+            watch.probe = askAside(watch.connectionName, "SELECT state FROM pg_stat_activity WHERE pid = ?",
+                                   watch.backendPid);
+        if (now < watch.deadline)
+            return read && !watch.probe ? watch.deadline - watch.probeLead : watch.deadline;
+        if (read && stillWorking(*watch.probe)) {
+            watch.deadline = now + watch.answer;
+            watch.probe.reset();
+            return watch.deadline - watch.probeLead;
+        }
+        cut(watch);
+        return now + kLongestLook;
+    }
+
+    // The server says it works on the read, or answered but had no room
+    // to say more: a server busy at its connection limit is no stopped one.
+    static bool stillWorking(const SideAnswer &answer)
+    {
+        const int state = answer.state.load(std::memory_order_acquire);
+        return state == SideAnswer::Refused ||
+               (state == SideAnswer::Answered && answer.text == QLatin1String(kWorkingState));
     }
 
     // Under the lock, while the wait is still under way: the call that
@@ -165,7 +284,7 @@ const char *const kForgottenWhenGone = "vanteo_watch_forgotten_when_gone";
 
 namespace server_watch {
 
-void watch(const QSqlDatabase &db, int socket, int answerMs)
+void watch(const QSqlDatabase &db, int socket, int answerMs, int connectMs)
 {
     QSqlDriver *driver = db.driver();
     if (!driver)
@@ -176,14 +295,34 @@ void watch(const QSqlDatabase &db, int socket, int answerMs)
             watchdog().forget(key);
         });
     }
-    watchdog().watch(driver, socket, milliseconds(answerMs));
+    watchdog().watch(driver, socket, milliseconds(answerMs), milliseconds(connectMs), db.connectionName());
+}
+
+void setBackend(const QSqlDatabase &db, int pid)
+{
+    if (db.driver())
+        watchdog().setBackend(db.driver(), pid);
 }
 
 void forget(const QSqlDriver *driver) { watchdog().forget(driver); }
 
+qint64 nowMs() { return bootMs(); }
+
+bool stoppedSince(qint64 sinceMs) { return g_wokeAtBootMs.load(std::memory_order_relaxed) > sinceMs; }
+
 bool wasCut(const QSqlDriver *driver) { return driver && watchdog().wasCut(driver); }
 
+bool wasCancelled(const QSqlDriver *driver) { return driver && watchdog().wasCancelled(driver); }
+
 int answerSeconds(const QSqlDriver *driver) { return driver ? watchdog().answerSeconds(driver) : 0; }
+
+void cancel(const QSqlDriver *driver)
+{
+    if (!driver)
+        return;
+    watchdog().cancel(driver);
+    server_call::markActionCancelled();
+}
 
 void setUnwatched(const QSqlDatabase &db, bool unwatched)
 {
@@ -193,9 +332,10 @@ void setUnwatched(const QSqlDatabase &db, bool unwatched)
 
 } // namespace server_watch
 
-ServerWait::ServerWait(const QSqlDriver *driver)
+ServerWait::ServerWait(const QSqlDriver *driver) : m_target(driver)
 {
-    if (driver && (m_opening = watchdog().begin(driver)) != 0)
+    m_saving = driver && transactionOpen(driver);
+    if (driver && (m_opening = watchdog().begin(driver, m_saving)) != 0)
         m_driver = driver;
 }
 

@@ -1,29 +1,58 @@
 #pragma once
+#include "db/server_call.h"
+#include <QString>
+#include <optional>
+#include <type_traits>
+#include <utility>
 
 class QSqlDatabase;
 class QSqlDriver;
 
 // The client's own bound on a wait for the server. A server process that is
 // stopped still has its kernel acknowledge every packet, so neither TCP's
-// keepalives nor the server's statement timeout end such a wait. A thread of
-// its own watches every server connection that has a wait under way: when no
-// call on it has come back for the connection's answer time, it shuts the
-// connection's socket down, so that the driver's wait ends at once and the
-// connection counts as lost (told so in the program's words, db/failure.h,
-// and opened again by the next step, db/reconnect.h).
+// keepalives nor any timeout of the server ends such a wait. A thread of its
+// own watches every server connection that has a wait under way:
+// - a save's wait (inside a transaction) that has not come back within the
+//   connection's answer time is cut: the connection's socket is shut down,
+//   the driver's wait ends at once, and the connection counts as lost (told
+//   so in the program's words, db/failure.h, and opened again by the next
+//   step, db/reconnect.h);
+// - a read's wait is cut so only when the server does not say, asked on a
+//   connection of its own a while before the answer time, that it is still
+//   working on the read: a long read on a working server is never cut;
+// - a wait the user cancelled is asked to stop on the server, and cut when
+//   it has not come back a second later.
+// A workstation that was stopped itself (a laptop asleep) cuts nothing for
+// the time it slept: its waits are given their answer time again.
 namespace server_watch {
 
 // Watches the connection of `db` from now on: `socket` is its connection to
-// the server, `answerMs` the longest one wait may last. Renewed at every open.
-void watch(const QSqlDatabase &db, int socket, int answerMs);
+// the server, `answerMs` the longest one wait may last, `connectMs` how long
+// opening a connection to its server may take. Renewed at every open.
+void watch(const QSqlDatabase &db, int socket, int answerMs, int connectMs);
+// The server's process that serves the connection, whom the server is asked
+// about while a read waits.
+void setBackend(const QSqlDatabase &db, int pid);
 // Stops watching the connection, before it closes: its socket may then be
 // any other file's.
 void forget(const QSqlDriver *driver);
 
+// The clock of stoppedSince(), in milliseconds; it goes on while the machine sleeps.
+qint64 nowMs();
+// Whether this workstation was stopped (a laptop asleep, the program
+// stopped) and woke after `sinceMs`. Noticed only while a connection is watched.
+bool stoppedSince(qint64 sinceMs);
+
 // Whether the watch ended the connection's last wait (until it is watched anew).
 bool wasCut(const QSqlDriver *driver);
+// Whether the wait under way, or the last one, was cancelled by the user.
+bool wasCancelled(const QSqlDriver *driver);
 // The answer time of the connection in whole seconds; 0 when it is not watched.
 int answerSeconds(const QSqlDriver *driver);
+
+// Asks the server to cancel the statement the connection waits on, and cuts
+// the connection when it has not come back within a second.
+void cancel(const QSqlDriver *driver);
 
 // Lifts the watch of the connection, or gives it back: the schema upgrade of
 // a large database may rightly run for minutes. Lifts nest.
@@ -33,9 +62,11 @@ void setUnwatched(const QSqlDatabase &db, bool unwatched);
 
 // A call on a server connection that may wait for the server, for as long as
 // it lives. Waits may nest: each one begun or ended counts as the
-// connection's progress, and the watch cuts the connection when there was
-// none for its answer time while any wait was under way. Costs nothing on a
+// connection's progress, and the watch bounds it as above. Costs nothing on a
 // connection without a watch (the embedded database).
+//
+// The call itself is made through run(): on the window's thread it then runs
+// as a server call (db/server_call.h), so that the windows keep painting.
 class ServerWait {
 public:
     explicit ServerWait(const QSqlDriver *driver);
@@ -44,7 +75,23 @@ public:
     ServerWait(const ServerWait &) = delete;
     ServerWait &operator=(const ServerWait &) = delete;
 
+    // Runs `call` and hands back what it answered. A commit is not cancellable.
+    template <typename Call>
+    auto run(Call &&call, bool cancellable = true) const -> std::invoke_result_t<Call &>
+    {
+        using Answer = std::invoke_result_t<Call &>;
+        if constexpr (std::is_void_v<Answer>) {
+            server_call::run(m_target, call, m_saving, cancellable);
+        } else {
+            std::optional<Answer> answer;
+            server_call::run(m_target, [&] { answer.emplace(call()); }, m_saving, cancellable);
+            return std::move(*answer);
+        }
+    }
+
 private:
+    const QSqlDriver *m_target = nullptr;  // the call's connection
     const QSqlDriver *m_driver = nullptr;  // while it counts as a wait
     unsigned m_opening = 0;                // of the connection it counts on
+    bool m_saving = false;                 // inside a transaction
 };

@@ -9,14 +9,15 @@ QString errorText(const QSqlQuery &query) { return failure(query).error; }
 Outcome run(QSqlQuery &query, const QString &statement, const QVariantList &values)
 {
     // A prepare may ask the server too.
-    const ServerWait wait(query.driver());
-    if (!query.prepare(statement))
-        return failure(query);
-    for (const QVariant &value : values)
-        query.addBindValue(value);
-    if (!query.exec())
-        return failure(query);
-    return Outcome::done();
+    ServerWait wait(query.driver());
+    const bool ran = wait.run([&] {
+        if (!query.prepare(statement))
+            return false;
+        for (const QVariant &value : values)
+            query.addBindValue(value);
+        return query.exec();
+    });
+    return ran ? Outcome::done() : failure(query);
 }
 
 Outcome run(const QSqlDatabase &db, const QString &statement, const QVariantList &values)

@@ -46,7 +46,8 @@ StatementCache *cacheOf(const QSqlDatabase &db)
 Outcome prepare(QSqlQuery &query, const QString &statement)
 {
     query.setForwardOnly(true);
-    return query.prepare(statement) ? Outcome::done() : sql::failure(query);
+    return ServerWait(query.driver()).run([&] { return query.prepare(statement); }) ? Outcome::done()
+                                                                                   : sql::failure(query);
 }
 
 } // namespace
@@ -91,7 +92,7 @@ CachedStatement::CachedStatement(const QSqlDatabase &db, const QString &statemen
 
 CachedStatement::~CachedStatement()
 {
-    m_query->finish();
+    ServerWait(m_query->driver()).run([this] { m_query->finish(); });
     if (m_inUse)
         *m_inUse = false;
 }
@@ -102,14 +103,19 @@ Outcome CachedStatement::exec(const QVariantList &values)
         return m_prepared;
     for (int i = 0; i < values.size(); ++i)
         m_query->bindValue(i, values[i]);
-    if (!m_query->exec())
+    if (!ServerWait(m_query->driver()).run([this] { return m_query->exec(); }))
         return sql::failure(*m_query);
     return Outcome::done();
 }
 
+bool CachedStatement::next()
+{
+    return ServerWait(m_query->driver()).run([this] { return m_query->next(); });
+}
+
 Outcome CachedStatement::complete()
 {
-    while (m_query->next()) {
+    while (next()) {
     }
     return sql::fetchEnd(*m_query);
 }

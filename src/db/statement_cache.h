@@ -28,6 +28,8 @@ public:
     // embedded engine a statement that returns rows commits its change only
     // there, and a commit that fails (a full disk) is seen only there.
     Outcome complete();
+    // Moves to the statement's next row.
+    bool next();
     QSqlQuery &query() { return *m_query; }
 
 private:

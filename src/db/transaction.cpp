@@ -11,7 +11,7 @@ namespace {
 Outcome runPlain(const QSqlDatabase &db, const char *statement)
 {
     QSqlQuery query(db);
-    return query.exec(statement) ? Outcome::done() : sql::failure(query);
+    return ServerWait(db).run([&] { return query.exec(statement); }) ? Outcome::done() : sql::failure(query);
 }
 
 Outcome driverFailure(const QSqlDatabase &db, const char *fallback)
@@ -33,7 +33,7 @@ Transaction::Transaction(QSqlDatabase db) : m_db(db), m_sqlite(dialect::engineOf
         m_failure = runPlain(m_db, "BEGIN IMMEDIATE");
         m_started = m_failure.ok;
     } else {
-        m_started = m_db.transaction();
+        m_started = wait.run([this] { return m_db.transaction(); });
         if (!m_started)
             m_failure = driverFailure(m_db, "The transaction could not be started.");
     }
@@ -53,7 +53,7 @@ void Transaction::rollback()
     if (m_sqlite)
         runPlain(m_db, "ROLLBACK");
     else
-        m_db.rollback();
+        wait.run([this] { return m_db.rollback(); }, false);
     m_mark.reset();
 }
 
@@ -62,9 +62,19 @@ Outcome Transaction::commit()
     if (!m_started)
         return m_failure.ok ? Outcome::failed("The transaction could not be started.") : m_failure;
     m_finished = true;
+    // A connection found broken before the commit lost its transaction with
+    // it: the ODBC driver would answer the commit with success.
+    if (!m_sqlite && connectionLost(m_db)) {
+        const Outcome lost = sql::failure(
+            QSqlError(QString(), "no connection to the server", QSqlError::ConnectionError),
+            m_db.driver());
+        rollback();
+        return lost;
+    }
     const ServerWait wait(m_db);
     Outcome committed = m_sqlite ? runPlain(m_db, "COMMIT") : Outcome::done();
-    if (!m_sqlite && !m_db.commit())
+    // A commit is let finish: the server may have it already.
+    if (!m_sqlite && !wait.run([this] { return m_db.commit(); }, false))
         committed = driverFailure(m_db, "The transaction could not be committed.");
     if (!committed)
         rollback();

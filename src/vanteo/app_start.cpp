@@ -1,4 +1,5 @@
 #include "vanteo/app_start.h"
+#include "app/server_wait_window.h"
 #include "vanteo/frm_first_login.h"
 #include "vanteo/frm_logon.h"
 #include "vanteo/frm_splash.h"
@@ -85,6 +86,7 @@ int runProgram(QApplication &app, const ProgramParts &parts)
         program.messages.critical(nullptr, problem);
         return 1;
     }
+    installServerWaitWindow();
     const ConnectResult connected = openConnection(program.settings.connection);
     if (!connected.ok) {
         program.messages.warning(nullptr, kConnectionFailureText, kConnectionFailureTitle);

@@ -24,11 +24,17 @@ QSqlError engineError(const QString &text, const QString &code)
 } // namespace
 
 // How each engine and driver words the failures the program tells in its own
-// words, and the engine's text kept on one line below them.
+// words, with the engine's text, or the plain cause of a lost server, on one
+// line below them.
 TEST(FailureWords, EachKnownFailureIsToldInTheProgramsWordsWithTheEnginesBelow)
 {
     const QString lostPg = "FATAL:  terminating connection due to administrator command\nserver closed the "
                            "connection unexpectedly\n(57P01)";
+    const char *const restarted = "The database server ended the connection: it was restarted or stopped.";
+    const char *const lost = "The connection to the database server was lost.";
+    const char *const cancelledWhy =
+        "It ran longer than the server allows, or an administrator cancelled it; nothing of it was saved.";
+    // A lost server is told by its plain cause; the driver's words go to the log.
     const QList<Case> cases = {
         {"SQLite full disk", engineError("database or disk is full", "13"), Outcome::Fault::DiskFull, sql::kDiskFullText},
         {"PostgreSQL full disk", engineError("ERROR:  could not extend file \"base/1/2\": No space left on device", "53100"),
@@ -38,23 +44,36 @@ TEST(FailureWords, EachKnownFailureIsToldInTheProgramsWordsWithTheEnginesBelow)
         {"PostgreSQL read-only transaction",
          engineError("ERROR:  cannot execute UPDATE in a read-only transaction\n(25006)", "25006"),
          Outcome::Fault::ReadOnly, sql::kReadOnlyText},
-        {"QPSQL session ended", engineError(lostPg, "57P01"), Outcome::Fault::ServerLost, sql::kServerLostText},
+        {"QPSQL session ended", engineError(lostPg, "57P01"), Outcome::Fault::ServerLost, sql::kServerLostText,
+         restarted},
         {"QPSQL server gone", engineError("no connection to the server\n", ""), Outcome::Fault::ServerLost,
-         sql::kServerLostText},
+         sql::kServerLostText, lost},
         {"QPSQL connection closed",
          engineError(lostPg.chopped(7) + "\n\tThis probably means the server terminated\n()", ""),
-         Outcome::Fault::ServerLost, sql::kServerLostText,
-         "FATAL: terminating connection due to administrator command server closed the connection unexpectedly "
-         "This probably means the server terminated"},
+         Outcome::Fault::ServerLost, sql::kServerLostText, restarted},
         {"QPSQL server refused", engineError("connection to server at \"127.0.0.1\", port 5432 failed: Connection refused", ""),
-         Outcome::Fault::ServerLost, sql::kServerLostText},
+         Outcome::Fault::ServerLost, sql::kServerLostText,
+         "The database server refused the connection, or could not be found."},
+        {"QPSQL server starting",
+         engineError("FATAL:  the database system is starting up\n(57P03)", "57P03"), Outcome::Fault::ServerLost,
+         sql::kServerLostText, "The database server is starting up or shutting down."},
+        {"QPSQL connect timed out",
+         engineError("connection to server at \"10.0.0.9\", port 5432 failed: timeout expired", ""),
+         Outcome::Fault::ServerLost, sql::kServerLostText, "The database server could not be reached in time."},
         {"QODBC session ended", engineError(lostPg + ";\nThe connection has been lost ", "35"),
-         Outcome::Fault::ServerLost, sql::kServerLostText},
+         Outcome::Fault::ServerLost, sql::kServerLostText, restarted},
         {"QODBC after the loss", engineError("SQLPrepareW unable due to the connection lost ", "35"),
-         Outcome::Fault::ServerLost, sql::kServerLostText},
+         Outcome::Fault::ServerLost, sql::kServerLostText, restarted},
         {"ODBC link failure", engineError("Could not send Query(connection dead)", "08S01"), Outcome::Fault::ServerLost,
-         sql::kServerLostText},
+         sql::kServerLostText, lost},
+        {"the server's own statement limit",
+         engineError("ERROR:  canceling statement due to statement timeout\n(57014)", "57014"), Outcome::Fault::Other,
+         sql::kServerCancelledText, cancelledWhy},
+        {"an administrator's cancel", engineError("ERROR:  canceling statement due to user request", ""),
+         Outcome::Fault::Other, sql::kServerCancelledText, cancelledWhy},
         {"lock", engineError("database is locked", "5"), Outcome::Fault::Locked, sql::kBusyText},
+        {"PostgreSQL lock limit", engineError("ERROR:  canceling statement due to lock timeout\n(55P03)", "55P03"),
+         Outcome::Fault::Locked, sql::kBusyText},
         {"unique key", engineError("UNIQUE constraint failed: T.K", "2067"), Outcome::Fault::DuplicateKey, nullptr},
         {"anything else", engineError("no such table: T", "1"), Outcome::Fault::Other, nullptr},
     };

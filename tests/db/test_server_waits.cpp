@@ -184,7 +184,8 @@ private:
 TEST_F(ServerWaits, TheProgramsSessionCarriesItsLimitsAlsoWhenOpenedAgain)
 {
     start();
-    const QStringList limits = {"1500ms", "1s", "2s"};
+    // No statement limit: a long read on a working server runs to its end.
+    const QStringList limits = {"0", "1s", "2s"};
     EXPECT_EQ(sessionLimits(), limits);
     EXPECT_EQ(server_watch::answerSeconds(db.driver()), 2);
     session->end();
@@ -352,7 +353,8 @@ TEST_F(ServerWaits, AServerThatRefusedAtOnceIsAskedAgainByTheNextStep)
 // A workstation frozen inside a save (a laptop asleep, a program stopped)
 // holds the document's row only until the server ends its idle session:
 // another workstation's save of the document then goes through, and the
-// frozen one is told lost when it wakes, its save kept nowhere.
+// frozen one is told when it wakes that the server ended its save, which is
+// kept nowhere.
 TEST_F(ServerWaits, AWorkstationFrozenInsideASaveHoldsItsLocksOnlyUntilTheServerEndsItsSession)
 {
     start();
@@ -373,7 +375,10 @@ TEST_F(ServerWaits, AWorkstationFrozenInsideASaveHoldsItsLocksOnlyUntilTheServer
         ASSERT_TRUE(saved.ok) << saved.error.toStdString();
         EXPECT_GE(waited.elapsed(), 1500) << "the other save waited for the frozen one's lock";
         EXPECT_LT(waited.elapsed(), 5000) << "the lock was held no longer than the idle limit";
-        expectToldLost(frozen.commit());
+        const Outcome woke = frozen.commit();
+        EXPECT_TRUE(woke.serverLost()) << "the connection is opened again by the next step";
+        EXPECT_EQ(woke.error, "THIS WORKSTATION STOPPED IN THE MIDDLE OF THE SAVE FOR MORE THAN 2 SECONDS; THE "
+                              "SERVER ENDED IT; NOTHING WAS SAVED ....");
     }
     EXPECT_EQ(t.scalar("SELECT DB_AMT FROM M_TBL_TRANSACTION WHERE DOC_CODE = 'FRDB01' AND DOC_NO = ?", {doc.number})
                   .toDouble(),
@@ -404,8 +409,8 @@ TEST_F(ServerWaits, ASaveWaitingOnAnotherWorkstationsLockIsToldBusyAfterItsWait)
     EXPECT_LT(waited.elapsed(), 4000) << "the last try waited one lock limit at most";
 }
 
-// An upgrade step longer than the answer time and the statement limit runs
-// whole; the session has its limits again afterwards.
+// An upgrade step longer than the answer time runs whole, though a save's
+// wait would be cut; the session has its limits again afterwards.
 TEST_F(ServerWaits, TheSchemaUpgradeRunsWithoutTheLimitsAndGivesThemBack)
 {
     start();
@@ -414,7 +419,7 @@ TEST_F(ServerWaits, TheSchemaUpgradeRunsWithoutTheLimitsAndGivesThemBack)
                                        }}};
     const SchemaCheck upgraded = upgradeSchema(db, buildSchema(), kSchemaVersion + 1, steps);
     EXPECT_EQ(upgraded.state, SchemaState::Upgraded) << upgraded.error.toStdString();
-    EXPECT_EQ(sessionLimits(), (QStringList{"1500ms", "1s", "2s"}));
+    EXPECT_EQ(sessionLimits(), (QStringList{"0", "1s", "2s"}));
     EXPECT_FALSE(server_watch::wasCut(db.driver()));
 }
 

@@ -1,5 +1,6 @@
 #include "vanteo/registry_forms.h"
 #include "vanteo/registry_kinds.h"
+#include "app/server_wait_window.h"
 #include <QApplication>
 #include "support/test_shard.h"
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setOrganizationName("vanteo-tests");
     QApplication::setApplicationName("vanteo-tests");
+    installServerWaitWindow();
     registerDocumentKinds();
     joinBookingDocuments();
     ::testing::InitGoogleTest(&argc, argv);

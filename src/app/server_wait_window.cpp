@@ -1,0 +1,133 @@
+#include "app/server_wait_window.h"
+#include "db/server_call.h"
+#include "db/server_watch.h"
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+// Counted from the moment the window's thread began to wait for events: the
+// call had been waited for a few milliseconds before that.
+constexpr int kShowAfterMs = 470;
+// How often the seconds and rows shown are brought up to date.
+constexpr int kRefreshMs = 100;
+
+const char *const kCommitNote = "The save is being committed: it cannot be cancelled now.";
+
+// The window shown over the others while the wait lasts.
+class WaitWindow : public QDialog {
+public:
+    WaitWindow(const server_call::Wait &wait, QWidget *over) : QDialog(over), m_wait(wait)
+    {
+        setObjectName(kServerWaitWindowName);
+        setWindowTitle(QApplication::applicationDisplayName());
+        setWindowModality(Qt::ApplicationModal);
+        setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+        const QString form = over ? over->window()->windowTitle().trimmed() : QString();
+        const QString doing = wait.saving ? "SAVING TO THE DATABASE" : "READING FROM THE DATABASE";
+        m_what = new QLabel(form.isEmpty() ? doing + " ...." : QString("%1 FOR \"%2\" ....").arg(doing, form), this);
+        m_time = new QLabel(this);
+        m_rows = new QLabel(this);
+        m_cancel = new QPushButton("&Cancel", this);
+        m_cancel->setObjectName(kServerWaitCancelName);
+        // Keys typed while the wait began land here: Enter must not cancel.
+        m_cancel->setAutoDefault(false);
+        m_cancel->setDefault(false);
+        if (!wait.cancellable) {
+            m_cancel->setEnabled(false);
+            m_cancel->setToolTip(kCommitNote);
+        }
+        connect(m_cancel, &QPushButton::clicked, this, [this] { cancel(); });
+        auto *buttons = new QHBoxLayout;
+        buttons->addStretch();
+        buttons->addWidget(m_cancel);
+        auto *layout = new QVBoxLayout(this);
+        layout->addWidget(m_what);
+        layout->addWidget(m_time);
+        layout->addWidget(m_rows);
+        layout->addLayout(buttons);
+        m_since.start();
+        refresh();
+    }
+
+    void refresh()
+    {
+        const qint64 seconds = (m_since.elapsed() + kShowAfterMs) / 1000;
+        m_time->setText(m_cancelling ? QString("Cancelling ....") : QString("Waiting for the server: %1 s").arg(seconds));
+        const long long rows = m_wait.rows ? m_wait.rows->load(std::memory_order_relaxed) : 0;
+        m_rows->setVisible(rows > 0 && !m_wait.saving);
+        m_rows->setText(QString("%1 rows read so far").arg(QLocale(QLocale::English).toString(rows)));
+    }
+
+    // Esc and the window's own close mean Cancel, and the window stays until the wait is over.
+    void reject() override { cancel(); }
+
+protected:
+    void closeEvent(QCloseEvent *event) override
+    {
+        event->ignore();
+        cancel();
+    }
+
+private:
+    void cancel()
+    {
+        if (!m_wait.cancellable || m_cancelling)
+            return;
+        m_cancelling = true;
+        m_cancel->setEnabled(false);
+        server_watch::cancel(m_wait.driver);
+        refresh();
+    }
+
+    const server_call::Wait &m_wait;
+    QLabel *m_what;
+    QLabel *m_time;
+    QLabel *m_rows;
+    QPushButton *m_cancel;
+    QElapsedTimer m_since;
+    bool m_cancelling = false;
+};
+
+// Over the window the user works in, else over none.
+QWidget *windowInUse()
+{
+    if (QWidget *active = QApplication::activeModalWidget())
+        return active;
+    return QApplication::activeWindow();
+}
+
+void waitWithWindow(const server_call::Wait &wait)
+{
+    QElapsedTimer since;
+    since.start();
+    // Wakes the loop below often enough to show the window and its seconds.
+    QTimer tick;
+    tick.start(kRefreshMs);
+    std::unique_ptr<WaitWindow> window;
+    QEventLoop loop;
+    while (!wait.done()) {
+        if (!window && since.elapsed() >= kShowAfterMs) {
+            window = std::make_unique<WaitWindow>(wait, windowInUse());
+            window->show();
+        } else if (window) {
+            window->refresh();
+        }
+        // Until the window shows, what the user does is kept for after the wait.
+        const QEventLoop::ProcessEventsFlags input = window ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents;
+        loop.processEvents(input | QEventLoop::WaitForMoreEvents);
+    }
+}
+
+} // namespace
+
+void installServerWaitWindow() { server_call::setWaiter(waitWithWindow); }

@@ -1,0 +1,52 @@
+#include "db/side_question.h"
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <atomic>
+#include <thread>
+
+namespace {
+
+std::atomic<unsigned> g_asked{0};
+
+// PostgreSQL's words when it has all the connections it may take.
+bool atConnectionLimit(const QString &error)
+{
+    return error.contains(QLatin1String("too many clients"), Qt::CaseInsensitive) ||
+           error.contains(QLatin1String("remaining connection slots are reserved"), Qt::CaseInsensitive);
+}
+
+void ask(const QString &connectionName, const QString &statement, const QVariant &value, SideAnswer &answer)
+{
+    const QString name = QString("vanteo_side_%1").arg(++g_asked);
+    int state = SideAnswer::Failed;
+    {
+        QSqlDatabase side = QSqlDatabase::cloneDatabase(connectionName, name);
+        const bool opened = side.isValid() && side.open();
+        if (!opened && atConnectionLimit(side.lastError().text()))
+            state = SideAnswer::Refused;
+        if (opened) {
+            QSqlQuery query(side);
+            query.setForwardOnly(true);
+            if (query.prepare(statement)) {
+                query.addBindValue(value);
+                if (query.exec() && query.next()) {
+                    answer.text = query.value(0).toString();
+                    state = SideAnswer::Answered;
+                }
+            }
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    answer.state.store(state, std::memory_order_release);
+}
+
+} // namespace
+
+std::shared_ptr<SideAnswer> askAside(const QString &connectionName, const QString &statement, const QVariant &value)
+{
+    auto answer = std::make_shared<SideAnswer>();
+    std::thread([connectionName, statement, value, answer] { ask(connectionName, statement, value, *answer); })
+        .detach();
+    return answer;
+}
