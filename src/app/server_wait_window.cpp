@@ -26,13 +26,12 @@ const char *const kCommitNote = "The save is being committed: it cannot be cance
 // The window shown over the others while the wait lasts.
 class WaitWindow : public QDialog {
 public:
-    WaitWindow(const server_call::Wait &wait, QWidget *over) : QDialog(over), m_wait(wait)
+    WaitWindow(const server_call::Wait &wait, QWidget *over, const QString &form) : QDialog(over), m_wait(wait)
     {
         setObjectName(kServerWaitWindowName);
         setWindowTitle(QApplication::applicationDisplayName());
         setWindowModality(Qt::ApplicationModal);
         setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-        const QString form = over ? over->window()->windowTitle().trimmed() : QString();
         const QString doing = wait.saving ? "SAVING TO THE DATABASE" : "READING FROM THE DATABASE";
         m_what = new QLabel(form.isEmpty() ? doing + " ...." : QString("%1 FOR \"%2\" ....").arg(doing, form), this);
         m_time = new QLabel(this);
@@ -51,6 +50,8 @@ public:
         buttons->addStretch();
         buttons->addWidget(m_cancel);
         auto *layout = new QVBoxLayout(this);
+        layout->setSizeConstraint(QLayout::SetMinAndMaxSize);
+        setMinimumWidth(360);
         layout->addWidget(m_what);
         layout->addWidget(m_time);
         layout->addWidget(m_rows);
@@ -106,6 +107,17 @@ QWidget *windowInUse()
     return QApplication::activeWindow();
 }
 
+// The title of the form the user works in: the nearest one around the
+// field in focus (a form inside the main window has a title of its own).
+QString formInUse()
+{
+    QWidget *from = QApplication::focusWidget() ? QApplication::focusWidget() : windowInUse();
+    for (QWidget *widget = from; widget; widget = widget->parentWidget())
+        if (!widget->windowTitle().trimmed().isEmpty())
+            return widget->windowTitle().trimmed();
+    return {};
+}
+
 void waitWithWindow(const server_call::Wait &wait)
 {
     QElapsedTimer since;
@@ -117,7 +129,7 @@ void waitWithWindow(const server_call::Wait &wait)
     QEventLoop loop;
     while (!wait.done()) {
         if (!window && since.elapsed() >= kShowAfterMs) {
-            window = std::make_unique<WaitWindow>(wait, windowInUse());
+            window = std::make_unique<WaitWindow>(wait, windowInUse(), formInUse());
             window->show();
         } else if (window) {
             window->refresh();

@@ -20,8 +20,12 @@ using namespace std::chrono_literals;
 // most are, and spinning the events for each row read would cost more than the read.
 constexpr auto kQuietWait = 30ms;
 // The two threads hand calls to each other without sleeping for this long,
-// so that a read of many short fetches is not slowed by waking a thread for each.
-constexpr auto kSpin = 100us;
+// so that a read of many short fetches, or a save of many statements, is not
+// slowed by waking a thread for each: the window's thread waits so for a
+// server's answer on the office network, the database layer's thread for the
+// window's next call.
+constexpr auto kAnswerSpin = 2ms;
+constexpr auto kNextCallSpin = 200us;
 
 // The thread on which the window's calls run, one at a time, in the order given.
 class CallThread {
@@ -36,17 +40,23 @@ public:
                 m_thread = std::thread([this] { work(); });
             m_calls.push_back(&call);
             ticket = ++m_posted;
+            m_waiting.store(m_calls.size(), std::memory_order_release);
         }
         m_wake.notify_one();
         return ticket;
     }
 
-    bool finished(unsigned long long ticket) const { return m_finished.load(std::memory_order_acquire) >= ticket; }
+    // Whether the window's thread waits in its events rather than for the call
+    // alone. It and the count of calls come back are read by each thread after
+    // it wrote its own (sequentially consistent), so that neither misses the other.
+    void setWindowSpinning(bool spinning) { m_windowSpinning.store(spinning); }
+
+    bool finished(unsigned long long ticket) const { return m_finished.load() >= ticket; }
 
     // Waits for the call without the window's events, for `longest` at most.
     bool waitQuietly(unsigned long long ticket, Clock::duration longest)
     {
-        const Clock::time_point spinEnd = Clock::now() + kSpin;
+        const Clock::time_point spinEnd = Clock::now() + std::min<Clock::duration>(kAnswerSpin, longest);
         while (Clock::now() < spinEnd) {
             if (finished(ticket))
                 return true;
@@ -54,6 +64,17 @@ public:
         }
         std::unique_lock lock(m_mutex);
         return m_done.wait_for(lock, longest, [&] { return finished(ticket); });
+    }
+
+    // Every call handed over has come back.
+    void waitUntilIdle()
+    {
+        unsigned long long last = 0;
+        {
+            const std::lock_guard lock(m_mutex);
+            last = m_posted;
+        }
+        waitUntilFinished(last);
     }
 
     void waitUntilFinished(unsigned long long ticket)
@@ -90,21 +111,22 @@ private:
                     m_failure = failure;
                     m_failedTicket = ticket;
                 }
-                m_finished.store(ticket, std::memory_order_release);
+                m_finished.store(ticket);
             }
             m_done.notify_all();
-            // The window's thread may be spinning its events: it looks again now.
-            if (QCoreApplication *app = QCoreApplication::instance())
-                if (QAbstractEventDispatcher *events = QAbstractEventDispatcher::instance(app->thread()))
-                    events->wakeUp();
+            // The window's thread spinning its events looks again now.
+            if (m_windowSpinning.load())
+                if (QCoreApplication *app = QCoreApplication::instance())
+                    if (QAbstractEventDispatcher *events = QAbstractEventDispatcher::instance(app->thread()))
+                        events->wakeUp();
         }
     }
 
     const std::function<void()> *next()
     {
-        const Clock::time_point spinEnd = Clock::now() + kSpin;
+        const Clock::time_point spinEnd = Clock::now() + kNextCallSpin;
         while (Clock::now() < spinEnd) {
-            {
+            if (m_waiting.load(std::memory_order_acquire) > 0) {
                 const std::lock_guard lock(m_mutex);
                 if (!m_calls.empty())
                     return take();
@@ -121,6 +143,7 @@ private:
     {
         const std::function<void()> *call = m_calls.front();
         m_calls.pop_front();
+        m_waiting.store(m_calls.size(), std::memory_order_release);
         return call;
     }
 
@@ -128,6 +151,8 @@ private:
     std::condition_variable m_wake;
     std::condition_variable m_done;
     std::deque<const std::function<void()> *> m_calls;
+    std::atomic<std::size_t> m_waiting{0};  // the calls' count, read without the lock
+    std::atomic<bool> m_windowSpinning{false};
     unsigned long long m_posted = 0;
     std::atomic<unsigned long long> m_finished{0};
     std::exception_ptr m_failure;
@@ -196,12 +221,23 @@ void run(const QSqlDriver *driver, const std::function<void()> &call, bool savin
         wait.rows = &g_rows;
         wait.done = [&thread, ticket] { return thread.finished(ticket); };
         ++g_waiting;
-        installedWaiter()(wait);
+        thread.setWindowSpinning(true);
+        // Asked after the flag is up: a call that came back before it woke no one.
+        if (!thread.finished(ticket))
+            installedWaiter()(wait);
+        thread.setWindowSpinning(g_waiting > 1);
         --g_waiting;
         thread.waitUntilFinished(ticket);
     }
     if (std::exception_ptr failure = thread.takeFailure(ticket))
         std::rethrow_exception(failure);
+}
+
+void runInLine(const std::function<void()> &call)
+{
+    if (g_waiting > 0 && onWindowThread())
+        callThread().waitUntilIdle();
+    call();
 }
 
 void countRows(long long rows) { g_rows.fetch_add(rows, std::memory_order_relaxed); }

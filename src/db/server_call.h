@@ -32,6 +32,12 @@ void setWaiter(Waiter waiter);
 void run(const QSqlDriver *driver, const std::function<void()> &call, bool saving = false,
          bool cancellable = true);
 
+// Runs `call` on this thread, after the call under way on the database
+// layer's thread, if any, has come back: for the toolkit's own models, whose
+// reads tell their views as they go and so must stay on the window's thread,
+// but which a window repainting during another wait may ask for rows.
+void runInLine(const std::function<void()> &call);
+
 // The rows counted by the long lists' readers as they fetch them, shown by the waiter.
 void countRows(long long rows);
 void startCountingRows();

@@ -2,6 +2,7 @@
 #include "db/failure.h"
 #include "db/query.h"
 #include "db/reconnect.h"
+#include "db/server_call.h"
 #include "db/server_watch.h"
 #include <QSqlError>
 
@@ -38,7 +39,7 @@ bool SteppedTableModel::readTable()
     }
     // The driver reads the table's columns and key from the server.
     const ServerWait wait(database());
-    setTable(m_table);
+    server_call::runInLine([this] { setTable(m_table); });
     if (!m_filter.isEmpty())
         setFilter(m_filter);
     const int sortColumn = m_sortField.isEmpty() ? -1 : record().indexOf(m_sortField);
@@ -55,8 +56,9 @@ bool SteppedTableModel::select()
         return false;
     bool selected = false;
     {
+        // Qt's model tells its views as it reads: it reads on the window's thread.
         const ServerWait wait(database());
-        selected = QSqlTableModel::select();
+        server_call::runInLine([&] { selected = QSqlTableModel::select(); });
     }
     if (selected)
         return true;
@@ -70,13 +72,15 @@ bool SteppedTableModel::select()
 void SteppedTableModel::fetchMore(const QModelIndex &parent)
 {
     const ServerWait wait(database());
-    QSqlTableModel::fetchMore(parent);
+    server_call::runInLine([&] { QSqlTableModel::fetchMore(parent); });
 }
 
 QVariant SteppedTableModel::data(const QModelIndex &index, int role) const
 {
     const ServerWait wait(database());
-    return QSqlTableModel::data(index, role);
+    QVariant value;
+    server_call::runInLine([&] { value = QSqlTableModel::data(index, role); });
+    return value;
 }
 
 bool SteppedTableModel::insertRowIntoTable(const QSqlRecord &values)
