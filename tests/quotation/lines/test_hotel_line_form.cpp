@@ -210,6 +210,22 @@ TEST_F(HotelLineForm, SaveWritesTheLineItsNightsAndCallsTheQuotationBack)
     EXPECT_EQ(picker(form.get(), "txt_ChkOtDt")->date(), QDate(2027, 1, 14));
 }
 
+TEST_F(HotelLineForm, WithoutRoomTypesTheListAndTheRefusalSayWhereTheyAreMade)
+{
+    t.exec("DELETE FROM M_TBL_HOTELROOMTYPE");
+    auto form = open();
+    const QString where = "No room types yet: an administrator adds them in MASTER > HOTELS > ROOM TYPE.";
+    auto *rooms = child<QComboBox>(form.get(), "Cmb_RoomType");
+    EXPECT_EQ(rooms->count(), 0);
+    EXPECT_EQ(rooms->placeholderText(), "None yet: see ROOM TYPE");
+    EXPECT_EQ(rooms->toolTip(), where);
+    fillLine(form.get());
+    messages.shown.clear();
+    press(form.get(), 3);
+    EXPECT_EQ(messages.texts(), QStringList{"CANNOT PROCEED, PLEASE SELECT ROOM TYPE PROPERLY ...\n\n" + where});
+    EXPECT_EQ(rows(), 0);
+}
+
 TEST_F(HotelLineForm, ChecksRefuseInOrderAndWriteNothing)
 {
     t.exec("DELETE FROM M_TBL_MEALPLAN");
@@ -218,13 +234,21 @@ TEST_F(HotelLineForm, ChecksRefuseInOrderAndWriteNothing)
     EXPECT_EQ(messages.texts(), QStringList{"CANNOT PROCEED, PLEASE ENTER HOTEL NAME ...."})
         << "only the first failing check speaks";
 
+    // An empty master's list says where its entries are made, and so does
+    // the refusal it causes: the modal dialog would lose what was typed.
+    const QString where = "No meal plans yet: an administrator adds them in MASTER > HOTELS > MEAL PLAN.";
+    auto *meals = child<QComboBox>(form.get(), "Cmb_MealType");
+    EXPECT_EQ(meals->placeholderText(), "None yet: see MEAL PLAN");
+    EXPECT_EQ(meals->toolTip(), where);
     fillLine(form.get());
     messages.shown.clear();
     press(form.get(), 3);
-    EXPECT_EQ(messages.texts(), QStringList{"PLEASE SELECT MEAL TYPE FROM LIST ...."});
+    EXPECT_EQ(messages.texts(), QStringList{"PLEASE SELECT MEAL TYPE FROM LIST ....\n\n" + where});
 
     t.exec("INSERT INTO M_TBL_MEALPLAN (MEALPLAN_CODE, MEAL_PLAN) VALUES (1, 'CP')");
     form->Load_MealPlan();
+    EXPECT_EQ(meals->placeholderText(), "");
+    EXPECT_EQ(meals->toolTip(), "");
     typeInto(box(form.get(), "txt_RoomType2"), "  ");
     messages.shown.clear();
     press(form.get(), 3);
