@@ -69,8 +69,11 @@ frm_SMTP::frm_SMTP(AppContext &context, QWidget *parent) : QDialog(parent), m_co
     m_caFile->setToolTip("The file of the certificate authority that signed the office relay's certificate (PEM), "
                          "kept on this workstation; blank: the system's own authorities. The relay's certificate is "
                          "always checked.");
+    // Room for the path of a file in a folder of the home.
+    m_caFile->setMinimumWidth(m_caFile->fontMetrics().averageCharWidth() * 40);
     m_pickCaFile = new QPushButton("...", this);
     m_pickCaFile->setObjectName("Cmd_CaFile");
+    m_pickCaFile->setMaximumWidth(m_pickCaFile->fontMetrics().horizontalAdvance("...") * 3);
     m_pickCaFile->setAutoDefault(false);
     m_save = new QPushButton("Save &SMTP", this);
     m_save->setObjectName("Cmd_Save");
