@@ -210,20 +210,43 @@ TEST_F(HotelLineForm, SaveWritesTheLineItsNightsAndCallsTheQuotationBack)
     EXPECT_EQ(picker(form.get(), "txt_ChkOtDt")->date(), QDate(2027, 1, 14));
 }
 
-TEST_F(HotelLineForm, WithoutRoomTypesTheListAndTheRefusalSayWhereTheyAreMade)
+// An empty master's list says where its entries are made, and so does the
+// refusal it causes: the dialog is modal, and closing it to add them would
+// lose what was typed. Filled again, the list shows its entries alone.
+TEST_F(HotelLineForm, AnEmptyMastersListAndItsRefusalSayWhereItsEntriesAreMade)
 {
-    t.exec("DELETE FROM M_TBL_HOTELROOMTYPE");
-    auto form = open();
-    const QString where = "No room types yet: an administrator adds them in MASTER > HOTELS > ROOM TYPE.";
-    auto *rooms = child<QComboBox>(form.get(), "Cmb_RoomType");
-    EXPECT_EQ(rooms->count(), 0);
-    EXPECT_EQ(rooms->placeholderText(), "None yet: see ROOM TYPE");
-    EXPECT_EQ(rooms->toolTip(), where);
-    fillLine(form.get());
-    messages.shown.clear();
-    press(form.get(), 3);
-    EXPECT_EQ(messages.texts(), QStringList{"CANNOT PROCEED, PLEASE SELECT ROOM TYPE PROPERLY ...\n\n" + where});
-    EXPECT_EQ(rows(), 0);
+    struct Case {
+        const char *table, *list, *entry, *entries, *refusal, *refill;
+        void (frm_BQ_AddHotel::*load)();
+    };
+    const Case cases[] = {
+        {"M_TBL_HOTELROOMTYPE", "Cmb_RoomType", "ROOM TYPE", "room types",
+         "CANNOT PROCEED, PLEASE SELECT ROOM TYPE PROPERLY ...",
+         "INSERT INTO M_TBL_HOTELROOMTYPE (ROOMTYPE_CODE, ROOM_TYPE) VALUES (1, 'DELUXE')", &frm_BQ_AddHotel::Load_RoomType},
+        {"M_TBL_MEALPLAN", "Cmb_MealType", "MEAL PLAN", "meal plans", "PLEASE SELECT MEAL TYPE FROM LIST ....",
+         "INSERT INTO M_TBL_MEALPLAN (MEALPLAN_CODE, MEAL_PLAN) VALUES (1, 'CP')", &frm_BQ_AddHotel::Load_MealPlan},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.table);
+        t.exec(QString("DELETE FROM %1").arg(c.table));
+        auto form = open();
+        const QString where =
+            QString("No %1 yet: an administrator adds them in MASTER > HOTELS > %2.").arg(c.entries, c.entry);
+        auto *list = child<QComboBox>(form.get(), c.list);
+        EXPECT_EQ(list->count(), 0);
+        EXPECT_EQ(list->placeholderText(), QString("None yet: see ") + c.entry);
+        EXPECT_EQ(list->toolTip(), where);
+        fillLine(form.get());
+        messages.shown.clear();
+        press(form.get(), 3);
+        EXPECT_EQ(messages.texts(), QStringList{c.refusal + ("\n\n" + where)});
+        EXPECT_EQ(rows(), 0);
+
+        t.exec(c.refill);
+        (form.get()->*c.load)();
+        EXPECT_EQ(list->placeholderText(), "");
+        EXPECT_EQ(list->toolTip(), "");
+    }
 }
 
 TEST_F(HotelLineForm, ChecksRefuseInOrderAndWriteNothing)
@@ -234,21 +257,14 @@ TEST_F(HotelLineForm, ChecksRefuseInOrderAndWriteNothing)
     EXPECT_EQ(messages.texts(), QStringList{"CANNOT PROCEED, PLEASE ENTER HOTEL NAME ...."})
         << "only the first failing check speaks";
 
-    // An empty master's list says where its entries are made, and so does
-    // the refusal it causes: the modal dialog would lose what was typed.
-    const QString where = "No meal plans yet: an administrator adds them in MASTER > HOTELS > MEAL PLAN.";
-    auto *meals = child<QComboBox>(form.get(), "Cmb_MealType");
-    EXPECT_EQ(meals->placeholderText(), "None yet: see MEAL PLAN");
-    EXPECT_EQ(meals->toolTip(), where);
     fillLine(form.get());
     messages.shown.clear();
     press(form.get(), 3);
-    EXPECT_EQ(messages.texts(), QStringList{"PLEASE SELECT MEAL TYPE FROM LIST ....\n\n" + where});
+    EXPECT_EQ(messages.texts(), QStringList{"PLEASE SELECT MEAL TYPE FROM LIST ....\n\nNo meal plans yet: an "
+                                            "administrator adds them in MASTER > HOTELS > MEAL PLAN."});
 
     t.exec("INSERT INTO M_TBL_MEALPLAN (MEALPLAN_CODE, MEAL_PLAN) VALUES (1, 'CP')");
     form->Load_MealPlan();
-    EXPECT_EQ(meals->placeholderText(), "");
-    EXPECT_EQ(meals->toolTip(), "");
     typeInto(box(form.get(), "txt_RoomType2"), "  ");
     messages.shown.clear();
     press(form.get(), 3);
