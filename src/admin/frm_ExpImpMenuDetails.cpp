@@ -6,6 +6,7 @@
 #include "app/off_button.h"
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -14,6 +15,8 @@
 namespace {
 const QString kFileTitle = "SELECT FILE FOR EXPORT/IMPORT";
 const QString kFileFilter = "SELECT FILES (*.dat)|*.dat";
+// The pixels a title bar keeps for its icon and buttons.
+constexpr int kTitleBarButtons = 160;
 } // namespace
 
 frm_ExpImpMenuDetails::frm_ExpImpMenuDetails(AppContext &context, QWidget *parent)
@@ -41,6 +44,11 @@ frm_ExpImpMenuDetails::frm_ExpImpMenuDetails(AppContext &context, QWidget *paren
         button->setAutoDefault(false);
     for (QWidget *w : std::initializer_list<QWidget *>{m_export, m_import, m_browse, m_filePath, m_proceed, m_msg})
         layout->addWidget(w);
+
+    // Its fields alone would make it a sliver: room for its title beside the
+    // title bar's buttons, and for the path of a file in a folder of the home.
+    const QFontMetrics metrics = fontMetrics();
+    setMinimumWidth(qMax(metrics.horizontalAdvance(windowTitle()) + kTitleBarButtons, metrics.averageCharWidth() * 64));
 
     connect(m_export, &QRadioButton::clicked, this, &frm_ExpImpMenuDetails::optionChanged);
     connect(m_import, &QRadioButton::clicked, this, &frm_ExpImpMenuDetails::optionChanged);

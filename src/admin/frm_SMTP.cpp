@@ -65,6 +65,16 @@ frm_SMTP::frm_SMTP(AppContext &context, QWidget *parent) : QDialog(parent), m_co
     m_port = box("txt_SMTPPort", boxLength(smtpPort()));
     m_senderName = box("txt_SenderName", boxLength(senderName()));
     m_senderEmail = box("txt_SenderEmail", boxLength(senderAddress()));
+    m_caFile = box("txt_CaFile", 32767);
+    m_caFile->setToolTip("The file of the certificate authority that signed the office relay's certificate (PEM), "
+                         "kept on this workstation; blank: the system's own authorities. The relay's certificate is "
+                         "always checked.");
+    // Room for the path of a file in a folder of the home.
+    m_caFile->setMinimumWidth(m_caFile->fontMetrics().averageCharWidth() * 40);
+    m_pickCaFile = new QPushButton("...", this);
+    m_pickCaFile->setObjectName("Cmd_CaFile");
+    m_pickCaFile->setMaximumWidth(m_pickCaFile->fontMetrics().horizontalAdvance("...") * 3);
+    m_pickCaFile->setAutoDefault(false);
     m_save = new QPushButton("Save &SMTP", this);
     m_save->setObjectName("Cmd_Save");
     m_save->setAutoDefault(false);
@@ -79,8 +89,17 @@ frm_SMTP::frm_SMTP(AppContext &context, QWidget *parent) : QDialog(parent), m_co
         if (i > 0)
             setTabOrder(rows[i - 1].second, rows[i].second);
     }
-    setTabOrder(m_senderEmail, m_save);
-    grid->addWidget(m_save, rows.size(), 1);
+    auto *caCaption = new QLabel("CA CERTIFICATE &FILE", this);
+    caCaption->setBuddy(m_caFile);
+    const int caRow = int(rows.size());
+    grid->addWidget(caCaption, caRow, 0);
+    grid->addWidget(m_caFile, caRow, 1);
+    grid->addWidget(m_pickCaFile, caRow, 2);
+    setTabOrder(m_senderEmail, m_caFile);
+    setTabOrder(m_caFile, m_pickCaFile);
+    setTabOrder(m_pickCaFile, m_save);
+    grid->addWidget(m_save, caRow + 1, 1);
+    connect(m_pickCaFile, &QPushButton::clicked, this, &frm_SMTP::pickCaFile);
     connect(m_save, &QPushButton::clicked, this, &frm_SMTP::Save_Record);
     installEscCloses(this);
     Centre_Form(this, parent ? parent->window() : nullptr);
@@ -94,6 +113,14 @@ frm_SMTP::frm_SMTP(AppContext &context, QWidget *parent) : QDialog(parent), m_co
 QString frm_SMTP::keyFile() const
 {
     return SecretBox::keyFileBeside(m_context.settings->path());
+}
+
+void frm_SMTP::pickCaFile()
+{
+    const QString chosen =
+        m_context.files->openFile(this, "SELECT THE CA CERTIFICATE FILE", "CERTIFICATES (*.pem *.crt)|*.pem;*.crt");
+    if (!chosen.trimmed().isEmpty())
+        m_caFile->setText(chosen.trimmed());
 }
 
 bool frm_SMTP::eventFilter(QObject *watched, QEvent *event)
@@ -113,6 +140,7 @@ void frm_SMTP::Show_Record()
     BusyCursor busy;
     for (QLineEdit *edit : {m_userName, m_password, m_server, m_port, m_senderName, m_senderEmail})
         edit->clear();
+    m_caFile->setText(m_context.settings->mailCaFile.trimmed());
     SecretBox secrets(keyFile());
     const smtp_settings::Shown shown = smtp_settings::show(m_context.db, secrets);
     if (!shown.outcome) {
@@ -143,6 +171,12 @@ void frm_SMTP::Save_Record()
         focusNamed(this, problem.field);
         return;
     }
+    if (const smtp_settings::FieldProblem problem = smtp_settings::checkCaFile(m_caFile->text());
+        !problem.message.isEmpty()) {
+        m_context.messages->info(this, problem.message);
+        focusNamed(this, problem.field);
+        return;
+    }
     const bool newPassword = !entry.password.trimmed().isEmpty();
     if (newPassword && m_keyFileMissing && !m_context.messages->confirm(this, newKeyQuestion(keyFile())))
         return;
@@ -154,6 +188,13 @@ void frm_SMTP::Save_Record()
     }
     if (!saved) {
         m_context.messages->info(this, saved.error);
+        return;
+    }
+    // The certificate file is this workstation's: kept in its settings, not
+    // in the shared database.
+    m_context.settings->mailCaFile = m_caFile->text().trimmed();
+    if (QString error; !m_context.settings->saveMailCaFile(&error)) {
+        m_context.messages->info(this, error);
         return;
     }
     m_context.messages->info(this, "SMTP DETAILS SUCCESSFULLY UPDATED ....");

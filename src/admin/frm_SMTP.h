@@ -19,6 +19,7 @@ protected:
 
 private:
     QString keyFile() const;
+    void pickCaFile();
 
     AppContext &m_context;
     QLineEdit *m_userName = nullptr;
@@ -27,6 +28,8 @@ private:
     QLineEdit *m_port = nullptr;
     QLineEdit *m_senderName = nullptr;
     QLineEdit *m_senderEmail = nullptr;
+    QLineEdit *m_caFile = nullptr;  // this workstation's, kept in its settings file
+    QPushButton *m_pickCaFile = nullptr;
     QPushButton *m_save = nullptr;
     bool m_passwordStored = false;
     bool m_keyFileMissing = false;  // the stored password needs a key file this workstation lacks

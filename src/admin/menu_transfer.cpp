@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QPair>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUuid>
@@ -137,6 +139,26 @@ Outcome checkTexts(const Entry &entry)
     return Outcome::done();
 }
 
+// Each entry once: of two rows of one entry the import would keep the last
+// alone and count both, so such a file is refused, naming the two rows.
+Outcome checkOneRowEach(const QList<Entry> &entries)
+{
+    QHash<QPair<qint64, qint64>, const Entry *> seen;
+    for (const Entry &entry : entries) {
+        const Entry *&first = seen[{entry.menuId, entry.groupId}];
+        if (!first) {
+            first = &entry;
+            continue;
+        }
+        return Outcome::failed(QString("The file holds two rows of the entry with Menu_Id '%1' and Group_Id '%2' "
+                                       "(\"%3\" and \"%4\"); nothing was imported. Keep one of them in the file.")
+                                   .arg(entry.menuId)
+                                   .arg(entry.groupId)
+                                   .arg(first->caption.trimmed(), entry.caption.trimmed()));
+    }
+    return Outcome::done();
+}
+
 // The file's values must be whole numbers where the catalogue keeps them, and
 // texts that the catalogue's columns hold.
 Outcome readFileRows(QSqlDatabase file, QList<Entry> &entries)
@@ -156,7 +178,9 @@ Outcome readFileRows(QSqlDatabase file, QList<Entry> &entries)
         if (Outcome storable = checkTexts(entries.last()); !storable)
             return storable;
     }
-    return query.end();
+    if (Outcome ended = query.end(); !ended)
+        return ended;
+    return checkOneRowEach(entries);
 }
 
 QString entryText(const Entry &entry)

@@ -5,6 +5,8 @@
 #include "db/sql.h"
 #include "db/sql_reads.h"
 #include "platform/mail_headers.h"
+#include <QFile>
+#include <QFileInfo>
 #include <QSqlQuery>
 
 namespace smtp_settings {
@@ -136,6 +138,30 @@ ForSending forSending(QSqlDatabase db, SecretBox &secrets)
     result.found = result.outcome.ok;
     result.settings = row.settings;
     return result;
+}
+
+FieldProblem checkCaFile(const QString &path)
+{
+    const QString named = path.trimmed();
+    if (named.isEmpty())
+        return {};
+    const QString field = "txt_CaFile";
+    if (holdsControlCharacter(named))
+        return {unstorableCharacterMessage("CA CERTIFICATE FILE"), field};
+    QFile file(named);
+    if (!QFileInfo(named).isFile() || !file.open(QIODevice::ReadOnly))
+        return {"THE CA CERTIFICATE FILE " + named + " CANNOT BE READ ....", field};
+    // A bundle of a few certificates is a few kilobytes; the mark is near its start.
+    constexpr qint64 kReadAtMost = 1024 * 1024;
+    if (!file.read(kReadAtMost).contains("-----BEGIN CERTIFICATE-----"))
+        return {"THE FILE " + named + " HOLDS NO CERTIFICATE IN PEM FORM (-----BEGIN CERTIFICATE-----) ....", field};
+    return {};
+}
+
+SmtpOptions sendingOptions(SmtpOptions options, const AppSettings *settings)
+{
+    options.caFile = settings ? settings->mailCaFile.trimmed() : QString();
+    return options;
 }
 
 MailFrom mailFrom(const Settings &settings)

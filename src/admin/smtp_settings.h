@@ -1,6 +1,7 @@
 #pragma once
 #include "admin/secret_box.h"
 #include "db/outcome.h"
+#include "db/settings.h"
 #include "platform/smtp_sender.h"
 #include <QSqlDatabase>
 #include <QString>
@@ -66,6 +67,17 @@ struct MailFrom {
     MailSender sender;
     QString problem;  // why no mail can go from these details; empty when it can
 };
+// The file of certificates an administrator names for an office relay whose
+// certificate an authority of the office's own signed. It is kept in this
+// workstation's settings, not in the shared database: each workstation names
+// the file where it keeps it. Empty: the system's store alone. Else a file
+// that can be read and holds a certificate in PEM form.
+FieldProblem checkCaFile(const QString &path);
+
+// The options of a send from this workstation: `options` with the
+// certificate file its settings name (none without settings).
+SmtpOptions sendingOptions(SmtpOptions options, const AppSettings *settings);
+
 // Who the mail goes from: the account's address (SENDER E-MAIL ADD, or the
 // SMTP user name where that is blank) with SENDER NAME as its display name.
 MailFrom mailFrom(const Settings &settings);

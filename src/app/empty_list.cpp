@@ -34,10 +34,13 @@ QString withWhereFilled(const QString &message, const QComboBox *list)
     return where.isEmpty() ? message : message + "\n\n" + where;
 }
 
+WhereFilled masterWhere(const QString &menuEntry, const QString &entries)
+{
+    return {"None yet: see " + menuPath(menuEntry).section(" > ", -1),
+            "No " + entries + " yet: an administrator adds them in " + menuPath(menuEntry) + "."};
+}
+
 WhereFilled accountHeadsWhere(const QString &docCode)
 {
-    const QString entry = "mnu_DocCode_Acc_Comb";
-    return {"None yet: see " + menuPath(entry).section(" > ", -1),
-            "No account heads of " + docCode.trimmed() + " yet: an administrator adds them in " + menuPath(entry) +
-                "."};
+    return masterWhere("mnu_DocCode_Acc_Comb", "account heads of " + docCode.trimmed());
 }

@@ -20,5 +20,9 @@ void sayWhereFilled(QComboBox *list, const WhereFilled &where);
 // when the list has none (as sayWhereFilled was told).
 QString withWhereFilled(const QString &message, const QComboBox *list);
 
+// Where the entries of a master are made: the menu entry of its form, and
+// what its entries are, as a list of them is named ("room types").
+WhereFilled masterWhere(const QString &menuEntry, const QString &entries);
+
 // Where the account heads of a document code are made.
 WhereFilled accountHeadsWhere(const QString &docCode);

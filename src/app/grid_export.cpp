@@ -1,10 +1,10 @@
 #include "app/grid_export.h"
-#include "db/whole_file.h"
 #include "app/ansi_codepage.h"
 #include "app/message_service.h"
 #include "app/vb_grid.h"
+#include "db/owner_only_file.h"
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QIODevice>
 
 namespace {
 
@@ -38,27 +38,24 @@ Outcome writeGridFile(const QList<QStringList> &rows, const QString &path, const
 Outcome writeGridFile(int rowCount, const GridRowReader &rowAt, const QString &path, const QString &separator,
                       const QString &quote)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return writeFailed(path, file.errorString());
-    // Written a block of lines at a time, never the whole grid in memory.
-    constexpr int kLinesPerBlock = 1000;
-    QString text;
-    for (int row = 0; row < rowCount; ++row) {
-        text += gridLine(rowAt(row), separator, quote);
-        if ((row + 1) % kLinesPerBlock != 0 && row + 1 < rowCount)
-            continue;
-        const QByteArray bytes = toAnsi(text);
-        if (file.write(bytes) != bytes.size()) {
-            const QString reason = file.errorString();
-            file.cancelWriting();
-            return writeFailed(path, reason);
+    // Owner-only, as it holds the customers' names and amounts.
+    QString error;
+    const bool written = owner_only_file::write(path, [&](QIODevice &file) {
+        // Written a block of lines at a time, never the whole grid in memory.
+        constexpr int kLinesPerBlock = 1000;
+        QString text;
+        for (int row = 0; row < rowCount; ++row) {
+            text += gridLine(rowAt(row), separator, quote);
+            if ((row + 1) % kLinesPerBlock != 0 && row + 1 < rowCount)
+                continue;
+            const QByteArray bytes = toAnsi(text);
+            if (file.write(bytes) != bytes.size())
+                return false;
+            text.clear();
         }
-        text.clear();
-    }
-    if (!commitWhole(file))
-        return writeFailed(path, file.errorString());
-    return Outcome::done();
+        return true;
+    }, &error);
+    return written ? Outcome::done() : writeFailed(path, error);
 }
 
 QString withDefaultSuffix(const QString &path, const QString &suffix)

@@ -20,6 +20,11 @@ const QStringList &datesOfEveryMonth()
 
 } // namespace
 
+void widenToHoldDates(VbGrid *grid, int col)
+{
+    grid->widenToHold(col, datesOfEveryMonth());
+}
+
 void layOutList(VbGrid *grid, const QList<ListColumn> &columns, Qt::Alignment vertical)
 {
     QStringList captions{QString()};
@@ -33,7 +38,7 @@ void layOutList(VbGrid *grid, const QList<ListColumn> &columns, Qt::Alignment ve
         grid->setColumnAlignment(c, Qt::AlignLeft | vertical);
         grid->setTextMatrix(1, c, columns[c - 1].empty);
         if (columns[c - 1].format == CellFormat::Day || columns[c - 1].format == CellFormat::Date)
-            grid->widenToHold(c, datesOfEveryMonth());
+            widenToHoldDates(grid, c);
     }
 }
 

@@ -9,6 +9,10 @@ class VbGrid;
 // empty text, no colour; the data columns aligned left and as `vertical` says.
 void layOutList(VbGrid *grid, const QList<ListColumn> &columns, Qt::Alignment vertical = Qt::AlignBottom);
 
+// Widens a shown column of dates to hold every date the workstation writes,
+// whatever its width in twips gives in this screen's font; never narrows it.
+void widenToHoldDates(VbGrid *grid, int col);
+
 // Fills a laid-out list grid in one pass: add() takes each row as it is
 // read; finish() puts them after the caption row in their colours, with one
 // blank row after them. Without a row the grid keeps its empty layout.

@@ -2,6 +2,7 @@
 #include "app/menu_catalogue.h"
 #include "app/why_off.h"
 #include "db/sql_reads.h"
+#include <QHash>
 
 namespace {
 
@@ -41,4 +42,29 @@ QString whyFormOff(const MenuShown &shown, const QString &formName)
     if (entry.isEmpty() || shown.shows(entry))
         return {};
     return why_off::menuHidden(menuPath(entry));
+}
+
+bool showsAnyEntry(const QSet<QString> &hidden)
+{
+    QHash<QString, QString> parentOf;
+    for (const MenuItemDef &item : menuCatalogue())
+        parentOf.insert(item.name, item.parent);
+    for (const MenuItemDef &item : menuCatalogue()) {
+        if (item.isMenu)
+            continue;
+        bool shown = true;
+        for (QString name = item.name; shown && !name.isEmpty(); name = parentOf.value(name))
+            shown = !hidden.contains(name);
+        if (shown)
+            return true;
+    }
+    return false;
+}
+
+QString noRightsYetText()
+{
+    return "No menu entry is granted to this login yet.\n\nAn administrator grants its rights in " +
+           menuPath("mnu_GMR") +
+           " (the login's code, \"Y\" in the permission of each entry, its menu and submenu included, then "
+           "Save). They take effect when this login next starts the program.";
 }

@@ -22,3 +22,12 @@ QString whyFormOff(const MenuShown &shown, const QString &formName);
 // login says SHOW_MENU "N". Items without a row stay visible. Failed when the
 // rights cannot be read: the caller then shows no entry at all.
 ReadResult<QSet<QString>> hiddenMenuItems(QSqlDatabase db, double loginId);
+
+// Whether rights that hide `hidden` show at least one entry that opens a
+// form: the entry shown, and its menu and submenu with it.
+bool showsAnyEntry(const QSet<QString> &hidden);
+
+// What the main window of a login whose rights show no entry says in its
+// empty area: its rights are not granted yet, who grants them and where, and
+// when they take effect.
+QString noRightsYetText();

@@ -2,6 +2,7 @@
 #include "app/date_picker.h"
 #include "app/form_toolbar.h"
 #include "app/key_filters.h"
+#include "app/menu_catalogue.h"
 #include "app/vb_colour.h"
 #include "app/vb_grid.h"
 #include "booking/frm_CBPT01.h"
@@ -57,6 +58,14 @@ QGroupBox *frame(const QString &caption, QLayout *contents, QWidget *parent)
     auto *group = new QGroupBox(caption, parent);
     group->setLayout(contents);
     return group;
+}
+
+// The sales desk only lists the advice notes: where a newcomer looking for
+// them on its form learns they are made.
+QString adviceNotesWhere()
+{
+    return "The hotel and vehicle advice notes are entered on the operations desk's form, " +
+           menuPath("mnu_CBPT01") + ", with its Hotel and Vehicle buttons.";
 }
 
 // A tab page of the accounts view: buttons on top, then grids and labels.
@@ -157,7 +166,9 @@ QWidget *frm_CBPT01::buildMainTab()
     m_tab2->setObjectName("SSTab2");
     m_tab2->addTab(buildBillingTab(), "BILLING TO");
     m_tab2->addTab(buildMoneyReceiptTab(), "MONEY RECEIPT - PARTY");
-    m_tab2->addTab(buildAdviceNotesTab(), "LIST OF &ANCP");
+    const int adviceNotes = m_tab2->addTab(buildAdviceNotesTab(), "LIST OF &ANCP");
+    if (isSales())
+        m_tab2->setTabToolTip(adviceNotes, "The booking's advice notes, listed. " + adviceNotesWhere());
     if (isSales()) {
         m_tab2->setCurrentIndex(1);
         column->addWidget(m_tab2, 1);
@@ -309,6 +320,7 @@ QWidget *frm_CBPT01::buildMoneyReceiptTab()
     row->addWidget(m_childLocks[MoneyReceipt]);
     if (isSales()) {
         m_hotelVoucher = button("Cmd_HotelVoucher", "Hotel Voucher");
+        m_hotelVoucher->setToolTip("The letter to the hotel. " + adviceNotesWhere());
         return accountsPage(this, {m_hotelVoucher, m_childButtons[MoneyReceipt]}, {m_frGrid, lock});
     }
     m_gridFaan = grid("GridFAAN");

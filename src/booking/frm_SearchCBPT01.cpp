@@ -1,4 +1,5 @@
 #include "booking/frm_SearchCBPT01.h"
+#include "app/list_grid_fill.h"
 #include "app/busy_cursor.h"
 #include "app/vb_colour.h"
 #include "app/vb_grid.h"
@@ -93,7 +94,17 @@ void frm_SearchCBPT01::buildControls()
                m_partyCode, m_bookingNo, m_quotationNo, m_fileNo, m_show, m_grid, m_srcParty});
 }
 
-void frm_SearchCBPT01::Load_EmptyGrid1() { showFramed(m_grid, booking_search::layout()); }
+void frm_SearchCBPT01::Load_EmptyGrid1() { showGrid({}); }
+
+// The dates whole, whatever their width in twips gives in this font: the
+// tour date's short caption would leave its column too narrow for one.
+void frm_SearchCBPT01::showGrid(const GridRows &records)
+{
+    const GridLayout layout = booking_search::layout();
+    showFramed(m_grid, layout, records);
+    for (const char *dates : {"DOCUMNT DT", "TOUR DT"})
+        widenToHoldDates(m_grid, int(layout.captions.indexOf(dates)));
+}
 
 void frm_SearchCBPT01::Load_SrcBy()
 {
@@ -135,7 +146,7 @@ void frm_SearchCBPT01::Load_Grid1()
         return;
     }
     if (found.isFound())
-        showFramed(m_grid, booking_search::layout(), found.value());
+        showGrid(found.value());
 }
 
 void frm_SearchCBPT01::searchParty()

@@ -1,5 +1,6 @@
 #pragma once
 #include "app/search_frame.h"
+#include "quotation/quotation_grids.h"
 
 class QComboBox;
 
@@ -39,6 +40,7 @@ public:
 private:
     void buildControls();
     void searchParty();
+    void showGrid(const GridRows &records);
 
     QComboBox *m_srcBy = nullptr;
     DateRange m_dates{};

@@ -26,8 +26,22 @@ bool isWholeNumberText(const QString &text)
 
 } // namespace
 
+bool holdsLoneSurrogate(const QString &text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            ++i;
+        else if (c.isSurrogate())
+            return true;
+    }
+    return false;
+}
+
 bool holdsControlCharacter(const QString &text, Lines lines)
 {
+    if (holdsLoneSurrogate(text))
+        return true;
     for (const QChar c : text) {
         if (c.category() != QChar::Other_Control)
             continue;

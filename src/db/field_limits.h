@@ -36,8 +36,13 @@ struct FieldCheck {
 enum class Lines { One, Several };
 
 // True when the text holds a control character (NUL included) that a box of
-// that kind does not take.
+// that kind does not take, or half of a surrogate pair without its other half
+// (as a paste may hold): the embedded engine would join it to the character
+// after it, and that character would be lost.
 bool holdsControlCharacter(const QString &text, Lines lines = Lines::One);
+
+// True when the text holds half of a surrogate pair without its other half.
+bool holdsLoneSurrogate(const QString &text);
 
 // A typed text for its column: no control character the box does not take,
 // and no more characters than the column declares (an unsized text column

@@ -14,13 +14,11 @@ constexpr QFileDevice::Permissions kGroupAndOthers = QFileDevice::ReadGroup | QF
                                                      QFileDevice::ExeGroup | QFileDevice::ReadOther |
                                                      QFileDevice::WriteOther | QFileDevice::ExeOther;
 
-} // namespace
-
-bool create(const QString &path, QString *error)
+// Creates the file empty with mode 0600 in a folder that exists.
+bool createInFolder(const QString &path, QString *error)
 {
     if (QFileInfo::exists(path))
         return true;
-    QDir().mkpath(QFileInfo(path).absolutePath());
     QFile file(path);
     // NewOnly: the mode is given by the call that creates the file, never set later.
     if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly, kOwnerOnly) || QFileInfo::exists(path))
@@ -28,6 +26,15 @@ bool create(const QString &path, QString *error)
     if (error)
         *error = "The file " + path + " cannot be created: " + file.errorString();
     return false;
+}
+
+} // namespace
+
+bool create(const QString &path, QString *error)
+{
+    if (!QFileInfo::exists(path))
+        QDir().mkpath(QFileInfo(path).absolutePath());
+    return createInFolder(path, error);
 }
 
 void restrict(const QString &path)
@@ -39,18 +46,27 @@ void restrict(const QString &path)
 
 bool replace(const QString &path, const QByteArray &bytes, QString *error)
 {
+    return write(path, [&bytes](QIODevice &file) { return file.write(bytes) == bytes.size(); }, error);
+}
+
+bool write(const QString &path, const std::function<bool(QIODevice &)> &writeTo, QString *error)
+{
     // The temporary copy takes the mode of the file it replaces from its
     // creation on, so the file is there, owner-only, before anything is written.
     const bool existed = QFileInfo::exists(path);
-    if (!create(path, error))
+    if (!createInFolder(path, error))
         return false;
     restrict(path);
     QSaveFile file(path);
-    const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && commitWhole(file);
-    if (written)
+    QString reason;
+    if (!file.open(QIODevice::WriteOnly))
+        reason = file.errorString();
+    else if (!writeTo(file))
+        reason = file.error() == QFileDevice::NoError ? QString() : writeFailure(file);
+    else if (commitWhole(file, &reason))
         return true;
     if (error)
-        *error = file.errorString();
+        *error = reason;
     file.cancelWriting();
     if (!existed)
         QFile::remove(path);

@@ -7,6 +7,7 @@
 namespace {
 
 const QString kLastFolderKey = QStringLiteral("Files/LastFolder");
+const QString kMailCaFileKey = QStringLiteral("Mail/CaFile");
 
 // The limits under [Database], in whole seconds: each key with the field it fills.
 struct LimitKey {
@@ -70,6 +71,7 @@ bool AppSettings::load(QString *error)
     loadLimits(ini, connection.limits);
     scrambleKey = ini.value("Security/ScrambleKey", scrambleKey).toString();
     lastFileFolder = ini.value(kLastFolderKey, lastFileFolder).toString();
+    mailCaFile = ini.value(kMailCaFileKey, mailCaFile).toString();
     if (!isScrambleKey(scrambleKey)) {
         // A blank key would store passwords as typed, a longer one scramble
         // them differently from every row stored so far. The key itself is a
@@ -97,13 +99,24 @@ bool AppSettings::save(QString *error)
                 ini.setValue(limit.key, connection.limits.*limit.seconds);
             ini.setValue("Security/ScrambleKey", scrambleKey);
             ini.setValue(kLastFolderKey, lastFileFolder);
+            ini.setValue(kMailCaFileKey, mailCaFile);
         },
         error);
 }
 
 bool AppSettings::saveLastFileFolder(QString *error)
 {
-    return write([this](QSettings &ini) { ini.setValue(kLastFolderKey, lastFileFolder); }, error);
+    return writeOne(kLastFolderKey, lastFileFolder, error);
+}
+
+bool AppSettings::saveMailCaFile(QString *error)
+{
+    return writeOne(kMailCaFileKey, mailCaFile, error);
+}
+
+bool AppSettings::writeOne(const QString &key, const QString &value, QString *error) const
+{
+    return write([&key, &value](QSettings &ini) { ini.setValue(key, value); }, error);
 }
 
 bool AppSettings::write(const std::function<void(QSettings &)> &values, QString *error) const

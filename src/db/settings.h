@@ -35,12 +35,17 @@ public:
     // Writes the folder the file dialogs last used alone, leaving the file's
     // other values as they stand.
     bool saveLastFileFolder(QString *error = nullptr);
+    // Writes the mail's certificate file alone, likewise.
+    bool saveMailCaFile(QString *error = nullptr);
 
     ConnectionSettings connection;
     QString scrambleKey = "7";      // one digit; must match the stored passwords
     QString lastFileFolder;         // where the file dialogs open next; empty before the first
+    QString mailCaFile;             // certificates the SMTP relay's is checked against; empty: the system's
 
 private:
+    // Sets one value in the file, keeping whatever else it holds.
+    bool writeOne(const QString &key, const QString &value, QString *error) const;
     // Sets `values` in the file, owner-only, keeping whatever else it holds.
     bool write(const std::function<void(QSettings &)> &values, QString *error) const;
 

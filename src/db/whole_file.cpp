@@ -1,11 +1,27 @@
 #include "db/whole_file.h"
+#include <QFile>
 #include <QSaveFile>
 
-bool commitWhole(QSaveFile &file)
+QString writeFailure(const QFileDevice &file)
+{
+    // A device without a description of its own answers the same as a fresh one.
+    if (file.errorString() != QFile().errorString())
+        return file.errorString();
+    return QStringLiteral("Not all of it could be written: the disk may be full");
+}
+
+bool commitWhole(QSaveFile &file, QString *error)
 {
     if (!file.flush()) {
+        const QString reason = writeFailure(file);
         file.cancelWriting();
+        if (error)
+            *error = reason;
         return false;
     }
-    return file.commit();
+    if (file.commit())
+        return true;
+    if (error)
+        *error = writeFailure(file);
+    return false;
 }

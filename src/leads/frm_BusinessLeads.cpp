@@ -1,4 +1,5 @@
 #include "leads/frm_BusinessLeads.h"
+#include "app/menu_catalogue.h"
 #include "app/login_changes.h"
 #include "app/message_service.h"
 #include "app/off_button.h"
@@ -182,8 +183,9 @@ void frm_BusinessLeads::showRole()
 {
     m_roleShown = true;
     // Decided again when the user's consultant changes: every switch is set both ways.
+    // "Add New Lead" stays on: it decides when pressed, as another
+    // workstation may link a consultant to the login at any time.
     const bool noConsultant = m_access.role == ConsultantRole::NoConsultant;
-    m_toolbar->setEnabled(2, !noConsultant, kNoLeadRole);
     Lock_Cntrl(noConsultant);
     if (!noConsultant)
         applyRoleToConsultantFilter(m_access, m_consCode, m_srcCons);
@@ -278,9 +280,15 @@ void frm_BusinessLeads::Chk_LeadCode()
 
 void frm_BusinessLeads::openEntry()
 {
-    // Decided afresh, as the list is: the login's consultant may be gone since.
-    if (!applyRole() || m_access.role == ConsultantRole::NoConsultant)
+    // Decided afresh, as the list is: the login's consultant may be linked
+    // or gone since.
+    if (!applyRole())
         return;
+    if (m_access.role == ConsultantRole::NoConsultant) {
+        m_context.messages->info(this, kNoLeadRole + ". An administrator links the login to a tour consultant in " +
+                                           menuPath("mnu_TourConsultant") + ".");
+        return;
+    }
     auto *entry = new frm_BusinessLead_Add(m_context, this, [this] { Load_Grid1(); });
     showLeadDialog(entry, this);
 }

@@ -1,12 +1,11 @@
 #include "platform/report_document.h"
-#include "db/whole_file.h"
+#include "db/owner_only_file.h"
 #include <QAbstractTextDocumentLayout>
 #include <QFont>
 #include <QPainter>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -109,22 +108,18 @@ bool ReportDocument::print(QPagedPaintDevice *device) const
 Outcome ReportDocument::writePdf(const QString &path) const
 {
     // Written under a temporary name and put in place whole, so that a failed
-    // run leaves an earlier file as it was.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return Outcome::failed("The PDF file could not be written: " + file.errorString());
-    {
+    // run leaves an earlier file as it was; owner-only, as it holds the
+    // customers' names and amounts.
+    QString error;
+    const bool written = owner_only_file::write(path, [this](QIODevice &file) {
         QPdfWriter writer(&file);
         writer.setTitle(m_title);
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                          QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
-        if (!print(&writer)) {
-            file.cancelWriting();
-            return Outcome::failed("The PDF file could not be written: " + path);
-        }
-    }
-    if (!commitWhole(file))
-        return Outcome::failed("The PDF file could not be written: " + file.errorString());
+        return print(&writer);
+    }, &error);
+    if (!written)
+        return Outcome::failed("The PDF file could not be written: " + (error.isEmpty() ? path : error));
     return Outcome::done();
 }
 

@@ -1,4 +1,5 @@
 #include "quotation/frm_BusinessLeads_Quotation.h"
+#include "admin/smtp_settings.h"
 #include "app/number_text.h"
 #include "app/busy_cursor.h"
 #include "app/form_toolbar.h"
@@ -167,7 +168,7 @@ void frm_BusinessLeads_Quotation::wireEvents()
         const PreviewPane &p = m_previews[pane];
         connect(p.send, &QPushButton::clicked, this, [this, document, p] {
             sendDocumentByMail(m_context, m_documentRuns, document, m_docNo, {p.email, p.subject, p.asReply}, this,
-                               mailOptions);
+                               smtp_settings::sendingOptions(mailOptions, m_context.settings));
         });
         connect(p.save, &QPushButton::clicked, this,
                 [this, document] { saveDocumentCopy(m_context, m_documentRuns, document, m_docNo, this); });

@@ -89,8 +89,8 @@ public:
     // may be read-only); tests point the form at a folder of their own.
     QString Quot_HtmlPath, Confirm_HtmlPath, QuotVeh_HtmlPath, CostSheet_HtmlPath;
     void setDocumentFolder(const QString &folder);
-    // How the send buttons reach the mail server (trusted certificates, time
-    // limits): the system's own by default; tests trust their own server.
+    // How long the send buttons wait on the mail server; the certificates
+    // trusted are those the workstation's settings name (smtp_settings::sendingOptions).
     SmtpOptions mailOptions;
 
 private:

@@ -1,4 +1,5 @@
 #include "registration/frm_SendBulkEmail.h"
+#include "admin/smtp_settings.h"
 #include "admin/secret_box.h"
 #include "app/busy_cursor.h"
 #include "app/form_toolbar.h"
@@ -231,7 +232,7 @@ void frm_SendBulkEmail::Send_Email()
     if (m_running)
         return;
     setRunning(true);
-    BulkMailRun run(m_context.db, m_mailOptions);
+    BulkMailRun run(m_context.db, smtp_settings::sendingOptions(m_mailOptions, m_context.settings));
     BulkMailRefusal refusal;
     {
         BusyCursor busy;

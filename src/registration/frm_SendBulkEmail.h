@@ -24,7 +24,8 @@ public:
     explicit frm_SendBulkEmail(AppContext &context, QWidget *parent = nullptr);
     ~frm_SendBulkEmail() override;
 
-    // Where the mail goes out; the default trusts the system's certificates.
+    // How long the sends wait on the mail server; the certificates trusted are
+    // those the workstation's settings name (smtp_settings::sendingOptions).
     void setMailOptions(const SmtpOptions &options) { m_mailOptions = options; }
     bool running() const { return m_running; }
 

@@ -9,9 +9,11 @@
 #include "app/window_fit.h"
 #include <QCloseEvent>
 #include <QDialog>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QVBoxLayout>
 
 MDI_VANTEO::MDI_VANTEO(AppContext &context, const FormTable &forms, QWidget *parent)
     : QMainWindow(parent), m_context(context), m_forms(forms)
@@ -76,6 +78,20 @@ void MDI_VANTEO::Load_Form()
     for (auto it = m_items.cbegin(); it != m_items.cend(); ++it)
         if (hidden.value().contains(it.key()))
             it.value()->setVisible(false);
+    if (!showsAnyEntry(hidden.value()))
+        showNoRightsYet();
+}
+
+// Without a menu a new login's window would be empty and say nothing.
+void MDI_VANTEO::showNoRightsYet()
+{
+    auto *word = new QLabel(noRightsYetText(), m_area->viewport());
+    word->setObjectName("lbl_NoRights");
+    word->setWordWrap(true);
+    word->setAlignment(Qt::AlignCenter);
+    word->setMaximumWidth(word->fontMetrics().averageCharWidth() * 70);
+    auto *centre = new QVBoxLayout(m_area->viewport());
+    centre->addWidget(word, 0, Qt::AlignCenter);
 }
 
 QAction *MDI_VANTEO::menuItem(const QString &name) const

@@ -33,6 +33,7 @@ protected:
 private:
     void buildMenus();
     void showCaption();
+    void showNoRightsYet();
     void showModal(QWidget *form);
     void showAlongside(QWidget *form, bool ownSize);
 

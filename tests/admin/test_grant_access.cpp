@@ -4,6 +4,7 @@
 #include "admin_fixture.h"
 #include "vanteo/mdi_vanteo.h"
 #include "app/menu_catalogue.h"
+#include "app/menu_rights.h"
 #include "vanteo/registry_forms.h"
 #include "app/vb_colour.h"
 #include "app/vb_grid.h"
@@ -145,6 +146,58 @@ TEST_F(GrantAccessTest, SavedRightsHideTheEntryAtTheNextLogon)
     MDI_VANTEO other(guideContext, formTable());
     other.Load_Form();
     EXPECT_TRUE(other.menuItem("mnu_SmtpServer")->isVisible()) << "a login without rows sees everything";
+}
+
+// A new login's window has no menu: its empty area says its rights are not
+// granted yet and who grants them. One shown an entry is not told so; one
+// shown only a menu whose entries are all hidden is.
+TEST_F(GrantAccessTest, ALoginShownNoEntryIsToldWhoGrantsItsRights)
+{
+    t.exec("INSERT INTO M_TBL_MENUSHOW (LOGIN_ID, MENU_ID, SHOW_MENU) SELECT 5, MENU_ID, 'N' FROM M_TBL_MENUDETAILS");
+    LoginValues clerk;
+    clerk.User_LoginID = 5;
+    AppContext clerkContext{t.db(), &clerk, &messages, &files, &settings};
+    const auto word = [](const MDI_VANTEO &window) { return window.findChild<QLabel *>("lbl_NoRights"); };
+    {
+        MDI_VANTEO window(clerkContext, formTable());
+        window.Load_Form();
+        ASSERT_NE(word(window), nullptr);
+        EXPECT_EQ(word(window)->text(), noRightsYetText());
+        EXPECT_TRUE(word(window)->text().contains(
+            "MASTER > PROFILE | LOGINS | ACL | SMTP > GRANT MENU ACCESS RIGHTS"));
+    }
+    const auto grant = [this](const char *entry) {
+        t.exec("UPDATE M_TBL_MENUSHOW SET SHOW_MENU = 'Y' WHERE LOGIN_ID = 5 AND MENU_ID = "
+               "(SELECT MENU_ID FROM M_TBL_MENUDETAILS WHERE Menu_Name = ?)",
+               {entry});
+    };
+    grant("mnu_Master");
+    grant("mnu_PLAS");
+    {
+        MDI_VANTEO window(clerkContext, formTable());
+        window.Load_Form();
+        EXPECT_NE(word(window), nullptr) << "menus without an entry open nothing";
+    }
+    grant("mnu_SmtpServer");
+    MDI_VANTEO window(clerkContext, formTable());
+    window.Load_Form();
+    EXPECT_EQ(word(window), nullptr);
+    EXPECT_TRUE(messages.shown.isEmpty());
+}
+
+TEST(MenuRights, AnEntryCountsShownOnlyWithItsMenuAndSubmenu)
+{
+    EXPECT_TRUE(showsAnyEntry({}));
+    QSet<QString> everyEntry;
+    for (const MenuItemDef &item : menuCatalogue())
+        if (!item.isMenu)
+            everyEntry << item.name;
+    EXPECT_FALSE(showsAnyEntry(everyEntry));
+    QSet<QString> allButSmtp = everyEntry;
+    allButSmtp.remove("mnu_SmtpServer");
+    EXPECT_TRUE(showsAnyEntry(allButSmtp));
+    EXPECT_FALSE(showsAnyEntry(allButSmtp + QSet<QString>{"mnu_PLAS"})) << "its submenu hidden";
+    EXPECT_FALSE(showsAnyEntry(allButSmtp + QSet<QString>{"mnu_Master"})) << "its top menu hidden";
 }
 
 TEST_F(GrantAccessTest, AFailedSaveLeavesTheOldRightsWhole)

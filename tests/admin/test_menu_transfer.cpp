@@ -118,6 +118,17 @@ TEST_F(MenuTransferTest, ChoosingAFileAndSwitchingTheOption)
     EXPECT_TRUE(proceed->isEnabled());
 }
 
+// The dialog opens wide enough for its title and a file's path, not as the
+// sliver its buttons alone would make.
+TEST_F(MenuTransferTest, OpensWideEnoughForItsTitleAndAPath)
+{
+    open();
+    const QFontMetrics metrics = form->fontMetrics();
+    EXPECT_GT(form->width(), metrics.horizontalAdvance(form->windowTitle()) + 100);
+    const QString path = "/home/office/Documents/menu catalogue/menu.dat";
+    EXPECT_GE(child<QLabel>(form.get(), "lbl_FilePath")->width(), metrics.horizontalAdvance(" " + path));
+}
+
 TEST_F(MenuTransferTest, ExportReplacesTheFilesEntriesAndImportBringsNewOnesToTheLogins)
 {
     const QString path = filePath("menu.dat");
@@ -191,6 +202,16 @@ TEST_F(MenuTransferTest, MalformedFilesChangeNothing)
     run(tooLong, false);
     EXPECT_EQ(messages.last(),
               "IMPDATA : The file's row with Menu_Id '701': MENU CAPTION CANNOT BE LONGER THAN 200 CHARACTERS ....");
+
+    // Two rows of one entry: the import would keep one of them unsaid.
+    const QString twice = filePath("twice.dat");
+    MenuFile twiceFile(twice);
+    twiceFile.exec("INSERT INTO M_TBL_MENUDETAILS VALUES (700, 1, 'MASTER', 'mnu_A', 'A')");
+    twiceFile.exec("INSERT INTO M_TBL_MENUDETAILS VALUES (701, 1, 'MASTER', 'mnu_B', 'B')");
+    twiceFile.exec("INSERT INTO M_TBL_MENUDETAILS VALUES (700, 1, 'MASTER', 'mnu_C', ' C ')");
+    run(twice, false);
+    EXPECT_EQ(messages.last(), "IMPDATA : The file holds two rows of the entry with Menu_Id '700' and Group_Id '1' "
+                               "(\"A\" and \"C\"); nothing was imported. Keep one of them in the file.");
 
     const QString empty = filePath("empty.dat");
     MenuFile emptyFile(empty);

@@ -2,6 +2,7 @@
 #include "admin/secret_box.h"
 #include "admin/smtp_settings.h"
 #include "admin_fixture.h"
+#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
@@ -216,4 +217,55 @@ TEST_F(SmtpTest, AWorkstationWhoseKeyFileDoesNotOpenThePasswordIsToldWhenTheForm
     messages.shown.clear();
     open();
     EXPECT_TRUE(messages.shown.isEmpty());
+}
+
+// The certificate file of an office relay is this workstation's: a file that
+// cannot be read or holds no certificate is refused; a certificate file is
+// kept in the settings file, not in the shared database, and shown again.
+TEST_F(SmtpTest, ACaCertificateFileIsCheckedAndKeptInTheWorkstationsSettings)
+{
+    const auto writeFile = [this](const char *name, const QByteArray &bytes) {
+        QFile file(folder.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return file.fileName();
+    };
+    const QString notes = writeFile("notes.txt", "not a certificate");
+    const QString authority =
+        writeFile("office-ca.pem", "-----BEGIN CERTIFICATE-----\nMIIB\n-----END CERTIFICATE-----\n");
+    open();
+    fill("mailer", "Pa55-word", "relay.office.lan", "587");
+    struct Case {
+        QString named, message;
+    };
+    const QList<Case> refused = {
+        {folder.filePath("missing.pem"), "THE CA CERTIFICATE FILE " + folder.filePath("missing.pem") + " CANNOT BE READ ...."},
+        {folder.path(), "THE CA CERTIFICATE FILE " + folder.path() + " CANNOT BE READ ...."},
+        {notes, "THE FILE " + notes + " HOLDS NO CERTIFICATE IN PEM FORM (-----BEGIN CERTIFICATE-----) ...."}};
+    for (const Case &c : refused) {
+        box("txt_CaFile")->setText(c.named);
+        save();
+        EXPECT_EQ(messages.last(), c.message);
+        EXPECT_EQ(form->focusWidget(), box("txt_CaFile"));
+    }
+    EXPECT_EQ(count("SELECT COUNT(*) FROM M_TBL_EMAIL"), 0) << "nothing saved with a refused file";
+
+    files.openAnswer = authority;
+    child<QPushButton>(form.get(), "Cmd_CaFile")->click();
+    EXPECT_EQ(box("txt_CaFile")->text(), authority);
+    save();
+    EXPECT_EQ(messages.last(), "SMTP DETAILS SUCCESSFULLY UPDATED ....");
+    AppSettings reread(settings.path());
+    ASSERT_TRUE(reread.load());
+    EXPECT_EQ(reread.mailCaFile, authority);
+    EXPECT_EQ(smtp_settings::sendingOptions({}, &settings).caFile, authority);
+
+    form.reset();
+    open();
+    EXPECT_EQ(box("txt_CaFile")->text(), authority);
+    // Blank again: the system's authorities alone.
+    box("txt_CaFile")->clear();
+    save();
+    ASSERT_TRUE(reread.load());
+    EXPECT_EQ(reread.mailCaFile, "");
 }

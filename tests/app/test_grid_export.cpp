@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -138,10 +139,29 @@ TEST_F(ExportGrid, AnExportCutShortIsReportedAndLeavesTheFileBeforeIt)
         const FileSizeLimit full(1024);
         Exp_Xls(nullptr, &grid, files, messages);
     }
-    EXPECT_TRUE(messages.last().contains(target)) << messages.last().toStdString();
-    EXPECT_FALSE(messages.last().startsWith("Successfully")) << messages.last().toStdString();
+    EXPECT_EQ(messages.last(), "Could not export to " + target + "\r\nNot all of it could be written: the disk may be full");
     EXPECT_EQ(fileBytes(target), before);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"list.xls"});
+}
+
+// A list carries the customers' names and amounts: readable by its owner
+// only, one an earlier version left readable by everyone included.
+TEST_F(ExportGrid, AnExportIsReadableByItsOwnerOnly)
+{
+    const mode_t previous = ::umask(022);
+    const auto modeOf = [](const QString &file) {
+        struct stat info {};
+        return ::stat(QFile::encodeName(file).constData(), &info) == 0 ? int(info.st_mode & 0777) : -1;
+    };
+    fill({{"", "NAME"}});
+    files.saveAnswer = path("list.xls");
+    Exp_Xls(nullptr, &grid, files, messages);
+    EXPECT_EQ(modeOf(path("list.xls")), 0600);
+    ASSERT_TRUE(QFile::setPermissions(path("list.xls"), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther));
+    Exp_Xls(nullptr, &grid, files, messages);
+    EXPECT_EQ(modeOf(path("list.xls")), 0600);
+    EXPECT_EQ(messages.last(), "Successfully Export to " + path("list.xls"));
+    ::umask(previous);
 }
 
 TEST_F(ExportGrid, ANameTypedWithoutExtensionGetsTheSpreadsheetOne)

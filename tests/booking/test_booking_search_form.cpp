@@ -3,6 +3,7 @@
 #include "booking_form_fixture.h"
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFontMetrics>
 #include <QPointer>
 #include <QRadioButton>
 
@@ -49,6 +50,13 @@ TEST_F(BookingSearchFormTest, OpensEmptyAndListsOnShow)
     ASSERT_EQ(list()->rowCount(), 4);
     EXPECT_EQ(list()->textMatrix(1, 3), "8");
     EXPECT_EQ(list()->textMatrix(2, 1), "2");
+    // The dates show whole, the tour date's short caption notwithstanding.
+    const QFontMetrics metrics(list()->font());
+    for (const int column : {2, 6}) {
+        const QString date = list()->textMatrix(1, column);
+        EXPECT_GT(list()->columnWidth(column), metrics.horizontalAdvance(date) + 6)
+            << list()->textMatrix(0, column).toStdString() << " " << date.toStdString();
+    }
     // Clicking into a box selects its option; the search starts again from SLNO 1.
     typeInto(child<QLineEdit>(search.get(), "txt_FileNO"), "f-1%");
     EXPECT_TRUE(child<QRadioButton>(search.get(), "Option5")->isChecked());

@@ -31,6 +31,14 @@ TEST_F(SalesBookingFormTest, OpensBlankWithTheSalesDesksShareOfTheBooking)
     EXPECT_EQ(child<QTabWidget>(form.get(), "SSTab2")->currentIndex(), 1);
     for (const char *operationsOnly : {"FTGrid", "RFGrid", "GridOutstanding", "Cmd_AddFTRF", "Cmd_AddHotel"})
         EXPECT_EQ(form->findChild<QWidget *>(operationsOnly), nullptr) << operationsOnly;
+    // Where a newcomer looks for the advice notes, the form says where they are made.
+    const QString where = "The hotel and vehicle advice notes are entered on the operations desk's form, "
+                          "TRANSACTION > CUSTOMER BOOKED FOR PACKAGED TOUR ( CBPT01 ) - OPS, with its Hotel and "
+                          "Vehicle buttons.";
+    EXPECT_EQ(button("Cmd_HotelVoucher")->toolTip(), "The letter to the hotel. " + where);
+    auto *tabs = child<QTabWidget>(form.get(), "SSTab2");
+    EXPECT_EQ(tabs->tabText(2), "LIST OF &ANCP");
+    EXPECT_EQ(tabs->tabToolTip(2), "The booking's advice notes, listed. " + where);
     // The quotation's grids carry no remarks.
     EXPECT_EQ(grid("GridHotel")->columnCount(), 23);
     EXPECT_EQ(grid("GridVeh")->columnCount(), 9);

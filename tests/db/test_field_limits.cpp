@@ -30,6 +30,13 @@ TEST(FieldLimits, TextsAreRefusedForLengthAndForCharactersNoColumnShouldHold)
         {QString("A") + QChar(0x85), Lines::One, "NAME HOLDS A CHARACTER THAT CANNOT BE STORED ...."},
         // Letters of any script are text, not control characters.
         {QString::fromUtf8("CAFÉ"), Lines::One, ""},
+        // A character past the basic plane is a pair of halves; half of one
+        // alone (as a paste may hold) would take the next character with it.
+        {QString::fromUtf8("TE\U0001F375"), Lines::One, ""},
+        {QString("A") + QChar(0xD800) + "B", Lines::One, "NAME HOLDS A CHARACTER THAT CANNOT BE STORED ...."},
+        {QString("A") + QChar(0xDC00) + "B", Lines::Several, "NAME HOLDS A CHARACTER THAT CANNOT BE STORED ...."},
+        {QString("AB") + QChar(0xD83C), Lines::One, "NAME HOLDS A CHARACTER THAT CANNOT BE STORED ...."},
+        {QString("A") + QChar(0xDF75) + QChar(0xD83C), Lines::One, "NAME HOLDS A CHARACTER THAT CANNOT BE STORED ...."},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.text.toStdString());

@@ -8,6 +8,8 @@
 #include <QSettings>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <cerrno>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -98,6 +100,7 @@ QByteArray contentOf(const QString &path)
 TEST_F(PrivateFiles, AReplacedFileIsOwnerOnlyAndWholeOrAsItWas)
 {
     const QString fresh = dir.filePath("data/quotation.html");
+    ASSERT_TRUE(QDir(dir.path()).mkdir("data"));
     QString error;
     ASSERT_TRUE(owner_only_file::replace(fresh, "made", &error)) << error.toStdString();
     EXPECT_EQ(modeOf(fresh), 0600);
@@ -114,8 +117,14 @@ TEST_F(PrivateFiles, AReplacedFileIsOwnerOnlyAndWholeOrAsItWas)
     {
         const FileSizeLimit full(16);
         EXPECT_FALSE(owner_only_file::replace(fresh, QByteArray(64, 'x'), &error));
-        EXPECT_FALSE(error.isEmpty());
+        EXPECT_EQ(error, "Not all of it could be written: the disk may be full")
+            << "a write cut short without a reason of the system's";
         EXPECT_FALSE(owner_only_file::replace(never, QByteArray(64, 'x')));
+    }
+    {
+        const FileSizeLimit full(0);
+        EXPECT_FALSE(owner_only_file::replace(fresh, QByteArray(64, 'x'), &error));
+        EXPECT_EQ(error.toStdString(), std::strerror(EFBIG)) << "the write's own reason, not the drop's";
     }
     EXPECT_EQ(contentOf(fresh), "made again");
     EXPECT_EQ(modeOf(fresh), 0600);

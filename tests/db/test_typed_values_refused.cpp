@@ -159,6 +159,14 @@ TEST_F(TypedValues, EachFormsSaveRefusesWhatItsColumnCannotHoldAndStoresNothing)
          },
          "TOURIST_NAME CANNOT BE LONGER THAN 50 CHARACTERS ....",
          "SELECT COUNT(*) FROM M_TBL_TRANSACTION WHERE DOC_CODE = 'BLFC01'", "BLFC01"},
+        {"half a surrogate pair in a ledger row",
+         [this] {
+             ledger::Document doc;
+             doc.rows.append({kLeadCode, {{"TOURIST_NAME", QString("A") + QChar(0xD800) + "B"}}});
+             return ledger::save(t.db(), doc, user, now);
+         },
+         "TOURIST_NAME HOLDS A CHARACTER THAT CANNOT BE STORED ....",
+         "SELECT COUNT(*) FROM M_TBL_TRANSACTION WHERE DOC_CODE = 'BLFC01'", "BLFC01"},
         {"a ledger count past INTEGER",
          [this] {
              ledger::Document doc;
@@ -189,8 +197,11 @@ TEST_F(TypedValues, LineBreaksAndTabsOfAMultiLineBoxAreStoredAsTyped)
 
     LeadEntry e = lead();
     e.description = "DAY 1: ARRIVAL\nDAY 2: BACKWATERS";
+    // A character past the basic plane, both its halves, is stored whole.
+    e.touristName = QString::fromUtf8("MEERA \U0001F375");
     ASSERT_TRUE(Lead_Save(t.db(), e, user, now).ok);
     EXPECT_EQ(t.scalar("SELECT DOC_DESC FROM M_TBL_TRANSACTION WHERE DOC_CODE = 'BLFC01'").toString(), e.description);
+    EXPECT_EQ(t.scalar("SELECT TOURIST_NAME FROM M_TBL_TRANSACTION WHERE DOC_CODE = 'BLFC01'").toString(), e.touristName);
 }
 
 TEST_F(TypedValues, TheLongestTextAndLargestCountAColumnHoldsAreStoredWhole)

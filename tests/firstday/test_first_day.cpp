@@ -215,12 +215,14 @@ TEST_F(FirstDayTest, ANewOfficeTakesABookingFromLeadToInvoiceWithoutARestart)
     ASSERT_GT(customer, 0) << messages.last().toStdString();
     ASSERT_GT(hotelParty, 0) << messages.last().toStdString();
 
-    // The lead browser offers no new lead until the login is a consultant;
-    // the link takes effect at once.
+    // The lead browser adds no lead until the login is a consultant, and says
+    // why; the link takes effect at once.
     frm_BusinessLeads browser(context);
     showActive(&browser);
     QAction *addLead = browser.findChild<QAction *>("Toolbar1_2");
-    EXPECT_FALSE(addLead->isEnabled());
+    addLead->trigger();
+    EXPECT_EQ(browser.findChild<frm_BusinessLead_Add *>("frm_BusinessLead_Add"), nullptr);
+    EXPECT_TRUE(messages.last().contains("REGISTRATION > TOUR CONSULTANT")) << messages.last().toStdString();
     {
         frm_RegdConsultant form(context);
         form.show();

@@ -97,10 +97,14 @@ TEST_F(LeadBrowserTest, RolesDecideWhatIsListed)
     }
 }
 
-TEST_F(LeadBrowserTest, WithoutAConsultantRowAddingAndMostFiltersAreLocked)
+TEST_F(LeadBrowserTest, WithoutAConsultantRowAddingIsRefusedAndMostFiltersAreLocked)
 {
     open(0);
-    EXPECT_FALSE(tool(form.get(), 2)->isEnabled());
+    ASSERT_TRUE(tool(form.get(), 2)->isEnabled()) << "Add New Lead decides when pressed";
+    tool(form.get(), 2)->trigger();
+    EXPECT_EQ(topLevel<QDialog>("frm_BusinessLead_Add"), nullptr);
+    EXPECT_EQ(messages.last(), kNoLeadRole + ". An administrator links the login to a tour consultant in "
+                                             "REGISTRATION > TOUR CONSULTANT.");
     for (const char *option : {"Option1", "Option3", "Option4"})
         EXPECT_FALSE(child<QRadioButton>(form.get(), option)->isEnabled()) << option;
     EXPECT_TRUE(child<QRadioButton>(form.get(), "Option2")->isEnabled());
@@ -121,19 +125,24 @@ TEST_F(LeadBrowserTest, FollowsAConsultantLinkChangedOnAnotherWorkstation)
         t.exec("UPDATE MST_LOGINDETAILS SET CONSULTANT_CODE = ? WHERE LOGIN_ID = 3", {consultant});
     };
     open(0);
-    ASSERT_FALSE(tool(form.get(), 2)->isEnabled());
-    EXPECT_TRUE(tool(form.get(), 2)->toolTip().contains(kNoLeadRole)) << tool(form.get(), 2)->toolTip().toStdString();
+    EXPECT_TRUE(child<QLineEdit>(form.get(), "txt_PartyCode")->isReadOnly());
 
+    // Linked while the form stays open: pressing the button decides afresh.
     linkTo(9);
-    show();
-    EXPECT_TRUE(tool(form.get(), 2)->isEnabled()) << "Show Record decides afresh";
-    EXPECT_EQ(listed(), (QStringList{"3", "2", "4", "1", ""}));
+    tool(form.get(), 2)->trigger();
+    auto *first = topLevel<QDialog>("frm_BusinessLead_Add");
+    ASSERT_NE(first, nullptr) << "Add New Lead decides when pressed";
     EXPECT_EQ(login.User_ConsultantCode, 9);
+    EXPECT_FALSE(child<QLineEdit>(form.get(), "txt_PartyCode")->isReadOnly()) << "the filters follow";
+    first->close();
+    QApplication::processEvents();
+    show();
+    EXPECT_EQ(listed(), (QStringList{"3", "2", "4", "1", ""}));
 
     // Opened again, with the logon's own code still 0, the list finds the link.
     form.reset();
     open(0);
-    EXPECT_TRUE(tool(form.get(), 2)->isEnabled()) << "opening decides afresh";
+    EXPECT_FALSE(child<QLineEdit>(form.get(), "txt_PartyCode")->isReadOnly()) << "opening decides afresh";
     tool(form.get(), 2)->trigger();
     auto *entry = topLevel<QDialog>("frm_BusinessLead_Add");
     ASSERT_NE(entry, nullptr);
@@ -141,13 +150,15 @@ TEST_F(LeadBrowserTest, FollowsAConsultantLinkChangedOnAnotherWorkstation)
     entry->close();
     QApplication::processEvents();
 
-    // The link taken away: the button still on refuses when pressed.
+    // The link taken away: the button still on refuses when pressed, saying why.
+    EXPECT_TRUE(messages.shown.isEmpty()) << messages.last().toStdString();
     linkTo(QVariant());
     tool(form.get(), 2)->trigger();
     EXPECT_EQ(topLevel<QDialog>("frm_BusinessLead_Add"), nullptr);
-    EXPECT_FALSE(tool(form.get(), 2)->isEnabled());
+    EXPECT_TRUE(tool(form.get(), 2)->isEnabled());
     EXPECT_EQ(login.User_ConsultantCode, 0);
-    EXPECT_TRUE(messages.shown.isEmpty()) << messages.last().toStdString();
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_TRUE(messages.last().startsWith(kNoLeadRole)) << messages.last().toStdString();
 }
 
 TEST_F(LeadBrowserTest, FiltersNarrowTheList)

@@ -200,6 +200,8 @@ TEST_F(SmtpSenderTest, MissingRecipientOrUnknownCertificateFails)
     // The test's certificate is trusted only when named: the system's store does not hold it.
     const Outcome untrusted = sendMail(account(), letter(), SmtpOptions{});
     EXPECT_FALSE(untrusted.ok);
+    EXPECT_TRUE(untrusted.error.startsWith("The e-mail could not be sent: SSL certificate problem: "))
+        << untrusted.error.toStdString();
     EXPECT_TRUE(server.received().isEmpty());
 }
 
@@ -216,6 +218,7 @@ TEST(SmtpSender, ServerWithoutStartTlsIsRefusedBeforeTheLogin)
     message.plainText = "text";
     const Outcome sent = sendMail({"127.0.0.1", server.port(), "mailer", "Pa55-word"}, message);
     EXPECT_FALSE(sent.ok);
+    EXPECT_EQ(sent.error.toStdString(), "The e-mail could not be sent: STARTTLS not supported.");
     EXPECT_TRUE(server.received().isEmpty());
 }
 

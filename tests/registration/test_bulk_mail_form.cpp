@@ -36,8 +36,10 @@ protected:
     std::unique_ptr<frm_SendBulkEmail> openForm()
     {
         auto form = std::make_unique<frm_SendBulkEmail>(context);
+        // The test server's certificate is trusted as an office's own
+        // authority is: named in the workstation's settings.
+        settings.mailCaFile = server.caFile();
         SmtpOptions options;
-        options.caFile = server.caFile();
         options.timeoutSeconds = 30;
         form->setMailOptions(options);
         showActive(form.get());

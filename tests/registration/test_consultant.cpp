@@ -209,17 +209,17 @@ TEST_F(ConsultantTest, AMovedConsultantsOldLoginSeesNoneOfHisLeads)
 }
 
 // Linking the logged-in login to a consultant makes the program act as him at
-// once: the lead browser already open offers "Add New Lead { F2 }" without a
-// restart, and loses it again when the link goes to another login. An
-// operations consultant saved onto the same login changes none of it.
+// once: the lead browser already open unlocks its filters without a restart,
+// and locks them again when the link goes to another login. An operations
+// consultant saved onto the same login changes none of it.
 TEST_F(ConsultantTest, LinkingTheLoggedInLoginTakesEffectInTheOpenLeadBrowser)
 {
     login.User_LoginID = 5;
     setCounter("CONSULTANT", 11);
     frm_BusinessLeads browser(context);
     browser.show();
-    QAction *add = browser.findChild<QAction *>("Toolbar1_2");
-    ASSERT_FALSE(add->isEnabled());
+    QRadioButton *allLeads = browser.findChild<QRadioButton *>("Option1");
+    ASSERT_FALSE(allLeads->isEnabled());
 
     makeForm();
     enter("priya", "5", "ADMIN");
@@ -227,8 +227,7 @@ TEST_F(ConsultantTest, LinkingTheLoggedInLoginTakesEffectInTheOpenLeadBrowser)
     press(form.get(), 3);
     ASSERT_EQ(messages.last(), "UPDATION OF CONSULTANT SUCCESSFULLY DONE ....");
     EXPECT_EQ(login.User_ConsultantCode, 12);
-    EXPECT_TRUE(add->isEnabled());
-    EXPECT_TRUE(browser.findChild<QRadioButton *>("Option1")->isEnabled());
+    EXPECT_TRUE(allLeads->isEnabled());
 
     frm_Regd_Consultant_OP ops(context);
     ops.show();
@@ -239,11 +238,11 @@ TEST_F(ConsultantTest, LinkingTheLoggedInLoginTakesEffectInTheOpenLeadBrowser)
     press(&ops, 3);
     ASSERT_EQ(messages.last(), "UPDATION OF CONSULTANT SUCCESSFULLY DONE ....");
     EXPECT_EQ(login.User_ConsultantCode, 12);
-    EXPECT_TRUE(add->isEnabled());
+    EXPECT_TRUE(allLeads->isEnabled());
 
     box("txt_Login")->setText("6");
     messages.answers = {MsgAnswer::Yes};
     press(form.get(), 3);
     EXPECT_EQ(login.User_ConsultantCode, 0);
-    EXPECT_FALSE(add->isEnabled());
+    EXPECT_FALSE(allLeads->isEnabled());
 }

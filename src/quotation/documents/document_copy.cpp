@@ -1,6 +1,5 @@
 #include "quotation/documents/document_copy.h"
-#include "db/whole_file.h"
-#include <QSaveFile>
+#include "db/owner_only_file.h"
 
 namespace {
 
@@ -30,9 +29,10 @@ DocumentCopyResult copyDocument(const DocumentRuns &runs, QuotationDocument docu
     if (!made.ok())
         return {false, made.refusal};
     // The bytes that were checked are the bytes written; the target is put in
-    // place whole, so a failed copy leaves an earlier file of that name as it was.
-    QSaveFile copy(target);
-    if (!copy.open(QIODevice::WriteOnly) || copy.write(made.content) != made.content.size() || !commitWhole(copy))
-        return {false, copy.errorString()};
+    // place whole, so a failed copy leaves an earlier file of that name as it
+    // was, and owner-only, as the document it copies.
+    QString error;
+    if (!owner_only_file::replace(target, made.content, &error))
+        return {false, error};
     return {true, copiedMessage(document)};
 }

@@ -3,6 +3,7 @@
 #include "app/box_limits.h"
 #include "app/busy_cursor.h"
 #include "app/date_picker.h"
+#include "app/empty_list.h"
 #include "app/form_toolbar.h"
 #include "app/key_filters.h"
 #include "app/message_service.h"
@@ -326,26 +327,30 @@ void frm_BQ_AddHotel::Load_Init(bool newLine)
 
 void frm_BQ_AddHotel::Load_RoomType()
 {
-    Cmb_RoomType->clear();
-    const ReadResult<QStringList> names = whileBusy([&] { return roomTypeNames(m_context.db); });
-    if (names.isFailed()) {
-        m_context.messages->info(this, names.error());
-        return;
-    }
-    // Filling an empty list selects its first entry, which runs the code look-up.
-    Cmb_RoomType->addItems(names.value());
+    fillMasterList(Cmb_RoomType, whileBusy([&] { return roomTypeNames(m_context.db); }),
+                   masterWhere("mnu_RoomType", "room types"));
 }
 
 void frm_BQ_AddHotel::Load_MealPlan()
 {
-    Cmb_MealType->clear();
-    const ReadResult<QStringList> names = whileBusy([&] { return mealPlanNames(m_context.db); });
+    fillMasterList(Cmb_MealType, whileBusy([&] { return mealPlanNames(m_context.db); }),
+                   masterWhere("mnu_MealPlan", "meal plans"));
+}
+
+// A list read from its master says where its entries are made while it has
+// none: the dialog is modal, so a user who closes it to add them loses what
+// was typed.
+void frm_BQ_AddHotel::fillMasterList(QComboBox *list, const ReadResult<QStringList> &names, const WhereFilled &where)
+{
+    list->clear();
     if (names.isFailed()) {
+        sayWhereFilled(list, {});
         m_context.messages->info(this, names.error());
         return;
     }
     // Filling an empty list selects its first entry, which runs the code look-up.
-    Cmb_MealType->addItems(names.value());
+    list->addItems(names.value());
+    sayWhereFilled(list, where);
 }
 
 // " code" of the chosen name, " 0" for none; an empty list names no row.
@@ -497,16 +502,17 @@ bool frm_BQ_AddHotel::checkBeforeSave()
 {
     struct Check {
         bool failed;
-        const char *message;
+        QString message;
         QWidget *focus;
     };
     const Check checks[] = {
         {valueOf(lbl_HotelName).isEmpty(), "CANNOT PROCEED, PLEASE ENTER HOTEL NAME ....", txt_HotelCode},
         {valueOf(lbl_Destination).isEmpty(), "PLEASE ENTER DESTINATION OR PLACE NAME ....", txt_HotelCode},
-        {numberOf(valueOf(lbl_RoomTypeCode)) == 0, "CANNOT PROCEED, PLEASE SELECT ROOM TYPE PROPERLY ...",
-         Cmb_RoomType},
+        {numberOf(valueOf(lbl_RoomTypeCode)) == 0,
+         withWhereFilled("CANNOT PROCEED, PLEASE SELECT ROOM TYPE PROPERLY ...", Cmb_RoomType), Cmb_RoomType},
         {txt_RoomType2->text().trimmed().isEmpty(), "PLEASE ENTER ROOM TYPE-2...", txt_RoomType2},
-        {numberOf(valueOf(lbl_MealTypeCode)) == 0, "PLEASE SELECT MEAL TYPE FROM LIST ....", Cmb_MealType},
+        {numberOf(valueOf(lbl_MealTypeCode)) == 0,
+         withWhereFilled("PLEASE SELECT MEAL TYPE FROM LIST ....", Cmb_MealType), Cmb_MealType},
     };
     for (const Check &check : checks) {
         if (!check.failed)

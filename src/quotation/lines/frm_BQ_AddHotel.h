@@ -7,6 +7,7 @@
 #include <QDialog>
 
 class QComboBox;
+struct WhereFilled;
 class QDateEdit;
 class QLabel;
 class QLineEdit;
@@ -41,6 +42,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void fillMasterList(QComboBox *list, const ReadResult<QStringList> &names, const WhereFilled &where);
     void showCode(QLabel *label, const QString &name, ReadResult<qint64> (*codeOf)(const QSqlDatabase &, const QString &));
     struct Group {
         QLineEdit *count;

@@ -1,6 +1,7 @@
 #include "quotation/lines/frm_BQ_AddVehicle.h"
 #include "app/busy_cursor.h"
 #include "app/date_picker.h"
+#include "app/empty_list.h"
 #include "app/form_keys.h"
 #include "app/form_toolbar.h"
 #include "app/key_filters.h"
@@ -149,11 +150,13 @@ void frm_BQ_AddVehicle::Load_VehicleBrand()
     m_brand->clear();
     const ReadResult<QStringList> names = whileBusy([&] { return vehicleBrandNames(m_context.db); });
     if (names.isFailed()) {
+        sayWhereFilled(m_brand, {});
         m_context.messages->info(this, names.error());
         m_brandCode->setText(" 0");
         return;
     }
     m_brand->addItems(names.value());
+    sayWhereFilled(m_brand, masterWhere("mnu_VehicleBrand", "vehicle brands"));
     if (m_brand->count() > 0)
         m_brand->setCurrentIndex(0);
     Show_VehicleCode();
@@ -186,7 +189,9 @@ void frm_BQ_AddVehicle::Save_Record()
 {
     Calc_Total();
     LineFigures figures;
-    if (const auto refusal = checkVehicleEntry(labelNumber(m_brandCode), m_count->text(), m_rate->text(), &figures)) {
+    if (auto refusal = checkVehicleEntry(labelNumber(m_brandCode), m_count->text(), m_rate->text(), &figures)) {
+        if (refusal->focus == m_brand->objectName())
+            refusal->message = withWhereFilled(refusal->message, m_brand);
         refuseSave(m_context, this, *refusal);
         return;
     }

@@ -1,8 +1,13 @@
 #include "platform/report_document.h"
+#include "support/file_size_limit.h"
 #include "support/pdf_text.h"
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cerrno>
+#include <cstring>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -67,4 +72,40 @@ TEST(ReportDocument, AFailedWriteIsReported)
     const Outcome written = report.writePdf(folder.filePath("no/such/folder/report.pdf"));
     EXPECT_FALSE(written.ok);
     EXPECT_TRUE(written.error.startsWith("The PDF file could not be written: ")) << written.error.toStdString();
+}
+
+// A PDF carries the customers' names and amounts: readable by its owner only,
+// one an earlier version left readable by everyone included. On a disk that
+// was full when the write began the write's own reason is told, and the file
+// before it is kept.
+TEST(ReportDocument, APdfIsOwnerOnlyAndAFullDiskIsToldAsSuch)
+{
+    const mode_t previous = ::umask(022);
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath("invoice.pdf");
+    const auto modeOf = [](const QString &path) {
+        struct stat info {};
+        return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? int(info.st_mode & 0777) : -1;
+    };
+    ASSERT_TRUE(ReportDocument("R", {}, {group("ONE", "1")}).writePdf(pdf).ok);
+    EXPECT_EQ(modeOf(pdf), 0600);
+    ASSERT_TRUE(QFile::setPermissions(pdf, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther));
+    ASSERT_TRUE(ReportDocument("R", {}, {group("TWO", "2")}).writePdf(pdf).ok);
+    EXPECT_EQ(modeOf(pdf), 0600);
+    QFile before(pdf);
+    ASSERT_TRUE(before.open(QIODevice::ReadOnly));
+    const QByteArray kept = before.readAll();
+    before.close();
+
+    Outcome written;
+    {
+        const FileSizeLimit full(0);
+        written = ReportDocument("R", letterhead(), {group("THREE", "3")}).writePdf(pdf);
+    }
+    EXPECT_FALSE(written.ok);
+    EXPECT_EQ(written.error.toStdString(), std::string("The PDF file could not be written: ") + std::strerror(EFBIG));
+    ASSERT_TRUE(before.open(QIODevice::ReadOnly));
+    EXPECT_EQ(before.readAll(), kept);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"invoice.pdf"});
+    ::umask(previous);
 }

@@ -179,7 +179,9 @@ TEST_F(DocumentsOnTheFormTest, TheSendButtonMailsThePreviewedQuotation)
                                     secrets)
                     .ok);
     const qint64 number = openSaved();
-    form->mailOptions.caFile = server.caFile();
+    // The test server's certificate is trusted as an office's own authority
+    // is: named in the workstation's settings.
+    settings.mailCaFile = server.caFile();
     form->mailOptions.timeoutSeconds = 30;
 
     // Before the preview there is nothing of this quotation to send.

@@ -210,6 +210,45 @@ TEST_F(HotelLineForm, SaveWritesTheLineItsNightsAndCallsTheQuotationBack)
     EXPECT_EQ(picker(form.get(), "txt_ChkOtDt")->date(), QDate(2027, 1, 14));
 }
 
+// An empty master's list says where its entries are made, and so does the
+// refusal it causes: the dialog is modal, and closing it to add them would
+// lose what was typed. Filled again, the list shows its entries alone.
+TEST_F(HotelLineForm, AnEmptyMastersListAndItsRefusalSayWhereItsEntriesAreMade)
+{
+    struct Case {
+        const char *table, *list, *entry, *entries, *refusal, *refill;
+        void (frm_BQ_AddHotel::*load)();
+    };
+    const Case cases[] = {
+        {"M_TBL_HOTELROOMTYPE", "Cmb_RoomType", "ROOM TYPE", "room types",
+         "CANNOT PROCEED, PLEASE SELECT ROOM TYPE PROPERLY ...",
+         "INSERT INTO M_TBL_HOTELROOMTYPE (ROOMTYPE_CODE, ROOM_TYPE) VALUES (1, 'DELUXE')", &frm_BQ_AddHotel::Load_RoomType},
+        {"M_TBL_MEALPLAN", "Cmb_MealType", "MEAL PLAN", "meal plans", "PLEASE SELECT MEAL TYPE FROM LIST ....",
+         "INSERT INTO M_TBL_MEALPLAN (MEALPLAN_CODE, MEAL_PLAN) VALUES (1, 'CP')", &frm_BQ_AddHotel::Load_MealPlan},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.table);
+        t.exec(QString("DELETE FROM %1").arg(c.table));
+        auto form = open();
+        const QString where =
+            QString("No %1 yet: an administrator adds them in MASTER > HOTELS > %2.").arg(c.entries, c.entry);
+        auto *list = child<QComboBox>(form.get(), c.list);
+        EXPECT_EQ(list->count(), 0);
+        EXPECT_EQ(list->placeholderText(), QString("None yet: see ") + c.entry);
+        EXPECT_EQ(list->toolTip(), where);
+        fillLine(form.get());
+        messages.shown.clear();
+        press(form.get(), 3);
+        EXPECT_EQ(messages.texts(), QStringList{c.refusal + ("\n\n" + where)});
+        EXPECT_EQ(rows(), 0);
+
+        t.exec(c.refill);
+        (form.get()->*c.load)();
+        EXPECT_EQ(list->placeholderText(), "");
+        EXPECT_EQ(list->toolTip(), "");
+    }
+}
+
 TEST_F(HotelLineForm, ChecksRefuseInOrderAndWriteNothing)
 {
     t.exec("DELETE FROM M_TBL_MEALPLAN");
@@ -221,7 +260,8 @@ TEST_F(HotelLineForm, ChecksRefuseInOrderAndWriteNothing)
     fillLine(form.get());
     messages.shown.clear();
     press(form.get(), 3);
-    EXPECT_EQ(messages.texts(), QStringList{"PLEASE SELECT MEAL TYPE FROM LIST ...."});
+    EXPECT_EQ(messages.texts(), QStringList{"PLEASE SELECT MEAL TYPE FROM LIST ....\n\nNo meal plans yet: an "
+                                            "administrator adds them in MASTER > HOTELS > MEAL PLAN."});
 
     t.exec("INSERT INTO M_TBL_MEALPLAN (MEALPLAN_CODE, MEAL_PLAN) VALUES (1, 'CP')");
     form->Load_MealPlan();

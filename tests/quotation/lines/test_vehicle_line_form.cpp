@@ -209,8 +209,12 @@ TEST_F(VehicleFormTest, AnEmptyBrandMasterStopsEverySave)
     open();
     EXPECT_EQ(brand()->count(), 0);
     EXPECT_EQ(label(form.get(), "lbl_VehBrandCode"), " 0");
+    // The list and the refusal say where brands are made.
+    const QString where = "No vehicle brands yet: an administrator adds them in MASTER > VEHICLE BRAND.";
+    EXPECT_EQ(brand()->placeholderText(), "None yet: see VEHICLE BRAND");
+    EXPECT_EQ(brand()->toolTip(), where);
     save(form.get());
-    EXPECT_EQ(messages.texts(), QStringList{"PLEASE SELECT VEHICLE BRAND PROPERLY FROM THE LIST ...."});
+    EXPECT_EQ(messages.texts(), QStringList{"PLEASE SELECT VEHICLE BRAND PROPERLY FROM THE LIST ....\n\n" + where});
 }
 
 TEST_F(VehicleFormTest, RecallsAndDeletesALine)
