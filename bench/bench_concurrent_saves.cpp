@@ -42,12 +42,14 @@
 #include "db/schema_steps.h"
 #include "db/schema_upgrade.h"
 #include "db/schema_version.h"
+#include "db/server_call.h"
 #include "db/sql.h"
 #include "postings/receipts/booking_money.h"
 #include "queries/crdb_list.h"
 #include "queries/ledger_details.h"
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -617,6 +619,14 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     registerDocumentKinds();
     const QStringList args = app.arguments();
+    // VANTEO_BENCH_WINDOW_THREAD=1: each saver waits on the server as the
+    // program's window does, its calls run on the database layer's thread.
+    if (qEnvironmentVariableIntValue("VANTEO_BENCH_WINDOW_THREAD") == 1)
+        server_call::setWaiter([](const server_call::Wait &wait) {
+            QEventLoop loop;
+            while (!wait.done())
+                loop.processEvents(QEventLoop::WaitForMoreEvents);
+        });
     if (args.size() == 6 && args[1] == "--saver")
         return runSaver(args[2], workloadNamed(args[3]), args[4].toInt(), args[5].toInt());
     if (args.size() == 4 && args[1] == "--reader")

@@ -24,8 +24,8 @@ constexpr auto kQuietWait = 30ms;
 // slowed by waking a thread for each: the window's thread waits so for a
 // server's answer on the office network, the database layer's thread for the
 // window's next call.
-constexpr auto kAnswerSpin = 2ms;
-constexpr auto kNextCallSpin = 200us;
+constexpr auto kAnswerSpin = 50us;
+constexpr auto kNextCallSpin = 50us;
 
 // The thread on which the window's calls run, one at a time, in the order given.
 class CallThread {

@@ -41,6 +41,7 @@ qint64 bootMs()
 }
 
 std::atomic<qint64> g_wokeAtBootMs{0};  // when the workstation last woke from a stop
+std::atomic<qint64> g_lookedAtBootMs{0}; // when the watch last looked
 
 struct Watch {
     int socket = -1;
@@ -199,6 +200,7 @@ private:
             const bool slept = now - due > kSlept || nowBootMs - dueBootMs > kSlept.count();
             if (slept)
                 g_wokeAtBootMs.store(nowBootMs, std::memory_order_relaxed);
+            g_lookedAtBootMs.store(nowBootMs, std::memory_order_relaxed);
             Clock::time_point next = now + kLongestLook;
             for (auto &[key, watch] : m_watches) {
                 if (watch.waits == 0 || watch.unwatched > 0 || watch.cut)
@@ -308,7 +310,15 @@ void forget(const QSqlDriver *driver) { watchdog().forget(driver); }
 
 qint64 nowMs() { return bootMs(); }
 
-bool stoppedSince(qint64 sinceMs) { return g_wokeAtBootMs.load(std::memory_order_relaxed) > sinceMs; }
+bool stoppedSince(qint64 sinceMs)
+{
+    if (g_wokeAtBootMs.load(std::memory_order_relaxed) > sinceMs)
+        return true;
+    // Woken just now, before the watch had its look: it has not looked for
+    // far longer than it ever waits between looks.
+    const qint64 looked = g_lookedAtBootMs.load(std::memory_order_relaxed);
+    return looked > sinceMs && bootMs() - looked > (kSlept + kLongestLook).count();
+}
 
 bool wasCut(const QSqlDriver *driver) { return driver && watchdog().wasCut(driver); }
 
