@@ -1,6 +1,7 @@
 #pragma once
 #include "db/failure.h"
 #include "db/row_cursor.h"
+#include "db/server_limits.h"
 #include "db/sql.h"
 #include "db/table_model.h"
 #include "db/transaction.h"
@@ -8,6 +9,17 @@
 #include <gtest/gtest.h>
 
 // What the tests of a lost or silent server share.
+
+// Short limits, so that the tests wait seconds, not half a minute.
+inline ServerLimits shortLimits()
+{
+    ServerLimits limits;
+    limits.connectSeconds = 3;
+    limits.answerSeconds = 2;
+    limits.lockWaitSeconds = 1;
+    limits.idleTransactionSeconds = 2;
+    return limits;
+}
 
 // The program's words, the driver's text at most on one line below them.
 inline void expectToldLost(const Outcome &outcome)

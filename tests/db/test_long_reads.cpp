@@ -18,16 +18,6 @@
 
 namespace {
 
-ServerLimits shortLimits()
-{
-    ServerLimits limits;
-    limits.connectSeconds = 3;
-    limits.answerSeconds = 2;
-    limits.lockWaitSeconds = 1;
-    limits.idleTransactionSeconds = 2;
-    return limits;
-}
-
 // The window's thread as the program keeps it while a call waits on the
 // server: it spins its events. A test may press Cancel once the wait has
 // lasted a while. A timer beside it, every 10 ms, finds how late the thread

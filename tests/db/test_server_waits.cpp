@@ -28,17 +28,6 @@
 
 namespace {
 
-// Short limits, so that the tests wait seconds, not half a minute.
-ServerLimits shortLimits()
-{
-    ServerLimits limits;
-    limits.connectSeconds = 3;
-    limits.answerSeconds = 2;
-    limits.lockWaitSeconds = 1;
-    limits.idleTransactionSeconds = 2;
-    return limits;
-}
-
 // The program's connection to the tests' server, with its limits.
 class ServerWaits : public ::testing::Test {
 protected:
