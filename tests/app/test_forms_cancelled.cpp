@@ -22,15 +22,14 @@ using namespace menu_forms;
 // showed before, and the same read afterwards works as before.
 namespace {
 
-// Every table of the office held by another workstation for as long as this
-// lives: a read of any of them waits for it, up to the lock limit.
+// Every table of the office (or those named) held by another workstation for
+// as long as this lives: a read of any of them waits for it, up to the lock limit.
 class TablesHeld {
 public:
-    explicit TablesHeld(const TestDatabase &t) : m_peer(t.openPeer("holding_workstation"))
+    explicit TablesHeld(const TestDatabase &t, QStringList names = {}) : m_peer(t.openPeer("holding_workstation"))
     {
         QSqlQuery tables(m_peer);
-        QStringList names;
-        if (tables.exec("SELECT tablename FROM pg_tables WHERE schemaname = current_schema()"))
+        if (names.isEmpty() && tables.exec("SELECT tablename FROM pg_tables WHERE schemaname = current_schema()"))
             while (tables.next())
                 names << tables.value(0).toString();
         QSqlQuery hold(m_peer);
@@ -103,6 +102,29 @@ QMap<QString, QString> shownWithGrids(QWidget *form)
     return shown;
 }
 
+// Answers every question yes and, at the first, has another workstation hold
+// `table`: what was asked for goes on, a read of the table after it waits.
+class HoldAtQuestion : public ScriptedMessages {
+public:
+    HoldAtQuestion(const TestDatabase &t, QString table) : m_t(t), m_table(std::move(table)) {}
+
+    MsgAnswer present(QWidget *parent, MsgIcon icon, const QString &title, const QString &text,
+                      MsgButtons buttons) override
+    {
+        if (buttons == MsgButtons::YesNo && !m_held)
+            m_held.emplace(m_t, QStringList{m_table});
+        ScriptedMessages::present(parent, icon, title, text, buttons);
+        return buttons == MsgButtons::Ok ? MsgAnswer::Ok : MsgAnswer::Yes;
+    }
+    bool held() const { return m_held && m_held->held(); }
+    void release() { m_held.reset(); }
+
+private:
+    const TestDatabase &m_t;
+    const QString m_table;
+    std::optional<TablesHeld> m_held;
+};
+
 class FormsCancelled : public MenuFormTest {
 protected:
     static void close(QWidget *form)
@@ -154,4 +176,47 @@ TEST_P(FormsCancelled, AReadCancelledWhileItWaitsLeavesTheFormAsItWas)
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryMenuForm, FormsCancelled, ::testing::ValuesIn(entries()),
+                         [](const ::testing::TestParamInfo<std::string> &info) { return info.param; });
+
+// A note saved while another workstation takes the parties: the save stores
+// it, and the read that shows it afterwards waits and is cancelled. The form
+// keeps what it showed but locks the note as saved, so that Save again
+// stores no second note.
+using NoteShownAfterItsSave = FormsCancelled;
+
+TEST_P(NoteShownAfterItsSave, ACancelledReadLeavesTheSavedNoteLockedAndStoredOnce)
+{
+    QWidget *form = open();
+    ASSERT_NE(form, nullptr);
+    const std::optional<Save> save = caseOf(formOf(GetParam()), form).save;
+    ASSERT_TRUE(save);
+    const QString value = QString::fromStdString("CANCELLED AFTER SAVE " + GetParam()).toUpper();
+    auto stored = [&] { return office->t.scalar(save->stored, {value}).toLongLong(); };
+    shownBy([&] { save->fill(form, value); });
+    const QMap<QString, QString> before = shownValues(form);
+    HoldAtQuestion messages(office->t, "M_TBL_PARTY");
+    office->context.messages = &messages;
+    bool pressed = false;
+    {
+        CancelWhenShown cancel;
+        save->press(form);
+        pressed = cancel.pressed();
+    }
+    office->context.messages = &office->messages;
+    EXPECT_TRUE(messages.held());
+    messages.release();
+    // Back in the event loop: the action is over.
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(pressed) << "the read after the save showed no wait";
+    EXPECT_EQ(stored(), 1);
+    EXPECT_EQ(messages.texts().size(), 1) << "only the question: " << shownText(messages.texts());
+    const QMap<QString, QString> after = shownValues(form);
+    EXPECT_EQ(after.value("lbl_Status"), " APPRV");
+    EXPECT_EQ(after.value("lbl_PartyName"), before.value("lbl_PartyName"));
+    const QStringList again = shownBy([&] { save->press(form); });
+    EXPECT_EQ(stored(), 1) << shownText(again);
+    close(form);
+}
+
+INSTANTIATE_TEST_SUITE_P(MiscAdviceNotes, NoteShownAfterItsSave, ::testing::Values("mnu_ANCP08", "mnu_ANDP08"),
                          [](const ::testing::TestParamInfo<std::string> &info) { return info.param; });
