@@ -17,3 +17,16 @@ bool keepRecalled(MessageService &messages, QWidget *form, const ReadResult<Reco
     }
     return read.isFound();
 }
+
+// False when the user cancelled the read: the form stays as it was before the
+// action and nothing is told, since nothing was read. Otherwise true, a failure
+// told: the form then clears and shows what the read answered.
+template <typename Record>
+bool readToShow(MessageService &messages, QWidget *form, const ReadResult<Record> &read)
+{
+    if (read.outcome().cancelled())
+        return false;
+    if (read.isFailed())
+        messages.info(form, read.error());
+    return true;
+}

@@ -4,6 +4,7 @@
 #include "app/key_filters.h"
 #include "app/message_service.h"
 #include "app/off_button.h"
+#include "app/recalled_record.h"
 #include "app/vb_grid.h"
 #include "app/why_off.h"
 #include "booking/framed_grid_view.h"
@@ -18,7 +19,6 @@
 
 namespace {
 
-const QString kShowBookingFirst = QStringLiteral("Show a booking first");
 const QString kDocumentsUnread = QStringLiteral("The booking's documents could not be read");
 const QString kDocumentsApproved = QStringLiteral("Its approved documents, listed below, must be cancelled first");
 
@@ -168,36 +168,27 @@ void frm_CNCL_CBPT01::showDetails(const BookingToCancel &b)
 
 void frm_CNCL_CBPT01::Show_Record()
 {
-    ReadResult<BookingToCancel> read = ReadResult<BookingToCancel>::notFound();
-    {
-        BusyCursor busy;
-        read = readBookingToCancel(m_context.db, m_number->text());
-    }
+    const ReadResult<BookingToCancel> read =
+        whileBusy([&] { return readBookingToCancel(m_context.db, m_number->text()); });
+    // Its documents are read before anything is shown, so that a cancelled
+    // read of either leaves the form as it was.
+    ReadResult<GridRows> documents = ReadResult<GridRows>::notFound();
+    if (read.isFound())
+        documents = whileBusy([&] { return approvedDocuments(m_context.db, read->number); });
+    if (!readToShow(*m_context.messages, this, read) || documents.outcome().cancelled())
+        return;
     // Nothing found: nothing of an earlier booking stays to be cancelled.
     clearDetails();
-    if (read.isFailed()) {
-        m_context.messages->info(this, read.error());
-        return;
-    }
     if (!read.isFound())
         return;
     m_shown = read.value();
     showDetails(*m_shown);
-    Load_Grid1();
+    Load_Grid1(documents);
 }
 
-void frm_CNCL_CBPT01::Load_Grid1()
+void frm_CNCL_CBPT01::Load_Grid1(const ReadResult<GridRows> &documents)
 {
-    Load_EmptyGrid1();
-    setButtonEnabled(m_cancel, m_shown && !m_shown->cancelled(),
-                     m_shown ? why_off::kCancelled : kShowBookingFirst);
-    if (!m_shown)
-        return;
-    ReadResult<GridRows> documents = ReadResult<GridRows>::notFound();
-    {
-        BusyCursor busy;
-        documents = approvedDocuments(m_context.db, m_shown->number);
-    }
+    setButtonEnabled(m_cancel, !m_shown->cancelled(), why_off::kCancelled);
     if (documents.isFailed()) {
         // Unknown documents never allow a cancellation.
         setButtonEnabled(m_cancel, false, kDocumentsUnread);

@@ -24,13 +24,14 @@ public:
     void Load_Init();
     void Show_Record();
     void Load_EmptyGrid1();
-    void Load_Grid1();
     void CNCL_Record();
 
 private:
     void buildControls();
     void clearDetails();
     void showDetails(const BookingToCancel &b);
+    // The shown booking's approved documents, and whether it may be cancelled.
+    void Load_Grid1(const ReadResult<GridRows> &documents);
     QLabel *value(const QString &name) const { return m_values.value(name); }
 
     AppContext &m_context;

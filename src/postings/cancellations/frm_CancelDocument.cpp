@@ -6,6 +6,7 @@
 #include "app/message_service.h"
 #include "app/number_text.h"
 #include "app/off_button.h"
+#include "app/recalled_record.h"
 #include "app/why_off.h"
 #include "db/ledger.h"
 #include "postings/voucher_parts/posting_form_parts.h"
@@ -208,29 +209,27 @@ void frm_CancelDocument::showReason(const QString &stored)
 
 void frm_CancelDocument::Show_Record()
 {
-    // A read that failed clears the display too: it shows no document.
-    if (!readTypedNumber())
-        Load_Init();
+    const ReadResult<CancelShown> read = readTypedNumber();
+    if (readToShow(*m_context.messages, this, read))
+        showRead(read);
 }
 
-bool frm_CancelDocument::readTypedNumber()
+// A miss or a failure clears the display: nothing is left on it for the
+// button to act on.
+void frm_CancelDocument::showRead(const ReadResult<CancelShown> &read)
 {
-    const std::optional<qint64> number = wholeNumber(m_number->text().trimmed());
-    ReadResult<CancelShown> read = ReadResult<CancelShown>::notFound();
-    if (number) {
-        BusyCursor busy;
-        read = Cancel_Read(m_context.db, m_kind, *number);
-    }
-    // A read that failed leaves the display as it was, and allows nothing.
-    if (read.isFailed()) {
-        m_context.messages->info(this, read.error());
-        return false;
-    }
-    // A miss clears the display: nothing is left on it for the button to act on.
     Load_Init();
     if (read.isFound())
         show(read.value());
-    return true;
+}
+
+ReadResult<CancelShown> frm_CancelDocument::readTypedNumber() const
+{
+    const std::optional<qint64> number = wholeNumber(m_number->text().trimmed());
+    if (!number)
+        return ReadResult<CancelShown>::notFound();
+    BusyCursor busy;
+    return Cancel_Read(m_context.db, m_kind, *number);
 }
 
 bool frm_CancelDocument::documentShown() const
@@ -242,9 +241,16 @@ bool frm_CancelDocument::documentShown() const
 void frm_CancelDocument::CNCL_Record()
 {
     // The document in the number box is read again, so that the checks and
-    // the question see what is stored now; a failed read allows nothing.
-    if (m_traits.rereadAtButton && !readTypedNumber())
-        return;
+    // the question see what is stored now; a failed read leaves the display
+    // as it was, and allows nothing.
+    if (m_traits.rereadAtButton) {
+        const ReadResult<CancelShown> read = readTypedNumber();
+        if (read.isFailed()) {
+            m_context.messages->info(this, read.error());
+            return;
+        }
+        showRead(read);
+    }
     if (documentShown() && m_shown->status == ledger::kCancelled) {
         m_context.messages->info(this, ledger::notCancelledText(m_traits.code, m_shown->number));
         return;

@@ -29,7 +29,8 @@ private:
     void buildFields();
     void buildListedFields(QWidget *frame, const AddRow &addRow);
     void buildOwnFields(QWidget *frame, const AddRow &addRow);
-    bool readTypedNumber();  // false when the read failed
+    ReadResult<CancelShown> readTypedNumber() const;  // not found for no number
+    void showRead(const ReadResult<CancelShown> &read);
     bool documentShown() const;
     void showReason(const QString &stored);
     void showStatus(const QString &status);

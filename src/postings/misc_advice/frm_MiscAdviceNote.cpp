@@ -6,7 +6,9 @@
 #include "app/key_filters.h"
 #include "app/message_service.h"
 #include "app/off_button.h"
+#include "app/recalled_record.h"
 #include "app/why_off.h"
+#include "db/ledger.h"
 #include "leads/lead_form_parts.h"
 #include "masters/master_form_parts.h"
 #include "postings/misc_advice/misc_advice_form_parts.h"
@@ -109,12 +111,12 @@ void frm_MiscAdviceNote::showParty(const NoteParty &party)
 
 void frm_MiscAdviceNote::Show_PartyName()
 {
-    m_head.partyName->clear();
-    m_partyType->clear();
     const ReadResult<NoteParty> party =
         whileBusy([&] { return MiscNote_Party(m_context.db, m_head.partyCode->text()); });
-    if (party.isFailed())
-        m_context.messages->info(this, party.error());
+    if (!readToShow(*m_context.messages, this, party))
+        return;
+    m_head.partyName->clear();
+    m_partyType->clear();
     if (party.isFound())
         showParty(*party);
 }
@@ -161,21 +163,23 @@ void frm_MiscAdviceNote::Save_Record()
         return;
     }
     showValue(m_head.docNo, QString::number(m_number));
-    Show_Record();
+    // The note is written: locked even when its read is cancelled, so that no
+    // second save writes the same note again.
+    if (!Show_Record()) {
+        showValue(m_status, ledger::kApproved);
+        Chk_DocStatus();
+    }
 }
 
-void frm_MiscAdviceNote::Show_Record()
+bool frm_MiscAdviceNote::Show_Record()
 {
+    const ReadResult<StoredMiscNote> note =
+        whileBusy([&] { return MiscNote_Read(m_context.db, m_setup.docCode, m_number); });
+    if (!readToShow(*m_context.messages, this, note))
+        return false;
     Load_Init(false);
-    ReadResult<StoredMiscNote> note = ReadResult<StoredMiscNote>::notFound();
-    {
-        BusyCursor busy;
-        note = MiscNote_Read(m_context.db, labelValue(m_head.docCode), m_number);
-    }
-    if (note.isFailed())
-        m_context.messages->info(this, note.error());
     if (!note.isFound())
-        return;
+        return true;
     showValue(m_head.docCode, note->docCode);
     m_head.docDate->setDate(note->docDate);
     m_head.partyCode->setText(note->partyCode);
@@ -187,6 +191,7 @@ void frm_MiscAdviceNote::Show_Record()
     showValue(m_status, note->status);
     showValue(m_createdByOn, note->createdByOn);
     Chk_DocStatus();
+    return true;
 }
 
 void frm_MiscAdviceNote::searchParty()

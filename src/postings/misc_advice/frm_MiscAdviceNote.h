@@ -18,7 +18,7 @@ public:
     void Show_PartyName();
     void Chk_DocStatus();
     void Save_Record();
-    void Show_Record();
+    bool Show_Record();  // false when the read was cancelled: the form is left as it was
 
 private:
     void buildControls();

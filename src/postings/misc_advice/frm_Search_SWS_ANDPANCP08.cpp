@@ -2,6 +2,7 @@
 #include "app/busy_cursor.h"
 #include "app/key_filters.h"
 #include "app/message_service.h"
+#include "app/recalled_record.h"
 #include "app/vb_colour.h"
 #include "app/vb_grid.h"
 #include "leads/lead_form_parts.h"
@@ -172,7 +173,6 @@ void frm_Search_SWS_ANDPANCP08::Load_EmptyGrid1()
 
 void frm_Search_SWS_ANDPANCP08::Load_Grid1()
 {
-    Load_EmptyGrid1();
     SwsSearch search;
     search.dateBy = m_srcBy->currentText() == kByTourDate ? SwsDateBy::TourDate : SwsDateBy::DocumentDate;
     search.from = m_dates.from->date();
@@ -184,15 +184,12 @@ void frm_Search_SWS_ANDPANCP08::Load_Grid1()
                                              : SwsPartyFilter::All;
     search.customerCode = m_partyCode->text();
     search.vendorCode = m_venCode->text();
-    ReadResult<QList<SwsSearchRow>> found = ReadResult<QList<SwsSearchRow>>::notFound();
-    {
-        BusyCursor busy;
-        found = Sws_Search(m_context.db, search);
-    }
-    if (found.isFailed()) {
-        showError(found.error());
+    const ReadResult<QList<SwsSearchRow>> found = whileBusy([&] { return Sws_Search(m_context.db, search); });
+    if (!readToShow(*m_context.messages, this, found))
         return;
-    }
+    Load_EmptyGrid1();
+    if (found.isFailed())
+        return;
     int i = 1;
     for (const SwsSearchRow &row : *found) {
         const QStringList cells = {QString::number(i),
@@ -221,19 +218,9 @@ void frm_Search_SWS_ANDPANCP08::Load_Grid1()
     }
 }
 
-void frm_Search_SWS_ANDPANCP08::showName(QLineEdit *code, QLabel *name)
-{
-    name->clear();
-    const ReadResult<QString> found = whileBusy([&] { return Sws_PartyName(m_context.db, code->text()); });
-    if (found.isFailed())
-        m_context.messages->info(this, found.error());
-    if (found.isFound())
-        showValue(name, *found);
-}
+void frm_Search_SWS_ANDPANCP08::Show_PartyName() { showSwsPartyName(m_context, this, m_partyCode, m_partyName); }
 
-void frm_Search_SWS_ANDPANCP08::Show_PartyName() { showName(m_partyCode, m_partyName); }
-
-void frm_Search_SWS_ANDPANCP08::Show_VendorName() { showName(m_venCode, m_venName); }
+void frm_Search_SWS_ANDPANCP08::Show_VendorName() { showSwsPartyName(m_context, this, m_venCode, m_venName); }
 
 void frm_Search_SWS_ANDPANCP08::searchParty(int caller, QLineEdit *code,
                                               void (frm_Search_SWS_ANDPANCP08::*lookup)())

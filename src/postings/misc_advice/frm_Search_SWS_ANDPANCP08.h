@@ -22,7 +22,6 @@ public:
 
 private:
     void buildControls();
-    void showName(QLineEdit *code, QLabel *name);
     void searchParty(int caller, QLineEdit *code, void (frm_Search_SWS_ANDPANCP08::*lookup)());
 
     QComboBox *m_srcBy = nullptr;

@@ -1,9 +1,12 @@
 #include "postings/misc_advice/misc_advice_form_parts.h"
+#include "app/busy_cursor.h"
 #include "app/captioned_cell.h"
 #include "app/date_picker.h"
 #include "app/key_filters.h"
+#include "app/recalled_record.h"
 #include "masters/master_form_parts.h"
 #include "postings/misc_advice/amount_box.h"
+#include "postings/misc_advice/sws_reads.h"
 #include "postings/voucher_parts/posting_amount.h"
 #include <QComboBox>
 #include <QDateEdit>
@@ -118,4 +121,14 @@ int addPartyNoteHead(QGridLayout *grid, const PartyDocHead &head)
     addCaptionedCell(grid, 3, 0, "PARTY &CODE", {head.partyCode, head.srcParty});
     addCaptionedCell(grid, 4, 0, "PARTY NAME", {head.partyName});
     return 5;
+}
+
+void showSwsPartyName(AppContext &context, QWidget *form, const QLineEdit *code, QLabel *name)
+{
+    const ReadResult<QString> found = whileBusy([&] { return Sws_PartyName(context.db, code->text()); });
+    if (!readToShow(*context.messages, form, found))
+        return;
+    name->clear();
+    if (found.isFound())
+        showValue(name, *found);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "app/app_context.h"
 #include "app/form_widgets_fwd.h"
 #include "postings/voucher_parts/posting_form_parts.h"
 #include <QString>
@@ -33,3 +34,8 @@ void onEnter(QWidget *box, std::function<void()> action);
 // (" " + words + `suffix`, the label left as it was for text that is no
 // number), and leaving it writes the two-decimal form (empty becomes 0.00).
 void watchAmountBox(QLineEdit *box, QLabel *words, const QString &suffix);
+
+// Shows in `name` the name of the party whose code `code` holds, nothing for
+// none; a failed look-up is told, one the user cancelled leaves the name as
+// it was.
+void showSwsPartyName(AppContext &context, QWidget *form, const QLineEdit *code, QLabel *name);

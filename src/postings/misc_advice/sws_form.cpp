@@ -191,19 +191,9 @@ void SwsForm::Show_ServCode()
     }
 }
 
-void SwsForm::showName(QLineEdit *code, QLabel *name)
-{
-    name->clear();
-    const ReadResult<QString> found = whileBusy([&] { return Sws_PartyName(m_context.db, code->text()); });
-    if (found.isFailed())
-        m_context.messages->info(this, found.error());
-    if (found.isFound())
-        showValue(name, *found);
-}
+void SwsForm::Show_PartyName() { showSwsPartyName(m_context, this, m_partyCode, m_partyName); }
 
-void SwsForm::Show_PartyName() { showName(m_partyCode, m_partyName); }
-
-void SwsForm::Show_VendorName() { showName(m_venCode, m_venName); }
+void SwsForm::Show_VendorName() { showSwsPartyName(m_context, this, m_venCode, m_venName); }
 
 void SwsForm::Chk_DocStatus()
 {

@@ -65,7 +65,6 @@ protected:
 private:
     void buildControls();
     void search(int caller, QLineEdit *code, void (SwsForm::*lookup)());
-    void showName(QLineEdit *code, QLabel *name);
 
     Mode m_mode;
     QString m_serviceCode;  // the head's code found for the service box's text
