@@ -162,6 +162,17 @@ public:
         return int(std::chrono::duration_cast<std::chrono::seconds>(found->second.answer).count());
     }
 
+    // Has the thread look at once, and waits a moment for it.
+    void lookNow()
+    {
+        std::unique_lock lock(m_mutex);
+        if (!m_thread.joinable())
+            return;
+        const unsigned long long looks = m_looks;
+        m_wake.notify_one();
+        m_looked.wait_for(lock, milliseconds(200), [&] { return m_looks != looks; });
+    }
+
     void cancel(const void *key)
     {
         {
@@ -215,6 +226,8 @@ private:
             }
             due = next;
             dueBootMs = nowBootMs + std::chrono::duration_cast<milliseconds>(next - now).count();
+            ++m_looks;
+            m_looked.notify_all();
             m_wake.wait_until(lock, next);
         }
     }
@@ -266,6 +279,8 @@ private:
 
     std::mutex m_mutex;
     std::condition_variable m_wake;
+    std::condition_variable m_looked;
+    unsigned long long m_looks = 0;
     std::map<const void *, Watch> m_watches;
     std::atomic<std::size_t> m_count{0};
     unsigned m_openings = 0;
@@ -312,12 +327,11 @@ qint64 nowMs() { return bootMs(); }
 
 bool stoppedSince(qint64 sinceMs)
 {
-    if (g_wokeAtBootMs.load(std::memory_order_relaxed) > sinceMs)
-        return true;
-    // Woken just now, before the watch had its look: it has not looked for
-    // far longer than it ever waits between looks.
+    // Woken just now, before the watch had its look: it is asked to look now.
     const qint64 looked = g_lookedAtBootMs.load(std::memory_order_relaxed);
-    return looked > sinceMs && bootMs() - looked > (kSlept + kLongestLook).count();
+    if (looked > 0 && bootMs() - looked > kLongestLook.count() + kShortestLook.count())
+        watchdog().lookNow();
+    return g_wokeAtBootMs.load(std::memory_order_relaxed) > sinceMs;
 }
 
 bool wasCut(const QSqlDriver *driver) { return driver && watchdog().wasCut(driver); }
