@@ -34,6 +34,8 @@ public:
         setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
         const QString doing = wait.saving ? "SAVING TO THE DATABASE" : "READING FROM THE DATABASE";
         m_what = new QLabel(form.isEmpty() ? doing + " ...." : QString("%1 FOR \"%2\" ....").arg(doing, form), this);
+        // A long form title wraps rather than widen the window past a small screen.
+        m_what->setWordWrap(true);
         m_time = new QLabel(this);
         m_rows = new QLabel(this);
         m_cancel = new QPushButton("&Cancel", this);
@@ -52,6 +54,7 @@ public:
         auto *layout = new QVBoxLayout(this);
         layout->setSizeConstraint(QLayout::SetMinAndMaxSize);
         setMinimumWidth(360);
+        setMaximumWidth(640);
         layout->addWidget(m_what);
         layout->addWidget(m_time);
         layout->addWidget(m_rows);
