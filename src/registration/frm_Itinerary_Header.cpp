@@ -229,13 +229,15 @@ void frm_Itinerary_Header::Show_Duration()
     m_duration->setText(duration->duration);
 }
 
-void frm_Itinerary_Header::Show_Record()
+bool frm_Itinerary_Header::Show_Record()
 {
-    Load_Init(false);
     const ReadResult<StoredItinerary> stored =
         whileBusy([&] { return Read_Itinerary(m_context.db, codeFromLabel(m_code->text())); });
+    if (stored.outcome().cancelled())
+        return false;
+    Load_Init(false);
     if (!keepRecalled(*m_context.messages, this, stored, [this] { Load_Init(true); }))
-        return;
+        return true;
     showValue(m_name, stored->name);
     showValue(m_states, stored->states);
     showValue(m_desc, stored->description);
@@ -255,6 +257,7 @@ void frm_Itinerary_Header::Show_Record()
     for (int i = 0; i < defs.size(); ++i)
         m_notes[i]->setPlainText(trimSpaces(stored->notes.value(defs[i].code).toString()));
     Load_Grid1();
+    return true;
 }
 
 // --- save ----------------------------------------------------------------------
@@ -327,9 +330,15 @@ void frm_Itinerary_Header::Save_Record()
 
 void frm_Itinerary_Header::receiveItineraryCode(const QString &code)
 {
+    // A cancelled read puts the shown itinerary's code back over it.
+    const QString shownCode = m_code->text();
+    const qint64 unstoredNo = m_unstoredNo;
     m_unstoredNo = 0;
     m_code->setText(" " + code.trimmed());
-    Show_Record();
+    if (Show_Record())
+        return;
+    m_code->setText(shownCode);
+    m_unstoredNo = unstoredNo;
 }
 
 QString frm_Itinerary_Header::itineraryCodeCaption() const { return m_code->text(); }

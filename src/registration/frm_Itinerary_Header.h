@@ -25,7 +25,8 @@ public:
     void Load_Init(bool newRecord);
     void Show_Duration();
     void Save_Record();
-    void Show_Record();
+    // False when the user cancelled the read: the form shows what it showed.
+    bool Show_Record();
     void Load_Grid1();
     void Load_EmptyGrid1();
     void Load_Active();

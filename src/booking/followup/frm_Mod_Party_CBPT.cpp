@@ -127,8 +127,8 @@ void frm_Mod_Party_CBPT::Load_EmptyFRGrid() { showFramed(m_grid, receiptLayout()
 
 void frm_Mod_Party_CBPT::Show_CBPTDetails()
 {
-    Load_Init();
-    if (!readShown(m_context, this, m_shown, [this] { return readBookingForPartyChange(m_context.db, m_number->text()); }))
+    if (!readShownInPlace(m_context, this, m_shown, [this] { Load_Init(); },
+                          [this] { return readBookingForPartyChange(m_context.db, m_number->text()); }))
         return;
     setValue(m_oldCode, QString::number(m_shown->oldParty));
     setValue(m_oldName, m_shown->oldPartyName);

@@ -1,0 +1,157 @@
+#include "menu_form_office.h"
+#include "app/server_wait_window.h"
+#include "app/vb_grid.h"
+#include "db/failure.h"
+#include "vanteo/registry_forms.h"
+#include <QApplication>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+#include <optional>
+
+using namespace menu_forms;
+
+// Every form of the menu whose read waits on the server (another
+// workstation holds every table): the wait shows its window, Cancel there
+// ends the wait within a second, nothing is told, the form shows what it
+// showed before, and the same read afterwards works as before.
+namespace {
+
+// Every table of the office held by another workstation for as long as this
+// lives: a read of any of them waits for it, up to the lock limit.
+class TablesHeld {
+public:
+    explicit TablesHeld(const TestDatabase &t) : m_peer(t.openPeer("holding_workstation"))
+    {
+        QSqlQuery tables(m_peer);
+        QStringList names;
+        if (tables.exec("SELECT tablename FROM pg_tables WHERE schemaname = current_schema()"))
+            while (tables.next())
+                names << tables.value(0).toString();
+        QSqlQuery hold(m_peer);
+        m_held = !names.isEmpty() && m_peer.transaction() &&
+                 hold.exec("LOCK TABLE " + names.join(", ") + " IN ACCESS EXCLUSIVE MODE");
+    }
+    ~TablesHeld()
+    {
+        m_peer.rollback();
+        m_peer.close();
+        m_peer = QSqlDatabase();
+        QSqlDatabase::removeDatabase("holding_workstation");
+    }
+    TablesHeld(const TablesHeld &) = delete;
+    TablesHeld &operator=(const TablesHeld &) = delete;
+
+    bool held() const { return m_held; }
+
+private:
+    QSqlDatabase m_peer;
+    bool m_held = false;
+};
+
+// Presses Cancel in the wait's window as soon as it shows.
+class CancelWhenShown {
+public:
+    CancelWhenShown()
+    {
+        QObject::connect(&m_look, &QTimer::timeout, [this] { look(); });
+        m_look.start(20);
+    }
+
+    bool pressed() const { return m_pressed.has_value(); }
+    // From the press until now.
+    qint64 sincePressMs() const { return m_pressed ? m_pressed->elapsed() : -1; }
+
+private:
+    void look()
+    {
+        if (m_pressed)
+            return;
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (window->objectName() != kServerWaitWindowName || !window->isVisible())
+                continue;
+            auto *cancel = window->findChild<QPushButton *>(kServerWaitCancelName);
+            if (!cancel || !cancel->isEnabled())
+                continue;
+            m_pressed.emplace();
+            m_pressed->start();
+            cancel->click();
+            return;
+        }
+    }
+
+    QTimer m_look;
+    std::optional<QElapsedTimer> m_pressed;
+};
+
+// What the form shows: its labels and the cells of its grids.
+QMap<QString, QString> shownWithGrids(QWidget *form)
+{
+    QMap<QString, QString> shown = shownValues(form);
+    for (const VbGrid *grid : form->findChildren<VbGrid *>()) {
+        QStringList cells;
+        for (int row = 0; row < grid->rowCount(); ++row)
+            for (int column = 0; column < grid->columnCount(); ++column)
+                cells << grid->textMatrix(row, column);
+        shown.insert("grid " + grid->objectName(), cells.join('|'));
+    }
+    return shown;
+}
+
+class FormsCancelled : public MenuFormTest {
+protected:
+    static void close(QWidget *form)
+    {
+        EXPECT_TRUE(form->close()) << "the form stayed open";
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+};
+
+} // namespace
+
+TEST_P(FormsCancelled, AReadCancelledWhileItWaitsLeavesTheFormAsItWas)
+{
+    QWidget *form = open();
+    ASSERT_NE(form, nullptr);
+    const FormCase c = caseOf(formOf(GetParam()), form);
+    if (!c.read) {
+        close(form);
+        GTEST_SKIP() << "the form reads as it opens";
+    }
+    const QStringList first = shownBy([&] { c.read(form); });
+    const QMap<QString, QString> before = shownWithGrids(form);
+    QStringList told;
+    qint64 tookMs = 0;
+    bool pressed = false;
+    {
+        TablesHeld held(office->t);
+        ASSERT_TRUE(held.held());
+        CancelWhenShown cancel;
+        QElapsedTimer took;
+        took.start();
+        told = shownBy([&] { c.read(form); });
+        tookMs = took.elapsed();
+        pressed = cancel.pressed();
+        if (pressed)
+            EXPECT_LT(cancel.sincePressMs(), 1000) << "the read came back within a second of Cancel";
+    }
+    EXPECT_TRUE(pressed) << "the wait showed no window with a Cancel";
+    EXPECT_LT(tookMs, 2500) << "the lock limit, not Cancel, ended the wait";
+    for (const QString &message : told)
+        EXPECT_FALSE(message.contains(sql::kCancelledText)) << shownText(told);
+    EXPECT_TRUE(told.isEmpty()) << shownText(told);
+    EXPECT_EQ(changedValues(before, shownWithGrids(form)), "") << "a cancelled read leaves the form as it was";
+    // Back in the event loop: the action is over, and the next one reads.
+    QCoreApplication::processEvents();
+    EXPECT_EQ(shownText(shownBy([&] { c.read(form); })), shownText(first));
+    EXPECT_EQ(changedValues(before, shownWithGrids(form)), "");
+    close(form);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryMenuForm, FormsCancelled, ::testing::ValuesIn(entries()),
+                         [](const ::testing::TestParamInfo<std::string> &info) { return info.param; });
