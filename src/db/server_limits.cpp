@@ -4,6 +4,7 @@
 #include "db/server_socket.h"
 #include "db/server_watch.h"
 #include "db/sql.h"
+#include "db/sql_reads.h"
 #include <QSqlDriver>
 #include <QSqlQuery>
 #include <algorithm>
