@@ -1,7 +1,9 @@
 #include "menu_form_office.h"
 #include "app/server_wait_window.h"
 #include "app/vb_grid.h"
+#include "booking/frm_CBPT01.h"
 #include "db/failure.h"
+#include "registration/frm_Itinerary_Header.h"
 #include "vanteo/registry_forms.h"
 #include <QApplication>
 #include <QCoreApplication>
@@ -112,6 +114,17 @@ protected:
     }
 };
 
+// The forms that show the record's code in a label of their own, set before
+// the read: the read of another record than the one the form reads.
+Action anotherRecordOf(const QString &formName)
+{
+    if (formName == "frm_Itinerary_Header")
+        return [](QWidget *form) { qobject_cast<frm_Itinerary_Header *>(form)->receiveItineraryCode("6"); };
+    if (formName == "frm_CBPT01" || formName == "frm_CBPT_SALES")
+        return [](QWidget *form) { qobject_cast<frm_CBPT01 *>(form)->Show_Record(503); };
+    return {};
+}
+
 } // namespace
 
 TEST_P(FormsCancelled, AReadCancelledWhileItWaitsLeavesTheFormAsItWas)
@@ -150,6 +163,34 @@ TEST_P(FormsCancelled, AReadCancelledWhileItWaitsLeavesTheFormAsItWas)
     QCoreApplication::processEvents();
     EXPECT_EQ(shownText(shownBy([&] { c.read(form); })), shownText(first));
     EXPECT_EQ(changedValues(before, shownWithGrids(form)), "");
+    close(form);
+}
+
+// A cancelled read of another record keeps the record shown under its own
+// code, so that the next save does not write it over the other one.
+TEST_P(FormsCancelled, AReadOfAnotherRecordCancelledKeepsTheShownOneUnderItsCode)
+{
+    const Action another = anotherRecordOf(formOf(GetParam()));
+    if (!another)
+        GTEST_SKIP() << "the form shows no code of its own";
+    QWidget *form = open();
+    ASSERT_NE(form, nullptr);
+    const FormCase c = caseOf(formOf(GetParam()), form);
+    shownBy([&] { c.read(form); });
+    const QMap<QString, QString> before = shownWithGrids(form);
+    QStringList told;
+    bool pressed = false;
+    {
+        TablesHeld held(office->t);
+        ASSERT_TRUE(held.held());
+        CancelWhenShown cancel;
+        told = shownBy([&] { another(form); });
+        pressed = cancel.pressed();
+    }
+    EXPECT_TRUE(pressed) << "the wait showed no window with a Cancel";
+    EXPECT_TRUE(told.isEmpty()) << shownText(told);
+    EXPECT_EQ(changedValues(before, shownWithGrids(form)), "");
+    QCoreApplication::processEvents();
     close(form);
 }
 
