@@ -54,6 +54,7 @@ void frm_CBPT01::Show_BillPartyDetails()
         BusyCursor busy;
         read = readBillParty(m_context.db, m_billParty->text());
     }
+    // A read the user cancelled leaves the party shown.
     if (read.outcome().cancelled())
         return;
     clearParty();
@@ -77,6 +78,7 @@ void frm_CBPT01::Show_LeadDetails()
         BusyCursor busy;
         read = readBookingLead(m_context.db, m_leadNo->text());
     }
+    // A read the user cancelled leaves the lead shown.
     if (read.outcome().cancelled())
         return;
     clearLead();
@@ -109,6 +111,7 @@ void frm_CBPT01::Show_QuotationDetails()
         if (booked.isNotFound())
             read = readBookingQuotation(m_context.db, m_leadNo->text(), m_quotationNo->text());
     }
+    // A read the user cancelled leaves the quotation shown.
     if (booked.outcome().cancelled() || read.outcome().cancelled())
         return;
     clearQuotation();
