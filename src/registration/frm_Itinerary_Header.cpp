@@ -185,8 +185,12 @@ void frm_Itinerary_Header::Load_EmptyGrid1() { Load_EmptyDayGrid(m_grid); }
 
 void frm_Itinerary_Header::Load_Grid1()
 {
+    showLines(whileBusy([&] { return Itinerary_Lines(m_context.db, codeFromLabel(m_code->text())); }));
+}
+
+void frm_Itinerary_Header::showLines(const ReadResult<QList<ItineraryLineRow>> &lines)
+{
     Load_EmptyGrid1();
-    const auto lines = whileBusy([&] { return Itinerary_Lines(m_context.db, codeFromLabel(m_code->text())); });
     if (lines.isFailed()) {
         m_context.messages->info(this, lines.error());
         return;
@@ -231,9 +235,13 @@ void frm_Itinerary_Header::Show_Duration()
 
 bool frm_Itinerary_Header::Show_Record()
 {
-    const ReadResult<StoredItinerary> stored =
-        whileBusy([&] { return Read_Itinerary(m_context.db, codeFromLabel(m_code->text())); });
-    if (stored.outcome().cancelled())
+    const qint64 code = codeFromLabel(m_code->text());
+    const ReadResult<StoredItinerary> stored = whileBusy([&] { return Read_Itinerary(m_context.db, code); });
+    // Its day lines are read with it, before anything shown is cleared.
+    ReadResult<QList<ItineraryLineRow>> lines = ReadResult<QList<ItineraryLineRow>>::notFound();
+    if (stored.isFound())
+        lines = whileBusy([&] { return Itinerary_Lines(m_context.db, code); });
+    if (stored.outcome().cancelled() || lines.outcome().cancelled())
         return false;
     Load_Init(false);
     if (!keepRecalled(*m_context.messages, this, stored, [this] { Load_Init(true); }))
@@ -256,7 +264,7 @@ bool frm_Itinerary_Header::Show_Record()
     const QList<ItineraryNoteDef> &defs = itineraryNotes();
     for (int i = 0; i < defs.size(); ++i)
         m_notes[i]->setPlainText(trimSpaces(stored->notes.value(defs[i].code).toString()));
-    Load_Grid1();
+    showLines(lines);
     return true;
 }
 
