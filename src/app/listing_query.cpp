@@ -37,7 +37,7 @@ ReadResult<QString> readPartyName(QSqlDatabase db, qint64 code)
     const ReadResult<QVariant> name =
         sql::readValue(db, "SELECT PARTY_NAME FROM M_TBL_PARTY WHERE PARTY_CODE = ?", {code});
     if (name.isFailed())
-        return ReadResult<QString>::failed(name.error());
+        return ReadResult<QString>::failed(name.outcome());
     if (!name.isFound())
         return ReadResult<QString>::notFound();
     return ReadResult<QString>::found(name.value().toString().trimmed());

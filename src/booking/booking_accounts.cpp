@@ -47,7 +47,7 @@ ReadResult<DocumentList> readList(QSqlDatabase db, const QString &statement, con
 ReadResult<GridRows> rowsOf(const ReadResult<DocumentList> &list)
 {
     if (list.isFailed())
-        return ReadResult<GridRows>::failed(list.error());
+        return ReadResult<GridRows>::failed(list.outcome());
     return ReadResult<GridRows>::found(list->rows);
 }
 

@@ -61,7 +61,7 @@ ReadResult<BillParty> readBillParty(const QSqlDatabase &db, const QString &typed
         "FROM M_TBL_PARTY P INNER JOIN M_TBL_CSP_STATE S ON S.STATE_CODE = P.STATE_CODE WHERE P.PARTY_CODE = ?",
         {*code});
     if (!row.isFound())
-        return row.isFailed() ? ReadResult<BillParty>::failed(row.error()) : ReadResult<BillParty>::notFound();
+        return row.isFailed() ? ReadResult<BillParty>::failed(row.outcome()) : ReadResult<BillParty>::notFound();
     return ReadResult<BillParty>::found({*code, cellText(q, "PARTY_NAME"), cellText(q, "PARTY_ADDRESS"), cellText(q, "EMAIL_ADD"),
                                          cellText(q, "MOBILE_NOS"), cellText(q, "GSTIN_NO"), cellText(q, "STATE_NAME"),
                                          cellText(q, "STATE_CODE2")});
@@ -81,7 +81,7 @@ ReadResult<BookingLead> readBookingLead(const QSqlDatabase &db, const QString &t
         "WHERE T.DOC_CODE = ? AND T.DOC_NO = ? ORDER BY T.ROW_ID",
         {QString(booking_db::kLeadCode), *number});
     if (!row.isFound())
-        return row.isFailed() ? ReadResult<BookingLead>::failed(row.error()) : ReadResult<BookingLead>::notFound();
+        return row.isFailed() ? ReadResult<BookingLead>::failed(row.outcome()) : ReadResult<BookingLead>::notFound();
     return ReadResult<BookingLead>::found({*number, dateTimeText(q.value("DOC_DATE")), cellText(q, "FILENO"),
                                            cellText(q, "CONSULTANT_NAME"), cellText(q, "PARTY_CODE"),
                                            cellText(q, "BUSINESS_RELTYPE")});
@@ -99,7 +99,7 @@ ReadResult<qint64> readLiveBooking(const QSqlDatabase &db, const QString &typedQ
                  "AND COALESCE(DOC_STATUS, '') <> ? AND DOC_NO <> ? ORDER BY ROW_ID",
                  {QString(booking_db::kCode), *quotation, QString(ledger::kCancelled), ownBooking});
     if (!row.isFound())
-        return row.isFailed() ? ReadResult<qint64>::failed(row.error()) : ReadResult<qint64>::notFound();
+        return row.isFailed() ? ReadResult<qint64>::failed(row.outcome()) : ReadResult<qint64>::notFound();
     return ReadResult<qint64>::found(q.value(0).toLongLong());
 }
 
@@ -127,7 +127,7 @@ ReadResult<BookingQuotation> readBookingQuotation(const QSqlDatabase &db, const 
         "WHERE Q.DOC_CODE = ? AND Q.LEAD_NO = ? AND Q.DOC_NO = ? ORDER BY Q.ROW_ID",
         {QString(booking_db::kQuotationCode), *lead, *number});
     if (!row.isFound())
-        return row.isFailed() ? ReadResult<BookingQuotation>::failed(row.error())
+        return row.isFailed() ? ReadResult<BookingQuotation>::failed(row.outcome())
                               : ReadResult<BookingQuotation>::notFound();
     BookingQuotation quotation;
     quotation.number = *number;

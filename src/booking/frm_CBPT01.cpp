@@ -279,14 +279,17 @@ void frm_CBPT01::Show_Record(qint64 number)
 {
     // Its many reads tell a lost server once.
     const LossToldOnce once(m_context.messages);
-    m_docNo = number;
-    m_unstoredNo = 0;
-    Load_Init(false);
     ReadResult<BookingRecord> read = ReadResult<BookingRecord>::notFound();
     {
         BusyCursor busy;
         read = readBooking(m_context.db, number);
     }
+    // The user who cancelled the read keeps the booking shown, under its own number.
+    if (read.outcome().cancelled())
+        return;
+    m_docNo = number;
+    m_unstoredNo = 0;
+    Load_Init(false);
     if (read.isFailed()) {
         showFailure(read.error());
         return;

@@ -49,12 +49,15 @@ void frm_CBPT01::clearQuotation()
 
 void frm_CBPT01::Show_BillPartyDetails()
 {
-    clearParty();
     ReadResult<BillParty> read = ReadResult<BillParty>::notFound();
     {
         BusyCursor busy;
         read = readBillParty(m_context.db, m_billParty->text());
     }
+    // A read the user cancelled leaves the party shown.
+    if (read.outcome().cancelled())
+        return;
+    clearParty();
     if (read.isFailed()) {
         showFailure(read.error());
         return;
@@ -70,12 +73,15 @@ void frm_CBPT01::Show_BillPartyDetails()
 
 void frm_CBPT01::Show_LeadDetails()
 {
-    clearLead();
     ReadResult<BookingLead> read = ReadResult<BookingLead>::notFound();
     {
         BusyCursor busy;
         read = readBookingLead(m_context.db, m_leadNo->text());
     }
+    // A read the user cancelled leaves the lead shown.
+    if (read.outcome().cancelled())
+        return;
+    clearLead();
     if (read.isFailed()) {
         showFailure(read.error());
         return;
@@ -95,27 +101,27 @@ void frm_CBPT01::Show_LeadDetails()
 
 void frm_CBPT01::Show_QuotationDetails()
 {
-    clearQuotation();
     // A new booking may not take a quotation that a booking not cancelled holds.
-    if (m_docNo == 0) {
-        ReadResult<qint64> booked = ReadResult<qint64>::notFound();
-        {
-            BusyCursor busy;
-            booked = readLiveBooking(m_context.db, m_quotationNo->text());
-        }
-        if (booked.isFailed()) {
-            showFailure(booked.error());
-            return;
-        }
-        if (booked.isFound()) {
-            m_context.messages->info(this, Booking_AlreadyBookedText(m_quotationNo->text(), booked.value()));
-            return;
-        }
-    }
+    ReadResult<qint64> booked = ReadResult<qint64>::notFound();
     ReadResult<BookingQuotation> read = ReadResult<BookingQuotation>::notFound();
     {
         BusyCursor busy;
-        read = readBookingQuotation(m_context.db, m_leadNo->text(), m_quotationNo->text());
+        if (m_docNo == 0)
+            booked = readLiveBooking(m_context.db, m_quotationNo->text());
+        if (booked.isNotFound())
+            read = readBookingQuotation(m_context.db, m_leadNo->text(), m_quotationNo->text());
+    }
+    // A read the user cancelled leaves the quotation shown.
+    if (booked.outcome().cancelled() || read.outcome().cancelled())
+        return;
+    clearQuotation();
+    if (booked.isFailed()) {
+        showFailure(booked.error());
+        return;
+    }
+    if (booked.isFound()) {
+        m_context.messages->info(this, Booking_AlreadyBookedText(m_quotationNo->text(), booked.value()));
+        return;
     }
     if (!read.isFound()) {
         showFailure(read.isFailed() ? read.error() : Booking_QuotationNotFoundText(m_leadNo->text()));

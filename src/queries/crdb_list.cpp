@@ -123,7 +123,7 @@ ReadResult<Money> Crdb_GrandBalance(QSqlDatabase db, const CodeList &codes)
                               history.amount(q.value(1)).minus(history.amount(q.value(2))).value_or(Money()));
     });
     if (read.isFailed())
-        return ReadResult<Money>::failed(read.error());
+        return ReadResult<Money>::failed(read.outcome());
     kept_totals::foldWhenWaiting(db, waiting);
     if (read.isNotFound() || read->first == 0)
         return ReadResult<Money>::notFound();

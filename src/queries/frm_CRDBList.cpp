@@ -2,7 +2,6 @@
 #include "app/busy_cursor.h"
 #include "app/vb_colour.h"
 #include "app/vb_grid.h"
-#include "queries/crdb_list.h"
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -93,38 +92,61 @@ void frm_CRDBList::Load_EmptyGrid4()
 
 void frm_CRDBList::showRecords()
 {
-    // The lists of the period: the first read that fails is told, and the
-    // lists after it are left empty rather than read to the same failure.
-    Load_EmptyGrid1();
-    Load_EmptyGrid2();
-    Load_EmptyGrid3();
-    Load_EmptyGrid4();
-    if (!m_codes.read(context(), this))
+    if (!m_codes.read(context(), this)) {
+        Load_EmptyGrid1();
+        Load_EmptyGrid2();
+        Load_EmptyGrid3();
+        Load_EmptyGrid4();
         return;
-    if (Load_Grid1() && Load_Grid2() && Load_Grid3())
-        Load_Grid4();
+    }
+    // The lists of the period, all read before any is cleared, so that a read
+    // the user cancelled leaves them as they were. After a read that fails
+    // the lists are left empty rather than read to the same failure.
+    const QSqlDatabase db = context().db;
+    const CodeList &codes = m_codes.codes();
+    const QDate from = m_from->date();
+    const QDate to = m_to->date();
+    const auto heads = whileBusy([&] { return Crdb_HeadTotals(db, codes, from, to); });
+    LedgerRows<CrdbBankLine> banks;
+    ReadResult<Money> balance = ReadResult<Money>::notFound();
+    LedgerRows<CrdbBankBalance> balances;
+    if (!heads.failed())
+        banks = whileBusy([&] { return Crdb_BankTotals(db, codes, from, to); });
+    if (!heads.failed() && !banks.failed())
+        balance = whileBusy([&] { return Crdb_GrandBalance(db, codes); });
+    if (!heads.failed() && !banks.failed() && !balance.isFailed())
+        balances = whileBusy([&] { return Crdb_BankBalances(db, codes); });
+    if (heads.cancelled() || banks.cancelled() || balance.outcome().cancelled() || balances.cancelled())
+        return;
+
+    Load_Grid1(heads);
+    Load_Grid2(banks);
+    Load_Grid3(balance);
+    Load_Grid4(balances);
+    if (!heads.failed())
+        showPeriod();
+    // The first failure is told once.
+    for (const QString &error : {heads.error, banks.error, balance.error(), balances.error})
+        if (!error.isEmpty()) {
+            showReadError(error);
+            break;
+        }
 }
 
-bool frm_CRDBList::Load_Grid1()
+void frm_CRDBList::Load_Grid1(const LedgerRows<CrdbHeadLine> &lines)
 {
     Load_EmptyGrid1();
-    const auto lines = whileBusy([&] { return Crdb_HeadTotals(context().db, m_codes.codes(), m_from->date(), m_to->date()); });
     QList<QStringList> rows;
     int number = 0;
     for (const CrdbHeadLine &l : lines.rows)
         rows << QStringList{QString::number(++number), l.docCode, l.description, amountCell(l.debit),
                             amountCell(l.credit)};
     fillRows(m_grid1, rows, QList<QColor>(rows.size(), vbColour(kApprovedColour)));
-    if (lines.failed())
-        showReadError(lines.error);
-    return !lines.failed();
 }
 
-bool frm_CRDBList::Load_Grid2()
+void frm_CRDBList::Load_Grid2(const LedgerRows<CrdbBankLine> &lines)
 {
     Load_EmptyGrid2();
-    showPeriod();
-    const auto lines = whileBusy([&] { return Crdb_BankTotals(context().db, m_codes.codes(), m_from->date(), m_to->date()); });
     QList<QStringList> rows;
     QList<QColor> colours;
     for (const CrdbBankLine &l : lines.rows) {
@@ -133,35 +155,22 @@ bool frm_CRDBList::Load_Grid2()
         colours << (l.status == "APPRV" ? vbColour(kApprovedColour) : QColor());
     }
     fillRows(m_grid2, rows, colours);
-    if (lines.failed())
-        showReadError(lines.error);
-    return !lines.failed();
 }
 
-bool frm_CRDBList::Load_Grid3()
+void frm_CRDBList::Load_Grid3(const ReadResult<Money> &balance)
 {
     Load_EmptyGrid3();
-    const ReadResult<Money> balance = whileBusy([&] { return Crdb_GrandBalance(context().db, m_codes.codes()); });
-    if (balance.isFailed()) {
-        showReadError(balance.error());
-        return false;
-    }
     if (balance.isFound())
         m_grid3->setTextMatrix(1, 1, amountCell(*balance));
-    return true;
 }
 
-bool frm_CRDBList::Load_Grid4()
+void frm_CRDBList::Load_Grid4(const LedgerRows<CrdbBankBalance> &lines)
 {
     Load_EmptyGrid4();
-    const auto lines = whileBusy([&] { return Crdb_BankBalances(context().db, m_codes.codes()); });
     QList<QStringList> rows;
     for (const CrdbBankBalance &l : lines.rows)
         rows << QStringList{l.bankName, amountCell(l.balance)};
     fillRows(m_grid4, rows);
-    if (lines.failed())
-        showReadError(lines.error);
-    return !lines.failed();
 }
 
 // The export the list was left without: Grid1, as the other lists export theirs.

@@ -1,5 +1,6 @@
 #pragma once
 #include "app/form_code_list.h"
+#include "queries/crdb_list.h"
 #include "queries/ledger_query_form.h"
 
 class QLabel;
@@ -16,11 +17,11 @@ public:
     void Load_EmptyGrid2();
     void Load_EmptyGrid3();
     void Load_EmptyGrid4();
-    // False when the read failed (and was told).
-    bool Load_Grid1();
-    bool Load_Grid2();
-    bool Load_Grid3();
-    bool Load_Grid4();
+    // Each fills its list with what was read.
+    void Load_Grid1(const LedgerRows<CrdbHeadLine> &lines);
+    void Load_Grid2(const LedgerRows<CrdbBankLine> &lines);
+    void Load_Grid3(const ReadResult<Money> &balance);
+    void Load_Grid4(const LedgerRows<CrdbBankBalance> &lines);
     void showRecords();
     void Exp_Xls();
 

@@ -127,8 +127,11 @@ void frm_LDOP::Load_EmptyGrid3()
 
 void frm_LDOP::Show_PartyName()
 {
-    m_partyName->clear();
     ReadResult<QString> name = whileBusy([&] { return Ledger_PartyName(context().db, m_partyCode->text()); });
+    // A read the user cancelled leaves the party and its ledger shown.
+    if (name.outcome().cancelled())
+        return;
+    m_partyName->clear();
     if (name.isFailed()) {
         showReadError(name.error());
         return;
@@ -150,12 +153,16 @@ void frm_LDOP::fillTotals(VbGrid *grid, const LedgerTotals &totals)
 
 void frm_LDOP::Load_Grid1()
 {
+    // Without its code list the ledger is left empty.
+    PartyLedger ledger;
+    if (m_codes.read(context(), this))
+        ledger = whileBusy(
+            [&] { return LedgerDetails_Load(context().db, m_codes.codes(), m_party, m_from->date(), m_to->date()); });
+    // A read the user cancelled leaves the ledger shown before.
+    if (ledger.postings.cancelled())
+        return;
     Load_EmptyGrid1();
     Load_EmptyGrid3();
-    if (!m_codes.read(context(), this))
-        return;
-    const PartyLedger ledger = whileBusy(
-        [&] { return LedgerDetails_Load(context().db, m_codes.codes(), m_party, m_from->date(), m_to->date()); });
     if (ledger.asAtRead)
         fillTotals(m_grid2, ledger.asAt);
     const DateText &dates = DateText::workstation();

@@ -116,8 +116,11 @@ void frm_LstCBPTBal_ConsultWise::Load_EmptyGrid3()
 
 void frm_LstCBPTBal_ConsultWise::Show_ConsultName()
 {
-    m_name->clear();
     const ReadResult<QString> name = whileBusy([&] { return Ledger_ConsultantName(context().db, m_code->text()); });
+    // A read the user cancelled leaves the name shown.
+    if (name.outcome().cancelled())
+        return;
+    m_name->clear();
     if (name.isFailed())
         showReadError(name.error());
     else if (name.isFound())
@@ -129,16 +132,20 @@ void frm_LstCBPTBal_ConsultWise::showRecords()
     const QString side = m_side->currentText().trimmed();
     if (side != "DB" && side != "CR")
         return;
+    // Without its code list the lists are left empty.
+    const ConsultantFilter filter{m_one->isChecked(), m_code->text()};
+    ConsultantBalances balances;
+    if (m_codes.read(context(), this))
+        balances = whileBusy([&] {
+            return ConsultantBalances_Load(context().db, m_codes.codes(),
+                                           side == "DB" ? BalanceSide::Debit : BalanceSide::Credit, filter);
+        });
+    // A read the user cancelled leaves the lists shown before.
+    if (balances.lines.cancelled())
+        return;
     Load_EmptyGrid1();
     Load_EmptyGrid2();
     Load_EmptyGrid3();
-    if (!m_codes.read(context(), this))
-        return;
-    const ConsultantFilter filter{m_one->isChecked(), m_code->text()};
-    const ConsultantBalances balances = whileBusy([&] {
-        return ConsultantBalances_Load(context().db, m_codes.codes(), side == "DB" ? BalanceSide::Debit : BalanceSide::Credit,
-                                       filter);
-    });
     const DateText &dates = DateText::workstation();
     QList<QStringList> rows;
     int number = 0;

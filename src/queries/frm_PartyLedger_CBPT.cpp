@@ -68,9 +68,12 @@ void frm_PartyLedger_CBPT::Load_EmptyGrid2()
 
 void frm_PartyLedger_CBPT::Show_PartyName()
 {
-    m_partyName->clear();
     const ReadResult<QString> name =
         whileBusy([&] { return Ledger_PartyName(context().db, m_partyCode->text()); });
+    // A read the user cancelled leaves the party and its bookings shown.
+    if (name.outcome().cancelled())
+        return;
+    m_partyName->clear();
     if (name.isFailed()) {
         showReadError(name.error());
         return;
@@ -83,12 +86,15 @@ void frm_PartyLedger_CBPT::Show_PartyName()
 
 void frm_PartyLedger_CBPT::Load_Grid1()
 {
+    // Without its code list the bookings are left empty.
+    PartyBookingLedger ledger;
+    if (m_codes.read(context(), this))
+        ledger = whileBusy([&] { return PartyLedgerCbpt_Load(context().db, m_codes.codes(), m_partyCode->text()); });
+    // A read the user cancelled leaves the bookings shown before.
+    if (ledger.lines.cancelled())
+        return;
     Load_EmptyGrid1();
     Load_EmptyGrid2();
-    if (!m_codes.read(context(), this))
-        return;
-    const PartyBookingLedger ledger =
-        whileBusy([&] { return PartyLedgerCbpt_Load(context().db, m_codes.codes(), m_partyCode->text()); });
     const DateText &dates = DateText::workstation();
     QList<QStringList> rows;
     int number = 0;

@@ -21,7 +21,14 @@ template <typename T>
 struct LedgerRows {
     QList<T> rows;
     QString error;
+    Outcome::Fault fault = Outcome::Fault::None;
     bool failed() const { return !error.isEmpty(); }
+    bool cancelled() const { return fault == Outcome::Fault::Cancelled; }
+    void fail(const Outcome &failure)
+    {
+        error = failure.error;
+        fault = failure.fault;
+    }
 };
 
 // Reads the rows of a ledger query through the row reader, `rowOf` making
@@ -32,13 +39,13 @@ LedgerRows<Row> readLedgerRows(QSqlDatabase db, const QString &statement, const 
     LedgerRows<Row> result;
     RowCursor rows(db);
     if (const Outcome ran = rows.run(statement, values); !ran) {
-        result.error = ran.error;
+        result.fail(ran);
         return result;
     }
     while (rows.next())
         result.rows.append(rowOf(std::as_const(rows)));
     if (const Outcome ended = rows.end(); !ended)
-        result.error = ended.error;
+        result.fail(ended);
     return result;
 }
 

@@ -88,7 +88,7 @@ PartyLedger LedgerDetails_Load(QSqlDatabase db, const CodeList &codes, qint64 pa
 
     const ReadResult<LedgerTotals> asAt = asAtTotals(db, codes, partyCode, to, period.to);
     if (asAt.isFailed()) {
-        ledger.postings.error = asAt.error();
+        ledger.postings.fail(asAt.outcome());
         return ledger;
     }
     ledger.asAtRead = true;
@@ -127,7 +127,7 @@ PartyLedger LedgerDetails_Load(QSqlDatabase db, const CodeList &codes, qint64 pa
     const ReadResult<LedgerTotals> inPeriod =
         totals(db, codes, partyCode, "DOC_DATE >= ? AND DOC_DATE <= ?", {period.from, period.to});
     if (inPeriod.isFailed()) {
-        ledger.postings.error = inPeriod.error();
+        ledger.postings.fail(inPeriod.outcome());
         return ledger;
     }
     ledger.periodRead = true;

@@ -29,7 +29,7 @@ PartyBookingLedger PartyLedgerCbpt_Load(QSqlDatabase db, const CodeList &codes, 
                                                               QString(kBooking), QString(ledger::kApproved)};
     sql::Query query(db);
     if (const Outcome ran = query.run(statement, values); !ran) {
-        ledger.lines.error = ran.error;
+        ledger.lines.fail(ran);
         return ledger;
     }
     Money debit, credit;
@@ -51,7 +51,7 @@ PartyBookingLedger PartyLedgerCbpt_Load(QSqlDatabase db, const CodeList &codes, 
         ledger.lines.rows.append(line);
     }
     if (const Outcome ended = query.end(); !ended)
-        ledger.lines.error = ended.error;
+        ledger.lines.fail(ended);
     ledger.total = {debit, credit, debit.minus(credit).value_or(Money())};
     return ledger;
 }

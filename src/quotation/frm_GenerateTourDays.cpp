@@ -67,6 +67,8 @@ void frm_GenerateTourDays::ReGenerate_TourDate()
 
     m_running = true;
     setButtonEnabled(m_generate, false, QStringLiteral("The tour days are being generated"));
+    // A run the user cancelled puts back the text shown before it.
+    const QString shownBefore = m_msg->text();
     RegenerationResult result;
     {
         BusyCursor busy;
@@ -82,7 +84,10 @@ void frm_GenerateTourDays::ReGenerate_TourDate()
         m_context.messages->info(this, kNoLinesText);
         break;
     case RegenerationEnd::Failed:
-        m_context.messages->info(this, result.error);
+        if (result.cancelled)
+            m_msg->setText(shownBefore);
+        else
+            m_context.messages->info(this, result.error);
         break;
     case RegenerationEnd::Done:
         m_context.messages->info(this, kDoneText);

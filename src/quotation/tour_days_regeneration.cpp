@@ -160,39 +160,44 @@ RegenerationResult TourDaysRegeneration::run(QSqlDatabase db, const Regeneration
             progress(text, repaint);
     };
     RegenerationResult result;
-    const auto failed = [&](const QString &error) {
+    // A run the user cancelled leaves the progress text's counter as the last run left it.
+    const int offsetBefore = m_dayOffset;
+    const auto failed = [&](const Outcome &outcome) {
         result.end = RegenerationEnd::Failed;
-        result.error = error;
+        result.error = outcome.error;
+        result.cancelled = outcome.cancelled();
+        if (result.cancelled)
+            m_dayOffset = offsetBefore;
         return result;
     };
 
     Transaction transaction(db);
     if (!transaction.started())
-        return failed(transaction.error());
+        return failed(transaction.failure());
 
     show(kClearingText, true);
     if (const Outcome deleted =
             sql::run(db, "DELETE FROM M_TBL_QUOTATION WHERE DOC_CODE = ?", {"QGBL03"});
         !deleted)
-        return failed(deleted.error);
+        return failed(deleted);
 
     show(kFetchingText, true);
     sql::Query read(db);
     if (const Outcome opened = read.run(selectStatement(), {"QGBL02", "HOTEL", "VEHICLE"});
         !opened)
-        return failed(opened.error);
+        return failed(opened);
     QList<QSqlRecord> lines;
     while (read.next())
         lines.append(read.record());
     // A fetch that failed is no "no lines": the per-day rows just deleted would go for good.
     if (const Outcome ended = read.end(); !ended)
-        return failed(ended.error);
+        return failed(ended);
     read.finish();
 
     if (lines.isEmpty()) {
         // No line anywhere: no per-day row may stand either.
         if (const Outcome committed = transaction.commit(); !committed)
-            return failed(committed.error);
+            return failed(committed);
         result.end = RegenerationEnd::NoLines;
         return result;
     }
@@ -207,18 +212,18 @@ RegenerationResult TourDaysRegeneration::run(QSqlDatabase db, const Regeneration
         const TourDayLine line = lineOf(record);
         show(regenerationProgressText(lineCount, position, line, m_dayOffset), false);
         if (!line.tourDate.isValid())
-            return failed(QString("Quotation %1 line %2 (%3) has no tour date.")
-                              .arg(line.docNo, trimmedText(record.value("ACC_CODE")),
-                                   line.accountDesc));
+            return failed(Outcome::failed(QString("Quotation %1 line %2 (%3) has no tour date.")
+                                              .arg(line.docNo, trimmedText(record.value("ACC_CODE")),
+                                                   line.accountDesc)));
         const int last = lastDayOffset(line);
         for (int k = 0; k <= last; ++k) {
             m_dayOffset = k;
             show(regenerationProgressText(lineCount, position, line, k), true);
             if (const Outcome filled = rowValues(record, line.tourDate.addDays(k), &values);
                 !filled)
-                return failed(filled.error);
+                return failed(filled);
             if (const Outcome stored = write.run(insert, values); !stored)
-                return failed(stored.error);
+                return failed(stored);
             ++result.rowsMade;
         }
         // The counter stands one past the last row made (0 when none were).
@@ -227,7 +232,7 @@ RegenerationResult TourDaysRegeneration::run(QSqlDatabase db, const Regeneration
     }
 
     if (const Outcome committed = transaction.commit(); !committed)
-        return failed(committed.error);
+        return failed(committed);
     result.end = RegenerationEnd::Done;
     return result;
 }

@@ -33,6 +33,7 @@ enum class RegenerationEnd { Done, NoLines, Failed };
 struct RegenerationResult {
     RegenerationEnd end = RegenerationEnd::Done;
     QString error;     // the database's (or the line's) own description on Failed
+    bool cancelled = false;  // Failed because the user cancelled the wait for the server
     int linesRead = 0;
     int rowsMade = 0;
 };

@@ -185,8 +185,12 @@ void frm_Itinerary_Header::Load_EmptyGrid1() { Load_EmptyDayGrid(m_grid); }
 
 void frm_Itinerary_Header::Load_Grid1()
 {
+    showLines(whileBusy([&] { return Itinerary_Lines(m_context.db, codeFromLabel(m_code->text())); }));
+}
+
+void frm_Itinerary_Header::showLines(const ReadResult<QList<ItineraryLineRow>> &lines)
+{
     Load_EmptyGrid1();
-    const auto lines = whileBusy([&] { return Itinerary_Lines(m_context.db, codeFromLabel(m_code->text())); });
     if (lines.isFailed()) {
         m_context.messages->info(this, lines.error());
         return;
@@ -229,13 +233,19 @@ void frm_Itinerary_Header::Show_Duration()
     m_duration->setText(duration->duration);
 }
 
-void frm_Itinerary_Header::Show_Record()
+bool frm_Itinerary_Header::Show_Record()
 {
+    const qint64 code = codeFromLabel(m_code->text());
+    const ReadResult<StoredItinerary> stored = whileBusy([&] { return Read_Itinerary(m_context.db, code); });
+    // Its day lines are read with it, before anything shown is cleared.
+    ReadResult<QList<ItineraryLineRow>> lines = ReadResult<QList<ItineraryLineRow>>::notFound();
+    if (stored.isFound())
+        lines = whileBusy([&] { return Itinerary_Lines(m_context.db, code); });
+    if (stored.outcome().cancelled() || lines.outcome().cancelled())
+        return false;
     Load_Init(false);
-    const ReadResult<StoredItinerary> stored =
-        whileBusy([&] { return Read_Itinerary(m_context.db, codeFromLabel(m_code->text())); });
     if (!keepRecalled(*m_context.messages, this, stored, [this] { Load_Init(true); }))
-        return;
+        return true;
     showValue(m_name, stored->name);
     showValue(m_states, stored->states);
     showValue(m_desc, stored->description);
@@ -254,7 +264,8 @@ void frm_Itinerary_Header::Show_Record()
     const QList<ItineraryNoteDef> &defs = itineraryNotes();
     for (int i = 0; i < defs.size(); ++i)
         m_notes[i]->setPlainText(trimSpaces(stored->notes.value(defs[i].code).toString()));
-    Load_Grid1();
+    showLines(lines);
+    return true;
 }
 
 // --- save ----------------------------------------------------------------------
@@ -327,9 +338,15 @@ void frm_Itinerary_Header::Save_Record()
 
 void frm_Itinerary_Header::receiveItineraryCode(const QString &code)
 {
+    // A cancelled read puts the shown itinerary's code back over it.
+    const QString shownCode = m_code->text();
+    const qint64 unstoredNo = m_unstoredNo;
     m_unstoredNo = 0;
     m_code->setText(" " + code.trimmed());
-    Show_Record();
+    if (Show_Record())
+        return;
+    m_code->setText(shownCode);
+    m_unstoredNo = unstoredNo;
 }
 
 QString frm_Itinerary_Header::itineraryCodeCaption() const { return m_code->text(); }

@@ -1,5 +1,6 @@
 #pragma once
 #include "app/app_context.h"
+#include "db/read_result.h"
 #include <QList>
 #include <QWidget>
 
@@ -10,6 +11,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QTabWidget;
 class VbGrid;
+struct ItineraryLineRow;
 
 // ITINERARY HEADER: an itinerary's header, its eleven notes and, on the first
 // tab, its day grid. The hub of the itinerary forms: the day-line form and the
@@ -25,7 +27,8 @@ public:
     void Load_Init(bool newRecord);
     void Show_Duration();
     void Save_Record();
-    void Show_Record();
+    // False when the user cancelled the read: the form shows what it showed.
+    bool Show_Record();
     void Load_Grid1();
     void Load_EmptyGrid1();
     void Load_Active();
@@ -44,6 +47,7 @@ private:
     void openDetails();
     void openImport();
     void focusField(const QString &objectName);
+    void showLines(const ReadResult<QList<ItineraryLineRow>> &lines);
     bool eventFilter(QObject *watched, QEvent *event) override;
 
     AppContext &m_context;

@@ -211,7 +211,7 @@ ReadResult<StoredItinerary> Read_Itinerary(QSqlDatabase db, qint64 docNo)
                                          return qMakePair(query.value(0).toString(), query.value(1));
                                      });
     if (notes.isFailed())
-        return ReadResult<StoredItinerary>::failed(notes.error());
+        return ReadResult<StoredItinerary>::failed(notes.outcome());
     for (const auto &[code, text] : notes.value())
         header.value().notes.insert(code, text);
     return header;

@@ -1,14 +1,18 @@
 #include "menu_form_office.h"
 #include "app/server_wait_window.h"
 #include "app/vb_grid.h"
+#include "booking/frm_CBPT01.h"
 #include "db/failure.h"
+#include "registration/frm_Itinerary_Header.h"
 #include "vanteo/registry_forms.h"
 #include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
@@ -134,6 +138,40 @@ protected:
     }
 };
 
+// Reads of another record than the one shown, and the tables held while
+// they run (none: every table): by the forms that set the record's code in a
+// label of their own before they read, and by those whose later read of the
+// record is the one that waits, after the first has answered.
+struct OtherRead {
+    const char *what;
+    Action read;
+    QStringList held = {};
+    QString adds = {};  // the other record, when the office has none
+};
+
+QList<OtherRead> otherReadsOf(const QString &formName)
+{
+    if (formName == "frm_Itinerary_Header")
+        return {{"another itinerary",
+                 [](QWidget *form) { qobject_cast<frm_Itinerary_Header *>(form)->receiveItineraryCode("6"); }},
+                {"the day lines of another itinerary",
+                 [](QWidget *form) { qobject_cast<frm_Itinerary_Header *>(form)->receiveItineraryCode("6"); },
+                 {"M_TBL_ITINERARY_DETAILS"},
+                 "INSERT INTO M_TBL_ITINERARY_HEADER (ITN_DOCNO, ITN_NAME, ITN_DURATION) SELECT 6, 'GOA BEACHES', "
+                 "'2 N / 3 D' WHERE NOT EXISTS (SELECT 1 FROM M_TBL_ITINERARY_HEADER WHERE ITN_DOCNO = 6)"}};
+    if (formName == "frm_CBPT01" || formName == "frm_CBPT_SALES")
+        return {{"another booking", [](QWidget *form) { qobject_cast<frm_CBPT01 *>(form)->Show_Record(503); }}};
+    if (formName == "frm_Mod_Party_CBPT")
+        return {{"the receipts of another booking",
+                 [](QWidget *form) {
+                     auto *number = form->findChild<QLineEdit *>("txt_DocNO");
+                     number->setText("502");
+                     QTest::keyClick(number, Qt::Key_Return);
+                 },
+                 {"MST_PAYMODE"}}};
+    return {};
+}
+
 } // namespace
 
 TEST_P(FormsCancelled, AReadCancelledWhileItWaitsLeavesTheFormAsItWas)
@@ -172,6 +210,39 @@ TEST_P(FormsCancelled, AReadCancelledWhileItWaitsLeavesTheFormAsItWas)
     QCoreApplication::processEvents();
     EXPECT_EQ(shownText(shownBy([&] { c.read(form); })), shownText(first));
     EXPECT_EQ(changedValues(before, shownWithGrids(form)), "");
+    close(form);
+}
+
+// A cancelled read of another record keeps the record shown, under its own
+// code, so that the next save does not write it over the other one.
+TEST_P(FormsCancelled, AReadOfAnotherRecordCancelledKeepsTheShownOneUnderItsCode)
+{
+    const QList<OtherRead> reads = otherReadsOf(formOf(GetParam()));
+    if (reads.isEmpty())
+        GTEST_SKIP() << "the form shows no code of its own and reads a record at once";
+    QWidget *form = open();
+    ASSERT_NE(form, nullptr);
+    const FormCase c = caseOf(formOf(GetParam()), form);
+    for (const OtherRead &other : reads) {
+        SCOPED_TRACE(other.what);
+        if (!other.adds.isEmpty())
+            office->t.exec(other.adds);
+        shownBy([&] { c.read(form); });
+        const QMap<QString, QString> before = shownWithGrids(form);
+        QStringList told;
+        bool pressed = false;
+        {
+            TablesHeld held(office->t, other.held);
+            ASSERT_TRUE(held.held());
+            CancelWhenShown cancel;
+            told = shownBy([&] { other.read(form); });
+            pressed = cancel.pressed();
+        }
+        EXPECT_TRUE(pressed) << "the wait showed no window with a Cancel";
+        EXPECT_TRUE(told.isEmpty()) << shownText(told);
+        EXPECT_EQ(changedValues(before, shownWithGrids(form)), "");
+        QCoreApplication::processEvents();
+    }
     close(form);
 }
 

@@ -12,15 +12,15 @@ class QLabel;
 class QLineEdit;
 class QWidget;
 
-// Reads the record a form is about to show under the hourglass. A failed read
-// is shown to the user; it and "not found" answer false and leave `shown` as it
-// was, so the form keeps acting only on a record it really read. `failed`, when
-// given, tells the two apart: a save that looks up again stops at a failure
-// rather than refusing a code the server never answered for.
-template <typename Record, typename Read>
-bool readShown(AppContext &context, QWidget *form, std::optional<Record> &shown, Read read, bool *failed = nullptr)
+// Keeps the record a form read to show. A failed read is shown to the user; it
+// and "not found" answer false and leave `shown` as it was, so the form keeps
+// acting only on a record it really read. `failed`, when given, tells the two
+// apart: a save that looks up again stops at a failure rather than refusing a
+// code the server never answered for.
+template <typename Record>
+bool keepShown(AppContext &context, QWidget *form, std::optional<Record> &shown, const ReadResult<Record> &result,
+               bool *failed = nullptr)
 {
-    const ReadResult<Record> result = whileBusy(read);
     if (failed)
         *failed = result.isFailed();
     if (result.isFailed()) {
@@ -31,6 +31,27 @@ bool readShown(AppContext &context, QWidget *form, std::optional<Record> &shown,
         return false;
     shown = result.value();
     return true;
+}
+
+// Reads the record a form is about to show under the hourglass, and keeps it.
+template <typename Record, typename Read>
+bool readShown(AppContext &context, QWidget *form, std::optional<Record> &shown, Read read, bool *failed = nullptr)
+{
+    return keepShown(context, form, shown, whileBusy(read), failed);
+}
+
+// As readShown, for a form that clears what it shows before it shows the
+// record read: `clear` runs only once the read has answered, so that a read the
+// user cancelled leaves the form as it was.
+template <typename Record, typename Read>
+bool readShownInPlace(AppContext &context, QWidget *form, std::optional<Record> &shown, const std::function<void()> &clear,
+                      Read read)
+{
+    const ReadResult<Record> result = whileBusy(read);
+    if (result.outcome().cancelled())
+        return false;
+    clear();
+    return keepShown(context, form, shown, result);
 }
 
 // Refills a list box with the names read, without signalling each change, and

@@ -29,7 +29,7 @@ ReadResult<QString> nameByCode(QSqlDatabase db, const QString &statement, const 
         return ReadResult<QString>::notFound();
     ReadResult<QVariant> name = sql::readValue(db, statement, {*code});
     if (name.isFailed())
-        return ReadResult<QString>::failed(name.error());
+        return ReadResult<QString>::failed(name.outcome());
     if (!name.isFound())
         return ReadResult<QString>::notFound();
     return ReadResult<QString>::found(name->toString().trimmed());

@@ -109,8 +109,8 @@ void frm_CBPT_ConsOpt::showConsultant(qint64 code, const QString &name)
 
 void frm_CBPT_ConsOpt::Show_CBPTDetails()
 {
-    Load_Init();
-    if (!readShown(m_context, this, m_shown, [this] { return readBookingForAssignment(m_context.db, m_number->text()); }))
+    if (!readShownInPlace(m_context, this, m_shown, [this] { Load_Init(); },
+                          [this] { return readBookingForAssignment(m_context.db, m_number->text()); }))
         return;
     const BookingForAssignment &b = *m_shown;
     const std::pair<const char *, QString> shown[] = {

@@ -89,8 +89,8 @@ void frm_FeedBackForm::Load_Init()
 
 void frm_FeedBackForm::Show_Record()
 {
-    Load_Init();
-    if (!readShown(m_context, this, m_shown, [this] { return readBookingForFeedback(m_context.db, m_number->text()); }))
+    if (!readShownInPlace(m_context, this, m_shown, [this] { Load_Init(); },
+                          [this] { return readBookingForFeedback(m_context.db, m_number->text()); }))
         return;
     setValue(m_party, m_shown->partyName);
     setValue(m_guest, m_shown->guestName);

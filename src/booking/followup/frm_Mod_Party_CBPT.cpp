@@ -127,8 +127,17 @@ void frm_Mod_Party_CBPT::Load_EmptyFRGrid() { showFramed(m_grid, receiptLayout()
 
 void frm_Mod_Party_CBPT::Show_CBPTDetails()
 {
+    const ReadResult<BookingForPartyChange> read =
+        whileBusy([this] { return readBookingForPartyChange(m_context.db, m_number->text()); });
+    // Its receipts are read with it, before anything shown is cleared: a read
+    // the user cancelled leaves the form as it was.
+    ReadResult<GridRows> receipts = ReadResult<GridRows>::notFound();
+    if (read.isFound())
+        receipts = whileBusy([&] { return readApprovedReceipts(m_context.db, read->number); });
+    if (read.outcome().cancelled() || receipts.outcome().cancelled())
+        return;
     Load_Init();
-    if (!readShown(m_context, this, m_shown, [this] { return readBookingForPartyChange(m_context.db, m_number->text()); }))
+    if (!keepShown(m_context, this, m_shown, read))
         return;
     setValue(m_oldCode, QString::number(m_shown->oldParty));
     setValue(m_oldName, m_shown->oldPartyName);
@@ -138,16 +147,12 @@ void frm_Mod_Party_CBPT::Show_CBPTDetails()
     setValue(m_docDate, m_shown->docDate);
     setValue(m_leadNo, m_shown->leadNo);
     setValue(m_quotNo, m_shown->quotationNo);
-    Load_FRGrid();
+    Load_FRGrid(receipts);
 }
 
-void frm_Mod_Party_CBPT::Load_FRGrid()
+void frm_Mod_Party_CBPT::Load_FRGrid(const ReadResult<GridRows> &receipts)
 {
     Load_EmptyFRGrid();
-    if (!m_shown)
-        return;
-    const qint64 booking = m_shown->number;
-    const ReadResult<GridRows> receipts = whileBusy([&] { return readApprovedReceipts(m_context.db, booking); });
     if (receipts.isFailed()) {
         m_context.messages->info(this, receipts.error());
         return;

@@ -27,7 +27,8 @@ public:
     void Load_Init();
     void Show_CBPTDetails();
     void Load_EmptyFRGrid();
-    void Load_FRGrid();
+    // Lists the booking's approved receipts as read.
+    void Load_FRGrid(const ReadResult<GridRows> &receipts);
     // False when the party could not be read (the failure is told).
     bool Show_PartyName();
     void Save_Record();

@@ -46,7 +46,7 @@ ReadResult<BookingForAssignment> readBookingForAssignment(QSqlDatabase db, const
                                date(q.value(4)), date(q.value(5)), cell(q.value(6))};
         });
     if (quotation.isFailed())
-        return ReadResult<BookingForAssignment>::failed(quotation.error());
+        return ReadResult<BookingForAssignment>::failed(quotation.outcome());
     if (quotation.isFound()) {
         const QStringList &v = quotation.value();
         b.quotationDate = v[0];
@@ -65,7 +65,7 @@ ReadResult<BookingForAssignment> readBookingForAssignment(QSqlDatabase db, const
         {QString(booking_db::kLeadCode), typedNumber(b.leadNo).value_or(0)},
         [](const QSqlQuery &q) { return QStringList{date(q.value(0)), cell(q.value(1)), cell(q.value(2))}; });
     if (lead.isFailed())
-        return ReadResult<BookingForAssignment>::failed(lead.error());
+        return ReadResult<BookingForAssignment>::failed(lead.outcome());
     if (lead.isFound()) {
         b.leadDate = lead.value()[0];
         b.leadFileNo = lead.value()[1];

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <utility>
 
 using namespace register_form;
 
@@ -91,14 +92,19 @@ bool frm_QGBL01::readSucceeded(const Outcome &read)
 
 bool frm_QGBL01::Load_Grid1()
 {
+    ListFiller filler(grid(1));
+    QuotationListRead read;
+    {
+        BusyCursor busy;
+        read = QuotationList_Read(context().db, currentFilter(), [&filler](ListedTextRow &row) { filler.add(row); });
+    }
+    // A read the user cancelled leaves the lists shown before.
+    if (read.outcome.cancelled())
+        return false;
+    m_read = std::move(read);
     Load_EmptyGrid1();
     Load_EmptyGrid2();
     Load_EmptyGrid3();
-    ListFiller filler(grid(1));
-    {
-        BusyCursor busy;
-        m_read = QuotationList_Read(context().db, currentFilter(), [&filler](ListedTextRow &row) { filler.add(row); });
-    }
     if (!readSucceeded(m_read.outcome))
         return false;
     filler.finish();
