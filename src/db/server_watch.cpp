@@ -26,8 +26,10 @@ constexpr milliseconds kLongestLook{1000};
 constexpr milliseconds kShortestLook{50};
 // A look this much later than due means the whole workstation was stopped.
 constexpr milliseconds kSlept{2000};
-// A cancelled statement that has not come back within this long is cut.
-constexpr milliseconds kCancelGrace{1000};
+// A cancelled statement that has not come back within this long is cut: the
+// server's own cancel, asked on a connection of its own, may take longer on a
+// loaded server, and Cancel ends the wait within a second all the same.
+constexpr milliseconds kCancelGrace{800};
 
 const char *const kWorkingState = "active";
 

@@ -1,6 +1,8 @@
 #include "support/program_session.h"
 #include "db/sql_reads.h"
+#include <QDeadlineTimer>
 #include <QSqlError>
+#include <QThread>
 #include <gtest/gtest.h>
 
 ProgramSession::ProgramSession(const TestDatabase &t, const ServerLimits &limits)
@@ -55,8 +57,16 @@ void ProgramSession::up() const
     answers();
 }
 
+// A reopen that waited on a loaded server pauses the reopens after it for a
+// few seconds (ServerLimits::reopenPauseMs): the connection is asked again
+// until that pause is over.
 void ProgramSession::answers() const
 {
-    if (sql::readValue(m_db, "SELECT 1").isFailed())
-        ASSERT_TRUE(sql::readValue(m_db, "SELECT 1").isFound());
+    QDeadlineTimer deadline(ServerLimits().reopenPauseMs + 5000);
+    ReadResult<QVariant> answered = sql::readValue(m_db, "SELECT 1");
+    while (answered.isFailed() && !deadline.hasExpired()) {
+        QThread::msleep(100);
+        answered = sql::readValue(m_db, "SELECT 1");
+    }
+    ASSERT_TRUE(answered.isFound()) << answered.error().toStdString();
 }
