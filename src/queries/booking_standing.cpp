@@ -52,26 +52,32 @@ QString standingSum(const CodeList &codes, const QString &sum, const QString &bo
 }
 
 StandingJoin standingJoin(const CodeList &codes, StandingSide side, const QString &bookingColumn,
-                          const QString &partyColumn)
+                          const QString &partyColumn, const ListedSource &listed)
 {
     StandingJoin join;
     if (codes.codes.isEmpty()) {
         join.columns = "NULL AS SUM_DB, NULL AS SUM_CR, NULL AS PAID, NULL AS PARTY_BALANCE";
         return join;
     }
-    // Each figure is its own look-up of the row's booking and party, so that a
-    // list reads the documents of its own bookings only, however long the ledger.
-    const QString debits = Money::roundedSumSql("sb.DB_AMT");
-    const QString credits = Money::roundedSumSql("sb.CR_AMT");
+    // The two sums of each booking and party, read once for every listed
+    // booking: a sum looked up again for each figure of each row was most of
+    // a long list's time on a server. The listed source keeps its own
+    // aliases inside its sub-select.
+    join.values << codes.values() << listed.values;
+    join.join = " LEFT JOIN (SELECT sb.IN_DOCNO, sb.PARTY_CODE, " + Money::roundedSumSql("sb.DB_AMT") +
+                " AS STANDING_DB, " + Money::roundedSumSql("sb.CR_AMT") +
+                " AS STANDING_CR FROM M_TBL_TRANSACTION sb WHERE sb.IN_DOCCODE = 'CBPT01' AND sb.DOC_STATUS = "
+                "'APPRV' AND " +
+                codes.inCondition("sb.DOC_CODE") + " AND sb.IN_DOCNO IN (SELECT " + bookingColumn + " " +
+                listed.from + ") GROUP BY sb.IN_DOCNO, sb.PARTY_CODE) st ON st.IN_DOCNO = " + bookingColumn +
+                " AND st.PARTY_CODE = " + partyColumn;
     const bool customer = side == StandingSide::Customer;
     const QString known = "CASE WHEN " + bookingColumn + " IS NULL OR " + partyColumn + " IS NULL THEN NULL ELSE ";
-    const auto figure = [&](const QString &sum) {
-        join.values << codes.values();
-        return known + "COALESCE(" + standingSum(codes, sum, bookingColumn, partyColumn) + ", 0) END";
-    };
-    join.columns = figure(debits) + " AS SUM_DB, ";
-    join.columns += figure(credits) + " AS SUM_CR, ";
-    join.columns += figure(customer ? credits : debits) + " AS PAID, ";
-    join.columns += figure(customer ? debits + " - " + credits : credits + " - " + debits) + " AS PARTY_BALANCE";
+    const auto figure = [&](const QString &sum) { return known + "COALESCE(" + sum + ", 0) END"; };
+    join.columns = figure("st.STANDING_DB") + " AS SUM_DB, ";
+    join.columns += figure("st.STANDING_CR") + " AS SUM_CR, ";
+    join.columns += figure(customer ? "st.STANDING_CR" : "st.STANDING_DB") + " AS PAID, ";
+    join.columns += figure(customer ? "st.STANDING_DB - st.STANDING_CR" : "st.STANDING_CR - st.STANDING_DB") +
+                    " AS PARTY_BALANCE";
     return join;
 }

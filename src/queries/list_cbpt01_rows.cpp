@@ -79,31 +79,41 @@ namespace {
 // holds no whole number.
 std::optional<QString> bookingStatement(const CodeList &codes, const BookingListFilter &filter, QVariantList &values)
 {
-    // Without codes there is no standing to show: the cells keep their layout.
-    const StandingJoin standing = standingJoin(codes, StandingSide::Customer, "a.DOC_NO", "a.PARTY_CODE");
-    values << standing.values;
-    // The quotation the booking was made from (its header row carries the
-    // booking's number), with its lead and itinerary; the first such row. Both
-    // are looked up for the listed bookings alone: a grouped read of every
-    // booked quotation and every lead grew with the ledger, whatever the window.
-    const QString quotation =
-        " LEFT JOIN M_TBL_QUOTATION q ON q.ROW_ID = (SELECT MIN(fq.ROW_ID) FROM M_TBL_QUOTATION fq "
-        "JOIN M_TBL_TRANSACTION fl ON fl.DOC_CODE = 'BLFC01' AND fl.DOC_NO = fq.LEAD_NO "
-        "JOIN M_TBL_ITINERARY_HEADER fi ON fi.ITN_DOCNO = fq.ITINERARY_NO "
-        "WHERE fq.DOC_CODE = 'QGBL01' AND fq.CBPT_NO = a.DOC_NO)"
-        " LEFT JOIN M_TBL_ITINERARY_HEADER i ON i.ITN_DOCNO = q.ITINERARY_NO";
-    const QString lead = "FROM M_TBL_TRANSACTION l WHERE l.DOC_CODE = 'BLFC01' AND l.DOC_NO = q.LEAD_NO)";
-    QString where = listConditions(filter.dates, "a", "CBPT01", values);
+    QVariantList whereValues;
+    QString where = listConditions(filter.dates, "a", "CBPT01", whereValues);
     bool nothing = false;
-    where += optionCondition(filter, "a.PARTY_CODE", "a.DOC_NO = ?", values, nothing);
+    where += optionCondition(filter, "a.PARTY_CODE", "a.DOC_NO = ?", whereValues, nothing);
     if (nothing)
         return std::nullopt;
+    // The listed bookings, which the grouped reads below narrow themselves to:
+    // each reads the rows of these bookings once, over the whole history and
+    // over one month alike, where a look-up for every row of a long list cost
+    // the server most of its time.
+    const ListedSource listed{"FROM M_TBL_TRANSACTION a WHERE " + where, whereValues};
+    const QString listedBookings = "SELECT a.DOC_NO " + listed.from;
+    // Without codes there is no standing to show: the cells keep their layout.
+    const StandingJoin standing = standingJoin(codes, StandingSide::Customer, "a.DOC_NO", "a.PARTY_CODE", listed);
+    values << standing.values << whereValues << whereValues << whereValues;
+    // The quotation the booking was made from (its header row carries the
+    // booking's number) whose lead and itinerary are there; the first such
+    // row. Its lead's number is then the quotation's; the file number is the
+    // lead's first.
+    const QString quotation =
+        " LEFT JOIN (SELECT fq.CBPT_NO, MIN(fq.ROW_ID) AS ROW_ID FROM M_TBL_QUOTATION fq "
+        "WHERE fq.DOC_CODE = 'QGBL01' AND fq.CBPT_NO IN (" + listedBookings + ") "
+        "AND EXISTS (SELECT 1 FROM M_TBL_TRANSACTION fl WHERE fl.DOC_CODE = 'BLFC01' AND fl.DOC_NO = fq.LEAD_NO) "
+        "AND EXISTS (SELECT 1 FROM M_TBL_ITINERARY_HEADER fi WHERE fi.ITN_DOCNO = fq.ITINERARY_NO) "
+        "GROUP BY fq.CBPT_NO) bq ON bq.CBPT_NO = a.DOC_NO"
+        " LEFT JOIN M_TBL_QUOTATION q ON q.ROW_ID = bq.ROW_ID"
+        " LEFT JOIN M_TBL_ITINERARY_HEADER i ON i.ITN_DOCNO = q.ITINERARY_NO"
+        " LEFT JOIN (SELECT l.DOC_NO, MIN(l.FILENO) AS FILENO FROM M_TBL_TRANSACTION l WHERE l.DOC_CODE = 'BLFC01' "
+        "AND l.DOC_NO IN (SELECT lq.LEAD_NO FROM M_TBL_QUOTATION lq WHERE lq.DOC_CODE = 'QGBL01' AND lq.CBPT_NO IN (" +
+        listedBookings + ")) GROUP BY l.DOC_NO) ld ON ld.DOC_NO = q.LEAD_NO";
     // A booking not yet given an operations consultant (none, or 0) is
     // listed with that column blank, whether or not the master holds a row 0;
     // one whose consultant is unknown is not listed.
     return "SELECT a.DOC_DATE, a.DOC_NO, a.PARTY_CODE, p.PARTY_NAME, " + standing.columns +
-           ", (SELECT MIN(l.DOC_NO) " + lead + " AS LEAD_DOCNO, (SELECT MIN(l.FILENO) " + lead +
-           " AS LEAD_FILENO, q.JOURNEY_STRTDT, q.JOURNEY_ENDDT, i.ITN_NAME, "
+           ", q.LEAD_NO AS LEAD_DOCNO, ld.FILENO AS LEAD_FILENO, q.JOURNEY_STRTDT, q.JOURNEY_ENDDT, i.ITN_NAME, "
            "i.ITN_DURATION, q.NOOF_ADULT, q.NOOF_CHILDREN, "
            "CASE WHEN a.CONSLT_OPS IS NULL OR a.CONSLT_OPS = 0 THEN NULL ELSE c.CONSULTANT_NAME END AS "
            "CONSULTANT_NAME, a.DOC_STATUS, a.CREATED_BY, "
@@ -112,7 +122,9 @@ std::optional<QString> bookingStatement(const CodeList &codes, const BookingList
            "LEFT JOIN M_TBL_CONSULTANT_OP c ON c.CONSULTANT_CODE = a.CONSLT_OPS" +
            standing.join + quotation + " WHERE " + where +
            " AND (c.CONSULTANT_CODE IS NOT NULL OR a.CONSLT_OPS IS NULL OR a.CONSLT_OPS = 0)"
-           " ORDER BY a.DOC_DATE DESC, a.DOC_NO DESC";
+           // On an expression, so that SQLite does not read every booking
+           // ever made in date order to spare itself the sort.
+           " ORDER BY a.DOC_DATE || '' DESC, a.DOC_NO DESC";
 }
 
 QColor bookingColour(const ListedValues &q) { return approvedCancelledColour(q.text(QStringLiteral("DOC_STATUS")), true); }
