@@ -23,6 +23,7 @@
 #include "queries/list_frdb01_rows.h"
 #include "queries/list_ftcr01_rows.h"
 #include "queries/list_ftref01_rows.h"
+#include "booking_list_per_row.h"
 #include <benchmark/benchmark.h>
 #include <functional>
 
@@ -78,6 +79,30 @@ void BM_Bookings(benchmark::State &state)
                      [](AppContext &context) -> QWidget * { return new frm_LstCBPT01(context); }});
 }
 BENCHMARK(BM_Bookings)->Apply(bothWindows);
+
+// The booking list's statement against the one it replaced, which looked up
+// each listed booking's standing, quotation and lead row by row: both through
+// the engine's own client, with the same rows.
+void BM_BookingStatement(benchmark::State &state)
+{
+    const ListWindow window = windowOf(state);
+    const BookingListFilter filter{datesOf(window)};
+    timeStatements(
+        state, listLedger(),
+        [filter](QSqlDatabase db) {
+            QVariantList values;
+            const QString perRow = bookingStatementPerRow(readCodeList(db, "PTBAL"), filter, values);
+            return int(readListRows(db, perRow, values, bookingListColumns(), [](const ListedValues &) {
+                           return QColor();
+                       }).rows.size());
+        },
+        [filter](QSqlDatabase db) {
+            CountedRows counted;
+            readBookings(db, readCodeList(db, "PTBAL"), filter, counted.sink());
+            return counted.rows;
+        });
+}
+BENCHMARK(BM_BookingStatement)->Apply(bothWindows);
 
 void BM_TaxInvoices(benchmark::State &state)
 {

@@ -147,6 +147,35 @@ QStringList listedLast(QStringList selects, int listedFromEnd)
     return selects;
 }
 
+// The engine's own client running the statements that `readRows` runs, the
+// one `listedFromEnd` from the end counted last; through ODBC the block-bound
+// fetch, with libpq and the row-by-row fetch in `besides` when asked.
+std::function<int()> rawRun(const BenchDatabase &bench, const std::function<int(QSqlDatabase db)> &readRows,
+                            int listedFromEnd, std::vector<Yardstick> *besides = nullptr)
+{
+    if (!bench.postgres) {
+        const QStringList selects =
+            listedLast(raw_engine::capturedSelects(bench.db, [&] { readRows(bench.db); }), listedFromEnd);
+        auto sqlite = std::make_shared<raw_engine::Sqlite>(bench.file);
+        return [sqlite, selects] { return sqlite->read(selects); };
+    }
+    // The statements are caught on an embedded database of the same schema.
+    const QSqlDatabase capture = raw_engine::captureDatabase();
+    QStringList selects =
+        listedLast(raw_engine::capturedSelects(capture, [&] { readRows(capture); }), listedFromEnd);
+    for (QString &select : selects)
+        select = raw_engine::forPostgres(select);
+    auto libpq = std::make_shared<raw_engine::Libpq>(bench.schema);
+    std::function<int()> throughLibpq = [libpq, selects] { return libpq->read(selects); };
+    if (bench.db.driverName() != "QODBC")
+        return throughLibpq;
+    const QSqlDatabase db = bench.db;
+    if (besides)
+        *besides = {{"libpq", throughLibpq},
+                    {"odbc_rows", [db, selects] { return raw_engine::odbcRowRead(db, selects); }}};
+    return [db, selects] { return raw_engine::odbcBlockRead(db, selects); };
+}
+
 void timeOn(benchmark::State &state, const BenchDatabase &bench, const ListForm &list)
 {
     LoginValues login;
@@ -164,27 +193,7 @@ void timeOn(benchmark::State &state, const BenchDatabase &bench, const ListForm 
     QPushButton *show = form->findChild<QPushButton *>("Cmd_Show");
     TimedList timed{{}, {}, [&] { return list.readRows(db); }, [&] { show->click(); },
                     [&] { grid->viewport()->repaint(); }, [&] { return grid->dataRowCount() - 1; }};
-    if (!bench.postgres) {
-        const QStringList selects =
-            listedLast(raw_engine::capturedSelects(db, [&] { list.readRows(db); }), list.listedFromEnd);
-        raw_engine::Sqlite sqlite(bench.file);
-        timed.raw = [&sqlite, selects] { return sqlite.read(selects); };
-        timeAgainstRaw(state, timed);
-        return;
-    }
-    // The statements are caught on an embedded database of the same schema.
-    const QSqlDatabase capture = raw_engine::captureDatabase();
-    QStringList selects =
-        listedLast(raw_engine::capturedSelects(capture, [&] { list.readRows(capture); }), list.listedFromEnd);
-    for (QString &select : selects)
-        select = raw_engine::forPostgres(select);
-    raw_engine::Libpq libpq(bench.schema);
-    timed.raw = [&libpq, selects] { return libpq.read(selects); };
-    if (db.driverName() == "QODBC") {
-        timed.besides = {{"libpq", timed.raw},
-                         {"odbc_rows", [db, selects] { return raw_engine::odbcRowRead(db, selects); }}};
-        timed.raw = [db, selects] { return raw_engine::odbcBlockRead(db, selects); };
-    }
+    timed.raw = rawRun(bench, list.readRows, list.listedFromEnd, &timed.besides);
     timeAgainstRaw(state, timed);
 }
 
@@ -193,6 +202,28 @@ void timeOn(benchmark::State &state, const BenchDatabase &bench, const ListForm 
 void timeListForm(benchmark::State &state, const BenchStore &store, const ListForm &list)
 {
     timeOn(state, {store.db(), store.file(), store.schema(), store.onPostgres()}, list);
+}
+
+void timeStatements(benchmark::State &state, const LedgerData &data, const std::function<int(QSqlDatabase db)> &before,
+                    const std::function<int(QSqlDatabase db)> &after)
+{
+    const BenchDatabase bench{data.db(), data.file(), data.schema(), data.onPostgres()};
+    const std::function<int()> runBefore = rawRun(bench, before, 0);
+    const std::function<int()> runAfter = rawRun(bench, after, 0);
+    Times timesBefore, timesAfter;
+    int rowsBefore = 0, rowsAfter = 0;
+    for (auto _ : state) {
+        rowsBefore = timesBefore.add(runBefore);
+        rowsAfter = timesAfter.add(runAfter);
+        if (rowsBefore != rowsAfter || rowsBefore <= 0) {
+            state.SkipWithError(QString("before %1 rows, after %2").arg(rowsBefore).arg(rowsAfter).toStdString().c_str());
+            return;
+        }
+    }
+    state.counters["rows"] = rowsAfter;
+    state.counters["before_ms"] = median(timesBefore.wall);
+    state.counters["after_ms"] = median(timesAfter.wall);
+    state.counters["after_ratio"] = median(timesAfter.wall) / median(timesBefore.wall);
 }
 
 void timeListForm(benchmark::State &state, const LedgerData &data, const ListWindow &window, ListForm list)

@@ -62,6 +62,14 @@ void timeListForm(benchmark::State &state, const BenchStore &store, const ListFo
 // On the shared ledger; without a `prepare`, the form's window is `window`.
 void timeListForm(benchmark::State &state, const LedgerData &data, const ListWindow &window, ListForm list);
 
+// Two statements of one list, as `before` and `after` run them on the shared
+// ledger, timed round by round through the engine's own client (the
+// yardstick of timeListForm), in the benchmark's rounds: the counters
+// before_ms, after_ms and their ratio after_ratio (medians). Rounds whose
+// rows differ skip the benchmark.
+void timeStatements(benchmark::State &state, const LedgerData &data, const std::function<int(QSqlDatabase db)> &before,
+                    const std::function<int(QSqlDatabase db)> &after);
+
 // The shared ledger of the list benchmarks: VANTEO_BENCH_LEDGER_ROWS rows,
 // or when unset the history that holds 100,000 of the documents the office
 // makes eight a day (bookings, receipts, payments, tax invoices, hotel
