@@ -2,6 +2,33 @@
 #include "db/ledger.h"
 #include "db/sql_reads.h"
 
+namespace {
+
+const QString kNoStanding = QStringLiteral("NULL AS SUM_DB, NULL AS SUM_CR, NULL AS PAID, NULL AS PARTY_BALANCE");
+
+// The columns SUM_DB, SUM_CR, PAID and PARTY_BALANCE of a row's booking and
+// party, each 0 when nothing counts and null when the row names no booking;
+// `summed` gives the SQL of a sum of the ledger's columns under the alias sb.
+template <typename Summed>
+QString standingFigures(StandingSide side, const QString &bookingColumn, const QString &partyColumn, Summed summed)
+{
+    const QString debits = Money::roundedSumSql("sb.DB_AMT");
+    const QString credits = Money::roundedSumSql("sb.CR_AMT");
+    const bool customer = side == StandingSide::Customer;
+    const QString known = "CASE WHEN " + bookingColumn + " IS NULL OR " + partyColumn + " IS NULL THEN NULL ELSE ";
+    const auto figure = [&](const QString &sum, const char *name) {
+        return known + "COALESCE(" + summed(sum) + ", 0) END AS " + name;
+    };
+    // One figure after another, in the order their values bind.
+    QString columns = figure(debits, "SUM_DB");
+    columns += ", " + figure(credits, "SUM_CR");
+    columns += ", " + figure(customer ? credits : debits, "PAID");
+    columns += ", " + figure(customer ? debits + " - " + credits : credits + " - " + debits, "PARTY_BALANCE");
+    return columns;
+}
+
+} // namespace
+
 std::optional<BookingStanding> standingOf(StandingSide side, Money debits, Money credits)
 {
     if (side == StandingSide::Customer) {
@@ -52,32 +79,34 @@ QString standingSum(const CodeList &codes, const QString &sum, const QString &bo
 }
 
 StandingJoin standingJoin(const CodeList &codes, StandingSide side, const QString &bookingColumn,
-                          const QString &partyColumn, const ListedSource &listed)
+                          const QString &partyColumn)
 {
     StandingJoin join;
     if (codes.codes.isEmpty()) {
-        join.columns = "NULL AS SUM_DB, NULL AS SUM_CR, NULL AS PAID, NULL AS PARTY_BALANCE";
+        join.columns = kNoStanding;
         return join;
     }
-    // The two sums of each booking and party, read once for every listed
-    // booking: a sum looked up again for each figure of each row was most of
-    // a long list's time on a server. The listed source keeps its own
-    // aliases inside its sub-select.
-    join.values << codes.values() << listed.values;
-    join.join = " LEFT JOIN (SELECT sb.IN_DOCNO, sb.PARTY_CODE, " + Money::roundedSumSql("sb.DB_AMT") +
-                " AS STANDING_DB, " + Money::roundedSumSql("sb.CR_AMT") +
-                " AS STANDING_CR FROM M_TBL_TRANSACTION sb WHERE sb.IN_DOCCODE = 'CBPT01' AND sb.DOC_STATUS = "
-                "'APPRV' AND " +
-                codes.inCondition("sb.DOC_CODE") + " AND sb.IN_DOCNO IN (SELECT " + bookingColumn + " " +
-                listed.from + ") GROUP BY sb.IN_DOCNO, sb.PARTY_CODE) st ON st.IN_DOCNO = " + bookingColumn +
-                " AND st.PARTY_CODE = " + partyColumn;
-    const bool customer = side == StandingSide::Customer;
-    const QString known = "CASE WHEN " + bookingColumn + " IS NULL OR " + partyColumn + " IS NULL THEN NULL ELSE ";
-    const auto figure = [&](const QString &sum) { return known + "COALESCE(" + sum + ", 0) END"; };
-    join.columns = figure("st.STANDING_DB") + " AS SUM_DB, ";
-    join.columns += figure("st.STANDING_CR") + " AS SUM_CR, ";
-    join.columns += figure(customer ? "st.STANDING_CR" : "st.STANDING_DB") + " AS PAID, ";
-    join.columns += figure(customer ? "st.STANDING_DB - st.STANDING_CR" : "st.STANDING_CR - st.STANDING_DB") +
-                    " AS PARTY_BALANCE";
+    // Each figure is its own look-up of the row's booking and party, so that a
+    // list reads the documents of its own bookings only, however long the ledger.
+    join.columns = standingFigures(side, bookingColumn, partyColumn, [&](const QString &sum) {
+        join.values << codes.values();
+        return standingSum(codes, sum, bookingColumn, partyColumn);
+    });
     return join;
+}
+
+GroupedStanding groupedStanding(const CodeList &codes, StandingSide side, const QString &bookingColumn,
+                                const QString &partyColumn)
+{
+    GroupedStanding grouped;
+    if (codes.codes.isEmpty()) {
+        grouped.columns = kNoStanding;
+        return grouped;
+    }
+    grouped.values = codes.values();
+    grouped.join = " LEFT JOIN M_TBL_TRANSACTION sb ON sb.IN_DOCCODE = 'CBPT01' AND sb.IN_DOCNO = " + bookingColumn +
+                   " AND sb.PARTY_CODE = " + partyColumn + " AND sb.DOC_STATUS = 'APPRV' AND " +
+                   codes.inCondition("sb.DOC_CODE");
+    grouped.columns = standingFigures(side, bookingColumn, partyColumn, [](const QString &sum) { return sum; });
+    return grouped;
 }

@@ -37,24 +37,30 @@ QString standingSum(const CodeList &codes, const QString &sum, const QString &bo
 ReadResult<BookingStanding> readBookingStanding(QSqlDatabase db, const CodeList &codes, StandingSide side,
                                                 qint64 bookingNo, qint64 partyCode);
 
-// The rows a list shows, as its statement selects them: `from` is its FROM
-// and WHERE text under its own aliases, `values` bind there.
-struct ListedSource {
-    QString from;
-    QVariantList values;
-};
-
 // What a list selects and joins for the standing of each of its rows on
 // (`bookingColumn`, `partyColumn`): columns SUM_DB, SUM_CR, PAID and
 // PARTY_BALANCE (0 when nothing counts), all null when the code list is empty
-// or the row names no booking. The figures come from one grouped read of the
-// ledger rows of the bookings `listed` names (`bookingColumn` selected from
-// it), so that a list reads the documents of its own bookings only, however
-// long the ledger, and each of them once. `values` bind where `join` stands.
+// or the row names no booking. Each figure is a subquery of the row's booking
+// and party: `values` bind where `columns` stand, and `join` is left empty.
 struct StandingJoin {
     QString columns;
     QString join;
     QVariantList values;
 };
 StandingJoin standingJoin(const CodeList &codes, StandingSide side, const QString &bookingColumn,
-                          const QString &partyColumn, const ListedSource &listed);
+                          const QString &partyColumn);
+
+// The standing of each row of a list whose rows are grouped by their own
+// columns: `join` joins the ledger rows of the row's booking and party as sb
+// (on `bookingColumn`, `partyColumn`; `values` bind there), and `columns`
+// sums them into SUM_DB, SUM_CR, PAID and PARTY_BALANCE as standingJoin has
+// them. The ledger rows of the listed bookings are then read once, through
+// the booking's index for a short list and in one pass for a long one,
+// however long the server guesses the list to be.
+struct GroupedStanding {
+    QString columns;
+    QString join;
+    QVariantList values;
+};
+GroupedStanding groupedStanding(const CodeList &codes, StandingSide side, const QString &bookingColumn,
+                                const QString &partyColumn);

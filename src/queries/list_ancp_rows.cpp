@@ -31,16 +31,14 @@ struct NoteKind {
 std::optional<QString> noteStatement(const CodeList &codes, const NoteListFilter &filter, const NoteKind &kind,
                                      QVariantList &values)
 {
+    const StandingJoin standing = standingJoin(codes, StandingSide::Supplier, "a.IN_DOCNO", "a.PARTY_CODE");
+    values << standing.values;
     QString where;
-    QVariantList whereValues;
-    if (!noteConditions(filter, kind.docCode, where, whereValues))
+    if (!noteConditions(filter, kind.docCode, where, values))
         return std::nullopt;
-    const StandingJoin standing = standingJoin(codes, StandingSide::Supplier, "a.IN_DOCNO", "a.PARTY_CODE",
-                                               {"FROM M_TBL_TRANSACTION a WHERE " + where, whereValues});
-    values << standing.values << whereValues;
     return "SELECT " + kind.columns + ", d.PARTY_NAME, d.CFA, " + standing.columns +
            " FROM M_TBL_TRANSACTION a JOIN M_TBL_PARTY d ON d.PARTY_CODE = a.PARTY_CODE" + kind.joins + standing.join +
-           " WHERE " + where + " ORDER BY a.DOC_DATE || '' DESC, a.DOC_NO DESC";
+           " WHERE " + where + " ORDER BY a.DOC_DATE DESC, a.DOC_NO DESC";
 }
 
 NoteKind hotelKind()

@@ -66,8 +66,9 @@ namespace {
 // the option's box holds no whole number.
 std::optional<QString> stayStatement(const CodeList &codes, const StayListFilter &filter, QVariantList &values)
 {
-    QVariantList whereValues;
-    QString where = listConditions(filter.dates, "a", "ANCP01", whereValues);
+    const StandingJoin standing = standingJoin(codes, StandingSide::Supplier, "a.IN_DOCNO", "a.PARTY_CODE");
+    values << standing.values;
+    QString where = listConditions(filter.dates, "a", "ANCP01", values);
     if (filter.option != StayOption::All) {
         const std::optional<qint64> number = typedWholeNumber(filter.typed);
         if (!number)
@@ -75,15 +76,8 @@ std::optional<QString> stayStatement(const CodeList &codes, const StayListFilter
         where += filter.option == StayOption::Party     ? " AND a.PARTY_CODE = ?"
                  : filter.option == StayOption::Booking ? " AND a.IN_DOCNO = ?"
                                                         : " AND k.QUOTATION_NO = ?";
-        whereValues << *number;
+        values << *number;
     }
-    const QString source = "FROM M_TBL_TRANSACTION a JOIN M_TBL_PARTY p ON p.PARTY_CODE = a.PARTY_CODE "
-                           "JOIN M_TBL_MEALPLAN m ON m.MEALPLAN_CODE = a.MEALPLAN_CODE "
-                           "JOIN M_TBL_TRANSACTION k ON k.DOC_CODE = a.IN_DOCCODE AND k.DOC_NO = a.IN_DOCNO "
-                           "JOIN M_TBL_TRANSACTION l ON l.DOC_CODE = 'BLFC01' AND l.DOC_NO = k.LEAD_NO";
-    const StandingJoin standing = standingJoin(codes, StandingSide::Supplier, "a.IN_DOCNO", "a.PARTY_CODE",
-                                               {source + " WHERE " + where, whereValues});
-    values << standing.values << whereValues;
     // The check-in window is found through its own index; the order is put on
     // an expression so that SQLite, before it has statistics, does not read
     // every stay ever entered in date order to spare itself the sort.
@@ -92,8 +86,12 @@ std::optional<QString> stayStatement(const CodeList &codes, const StayListFilter
         "a.NOOF_ROOMSNGL, a.NOOF_ROOMSNGL * a.DAYS_ROOM AS ROOM_NTS_SNGL, a.SNGLROOM_RATE, a.NOOF_EXTBED, "
         "a.EXTRBED_RATE, a.NOOF_CWB, a.CWB_RATE, a.NOOF_CNB, a.CNB_RATE, a.GRAND_TOTAL, " +
         standing.columns +
-        ", k.LEAD_NO, k.QUOTATION_NO, a.IN_DOCNO AS CBPT_NO, a.DOC_STATUS " +
-        source + standing.join + " WHERE " + where + " ORDER BY a.DOC_DATE || '' DESC, a.DOC_NO DESC";
+        ", k.LEAD_NO, k.QUOTATION_NO, a.IN_DOCNO AS CBPT_NO, a.DOC_STATUS "
+        "FROM M_TBL_TRANSACTION a JOIN M_TBL_PARTY p ON p.PARTY_CODE = a.PARTY_CODE "
+        "JOIN M_TBL_MEALPLAN m ON m.MEALPLAN_CODE = a.MEALPLAN_CODE "
+        "JOIN M_TBL_TRANSACTION k ON k.DOC_CODE = a.IN_DOCCODE AND k.DOC_NO = a.IN_DOCNO "
+        "JOIN M_TBL_TRANSACTION l ON l.DOC_CODE = 'BLFC01' AND l.DOC_NO = k.LEAD_NO" +
+        standing.join + " WHERE " + where + " ORDER BY a.DOC_DATE || '' DESC, a.DOC_NO DESC";
 }
 
 // Adds a stay to the totals.

@@ -56,16 +56,31 @@ TEST_F(BookingListsFixture, StandingCountsApprovedRowsOfOneBookingAndParty)
         EXPECT_EQ(one->balance.amountText(), c.balance);
 
         // The figures a list reads for a row are the same.
-        const QString source = "FROM (SELECT CAST(? AS INTEGER) AS B, CAST(? AS INTEGER) AS P) k";
-        const QVariantList keys = {c.booking, c.party};
-        const StandingJoin join = standingJoin(codes, c.side, "k.B", "k.P", {source, keys});
+        const StandingJoin join = standingJoin(codes, c.side, "k.B", "k.P");
         QSqlQuery q(t.db());
-        ASSERT_TRUE(q.prepare("SELECT " + join.columns + " " + source + join.join));
-        for (const QVariant &v : keys + join.values)
+        ASSERT_TRUE(q.prepare("SELECT " + join.columns + " FROM (SELECT CAST(? AS INTEGER) AS B, CAST(? AS INTEGER) "
+                              "AS P) k" + join.join));
+        for (const QVariant &v : join.values)
             q.addBindValue(v);
+        q.addBindValue(c.booking);
+        q.addBindValue(c.party);
         ASSERT_TRUE(q.exec() && q.next()) << q.lastError().text().toStdString();
         EXPECT_EQ(Money::fromValue(q.value("PAID"))->amountText(), c.paid);
         EXPECT_EQ(Money::fromValue(q.value("PARTY_BALANCE"))->amountText(), c.balance);
+
+        // And so are those of a list that groups its rows.
+        const GroupedStanding grouped = groupedStanding(codes, c.side, "k.B", "k.P");
+        QSqlQuery g(t.db());
+        ASSERT_TRUE(g.prepare("SELECT " + grouped.columns + " FROM (SELECT CAST(? AS INTEGER) AS B, CAST(? AS "
+                              "INTEGER) AS P) k" + grouped.join + " GROUP BY k.B, k.P"));
+        g.addBindValue(c.booking);
+        g.addBindValue(c.party);
+        for (const QVariant &v : grouped.values)
+            g.addBindValue(v);
+        ASSERT_TRUE(g.exec() && g.next()) << g.lastError().text().toStdString();
+        EXPECT_EQ(Money::fromValue(g.value("SUM_DB"))->amountText(), c.side == StandingSide::Customer ? c.amount : c.paid);
+        EXPECT_EQ(Money::fromValue(g.value("PAID"))->amountText(), c.paid);
+        EXPECT_EQ(Money::fromValue(g.value("PARTY_BALANCE"))->amountText(), c.balance);
     }
 }
 
@@ -74,7 +89,7 @@ TEST_F(BookingListsFixture, StandingWithoutCodesIsNullAndAFailedReadIsAFailure)
     t.exec("DELETE FROM M_TBL_CODES WHERE CODE = 'PTBAL'");  // an office that removed the list
     const CodeList none = readCodeList(t.db(), "PTBAL");
     EXPECT_TRUE(none.codes.isEmpty());
-    EXPECT_TRUE(standingJoin(none, StandingSide::Customer, "a.DOC_NO", "a.PARTY_CODE", {}).join.isEmpty());
+    EXPECT_TRUE(standingJoin(none, StandingSide::Customer, "a.DOC_NO", "a.PARTY_CODE").join.isEmpty());
 
     codeList("PTBAL", {"CBPT01"});
     t.hideTable("M_TBL_TRANSACTION");
