@@ -5,9 +5,11 @@
 #include "bench_store.h"
 #include "ledger_data.h"
 #include "raw_engine.h"
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QDir>
 #include <QPushButton>
+#include <QWindow>
 #include <memory>
 #include <optional>
 #include <string>
@@ -122,11 +124,24 @@ void timeAgainstRaw(benchmark::State &state, const TimedList &list)
         state.counters["read_" + name + "_ratio"] = median(read.wall) / median(besides[b].wall);
         state.counters["form_" + name + "_ratio"] = median(filled.wall) / median(besides[b].wall);
     }
+    state.counters["form_ms"] = median(filled.wall);
     state.counters["paint_ms"] = median(painted.wall);
     state.counters["peak_mb"] = peakMb();
 }
 
 namespace {
+
+// Waits until the platform shows the window: before that the offscreen
+// platform paints nothing, and a repaint costs nothing.
+void waitExposed(QWidget *window)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (!(window->windowHandle() && window->windowHandle()->isExposed()) && waited.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    if (!window->windowHandle() || !window->windowHandle()->isExposed())
+        qWarning("the list's window was not shown: its paint is not timed");
+}
 
 // The database a list reads, as a benchmark's store has it.
 struct BenchDatabase {
@@ -188,11 +203,18 @@ void timeOn(benchmark::State &state, const BenchDatabase &bench, const ListForm 
     std::unique_ptr<QWidget> form(list.makeForm(context));
     form->resize(1600, 1000);
     form->show();
+    waitExposed(form.get());
     list.prepare(form.get());
     auto *grid = form->findChild<VbGrid *>("Grid1");
     QPushButton *show = form->findChild<QPushButton *>("Cmd_Show");
-    TimedList timed{{}, {}, [&] { return list.readRows(db); }, [&] { show->click(); },
-                    [&] { grid->viewport()->repaint(); }, [&] { return grid->dataRowCount() - 1; }};
+    // The first screen of the rows just shown painted at once, as the window
+    // would paint it next; what the fill left for later is then done, untimed.
+    const auto paint = [grid] { grid->viewport()->repaint(); };
+    TimedList timed{{}, {}, [&] { return list.readRows(db); }, [&] { show->click(); }, paint,
+                    [&] {
+                        QCoreApplication::processEvents();
+                        return grid->dataRowCount() - 1;
+                    }};
     timed.raw = rawRun(bench, list.readRows, list.listedFromEnd, &timed.besides);
     timeAgainstRaw(state, timed);
 }

@@ -31,8 +31,9 @@ struct TimedList {
 // Times the benchmark's rounds of raw run (and those beside it), rows read
 // and form filled, then the paint, and sets the counters: medians in
 // wall-clock and processor milliseconds, the ratios to the raw run (and to
-// each beside it: <name>_ms, read_<name>_ratio, form_<name>_ratio), the paint
-// after the fill and the process's peak. A round whose counts disagree skips
+// each beside it: <name>_ms, read_<name>_ratio, form_<name>_ratio), the fill
+// (form_ms) and the first screen painted after it on the shown window
+// (paint_ms), and the process's peak. A round whose counts disagree skips
 // the benchmark with the counts.
 void timeAgainstRaw(benchmark::State &state, const TimedList &list);
 
