@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionViewItem>
+#include <QtMath>
 
 namespace {
 
@@ -62,8 +63,17 @@ void VbGridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option
     painter->save();
     painter->setFont(cell.font);
     painter->setPen(cell.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
-    const QSize size = laid.text.size().toSize();
-    const QRect placed = QStyle::alignedRect(cell.direction, cell.displayAlignment, size, room);
-    painter->drawStaticText(placed.topLeft(), laid.text);
+    // Placed as the style places its laid-out line: the line's height
+    // aligned in whole pixels, the text within the line's width.
+    const QSizeF size = laid.text.size();
+    const QRect line = QStyle::alignedRect(Qt::LeftToRight, cell.displayAlignment & Qt::AlignVertical_Mask,
+                                           QSize(room.width(), qCeil(size.height())), room);
+    const Qt::Alignment across = QStyle::visualAlignment(cell.direction, cell.displayAlignment);
+    qreal x = room.x();
+    if (across & Qt::AlignRight)
+        x += room.width() - size.width();
+    else if (across & Qt::AlignHCenter)
+        x += (room.width() - size.width()) / 2;
+    painter->drawStaticText(QPointF(x, line.top()), laid.text);
     painter->restore();
 }
