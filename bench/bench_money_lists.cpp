@@ -31,7 +31,6 @@
 #include "queries/list_ftcr01_rows.h"
 #include "queries/list_ftref01_rows.h"
 #include "vanteo/registry_schema.h"
-#include <QDateEdit>
 #include <QSqlQuery>
 #include "booking_list_per_row.h"
 #include <benchmark/benchmark.h>
@@ -109,29 +108,19 @@ void makeManyParties(const BenchStore &store)
 
 const BenchStore &manyParties()
 {
-    static BenchStore store(QString("receipts_many_parties_v1_%1").arg(kManyParties));
-    if (!store.alreadyMade()) {
-        store.startAfresh();
-        makeManyParties(store);
-        store.markMade();
-    }
-    return store;
+    return keptStore(QString("receipts_many_parties_v1_%1").arg(kManyParties), makeManyParties);
 }
 
 void BM_MoneyReceivedManyParties(benchmark::State &state)
 {
     const ListWindow window = manyPartiesWindow();
-    timeListForm(state, manyParties(),
+    timeListForm(state, manyParties(), window,
                  {[window](QSqlDatabase db) {
                       CountedRows counted;
                       readReceipts(db, {datesOf(window)}, counted.sink());
                       return counted.rows;
                   },
-                  [](AppContext &context) -> QWidget * { return new frm_LstFRDB01(context); },
-                  [window](QWidget *form) {
-                      form->findChild<QDateEdit *>("txt_FrmDate")->setDate(window.from);
-                      form->findChild<QDateEdit *>("txt_ToDate")->setDate(window.to);
-                  }});
+                  [](AppContext &context) -> QWidget * { return new frm_LstFRDB01(context); }});
 }
 BENCHMARK(BM_MoneyReceivedManyParties)->Unit(benchmark::kMillisecond)->Iterations(5);
 

@@ -248,14 +248,29 @@ void timeStatements(benchmark::State &state, const LedgerData &data, const std::
     state.counters["after_ratio"] = median(timesAfter.wall) / median(timesBefore.wall);
 }
 
-void timeListForm(benchmark::State &state, const LedgerData &data, const ListWindow &window, ListForm list)
+namespace {
+
+// Without a `prepare`, the form's window is `window`.
+ListForm withWindow(ListForm list, const ListWindow &window)
 {
     if (!list.prepare)
         list.prepare = [window](QWidget *form) {
             form->findChild<QDateEdit *>("txt_FrmDate")->setDate(window.from);
             form->findChild<QDateEdit *>("txt_ToDate")->setDate(window.to);
         };
-    timeOn(state, {data.db(), data.file(), data.schema(), data.onPostgres()}, list);
+    return list;
+}
+
+} // namespace
+
+void timeListForm(benchmark::State &state, const BenchStore &store, const ListWindow &window, const ListForm &list)
+{
+    timeListForm(state, store, withWindow(list, window));
+}
+
+void timeListForm(benchmark::State &state, const LedgerData &data, const ListWindow &window, const ListForm &list)
+{
+    timeOn(state, {data.db(), data.file(), data.schema(), data.onPostgres()}, withWindow(list, window));
 }
 
 const LedgerData &listLedger()

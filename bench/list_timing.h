@@ -60,8 +60,10 @@ struct ListForm {
 };
 // On the database of `store`.
 void timeListForm(benchmark::State &state, const BenchStore &store, const ListForm &list);
-// On the shared ledger; without a `prepare`, the form's window is `window`.
-void timeListForm(benchmark::State &state, const LedgerData &data, const ListWindow &window, ListForm list);
+// The same where, without a `prepare`, the form's window is `window`: on the
+// database of `store`, or on the shared ledger.
+void timeListForm(benchmark::State &state, const BenchStore &store, const ListWindow &window, const ListForm &list);
+void timeListForm(benchmark::State &state, const LedgerData &data, const ListWindow &window, const ListForm &list);
 
 // Two statements of one list, as `before` and `after` run them on the shared
 // ledger, timed round by round through the engine's own client (the

@@ -79,11 +79,19 @@ QString standingSum(const CodeList &codes, const QString &sum, const QString &bo
 }
 
 StandingJoin standingJoin(const CodeList &codes, StandingSide side, const QString &bookingColumn,
-                          const QString &partyColumn)
+                          const QString &partyColumn, StandingRead read)
 {
     StandingJoin join;
     if (codes.codes.isEmpty()) {
         join.columns = kNoStanding;
+        return join;
+    }
+    if (read == StandingRead::Grouped) {
+        join.values = codes.values();
+        join.join = " LEFT JOIN M_TBL_TRANSACTION sb ON sb.IN_DOCCODE = 'CBPT01' AND sb.IN_DOCNO = " + bookingColumn +
+                    " AND sb.PARTY_CODE = " + partyColumn + " AND sb.DOC_STATUS = 'APPRV' AND " +
+                    codes.inCondition("sb.DOC_CODE");
+        join.columns = standingFigures(side, bookingColumn, partyColumn, [](const QString &sum) { return sum; });
         return join;
     }
     // Each figure is its own look-up of the row's booking and party, so that a
@@ -93,20 +101,4 @@ StandingJoin standingJoin(const CodeList &codes, StandingSide side, const QStrin
         return standingSum(codes, sum, bookingColumn, partyColumn);
     });
     return join;
-}
-
-GroupedStanding groupedStanding(const CodeList &codes, StandingSide side, const QString &bookingColumn,
-                                const QString &partyColumn)
-{
-    GroupedStanding grouped;
-    if (codes.codes.isEmpty()) {
-        grouped.columns = kNoStanding;
-        return grouped;
-    }
-    grouped.values = codes.values();
-    grouped.join = " LEFT JOIN M_TBL_TRANSACTION sb ON sb.IN_DOCCODE = 'CBPT01' AND sb.IN_DOCNO = " + bookingColumn +
-                   " AND sb.PARTY_CODE = " + partyColumn + " AND sb.DOC_STATUS = 'APPRV' AND " +
-                   codes.inCondition("sb.DOC_CODE");
-    grouped.columns = standingFigures(side, bookingColumn, partyColumn, [](const QString &sum) { return sum; });
-    return grouped;
 }

@@ -106,7 +106,8 @@ std::optional<QString> bookingStatement(const CodeList &codes, const BookingList
         return std::nullopt;
     quoted += " GROUP BY a.ROW_ID";
     // Without codes there is no standing to show: the cells keep their layout.
-    const GroupedStanding standing = groupedStanding(codes, StandingSide::Customer, "b.DOC_NO", "b.PARTY_CODE");
+    const StandingJoin standing =
+        standingJoin(codes, StandingSide::Customer, "b.DOC_NO", "b.PARTY_CODE", StandingRead::Grouped);
     const QString grouped = columnsOf("b", kBookingColumns) + ", b.QUOTATION_ROW";
     const QString standingRows = "SELECT " + grouped + ", " + standing.columns + " FROM (" + quoted + ") b" +
                                  standing.join + " GROUP BY " + grouped;

@@ -69,7 +69,7 @@ TEST_F(BookingListsFixture, StandingCountsApprovedRowsOfOneBookingAndParty)
         EXPECT_EQ(Money::fromValue(q.value("PARTY_BALANCE"))->amountText(), c.balance);
 
         // And so are those of a list that groups its rows.
-        const GroupedStanding grouped = groupedStanding(codes, c.side, "k.B", "k.P");
+        const StandingJoin grouped = standingJoin(codes, c.side, "k.B", "k.P", StandingRead::Grouped);
         QSqlQuery g(t.db());
         ASSERT_TRUE(g.prepare("SELECT " + grouped.columns + " FROM (SELECT CAST(? AS INTEGER) AS B, CAST(? AS "
                               "INTEGER) AS P) k" + grouped.join + " GROUP BY k.B, k.P"));
