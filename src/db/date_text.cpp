@@ -357,16 +357,32 @@ void DateText::appendDateTimeFromUtf8(QByteArrayView stored, QString &into) cons
 
 QString DateText::dateFromText(QStringView stored) const
 {
-    Stamp stamp;
-    if (stored.isEmpty() || m_dateForm.isEmpty() || !parseStored(stored.trimmed(), stamp))
-        return date(QVariant(stored.toString()));
-    return writeDate(stamp);
+    QString out;
+    appendDateFromText(stored, out);
+    return out;
 }
 
 QString DateText::dateTimeFromText(QStringView stored) const
 {
+    QString out;
+    appendDateTimeFromText(stored, out);
+    return out;
+}
+
+void DateText::appendDateFromText(QStringView stored, QString &into) const
+{
+    Stamp stamp;
+    if (stored.isEmpty() || m_dateForm.isEmpty() || !parseStored(stored.trimmed(), stamp))
+        into += date(QVariant(stored.toString()));
+    else
+        write(m_dateForm, stamp, into);
+}
+
+void DateText::appendDateTimeFromText(QStringView stored, QString &into) const
+{
     Stamp stamp;
     if (stored.isEmpty() || m_dateForm.isEmpty() || m_dateTimeForm.isEmpty() || !parseStored(stored.trimmed(), stamp))
-        return dateTime(QVariant(stored.toString()));
-    return writeDateTime(stamp);
+        into += dateTime(QVariant(stored.toString()));
+    else
+        write(dateTimeFormOf(stamp), stamp, into);
 }

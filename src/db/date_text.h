@@ -35,6 +35,9 @@ public:
     // The same for a stored text a driver handed over as UTF-16.
     QString dateFromText(QStringView stored) const;
     QString dateTimeFromText(QStringView stored) const;
+    // The same written onto the end of `into`.
+    void appendDateFromText(QStringView stored, QString &into) const;
+    void appendDateTimeFromText(QStringView stored, QString &into) const;
 
     // The workstation's forms as they stood when first asked for, shared by the
     // readers of single records.
