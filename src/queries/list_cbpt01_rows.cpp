@@ -104,6 +104,8 @@ std::optional<QString> bookingStatement(const CodeList &codes, const BookingList
     quoted += optionCondition(filter, "a.PARTY_CODE", "a.DOC_NO = ?", values, nothing);
     if (nothing)
         return std::nullopt;
+    // Grouped by the booking's row alone: its other columns follow from the
+    // table's key, as both engines allow.
     quoted += " GROUP BY a.ROW_ID";
     // Without codes there is no standing to show: the cells keep their layout.
     const StandingJoin standing =
