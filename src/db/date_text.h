@@ -59,6 +59,8 @@ private:
 
     template <typename View>
     static bool parseStored(View text, Stamp &stamp);
+    template <typename View, typename Whole>
+    void appendStored(View stored, Whole whole, bool withTime, QString &into) const;
     QString writeDate(const Stamp &stamp) const;
     QString writeDateTime(const Stamp &stamp) const;
     Form readForm(const QString &format) const;
