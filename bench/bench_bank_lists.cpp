@@ -24,7 +24,6 @@
 #include "postings/bank/frm_LstBankPostings.h"
 #include "postings/bank/frm_LstFTCB01.h"
 #include "vanteo/registry_schema.h"
-#include <QDateEdit>
 #include <QSqlQuery>
 #include <benchmark/benchmark.h>
 
@@ -118,29 +117,19 @@ void makeDebitsAlone(const BenchStore &store)
 
 const BenchStore &debitsAlone()
 {
-    static BenchStore store(QString("bank_debits_v2_%1").arg(kDebitsAlone));
-    if (!store.alreadyMade()) {
-        store.startAfresh();
-        makeDebitsAlone(store);
-        store.markMade();
-    }
-    return store;
+    return keptStore(QString("bank_debits_v2_%1").arg(kDebitsAlone), makeDebitsAlone);
 }
 
 void BM_BankDebitsAlone(benchmark::State &state)
 {
     const ListWindow window = debitsAloneWindow();
-    timeListForm(state, debitsAlone(),
+    timeListForm(state, debitsAlone(), window,
                  {[window](QSqlDatabase db) {
                       CountedRows counted;
                       readBankPostings(db, filterOf("BDAP01", window, kEveryBank), counted.sink());
                       return counted.rows;
                   },
-                  [](AppContext &context) -> QWidget * { return new frm_LstBankPostings(context, BankTwin::Debit); },
-                  [window](QWidget *form) {
-                      form->findChild<QDateEdit *>("txt_FrmDate")->setDate(window.from);
-                      form->findChild<QDateEdit *>("txt_ToDate")->setDate(window.to);
-                  }});
+                  [](AppContext &context) -> QWidget * { return new frm_LstBankPostings(context, BankTwin::Debit); }});
 }
 BENCHMARK(BM_BankDebitsAlone)->Unit(benchmark::kMillisecond)->Iterations(5);
 

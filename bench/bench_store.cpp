@@ -7,6 +7,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <iostream>
+#include <map>
+#include <memory>
 
 namespace {
 
@@ -140,4 +142,20 @@ bool BatchInsert::write(const QString &statement, const QVariantList &values)
         m_ok = false;
     }
     return m_ok;
+}
+
+const BenchStore &keptStore(const QString &name, void (*make)(const BenchStore &store))
+{
+    // Node-based, so that a store handed out stays where it is.
+    static std::map<QString, std::unique_ptr<BenchStore>> stores;
+    std::unique_ptr<BenchStore> &store = stores[name];
+    if (!store) {
+        store = std::make_unique<BenchStore>(name);
+        if (!store->alreadyMade()) {
+            store->startAfresh();
+            make(*store);
+            store->markMade();
+        }
+    }
+    return *store;
 }

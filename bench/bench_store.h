@@ -37,6 +37,10 @@ private:
     bool m_postgres = false;
 };
 
+// The store of `name`, made by `make` unless an earlier run left it whole;
+// one for each name in a process.
+const BenchStore &keptStore(const QString &name, void (*make)(const BenchStore &store));
+
 // Inserts rows of the given columns many at a time, through one prepared
 // statement: over ODBC each statement is a round trip. The caller holds the
 // transaction.

@@ -5,9 +5,11 @@
 #include "bench_store.h"
 #include "ledger_data.h"
 #include "raw_engine.h"
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QDir>
 #include <QPushButton>
+#include <QWindow>
 #include <memory>
 #include <optional>
 #include <string>
@@ -122,11 +124,24 @@ void timeAgainstRaw(benchmark::State &state, const TimedList &list)
         state.counters["read_" + name + "_ratio"] = median(read.wall) / median(besides[b].wall);
         state.counters["form_" + name + "_ratio"] = median(filled.wall) / median(besides[b].wall);
     }
+    state.counters["form_ms"] = median(filled.wall);
     state.counters["paint_ms"] = median(painted.wall);
     state.counters["peak_mb"] = peakMb();
 }
 
 namespace {
+
+// Waits until the platform shows the window: before that the offscreen
+// platform paints nothing, and a repaint costs nothing.
+void waitExposed(QWidget *window)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (!(window->windowHandle() && window->windowHandle()->isExposed()) && waited.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    if (!window->windowHandle() || !window->windowHandle()->isExposed())
+        qWarning("the list's window was not shown: its paint is not timed");
+}
 
 // The database a list reads, as a benchmark's store has it.
 struct BenchDatabase {
@@ -147,6 +162,35 @@ QStringList listedLast(QStringList selects, int listedFromEnd)
     return selects;
 }
 
+// The engine's own client running the statements that `readRows` runs, the
+// one `listedFromEnd` from the end counted last; through ODBC the block-bound
+// fetch, with libpq and the row-by-row fetch in `besides` when asked.
+std::function<int()> rawRun(const BenchDatabase &bench, const std::function<int(QSqlDatabase db)> &readRows,
+                            int listedFromEnd, std::vector<Yardstick> *besides = nullptr)
+{
+    if (!bench.postgres) {
+        const QStringList selects =
+            listedLast(raw_engine::capturedSelects(bench.db, [&] { readRows(bench.db); }), listedFromEnd);
+        auto sqlite = std::make_shared<raw_engine::Sqlite>(bench.file);
+        return [sqlite, selects] { return sqlite->read(selects); };
+    }
+    // The statements are caught on an embedded database of the same schema.
+    const QSqlDatabase capture = raw_engine::captureDatabase();
+    QStringList selects =
+        listedLast(raw_engine::capturedSelects(capture, [&] { readRows(capture); }), listedFromEnd);
+    for (QString &select : selects)
+        select = raw_engine::forPostgres(select);
+    auto libpq = std::make_shared<raw_engine::Libpq>(bench.schema);
+    std::function<int()> throughLibpq = [libpq, selects] { return libpq->read(selects); };
+    if (bench.db.driverName() != "QODBC")
+        return throughLibpq;
+    const QSqlDatabase db = bench.db;
+    if (besides)
+        *besides = {{"libpq", throughLibpq},
+                    {"odbc_rows", [db, selects] { return raw_engine::odbcRowRead(db, selects); }}};
+    return [db, selects] { return raw_engine::odbcBlockRead(db, selects); };
+}
+
 void timeOn(benchmark::State &state, const BenchDatabase &bench, const ListForm &list)
 {
     LoginValues login;
@@ -159,32 +203,19 @@ void timeOn(benchmark::State &state, const BenchDatabase &bench, const ListForm 
     std::unique_ptr<QWidget> form(list.makeForm(context));
     form->resize(1600, 1000);
     form->show();
+    waitExposed(form.get());
     list.prepare(form.get());
     auto *grid = form->findChild<VbGrid *>("Grid1");
     QPushButton *show = form->findChild<QPushButton *>("Cmd_Show");
-    TimedList timed{{}, {}, [&] { return list.readRows(db); }, [&] { show->click(); },
-                    [&] { grid->viewport()->repaint(); }, [&] { return grid->dataRowCount() - 1; }};
-    if (!bench.postgres) {
-        const QStringList selects =
-            listedLast(raw_engine::capturedSelects(db, [&] { list.readRows(db); }), list.listedFromEnd);
-        raw_engine::Sqlite sqlite(bench.file);
-        timed.raw = [&sqlite, selects] { return sqlite.read(selects); };
-        timeAgainstRaw(state, timed);
-        return;
-    }
-    // The statements are caught on an embedded database of the same schema.
-    const QSqlDatabase capture = raw_engine::captureDatabase();
-    QStringList selects =
-        listedLast(raw_engine::capturedSelects(capture, [&] { list.readRows(capture); }), list.listedFromEnd);
-    for (QString &select : selects)
-        select = raw_engine::forPostgres(select);
-    raw_engine::Libpq libpq(bench.schema);
-    timed.raw = [&libpq, selects] { return libpq.read(selects); };
-    if (db.driverName() == "QODBC") {
-        timed.besides = {{"libpq", timed.raw},
-                         {"odbc_rows", [db, selects] { return raw_engine::odbcRowRead(db, selects); }}};
-        timed.raw = [db, selects] { return raw_engine::odbcBlockRead(db, selects); };
-    }
+    // The first screen of the rows just shown painted at once, as the window
+    // would paint it next; what the fill left for later is then done, untimed.
+    const auto paint = [grid] { grid->viewport()->repaint(); };
+    TimedList timed{{}, {}, [&] { return list.readRows(db); }, [&] { show->click(); }, paint,
+                    [&] {
+                        QCoreApplication::processEvents();
+                        return grid->dataRowCount() - 1;
+                    }};
+    timed.raw = rawRun(bench, list.readRows, list.listedFromEnd, &timed.besides);
     timeAgainstRaw(state, timed);
 }
 
@@ -195,14 +226,51 @@ void timeListForm(benchmark::State &state, const BenchStore &store, const ListFo
     timeOn(state, {store.db(), store.file(), store.schema(), store.onPostgres()}, list);
 }
 
-void timeListForm(benchmark::State &state, const LedgerData &data, const ListWindow &window, ListForm list)
+void timeStatements(benchmark::State &state, const LedgerData &data, const std::function<int(QSqlDatabase db)> &before,
+                    const std::function<int(QSqlDatabase db)> &after)
+{
+    const BenchDatabase bench{data.db(), data.file(), data.schema(), data.onPostgres()};
+    const std::function<int()> runBefore = rawRun(bench, before, 0);
+    const std::function<int()> runAfter = rawRun(bench, after, 0);
+    Times timesBefore, timesAfter;
+    int rowsBefore = 0, rowsAfter = 0;
+    for (auto _ : state) {
+        rowsBefore = timesBefore.add(runBefore);
+        rowsAfter = timesAfter.add(runAfter);
+        if (rowsBefore != rowsAfter || rowsBefore <= 0) {
+            state.SkipWithError(QString("before %1 rows, after %2").arg(rowsBefore).arg(rowsAfter).toStdString().c_str());
+            return;
+        }
+    }
+    state.counters["rows"] = rowsAfter;
+    state.counters["before_ms"] = median(timesBefore.wall);
+    state.counters["after_ms"] = median(timesAfter.wall);
+    state.counters["after_ratio"] = median(timesAfter.wall) / median(timesBefore.wall);
+}
+
+namespace {
+
+// Without a `prepare`, the form's window is `window`.
+ListForm withWindow(ListForm list, const ListWindow &window)
 {
     if (!list.prepare)
         list.prepare = [window](QWidget *form) {
             form->findChild<QDateEdit *>("txt_FrmDate")->setDate(window.from);
             form->findChild<QDateEdit *>("txt_ToDate")->setDate(window.to);
         };
-    timeOn(state, {data.db(), data.file(), data.schema(), data.onPostgres()}, list);
+    return list;
+}
+
+} // namespace
+
+void timeListForm(benchmark::State &state, const BenchStore &store, const ListWindow &window, const ListForm &list)
+{
+    timeListForm(state, store, withWindow(list, window));
+}
+
+void timeListForm(benchmark::State &state, const LedgerData &data, const ListWindow &window, const ListForm &list)
+{
+    timeOn(state, {data.db(), data.file(), data.schema(), data.onPostgres()}, withWindow(list, window));
 }
 
 const LedgerData &listLedger()

@@ -31,8 +31,9 @@ struct TimedList {
 // Times the benchmark's rounds of raw run (and those beside it), rows read
 // and form filled, then the paint, and sets the counters: medians in
 // wall-clock and processor milliseconds, the ratios to the raw run (and to
-// each beside it: <name>_ms, read_<name>_ratio, form_<name>_ratio), the paint
-// after the fill and the process's peak. A round whose counts disagree skips
+// each beside it: <name>_ms, read_<name>_ratio, form_<name>_ratio), the fill
+// (form_ms) and the first screen painted after it on the shown window
+// (paint_ms), and the process's peak. A round whose counts disagree skips
 // the benchmark with the counts.
 void timeAgainstRaw(benchmark::State &state, const TimedList &list);
 
@@ -59,8 +60,18 @@ struct ListForm {
 };
 // On the database of `store`.
 void timeListForm(benchmark::State &state, const BenchStore &store, const ListForm &list);
-// On the shared ledger; without a `prepare`, the form's window is `window`.
-void timeListForm(benchmark::State &state, const LedgerData &data, const ListWindow &window, ListForm list);
+// The same where, without a `prepare`, the form's window is `window`: on the
+// database of `store`, or on the shared ledger.
+void timeListForm(benchmark::State &state, const BenchStore &store, const ListWindow &window, const ListForm &list);
+void timeListForm(benchmark::State &state, const LedgerData &data, const ListWindow &window, const ListForm &list);
+
+// Two statements of one list, as `before` and `after` run them on the shared
+// ledger, timed round by round through the engine's own client (the
+// yardstick of timeListForm), in the benchmark's rounds: the counters
+// before_ms, after_ms and their ratio after_ratio (medians). Rounds whose
+// rows differ skip the benchmark.
+void timeStatements(benchmark::State &state, const LedgerData &data, const std::function<int(QSqlDatabase db)> &before,
+                    const std::function<int(QSqlDatabase db)> &after);
 
 // The shared ledger of the list benchmarks: VANTEO_BENCH_LEDGER_ROWS rows,
 // or when unset the history that holds 100,000 of the documents the office

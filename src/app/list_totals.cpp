@@ -1,17 +1,24 @@
 #include "app/list_totals.h"
 #include "db/row_cursor.h"
-#include <algorithm>
+#include <optional>
+#include <vector>
 
 Outcome NameOrder::read(const QSqlDatabase &db, const QString &table, const QString &nameColumn)
 {
     m_texts.clear();
-    m_byText.clear();
+    m_places.clear();
     m_nullPlace = 0;
     RowCursor rows(db);
     if (const Outcome ran =
             rows.run("SELECT DISTINCT " + nameColumn + " FROM " + table + " ORDER BY " + nameColumn);
         !ran)
         return ran;
+    // Where each name stands in the texts: the texts grow while they are read.
+    struct Placed {
+        qsizetype start, size;
+        qint64 place;
+    };
+    std::vector<Placed> placed;
     qint64 place = 0;
     while (rows.next()) {
         ++place;
@@ -24,26 +31,18 @@ Outcome NameOrder::read(const QSqlDatabase &db, const QString &table, const QStr
             m_texts.append(utf8->data(), utf8->size());
         else
             m_texts.append(rows.text(0).toUtf8());
-        m_byText.push_back({start, m_texts.size() - start, place});
+        placed.push_back({start, m_texts.size() - start, place});
     }
-    const auto textOf = [this](const Placed &placed) {
-        return QByteArrayView(m_texts.constData() + placed.start, placed.size);
-    };
-    std::sort(m_byText.begin(), m_byText.end(),
-              [&](const Placed &a, const Placed &b) { return textOf(a).compare(textOf(b)) < 0; });
+    m_places.reserve(qsizetype(placed.size()));
+    for (const Placed &name : placed) {
+        const QByteArrayView text(m_texts.constData() + name.start, name.size);
+        if (!m_places.contains(text))
+            m_places.insert(text, name.place);
+    }
     return rows.end();
 }
 
-qint64 NameOrder::placeOfUtf8(QByteArrayView name) const
-{
-    const auto found =
-        std::lower_bound(m_byText.begin(), m_byText.end(), name, [this](const Placed &placed, QByteArrayView text) {
-            return QByteArrayView(m_texts.constData() + placed.start, placed.size).compare(text) < 0;
-        });
-    if (found == m_byText.end() || QByteArrayView(m_texts.constData() + found->start, found->size) != name)
-        return 0;
-    return found->place;
-}
+qint64 NameOrder::placeOfUtf8(QByteArrayView name) const { return m_places.value(name, 0); }
 
 qint64 NameOrder::placeOf(const QVariant &name) const
 {

@@ -41,15 +41,11 @@ public:
 private:
     qint64 placeOfUtf8(QByteArrayView name) const;
 
-    // Every name read, in UTF-8 one after another, and where each stands in
-    // them with its place, in the order of their bytes: a read of a few
-    // hundred names then makes no string of its own for each.
-    struct Placed {
-        qsizetype start, size;
-        qint64 place;
-    };
+    // Every name read, in UTF-8 one after another, and each name's place
+    // found by its bytes there: a read of thousands of names then makes no
+    // string of its own for each, nor sorts them again.
     QByteArray m_texts;
-    std::vector<Placed> m_byText;
+    QHash<QByteArrayView, qint64> m_places;
     qint64 m_nullPlace = 0;
 };
 

@@ -1,4 +1,5 @@
 #include "app/vb_grid.h"
+#include "app/vb_grid_delegate.h"
 #include "app/wrapped_text.h"
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -7,6 +8,7 @@
 VbGrid::VbGrid(QWidget *parent) : QTableView(parent), m_model(new VbGridModel(this))
 {
     setModel(m_model);
+    setItemDelegate(new VbGridDelegate(this));
     horizontalHeader()->hide();
     verticalHeader()->hide();
     setEditTriggers(QAbstractItemView::NoEditTriggers);

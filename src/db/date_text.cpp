@@ -336,37 +336,49 @@ QString DateText::dateTimeFromUtf8(QByteArrayView stored) const
     return out;
 }
 
-void DateText::appendDateFromUtf8(QByteArrayView stored, QString &into) const
+// A stored date read from `stored` as parseStored reads it; one it cannot
+// read is shown from `whole`, the text as the driver gave it.
+template <typename View, typename Whole>
+void DateText::appendStored(View stored, Whole whole, bool withTime, QString &into) const
 {
     Stamp stamp;
-    if (stored.isEmpty() || m_dateForm.isEmpty() || !parseStored(QLatin1StringView(stored).trimmed(), stamp))
-        into += date(QVariant(QString::fromUtf8(stored)));
+    const bool forms = !m_dateForm.isEmpty() && (!withTime || !m_dateTimeForm.isEmpty());
+    if (stored.isEmpty() || !forms || !parseStored(stored.trimmed(), stamp))
+        into += withTime ? dateTime(QVariant(whole())) : date(QVariant(whole()));
     else
-        write(m_dateForm, stamp, into);
+        write(withTime ? dateTimeFormOf(stamp) : m_dateForm, stamp, into);
+}
+
+void DateText::appendDateFromUtf8(QByteArrayView stored, QString &into) const
+{
+    appendStored(QLatin1StringView(stored), [stored] { return QString::fromUtf8(stored); }, false, into);
 }
 
 void DateText::appendDateTimeFromUtf8(QByteArrayView stored, QString &into) const
 {
-    Stamp stamp;
-    if (stored.isEmpty() || m_dateForm.isEmpty() || m_dateTimeForm.isEmpty() ||
-        !parseStored(QLatin1StringView(stored).trimmed(), stamp))
-        into += dateTime(QVariant(QString::fromUtf8(stored)));
-    else
-        write(dateTimeFormOf(stamp), stamp, into);
+    appendStored(QLatin1StringView(stored), [stored] { return QString::fromUtf8(stored); }, true, into);
 }
 
 QString DateText::dateFromText(QStringView stored) const
 {
-    Stamp stamp;
-    if (stored.isEmpty() || m_dateForm.isEmpty() || !parseStored(stored.trimmed(), stamp))
-        return date(QVariant(stored.toString()));
-    return writeDate(stamp);
+    QString out;
+    appendDateFromText(stored, out);
+    return out;
 }
 
 QString DateText::dateTimeFromText(QStringView stored) const
 {
-    Stamp stamp;
-    if (stored.isEmpty() || m_dateForm.isEmpty() || m_dateTimeForm.isEmpty() || !parseStored(stored.trimmed(), stamp))
-        return dateTime(QVariant(stored.toString()));
-    return writeDateTime(stamp);
+    QString out;
+    appendDateTimeFromText(stored, out);
+    return out;
+}
+
+void DateText::appendDateFromText(QStringView stored, QString &into) const
+{
+    appendStored(stored, [stored] { return stored.toString(); }, false, into);
+}
+
+void DateText::appendDateTimeFromText(QStringView stored, QString &into) const
+{
+    appendStored(stored, [stored] { return stored.toString(); }, true, into);
 }

@@ -35,6 +35,9 @@ public:
     // The same for a stored text a driver handed over as UTF-16.
     QString dateFromText(QStringView stored) const;
     QString dateTimeFromText(QStringView stored) const;
+    // The same written onto the end of `into`.
+    void appendDateFromText(QStringView stored, QString &into) const;
+    void appendDateTimeFromText(QStringView stored, QString &into) const;
 
     // The workstation's forms as they stood when first asked for, shared by the
     // readers of single records.
@@ -56,6 +59,8 @@ private:
 
     template <typename View>
     static bool parseStored(View text, Stamp &stamp);
+    template <typename View, typename Whole>
+    void appendStored(View stored, Whole whole, bool withTime, QString &into) const;
     QString writeDate(const Stamp &stamp) const;
     QString writeDateTime(const Stamp &stamp) const;
     Form readForm(const QString &format) const;

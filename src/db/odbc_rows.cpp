@@ -252,6 +252,23 @@ public:
         return dates.dateTime(value(column));
     }
 
+    // A date within its buffer is written straight from it.
+    void appendDate(int column, const DateText &dates, QString &into) const override
+    {
+        if (!isNull(column) && m_columns[column].kind == Column::Text && !cut(column))
+            dates.appendDateFromText(textView(column), into);
+        else
+            into += date(column, dates);
+    }
+
+    void appendDateTime(int column, const DateText &dates, QString &into) const override
+    {
+        if (!isNull(column) && m_columns[column].kind == Column::Text && !cut(column))
+            dates.appendDateTimeFromText(textView(column), into);
+        else
+            into += dateTime(column, dates);
+    }
+
 private:
     static SQLSMALLINT cTypeOf(Column::Kind kind)
     {

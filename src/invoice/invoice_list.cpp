@@ -58,12 +58,13 @@ public:
         cells.appendWith([&](QString &into) { m_rows.appendDateTime(DocDate, m_dates, into); });
         if (m_grid == InvoiceGrid::List)
             cells.appendWith([&](QString &into) { m_rows.appendTrimmed(GstNo, into); });
-        for (const int column : {DocNo, PartyCode, PartyName})
-            cells.appendWith([&](QString &into) { m_rows.appendTrimmed(column, into); });
+        number(DocNo, cells);
+        number(PartyCode, cells);
+        cells.appendWith([&](QString &into) { m_rows.appendTrimmed(PartyName, into); });
         if (m_grid == InvoiceGrid::List && m_kind == InvoiceKind::Tax)
             cells.appendWith([&](QString &into) { m_rows.appendTrimmed(AliasName, into); });
         for (const int column : {Booking, Quotation, Lead})
-            cells.appendWith([&](QString &into) { m_rows.appendTrimmed(column, into); });
+            number(column, cells);
         amount(Total, cells, totals.total);
         amount(Discount, cells, totals.discount);
         amount(Taxable, cells, totals.taxable);
@@ -96,6 +97,18 @@ private:
         cells.appendWith([&](QString &into) {
             if (value)
                 appendMoneyText(into, *value, 2);
+            else
+                m_rows.appendTrimmed(column, into);
+        });
+    }
+
+    // A number the reader holds as one written as its digits, without a value
+    // or a string of its own; any other as its trimmed text.
+    void number(int column, TextRow &cells) const
+    {
+        cells.appendWith([&](QString &into) {
+            if (const std::optional<qint64> whole = m_rows.wholeNumber(column))
+                appendDecimal(into, *whole);
             else
                 m_rows.appendTrimmed(column, into);
         });

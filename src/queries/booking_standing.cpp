@@ -2,6 +2,33 @@
 #include "db/ledger.h"
 #include "db/sql_reads.h"
 
+namespace {
+
+const QString kNoStanding = QStringLiteral("NULL AS SUM_DB, NULL AS SUM_CR, NULL AS PAID, NULL AS PARTY_BALANCE");
+
+// The columns SUM_DB, SUM_CR, PAID and PARTY_BALANCE of a row's booking and
+// party, each 0 when nothing counts and null when the row names no booking;
+// `summed` gives the SQL of a sum of the ledger's columns under the alias sb.
+template <typename Summed>
+QString standingFigures(StandingSide side, const QString &bookingColumn, const QString &partyColumn, Summed summed)
+{
+    const QString debits = Money::roundedSumSql("sb.DB_AMT");
+    const QString credits = Money::roundedSumSql("sb.CR_AMT");
+    const bool customer = side == StandingSide::Customer;
+    const QString known = "CASE WHEN " + bookingColumn + " IS NULL OR " + partyColumn + " IS NULL THEN NULL ELSE ";
+    const auto figure = [&](const QString &sum, const char *name) {
+        return known + "COALESCE(" + summed(sum) + ", 0) END AS " + name;
+    };
+    // One figure after another, in the order their values bind.
+    QString columns = figure(debits, "SUM_DB");
+    columns += ", " + figure(credits, "SUM_CR");
+    columns += ", " + figure(customer ? credits : debits, "PAID");
+    columns += ", " + figure(customer ? debits + " - " + credits : credits + " - " + debits, "PARTY_BALANCE");
+    return columns;
+}
+
+} // namespace
+
 std::optional<BookingStanding> standingOf(StandingSide side, Money debits, Money credits)
 {
     if (side == StandingSide::Customer) {
@@ -52,26 +79,26 @@ QString standingSum(const CodeList &codes, const QString &sum, const QString &bo
 }
 
 StandingJoin standingJoin(const CodeList &codes, StandingSide side, const QString &bookingColumn,
-                          const QString &partyColumn)
+                          const QString &partyColumn, StandingRead read)
 {
     StandingJoin join;
     if (codes.codes.isEmpty()) {
-        join.columns = "NULL AS SUM_DB, NULL AS SUM_CR, NULL AS PAID, NULL AS PARTY_BALANCE";
+        join.columns = kNoStanding;
+        return join;
+    }
+    if (read == StandingRead::Grouped) {
+        join.values = codes.values();
+        join.join = " LEFT JOIN M_TBL_TRANSACTION sb ON sb.IN_DOCCODE = 'CBPT01' AND sb.IN_DOCNO = " + bookingColumn +
+                    " AND sb.PARTY_CODE = " + partyColumn + " AND sb.DOC_STATUS = 'APPRV' AND " +
+                    codes.inCondition("sb.DOC_CODE");
+        join.columns = standingFigures(side, bookingColumn, partyColumn, [](const QString &sum) { return sum; });
         return join;
     }
     // Each figure is its own look-up of the row's booking and party, so that a
     // list reads the documents of its own bookings only, however long the ledger.
-    const QString debits = Money::roundedSumSql("sb.DB_AMT");
-    const QString credits = Money::roundedSumSql("sb.CR_AMT");
-    const bool customer = side == StandingSide::Customer;
-    const QString known = "CASE WHEN " + bookingColumn + " IS NULL OR " + partyColumn + " IS NULL THEN NULL ELSE ";
-    const auto figure = [&](const QString &sum) {
+    join.columns = standingFigures(side, bookingColumn, partyColumn, [&](const QString &sum) {
         join.values << codes.values();
-        return known + "COALESCE(" + standingSum(codes, sum, bookingColumn, partyColumn) + ", 0) END";
-    };
-    join.columns = figure(debits) + " AS SUM_DB, ";
-    join.columns += figure(credits) + " AS SUM_CR, ";
-    join.columns += figure(customer ? credits : debits) + " AS PAID, ";
-    join.columns += figure(customer ? debits + " - " + credits : credits + " - " + debits) + " AS PARTY_BALANCE";
+        return standingSum(codes, sum, bookingColumn, partyColumn);
+    });
     return join;
 }

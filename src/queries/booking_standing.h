@@ -37,15 +37,25 @@ QString standingSum(const CodeList &codes, const QString &sum, const QString &bo
 ReadResult<BookingStanding> readBookingStanding(QSqlDatabase db, const CodeList &codes, StandingSide side,
                                                 qint64 bookingNo, qint64 partyCode);
 
+// How a list reads the standing of its rows: each figure looked up for each
+// row, or the ledger rows of the row's booking and party joined to the rows
+// and summed, the list's rows grouped by their own columns. Grouped, the
+// ledger rows of the listed bookings are read once, through the booking's
+// index for a short list and in one pass for a long one, however long the
+// server guesses the list to be.
+enum class StandingRead { PerRow, Grouped };
+
 // What a list selects and joins for the standing of each of its rows on
 // (`bookingColumn`, `partyColumn`): columns SUM_DB, SUM_CR, PAID and
 // PARTY_BALANCE (0 when nothing counts), all null when the code list is empty
-// or the row names no booking. Each figure is a subquery of the row's booking
-// and party: `values` bind where `columns` stand, and `join` is left empty.
+// or the row names no booking. Per row, each figure is a subquery of the
+// row's booking and party, `values` bind where `columns` stand and `join` is
+// left empty; grouped, `join` joins the ledger rows as sb, `values` bind
+// there, and `columns` are sums over the group.
 struct StandingJoin {
     QString columns;
     QString join;
     QVariantList values;
 };
 StandingJoin standingJoin(const CodeList &codes, StandingSide side, const QString &bookingColumn,
-                          const QString &partyColumn);
+                          const QString &partyColumn, StandingRead read = StandingRead::PerRow);

@@ -20,9 +20,10 @@ bool noteConditions(const NoteListFilter &filter, const QString &docCode, QStrin
 
 QColor noteColour(const ListedValues &q) { return cfaColour(q.text("DOC_STATUS"), q.text("CFA")); }
 
-// What sets the two lists apart: their code, their own columns and joins.
+// What sets the two lists apart: their code, their own columns and joins,
+// and the keys of the masters joined, by which each note's row is grouped.
 struct NoteKind {
-    QString docCode, columns, joins;
+    QString docCode, columns, joins, masterKeys;
     const QList<ListColumn> &listColumns;
 };
 
@@ -31,14 +32,20 @@ struct NoteKind {
 std::optional<QString> noteStatement(const CodeList &codes, const NoteListFilter &filter, const NoteKind &kind,
                                      QVariantList &values)
 {
-    const StandingJoin standing = standingJoin(codes, StandingSide::Supplier, "a.IN_DOCNO", "a.PARTY_CODE");
+    // Each note joined to its booking's ledger rows and grouped by its own
+    // row: the server reads the rows of the listed bookings once, where a
+    // look-up for every figure of every note cost it most of a long list.
+    const StandingJoin standing =
+        standingJoin(codes, StandingSide::Supplier, "a.IN_DOCNO", "a.PARTY_CODE", StandingRead::Grouped);
     values << standing.values;
     QString where;
     if (!noteConditions(filter, kind.docCode, where, values))
         return std::nullopt;
+    // Grouped by the rows' keys: the other columns follow from them, as both engines allow.
     return "SELECT " + kind.columns + ", d.PARTY_NAME, d.CFA, " + standing.columns +
            " FROM M_TBL_TRANSACTION a JOIN M_TBL_PARTY d ON d.PARTY_CODE = a.PARTY_CODE" + kind.joins + standing.join +
-           " WHERE " + where + " ORDER BY a.DOC_DATE DESC, a.DOC_NO DESC";
+           " WHERE " + where + " GROUP BY a.ROW_ID, d.PARTY_CODE, " + kind.masterKeys +
+           " ORDER BY a.DOC_DATE DESC, a.DOC_NO DESC";
 }
 
 NoteKind hotelKind()
@@ -52,7 +59,7 @@ NoteKind hotelKind()
             "a.TOTL_CNBCOST, a.DOC_STATUS, a.CREATED_BY, a.CREATED_ON",
             " JOIN M_TBL_HOTELROOMTYPE b ON b.ROOMTYPE_CODE = a.ROOMTYPE_CODE"
             " JOIN M_TBL_MEALPLAN c ON c.MEALPLAN_CODE = a.MEALPLAN_CODE",
-            hotelNoteColumns()};
+            "b.ROOMTYPE_CODE, c.MEALPLAN_CODE", hotelNoteColumns()};
 }
 
 NoteKind vehicleKind()
@@ -60,7 +67,7 @@ NoteKind vehicleKind()
     return {"ANCP02",
             "a.DOC_DATE, a.DOC_NO, a.IN_DOCNO, a.BILL_NO, a.PARTY_CODE, a.GRAND_TOTAL, a.START_DT, "
             "c.VEH_BRAND, a.VEH_NOS, a.VEH_RATE, a.DOC_STATUS, a.CREATED_BY, a.CREATED_ON",
-            " JOIN MST_VEHICLEBRANDTYPE c ON c.VEH_BRANDID = a.VEH_BRANDID", vehicleNoteColumns()};
+            " JOIN MST_VEHICLEBRANDTYPE c ON c.VEH_BRANDID = a.VEH_BRANDID", "c.VEH_BRANDID", vehicleNoteColumns()};
 }
 
 ListRows readNotes(QSqlDatabase db, const CodeList &codes, const NoteListFilter &filter, const NoteKind &kind)

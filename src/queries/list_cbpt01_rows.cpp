@@ -75,44 +75,61 @@ const QList<ListColumn> &bookingTotalsColumns()
 
 namespace {
 
+// The booking's own columns the list shows, as the grouped reads below
+// carry them.
+const QStringList kBookingColumns = {"DOC_DATE",   "DOC_NO",    "PARTY_CODE", "CONSLT_OPS", "DOC_STATUS", "CREATED_BY",
+                                     "CREATED_ON", "UPDATE_BY", "UPDATE_ON",  "CNCL_BY",    "CNCL_ON"};
+
+QString columnsOf(const QString &alias, const QStringList &names) { return alias + "." + names.join(", " + alias + "."); }
+
 // The list's statement, its values appended; nothing when the option's box
 // holds no whole number.
 std::optional<QString> bookingStatement(const CodeList &codes, const BookingListFilter &filter, QVariantList &values)
 {
-    // Without codes there is no standing to show: the cells keep their layout.
-    const StandingJoin standing = standingJoin(codes, StandingSide::Customer, "a.DOC_NO", "a.PARTY_CODE");
-    values << standing.values;
-    // The quotation the booking was made from (its header row carries the
-    // booking's number), with its lead and itinerary; the first such row. Both
-    // are looked up for the listed bookings alone: a grouped read of every
-    // booked quotation and every lead grew with the ledger, whatever the window.
-    const QString quotation =
-        " LEFT JOIN M_TBL_QUOTATION q ON q.ROW_ID = (SELECT MIN(fq.ROW_ID) FROM M_TBL_QUOTATION fq "
-        "JOIN M_TBL_TRANSACTION fl ON fl.DOC_CODE = 'BLFC01' AND fl.DOC_NO = fq.LEAD_NO "
-        "JOIN M_TBL_ITINERARY_HEADER fi ON fi.ITN_DOCNO = fq.ITINERARY_NO "
-        "WHERE fq.DOC_CODE = 'QGBL01' AND fq.CBPT_NO = a.DOC_NO)"
-        " LEFT JOIN M_TBL_ITINERARY_HEADER i ON i.ITN_DOCNO = q.ITINERARY_NO";
-    const QString lead = "FROM M_TBL_TRANSACTION l WHERE l.DOC_CODE = 'BLFC01' AND l.DOC_NO = q.LEAD_NO)";
-    QString where = listConditions(filter.dates, "a", "CBPT01", values);
+    // The bookings of the window, each with the first quotation made for it
+    // (its header row carries the booking's number) whose lead and itinerary
+    // are there; then, grouped again, its party's standing on it. Each is a
+    // join of the listed bookings that the server takes through the
+    // booking's index for a month and in one pass for the whole history,
+    // where a look-up for every row cost it most of a long list's time.
+    const QString booking = columnsOf("a", kBookingColumns);
+    QString quoted = "SELECT a.ROW_ID, " + booking +
+                     ", MIN(fq.ROW_ID) AS QUOTATION_ROW FROM M_TBL_TRANSACTION a LEFT JOIN M_TBL_QUOTATION fq "
+                     "ON fq.DOC_CODE = 'QGBL01' AND fq.CBPT_NO = a.DOC_NO "
+                     "AND EXISTS (SELECT 1 FROM M_TBL_TRANSACTION fl WHERE fl.DOC_CODE = 'BLFC01' "
+                     "AND fl.DOC_NO = fq.LEAD_NO) "
+                     "AND EXISTS (SELECT 1 FROM M_TBL_ITINERARY_HEADER fi WHERE fi.ITN_DOCNO = fq.ITINERARY_NO) "
+                     "WHERE " + listConditions(filter.dates, "a", "CBPT01", values);
     bool nothing = false;
-    where += optionCondition(filter, "a.PARTY_CODE", "a.DOC_NO = ?", values, nothing);
+    quoted += optionCondition(filter, "a.PARTY_CODE", "a.DOC_NO = ?", values, nothing);
     if (nothing)
         return std::nullopt;
-    // A booking not yet given an operations consultant (none, or 0) is
-    // listed with that column blank, whether or not the master holds a row 0;
-    // one whose consultant is unknown is not listed.
-    return "SELECT a.DOC_DATE, a.DOC_NO, a.PARTY_CODE, p.PARTY_NAME, " + standing.columns +
-           ", (SELECT MIN(l.DOC_NO) " + lead + " AS LEAD_DOCNO, (SELECT MIN(l.FILENO) " + lead +
-           " AS LEAD_FILENO, q.JOURNEY_STRTDT, q.JOURNEY_ENDDT, i.ITN_NAME, "
+    // Grouped by the booking's row alone: its other columns follow from the
+    // table's key, as both engines allow.
+    quoted += " GROUP BY a.ROW_ID";
+    // Without codes there is no standing to show: the cells keep their layout.
+    const StandingJoin standing =
+        standingJoin(codes, StandingSide::Customer, "b.DOC_NO", "b.PARTY_CODE", StandingRead::Grouped);
+    const QString grouped = columnsOf("b", kBookingColumns) + ", b.QUOTATION_ROW";
+    const QString standingRows = "SELECT " + grouped + ", " + standing.columns + " FROM (" + quoted + ") b" +
+                                 standing.join + " GROUP BY " + grouped;
+    values << standing.values;
+    // The quotation's lead is there, so its number is the quotation's; the
+    // file number is the lead's first. A booking not yet given an operations
+    // consultant (none, or 0) is listed with that column blank, whether or
+    // not the master holds a row 0; one whose consultant is unknown is not listed.
+    return "SELECT s.DOC_DATE, s.DOC_NO, s.PARTY_CODE, p.PARTY_NAME, s.SUM_DB, s.SUM_CR, s.PAID, s.PARTY_BALANCE, "
+           "q.LEAD_NO AS LEAD_DOCNO, (SELECT MIN(l.FILENO) FROM M_TBL_TRANSACTION l WHERE l.DOC_CODE = 'BLFC01' "
+           "AND l.DOC_NO = q.LEAD_NO) AS LEAD_FILENO, q.JOURNEY_STRTDT, q.JOURNEY_ENDDT, i.ITN_NAME, "
            "i.ITN_DURATION, q.NOOF_ADULT, q.NOOF_CHILDREN, "
-           "CASE WHEN a.CONSLT_OPS IS NULL OR a.CONSLT_OPS = 0 THEN NULL ELSE c.CONSULTANT_NAME END AS "
-           "CONSULTANT_NAME, a.DOC_STATUS, a.CREATED_BY, "
-           "a.CREATED_ON, a.UPDATE_BY, a.UPDATE_ON, a.CNCL_BY, a.CNCL_ON "
-           "FROM M_TBL_TRANSACTION a JOIN M_TBL_PARTY p ON p.PARTY_CODE = a.PARTY_CODE "
-           "LEFT JOIN M_TBL_CONSULTANT_OP c ON c.CONSULTANT_CODE = a.CONSLT_OPS" +
-           standing.join + quotation + " WHERE " + where +
-           " AND (c.CONSULTANT_CODE IS NOT NULL OR a.CONSLT_OPS IS NULL OR a.CONSLT_OPS = 0)"
-           " ORDER BY a.DOC_DATE DESC, a.DOC_NO DESC";
+           "CASE WHEN s.CONSLT_OPS IS NULL OR s.CONSLT_OPS = 0 THEN NULL ELSE c.CONSULTANT_NAME END AS "
+           "CONSULTANT_NAME, s.DOC_STATUS, s.CREATED_BY, s.CREATED_ON, s.UPDATE_BY, s.UPDATE_ON, s.CNCL_BY, s.CNCL_ON "
+           "FROM (" + standingRows + ") s JOIN M_TBL_PARTY p ON p.PARTY_CODE = s.PARTY_CODE "
+           "LEFT JOIN M_TBL_CONSULTANT_OP c ON c.CONSULTANT_CODE = s.CONSLT_OPS "
+           "LEFT JOIN M_TBL_QUOTATION q ON q.ROW_ID = s.QUOTATION_ROW "
+           "LEFT JOIN M_TBL_ITINERARY_HEADER i ON i.ITN_DOCNO = q.ITINERARY_NO "
+           "WHERE c.CONSULTANT_CODE IS NOT NULL OR s.CONSLT_OPS IS NULL OR s.CONSLT_OPS = 0 "
+           "ORDER BY s.DOC_DATE DESC, s.DOC_NO DESC";
 }
 
 QColor bookingColour(const ListedValues &q) { return approvedCancelledColour(q.text(QStringLiteral("DOC_STATUS")), true); }

@@ -4,6 +4,7 @@
 #include <QRandomGenerator>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyledItemDelegate>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -116,6 +117,35 @@ TEST(VbGrid, ColumnAlignmentLeavesTheCaptionsAlone)
     EXPECT_EQ(grid.item(2, 2)->textAlignment(), Qt::AlignLeft | Qt::AlignBottom);
     EXPECT_EQ(grid.item(0, 2)->textAlignment(), Qt::Alignment());
     EXPECT_EQ(grid.item(1, 1)->textAlignment(), Qt::Alignment());
+}
+
+// A grid draws the texts it keeps laid out as the style draws them: the same
+// pixels, selected, coloured, bold, aligned to either side or the middle, and
+// for a text too long for its cell.
+TEST(VbGrid, CellsPaintAsTheStylePaintsThem)
+{
+    VbGrid grid;
+    grid.resize(640, 200);
+    grid.setLayout({"", "STATUS", "NAME", "AMOUNT", "REMARK", "MID"}, {200, 1200, 2000, 1500, 1500, 1200}, 4);
+    const auto row = [&grid](int r, const QStringList &cells) {
+        for (int c = 0; c < cells.size(); ++c)
+            grid.setTextMatrix(r, c, cells[c]);
+    };
+    row(1, {"", "APPRV", "ASHA TRAVELS", "1234.50", "A REMARK MUCH TOO LONG FOR ITS CELL", "X"});
+    row(2, {"", "CNCL", "", "99.00", "", "MIDDLE"});
+    grid.setRowColours(2, QColor(255, 200, 200), QColor(0, 0, 255));
+    row(3, {"", "", "BOLD ROW", "7.00", "", ""});
+    grid.setRowBold(3, true);
+    row(4, {"", "PND", "ÉMILE & CO", "", "", ""});
+    grid.setColumnAlignment(3, Qt::AlignRight | Qt::AlignVCenter);
+    grid.setColumnAlignment(5, Qt::AlignCenter);
+    grid.setCurrentCell(1, 2);
+    grid.show();
+    const QImage kept = grid.grab().toImage();
+    grid.setItemDelegate(new QStyledItemDelegate(&grid));
+    const QImage styled = grid.grab().toImage();
+    ASSERT_EQ(kept.size(), styled.size());
+    EXPECT_TRUE(kept == styled);
 }
 
 TEST(VbGrid, DoubleClickOrEnterOnADataRowPicksIt)

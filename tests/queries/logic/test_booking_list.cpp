@@ -2,6 +2,7 @@
 #include "db/date_text.h"
 #include "queries/booking_lists_data.h"
 #include "queries/list_cbpt01_rows.h"
+#include "support/booking_list_per_row.h"
 
 namespace {
 
@@ -138,4 +139,147 @@ TEST_F(BookingListTest, ARefusedQueryIsAFailureNotAnEmptyList)
     t.restoreTable("M_TBL_CONSULTANT_OP");
     EXPECT_FALSE(list.listed.outcome);
     EXPECT_EQ(bookingTotalsRow(list), (QStringList{"0.00", "0.00", "0.00"}));
+}
+
+namespace {
+
+// A generated office of a few hundred bookings that covers what the list's
+// grouped reads must get as the per-row statement got it: bookings without a
+// quotation, with several (the first of them without its lead), with one whose
+// itinerary is gone, a lead of two rows, consultants none, 0, known and
+// unknown, receipts of other parties and other bookings, cancelled ones, a
+// code outside the list, amounts with paise, and a row without a debit.
+class GeneratedOffice : public BookingListsFixture {
+protected:
+    void SetUp() override
+    {
+        masters();
+        t.exec("INSERT INTO M_TBL_PARTY (PARTY_CODE, PARTY_NAME, CFA) VALUES (11, 'SUN TOURS', 'N'), "
+               "(12, 'MOON HOLIDAYS', 'N')");
+        t.exec("INSERT INTO M_TBL_ITINERARY_HEADER (ITN_DOCNO, ITN_NAME, ITN_DURATION) VALUES (7, 'KERALA', "
+               "'4 NIGHTS / 5 DAYS'), (8, 'GOA', '2 NIGHTS / 3 DAYS')");
+        codeList("PTBAL", {"CBPT01", "FRCR01", "FTREF02"});
+        for (int n = 1; n <= kBookings; ++n)
+            generated(n);
+        codes = readCodeList(t.db(), "PTBAL");
+    }
+
+    void generated(int n)
+    {
+        const qint64 number = 1000 + n;
+        const qint64 party = 10 + n % 3;
+        const QString date = QDate(2024, 1, 1).addDays(n / 2).toString("yyyy-MM-dd") +
+                             (n % 7 == 0 ? " 15:45:00" : " 00:00:00");
+        const QString status = n % 11 == 0 ? "CNCL" : n % 13 == 0 ? "PND" : "APPRV";
+        const QVariant consultants[] = {0, 5, QVariant(), 9};
+        const QString paise = QString::number(n % 100).rightJustified(2, '0');
+        ledger({{"DOC_CODE", "CBPT01"}, {"DOC_NO", number}, {"DOC_DATE", date}, {"START_DT", date},
+                {"IN_DOCCODE", "CBPT01"}, {"IN_DOCNO", number}, {"PARTY_CODE", party},
+                {"DB_AMT", QString::number(5000 + n * 37) + "." + paise}, {"CR_AMT", "0"},
+                {"CONSLT_OPS", consultants[n % 4]}, {"DOC_STATUS", status}, {"CREATED_BY", "ANITA"},
+                {"CREATED_ON", date}});
+        posting("FRCR01", n, number, party, "0", QString::number(n * 11) + ".3" + paise.left(1));
+        if (n % 3 == 0)
+            posting("FRCR01", 10000 + n, number, party, "0", "99.99", "CNCL");
+        if (n % 4 == 0)
+            posting("FRCR01", 20000 + n, number, party + 1, "0", "150.25");  // another party's receipt
+        if (n % 6 == 0)
+            posting("FTREF02", n, number, party, "42.10", "0");
+        if (n % 8 == 0)
+            posting("XXXX01", n, number, party, "0", "7.00");  // a code outside the list
+        if (n % 9 == 0)
+            ledger({{"DOC_CODE", "FRCR01"}, {"DOC_NO", 5000 + n}, {"IN_DOCCODE", "CBPT01"}, {"IN_DOCNO", number},
+                    {"PARTY_CODE", party}, {"CR_AMT", "10.05"}, {"DOC_STATUS", "APPRV"}});  // no debit at all
+        const qint64 lead = 700 + n;
+        switch (n % 5) {
+        case 0:  // no quotation
+            break;
+        case 1:
+            leadOf(lead, 1, "F-" + QString::number(n));
+            quotation(number, lead, 7, n);
+            break;
+        case 2:  // the first quotation's lead is missing, the second is taken
+            leadOf(lead, 1, "G-" + QString::number(n));
+            quotation(number, 99999, 7, n);
+            quotation(number, lead, 8, n + 1);
+            break;
+        case 3:  // its itinerary is gone
+            leadOf(lead, 1, "H-" + QString::number(n));
+            quotation(number, lead, 77, n);
+            break;
+        default:  // a lead of two rows; the quotation also has a line
+            leadOf(lead, 1, "K-" + QString::number(n));
+            leadOf(lead, 2, "J-" + QString::number(n));
+            quotation(number, lead, 8, n);
+            t.exec("INSERT INTO M_TBL_QUOTATION (DOC_CODE, DOC_NO, CBPT_NO, LEAD_NO) VALUES ('QGBL02', ?, ?, ?)",
+                   {n, number, lead});
+        }
+    }
+
+    void leadOf(qint64 lead, int line, const QString &file)
+    {
+        ledger({{"DOC_CODE", "BLFC01"}, {"DOC_NO", lead}, {"DOC_SLNO", line}, {"FILENO", file},
+                {"DOC_STATUS", "APPRV"}});
+    }
+
+    void quotation(qint64 booking, qint64 lead, qint64 itinerary, int n)
+    {
+        t.exec("INSERT INTO M_TBL_QUOTATION (DOC_CODE, DOC_NO, CBPT_NO, LEAD_NO, ITINERARY_NO, JOURNEY_STRTDT, "
+               "JOURNEY_ENDDT, NOOF_ADULT, NOOF_CHILDREN) VALUES ('QGBL01', ?, ?, ?, ?, '2024-06-10 00:00:00', "
+               "'2024-06-14 00:00:00', ?, ?)",
+               {n, booking, lead, itinerary, 1 + n % 4, n % 3});
+    }
+
+    BookingListFilter filter(QDate from, QDate to, const QString &dateColumn = "DOC_DATE",
+                             const QString &status = "APPRV", BookingOption option = BookingOption::All,
+                             const QString &typed = {})
+    {
+        BookingListFilter f;
+        f.dates = {from, to, dateColumn, status};
+        f.option = option;
+        f.typed = typed;
+        return f;
+    }
+
+    static constexpr int kBookings = 300;
+    CodeList codes;
+};
+
+} // namespace
+
+// The list's statement lists the rows and figures the per-row statement did,
+// cell for cell, over every window and option.
+TEST_F(GeneratedOffice, TheListAgreesWithThePerRowStatement)
+{
+    const QDate first(2024, 1, 1), last(2024, 12, 31);
+    struct Case {
+        const char *name;
+        BookingListFilter filter;
+        bool withCodes;
+    };
+    const Case cases[] = {
+        {"the whole history", filter(first, last), true},
+        {"one month", filter(QDate(2024, 2, 1), QDate(2024, 2, 29)), true},
+        {"by tour date", filter(QDate(2024, 3, 1), QDate(2024, 4, 30), "START_DT"), true},
+        {"pending", filter(first, last, "DOC_DATE", "PND"), true},
+        {"one party", filter(first, last, "DOC_DATE", "APPRV", BookingOption::Party, "11"), true},
+        {"one booking", filter(first, last, "DOC_DATE", "APPRV", BookingOption::Booking, "1004"), true},
+        {"without the code list", filter(first, last), false},
+    };
+    const CodeList none;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const CodeList &used = c.withCodes ? codes : none;
+        const BookingList list = readBookingList(t.db(), used, c.filter);
+        ASSERT_TRUE(list.listed.outcome) << list.listed.outcome.error.toStdString();
+        QVariantList values;
+        const QString perRow = bookingStatementPerRow(used, c.filter, values);
+        const ListRows reference =
+            readListRows(t.db(), perRow, values, bookingListColumns(), [](const ListedValues &) { return QColor(); });
+        ASSERT_TRUE(reference.outcome) << reference.outcome.error.toStdString();
+        ASSERT_GT(reference.rows.size(), 0);
+        ASSERT_EQ(list.listed.rows.size(), reference.rows.size());
+        for (qsizetype r = 0; r < reference.rows.size(); ++r)
+            ASSERT_EQ(list.listed.rows[r].cells, reference.rows[r].cells) << "row " << r;
+    }
 }

@@ -67,6 +67,20 @@ TEST_F(BookingListsFixture, StandingCountsApprovedRowsOfOneBookingAndParty)
         ASSERT_TRUE(q.exec() && q.next()) << q.lastError().text().toStdString();
         EXPECT_EQ(Money::fromValue(q.value("PAID"))->amountText(), c.paid);
         EXPECT_EQ(Money::fromValue(q.value("PARTY_BALANCE"))->amountText(), c.balance);
+
+        // And so are those of a list that groups its rows.
+        const StandingJoin grouped = standingJoin(codes, c.side, "k.B", "k.P", StandingRead::Grouped);
+        QSqlQuery g(t.db());
+        ASSERT_TRUE(g.prepare("SELECT " + grouped.columns + " FROM (SELECT CAST(? AS INTEGER) AS B, CAST(? AS "
+                              "INTEGER) AS P) k" + grouped.join + " GROUP BY k.B, k.P"));
+        g.addBindValue(c.booking);
+        g.addBindValue(c.party);
+        for (const QVariant &v : grouped.values)
+            g.addBindValue(v);
+        ASSERT_TRUE(g.exec() && g.next()) << g.lastError().text().toStdString();
+        EXPECT_EQ(Money::fromValue(g.value("SUM_DB"))->amountText(), c.side == StandingSide::Customer ? c.amount : c.paid);
+        EXPECT_EQ(Money::fromValue(g.value("PAID"))->amountText(), c.paid);
+        EXPECT_EQ(Money::fromValue(g.value("PARTY_BALANCE"))->amountText(), c.balance);
     }
 }
 
