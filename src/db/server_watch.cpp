@@ -85,7 +85,7 @@ public:
             watch.answer = answer;
             // The question opens a connection: it is asked early enough for
             // that, and for its answer, to come back by the answer time.
-            watch.probeLead = std::min(connect + milliseconds(2000), answer / 2);
+            watch.probeLead = std::min(connect + milliseconds(2000), answer * 3 / 4);
             watch.connectionName = connection;
             watch.unwatched = unwatched;
             watch.opening = ++m_openings;
