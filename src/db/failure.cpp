@@ -235,6 +235,12 @@ Outcome serverLost(const QSqlError &error)
     return Outcome::failed(QString(kServerLostText) + "\r\n" + lostCause(Reading(error)), Outcome::Fault::ServerLost);
 }
 
+Outcome brokenConnection(const QSqlDriver *driver)
+{
+    const QSqlError none;
+    return marked(serverLost(none), none, driver);
+}
+
 Outcome cancelled() { return Outcome::failed(kCancelledText, Outcome::Fault::Cancelled); }
 
 } // namespace sql

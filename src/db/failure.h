@@ -55,6 +55,10 @@ QSqlError unanswered(const QSqlDriver *driver);
 // opened again.
 Outcome serverLost(const QSqlError &error);
 
+// A lost server found by the program itself, the driver having said nothing:
+// told and marked as any lost server (a workstation stopped inside a save included).
+Outcome brokenConnection(const QSqlDriver *driver);
+
 // A step of an action that the user cancelled.
 Outcome cancelled();
 

@@ -65,9 +65,7 @@ Outcome Transaction::commit()
     // A connection found broken before the commit lost its transaction with
     // it: the ODBC driver would answer the commit with success.
     if (!m_sqlite && connectionLost(m_db)) {
-        const Outcome lost = sql::failure(
-            QSqlError(QString(), "no connection to the server", QSqlError::ConnectionError),
-            m_db.driver());
+        const Outcome lost = sql::brokenConnection(m_db.driver());
         rollback();
         return lost;
     }
