@@ -1,0 +1,193 @@
+// What it costs to run the program's statements from the window's thread,
+// where each call that may wait on the server is handed to the database
+// layer's thread while the window keeps its events, against the same calls
+// made in line. The work is a save's shape: BEGIN, two INSERTs, a SELECT of
+// one row, COMMIT, through the program's own statement types. Wall and
+// processor time (all threads of the process) are measured round by round,
+// the two ways alternately, with one process and with several at once.
+//
+//   bench_hand_over [saves per process] [rounds] [processes...]   (default 1000, 5, 1 8)
+//
+// On PostgreSQL only, under scripts/with-postgres (ODBC, or VANTEO_PG_DRIVER=QPSQL).
+#include "db/connection.h"
+#include "db/server_call.h"
+#include "db/sql.h"
+#include "db/sql_reads.h"
+#include "db/statement_cache.h"
+#include "db/transaction.h"
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QProcess>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <algorithm>
+#include <cstdio>
+#include <sys/resource.h>
+#include <vector>
+
+namespace {
+
+struct Measured {
+    double wallMs = 0;
+    double cpuMs = 0;
+};
+
+double cpuMsNow()
+{
+    rusage usage {};
+    ::getrusage(RUSAGE_SELF, &usage);
+    const auto ms = [](const timeval &t) { return t.tv_sec * 1000.0 + t.tv_usec / 1000.0; };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
+ConnectionSettings settingsFromEnvironment()
+{
+    ConnectionSettings settings;
+    settings.driver = qEnvironmentVariable("VANTEO_TEST_PG_DRIVER", "QODBC");
+    if (settings.driver == "QPSQL") {
+        settings.host = qEnvironmentVariable("VANTEO_TEST_PG_HOST", "127.0.0.1");
+        settings.port = qEnvironmentVariable("VANTEO_TEST_PG_PORT", "5432").toInt();
+        settings.dataSource = qEnvironmentVariable("VANTEO_TEST_PG_DB", "vanteo");
+    } else {
+        settings.dataSource = qEnvironmentVariable("VANTEO_TEST_PG");
+    }
+    settings.user = qEnvironmentVariable("VANTEO_TEST_PG_USER", "postgres");
+    return settings;
+}
+
+// The window's thread while a call waits, as the program keeps it.
+void spinEvents(const server_call::Wait &wait)
+{
+    QEventLoop loop;
+    while (!wait.done())
+        loop.processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
+}
+
+bool save(const QSqlDatabase &db, const QString &table, int n)
+{
+    Transaction transaction(db);
+    if (!transaction.started())
+        return false;
+    {
+        CachedStatement add(db, "INSERT INTO " + table + " (ID, NOTE) VALUES (?, ?)");
+        if (!add.exec({n * 2, QString("FIRST LINE OF SAVE %1").arg(n)}) || !add.complete())
+            return false;
+    }
+    {
+        CachedStatement add(db, "INSERT INTO " + table + " (ID, NOTE) VALUES (?, ?)");
+        if (!add.exec({n * 2 + 1, QString("SECOND LINE OF SAVE %1").arg(n)}) || !add.complete())
+            return false;
+    }
+    if (!sql::readValue(db, "SELECT COUNT(*) FROM " + table + " WHERE ID >= ?", {n * 2}).isFound())
+        return false;
+    return transaction.commit().ok;
+}
+
+// One process's saves, the one way or the other; prints its wall and processor ms.
+int runChild(bool windowPath, int saves)
+{
+    const ConnectResult opened = openConnection(settingsFromEnvironment(), "bench_hand_over");
+    if (!opened.ok) {
+        std::fprintf(stderr, "%s\n", qPrintable(opened.error));
+        return 1;
+    }
+    QSqlDatabase db = QSqlDatabase::database("bench_hand_over");
+    const QString table = QString("BENCH_HAND_OVER_%1").arg(QCoreApplication::applicationPid());
+    // Tables are made unprepared: Qt's PostgreSQL driver cannot prepare them.
+    QSqlQuery(db).exec("DROP TABLE IF EXISTS " + table);
+    if (QSqlQuery made(db); !made.exec("CREATE TABLE " + table + " (ID INTEGER PRIMARY KEY, NOTE VARCHAR(100))")) {
+        std::fprintf(stderr, "the table could not be made: %s\n", qPrintable(made.lastError().text()));
+        return 1;
+    }
+    if (windowPath)
+        server_call::setWaiter(spinEvents);
+    bool sound = true;
+    QElapsedTimer wall;
+    const double cpuBefore = cpuMsNow();
+    wall.start();
+    for (int n = 0; n < saves && sound; ++n)
+        sound = save(db, table, n);
+    const double wallMs = wall.nsecsElapsed() / 1e6;
+    const double cpuMs = cpuMsNow() - cpuBefore;
+    server_call::setWaiter({});
+    QSqlQuery(db).exec("DROP TABLE " + table);
+    if (!sound) {
+        std::fprintf(stderr, "a save failed\n");
+        return 1;
+    }
+    std::printf("%.3f %.3f\n", wallMs, cpuMs);
+    return 0;
+}
+
+// Several processes at once; the longest wall time and the mean processor time.
+Measured runProcesses(bool windowPath, int processes, int saves)
+{
+    std::vector<std::unique_ptr<QProcess>> children;
+    for (int p = 0; p < processes; ++p) {
+        auto child = std::make_unique<QProcess>();
+        child->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child->start(QCoreApplication::applicationFilePath(),
+                     {"--child", windowPath ? "window" : "inline", QString::number(saves)});
+        children.push_back(std::move(child));
+    }
+    Measured measured;
+    for (auto &child : children) {
+        child->waitForFinished(-1);
+        const QStringList figures = QString::fromUtf8(child->readAllStandardOutput()).split(' ');
+        if (figures.size() != 2)
+            continue;
+        measured.wallMs = std::max(measured.wallMs, figures[0].toDouble());
+        measured.cpuMs += figures[1].toDouble() / processes;
+    }
+    return measured;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() == 4 && args[1] == "--child")
+        return runChild(args[2] == "window", args[3].toInt());
+    if (qEnvironmentVariableIsEmpty("VANTEO_TEST_PG")) {
+        std::fprintf(stderr, "run under scripts/with-postgres\n");
+        return 2;
+    }
+    const int saves = args.size() > 1 ? args[1].toInt() : 1000;
+    const int rounds = args.size() > 2 ? args[2].toInt() : 5;
+    QList<int> counts;
+    for (int a = 3; a < args.size(); ++a)
+        counts << args[a].toInt();
+    if (counts.isEmpty())
+        counts = {1, 8};
+    std::printf("%s, %d saves of 5 statements a process, %d rounds\n",
+                qPrintable(qEnvironmentVariable("VANTEO_TEST_PG_DRIVER", "QODBC")), saves, rounds);
+    for (const int processes : counts) {
+        std::vector<double> wallRatios, cpuRatios, inlineWall, windowWall, inlineCpu, windowCpu;
+        for (int r = 0; r < rounds; ++r) {
+            const Measured inLine = runProcesses(false, processes, saves);
+            const Measured window = runProcesses(true, processes, saves);
+            inlineWall.push_back(inLine.wallMs);
+            windowWall.push_back(window.wallMs);
+            inlineCpu.push_back(inLine.cpuMs);
+            windowCpu.push_back(window.cpuMs);
+            if (inLine.wallMs > 0 && inLine.cpuMs > 0) {
+                wallRatios.push_back(window.wallMs / inLine.wallMs);
+                cpuRatios.push_back(window.cpuMs / inLine.cpuMs);
+            }
+        }
+        std::printf("%d process(es): in line %.0f ms wall, %.0f ms processor; window's path %.0f ms wall, %.0f ms "
+                    "processor; median ratios %.2fx wall, %.2fx processor\n",
+                    processes, median(inlineWall), median(inlineCpu), median(windowWall), median(windowCpu),
+                    median(wallRatios), median(cpuRatios));
+    }
+    return 0;
+}
