@@ -109,6 +109,8 @@ int runChild(bool windowPath, int saves)
     for (int n = 0; n < saves && sound; ++n)
         sound = save(db, table, n);
     const double wallMs = wall.nsecsElapsed() / 1e6;
+    if (qEnvironmentVariableIsSet("VANTEO_BENCH_COUNT"))
+        std::fprintf(stderr, "%.2f hand-overs a save\n", double(server_call::handOvers()) / saves);
     const double cpuMs = cpuMsNow() - cpuBefore;
     server_call::setWaiter({});
     QSqlQuery(db).exec("DROP TABLE " + table);

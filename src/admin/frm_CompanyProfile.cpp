@@ -1,4 +1,5 @@
 #include "admin/frm_CompanyProfile.h"
+#include "app/saving_action.h"
 #include "app/busy_cursor.h"
 #include "app/form_keys.h"
 #include "app/key_filters.h"
@@ -88,6 +89,7 @@ frm_CompanyProfile::frm_CompanyProfile(AppContext &context, QWidget *parent) : Q
     m_save->setObjectName("Cmd_Save");
     m_save->setAutoDefault(false);
     grid->addWidget(m_save, 2, 1, Qt::AlignRight);
+    markSavingOn(m_save);
     connect(m_save, &QPushButton::clicked, this, &frm_CompanyProfile::Save_Record);
     installEscCloses(this);
     Centre_Form(this, parent ? parent->window() : nullptr);

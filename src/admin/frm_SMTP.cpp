@@ -1,4 +1,5 @@
 #include "admin/frm_SMTP.h"
+#include "app/saving_action.h"
 #include "app/check_refusal.h"
 #include "app/busy_cursor.h"
 #include "admin/admin_columns.h"
@@ -100,6 +101,7 @@ frm_SMTP::frm_SMTP(AppContext &context, QWidget *parent) : QDialog(parent), m_co
     setTabOrder(m_pickCaFile, m_save);
     grid->addWidget(m_save, caRow + 1, 1);
     connect(m_pickCaFile, &QPushButton::clicked, this, &frm_SMTP::pickCaFile);
+    markSavingOn(m_save);
     connect(m_save, &QPushButton::clicked, this, &frm_SMTP::Save_Record);
     installEscCloses(this);
     Centre_Form(this, parent ? parent->window() : nullptr);

@@ -4,6 +4,7 @@
 #include "db/dialect.h"
 #include "db/failure.h"
 #include "db/reconnect.h"
+#include "db/server_call.h"
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -86,7 +87,7 @@ QSqlRecord BoundGridModel::storedRecord(int row) const
     bool any = false;
     for (int c = 0; c < stored.count(); ++c) {
         // The query model's value, before any edit held in the cache.
-        const QVariant value = QSqlQueryModel::data(index(row, c), Qt::EditRole);
+        const QVariant value = storedData(index(row, c));
         any = any || value.isValid();
         stored.setValue(c, value);
     }
@@ -358,6 +359,7 @@ bool BoundGridForm::submitPending()
     commitEditor();
     if (!m_model->isDirty())
         return true;
+    server_call::markActionSaving();
     if (m_model->submitAll())
         return true;
     reportError(m_model->lastError());
@@ -420,6 +422,7 @@ void BoundGridForm::deleteCurrentRow()
         return;
     if (!m_context.messages || !m_context.messages->confirm(this, tr("Delete this row?")))
         return;
+    server_call::markActionSaving();
     if (!m_model->removeRow(row) || !m_model->submitAll()) {
         reportError(m_model->lastError());
         m_model->revertAll();

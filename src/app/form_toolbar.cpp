@@ -1,6 +1,7 @@
 #include "app/form_toolbar.h"
 #include "app/form_keys.h"
 #include "app/off_button.h"
+#include "app/saving_action.h"
 #include <QAction>
 #include <QRegularExpression>
 #include <QToolBar>
@@ -27,6 +28,8 @@ FormToolbar::FormToolbar(QWidget *form, const QList<ToolButtonDef> &buttons) : m
         const QKeySequence key = def.key.isEmpty() ? captionKey(def.tooltip) : def.key;
         if (!key.isEmpty() && !def.keyByForm)
             bindKey(form, key, action);
+        if (def.tooltip.startsWith(QLatin1String("Save Record")))
+            markSavingOn(action);
         m_actions.append(action);
         m_captions.append(def.tooltip);
     }

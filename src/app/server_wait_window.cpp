@@ -9,9 +9,11 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <optional>
 
 namespace {
 
@@ -67,6 +69,7 @@ public:
     {
         const qint64 seconds = (m_since.elapsed() + kShowAfterMs) / 1000;
         m_time->setText(m_cancelling ? QString("Cancelling ....") : QString("Waiting for the server: %1 s").arg(seconds));
+        // Only the read under way counts its rows; a save shows none.
         const long long rows = m_wait.rows ? m_wait.rows->load(std::memory_order_relaxed) : 0;
         m_rows->setVisible(rows > 0 && !m_wait.saving);
         m_rows->setText(QString("%1 rows read so far").arg(QLocale(QLocale::English).toString(rows)));
@@ -121,6 +124,28 @@ QString formInUse()
     return {};
 }
 
+// The widget that had the keys before the wait, given them back after it:
+// the wait's window took them, and the window under it would otherwise
+// answer no key until clicked.
+class FocusKept {
+public:
+    FocusKept() : m_widget(QApplication::focusWidget()) {}
+    ~FocusKept()
+    {
+        if (!m_widget || !m_widget->isVisible() || QApplication::focusWidget() == m_widget)
+            return;
+        m_widget->activateWindow();
+        m_widget->setFocus(Qt::OtherFocusReason);
+    }
+    FocusKept(const FocusKept &) = delete;
+    FocusKept &operator=(const FocusKept &) = delete;
+
+private:
+    QPointer<QWidget> m_widget;
+};
+
+int g_shownWindows = 0;  // a wait's window already shown over a wait that nests this one
+
 void waitWithWindow(const server_call::Wait &wait)
 {
     QElapsedTimer since;
@@ -128,18 +153,26 @@ void waitWithWindow(const server_call::Wait &wait)
     // Wakes the loop below often enough to show the window and its seconds.
     QTimer tick;
     tick.start(kRefreshMs);
+    std::optional<FocusKept> focus;
     std::unique_ptr<WaitWindow> window;
     QEventLoop loop;
     while (!wait.done()) {
-        if (!window && since.elapsed() >= kShowAfterMs) {
+        if (!window && g_shownWindows == 0 && since.elapsed() >= kShowAfterMs) {
+            focus.emplace();
             window = std::make_unique<WaitWindow>(wait, windowInUse(), formInUse());
             window->show();
+            ++g_shownWindows;
         } else if (window) {
             window->refresh();
         }
-        // Until the window shows, what the user does is kept for after the wait.
-        const QEventLoop::ProcessEventsFlags input = window ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents;
+        // Until a window shows, what the user does is kept for after the wait.
+        const QEventLoop::ProcessEventsFlags input =
+            g_shownWindows > 0 ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents;
         loop.processEvents(input | QEventLoop::WaitForMoreEvents);
+    }
+    if (window) {
+        --g_shownWindows;
+        window.reset();
     }
 }
 

@@ -1,4 +1,5 @@
 #include "db/odbc_rows.h"
+#include "db/held_rows.h"
 #include "db/date_text.h"
 #include "db/odbc_library.h"
 #include "db/server_watch.h"
@@ -146,8 +147,7 @@ public:
             return false;
         m_at = 0;
         m_fetched = 0;
-        const ServerWait wait(m_driver);
-        const SQLRETURN fetched = wait.run([this] { return odbc().fetch(m_statement); });
+        const SQLRETURN fetched = inLineOrWaiting([this] { return odbc().fetch(m_statement); });
         if (SQL_SUCCEEDED(fetched) && m_fetched > 0) {
             server_call::countRows(qint64(m_fetched));
             return true;
@@ -156,8 +156,17 @@ public:
             end = failureOf(SQL_HANDLE_STMT, m_statement, m_driver);
         m_ended = true;
         m_fetched = 0;
-        wait.run([this] { odbc().freeStmt(m_statement, SQL_CLOSE); });
+        inLineOrWaiting([this] { return odbc().freeStmt(m_statement, SQL_CLOSE); });
         return false;
+    }
+
+    // A block of a result the driver holds whole is read on this thread.
+    template <typename Call>
+    SQLRETURN inLineOrWaiting(Call &&call) const
+    {
+        if (held_rows::odbcFetchHeld(m_driver))
+            return call();
+        return ServerWait(m_driver).run(call);
     }
 
     QStringList columnNames() const override

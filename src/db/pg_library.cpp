@@ -32,7 +32,9 @@ std::unique_ptr<PgLibrary> openPg()
                           bindFunction(library, pq->getvalue, "PQgetvalue") &&
                           bindFunction(library, pq->getlength, "PQgetlength") &&
                           bindFunction(library, pq->getisnull, "PQgetisnull") &&
-                          bindFunction(library, pq->socket, "PQsocket");
+                          bindFunction(library, pq->socket, "PQsocket") &&
+                          bindFunction(library, pq->consumeInput, "PQconsumeInput") &&
+                          bindFunction(library, pq->isBusy, "PQisBusy");
     if (!complete)
         return nullptr;
     return pq;
@@ -48,9 +50,16 @@ const PgLibrary *pgLibrary()
 
 PGconn *pgConnection(const QSqlDatabase &db)
 {
-    if (!db.isOpen() || !db.driver() || db.driverName() != QLatin1String("QPSQL"))
+    if (!db.isOpen() || db.driverName() != QLatin1String("QPSQL"))
         return nullptr;
-    const QVariant handle = db.driver()->handle();
+    return pgConnection(db.driver());
+}
+
+PGconn *pgConnection(const QSqlDriver *driver)
+{
+    if (!driver || !driver->isOpen())
+        return nullptr;
+    const QVariant handle = driver->handle();
     // Qt names the type by the struct behind libpq's typedef.
     if (!handle.isValid() || qstrcmp(handle.typeName(), "pg_conn*") != 0)
         return nullptr;

@@ -2,6 +2,7 @@
 #include <libpq-fe.h>
 
 class QSqlDatabase;
+class QSqlDriver;
 
 // The functions of PostgreSQL's client library that the long lists' own reads
 // call. They run only on a connection of Qt's PostgreSQL driver, which has
@@ -27,6 +28,8 @@ struct PgLibrary {
     decltype(&::PQgetlength) getlength = nullptr;
     decltype(&::PQgetisnull) getisnull = nullptr;
     decltype(&::PQsocket) socket = nullptr;
+    decltype(&::PQconsumeInput) consumeInput = nullptr;
+    decltype(&::PQisBusy) isBusy = nullptr;
 };
 
 // The library, opened once; null when it cannot be opened.
@@ -35,3 +38,4 @@ const PgLibrary *pgLibrary();
 // The client library's connection of an open connection of Qt's PostgreSQL
 // driver; null for any other.
 PGconn *pgConnection(const QSqlDatabase &db);
+PGconn *pgConnection(const QSqlDriver *driver);

@@ -1,4 +1,5 @@
 #include "db/query.h"
+#include "db/held_rows.h"
 #include "db/reconnect.h"
 #include "db/server_watch.h"
 #include "db/sql.h"
@@ -6,47 +7,67 @@
 
 namespace sql {
 
-// Every call that may go to the server waits as a ServerWait (db/server_watch.h):
-// a fetch of Qt's PostgreSQL driver takes the next row from the server, and
-// finishing a query reads what the server still sends of it.
+// Every call that may go to the server waits as a ServerWait
+// (db/server_watch.h); what the driver holds already is read in line
+// (db/held_rows.h): a fetch of Qt's PostgreSQL driver may take the next row
+// from the server, and letting go of a statement the server prepared asks it.
 Query::Query(QSqlDatabase db) : m_db(std::move(db)), m_query(std::in_place, m_db) {}
 
 Query::~Query()
 {
+    if (!m_ran)
+        return;
     ServerWait(m_db).run([this] { m_query.reset(); });
 }
 
 Outcome Query::run(const QString &statement, const QVariantList &values)
 {
-    ServerWait(m_db).run([this] { m_query->finish(); });
+    finish();
     if (const Outcome reopened = reopenIfLost(m_db); !reopened)
         return reopened;
-    const ServerWait wait(m_db);
-    // The statement the query held is let go of on the server.
-    wait.run([this] { m_query = QSqlQuery(m_db); });
-    m_query->setForwardOnly(!m_scrollable);
-    return sql::run(*m_query, statement, values);
+    // One hand-over for the statement: the one the query held is let go of
+    // on the server, the new one prepared, bound and run.
+    const bool ran = ServerWait(m_db).run([&] {
+        m_query = QSqlQuery(m_db);
+        m_query->setForwardOnly(!m_scrollable);
+        return sql::prepareAndExec(*m_query, statement, values);
+    });
+    m_ran = true;
+    return ran ? Outcome::done() : sql::failure(*m_query);
 }
 
 bool Query::next()
 {
+    if (held_rows::nextRowHeld(*m_query))
+        return m_query->next();
     return ServerWait(m_db).run([this] { return m_query->next(); });
 }
 
 bool Query::first()
 {
+    if (held_rows::nextRowHeld(*m_query) && (!m_query->isForwardOnly() || m_query->at() == QSql::BeforeFirstRow))
+        return m_query->first();
     return ServerWait(m_db).run([this] { return m_query->first(); });
 }
 
 bool Query::last()
 {
+    // A forward-only query reads every row to its last.
+    if (held_rows::nextRowHeld(*m_query) && !m_query->isForwardOnly())
+        return m_query->last();
     return ServerWait(m_db).run([this] { return m_query->last(); });
 }
 
 int Query::at() const { return m_query->at(); }
 QVariant Query::value(int column) const { return m_query->value(column); }
 QVariant Query::value(const QString &column) const { return m_query->value(column); }
-QSqlRecord Query::record() const { return m_query->record(); }
+QSqlRecord Query::record() const
+{
+    // Qt's PostgreSQL driver asks the server the tables of a scrollable result's columns.
+    if (m_scrollable)
+        return ServerWait(m_db).run([this] { return m_query->record(); });
+    return m_query->record();
+}
 QSqlError Query::lastError() const { return m_query->lastError(); }
 int Query::numRowsAffected() const { return m_query->numRowsAffected(); }
 Outcome Query::end() const { return fetchEnd(*m_query); }
@@ -54,6 +75,10 @@ const QSqlQuery &Query::row() const { return *m_query; }
 
 void Query::finish()
 {
+    if (!m_query->isActive())
+        return;
+    if (held_rows::finishHeld(*m_query))
+        return m_query->finish();
     ServerWait(m_db).run([this] { m_query->finish(); });
 }
 

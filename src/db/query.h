@@ -63,6 +63,7 @@ private:
     QSqlDatabase m_db;
     std::optional<QSqlQuery> m_query;  // made anew by each run; none only once the query goes
     bool m_scrollable = false;
+    bool m_ran = false;  // a statement was run: letting it go may ask the server
 };
 
 } // namespace sql

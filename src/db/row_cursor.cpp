@@ -1,5 +1,6 @@
 #include "db/row_cursor.h"
 #include "db/date_text.h"
+#include "db/held_rows.h"
 #include "db/odbc_rows.h"
 #include "db/pg_rows.h"
 #include "db/reconnect.h"
@@ -24,7 +25,9 @@ public:
     // Qt's PostgreSQL driver takes each row from the server as it is asked for.
     bool next(Outcome &end) override
     {
-        if (ServerWait(m_query.driver()).run([this] { return m_query.next(); })) {
+        const bool row = held_rows::nextRowHeld(m_query) ? m_query.next()
+                                                          : ServerWait(m_query.driver()).run([this] { return m_query.next(); });
+        if (row) {
             server_call::countRows(1);
             return true;
         }
@@ -65,16 +68,21 @@ void RowSource::appendBlanksTrimmed(int column, QString &into) const
 RowCursor::RowCursor(const QSqlDatabase &db) : m_db(db) {}
 
 // The rows of a read not read to its end are let go of on the server too.
-RowCursor::~RowCursor()
+RowCursor::~RowCursor() { letGo(); }
+
+void RowCursor::letGo()
 {
-    ServerWait(m_db).run([this] { m_rows.reset(); });
+    server_call::stopCountingRows(m_counting);
+    m_counting = 0;
+    if (m_rows)
+        ServerWait(m_db).run([this] { m_rows.reset(); });
 }
 
 Outcome RowCursor::run(const QString &statement, const QVariantList &values)
 {
     m_end = Outcome::done();
-    ServerWait(m_db).run([this] { m_rows.reset(); });
-    server_call::startCountingRows();
+    letGo();
+    m_counting = server_call::startCountingRows();
     m_columnNames.reset();
     Outcome ran = reopenIfLost(m_db);
     if (!ran)
@@ -92,7 +100,14 @@ Outcome RowCursor::run(const QString &statement, const QVariantList &values)
     return ran;
 }
 
-bool RowCursor::next() { return m_rows && m_rows->next(m_end); }
+bool RowCursor::next()
+{
+    if (m_rows && m_rows->next(m_end))
+        return true;
+    server_call::stopCountingRows(m_counting);
+    m_counting = 0;
+    return false;
+}
 
 Outcome RowCursor::end() const { return m_end; }
 

@@ -97,8 +97,12 @@ public:
     }
 
 private:
+    // The rows of a read not read to its end are let go of on the server too.
+    void letGo();
+
     QSqlDatabase m_db;
     std::unique_ptr<RowSource> m_rows; // null before a run, or after one that failed
+    unsigned m_counting = 0;           // the waiter's count of rows, while this read counts them
     mutable std::optional<QStringList> m_columnNames; // the result's, asked for once a read
     Outcome m_end;
 };

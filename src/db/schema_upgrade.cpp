@@ -3,6 +3,7 @@
 #include "db/schema_catalog.h"
 #include "db/schema_lock.h"
 #include "db/schema_rights.h"
+#include "db/server_call.h"
 #include "db/server_limits.h"
 #include "db/sql.h"
 #include <algorithm>
@@ -158,18 +159,18 @@ std::optional<SchemaCheck> declarationProblems(const Schema &schema, int version
 
 } // namespace
 
-SchemaCheck upgradeSchema(QSqlDatabase db, const Schema &schema, int version, const QList<UpgradeStep> &steps)
+namespace {
+
+// A check whose wait the user cancelled failed for that alone.
+SchemaCheck toldCancelled(SchemaCheck check)
 {
-    if (const auto refused = declarationProblems(schema, version))
-        return *refused;
-    FirstRead first;
-    if (const auto answered = versionAnswers(db, version, first))
-        return *answered;
-    return upgradeLocked(db, schema, version, steps, first.stored, first.read);
+    if (!check.ok() && server_call::actionCancelled())
+        check.state = SchemaState::Cancelled;
+    return check;
 }
 
-SchemaCheck upgradeSchema(QSqlDatabase db, const std::function<Schema()> &declaration, int version,
-                          const QList<UpgradeStep> &steps)
+SchemaCheck checkOrUpgrade(QSqlDatabase db, const std::function<Schema()> &declaration, int version,
+                           const QList<UpgradeStep> &steps)
 {
     FirstRead first;
     if (const auto answered = versionAnswers(db, version, first))
@@ -178,6 +179,21 @@ SchemaCheck upgradeSchema(QSqlDatabase db, const std::function<Schema()> &declar
     if (const auto refused = declarationProblems(schema, version))
         return *refused;
     return upgradeLocked(db, schema, version, steps, first.stored, first.read);
+}
+
+} // namespace
+
+SchemaCheck upgradeSchema(QSqlDatabase db, const Schema &schema, int version, const QList<UpgradeStep> &steps)
+{
+    if (const auto refused = declarationProblems(schema, version))
+        return *refused;
+    return toldCancelled(checkOrUpgrade(db, [&schema] { return schema; }, version, steps));
+}
+
+SchemaCheck upgradeSchema(QSqlDatabase db, const std::function<Schema()> &declaration, int version,
+                          const QList<UpgradeStep> &steps)
+{
+    return toldCancelled(checkOrUpgrade(db, declaration, version, steps));
 }
 
 QString schemaCheckMessage(const SchemaCheck &check)
@@ -200,6 +216,9 @@ QString schemaCheckMessage(const SchemaCheck &check)
             .arg(check.found)
             .arg(check.expected);
     case SchemaState::Unreadable: return "The version of the database tables could not be read:\r\n" + check.error;
+    case SchemaState::Cancelled:
+        return "The start was cancelled while the program checked the database tables; nothing was changed.\r\n"
+               "Start the program again to go on.";
     case SchemaState::Failed: break;
     }
     return "The database tables could not be created or upgraded:\r\n" + check.error;

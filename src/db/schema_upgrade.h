@@ -28,6 +28,7 @@ enum class SchemaState {
     NoRights,  // behind, and this login may not change the tables
     Unreadable,  // the version could not be read (never taken for version 0)
     Failed,    // a statement failed; nothing was changed
+    Cancelled, // the user cancelled a wait of the check; nothing was changed
 };
 
 struct SchemaCheck {

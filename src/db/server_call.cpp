@@ -4,12 +4,14 @@
 #include <QSqlDriver>
 #include <QThread>
 #include <QTimer>
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <exception>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -17,104 +19,69 @@ using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
 // A call back within this long is waited for without the window's events:
-// most are, and spinning the events for each row read would cost more than the read.
+// most are, and turning the events for each would cost more than the call.
 constexpr auto kQuietWait = 30ms;
-// The two threads hand calls to each other without sleeping for this long,
-// so that a read of many short fetches, or a save of many statements, is not
-// slowed by waking a thread for each: the window's thread waits so for a
-// server's answer on the office network, the database layer's thread for the
-// window's next call.
-constexpr auto kAnswerSpin = 50us;
-constexpr auto kNextCallSpin = 50us;
+
+// One call handed over, on its caller's stack until it has come back: what
+// it threw goes back to that caller alone.
+struct HandedCall {
+    explicit HandedCall(const std::function<void()> &call) : call(call) {}
+    const std::function<void()> &call;
+    std::exception_ptr failure;    // written before `done`
+    std::atomic<bool> done{false}; // the database layer's thread no longer touches the call
+};
 
 // The thread on which the window's calls run, one at a time, in the order given.
 class CallThread {
 public:
-    // Hands `call` over; the number it gets is finished once finished() reaches it.
-    unsigned long long post(const std::function<void()> &call)
+    void post(HandedCall &call)
     {
-        unsigned long long ticket = 0;
         {
             const std::lock_guard lock(m_mutex);
             if (!m_thread.joinable())
                 m_thread = std::thread([this] { work(); });
             m_calls.push_back(&call);
-            ticket = ++m_posted;
-            m_waiting.store(m_calls.size(), std::memory_order_release);
         }
         m_wake.notify_one();
-        return ticket;
     }
-
-    // Whether the window's thread waits in its events rather than for the call
-    // alone. It and the count of calls come back are read by each thread after
-    // it wrote its own (sequentially consistent), so that neither misses the other.
-    void setWindowSpinning(bool spinning) { m_windowSpinning.store(spinning); }
-
-    bool finished(unsigned long long ticket) const { return m_finished.load() >= ticket; }
 
     // Waits for the call without the window's events, for `longest` at most.
-    bool waitQuietly(unsigned long long ticket, Clock::duration longest)
+    bool waitQuietly(const HandedCall &call, Clock::duration longest)
     {
-        const Clock::time_point spinEnd = Clock::now() + std::min<Clock::duration>(kAnswerSpin, longest);
-        while (Clock::now() < spinEnd) {
-            if (finished(ticket))
-                return true;
-            std::this_thread::yield();
-        }
+        if (call.done.load())
+            return true;
         std::unique_lock lock(m_mutex);
-        return m_done.wait_for(lock, longest, [&] { return finished(ticket); });
+        return m_done.wait_for(lock, longest, [&] { return call.done.load(); });
     }
 
-    // Every call handed over has come back.
-    void waitUntilIdle()
+    void waitUntilDone(const HandedCall &call)
     {
-        unsigned long long last = 0;
-        {
-            const std::lock_guard lock(m_mutex);
-            last = m_posted;
-        }
-        waitUntilFinished(last);
-    }
-
-    void waitUntilFinished(unsigned long long ticket)
-    {
-        while (!waitQuietly(ticket, 1s)) {
+        while (!waitQuietly(call, 1s)) {
         }
     }
 
-    // What the call threw, handed back to its caller's thread.
-    std::exception_ptr takeFailure(unsigned long long ticket)
-    {
-        const std::lock_guard lock(m_mutex);
-        if (m_failedTicket != ticket)
-            return nullptr;
-        m_failedTicket = 0;
-        return std::exchange(m_failure, nullptr);
-    }
+    // Whether the window's thread waits in its events rather than for the
+    // call alone. It and a call's `done` are each read by one thread after it
+    // wrote the other (sequentially consistent), so that neither misses the other.
+    void setWindowSpinning(bool spinning) { m_windowSpinning.store(spinning); }
 
 private:
     void work()
     {
         for (;;) {
-            const std::function<void()> *call = next();
-            std::exception_ptr failure;
+            HandedCall *call = next();
             try {
-                (*call)();
+                call->call();
             } catch (...) {
-                failure = std::current_exception();
+                call->failure = std::current_exception();
             }
             {
+                // Under the lock: a quiet waiter between its look and its sleep still wakes.
                 const std::lock_guard lock(m_mutex);
-                const unsigned long long ticket = m_finished.load(std::memory_order_relaxed) + 1;
-                if (failure) {
-                    m_failure = failure;
-                    m_failedTicket = ticket;
-                }
-                m_finished.store(ticket);
+                call->done.store(true);
             }
             m_done.notify_all();
-            // The window's thread spinning its events looks again now.
+            // The window's thread turning its events looks again now.
             if (m_windowSpinning.load())
                 if (QCoreApplication *app = QCoreApplication::instance())
                     if (QAbstractEventDispatcher *events = QAbstractEventDispatcher::instance(app->thread()))
@@ -122,41 +89,20 @@ private:
         }
     }
 
-    const std::function<void()> *next()
+    HandedCall *next()
     {
-        const Clock::time_point spinEnd = Clock::now() + kNextCallSpin;
-        while (Clock::now() < spinEnd) {
-            if (m_waiting.load(std::memory_order_acquire) > 0) {
-                const std::lock_guard lock(m_mutex);
-                if (!m_calls.empty())
-                    return take();
-            }
-            std::this_thread::yield();
-        }
         std::unique_lock lock(m_mutex);
         m_wake.wait(lock, [this] { return !m_calls.empty(); });
-        return take();
-    }
-
-    // Under the lock.
-    const std::function<void()> *take()
-    {
-        const std::function<void()> *call = m_calls.front();
+        HandedCall *call = m_calls.front();
         m_calls.pop_front();
-        m_waiting.store(m_calls.size(), std::memory_order_release);
         return call;
     }
 
     std::mutex m_mutex;
     std::condition_variable m_wake;
     std::condition_variable m_done;
-    std::deque<const std::function<void()> *> m_calls;
-    std::atomic<std::size_t> m_waiting{0};  // the calls' count, read without the lock
+    std::deque<HandedCall *> m_calls;
     std::atomic<bool> m_windowSpinning{false};
-    unsigned long long m_posted = 0;
-    std::atomic<unsigned long long> m_finished{0};
-    std::exception_ptr m_failure;
-    unsigned long long m_failedTicket = 0;
     std::thread m_thread;
 };
 
@@ -174,9 +120,18 @@ server_call::Waiter &installedWaiter()
     return waiter;
 }
 
-int g_waiting = 0;  // waiters spinning on the window's thread
-bool g_actionCancelled = false;
+// The window's thread alone reads and writes these.
+int g_waiting = 0;                          // waiters turning the events, nested
+std::vector<const QSqlDriver *> g_underWay; // the connections of the calls handed over and not back
+bool g_clearPosted = false;                 // the action's end is looked for by a posted timer
+bool g_clearWhenOut = false;                // the timer met a wait: looked for again when it ends
+
+// Read where a step begins, which may be on the database layer's thread.
+std::atomic<bool> g_actionCancelled{false};
+std::atomic<bool> g_actionSaving{false};
+std::atomic<unsigned> g_countingRead{0}; // the read whose rows are counted; 0 for none
 std::atomic<long long> g_rows{0};
+std::atomic<unsigned long long> g_handOvers{0};
 
 bool onWindowThread()
 {
@@ -186,15 +141,63 @@ bool onWindowThread()
 
 bool mayWaitOnServer(const QSqlDriver *driver) { return driver && driver->dbmsType() != QSqlDriver::SQLite; }
 
-// Lets the action's further statements run again once the window's thread
-// is back in its own event loop, out of every wait.
-void clearCancelLater()
+void endActionNow()
 {
+    g_actionCancelled = false;
+    g_actionSaving = false;
+}
+
+// Ends the action once the window's thread is back in its own event loop,
+// out of every wait: a timer that fires inside a wait is posted again only
+// when the outermost wait is over, so that nothing turns while the wait lasts.
+void endActionLater()
+{
+    if (g_clearPosted || !QCoreApplication::instance())
+        return;
+    g_clearPosted = true;
     QTimer::singleShot(0, QCoreApplication::instance(), [] {
+        g_clearPosted = false;
         if (g_waiting > 0)
-            return clearCancelLater();
-        g_actionCancelled = false;
+            g_clearWhenOut = true;
+        else
+            endActionNow();
     });
+}
+
+void leftWait()
+{
+    if (g_waiting == 0 && g_clearWhenOut) {
+        g_clearWhenOut = false;
+        endActionLater();
+    }
+}
+
+void dropUnderWay(const QSqlDriver *driver)
+{
+    const auto found = std::find(g_underWay.rbegin(), g_underWay.rend(), driver);
+    if (found != g_underWay.rend())
+        g_underWay.erase(std::next(found).base());
+}
+
+// Turns the window's events until the call has come back.
+void waitWithEvents(CallThread &thread, const HandedCall &handed, const QSqlDriver *driver, bool saving,
+                    bool cancellable)
+{
+    server_call::Wait wait;
+    wait.driver = driver;
+    wait.saving = saving || g_actionSaving;
+    wait.cancellable = cancellable;
+    wait.rows = g_countingRead != 0 ? &g_rows : nullptr;
+    wait.done = [&handed] { return handed.done.load(); };
+    ++g_waiting;
+    thread.setWindowSpinning(true);
+    // Asked after the flag is up: a call that came back before it woke no one.
+    if (!handed.done.load())
+        installedWaiter()(wait);
+    thread.setWindowSpinning(g_waiting > 1);
+    --g_waiting;
+    thread.waitUntilDone(handed);
+    leftWait();
 }
 
 } // namespace
@@ -208,49 +211,61 @@ void run(const QSqlDriver *driver, const std::function<void()> &call, bool savin
     if (!installedWaiter() || !mayWaitOnServer(driver) || !onWindowThread())
         return call();
     CallThread &thread = callThread();
-    const unsigned long long ticket = thread.post(call);
-    // A call made while another waits (a timer's, say) waits without the events.
-    const bool quietOnly = g_waiting > 0;
-    if (quietOnly)
-        thread.waitUntilFinished(ticket);
-    else if (!thread.waitQuietly(ticket, kQuietWait)) {
-        Wait wait;
-        wait.driver = driver;
-        wait.saving = saving;
-        wait.cancellable = cancellable;
-        wait.rows = &g_rows;
-        wait.done = [&thread, ticket] { return thread.finished(ticket); };
-        ++g_waiting;
-        thread.setWindowSpinning(true);
-        // Asked after the flag is up: a call that came back before it woke no one.
-        if (!thread.finished(ticket))
-            installedWaiter()(wait);
-        thread.setWindowSpinning(g_waiting > 1);
-        --g_waiting;
-        thread.waitUntilFinished(ticket);
-    }
-    if (std::exception_ptr failure = thread.takeFailure(ticket))
-        std::rethrow_exception(failure);
+    HandedCall handed(call);
+    g_underWay.push_back(driver);
+    ++g_handOvers;
+    thread.post(handed);
+    // A call made while another waits (a timer's, a repaint's) waits for its
+    // turn with the events too: the call before it needs nothing of this thread.
+    if (!thread.waitQuietly(handed, kQuietWait))
+        waitWithEvents(thread, handed, driver, saving, cancellable);
+    dropUnderWay(driver);
+    if (handed.failure)
+        std::rethrow_exception(handed.failure);
 }
 
-void runInLine(const std::function<void()> &call)
+bool connectionFree(const QSqlDriver *driver)
 {
-    if (g_waiting > 0 && onWindowThread())
-        callThread().waitUntilIdle();
-    call();
+    if (g_underWay.empty() || !onWindowThread())
+        return true;
+    return std::find(g_underWay.begin(), g_underWay.end(), driver) == g_underWay.end();
+}
+
+unsigned long long handOvers() { return g_handOvers.load(); }
+
+unsigned startCountingRows()
+{
+    g_rows.store(0, std::memory_order_relaxed);
+    unsigned read = ++g_countingRead;
+    if (read == 0)
+        read = ++g_countingRead;
+    return read;
 }
 
 void countRows(long long rows) { g_rows.fetch_add(rows, std::memory_order_relaxed); }
 
-void startCountingRows() { g_rows.store(0, std::memory_order_relaxed); }
+void stopCountingRows(unsigned read)
+{
+    if (read == 0 || read != g_countingRead)
+        return;
+    g_countingRead = 0;
+    g_rows.store(0, std::memory_order_relaxed);
+}
+
+void markActionSaving()
+{
+    g_actionSaving = true;
+    endActionLater();
+}
 
 void markActionCancelled()
 {
-    if (!g_actionCancelled && QCoreApplication::instance())
-        clearCancelLater();
     g_actionCancelled = true;
+    endActionLater();
 }
 
 bool actionCancelled() { return g_actionCancelled; }
+
+void endAction() { endActionNow(); }
 
 } // namespace server_call

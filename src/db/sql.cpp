@@ -6,17 +6,19 @@ namespace sql {
 
 QString errorText(const QSqlQuery &query) { return failure(query).error; }
 
+bool prepareAndExec(QSqlQuery &query, const QString &statement, const QVariantList &values)
+{
+    if (!query.prepare(statement))
+        return false;
+    for (const QVariant &value : values)
+        query.addBindValue(value);
+    return query.exec();
+}
+
 Outcome run(QSqlQuery &query, const QString &statement, const QVariantList &values)
 {
     // A prepare may ask the server too.
-    ServerWait wait(query.driver());
-    const bool ran = wait.run([&] {
-        if (!query.prepare(statement))
-            return false;
-        for (const QVariant &value : values)
-            query.addBindValue(value);
-        return query.exec();
-    });
+    const bool ran = ServerWait(query.driver()).run([&] { return prepareAndExec(query, statement, values); });
     return ran ? Outcome::done() : failure(query);
 }
 

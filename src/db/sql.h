@@ -16,6 +16,9 @@ Outcome run(const QSqlDatabase &db, const QString &statement, const QVariantList
 // Prepares and executes on a query already made, within the database layer
 // only: it opens no lost connection again (sql::Query::run does, then calls it).
 Outcome run(QSqlQuery &query, const QString &statement, const QVariantList &values = {});
+// The same on the calling thread, inside a call that waits on the server
+// already; false when the prepare or the run failed.
+bool prepareAndExec(QSqlQuery &query, const QString &statement, const QVariantList &values);
 
 // First column of the first row, or an invalid QVariant when there is no row.
 QVariant scalar(const QSqlDatabase &db, const QString &statement, const QVariantList &values = {},

@@ -1,4 +1,5 @@
 #include "db/statement_cache.h"
+#include "db/held_rows.h"
 #include "db/reconnect.h"
 #include "db/sql.h"
 #include "db/sql_reads.h"
@@ -92,7 +93,12 @@ CachedStatement::CachedStatement(const QSqlDatabase &db, const QString &statemen
 
 CachedStatement::~CachedStatement()
 {
-    ServerWait(m_query->driver()).run([this] { m_query->finish(); });
+    if (m_query->isActive()) {
+        if (held_rows::finishHeld(*m_query))
+            m_query->finish();
+        else
+            ServerWait(m_query->driver()).run([this] { m_query->finish(); });
+    }
     if (m_inUse)
         *m_inUse = false;
 }
@@ -110,6 +116,8 @@ Outcome CachedStatement::exec(const QVariantList &values)
 
 bool CachedStatement::next()
 {
+    if (held_rows::nextRowHeld(*m_query))
+        return m_query->next();
     return ServerWait(m_query->driver()).run([this] { return m_query->next(); });
 }
 

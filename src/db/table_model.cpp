@@ -5,6 +5,18 @@
 #include "db/server_call.h"
 #include "db/server_watch.h"
 #include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace {
+
+quint64 cellKey(const QModelIndex &index, int role)
+{
+    return (quint64(quint32(index.row())) << 32) | (quint64(quint16(index.column())) << 1) |
+           (role == Qt::EditRole ? 1u : 0u);
+}
+
+} // namespace
 
 SteppedTableModel::SteppedTableModel(QObject *parent, const QSqlDatabase &db) : QSqlTableModel(parent, db) {}
 
@@ -20,6 +32,8 @@ bool SteppedTableModel::beginStep()
         setLastError(database().lastError());
     return reopened.ok;
 }
+
+bool SteppedTableModel::driverFree() const { return server_call::connectionFree(database().driver()); }
 
 void SteppedTableModel::setUp(const QString &table, const QString &filter, const QString &sortField)
 {
@@ -37,9 +51,18 @@ bool SteppedTableModel::readTable()
         failedWith(answered.lastError());
         return false;
     }
-    // The driver reads the table's columns and key from the server.
-    const ServerWait wait(database());
-    server_call::runInLine([this] { setTable(m_table); });
+    // The columns are read first where the window keeps painting: Qt's model
+    // reads them again itself, in line (it tells its views as it does), from
+    // a server that answered a moment before.
+    const bool found = ServerWait(database()).run([this] { return !database().record(m_table).isEmpty(); });
+    if (!found) {
+        failedWith(QSqlError(tr("Unable to find table %1").arg(m_table), {}, QSqlError::StatementError));
+        return false;
+    }
+    {
+        const ServerWait wait(database());
+        setTable(m_table);
+    }
     if (!m_filter.isEmpty())
         setFilter(m_filter);
     const int sortColumn = m_sortField.isEmpty() ? -1 : record().indexOf(m_sortField);
@@ -54,32 +77,68 @@ bool SteppedTableModel::select()
         return false;
     if (record().isEmpty() && !m_table.isEmpty() && !readTable())
         return false;
-    bool selected = false;
-    {
-        // Qt's model tells its views as it reads: it reads on the window's thread.
-        const ServerWait wait(database());
-        server_call::runInLine([&] { selected = QSqlTableModel::select(); });
-    }
-    if (selected)
+    const QString statement = selectStatement();
+    if (statement.isEmpty())
+        return false;
+    // The rows come whole (a scrollable result): Qt's model then reads them
+    // from the driver without the server. The driver names the tables of the
+    // columns once, here.
+    QSqlQuery rows(database());
+    const bool ran = ServerWait(database()).run([&] {
+        if (!rows.exec(statement))
+            return false;
+        rows.record();
         return true;
-    failedWith(lastError());
-    // Qt's model runs the read itself: a loss it met is marked here.
-    if (sql::failure(lastError()).serverLost())
-        markConnectionLost(database().driver());
-    return false;
+    });
+    if (!ran) {
+        failedWith(rows.lastError());
+        // The read runs outside the program's statement type: a loss it met is marked here.
+        if (sql::failure(rows.lastError()).serverLost())
+            markConnectionLost(database().driver());
+        return false;
+    }
+    // As Qt's own select: what was typed and not written is let go of.
+    revertAll();
+    m_shown.clear();
+    m_stored.clear();
+    setQuery(rows);
+    return true;
+}
+
+bool SteppedTableModel::selectRow(int row)
+{
+    // The row just written counts as written: no other row waits.
+    if (!isDirty())
+        return select();
+    const ServerWait wait(database());
+    return QSqlTableModel::selectRow(row);
 }
 
 void SteppedTableModel::fetchMore(const QModelIndex &parent)
 {
-    const ServerWait wait(database());
-    server_call::runInLine([&] { QSqlTableModel::fetchMore(parent); });
+    // A view asks again when it next needs the rows.
+    if (driverFree())
+        QSqlTableModel::fetchMore(parent);
 }
 
 QVariant SteppedTableModel::data(const QModelIndex &index, int role) const
 {
-    const ServerWait wait(database());
-    QVariant value;
-    server_call::runInLine([&] { value = QSqlTableModel::data(index, role); });
+    if (role != Qt::DisplayRole && role != Qt::EditRole)
+        return QSqlTableModel::data(index, role);
+    // A cell typed into is answered from Qt's own cache, without the driver.
+    if (!driverFree() && !isDirty(index))
+        return m_shown.value(cellKey(index, role));
+    const QVariant value = QSqlTableModel::data(index, role);
+    m_shown.insert(cellKey(index, role), value);
+    return value;
+}
+
+QVariant SteppedTableModel::storedData(const QModelIndex &index) const
+{
+    if (!driverFree())
+        return m_stored.value(cellKey(index, Qt::EditRole));
+    const QVariant value = QSqlQueryModel::data(index, Qt::EditRole);
+    m_stored.insert(cellKey(index, Qt::EditRole), value);
     return value;
 }
 

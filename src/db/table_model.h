@@ -1,4 +1,5 @@
 #pragma once
+#include <QHash>
 #include <QSqlDriver>
 #include <QSqlTableModel>
 
@@ -8,6 +9,12 @@
 // writes again once the server is back. Its writes run as sql::Query: the
 // statement Qt's model keeps prepared would belong to the connection that was
 // lost.
+//
+// Its reads wait on the server as every other call does (db/server_call.h):
+// the rows are read on the database layer's thread and handed to Qt's model
+// whole. A repaint while a call of another step is under way on the same
+// connection (a save of the grid's form waiting for another workstation's
+// lock) touches no driver: the grid shows the cells as it showed them last.
 class SteppedTableModel : public QSqlTableModel {
 public:
     SteppedTableModel(QObject *parent, const QSqlDatabase &db);
@@ -18,9 +25,11 @@ public:
     // after a read that failed, on the connection that was lost.
     void setUp(const QString &table, const QString &filter, const QString &sortField);
 
+    // A read that failed leaves the rows shown as they were.
     bool select() override;
-    // Rows beyond the first screen, and a cell of a driver that reads its
-    // rows only when asked, may be read from the server.
+    // After a row was written: the table is read again, unless other rows
+    // still wait to be written.
+    bool selectRow(int row) override;
     void fetchMore(const QModelIndex &parent = QModelIndex()) override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
 
@@ -28,6 +37,9 @@ protected:
     bool insertRowIntoTable(const QSqlRecord &values) override;
     bool updateRowInTable(int row, const QSqlRecord &values) override;
     bool deleteRowFromTable(int row) override;
+    // The cell as stored, before any edit held in the cache (Qt's query
+    // model's value), kept as data() keeps what it showed.
+    QVariant storedData(const QModelIndex &index) const;
 
 private:
     // False, with the driver's error as the model's last error, when the lost
@@ -40,6 +52,12 @@ private:
     // watch cut as the server's not answering, whatever the driver made of it.
     void failedWith(const QSqlError &error);
     bool write(QSqlDriver::StatementType type, const QSqlRecord &values, const QSqlRecord &where);
+    // Whether the driver may be asked for the model's rows now.
+    bool driverFree() const;
 
     QString m_table, m_filter, m_sortField;
+    // What each cell showed last (its display and edit values), and each
+    // cell's stored value, for a repaint while the connection is busy.
+    mutable QHash<quint64, QVariant> m_shown;
+    mutable QHash<quint64, QVariant> m_stored;
 };

@@ -94,6 +94,10 @@ int runProgram(QApplication &app, const ProgramParts &parts)
     }
     program.context.db = Db_Conn();
     const SchemaCheck made = prepareDatabase(program.context.db, parts.schema);
+    if (made.state == SchemaState::Cancelled) {
+        program.messages.warning(nullptr, schemaCheckMessage(made));
+        return 1;
+    }
     if (!made.ok()) {
         program.messages.critical(nullptr, schemaCheckMessage(made));
         return 1;

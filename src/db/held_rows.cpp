@@ -1,0 +1,74 @@
+#include "db/held_rows.h"
+#include "db/pg_library.h"
+#include "db/server_call.h"
+#include <QSqlDriver>
+#include <QSqlQuery>
+#include <QVariant>
+
+namespace {
+
+enum class Kind { Embedded, QtPostgres, OdbcPostgres, Other };
+
+Kind kindOf(const QSqlDriver *driver)
+{
+    if (!driver || driver->dbmsType() == QSqlDriver::SQLite)
+        return Kind::Embedded;
+    if (driver->dbmsType() != QSqlDriver::PostgreSQL)
+        return Kind::Other;
+    // Qt's PostgreSQL driver hands out libpq's connection, open or not.
+    const bool qtDriver = qstrcmp(driver->handle().typeName(), "pg_conn*") == 0;
+    return qtDriver ? Kind::QtPostgres : Kind::OdbcPostgres;
+}
+
+// What the server has sent is taken in without waiting; whether the next
+// result is then complete. A broken connection is left to a call that waits.
+bool nextResultArrived(const QSqlDriver *driver)
+{
+    PGconn *connection = pgConnection(driver);
+    const PgLibrary *pq = pgLibrary();
+    return connection && pq && pq->consumeInput(connection) == 1 && pq->isBusy(connection) == 0;
+}
+
+} // namespace
+
+namespace held_rows {
+
+bool nextRowHeld(const QSqlQuery &query)
+{
+    const QSqlDriver *driver = query.driver();
+    switch (kindOf(driver)) {
+    case Kind::Embedded: return true;
+    case Kind::Other: return false;
+    case Kind::OdbcPostgres: return server_call::connectionFree(driver);
+    case Kind::QtPostgres: break;
+    }
+    if (!server_call::connectionFree(driver))
+        return false;
+    // A scrollable result, and the first row of a forward-only one, came
+    // with the statement; past the last row nothing is asked.
+    if (!query.isActive() || !query.isForwardOnly() || query.at() == QSql::BeforeFirstRow ||
+        query.at() == QSql::AfterLastRow)
+        return true;
+    return nextResultArrived(driver);
+}
+
+bool finishHeld(const QSqlQuery &query)
+{
+    // Qt's PostgreSQL driver only marks the query inactive; the ODBC
+    // driver closes a cursor it holds whole.
+    const QSqlDriver *driver = query.driver();
+    switch (kindOf(driver)) {
+    case Kind::Embedded: return true;
+    case Kind::Other: return false;
+    case Kind::QtPostgres:
+    case Kind::OdbcPostgres: return server_call::connectionFree(driver);
+    }
+    return false;
+}
+
+bool odbcFetchHeld(const QSqlDriver *driver)
+{
+    return kindOf(driver) == Kind::OdbcPostgres && server_call::connectionFree(driver);
+}
+
+} // namespace held_rows

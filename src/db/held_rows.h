@@ -1,0 +1,24 @@
+#pragma once
+
+class QSqlDriver;
+class QSqlQuery;
+
+// Whether the driver already holds what a step of a query reads, so that the
+// step asks nothing of the server and runs on its caller's thread rather than
+// being handed to the database layer's (db/server_call.h). Only while no call
+// of that thread is under way on the same connection: the drivers keep state
+// of the connection that the call under way uses.
+//
+// Qt's PostgreSQL driver holds a scrollable result whole, and the rows of a
+// forward-only one as the server has sent them; the PostgreSQL ODBC driver
+// holds every result whole, as the program's connections ask of it.
+namespace held_rows {
+
+// The query's next or first row: next() and first() need no server.
+bool nextRowHeld(const QSqlQuery &query);
+// Letting go of the rows: finish() needs no server.
+bool finishHeld(const QSqlQuery &query);
+// A fetch of the ODBC connection's own statements (the long lists' reader).
+bool odbcFetchHeld(const QSqlDriver *driver);
+
+} // namespace held_rows
