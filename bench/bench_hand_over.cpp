@@ -64,28 +64,32 @@ void spinEvents(const server_call::Wait &wait)
         loop.processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
 }
 
-bool save(const QSqlDatabase &db, const QString &table, int n)
+Outcome saveSteps(const QSqlDatabase &db, const QString &table, int n)
 {
+    for (int line = 0; line < 2; ++line) {
+        CachedStatement add(db, "INSERT INTO " + table + " (ID, NOTE) VALUES (?, ?)");
+        if (Outcome added = add.exec({n * 2 + line, QString("LINE %1 OF SAVE %2").arg(line + 1).arg(n)}); !added)
+            return added;
+        if (Outcome done = add.complete(); !done)
+            return done;
+    }
+    return sql::readValue(db, "SELECT COUNT(*) FROM " + table + " WHERE ID >= ?", {n * 2}).outcome();
+}
+
+// A save as the postings make it (the whole unit of work given to one write
+// transaction), or as a form that runs its own transaction step by step.
+bool save(const QSqlDatabase &db, const QString &table, int n, bool whole)
+{
+    if (whole)
+        return inWriteTransaction(db, [&] { return saveSteps(db, table, n); }).ok;
     Transaction transaction(db);
-    if (!transaction.started())
-        return false;
-    {
-        CachedStatement add(db, "INSERT INTO " + table + " (ID, NOTE) VALUES (?, ?)");
-        if (!add.exec({n * 2, QString("FIRST LINE OF SAVE %1").arg(n)}) || !add.complete())
-            return false;
-    }
-    {
-        CachedStatement add(db, "INSERT INTO " + table + " (ID, NOTE) VALUES (?, ?)");
-        if (!add.exec({n * 2 + 1, QString("SECOND LINE OF SAVE %1").arg(n)}) || !add.complete())
-            return false;
-    }
-    if (!sql::readValue(db, "SELECT COUNT(*) FROM " + table + " WHERE ID >= ?", {n * 2}).isFound())
+    if (!transaction.started() || !saveSteps(db, table, n))
         return false;
     return transaction.commit().ok;
 }
 
 // One process's saves, the one way or the other; prints its wall and processor ms.
-int runChild(bool windowPath, int saves)
+int runChild(bool windowPath, bool whole, int saves)
 {
     const ConnectResult opened = openConnection(settingsFromEnvironment(), "bench_hand_over");
     if (!opened.ok) {
@@ -107,8 +111,10 @@ int runChild(bool windowPath, int saves)
     const double cpuBefore = cpuMsNow();
     wall.start();
     for (int n = 0; n < saves && sound; ++n)
-        sound = save(db, table, n);
+        sound = save(db, table, n, whole);
     const double wallMs = wall.nsecsElapsed() / 1e6;
+    if (qEnvironmentVariableIsSet("VANTEO_BENCH_COUNT"))
+        std::fprintf(stderr, "%.2f hand-overs a save\n", double(server_call::handOvers()) / saves);
     if (qEnvironmentVariableIsSet("VANTEO_BENCH_COUNT"))
         std::fprintf(stderr, "%.2f hand-overs a save\n", double(server_call::handOvers()) / saves);
     const double cpuMs = cpuMsNow() - cpuBefore;
@@ -123,14 +129,14 @@ int runChild(bool windowPath, int saves)
 }
 
 // Several processes at once; the longest wall time and the mean processor time.
-Measured runProcesses(bool windowPath, int processes, int saves)
+Measured runProcesses(bool windowPath, bool whole, int processes, int saves)
 {
     std::vector<std::unique_ptr<QProcess>> children;
     for (int p = 0; p < processes; ++p) {
         auto child = std::make_unique<QProcess>();
         child->setProcessChannelMode(QProcess::ForwardedErrorChannel);
         child->start(QCoreApplication::applicationFilePath(),
-                     {"--child", windowPath ? "window" : "inline", QString::number(saves)});
+                     {"--child", windowPath ? "window" : "inline", whole ? "whole" : "steps", QString::number(saves)});
         children.push_back(std::move(child));
     }
     Measured measured;
@@ -157,8 +163,8 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
-    if (args.size() == 4 && args[1] == "--child")
-        return runChild(args[2] == "window", args[3].toInt());
+    if (args.size() == 5 && args[1] == "--child")
+        return runChild(args[2] == "window", args[3] == "whole", args[4].toInt());
     if (qEnvironmentVariableIsEmpty("VANTEO_TEST_PG")) {
         std::fprintf(stderr, "run under scripts/with-postgres\n");
         return 2;
@@ -172,24 +178,27 @@ int main(int argc, char **argv)
         counts = {1, 8};
     std::printf("%s, %d saves of 5 statements a process, %d rounds\n",
                 qPrintable(qEnvironmentVariable("VANTEO_TEST_PG_DRIVER", "QODBC")), saves, rounds);
-    for (const int processes : counts) {
-        std::vector<double> wallRatios, cpuRatios, inlineWall, windowWall, inlineCpu, windowCpu;
-        for (int r = 0; r < rounds; ++r) {
-            const Measured inLine = runProcesses(false, processes, saves);
-            const Measured window = runProcesses(true, processes, saves);
-            inlineWall.push_back(inLine.wallMs);
-            windowWall.push_back(window.wallMs);
-            inlineCpu.push_back(inLine.cpuMs);
-            windowCpu.push_back(window.cpuMs);
-            if (inLine.wallMs > 0 && inLine.cpuMs > 0) {
-                wallRatios.push_back(window.wallMs / inLine.wallMs);
-                cpuRatios.push_back(window.cpuMs / inLine.cpuMs);
+    for (const bool whole : {true, false}) {
+        for (const int processes : counts) {
+            std::vector<double> wallRatios, cpuRatios, inlineWall, windowWall, inlineCpu, windowCpu;
+            for (int r = 0; r < rounds; ++r) {
+                const Measured inLine = runProcesses(false, whole, processes, saves);
+                const Measured window = runProcesses(true, whole, processes, saves);
+                inlineWall.push_back(inLine.wallMs);
+                windowWall.push_back(window.wallMs);
+                inlineCpu.push_back(inLine.cpuMs);
+                windowCpu.push_back(window.cpuMs);
+                if (inLine.wallMs > 0 && inLine.cpuMs > 0) {
+                    wallRatios.push_back(window.wallMs / inLine.wallMs);
+                    cpuRatios.push_back(window.cpuMs / inLine.cpuMs);
+                }
             }
+            std::printf("%s, %d process(es): in line %.0f ms wall, %.0f ms processor; window's path %.0f ms wall, "
+                        "%.0f ms processor; median ratios %.2fx wall, %.2fx processor\n",
+                        whole ? "one write transaction" : "a transaction step by step", processes, median(inlineWall),
+                        median(inlineCpu), median(windowWall), median(windowCpu), median(wallRatios),
+                        median(cpuRatios));
         }
-        std::printf("%d process(es): in line %.0f ms wall, %.0f ms processor; window's path %.0f ms wall, %.0f ms "
-                    "processor; median ratios %.2fx wall, %.2fx processor\n",
-                    processes, median(inlineWall), median(inlineCpu), median(windowWall), median(windowCpu),
-                    median(wallRatios), median(cpuRatios));
     }
     return 0;
 }

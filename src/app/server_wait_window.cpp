@@ -67,6 +67,12 @@ public:
 
     void refresh()
     {
+        // A save handed over whole is let finish once it commits.
+        if (m_wait.cancellable && !m_cancelling) {
+            const bool committing = server_call::committing();
+            m_cancel->setEnabled(!committing);
+            m_cancel->setToolTip(committing ? kCommitNote : QString());
+        }
         const qint64 seconds = (m_since.elapsed() + kShowAfterMs) / 1000;
         m_time->setText(m_cancelling ? QString("Cancelling ....") : QString("Waiting for the server: %1 s").arg(seconds));
         // Only the read under way counts its rows; a save shows none.
@@ -88,7 +94,7 @@ protected:
 private:
     void cancel()
     {
-        if (!m_wait.cancellable || m_cancelling)
+        if (!m_wait.cancellable || m_cancelling || server_call::committing())
             return;
         m_cancelling = true;
         m_cancel->setEnabled(false);

@@ -9,6 +9,8 @@ namespace {
 
 enum class Kind { Embedded, QtPostgres, OdbcPostgres, Other };
 
+// Asked only while the connection is free: a reopen on the database
+// layer's thread changes the handle.
 Kind kindOf(const QSqlDriver *driver)
 {
     if (!driver || driver->dbmsType() == QSqlDriver::SQLite)
@@ -36,14 +38,14 @@ namespace held_rows {
 bool nextRowHeld(const QSqlQuery &query)
 {
     const QSqlDriver *driver = query.driver();
+    if (driver && driver->dbmsType() != QSqlDriver::SQLite && !server_call::connectionFree(driver))
+        return false;
     switch (kindOf(driver)) {
-    case Kind::Embedded: return true;
+    case Kind::Embedded:
+    case Kind::OdbcPostgres: return true;
     case Kind::Other: return false;
-    case Kind::OdbcPostgres: return server_call::connectionFree(driver);
     case Kind::QtPostgres: break;
     }
-    if (!server_call::connectionFree(driver))
-        return false;
     // A scrollable result, and the first row of a forward-only one, came
     // with the statement; past the last row nothing is asked.
     if (!query.isActive() || !query.isForwardOnly() || query.at() == QSql::BeforeFirstRow ||
@@ -57,18 +59,14 @@ bool finishHeld(const QSqlQuery &query)
     // Qt's PostgreSQL driver only marks the query inactive; the ODBC
     // driver closes a cursor it holds whole.
     const QSqlDriver *driver = query.driver();
-    switch (kindOf(driver)) {
-    case Kind::Embedded: return true;
-    case Kind::Other: return false;
-    case Kind::QtPostgres:
-    case Kind::OdbcPostgres: return server_call::connectionFree(driver);
-    }
-    return false;
+    if (driver && driver->dbmsType() != QSqlDriver::SQLite && !server_call::connectionFree(driver))
+        return false;
+    return kindOf(driver) != Kind::Other;
 }
 
 bool odbcFetchHeld(const QSqlDriver *driver)
 {
-    return kindOf(driver) == Kind::OdbcPostgres && server_call::connectionFree(driver);
+    return server_call::connectionFree(driver) && kindOf(driver) == Kind::OdbcPostgres;
 }
 
 } // namespace held_rows

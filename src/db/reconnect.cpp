@@ -85,6 +85,8 @@ bool connectionLost(const QSqlDatabase &db)
 
 Outcome reopenIfLost(QSqlDatabase db)
 {
+    // A step begun during another's wait on this connection waits for it first.
+    server_call::awaitConnection(db.driver());
     // The user cancelled the action under way: none of its further steps runs.
     if (server_call::actionCancelled())
         return sql::cancelled();

@@ -122,7 +122,12 @@ server_call::Waiter &installedWaiter()
 
 // The window's thread alone reads and writes these.
 int g_waiting = 0;                          // waiters turning the events, nested
-std::vector<const QSqlDriver *> g_underWay; // the connections of the calls handed over and not back
+// The calls handed over whose callers have not resumed, with their connections.
+struct UnderWay {
+    const QSqlDriver *driver;
+    const HandedCall *call;
+};
+std::vector<UnderWay> g_underWay;
 bool g_clearPosted = false;                 // the action's end is looked for by a posted timer
 bool g_clearWhenOut = false;                // the timer met a wait: looked for again when it ends
 
@@ -132,6 +137,7 @@ std::atomic<bool> g_actionSaving{false};
 std::atomic<unsigned> g_countingRead{0}; // the read whose rows are counted; 0 for none
 std::atomic<long long> g_rows{0};
 std::atomic<unsigned long long> g_handOvers{0};
+std::atomic<int> g_committing{0};
 
 bool onWindowThread()
 {
@@ -172,15 +178,23 @@ void leftWait()
     }
 }
 
-void dropUnderWay(const QSqlDriver *driver)
+void dropUnderWay(const HandedCall &handed)
 {
-    const auto found = std::find(g_underWay.rbegin(), g_underWay.rend(), driver);
-    if (found != g_underWay.rend())
-        g_underWay.erase(std::next(found).base());
+    const auto found = std::find_if(g_underWay.begin(), g_underWay.end(),
+                                    [&handed](const UnderWay &under) { return under.call == &handed; });
+    if (found != g_underWay.end())
+        g_underWay.erase(found);
 }
 
-// Turns the window's events until the call has come back.
-void waitWithEvents(CallThread &thread, const HandedCall &handed, const QSqlDriver *driver, bool saving,
+bool busyOn(const QSqlDriver *driver)
+{
+    return std::any_of(g_underWay.begin(), g_underWay.end(), [driver](const UnderWay &under) {
+        return under.driver == driver && !under.call->done.load();
+    });
+}
+
+// Turns the window's events until `done` answers true.
+void waitWithEvents(CallThread &thread, const std::function<bool()> &done, const QSqlDriver *driver, bool saving,
                     bool cancellable)
 {
     server_call::Wait wait;
@@ -188,15 +202,14 @@ void waitWithEvents(CallThread &thread, const HandedCall &handed, const QSqlDriv
     wait.saving = saving || g_actionSaving;
     wait.cancellable = cancellable;
     wait.rows = g_countingRead != 0 ? &g_rows : nullptr;
-    wait.done = [&handed] { return handed.done.load(); };
+    wait.done = done;
     ++g_waiting;
     thread.setWindowSpinning(true);
     // Asked after the flag is up: a call that came back before it woke no one.
-    if (!handed.done.load())
+    if (!done())
         installedWaiter()(wait);
     thread.setWindowSpinning(g_waiting > 1);
     --g_waiting;
-    thread.waitUntilDone(handed);
     leftWait();
 }
 
@@ -212,14 +225,16 @@ void run(const QSqlDriver *driver, const std::function<void()> &call, bool savin
         return call();
     CallThread &thread = callThread();
     HandedCall handed(call);
-    g_underWay.push_back(driver);
+    g_underWay.push_back({driver, &handed});
     ++g_handOvers;
     thread.post(handed);
     // A call made while another waits (a timer's, a repaint's) waits for its
     // turn with the events too: the call before it needs nothing of this thread.
-    if (!thread.waitQuietly(handed, kQuietWait))
-        waitWithEvents(thread, handed, driver, saving, cancellable);
-    dropUnderWay(driver);
+    if (!thread.waitQuietly(handed, kQuietWait)) {
+        waitWithEvents(thread, [&handed] { return handed.done.load(); }, driver, saving, cancellable);
+        thread.waitUntilDone(handed);
+    }
+    dropUnderWay(handed);
     if (handed.failure)
         std::rethrow_exception(handed.failure);
 }
@@ -228,8 +243,21 @@ bool connectionFree(const QSqlDriver *driver)
 {
     if (g_underWay.empty() || !onWindowThread())
         return true;
-    return std::find(g_underWay.begin(), g_underWay.end(), driver) == g_underWay.end();
+    return !busyOn(driver);
 }
+
+void awaitConnection(const QSqlDriver *driver)
+{
+    if (connectionFree(driver))
+        return;
+    waitWithEvents(callThread(), [driver] { return !busyOn(driver); }, driver, false, true);
+}
+
+Committing::Committing() { g_committing.fetch_add(1); }
+
+Committing::~Committing() { g_committing.fetch_sub(1); }
+
+bool committing() { return g_committing.load() > 0; }
 
 unsigned long long handOvers() { return g_handOvers.load(); }
 

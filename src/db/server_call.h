@@ -43,6 +43,22 @@ void run(const QSqlDriver *driver, const std::function<void()> &call, bool savin
 // the window's thread and on the embedded database.
 bool connectionFree(const QSqlDriver *driver);
 
+// Waits, the window's events turning, until no call of the database layer's
+// thread is under way on the connection of `driver`: a step begun during
+// another's wait (a timer's, a repaint's) touches the connection only then.
+void awaitConnection(const QSqlDriver *driver);
+
+// While it lives, a commit is under way on some thread: a save handed over
+// whole (db/transaction.h) is not cancelled then, as a commit is let finish.
+class Committing {
+public:
+    Committing();
+    ~Committing();
+    Committing(const Committing &) = delete;
+    Committing &operator=(const Committing &) = delete;
+};
+bool committing();
+
 // How many calls were handed to the database layer's thread since the start.
 unsigned long long handOvers();
 

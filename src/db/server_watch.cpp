@@ -360,6 +360,8 @@ void setUnwatched(const QSqlDatabase &db, bool unwatched)
 
 ServerWait::ServerWait(const QSqlDriver *driver) : m_target(driver)
 {
+    // A step begun during another's wait on this connection waits for it first.
+    server_call::awaitConnection(driver);
     m_saving = driver && transactionOpen(driver);
     if (driver && (m_opening = watchdog().begin(driver, m_saving)) != 0)
         m_driver = driver;

@@ -7,6 +7,8 @@
 #include <QSqlDriver>
 #include <algorithm>
 #include <map>
+#include <mutex>
+#include <set>
 
 namespace {
 
@@ -18,31 +20,63 @@ struct Entry {
     std::unique_ptr<QSqlQuery> query;
     bool inUse = false;
 };
+using StatementCache = std::map<QString, Entry>;  // a node map: an entry never moves
 
-// Lives as a child of the connection's driver, so it goes when the
-// connection goes; the driver has closed every statement by then.
-class StatementCache : public QObject {
+// The caches of the open connections, by driver. A save may run on the
+// database layer's thread (db/transaction.h), so the caches are no children
+// of the driver, which lives on the window's: each goes when its driver goes,
+// which has closed every statement by then.
+class Caches {
 public:
-    explicit StatementCache(QObject *driver) : QObject(driver) { setObjectName(kName); }
-    static constexpr const char *kName = "vanteo_statement_cache";
-    std::map<QString, Entry> entries;  // a node map: an entry never moves
+    StatementCache *existing(const QSqlDriver *driver)
+    {
+        const std::lock_guard lock(m_mutex);
+        const auto found = m_caches.find(driver);
+        return found == m_caches.end() ? nullptr : found->second.get();
+    }
+
+    StatementCache *made(const QSqlDriver *driver)
+    {
+        const std::lock_guard lock(m_mutex);
+        std::unique_ptr<StatementCache> &cache = m_caches[driver];
+        if (!cache)
+            cache = std::make_unique<StatementCache>();
+        if (m_told.insert(driver).second)
+            QObject::connect(driver, &QObject::destroyed, [this, driver] { forget(driver, true); });
+        return cache.get();
+    }
+
+    void forget(const QSqlDriver *driver, bool gone = false)
+    {
+        std::unique_ptr<StatementCache> dropped;
+        {
+            const std::lock_guard lock(m_mutex);
+            const auto found = m_caches.find(driver);
+            if (found != m_caches.end()) {
+                dropped = std::move(found->second);
+                m_caches.erase(found);
+            }
+            if (gone)
+                m_told.erase(driver);
+        }
+    }
+
+private:
+    std::mutex m_mutex;
+    std::map<const QSqlDriver *, std::unique_ptr<StatementCache>> m_caches;
+    std::set<const QSqlDriver *> m_told;  // whose going forgets their cache
 };
 
-StatementCache *existingCacheOf(const QSqlDatabase &db)
+// Lives until the process ends: drivers go in the destructors of Qt's own statics.
+Caches &caches()
 {
-    QSqlDriver *driver = db.driver();
-    if (!driver)
-        return nullptr;
-    // Only the cache carries this name among the driver's children.
-    return static_cast<StatementCache *>(
-        driver->findChild<QObject *>(StatementCache::kName, Qt::FindDirectChildrenOnly));
+    static Caches *const all = new Caches;
+    return *all;
 }
 
-StatementCache *cacheOf(const QSqlDatabase &db)
-{
-    StatementCache *found = existingCacheOf(db);
-    return found || !db.driver() ? found : new StatementCache(db.driver());
-}
+StatementCache *existingCacheOf(const QSqlDatabase &db) { return db.driver() ? caches().existing(db.driver()) : nullptr; }
+
+StatementCache *cacheOf(const QSqlDatabase &db) { return db.driver() ? caches().made(db.driver()) : nullptr; }
 
 Outcome prepare(QSqlQuery &query, const QString &statement)
 {
@@ -63,14 +97,14 @@ CachedStatement::CachedStatement(const QSqlDatabase &db, const QString &statemen
     m_wait.emplace(db);
     StatementCache *cache = cacheOf(db);
     if (cache) {
-        auto found = cache->entries.find(statement);
-        if (found != cache->entries.end() && !found->second.inUse) {
+        auto found = cache->find(statement);
+        if (found != cache->end() && !found->second.inUse) {
             m_query = found->second.query.get();
             m_inUse = &found->second.inUse;
             *m_inUse = true;
             return;
         }
-        if (found == cache->entries.end() && cache->entries.size() < kMostStatements) {
+        if (found == cache->end() && cache->size() < kMostStatements) {
             auto query = std::make_unique<QSqlQuery>(db);
             m_prepared = prepare(*query, statement);
             if (!m_prepared) {
@@ -78,7 +112,7 @@ CachedStatement::CachedStatement(const QSqlDatabase &db, const QString &statemen
                 m_query = m_own.get();
                 return;
             }
-            Entry &entry = cache->entries[statement];
+            Entry &entry = (*cache)[statement];
             entry.query = std::move(query);
             entry.inUse = true;
             m_query = entry.query.get();
@@ -133,11 +167,11 @@ bool cachedStatementInUse(const QSqlDatabase &db)
     const StatementCache *cache = existingCacheOf(db);
     if (!cache)
         return false;
-    return std::any_of(cache->entries.begin(), cache->entries.end(),
-                       [](const auto &entry) { return entry.second.inUse; });
+    return std::any_of(cache->begin(), cache->end(), [](const auto &entry) { return entry.second.inUse; });
 }
 
 void dropCachedStatements(const QSqlDatabase &db)
 {
-    delete existingCacheOf(db);
+    if (db.driver())
+        caches().forget(db.driver());
 }

@@ -1,5 +1,6 @@
 #include "db/transaction.h"
 #include "db/dialect.h"
+#include "db/server_call.h"
 #include "db/server_watch.h"
 #include "db/sql.h"
 #include <QDeadlineTimer>
@@ -70,6 +71,7 @@ Outcome Transaction::commit()
         return lost;
     }
     const ServerWait wait(m_db);
+    const server_call::Committing committing;
     Outcome committed = m_sqlite ? runPlain(m_db, "COMMIT") : Outcome::done();
     // A commit is let finish: the server may have it already.
     if (!m_sqlite && !wait.run([this] { return m_db.commit(); }, false))
@@ -80,7 +82,9 @@ Outcome Transaction::commit()
     return committed;
 }
 
-Outcome inWriteTransaction(QSqlDatabase db, const std::function<Outcome()> &work, int waitMs)
+namespace {
+
+Outcome writeRetrying(QSqlDatabase db, const std::function<Outcome()> &work, int waitMs)
 {
     const QDeadlineTimer deadline(waitMs);
     for (int attempt = 1;; ++attempt) {
@@ -96,4 +100,16 @@ Outcome inWriteTransaction(QSqlDatabase db, const std::function<Outcome()> &work
         // A short, growing pause lets the other workstation finish its save.
         QThread::msleep(std::min(10 * attempt, 200));
     }
+}
+
+} // namespace
+
+Outcome inWriteTransaction(QSqlDatabase db, const std::function<Outcome()> &work, int waitMs)
+{
+    // The whole save is one call that waits on the server: its statements
+    // run one after another on the database layer's thread, handed over once
+    // rather than one by one, each wait bounded as ever (db/server_watch.h).
+    Outcome result;
+    server_call::run(db.driver(), [&] { result = writeRetrying(db, work, waitMs); }, true);
+    return result;
 }

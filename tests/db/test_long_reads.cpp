@@ -3,6 +3,7 @@
 #include "db/sql_reads.h"
 #include "db/transaction.h"
 #include "server_steps.h"
+#include "spinning_window.h"
 #include "support/program_session.h"
 #include "support/stopped_process.h"
 #include "support/test_database.h"
@@ -17,76 +18,6 @@
 #include <unistd.h>
 
 namespace {
-
-// The window's thread as the program keeps it while a call waits on the
-// server: it spins its events. A test may press Cancel once the wait has
-// lasted a while. A timer beside it, every 10 ms, finds how late the thread
-// ran at worst.
-class SpinningWindow {
-public:
-    explicit SpinningWindow(int cancelAfterMs = -1) : m_cancelAfterMs(cancelAfterMs)
-    {
-        server_call::setWaiter([this](const server_call::Wait &wait) { spin(wait); });
-        QObject::connect(&m_tick, &QTimer::timeout, [this] { tick(); });
-        m_tick.start(10);
-        m_sinceTick.start();
-    }
-    // Back in the event loop: an action cancelled meanwhile is over.
-    ~SpinningWindow()
-    {
-        server_call::setWaiter({});
-        QCoreApplication::processEvents();
-    }
-    SpinningWindow(const SpinningWindow &) = delete;
-    SpinningWindow &operator=(const SpinningWindow &) = delete;
-
-    // Measures from now on.
-    void restart()
-    {
-        m_longestGapMs = 0;
-        m_sinceTick.restart();
-    }
-    qint64 longestGapMs()
-    {
-        tick();
-        return m_longestGapMs;
-    }
-    int waits() const { return m_waits; }
-    // How long after Cancel the call came back; -1 when it was not pressed.
-    qint64 cancelToEndMs() const { return m_cancelToEndMs; }
-
-private:
-    void tick()
-    {
-        m_longestGapMs = std::max(m_longestGapMs, m_sinceTick.restart());
-    }
-
-    void spin(const server_call::Wait &wait)
-    {
-        ++m_waits;
-        QElapsedTimer since;
-        since.start();
-        std::optional<QElapsedTimer> cancelled;
-        QEventLoop loop;
-        while (!wait.done()) {
-            if (m_cancelAfterMs >= 0 && !cancelled && since.elapsed() >= m_cancelAfterMs && wait.cancellable) {
-                server_watch::cancel(wait.driver);
-                cancelled.emplace();
-                cancelled->start();
-            }
-            loop.processEvents(QEventLoop::WaitForMoreEvents);
-        }
-        if (cancelled)
-            m_cancelToEndMs = cancelled->elapsed();
-    }
-
-    int m_cancelAfterMs;
-    QTimer m_tick;
-    QElapsedTimer m_sinceTick;
-    qint64 m_longestGapMs = 0;
-    int m_waits = 0;
-    qint64 m_cancelToEndMs = -1;
-};
 
 // The read paths a long list or a record takes, each given a statement the
 // server works on for `seconds`.

@@ -1,0 +1,275 @@
+#include "db/row_cursor.h"
+#include "db/schema_steps.h"
+#include "db/schema_upgrade.h"
+#include "db/schema_version.h"
+#include "db/server_call.h"
+#include "db/server_watch.h"
+#include "db/sql_reads.h"
+#include "db/statement_cache.h"
+#include "db/transaction.h"
+#include "server_steps.h"
+#include "spinning_window.h"
+#include "support/program_session.h"
+#include "support/test_database.h"
+#include "vanteo/registry_schema.h"
+#include <QSqlQuery>
+#include <QTimer>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <stdexcept>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+// How the window's thread and the database layer's thread take turns on the
+// program's connection to the server.
+namespace {
+
+constexpr int kHeldRows = 300;  // few enough that the server sends them in one go
+
+class DatabaseThread : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!t.onPostgres())
+            GTEST_SKIP() << "the embedded database has no server to wait on";
+        session.emplace(t, shortLimits());
+        db = session->db();
+    }
+    void TearDown() override
+    {
+        db = QSqlDatabase();
+        session.reset();
+    }
+
+    TestDatabase t;
+    std::optional<ProgramSession> session;
+    QSqlDatabase db;
+};
+
+double processorMs()
+{
+    rusage usage {};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_utime.tv_sec * 1000.0 + usage.ru_utime.tv_usec / 1000.0 + usage.ru_stime.tv_sec * 1000.0 +
+           usage.ru_stime.tv_usec / 1000.0;
+}
+
+// A call on the database layer's thread that lasts until released.
+class HeldCall {
+public:
+    void release()
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_released = true;
+        }
+        m_wake.notify_all();
+    }
+    // Waits to be released, for `longestMs` at most.
+    void hold(int longestMs)
+    {
+        std::unique_lock lock(m_mutex);
+        m_wake.wait_for(lock, std::chrono::milliseconds(longestMs), [this] { return m_released; });
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    bool m_released = false;
+};
+
+// The ways the program reads the rows of a statement; each answers the rows read.
+struct RowsPath {
+    const char *name;
+    std::function<int(const QSqlDatabase &, unsigned long long &handOversAfterRun)> read;
+};
+
+const QString kRowsStatement = QString("SELECT n, 'ROW ' || n FROM generate_series(1, %1) AS n").arg(kHeldRows);
+
+QList<RowsPath> rowsPaths()
+{
+    return {
+        {"a query",
+         [](const QSqlDatabase &db, unsigned long long &after) {
+             sql::Query query(db);
+             if (!query.run(kRowsStatement))
+                 return -1;
+             after = server_call::handOvers();
+             int rows = 0;
+             while (query.next())
+                 ++rows;
+             return query.end().ok ? rows : -1;
+         }},
+        {"a scrollable query",
+         [](const QSqlDatabase &db, unsigned long long &after) {
+             sql::Query query(db);
+             query.setScrollable(true);
+             if (!query.run(kRowsStatement))
+                 return -1;
+             after = server_call::handOvers();
+             if (!query.last() || !query.first())
+                 return -1;
+             int rows = 1;
+             while (query.next())
+                 ++rows;
+             return rows;
+         }},
+        {"a long list's reader",
+         [](const QSqlDatabase &db, unsigned long long &after) {
+             RowCursor rows(db);
+             if (!rows.run(kRowsStatement))
+                 return -1;
+             after = server_call::handOvers();
+             int read = 0;
+             while (rows.next())
+                 ++read;
+             return rows.end().ok ? read : -1;
+         }},
+        {"a cached statement",
+         [](const QSqlDatabase &db, unsigned long long &after) {
+             CachedStatement rows(db, kRowsStatement);
+             if (!rows.exec())
+                 return -1;
+             after = server_call::handOvers();
+             int read = 0;
+             while (rows.next())
+                 ++read;
+             return read;
+         }},
+    };
+}
+
+} // namespace
+
+// The rows a driver holds once the statement has run are read on the
+// window's thread: reading them hands nothing to the database layer's thread.
+TEST_F(DatabaseThread, RowsTheDriverHoldsAreReadWithoutAHandOver)
+{
+    SpinningWindow window;
+    for (const RowsPath &path : rowsPaths()) {
+        SCOPED_TRACE(path.name);
+        const unsigned long long before = server_call::handOvers();
+        unsigned long long afterRun = 0;
+        EXPECT_EQ(path.read(db, afterRun), kHeldRows);
+        EXPECT_GT(afterRun, before) << "the statement itself waits on the server";
+        // Letting go of a statement the server prepared may ask it: one more at most.
+        EXPECT_LE(server_call::handOvers() - afterRun, 1u);
+    }
+}
+
+// A save given to one write transaction is handed over once, whatever the
+// number of its statements.
+TEST_F(DatabaseThread, AWriteTransactionIsOneHandOver)
+{
+    SpinningWindow window;
+    const unsigned long long before = server_call::handOvers();
+    const Outcome saved = inWriteTransaction(db, [&]() -> Outcome {
+        for (const QString code : {"ONE", "TWO", "THREE"})
+            if (Outcome added = sql::run(db, "INSERT INTO MST_COUNTER (CODE, COUNTER) VALUES (?, 1)", {code}); !added)
+                return added;
+        return sql::readValue(db, "SELECT COUNT(*) FROM MST_COUNTER").outcome();
+    });
+    EXPECT_TRUE(saved.ok) << saved.error.toStdString();
+    EXPECT_EQ(server_call::handOvers() - before, 1u);
+    EXPECT_EQ(t.scalar("SELECT COUNT(*) FROM MST_COUNTER WHERE CODE IN ('ONE', 'TWO', 'THREE')").toInt(), 3);
+}
+
+// Two calls that fail, the second made while the first waits: each caller
+// is told its own failure, and a call that answers a value passes its
+// failure on rather than an answer it never had.
+TEST_F(DatabaseThread, EachCallsFailureReachesItsOwnCaller)
+{
+    SpinningWindow window;
+    HeldCall first;
+    std::optional<std::string> secondTold;
+    QTimer::singleShot(60, [&] {
+        // Queued behind the first, which is let go now.
+        first.release();
+        try {
+            server_call::run(db.driver(), [] { throw std::runtime_error("second"); });
+        } catch (const std::runtime_error &failure) {
+            secondTold = failure.what();
+        }
+    });
+    std::optional<std::string> firstTold;
+    try {
+        server_call::run(db.driver(), [&] {
+            first.hold(5000);
+            throw std::runtime_error("first");
+        });
+    } catch (const std::runtime_error &failure) {
+        firstTold = failure.what();
+    }
+    ASSERT_TRUE(firstTold.has_value());
+    EXPECT_EQ(*firstTold, "first");
+    // The second may come back only after the first's caller resumed.
+    for (int turn = 0; turn < 100 && !secondTold; ++turn)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    ASSERT_TRUE(secondTold.has_value());
+    EXPECT_EQ(*secondTold, "second");
+
+    EXPECT_THROW(ServerWait(db).run([]() -> int { throw std::runtime_error("no answer"); }), std::runtime_error);
+}
+
+// A statement that a timer runs while a read waits waits for its turn with
+// the window's events: the window never stops answering, and both come back.
+TEST_F(DatabaseThread, ATimersStatementDuringAReadKeepsTheWindowAnswering)
+{
+    SpinningWindow window;
+    std::optional<Outcome> timers;
+    QTimer::singleShot(400, [&] { timers = sql::readValue(db, "SELECT 1").outcome(); });
+    window.restart();
+    const Outcome read = sql::readValue(db, "SELECT 7 FROM (SELECT pg_sleep(1.2)) AS slept").outcome();
+    EXPECT_TRUE(read.ok) << read.error.toStdString();
+    for (int turn = 0; turn < 100 && !timers; ++turn)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    ASSERT_TRUE(timers.has_value()) << "the timer's statement never ran";
+    EXPECT_TRUE(timers->ok) << timers->error.toStdString();
+    EXPECT_LT(window.longestGapMs(), 200) << "the window's thread stalled";
+}
+
+// After Cancel the window's thread waits for the call without turning for
+// nothing: the rest of the wait costs next to no processor.
+TEST_F(DatabaseThread, ACancelledWaitCostsNoProcessor)
+{
+    SpinningWindow window;
+    HeldCall call;
+    std::optional<double> fromCancel;
+    QTimer::singleShot(100, [&] {
+        server_watch::cancel(db.driver());
+        fromCancel = processorMs();
+    });
+    QTimer::singleShot(900, [&] { call.release(); });
+    server_call::run(db.driver(), [&] { call.hold(5000); });
+    ASSERT_TRUE(fromCancel.has_value());
+    EXPECT_LT(processorMs() - *fromCancel, 200) << "the window's thread turned without waiting";
+    EXPECT_TRUE(server_call::actionCancelled());
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(server_call::actionCancelled()) << "the action is over once the events turn again";
+}
+
+// Cancel pressed while the start checks the tables (another workstation
+// holds the version's table): the start is told cancelled, not the tables
+// broken; the program's next start goes on as ever.
+TEST_F(DatabaseThread, ACancelledStartIsToldAsCancelled)
+{
+    QSqlDatabase peer = t.openPeer("holding_version");
+    {
+        QSqlQuery hold(peer);
+        ASSERT_TRUE(peer.transaction());
+        ASSERT_TRUE(hold.exec(QString("LOCK TABLE %1 IN ACCESS EXCLUSIVE MODE").arg(kSchemaVersionTable)));
+        SpinningWindow window(300);
+        const SchemaCheck check = upgradeSchema(db, buildSchema, kSchemaVersion, schemaSteps());
+        EXPECT_EQ(check.state, SchemaState::Cancelled) << schemaCheckMessage(check).toStdString();
+        EXPECT_TRUE(schemaCheckMessage(check).startsWith("The start was cancelled"))
+            << schemaCheckMessage(check).toStdString();
+        peer.rollback();
+    }
+    peer.close();
+    peer = QSqlDatabase();
+    QSqlDatabase::removeDatabase("holding_version");
+    server_call::endAction();
+    EXPECT_TRUE(upgradeSchema(db, buildSchema, kSchemaVersion, schemaSteps()).ok());
+}
