@@ -1,15 +1,19 @@
 // What it costs to run the program's statements from the window's thread,
 // where each call that may wait on the server is handed to the database
 // layer's thread while the window keeps its events, against the same calls
-// made in line. The work is a save's shape: BEGIN, two INSERTs, a SELECT of
-// one row, COMMIT, through the program's own statement types. Wall and
-// processor time (all threads of the process) are measured round by round,
-// the two ways alternately, with one process and with several at once.
+// made in line. The work is a save's shape (BEGIN, two INSERTs, a SELECT of
+// one row, COMMIT, through the program's own statement types), given whole
+// to one write transaction as the postings save, or step by step as a form
+// running its own transaction; and a ledger's 10,100 rows, read by a
+// statement or by a long list's reader. Wall and processor time (all threads
+// of the process) are measured round by round, the two ways alternately,
+// with one process and with several at once.
 //
 //   bench_hand_over [saves per process] [rounds] [processes...]   (default 1000, 5, 1 8)
 //
 // On PostgreSQL only, under scripts/with-postgres (ODBC, or VANTEO_PG_DRIVER=QPSQL).
 #include "db/connection.h"
+#include "db/row_cursor.h"
 #include "db/server_call.h"
 #include "db/sql.h"
 #include "db/sql_reads.h"
@@ -76,6 +80,30 @@ Outcome saveSteps(const QSqlDatabase &db, const QString &table, int n)
     return sql::readValue(db, "SELECT COUNT(*) FROM " + table + " WHERE ID >= ?", {n * 2}).outcome();
 }
 
+// A ledger's read of many rows, as the party ledger by booking reads them
+// (a statement, then its rows one by one), or as a long list's reader does.
+const QString kLedgerRows = "SELECT n AS DOC_NO, 'PARTY NUMBER ' || (n % 930) AS PARTY_NAME, n * 1.25 AS AMOUNT, "
+                            "repeat('REMARK ', 20) AS REMARKS FROM generate_series(1, 10100) AS n";
+
+bool readRows(const QSqlDatabase &db, bool asList)
+{
+    long long sum = 0;
+    if (asList) {
+        RowCursor rows(db);
+        if (!rows.run(kLedgerRows))
+            return false;
+        while (rows.next())
+            sum += rows.text(0).size() + rows.text(3).size();
+        return rows.end().ok && sum > 0;
+    }
+    sql::Query query(db);
+    if (!query.run(kLedgerRows))
+        return false;
+    while (query.next())
+        sum += query.value(0).toString().size() + query.value(3).toString().size();
+    return query.end().ok && sum > 0;
+}
+
 // A save as the postings make it (the whole unit of work given to one write
 // transaction), or as a form that runs its own transaction step by step.
 bool save(const QSqlDatabase &db, const QString &table, int n, bool whole)
@@ -89,7 +117,7 @@ bool save(const QSqlDatabase &db, const QString &table, int n, bool whole)
 }
 
 // One process's saves, the one way or the other; prints its wall and processor ms.
-int runChild(bool windowPath, bool whole, int saves)
+int runChild(bool windowPath, const QString &shape, int saves)
 {
     const ConnectResult opened = openConnection(settingsFromEnvironment(), "bench_hand_over");
     if (!opened.ok) {
@@ -111,7 +139,8 @@ int runChild(bool windowPath, bool whole, int saves)
     const double cpuBefore = cpuMsNow();
     wall.start();
     for (int n = 0; n < saves && sound; ++n)
-        sound = save(db, table, n, whole);
+        sound = shape == "query" || shape == "list" ? readRows(db, shape == "list")
+                                                    : save(db, table, n, shape == "whole");
     const double wallMs = wall.nsecsElapsed() / 1e6;
     if (qEnvironmentVariableIsSet("VANTEO_BENCH_COUNT"))
         std::fprintf(stderr, "%.2f hand-overs a save\n", double(server_call::handOvers()) / saves);
@@ -129,14 +158,14 @@ int runChild(bool windowPath, bool whole, int saves)
 }
 
 // Several processes at once; the longest wall time and the mean processor time.
-Measured runProcesses(bool windowPath, bool whole, int processes, int saves)
+Measured runProcesses(bool windowPath, const QString &shape, int processes, int saves)
 {
     std::vector<std::unique_ptr<QProcess>> children;
     for (int p = 0; p < processes; ++p) {
         auto child = std::make_unique<QProcess>();
         child->setProcessChannelMode(QProcess::ForwardedErrorChannel);
         child->start(QCoreApplication::applicationFilePath(),
-                     {"--child", windowPath ? "window" : "inline", whole ? "whole" : "steps", QString::number(saves)});
+                     {"--child", windowPath ? "window" : "inline", shape, QString::number(saves)});
         children.push_back(std::move(child));
     }
     Measured measured;
@@ -164,7 +193,7 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() == 5 && args[1] == "--child")
-        return runChild(args[2] == "window", args[3] == "whole", args[4].toInt());
+        return runChild(args[2] == "window", args[3], args[4].toInt());
     if (qEnvironmentVariableIsEmpty("VANTEO_TEST_PG")) {
         std::fprintf(stderr, "run under scripts/with-postgres\n");
         return 2;
@@ -178,12 +207,18 @@ int main(int argc, char **argv)
         counts = {1, 8};
     std::printf("%s, %d saves of 5 statements a process, %d rounds\n",
                 qPrintable(qEnvironmentVariable("VANTEO_TEST_PG_DRIVER", "QODBC")), saves, rounds);
-    for (const bool whole : {true, false}) {
+    const QList<std::pair<QString, const char *>> shapes = {
+        {"whole", "a save in one write transaction"},
+        {"steps", "a save, its transaction step by step"},
+        {"query", "10,100 ledger rows read by a statement (a tenth as many rounds)"},
+        {"list", "10,100 ledger rows read by a long list's reader (a tenth as many rounds)"}};
+    for (const auto &[shape, title] : shapes) {
+        const int times = shape == "query" || shape == "list" ? std::max(1, saves / 100) : saves;
         for (const int processes : counts) {
             std::vector<double> wallRatios, cpuRatios, inlineWall, windowWall, inlineCpu, windowCpu;
             for (int r = 0; r < rounds; ++r) {
-                const Measured inLine = runProcesses(false, whole, processes, saves);
-                const Measured window = runProcesses(true, whole, processes, saves);
+                const Measured inLine = runProcesses(false, shape, processes, times);
+                const Measured window = runProcesses(true, shape, processes, times);
                 inlineWall.push_back(inLine.wallMs);
                 windowWall.push_back(window.wallMs);
                 inlineCpu.push_back(inLine.cpuMs);
@@ -195,7 +230,7 @@ int main(int argc, char **argv)
             }
             std::printf("%s, %d process(es): in line %.0f ms wall, %.0f ms processor; window's path %.0f ms wall, "
                         "%.0f ms processor; median ratios %.2fx wall, %.2fx processor\n",
-                        whole ? "one write transaction" : "a transaction step by step", processes, median(inlineWall),
+                        title, processes, median(inlineWall),
                         median(inlineCpu), median(windowWall), median(windowCpu), median(wallRatios),
                         median(cpuRatios));
         }

@@ -84,17 +84,20 @@ Outcome Transaction::commit()
 
 namespace {
 
+Outcome writeOnce(QSqlDatabase db, const std::function<Outcome()> &work)
+{
+    Transaction transaction(db);
+    Outcome result = transaction.started() ? work() : transaction.failure();
+    if (result)
+        result = transaction.commit();
+    return result;
+}
+
 Outcome writeRetrying(QSqlDatabase db, const std::function<Outcome()> &work, int waitMs)
 {
     const QDeadlineTimer deadline(waitMs);
     for (int attempt = 1;; ++attempt) {
-        Outcome result;
-        {
-            Transaction transaction(db);
-            result = transaction.started() ? work() : transaction.failure();
-            if (result)
-                result = transaction.commit();
-        }
+        const Outcome result = writeOnce(db, work);
         if (result || !result.locked() || deadline.hasExpired())
             return result;
         // A short, growing pause lets the other workstation finish its save.
@@ -111,5 +114,12 @@ Outcome inWriteTransaction(QSqlDatabase db, const std::function<Outcome()> &work
     // rather than one by one, each wait bounded as ever (db/server_watch.h).
     Outcome result;
     server_call::run(db.driver(), [&] { result = writeRetrying(db, work, waitMs); }, true);
+    return result;
+}
+
+Outcome inTransaction(QSqlDatabase db, const std::function<Outcome()> &work)
+{
+    Outcome result;
+    server_call::run(db.driver(), [&] { result = writeOnce(db, work); }, true);
     return result;
 }

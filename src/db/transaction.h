@@ -44,5 +44,14 @@ inline constexpr int kLockWaitMs = 15000;
 // answers with a lock (another workstation, or a deadlock the server broke),
 // the whole unit is rolled back and run again until `waitMs` have passed; the
 // user never reads the engine's words for a lock. `work` must be safe to run
-// again: it sees nothing of a try that was rolled back.
+// again: it sees nothing of a try that was rolled back. Like inTransaction's
+// below, it runs on the database layer's thread.
 Outcome inWriteTransaction(QSqlDatabase db, const std::function<Outcome()> &work, int waitMs = kLockWaitMs);
+
+// Runs `work` inside one write transaction and commits it, without running it
+// again on a lock: a save that waits on the server as one call, as
+// inWriteTransaction's does (the whole unit handed to the database layer's
+// thread at once, db/server_call.h). `work` runs on that thread: it reads and
+// writes through the database layer only, touching no window, widget or
+// other object of the window's thread, and no connection but `db`.
+Outcome inTransaction(QSqlDatabase db, const std::function<Outcome()> &work);
