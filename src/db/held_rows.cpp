@@ -41,8 +41,8 @@ bool nextRowHeld(const QSqlQuery &query)
     if (driver && driver->dbmsType() != QSqlDriver::SQLite && !server_call::connectionFree(driver))
         return false;
     switch (kindOf(driver)) {
-    case Kind::Embedded:
-    case Kind::OdbcPostgres: return true;
+    case Kind::Embedded: return true;
+    case Kind::OdbcPostgres: return !query.isActive() || !query.isSelect() || query.numRowsAffected() >= 0;
     case Kind::Other: return false;
     case Kind::QtPostgres: break;
     }
@@ -56,17 +56,23 @@ bool nextRowHeld(const QSqlQuery &query)
 
 bool finishHeld(const QSqlQuery &query)
 {
-    // Qt's PostgreSQL driver only marks the query inactive; the ODBC
-    // driver closes a cursor it holds whole.
+    // Qt's PostgreSQL driver only marks the query inactive; the ODBC driver
+    // closes a result it holds whole, and a cursor on the server otherwise.
     const QSqlDriver *driver = query.driver();
     if (driver && driver->dbmsType() != QSqlDriver::SQLite && !server_call::connectionFree(driver))
         return false;
-    return kindOf(driver) != Kind::Other;
+    switch (kindOf(driver)) {
+    case Kind::Embedded:
+    case Kind::QtPostgres: return true;
+    case Kind::OdbcPostgres: return !query.isSelect() || query.numRowsAffected() >= 0;
+    case Kind::Other: return false;
+    }
+    return false;
 }
 
-bool odbcFetchHeld(const QSqlDriver *driver)
+bool odbcFetchHeld(const QSqlDriver *driver, long long rows)
 {
-    return server_call::connectionFree(driver) && kindOf(driver) == Kind::OdbcPostgres;
+    return rows >= 0 && server_call::connectionFree(driver) && kindOf(driver) == Kind::OdbcPostgres;
 }
 
 } // namespace held_rows

@@ -10,15 +10,17 @@ class QSqlQuery;
 // of the connection that the call under way uses.
 //
 // Qt's PostgreSQL driver holds a scrollable result whole, and the rows of a
-// forward-only one as the server has sent them; the PostgreSQL ODBC driver
-// holds every result whole, as the program's connections ask of it.
+// forward-only one as the server has sent them. The PostgreSQL ODBC driver
+// holds a result whole unless its data source fetches by cursor
+// (UseDeclareFetch): it then counts the result's rows as unknown.
 namespace held_rows {
 
 // The query's next or first row: next() and first() need no server.
 bool nextRowHeld(const QSqlQuery &query);
 // Letting go of the rows: finish() needs no server.
 bool finishHeld(const QSqlQuery &query);
-// A fetch of the ODBC connection's own statements (the long lists' reader).
-bool odbcFetchHeld(const QSqlDriver *driver);
+// A fetch of the ODBC connection's own statements (the long lists' reader),
+// whose result counts `rows` (-1: fetched by cursor, not known yet).
+bool odbcFetchHeld(const QSqlDriver *driver, long long rows);
 
 } // namespace held_rows

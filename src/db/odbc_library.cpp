@@ -25,7 +25,8 @@ std::unique_ptr<OdbcLibrary> openOdbc()
                           bindFunction(library, odbc->fetch, "SQLFetch") &&
                           bindFunction(library, odbc->setPos, "SQLSetPos") &&
                           bindFunction(library, odbc->getData, "SQLGetData") &&
-                          bindFunction(library, odbc->getConnectAttr, "SQLGetConnectAttr");
+                          bindFunction(library, odbc->getConnectAttr, "SQLGetConnectAttr") &&
+                          bindFunction(library, odbc->rowCount, "SQLRowCount");
     if (!complete)
         return nullptr;
     return odbc;

@@ -21,6 +21,7 @@ struct OdbcLibrary {
     decltype(&::SQLSetPos) setPos = nullptr;
     decltype(&::SQLGetData) getData = nullptr;
     decltype(&::SQLGetConnectAttr) getConnectAttr = nullptr;
+    decltype(&::SQLRowCount) rowCount = nullptr;
 };
 
 // The library, opened once; null when it cannot be opened.

@@ -104,6 +104,11 @@ public:
             [&] { return odbc().execDirectW(m_statement, const_cast<SQLWCHAR *>(wide(statement)), SQL_NTS); });
         if (!SQL_SUCCEEDED(executed) && executed != SQL_NO_DATA)
             return failureOf(SQL_HANDLE_STMT, m_statement, m_driver);
+        // Known only when the driver holds the result whole.
+        SQLLEN rows = -1;
+        if (!SQL_SUCCEEDED(odbc().rowCount(m_statement, &rows)))
+            rows = -1;
+        m_resultRows = rows;
         return Outcome::done();
     }
 
@@ -164,7 +169,7 @@ public:
     template <typename Call>
     SQLRETURN inLineOrWaiting(Call &&call) const
     {
-        if (held_rows::odbcFetchHeld(m_driver))
+        if (held_rows::odbcFetchHeld(m_driver, m_resultRows))
             return call();
         return ServerWait(m_driver).run(call);
     }
@@ -479,6 +484,7 @@ private:
     SQLULEN m_fetched = 0;
     SQLLEN m_at = -1;
     bool m_ended = false;
+    long long m_resultRows = -1;  // the result's rows, where the driver holds it whole
 };
 
 } // namespace

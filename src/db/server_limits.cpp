@@ -34,13 +34,10 @@ QString pqConnectOptions(const ServerLimits &limits)
 // The PostgreSQL ODBC driver takes its keepalives in the connection string,
 // and hands what it has no name for to libpq through pqopt. Qt puts "DSN="
 // before the data source's name, so these follow it there. Its login
-// timeout, an ODBC attribute, becomes libpq's connect_timeout. Every result
-// is read whole by the statement that asks for it (no cursor fetched a block
-// at a time): its rows are then read without the server (db/held_rows.h).
+// timeout, an ODBC attribute, becomes libpq's connect_timeout.
 QString odbcConnectionString(const QString &dataSource, const ServerLimits &limits)
 {
-    return QString("%1;UseDeclareFetch=0;KeepaliveTime=%2;KeepaliveInterval=%3;"
-                   "pqopt={keepalives_count=%4 tcp_user_timeout=%5}")
+    return QString("%1;KeepaliveTime=%2;KeepaliveInterval=%3;pqopt={keepalives_count=%4 tcp_user_timeout=%5}")
         .arg(dataSource)
         .arg(limits.keepaliveIdleSeconds())
         .arg(limits.keepaliveIntervalSeconds())

@@ -159,6 +159,31 @@ TEST_F(DatabaseThread, RowsTheDriverHoldsAreReadWithoutAHandOver)
     }
 }
 
+// Through a data source that fetches by cursor, the rows come from the
+// server a block at a time: those fetches wait as every other call does, and
+// every row is read.
+TEST_F(DatabaseThread, RowsFetchedByCursorAreHandedOver)
+{
+    if (qEnvironmentVariable("VANTEO_TEST_PG_DRIVER", "QODBC") != "QODBC")
+        GTEST_SKIP() << "a data source's fetch by cursor is the ODBC driver's";
+    {
+        QSqlDatabase byCursor = addTestPostgres("by_cursor", {}, shortLimits());
+        byCursor.setDatabaseName(byCursor.databaseName() + ";UseDeclareFetch=1;Fetch=50");
+        ASSERT_TRUE(openLimited(byCursor).ok);
+        SpinningWindow window;
+        for (const RowsPath &path : rowsPaths()) {
+            if (QString(path.name).contains("scrollable"))
+                continue;
+            SCOPED_TRACE(path.name);
+            unsigned long long afterRun = 0;
+            EXPECT_EQ(path.read(byCursor, afterRun), kHeldRows);
+            EXPECT_GE(server_call::handOvers() - afterRun, unsigned(kHeldRows / 50 - 1));
+        }
+        byCursor.close();
+    }
+    QSqlDatabase::removeDatabase("by_cursor");
+}
+
 // A save given to one write transaction is handed over once, whatever the
 // number of its statements.
 TEST_F(DatabaseThread, AWriteTransactionIsOneHandOver)
