@@ -72,13 +72,16 @@ bool serverLost(const Reading &error)
     // start or stop under way).
     if (error.connectionClass() || error.code("57P01") || error.code("57P02") || error.code("57P03"))
         return true;
-    // libpq's words, and the PostgreSQL ODBC driver's, which gives no SQLSTATE through Qt.
+    // libpq's words (on an encrypted connection too), and the PostgreSQL ODBC
+    // driver's, which gives no SQLSTATE through Qt.
     return error.saysAny({"server closed the connection unexpectedly", "terminating connection due to",
                           "no connection to the server", "could not connect to server", "connection to server at",
                           "could not send data to server", "could not receive data from server",
+                          "SSL SYSCALL error", "SSL connection has been closed unexpectedly",
                           "the database system is shutting down", "the database system is starting up",
                           "the connection has been lost", "unable due to the connection lost",
-                          "could not send query to backend", "communication link failure", kUnansweredWords});
+                          "could not send query to backend", "communication link failure", "communication error",
+                          "communication down", kUnansweredWords});
 }
 
 // The plain cause of a lost server, for the user; the driver's own text goes
@@ -151,6 +154,16 @@ int idleSeconds(const QSqlDriver *driver)
     return limits.idleTransactionSeconds;
 }
 
+// Whether the server ended the session of `driver` because this workstation
+// stopped in the middle of a save (db/server_limits.h): it says so, or the
+// watch saw the workstation stop since the transaction began (its words may
+// not reach the program).
+bool stoppedInSave(const Reading &error, const QSqlDriver *driver)
+{
+    return endedIdleSession(error) ||
+           (driver && transactionOpen(driver) && server_watch::stoppedSince(transactionBegunMs(driver)));
+}
+
 Outcome marked(const Outcome &failed, const QSqlError &error, const QSqlDriver *driver)
 {
     if (server_watch::wasCancelled(driver)) {
@@ -162,18 +175,20 @@ Outcome marked(const Outcome &failed, const QSqlError &error, const QSqlDriver *
         markConnectionLost(driver);
         return failure(unanswered(driver));
     }
-    if (failed.serverLost())
-        markConnectionLost(driver);
-    // The server ends the session of a workstation stopped inside a save
-    // (db/server_limits.h); its words may not reach the program.
-    const bool stoppedInSave =
-        driver && transactionOpen(driver) && server_watch::stoppedSince(transactionBegunMs(driver));
-    if (failed.serverLost() && (endedIdleSession(Reading(error)) || stoppedInSave))
-        return Outcome::failed(QString("THIS WORKSTATION STOPPED IN THE MIDDLE OF THE SAVE FOR MORE THAN %1 SECONDS; "
-                                       "THE SERVER ENDED IT; NOTHING WAS SAVED ....")
-                                   .arg(idleSeconds(driver)),
-                               Outcome::Fault::ServerLost);
-    return failed;
+    // The driver's own words for a statement on a connection it found broken
+    // (the PostgreSQL ODBC driver's "internal SAVEPOINT failed") tell a lost
+    // server too.
+    const bool broken = failed.fault == Outcome::Fault::Other && connectionBroken(driver);
+    const Outcome told = broken ? sql::serverLost(error) : failed;
+    if (!told.serverLost())
+        return told;
+    markConnectionLost(driver);
+    if (!stoppedInSave(Reading(error), driver))
+        return told;
+    return Outcome::failed(QString("THIS WORKSTATION STOPPED IN THE MIDDLE OF THE SAVE FOR MORE THAN %1 SECONDS; "
+                                   "THE SERVER ENDED IT; NOTHING WAS SAVED ....")
+                               .arg(idleSeconds(driver)),
+                           Outcome::Fault::ServerLost);
 }
 
 bool isServer(const QSqlDriver *driver) { return driver && driver->dbmsType() != QSqlDriver::SQLite; }

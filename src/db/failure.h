@@ -37,8 +37,10 @@ extern const char *const kServerCancelledText;
 Outcome failure(const QSqlError &error);
 
 // The same for a query or a connection; a statement that a server connection
-// refused without a word because it is no longer open is a lost server. A
-// lost server marks the connection for opening again (db/reconnect.h).
+// refused without a word because it is no longer open is a lost server, and
+// so is any failure on a connection its driver found broken, whatever the
+// driver's words. A lost server marks the connection for opening again
+// (db/reconnect.h).
 Outcome failure(const QSqlQuery &query);
 Outcome failure(const QSqlDatabase &db);
 // The same for an error the database layer read from the driver's client
