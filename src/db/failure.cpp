@@ -154,14 +154,39 @@ int idleSeconds(const QSqlDriver *driver)
     return limits.idleTransactionSeconds;
 }
 
+// Whether the transaction open on `driver` has lasted as long as its server
+// lets a session idle in one; never on a session given no idle limit.
+bool openPastIdleLimit(const QSqlDriver *driver)
+{
+    ServerLimits limits;
+    if (!serverLimitsOf(driver, &limits))
+        return false;
+    const qint64 idleMs = std::max(1, limits.idleTransactionSeconds) * qint64(1000);
+    return server_watch::nowMs() - transactionBegunMs(driver) >= idleMs;
+}
+
+// The server gave another reason for ending the session than this
+// workstation's idling in a transaction: a restart, a crash, an administrator.
+bool endedForAnotherReason(const Reading &error)
+{
+    return !endedIdleSession(error) && (error.code("57P01") || error.code("57P02") || error.code("57P03") ||
+                                        error.saysAny({"terminating connection", "the database system is"}));
+}
+
 // Whether the server ended the session of `driver` because this workstation
-// stopped in the middle of a save (db/server_limits.h): it says so, or the
-// watch saw the workstation stop since the transaction began (its words may
-// not reach the program).
+// stopped in the middle of a save (db/server_limits.h). The server says so,
+// but its words may not reach the program: sent while the program was stopped
+// inside a wait, they come with that wait's answer, and the client library
+// takes them for a mere notice. The transaction tells then: the server ends a
+// session for idling only in one open longer than its idle limit. The watch
+// may also have seen the workstation stop since the transaction began.
 bool stoppedInSave(const Reading &error, const QSqlDriver *driver)
 {
-    return endedIdleSession(error) ||
-           (driver && transactionOpen(driver) && server_watch::stoppedSince(transactionBegunMs(driver)));
+    if (endedIdleSession(error))
+        return true;
+    if (!driver || !transactionOpen(driver) || endedForAnotherReason(error))
+        return false;
+    return server_watch::stoppedSince(transactionBegunMs(driver)) || openPastIdleLimit(driver);
 }
 
 Outcome marked(const Outcome &failed, const QSqlError &error, const QSqlDriver *driver)
