@@ -72,13 +72,16 @@ bool serverLost(const Reading &error)
     // start or stop under way).
     if (error.connectionClass() || error.code("57P01") || error.code("57P02") || error.code("57P03"))
         return true;
-    // libpq's words, and the PostgreSQL ODBC driver's, which gives no SQLSTATE through Qt.
+    // libpq's words (on an encrypted connection too), and the PostgreSQL ODBC
+    // driver's, which gives no SQLSTATE through Qt.
     return error.saysAny({"server closed the connection unexpectedly", "terminating connection due to",
                           "no connection to the server", "could not connect to server", "connection to server at",
                           "could not send data to server", "could not receive data from server",
+                          "SSL SYSCALL error", "SSL connection has been closed unexpectedly",
                           "the database system is shutting down", "the database system is starting up",
                           "the connection has been lost", "unable due to the connection lost",
-                          "could not send query to backend", "communication link failure", kUnansweredWords});
+                          "could not send query to backend", "communication link failure", "communication error",
+                          "communication down", kUnansweredWords});
 }
 
 // The plain cause of a lost server, for the user; the driver's own text goes
@@ -151,6 +154,41 @@ int idleSeconds(const QSqlDriver *driver)
     return limits.idleTransactionSeconds;
 }
 
+// Whether the transaction open on `driver` has lasted as long as its server
+// lets a session idle in one; never on a session given no idle limit.
+bool openPastIdleLimit(const QSqlDriver *driver)
+{
+    ServerLimits limits;
+    if (!serverLimitsOf(driver, &limits))
+        return false;
+    const qint64 idleMs = std::max(1, limits.idleTransactionSeconds) * qint64(1000);
+    return server_watch::nowMs() - transactionBegunMs(driver) >= idleMs;
+}
+
+// The server gave another reason for ending the session than this
+// workstation's idling in a transaction: a restart, a crash, an administrator.
+bool endedForAnotherReason(const Reading &error)
+{
+    return !endedIdleSession(error) && (error.code("57P01") || error.code("57P02") || error.code("57P03") ||
+                                        error.saysAny({"terminating connection", "the database system is"}));
+}
+
+// Whether the server ended the session of `driver` because this workstation
+// stopped in the middle of a save (db/server_limits.h). The server says so,
+// but its words may not reach the program: sent while the program was stopped
+// inside a wait, they come with that wait's answer, and the client library
+// takes them for a mere notice. The transaction tells then: the server ends a
+// session for idling only in one open longer than its idle limit. The watch
+// may also have seen the workstation stop since the transaction began.
+bool stoppedInSave(const Reading &error, const QSqlDriver *driver)
+{
+    if (endedIdleSession(error))
+        return true;
+    if (!driver || !transactionOpen(driver) || endedForAnotherReason(error))
+        return false;
+    return server_watch::stoppedSince(transactionBegunMs(driver)) || openPastIdleLimit(driver);
+}
+
 Outcome marked(const Outcome &failed, const QSqlError &error, const QSqlDriver *driver)
 {
     if (server_watch::wasCancelled(driver)) {
@@ -162,18 +200,20 @@ Outcome marked(const Outcome &failed, const QSqlError &error, const QSqlDriver *
         markConnectionLost(driver);
         return failure(unanswered(driver));
     }
-    if (failed.serverLost())
-        markConnectionLost(driver);
-    // The server ends the session of a workstation stopped inside a save
-    // (db/server_limits.h); its words may not reach the program.
-    const bool stoppedInSave =
-        driver && transactionOpen(driver) && server_watch::stoppedSince(transactionBegunMs(driver));
-    if (failed.serverLost() && (endedIdleSession(Reading(error)) || stoppedInSave))
-        return Outcome::failed(QString("THIS WORKSTATION STOPPED IN THE MIDDLE OF THE SAVE FOR MORE THAN %1 SECONDS; "
-                                       "THE SERVER ENDED IT; NOTHING WAS SAVED ....")
-                                   .arg(idleSeconds(driver)),
-                               Outcome::Fault::ServerLost);
-    return failed;
+    // The driver's own words for a statement on a connection it found broken
+    // (the PostgreSQL ODBC driver's "internal SAVEPOINT failed") tell a lost
+    // server too.
+    const bool broken = failed.fault == Outcome::Fault::Other && connectionBroken(driver);
+    const Outcome told = broken ? sql::serverLost(error) : failed;
+    if (!told.serverLost())
+        return told;
+    markConnectionLost(driver);
+    if (!stoppedInSave(Reading(error), driver))
+        return told;
+    return Outcome::failed(QString("THIS WORKSTATION STOPPED IN THE MIDDLE OF THE SAVE FOR MORE THAN %1 SECONDS; "
+                                   "THE SERVER ENDED IT; NOTHING WAS SAVED ....")
+                               .arg(idleSeconds(driver)),
+                           Outcome::Fault::ServerLost);
 }
 
 bool isServer(const QSqlDriver *driver) { return driver && driver->dbmsType() != QSqlDriver::SQLite; }

@@ -37,8 +37,14 @@ extern const char *const kServerCancelledText;
 Outcome failure(const QSqlError &error);
 
 // The same for a query or a connection; a statement that a server connection
-// refused without a word because it is no longer open is a lost server. A
-// lost server marks the connection for opening again (db/reconnect.h).
+// refused without a word because it is no longer open is a lost server, and
+// so is any failure on a connection its driver found broken, whatever the
+// driver's words. A lost server marks the connection for opening again
+// (db/reconnect.h). Inside a save, a session that the server ended for idling
+// in the transaction is told as this workstation's stop: the server says so,
+// or the transaction was open longer than the idle limit (the server's words
+// may be lost) and the server gave no other reason, or the watch saw the
+// workstation stop (db/server_watch.h).
 Outcome failure(const QSqlQuery &query);
 Outcome failure(const QSqlDatabase &db);
 // The same for an error the database layer read from the driver's client

@@ -48,6 +48,14 @@ bool odbcConnectionDead(const QSqlDriver *driver)
            dead == SQL_CD_TRUE;
 }
 
+// Qt names the native connection's type by the struct behind its typedef:
+// libpq's connection, or the ODBC connection handle.
+bool handleIs(const QSqlDriver *driver, const char *type)
+{
+    const QVariant handle = driver->handle();
+    return handle.isValid() && qstrcmp(handle.typeName(), type) == 0;
+}
+
 // An open again that failed after this long waited on the server rather than
 // being refused.
 constexpr qint64 kSlowReopenMs = 1000;
@@ -77,10 +85,17 @@ bool connectionLost(const QSqlDatabase &db)
     // on purpose since has no handle.
     if ((driver->property(kLost).toBool() || server_watch::wasCut(driver)) && nativeHandle(driver))
         return true;
+    return connectionBroken(driver);
+}
+
+bool connectionBroken(const QSqlDriver *driver)
+{
+    if (!driver || !nativeHandle(driver))
+        return false;
     // Qt's PostgreSQL driver counts itself closed once its connection broke.
-    if (db.driverName() == "QPSQL")
-        return !driver->isOpen() && nativeHandle(driver);
-    return db.driverName().startsWith("QODBC") && driver->isOpen() && odbcConnectionDead(driver);
+    if (handleIs(driver, "pg_conn*"))
+        return !driver->isOpen();
+    return handleIs(driver, "void*") && driver->isOpen() && odbcConnectionDead(driver);
 }
 
 Outcome reopenIfLost(QSqlDatabase db)

@@ -12,6 +12,10 @@
 // Whether the server connection `db` was lost, or could not be opened again;
 // never for the embedded database, nor for a connection closed on purpose.
 bool connectionLost(const QSqlDatabase &db);
+// Whether the driver of a server connection found the connection broken
+// itself (without asking the server), whatever words it gave the statement
+// that met the break.
+bool connectionBroken(const QSqlDriver *driver);
 
 // Marks the connection of `driver` lost: a statement on it failed because the
 // server connection was lost. Qt's PostgreSQL driver still counts itself open

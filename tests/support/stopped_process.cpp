@@ -4,6 +4,10 @@
 #include <QFile>
 #include <QThread>
 #include <csignal>
+#include <ctime>
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -16,6 +20,36 @@ char stateOf(int pid)
     const QByteArray line = stat.readAll();
     const qsizetype end = line.lastIndexOf(')');
     return end >= 0 && end + 2 < line.size() ? line.at(end + 2) : '?';
+}
+
+// What the child of StoppedWorkstation does, with calls safe after fork() alone.
+void childSleep(int ms)
+{
+    timespec left{ms / 1000, (ms % 1000) * 1000000L};
+    while (::nanosleep(&left, &left) != 0) {
+    }
+}
+
+// Whether the process whose /proc stat file is `statPath` is stopped.
+bool childSeesStopped(const char *statPath)
+{
+    char line[512];
+    const int file = ::open(statPath, O_RDONLY);
+    const ssize_t length = file < 0 ? -1 : ::read(file, line, sizeof line);
+    if (file >= 0)
+        ::close(file);
+    for (ssize_t at = length - 1; at >= 0; --at)
+        if (line[at] == ')')
+            return at + 2 < length && line[at + 2] == 'T';
+    return false;
+}
+
+// The stop is measured from the moment the kernel stopped the process,
+// however late the signal landed; the child goes on after 5 s regardless.
+void childWaitsForStop(const char *statPath)
+{
+    for (int tries = 0; tries < 5000 && !childSeesStopped(statPath); ++tries)
+        childSleep(1);
 }
 
 } // namespace
@@ -62,4 +96,30 @@ bool waitUntilGone(const QSqlDatabase &watcher, int pid, int ms)
         QThread::yieldCurrentThread();
     }
     return false;
+}
+
+StoppedWorkstation::StoppedWorkstation(int ms, int afterMs)
+{
+    const pid_t parent = ::getpid();
+    const QByteArray statPath = QString("/proc/%1/stat").arg(parent).toLocal8Bit();
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (afterMs > 0) {
+            childSleep(afterMs);
+            ::kill(parent, SIGSTOP);
+        }
+        childWaitsForStop(statPath.constData());
+        childSleep(ms);
+        ::kill(parent, SIGCONT);
+        ::_exit(0);
+    }
+    m_child = child > 0 ? child : 0;
+    if (m_child > 0 && afterMs == 0)
+        ::kill(parent, SIGSTOP);
+}
+
+StoppedWorkstation::~StoppedWorkstation()
+{
+    if (m_child > 0)
+        ::waitpid(m_child, nullptr, 0);
 }

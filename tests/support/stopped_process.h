@@ -28,3 +28,20 @@ int parentOf(int pid);
 // Returns once the server process `pid` has ended, as `watcher` (another
 // connection) sees it; false when it had not within `ms`.
 bool waitUntilGone(const QSqlDatabase &watcher, int pid, int ms = 10000);
+
+// This process stopped (SIGSTOP) for `ms`, as a workstation put to sleep: all
+// its threads stop, the watch of its connections too, and a child process of
+// its own wakes it (SIGCONT). With `afterMs` 0 it stops itself before the
+// constructor returns; else the child stops it that long from now, while it
+// goes on (into a wait, say). The stop lasts `ms` from the moment the kernel
+// stopped it. The destructor returns once the child has woken it.
+class StoppedWorkstation {
+public:
+    explicit StoppedWorkstation(int ms, int afterMs = 0);
+    ~StoppedWorkstation();
+    StoppedWorkstation(const StoppedWorkstation &) = delete;
+    StoppedWorkstation &operator=(const StoppedWorkstation &) = delete;
+
+private:
+    int m_child = 0;
+};
