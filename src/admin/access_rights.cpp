@@ -55,21 +55,20 @@ QString menuDisp(const QString &show)
 
 Outcome save(QSqlDatabase db, qint64 loginId, const QList<Right> &rights)
 {
-    Transaction transaction(db);
-    if (!transaction.started())
-        return Outcome::failed(transaction.error());
-    if (Outcome result = sql::run(db, "DELETE FROM M_TBL_MENUSHOW WHERE LOGIN_ID = ?", {loginId}); !result)
-        return result;
-    sql::Query insert(db);
-    for (const Right &right : rights) {
-        const QString show = right.show.trimmed();
-        if (Outcome result = insert.run("INSERT INTO M_TBL_MENUSHOW (LOGIN_ID, MENU_ID, SHOW_MENU, MENU_DISP) "
-                                      "VALUES (?, ?, ?, ?)",
-                                      {loginId, right.menuId, show, menuDisp(show)});
-            !result)
+    return inTransaction(db, [&]() -> Outcome {
+        if (Outcome result = sql::run(db, "DELETE FROM M_TBL_MENUSHOW WHERE LOGIN_ID = ?", {loginId}); !result)
             return result;
-    }
-    return transaction.commit();
+        sql::Query insert(db);
+        for (const Right &right : rights) {
+            const QString show = right.show.trimmed();
+            if (Outcome result = insert.run("INSERT INTO M_TBL_MENUSHOW (LOGIN_ID, MENU_ID, SHOW_MENU, MENU_DISP) "
+                                            "VALUES (?, ?, ?, ?)",
+                                            {loginId, right.menuId, show, menuDisp(show)});
+                !result)
+                return result;
+        }
+        return Outcome::done();
+    });
 }
 
 Outcome removeAll(QSqlDatabase db, qint64 loginId)

@@ -59,25 +59,21 @@ FieldProblem checkLimits(const Entry &entry)
 // made before this rule); a new one sees none until its rights are granted.
 Outcome addWithoutMenus(QSqlDatabase db, qint64 id, const Entry &entry)
 {
-    Transaction transaction(db);
-    if (!transaction.started())
-        return transaction.failure();
     QVariantList values{id};
     values << storedValues(entry);
-    if (Outcome added = sql::run(db,
-                                 "INSERT INTO MST_LOGINDETAILS (LOGIN_ID, USER_NAME, USER_PASSWORD, FULL_NAME, "
-                                 "Module_For, USER_DESIGNATION) VALUES (?, ?, ?, ?, ?, ?)",
-                                 values);
-        !added)
-        return added;
-    if (Outcome hidden = sql::run(db,
-                                  "INSERT INTO M_TBL_MENUSHOW (LOGIN_ID, MENU_ID, SHOW_MENU, MENU_DISP) "
-                                  "SELECT DISTINCT CAST(? AS BIGINT), MENU_ID, 'N', '.Enabled=FALSE' "
-                                  "FROM M_TBL_MENUDETAILS",
-                                  {id});
-        !hidden)
-        return hidden;
-    return transaction.commit();
+    return inTransaction(db, [&]() -> Outcome {
+        if (Outcome added = sql::run(db,
+                                     "INSERT INTO MST_LOGINDETAILS (LOGIN_ID, USER_NAME, USER_PASSWORD, FULL_NAME, "
+                                     "Module_For, USER_DESIGNATION) VALUES (?, ?, ?, ?, ?, ?)",
+                                     values);
+            !added)
+            return added;
+        return sql::run(db,
+                        "INSERT INTO M_TBL_MENUSHOW (LOGIN_ID, MENU_ID, SHOW_MENU, MENU_DISP) "
+                        "SELECT DISTINCT CAST(? AS BIGINT), MENU_ID, 'N', '.Enabled=FALSE' "
+                        "FROM M_TBL_MENUDETAILS",
+                        {id});
+    });
 }
 
 } // namespace

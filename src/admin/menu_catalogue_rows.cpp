@@ -31,20 +31,19 @@ Outcome fillEmptyMenuCatalogue(QSqlDatabase db)
         if (item.parent.isEmpty())
             groupOf.insert(item.name, int(groupOf.size()) + 1);
     }
-    Transaction transaction(db);
-    if (!transaction.started())
-        return Outcome::failed(transaction.error());
-    sql::Query insert(db);
-    for (int i = 0; i < items.size(); ++i) {
-        const MenuItemDef *top = &items[i];
-        while (!top->parent.isEmpty() && byName.contains(top->parent))
-            top = byName.value(top->parent);
-        if (Outcome added = insert.run("INSERT INTO M_TBL_MENUDETAILS (MENU_ID, GROUP_ID, GROUP_NAME, Menu_Name, "
-                                     "MENU_CAPTION) VALUES (?, ?, ?, ?, ?)",
-                                     {i + 1, groupOf.value(top->name), plainCaption(top->caption), items[i].name,
-                                      plainCaption(items[i].caption)});
-            !added)
-            return added;
-    }
-    return transaction.commit();
+    return inTransaction(db, [&]() -> Outcome {
+        sql::Query insert(db);
+        for (int i = 0; i < items.size(); ++i) {
+            const MenuItemDef *top = &items[i];
+            while (!top->parent.isEmpty() && byName.contains(top->parent))
+                top = byName.value(top->parent);
+            if (Outcome added = insert.run("INSERT INTO M_TBL_MENUDETAILS (MENU_ID, GROUP_ID, GROUP_NAME, Menu_Name, "
+                                           "MENU_CAPTION) VALUES (?, ?, ?, ?, ?)",
+                                           {i + 1, groupOf.value(top->name), plainCaption(top->caption),
+                                            items[i].name, plainCaption(items[i].caption)});
+                !added)
+                return added;
+        }
+        return Outcome::done();
+    });
 }

@@ -91,27 +91,21 @@ Outcome Gst_Save(QSqlDatabase db, const GstRecord &record, const QString &userFu
     const QString key = record.gstFor.trimmed();
     const QString now = workstationNow();
 
-    Transaction transaction(db);
-    if (!transaction.started())
-        return Outcome::failed(transaction.error());
-    Outcome found;
-    const QVariant count = sql::scalar(db, "SELECT COUNT(*) FROM M_TBL_GSTMAINTENANCE WHERE GST_FOR = ?", {key}, &found);
-    if (!found)
-        return found;
-    Outcome written;
-    if (count.toLongLong() == 0) {
-        written = sql::run(db,
-                           "INSERT INTO M_TBL_GSTMAINTENANCE (GST_FOR, SAC_CODE, CGST_PER, SGST_PER, IGST_PER, CREATED_BY, "
-                           "CREATED_ON, UPDATE_BY, UPDATE_ON) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
-                           {key, record.sacCode.trimmed(), values[0], values[1], values[2], userFullName, now,
-                            userFullName, now});
-    } else {
-        written = sql::run(db,
-                           "UPDATE M_TBL_GSTMAINTENANCE SET SAC_CODE = ?, CGST_PER = ?, SGST_PER = ?, IGST_PER = ?, "
-                           "UPDATE_BY = ?, UPDATE_ON = ? WHERE GST_FOR = ?",
-                           {record.sacCode.trimmed(), values[0], values[1], values[2], userFullName, now, key});
-    }
-    if (!written)
-        return written;
-    return transaction.commit();
+    return inTransaction(db, [&]() -> Outcome {
+        Outcome found;
+        const QVariant count =
+            sql::scalar(db, "SELECT COUNT(*) FROM M_TBL_GSTMAINTENANCE WHERE GST_FOR = ?", {key}, &found);
+        if (!found)
+            return found;
+        if (count.toLongLong() == 0)
+            return sql::run(db,
+                            "INSERT INTO M_TBL_GSTMAINTENANCE (GST_FOR, SAC_CODE, CGST_PER, SGST_PER, IGST_PER, "
+                            "CREATED_BY, CREATED_ON, UPDATE_BY, UPDATE_ON) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                            {key, record.sacCode.trimmed(), values[0], values[1], values[2], userFullName, now,
+                             userFullName, now});
+        return sql::run(db,
+                        "UPDATE M_TBL_GSTMAINTENANCE SET SAC_CODE = ?, CGST_PER = ?, SGST_PER = ?, IGST_PER = ?, "
+                        "UPDATE_BY = ?, UPDATE_ON = ? WHERE GST_FOR = ?",
+                        {record.sacCode.trimmed(), values[0], values[1], values[2], userFullName, now, key});
+    });
 }

@@ -86,35 +86,34 @@ Outcome State_Save(QSqlDatabase db, MasterKey &key, const StateRecord &record, c
             return free;
     }
 
-    Transaction transaction(db);
-    if (!transaction.started())
-        return Outcome::failed(transaction.error());
-    const QString now = workstationNow();
-    const QString def = record.isDefault.trimmed();
-    Outcome written;
-    if (key.isNew) {
-        written = sql::run(db,
-                           "INSERT INTO M_TBL_CSP_STATE (COUNTRY_CODE, STATE_CODE, STATE_NAME, STATE_CODE2, STATE_DEF, "
-                           "CREATED_BY, CREATED_ON, UPDATE_BY, UPDATE_ON) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
-                           {record.countryCode, key.code, record.name.trimmed(), record.taxCode.trimmed(), def,
-                            userFullName, now, userFullName, now});
-    } else {
-        sql::Query query(db);
-        written = query.run("UPDATE M_TBL_CSP_STATE SET STATE_NAME = ?, STATE_CODE2 = ?, STATE_DEF = ?, UPDATE_BY = ?, "
-                           "UPDATE_ON = ? WHERE COUNTRY_CODE = ? AND STATE_CODE = ?",
-                           {record.name.trimmed(), record.taxCode.trimmed(), def, userFullName, now,
-                            record.countryCode, key.code});
-        if (written && query.numRowsAffected() == 0)
-            written = Outcome::failed("THE STATE WAS NOT FOUND IN THIS COUNTRY. NOTHING WAS SAVED ....");
-    }
-    if (!written)
-        return written;
-    if (def == "Y") {
-        if (Outcome cleared = sql::run(db, "UPDATE M_TBL_CSP_STATE SET STATE_DEF = 'N' WHERE STATE_CODE <> ?", {key.code});
-            !cleared)
-            return cleared;
-    }
-    const Outcome committed = transaction.commit();
+    const qint64 code = key.code;
+    const bool isNew = key.isNew;
+    const Outcome committed = inTransaction(db, [&]() -> Outcome {
+        const QString now = workstationNow();
+        const QString def = record.isDefault.trimmed();
+        Outcome written;
+        if (isNew) {
+            written = sql::run(db,
+                               "INSERT INTO M_TBL_CSP_STATE (COUNTRY_CODE, STATE_CODE, STATE_NAME, STATE_CODE2, "
+                               "STATE_DEF, CREATED_BY, CREATED_ON, UPDATE_BY, UPDATE_ON) "
+                               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                               {record.countryCode, code, record.name.trimmed(), record.taxCode.trimmed(), def,
+                                userFullName, now, userFullName, now});
+        } else {
+            sql::Query query(db);
+            written = query.run("UPDATE M_TBL_CSP_STATE SET STATE_NAME = ?, STATE_CODE2 = ?, STATE_DEF = ?, "
+                                "UPDATE_BY = ?, UPDATE_ON = ? WHERE COUNTRY_CODE = ? AND STATE_CODE = ?",
+                                {record.name.trimmed(), record.taxCode.trimmed(), def, userFullName, now,
+                                 record.countryCode, code});
+            if (written && query.numRowsAffected() == 0)
+                written = Outcome::failed("THE STATE WAS NOT FOUND IN THIS COUNTRY. NOTHING WAS SAVED ....");
+        }
+        if (!written)
+            return written;
+        if (def == "Y")
+            return sql::run(db, "UPDATE M_TBL_CSP_STATE SET STATE_DEF = 'N' WHERE STATE_CODE <> ?", {code});
+        return Outcome::done();
+    });
     if (committed)
         key.isNew = false;
     return committed;

@@ -232,34 +232,30 @@ StatusSave saveStatus(QSqlDatabase db, const StatusMasterConfig &config, const S
     }
 
     const QString now = dialect::toStored(QDateTime::currentDateTime());
-    Transaction transaction(db);
-    if (!transaction.started()) {
-        result.outcome = Outcome::failed(transaction.error());
-        return result;
-    }
-    result.outcome = writeRow(db, config, result.code, isNew, savedValues(config, record, user, now), user, now);
-    if (!result.outcome && isNew && result.outcome.duplicateKey()) {
-        // The counter stands below the codes in use: the code is given back,
-        // so that the next save draws afresh rather than meeting it again.
-        result.outcome = Outcome::failed(QString("CODE %1 IS ALREADY IN USE: THE COUNTER %2 STANDS BELOW THE CODES IN "
-                                                 "USE. NOTHING WAS SAVED ....")
-                                             .arg(result.code)
-                                             .arg(config.counterCode),
-                                         Outcome::Fault::DuplicateKey);
-        result.code = 0;
-        return result;
-    }
-    if (!result.outcome)
-        return result;
-    if (config.exclusiveLock && record.locks.value(config.locks.first().column).trimmed() == "Y") {
-        const QString column = config.locks.first().column;
-        result.outcome = sql::run(db, "UPDATE " + config.table + " SET " + column + " = ? WHERE "
-                                          + config.codeColumn + " <> ?",
-                                  {QString("N"), result.code});
-        if (!result.outcome)
-            return result;
-    }
-    result.outcome = transaction.commit();
+    result.outcome = inTransaction(db, [&]() -> Outcome {
+        const Outcome written =
+            writeRow(db, config, result.code, isNew, savedValues(config, record, user, now), user, now);
+        if (!written && isNew && written.duplicateKey()) {
+            // The counter stands below the codes in use: the code is given back,
+            // so that the next save draws afresh rather than meeting it again.
+            const Outcome taken = Outcome::failed(QString("CODE %1 IS ALREADY IN USE: THE COUNTER %2 STANDS BELOW THE "
+                                                          "CODES IN USE. NOTHING WAS SAVED ....")
+                                                      .arg(result.code)
+                                                      .arg(config.counterCode),
+                                                  Outcome::Fault::DuplicateKey);
+            result.code = 0;
+            return taken;
+        }
+        if (!written)
+            return written;
+        if (config.exclusiveLock && record.locks.value(config.locks.first().column).trimmed() == "Y") {
+            const QString column = config.locks.first().column;
+            return sql::run(db, "UPDATE " + config.table + " SET " + column + " = ? WHERE " + config.codeColumn +
+                                    " <> ?",
+                            {QString("N"), result.code});
+        }
+        return Outcome::done();
+    });
     return result;
 }
 

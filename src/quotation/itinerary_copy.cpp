@@ -96,16 +96,15 @@ QString ItineraryCopy_DeleteQuestion(const QString &itineraryNo, const QString &
 
 Outcome ItineraryCopy_Delete(QSqlDatabase db, qint64 itineraryNo, qint64 quotationNo)
 {
-    Transaction transaction(db);
-    if (!transaction.started())
-        return Outcome::failed(transaction.error());
-    for (const char *table : {"M_TBL_ITINERARY_DETAILS_QUOTE", "M_TBL_ITINERARY_NOTES_QUOTE"}) {
-        const Outcome removed = sql::run(db, QString("DELETE FROM %1 WHERE ITN_DOCNO = ? AND QUOT_NO = ?").arg(table),
-                                         {itineraryNo, quotationNo});
-        if (!removed)
-            return removed;
-    }
-    return transaction.commit();
+    return inTransaction(db, [&]() -> Outcome {
+        for (const char *table : {"M_TBL_ITINERARY_DETAILS_QUOTE", "M_TBL_ITINERARY_NOTES_QUOTE"}) {
+            const QString statement = QString("DELETE FROM %1 WHERE ITN_DOCNO = ? AND QUOT_NO = ?").arg(table);
+            const Outcome removed = sql::run(db, statement, {itineraryNo, quotationNo});
+            if (!removed)
+                return removed;
+        }
+        return Outcome::done();
+    });
 }
 
 ReadResult<QList<ItineraryCopyDay>> ItineraryCopy_Days(QSqlDatabase db, qint64 itineraryNo, qint64 quotationNo)

@@ -384,22 +384,19 @@ Outcome Quotation_Save(QSqlDatabase db, QuotationSaveInput &input, const QString
         input.header.docNo = draw.number;
     }
     const QString stamp = dialect::toStored(now);
-    Transaction transaction(db);
-    if (!transaction.started())
-        return transaction.failure();
-    Outcome step = writeAll(db, input, figures, isNew, user, stamp);
-    if (step.duplicateKey()) {
-        // The number is another quotation's: it stays whole and the form lets go of the number.
-        const qint64 taken = input.header.docNo;
-        if (isNew)
-            input.header.docNo = 0;
-        return Outcome::failed(ledger::inUseText(headerCode(input.header), taken), Outcome::Fault::DuplicateKey);
-    }
-    if (step)
-        step = ItineraryCopy_Make(db, figures.itineraryNo, input.header.docNo, user, now);
-    if (!step)
+    return inTransaction(db, [&]() -> Outcome {
+        Outcome step = writeAll(db, input, figures, isNew, user, stamp);
+        if (step.duplicateKey()) {
+            // The number is another quotation's: it stays whole and the form lets go of the number.
+            const qint64 taken = input.header.docNo;
+            if (isNew)
+                input.header.docNo = 0;
+            return Outcome::failed(ledger::inUseText(headerCode(input.header), taken), Outcome::Fault::DuplicateKey);
+        }
+        if (step)
+            step = ItineraryCopy_Make(db, figures.itineraryNo, input.header.docNo, user, now);
         return step;
-    return transaction.commit();
+    });
 }
 
 Outcome Quotation_SaveSilent(QSqlDatabase db, const QuotationSaveInput &input, const QString &user,
@@ -410,12 +407,9 @@ Outcome Quotation_SaveSilent(QSqlDatabase db, const QuotationSaveInput &input, c
     Figures figures;
     if (const Outcome checked = checkBeforeWriting(db, input, figures); !checked)
         return checked;
-    Transaction transaction(db);
-    if (!transaction.started())
-        return transaction.failure();
-    if (const Outcome step = writeAll(db, input, figures, false, user, dialect::toStored(now)); !step)
-        return step;
-    return transaction.commit();
+    return inTransaction(db, [&]() -> Outcome {
+        return writeAll(db, input, figures, false, user, dialect::toStored(now));
+    });
 }
 
 QString Quotation_BookingDescription(const QString &grandTotal, qint64 bookingNo, const QDateTime &bookingDate)

@@ -134,18 +134,17 @@ Outcome AddressBook_Save(QSqlDatabase db, MasterKey &key, const AddressBookRecor
     if (key.isNew)
         if (const Outcome free = refuseCodeInUse(db, "M_TBL_ADDRESSBOOK", "BUSINESS_CODE", "ADDBOOK", key); !free)
             return free;
-    Transaction transaction(db);
-    if (!transaction.started())
-        return Outcome::failed(transaction.error());
-    const ReadResult<QString> missing = missingReference(db, record);
-    if (missing.isFailed())
-        return missing.outcome();
-    if (missing.isFound())
-        return Outcome::failed(missing.value());
-    if (const Outcome written = writeRow(db, key.code, record, user); !written)
-        return written;
-    if (const Outcome committed = transaction.commit(); !committed)
-        return committed;
+    const qint64 code = key.code;
+    const Outcome saved = inTransaction(db, [&]() -> Outcome {
+        const ReadResult<QString> missing = missingReference(db, record);
+        if (missing.isFailed())
+            return missing.outcome();
+        if (missing.isFound())
+            return Outcome::failed(missing.value());
+        return writeRow(db, code, record, user);
+    });
+    if (!saved)
+        return saved;
     key.isNew = false;
     return Outcome::done();
 }

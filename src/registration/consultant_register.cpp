@@ -97,34 +97,33 @@ Outcome Consultant_Save(QSqlDatabase db, MasterKey &key, const ConsultantRecord 
     if (key.isNew)
         if (const Outcome free = refuseCodeInUse(db, table, "CONSULTANT_CODE", kind.counter, key); !free)
             return free;
-    Transaction transaction(db);
-    if (!transaction.started())
-        return Outcome::failed(transaction.error());
-    Outcome read;
-    const QVariant found =
-        sql::scalar(db, "SELECT COUNT(*) FROM " + table + " WHERE CONSULTANT_CODE = ?", {key.code}, &read);
-    if (!read)
-        return read;
-    const QString now = workstationNow();
-    const QVariantList values = {record.name.trimmed(), record.mobile.trimmed(), record.loginId, record.role.trimmed(),
-                                 user, now};
-    Outcome written;
-    if (found.toLongLong() > 0)
-        written = sql::run(db,
-                           "UPDATE " + table + " SET CONSULTANT_NAME = ?, MOBILE_NO = ?, LOGIN_CODE = ?, TC_ROLE = ?, "
-                           "UPDATE_BY = ?, UPDATE_ON = ? WHERE CONSULTANT_CODE = ?",
-                           values + QVariantList{key.code});
-    else
-        written = sql::run(db,
-                           "INSERT INTO " + table + " (CONSULTANT_NAME, MOBILE_NO, LOGIN_CODE, TC_ROLE, UPDATE_BY, "
-                           "UPDATE_ON, CONSULTANT_CODE, CREATED_BY, CREATED_ON) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
-                           values + QVariantList{key.code, user, now});
-    if (!written)
-        return written;
-    if (const Outcome linked = relink(db, kind, key.code, record.loginId); !linked)
-        return linked;
-    if (const Outcome committed = transaction.commit(); !committed)
-        return committed;
+    const qint64 code = key.code;
+    const Outcome saved = inTransaction(db, [&]() -> Outcome {
+        Outcome read;
+        const QVariant found =
+            sql::scalar(db, "SELECT COUNT(*) FROM " + table + " WHERE CONSULTANT_CODE = ?", {code}, &read);
+        if (!read)
+            return read;
+        const QString now = workstationNow();
+        const QVariantList values = {record.name.trimmed(), record.mobile.trimmed(), record.loginId,
+                                     record.role.trimmed(), user, now};
+        Outcome written;
+        if (found.toLongLong() > 0)
+            written = sql::run(db,
+                               "UPDATE " + table + " SET CONSULTANT_NAME = ?, MOBILE_NO = ?, LOGIN_CODE = ?, "
+                               "TC_ROLE = ?, UPDATE_BY = ?, UPDATE_ON = ? WHERE CONSULTANT_CODE = ?",
+                               values + QVariantList{code});
+        else
+            written = sql::run(db,
+                               "INSERT INTO " + table + " (CONSULTANT_NAME, MOBILE_NO, LOGIN_CODE, TC_ROLE, UPDATE_BY, "
+                               "UPDATE_ON, CONSULTANT_CODE, CREATED_BY, CREATED_ON) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                               values + QVariantList{code, user, now});
+        if (!written)
+            return written;
+        return relink(db, kind, code, record.loginId);
+    });
+    if (!saved)
+        return saved;
     key.isNew = false;
     return Outcome::done();
 }

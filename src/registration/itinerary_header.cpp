@@ -168,18 +168,17 @@ Outcome Save_Itinerary(QSqlDatabase db, qint64 docNo, bool isNew, const Itinerar
         return Outcome::failed("The itinerary has no number.");
     if (const FieldCheck refused = checkHeaderLimits(header); !refused.ok())
         return Outcome::failed(refused.message);
-    Transaction transaction(db);
-    if (!transaction.started())
-        return transaction.failure();
-    if (const Outcome written = writeHeader(db, docNo, isNew, header, user); !written)
-        return written.duplicateKey() ? Outcome::failed(itineraryInUseText(docNo), written.fault) : written;
-    const QList<ItineraryNoteDef> &defs = itineraryNotes();
-    for (int i = 0; i < defs.size(); ++i) {
-        const QString text = i < header.notes.size() ? trimSpaces(header.notes[i]) : QString();
-        if (const Outcome written = writeNote(db, docNo, isNew, defs[i].code, text); !written)
-            return written;
-    }
-    return transaction.commit();
+    return inTransaction(db, [&]() -> Outcome {
+        if (const Outcome written = writeHeader(db, docNo, isNew, header, user); !written)
+            return written.duplicateKey() ? Outcome::failed(itineraryInUseText(docNo), written.fault) : written;
+        const QList<ItineraryNoteDef> &defs = itineraryNotes();
+        for (int i = 0; i < defs.size(); ++i) {
+            const QString text = i < header.notes.size() ? trimSpaces(header.notes[i]) : QString();
+            if (const Outcome written = writeNote(db, docNo, isNew, defs[i].code, text); !written)
+                return written;
+        }
+        return Outcome::done();
+    });
 }
 
 ReadResult<StoredItinerary> Read_Itinerary(QSqlDatabase db, qint64 docNo)

@@ -187,13 +187,11 @@ Outcome Party_Save(QSqlDatabase db, MasterKey &key, const PartyRecord &record, c
     if (key.isNew)
         if (const Outcome free = refuseCodeInUse(db, "M_TBL_PARTY", "PARTY_CODE", "PARTY", key); !free)
             return free;
-    Transaction transaction(db);
-    if (!transaction.started())
-        return Outcome::failed(transaction.error());
-    if (const Outcome written = writeRowPartyMaster(db, key.code, record, user, workstationNow()); !written)
-        return written;
-    if (const Outcome committed = transaction.commit(); !committed)
-        return committed;
+    const qint64 code = key.code;
+    const Outcome saved =
+        inTransaction(db, [&]() -> Outcome { return writeRowPartyMaster(db, code, record, user, workstationNow()); });
+    if (!saved)
+        return saved;
     key.isNew = false;
     return Outcome::done();
 }

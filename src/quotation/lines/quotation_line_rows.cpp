@@ -255,25 +255,22 @@ LineSave saveLine(QSqlDatabase db, const QuotationLine &line, const QList<QDate>
 
     const bool isNew = line.lineNo <= 0;
     const QString now = dialect::toStored(QDateTime::currentDateTime());
-    Transaction transaction(db);
-    if (!transaction.started()) {
-        result.outcome = transaction.failure();
-        return result;
-    }
-    result.outcome = holdQuotation(db, line.docNo);
-    if (result.outcome)
-        result.outcome = writeLineRow(db, line, result.lineNo, isNew, user, now);
-    if (result.outcome.duplicateKey()) {
-        // The number is another line's: nothing is written and the dialog lets go of it.
-        result.outcome = Outcome::failed(lineInUseText(line.docNo, result.lineNo), Outcome::Fault::DuplicateKey);
-        if (isNew)
-            result.lineNo = 0;
-        return result;
-    }
-    if (result.outcome && line.kind != LineKind::OtherCharge)
-        result.outcome = rewritePerDayRows(db, line, result.lineNo, perDayDates, user, now);
-    if (result.outcome)
-        result.outcome = transaction.commit();
+    result.outcome = inTransaction(db, [&]() -> Outcome {
+        Outcome step = holdQuotation(db, line.docNo);
+        if (step)
+            step = writeLineRow(db, line, result.lineNo, isNew, user, now);
+        if (step.duplicateKey()) {
+            // The number is another line's: nothing is written and the dialog lets go of it.
+            const Outcome taken =
+                Outcome::failed(lineInUseText(line.docNo, result.lineNo), Outcome::Fault::DuplicateKey);
+            if (isNew)
+                result.lineNo = 0;
+            return taken;
+        }
+        if (step && line.kind != LineKind::OtherCharge)
+            step = rewritePerDayRows(db, line, result.lineNo, perDayDates, user, now);
+        return step;
+    });
     return result;
 }
 
