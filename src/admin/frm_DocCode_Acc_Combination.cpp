@@ -1,4 +1,5 @@
 #include "admin/frm_DocCode_Acc_Combination.h"
+#include "app/grids_after_read.h"
 #include "app/check_refusal.h"
 #include "admin/account_heads.h"
 #include "admin/admin_columns.h"
@@ -128,12 +129,9 @@ void frm_DocCode_Acc_Combination::Load_EmptyGrid1()
 
 void frm_DocCode_Acc_Combination::Load_Grid1()
 {
-    Load_EmptyGrid1();
     const auto heads = whileBusy([&] { return account_heads::headsOf(m_context.db, m_docCode->currentText()); });
-    if (heads.isFailed()) {
-        m_context.messages->info(this, heads.error());
+    if (!gridsTakeRead(heads.outcome(), *m_context.messages, this, [this] { Load_EmptyGrid1(); }))
         return;
-    }
     int row = 1;
     for (const account_heads::Head &head : heads.value()) {
         m_grid->setTextMatrix(row, 1, QString::number(row));

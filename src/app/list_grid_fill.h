@@ -14,8 +14,10 @@ void layOutList(VbGrid *grid, const QList<ListColumn> &columns, Qt::Alignment ve
 void widenToHoldDates(VbGrid *grid, int col);
 
 // Fills a laid-out list grid in one pass: add() takes each row as it is
-// read; finish() puts them after the caption row in their colours, with one
-// blank row after them. Without a row the grid keeps its empty layout.
+// read and holds it; finish(), once the read succeeded and the grid is laid
+// out anew, puts them after the caption row in their colours, with one blank
+// row after them. Without a row the grid keeps its empty layout. A read that
+// failed never calls finish(): the grid shows what it showed before.
 class ListFiller {
 public:
     explicit ListFiller(VbGrid *grid) : m_grid(grid) {}

@@ -3,6 +3,7 @@
 #include "app/form_keys.h"
 #include "app/busy_cursor.h"
 #include "app/grid_export.h"
+#include "app/grids_after_read.h"
 #include "app/key_filters.h"
 #include "app/vb_colour.h"
 #include "app/message_service.h"
@@ -132,6 +133,11 @@ ListingForm::ListingForm(AppContext &context, const ListingConfig &config, QWidg
 void ListingForm::Exp_Xls()
 {
     ::Exp_Xls(this, m_grids.first(), *m_context.files, *m_context.messages);
+}
+
+bool ListingForm::gridsTakeRead(const Outcome &read)
+{
+    return ::gridsTakeRead(read, *m_context.messages, this, [this] { layOutGrids(); });
 }
 
 QDate ListingForm::fromDate() const { return m_from->date(); }

@@ -1,6 +1,7 @@
 #pragma once
 #include "app/app_context.h"
 #include "app/listing_query.h"
+#include "db/outcome.h"
 #include <QList>
 #include <QStringList>
 #include <QWidget>
@@ -92,6 +93,12 @@ protected:
 
     // "&Show Record": rebuild every grid from the database.
     virtual void showRecords() = 0;
+    // Lays every grid out empty, as at opening: the list's Load_EmptyGrid1, 2 ...
+    virtual void layOutGrids() {}
+    // Whether the list's read may replace what its grids show (gridsTakeRead,
+    // app/grids_after_read.h): only once it succeeded, every grid then laid
+    // out anew by layOutGrids; a failure is told and leaves them as they were.
+    bool gridsTakeRead(const Outcome &read);
     // Double click or Enter on a row of Grid1 (print or open the document); none by default.
     virtual void rowOpened(int row) { Q_UNUSED(row); }
 

@@ -1,4 +1,5 @@
 #include "app/search_frame.h"
+#include "app/grids_after_read.h"
 #include "app/date_picker.h"
 #include "app/form_keys.h"
 #include "app/key_filters.h"
@@ -155,6 +156,11 @@ void SearchFrame::setPickRule(PickRule rule) { m_pick = std::move(rule); }
 int SearchFrame::pickCaller() const { return m_pick ? m_pick->caller : 0; }
 
 void SearchFrame::showError(const QString &text) { m_context.messages->info(this, text); }
+
+bool SearchFrame::listTakesRead(const Outcome &read, const std::function<void()> &layOut)
+{
+    return gridsTakeRead(read, *m_context.messages, this, layOut);
+}
 
 void SearchFrame::pickRow(int row)
 {

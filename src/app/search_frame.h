@@ -3,6 +3,7 @@
 #include "app/modal_dialog.h"
 #include "app/search_callers.h"
 #include "app/search_criterion.h"
+#include "db/outcome.h"
 #include <QDateEdit>
 #include <QDialog>
 #include <QGroupBox>
@@ -95,6 +96,10 @@ protected:
 
     // Shows a failed read's text.
     void showError(const QString &text);
+    // Whether a read may replace the list shown (gridsTakeRead,
+    // app/grids_after_read.h): once it succeeded, `layOut` laying the list
+    // out empty first; a failure is told and leaves it as it was.
+    bool listTakesRead(const Outcome &read, const std::function<void()> &layOut);
 
     AppContext &m_context;
     QGroupBox *m_filters = nullptr;

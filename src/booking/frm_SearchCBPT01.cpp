@@ -117,7 +117,6 @@ void frm_SearchCBPT01::Load_Grid1()
 {
     if (m_optFileNo->isChecked() && !acceptsPattern(m_fileNo, "FILE NO"))
         return;
-    Load_EmptyGrid1();
     BookingSearchFilter filter;
     filter.by = m_srcBy->currentText().trimmed() == "TOUR DT" ? BookingSearchBy::TourStart
                                                               : BookingSearchBy::RegisteredOn;
@@ -141,10 +140,8 @@ void frm_SearchCBPT01::Load_Grid1()
         BusyCursor busy;
         found = Booking_Search(m_context.db, filter);
     }
-    if (found.isFailed()) {
-        showError(found.error());
+    if (!listTakesRead(found.outcome(), [this] { Load_EmptyGrid1(); }))
         return;
-    }
     if (found.isFound())
         showGrid(found.value());
 }

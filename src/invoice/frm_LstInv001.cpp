@@ -36,32 +36,33 @@ frm_LstInv001::frm_LstInv001(AppContext &context, InvoiceKind kind, QWidget *par
         grid(number)->setSelectionBehavior(QAbstractItemView::SelectRows);
         grid(number)->setEditTriggers(QAbstractItemView::NoEditTriggers);
     }
-    Load_EmptyGrid1();
-    Load_EmptyGrid2();
+    layOutGrids();
 }
 
 void frm_LstInv001::Load_EmptyGrid1() { layoutListGrid(grid(1), m_kind); }
 void frm_LstInv001::Load_EmptyGrid2() { layoutTotalsGrid(grid(2), m_kind); }
 void frm_LstInv001::Show_PartyName() { m_filter->Show_PartyName(); }
 
-void frm_LstInv001::showRecords()
+void frm_LstInv001::layOutGrids()
 {
     Load_EmptyGrid1();
     Load_EmptyGrid2();
+}
+
+void frm_LstInv001::showRecords()
+{
     const InvoiceListQuery query{m_kind, fromDate(), toDate(), statusBox()->currentText(), m_filter->filter(),
                                  m_filter->typed()};
     InvoiceListRead read;
+    ListFiller list(grid(1));
     {
         BusyCursor busy;
-        ListFiller list(grid(1));
         read = Invoice_ReadList(context().db, query, [&list](ListedTextRow &row) { list.add(row); });
-        if (read.outcome)
-            list.finish();
     }
-    if (!read.outcome) {
-        context().messages->info(this, read.outcome.error);
+    if (!gridsTakeRead(read.outcome))
         return;
-    }
+    BusyCursor busy;
+    list.finish();
     if (read.count > 0)
         fillTotalsGrid(grid(2), m_kind, read.firstStatus, read.totals);
 }

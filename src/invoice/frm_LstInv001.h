@@ -20,6 +20,7 @@ public:
 
 protected:
     void showRecords() override;
+    void layOutGrids() override;
     void rowOpened(int row) override;
 
 private:

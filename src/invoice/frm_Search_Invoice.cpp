@@ -80,21 +80,20 @@ void frm_Search_Invoice::Load_EmptyGrid1() { layoutSearchGrid(m_grid); }
 
 void frm_Search_Invoice::Load_Grid1()
 {
-    Load_EmptyGrid1();
     InvoiceListQuery query{m_kind, m_dates.from->date(), m_dates.to->date(), m_status->currentText(), m_filter->filter(),
                            m_filter->typed()};
     InvoiceListRead read;
+    ListFiller list(m_grid);
     {
         BusyCursor busy;
-        ListFiller list(m_grid);
         read = Invoice_ReadList(m_context.db, query, [&list](ListedTextRow &row) { list.add(row); },
                                 InvoiceGrid::Search);
-        if (read.outcome && list.finish() == 0) {
-            // Nothing found: a blank row takes the place of the layout's zeroes.
-            m_grid->setRowCount(1);
-            m_grid->addRow();
-        }
     }
-    if (!read.outcome)
-        showError(read.outcome.error);
+    if (!listTakesRead(read.outcome, [this] { Load_EmptyGrid1(); }))
+        return;
+    if (list.finish() == 0) {
+        // Nothing found: a blank row takes the place of the layout's zeroes.
+        m_grid->setRowCount(1);
+        m_grid->addRow();
+    }
 }

@@ -1,4 +1,6 @@
 #include "leads/frm_BusinessLeads.h"
+#include "app/busy_cursor.h"
+#include "app/grids_after_read.h"
 #include "app/menu_catalogue.h"
 #include "app/login_changes.h"
 #include "app/message_service.h"
@@ -169,14 +171,24 @@ bool frm_BusinessLeads::eventFilter(QObject *watched, QEvent *event)
 
 bool frm_BusinessLeads::applyRole()
 {
+    LeadAccess read = whileBusy([&] { return Lead_AccessOfLogin(m_context.db, m_context.login); });
+    if (!read.readError.isEmpty()) {
+        m_context.messages->info(this, read.readError);
+        // A role read before stays, with the filters it set, as the rest of
+        // the form does after a read that failed or that the user cancelled;
+        // a role never read grants nothing.
+        if (!m_roleShown) {
+            m_access = std::move(read);
+            showRole();
+        }
+        return false;
+    }
     const LeadAccess before = m_access;
-    m_access = whileBusy([&] { return Lead_AccessOfLogin(m_context.db, m_context.login); });
-    if (!m_access.readError.isEmpty())
-        m_context.messages->info(this, m_access.readError);
+    m_access = std::move(read);
     // The filters are set anew only for another role: what the user typed stays.
     if (!m_roleShown || m_access.role != before.role || m_access.ownCode != before.ownCode)
         showRole();
-    return m_access.readError.isEmpty();
+    return true;
 }
 
 void frm_BusinessLeads::showRole()
@@ -220,7 +232,6 @@ void frm_BusinessLeads::Load_Grid1()
             m_mail->setFocus();
             return;
         }
-    Load_EmptyGrid1();
     // Decided afresh: another workstation may have changed the login's consultant.
     if (!applyRole())
         return;
@@ -237,15 +248,14 @@ void frm_BusinessLeads::Load_Grid1()
     filter.partyCode = m_partyCode->text();
     filter.leadNo = m_leadNo->text();
     filter.mailAddress = m_mail->text();
-    m_desc->setFixedWidth(m_grid->columnWidth(lead_grid::kDescriptionColumn));
     lead_grid::Filler filler(m_grid);
     const Outcome read =
         whileBusy([&] { return Lead_List(m_context.db, m_access, filter, [&filler](const LeadListRow &lead) { filler.add(lead); }); });
-    // A list cut short by a failure is not shown as if it were whole.
-    if (!read) {
-        m_context.messages->info(this, read.error);
+    // A list cut short by a failure is not shown as if it were whole, nor in place of the one shown.
+    if (!gridsTakeRead(read, *m_context.messages, this, [this] { Load_EmptyGrid1(); }))
         return;
-    }
+    m_desc->setFixedWidth(m_grid->columnWidth(lead_grid::kDescriptionColumn));
+    BusyCursor busy;
     // The last lead stays current, so Enter in the list picks it at once.
     if (const int leads = filler.finish(); leads > 0)
         m_grid->setCurrentCell(leads, 1);

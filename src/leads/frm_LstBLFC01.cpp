@@ -61,11 +61,7 @@ frm_LstBLFC01::frm_LstBLFC01(AppContext &context, QWidget *parent)
     buildFilters();
     styleSummaryGrids();
     Load_LeadStatus();
-    Load_EmptyGrid1();
-    Load_EmptyGrid2();
-    Load_EmptyGrid3();
-    Load_EmptyGrid4();
-    Load_EmptyGrid5();
+    layOutGrids();
     findChild<QDateEdit *>("txt_FrmDate")->setFocus();
 }
 
@@ -188,27 +184,30 @@ void frm_LstBLFC01::Load_EmptyGrid1()
                            {12, 13, 16});
 }
 
-void frm_LstBLFC01::Load_Grid1()
+void frm_LstBLFC01::layOutGrids()
 {
-    for (auto layOut : {&frm_LstBLFC01::Load_EmptyGrid1, &frm_LstBLFC01::Load_EmptyGrid2,
-                        &frm_LstBLFC01::Load_EmptyGrid3, &frm_LstBLFC01::Load_EmptyGrid4,
-                        &frm_LstBLFC01::Load_EmptyGrid5})
-        (this->*layOut)();
+    Load_EmptyGrid1();
+    Load_EmptyGrid2();
+    Load_EmptyGrid3();
+    Load_EmptyGrid4();
+    Load_EmptyGrid5();
+}
+
+bool frm_LstBLFC01::Load_Grid1()
+{
     // The four counts come from the same read, and show after the list.
-    m_counts = {};
     lead_grid::Filler filler(grid(1));
     const ReadResult<LeadSummaries> read = whileBusy([&] {
         return Lead_ListingWithSummaries(context().db, currentFilter(),
                                          [&filler](const LeadListRow &lead) { filler.add(lead); });
     });
     // A listing cut short by a failure is not shown as if it were whole.
-    if (read.isFailed()) {
-        context().messages->info(this, read.error());
-        return;
-    }
+    if (!gridsTakeRead(read.outcome()))
+        return false;
+    BusyCursor busy;
     filler.finish();
-    if (read.isFound())
-        m_counts = read.value();
+    m_counts = read.isFound() ? read.value() : LeadSummaries{};
+    return true;
 }
 
 void frm_LstBLFC01::Load_EmptyGrid2()
@@ -266,6 +265,6 @@ void frm_LstBLFC01::Load_Grid5(const QList<LeadSummaryRow> &rows)
 void frm_LstBLFC01::showRecords()
 {
     // One read fills the list and its four counts; they show together.
-    Load_Grid1();
-    Load_Summaries();
+    if (Load_Grid1())
+        Load_Summaries();
 }

@@ -20,7 +20,8 @@ public:
     void Load_LeadStatus();
     void Show_ConsultantName();
     void Load_EmptyGrid1();
-    void Load_Grid1();
+    // False when the read failed: every grid stays as it was.
+    bool Load_Grid1();
     void Load_EmptyGrid2();
     void Load_EmptyGrid3();
     void Load_EmptyGrid4();
@@ -34,6 +35,7 @@ public:
 
 protected:
     void showRecords() override;
+    void layOutGrids() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

@@ -156,7 +156,6 @@ void frm_SearchLead::Load_Grid1()
 {
     if (m_optFileNo->isChecked() && !acceptsPattern(m_fileNo, "FILE NO"))
         return;
-    Load_EmptyGrid1();
     LeadSearchFilter filter;
     filter.from = m_dates.from->date();
     filter.to = m_dates.to->date();
@@ -173,11 +172,9 @@ void frm_SearchLead::Load_Grid1()
     lead_grid::Filler filler(m_grid);
     const Outcome read =
         whileBusy([&] { return Lead_Search(m_context.db, m_access, filter, [&filler](const LeadListRow &lead) { filler.add(lead); }); });
-    // A list cut short by a failure is not shown as if it were whole.
-    if (!read) {
-        showError(read.error);
+    // A list cut short by a failure is not shown as if it were whole, nor in place of the one shown.
+    if (!listTakesRead(read, [this] { Load_EmptyGrid1(); }))
         return;
-    }
     // The last (oldest) lead stays current, so Enter in the list picks it at once.
     if (const int leads = filler.finish(); leads > 0)
         m_grid->setCurrentCell(leads, 1);

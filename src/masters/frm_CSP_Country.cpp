@@ -1,4 +1,5 @@
 #include "masters/frm_CSP_Country.h"
+#include "app/grids_after_read.h"
 #include "db/field_limits.h"
 #include "masters/masters_columns.h"
 #include "app/form_toolbar.h"
@@ -69,12 +70,9 @@ void frm_CSP_Country::Load_EmptyGrid1()
 
 void frm_CSP_Country::Load_Grid1()
 {
-    Load_EmptyGrid1();
     const auto countries = whileBusy([&] { return Country_List(m_context.db); });
-    if (countries.isFailed()) {
-        m_context.messages->info(this, countries.error());
+    if (!gridsTakeRead(countries.outcome(), *m_context.messages, this, [this] { Load_EmptyGrid1(); }))
         return;
-    }
     int row = 1;
     for (const CountryRow &country : countries.value()) {
         fillGridRow(m_grid, row, {country.name, QString::number(country.code)});

@@ -1,4 +1,5 @@
 #include "masters/frm_CSP_Place.h"
+#include "app/grids_after_read.h"
 #include "app/check_refusal.h"
 #include "db/field_limits.h"
 #include "masters/masters_columns.h"
@@ -206,14 +207,11 @@ void frm_CSP_Place::Load_EmptyGrid1()
 
 void frm_CSP_Place::Load_Grid1()
 {
-    Load_EmptyGrid1();
     const auto places = whileBusy([&] {
         return Place_List(m_context.db, codeFromLabel(m_countryCode->text()), codeFromLabel(m_stateCode->text()));
     });
-    if (places.isFailed()) {
-        m_context.messages->info(this, places.error());
+    if (!gridsTakeRead(places.outcome(), *m_context.messages, this, [this] { Load_EmptyGrid1(); }))
         return;
-    }
     int row = 1;
     for (const PlaceRecord &place : places.value()) {
         fillGridRow(m_grid, row, {place.name, QString::number(place.placeCode), stampText(place.createdBy, place.createdOn),

@@ -1,4 +1,5 @@
 #include "masters/frm_CSP_State.h"
+#include "app/grids_after_read.h"
 #include "app/check_refusal.h"
 #include "db/field_limits.h"
 #include "masters/masters_columns.h"
@@ -177,12 +178,9 @@ void frm_CSP_State::Load_EmptyGrid1()
 
 void frm_CSP_State::Load_Grid1()
 {
-    Load_EmptyGrid1();
     const auto states = whileBusy([&] { return State_List(m_context.db, codeFromLabel(m_countryCode->text())); });
-    if (states.isFailed()) {
-        m_context.messages->info(this, states.error());
+    if (!gridsTakeRead(states.outcome(), *m_context.messages, this, [this] { Load_EmptyGrid1(); }))
         return;
-    }
     int row = 1;
     for (const StateRecord &state : states.value()) {
         fillGridRow(m_grid, row, {state.name, state.taxCode, QString::number(state.stateCode), state.isDefault,

@@ -1,4 +1,5 @@
 #include "masters/frm_GSTMaintenance.h"
+#include "app/grids_after_read.h"
 #include "app/check_refusal.h"
 #include "db/field_limits.h"
 #include "masters/masters_columns.h"
@@ -116,12 +117,9 @@ void frm_GSTMaintenance::Load_EmptyGrid1()
 
 void frm_GSTMaintenance::Load_Grid1()
 {
-    Load_EmptyGrid1();
     const auto rates = whileBusy([&] { return Gst_List(m_context.db); });
-    if (rates.isFailed()) {
-        m_context.messages->info(this, rates.error());
+    if (!gridsTakeRead(rates.outcome(), *m_context.messages, this, [this] { Load_EmptyGrid1(); }))
         return;
-    }
     int row = 1;
     for (const GstRecord &gst : rates.value()) {
         const QStringList cells = {gst.gstFor, gst.sacCode, gst.cgst, gst.sgst, gst.igst,

@@ -1,4 +1,5 @@
 #include "masters/frm_SearchGroupMeet.h"
+#include "app/grids_after_read.h"
 #include "app/form_keys.h"
 #include "app/key_filters.h"
 #include "app/message_service.h"
@@ -57,12 +58,9 @@ void frm_SearchGroupMeet::Load_Grid1()
         m_text->setFocus();
         return;
     }
-    Load_EmptyGrid1();
     const auto groups = whileBusy([&] { return Group_Search(m_context.db, m_text->text()); });
-    if (groups.isFailed()) {
-        m_context.messages->info(this, groups.error());
+    if (!gridsTakeRead(groups.outcome(), *m_context.messages, this, [this] { Load_EmptyGrid1(); }))
         return;
-    }
     int row = 1;
     for (const GroupRow &group : groups.value()) {
         fillGridRow(m_grid, row, {group.name, QString::number(group.code)});

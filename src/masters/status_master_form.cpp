@@ -1,4 +1,5 @@
 #include "masters/status_master_form.h"
+#include "app/grids_after_read.h"
 #include "app/busy_cursor.h"
 #include "db/field_limits.h"
 #include "masters/status_schema.h"
@@ -273,12 +274,9 @@ void StatusMasterForm::Load_EmptyGrid1()
 
 void StatusMasterForm::Load_Grid1()
 {
-    Load_EmptyGrid1();
     const auto statuses = whileBusy([&] { return readStatuses(m_context.db, m_config); });
-    if (statuses.isFailed()) {
-        m_context.messages->info(this, statuses.error());
+    if (!gridsTakeRead(statuses.outcome(), *m_context.messages, this, [this] { Load_EmptyGrid1(); }))
         return;
-    }
     int row = 1;
     for (const StatusRecord &status : statuses.value()) {
         const QStringList cells = listCells(m_config, status);

@@ -92,16 +92,10 @@ void frm_CRDBList::Load_EmptyGrid4()
 
 void frm_CRDBList::showRecords()
 {
-    if (!m_codes.read(context(), this)) {
-        Load_EmptyGrid1();
-        Load_EmptyGrid2();
-        Load_EmptyGrid3();
-        Load_EmptyGrid4();
+    if (!m_codes.read(context(), this))
         return;
-    }
-    // The lists of the period, all read before any is cleared, so that a read
-    // the user cancelled leaves them as they were. After a read that fails
-    // the lists are left empty rather than read to the same failure.
+    // The lists of the period, all read before any is laid out anew, so that
+    // a read that fails or that the user cancels leaves them as they were.
     const QSqlDatabase db = context().db;
     const CodeList &codes = m_codes.codes();
     const QDate from = m_from->date();
@@ -116,21 +110,17 @@ void frm_CRDBList::showRecords()
         balance = whileBusy([&] { return Crdb_GrandBalance(db, codes); });
     if (!heads.failed() && !banks.failed() && !balance.isFailed())
         balances = whileBusy([&] { return Crdb_BankBalances(db, codes); });
-    if (heads.cancelled() || banks.cancelled() || balance.outcome().cancelled() || balances.cancelled())
+    Outcome read = heads.outcome();
+    for (const Outcome &next : {banks.outcome(), balance.outcome(), balances.outcome()})
+        if (read && !next)
+            read = next;
+    if (!gridsTakeRead(read, {}))
         return;
-
     Load_Grid1(heads);
     Load_Grid2(banks);
     Load_Grid3(balance);
     Load_Grid4(balances);
-    if (!heads.failed())
-        showPeriod();
-    // The first failure is told once.
-    for (const QString &error : {heads.error, banks.error, balance.error(), balances.error})
-        if (!error.isEmpty()) {
-            showReadError(error);
-            break;
-        }
+    showPeriod();
 }
 
 void frm_CRDBList::Load_Grid1(const LedgerRows<CrdbHeadLine> &lines)

@@ -128,20 +128,18 @@ void frm_LDOP::Load_EmptyGrid3()
 void frm_LDOP::Show_PartyName()
 {
     ReadResult<QString> name = whileBusy([&] { return Ledger_PartyName(context().db, m_partyCode->text()); });
-    // A read the user cancelled leaves the party and its ledger shown.
-    if (name.outcome().cancelled())
-        return;
-    m_partyName->clear();
+    // A read that failed or that the user cancelled leaves the party and its ledger shown.
     if (name.isFailed()) {
         showReadError(name.error());
         return;
     }
     // A code that names no party leaves the last ledger shown.
-    if (!name.isFound())
+    if (!name.isFound()) {
+        m_partyName->clear();
         return;
-    m_partyName->setText(" " + *name);
-    m_party = ledgerCode(m_partyCode->text()).value_or(0);
-    Load_Grid1();
+    }
+    if (Load_Grid1(ledgerCode(m_partyCode->text()).value_or(0)))
+        m_partyName->setText(" " + *name);
 }
 
 void frm_LDOP::fillTotals(VbGrid *grid, const LedgerTotals &totals)
@@ -151,20 +149,18 @@ void frm_LDOP::fillTotals(VbGrid *grid, const LedgerTotals &totals)
     grid->setTextMatrix(1, 3, amountCell(totals.balance));
 }
 
-void frm_LDOP::Load_Grid1()
+bool frm_LDOP::Load_Grid1(qint64 party)
 {
-    // Without its code list the ledger is left empty.
-    PartyLedger ledger;
-    if (m_codes.read(context(), this))
-        ledger = whileBusy(
-            [&] { return LedgerDetails_Load(context().db, m_codes.codes(), m_party, m_from->date(), m_to->date()); });
-    // A read the user cancelled leaves the ledger shown before.
-    if (ledger.postings.cancelled())
-        return;
-    Load_EmptyGrid1();
-    Load_EmptyGrid3();
-    if (ledger.asAtRead)
-        fillTotals(m_grid2, ledger.asAt);
+    if (!m_codes.read(context(), this))
+        return false;
+    const PartyLedger ledger = whileBusy(
+        [&] { return LedgerDetails_Load(context().db, m_codes.codes(), party, m_from->date(), m_to->date()); });
+    if (!gridsTakeRead(ledger.postings.outcome(), [this] {
+            Load_EmptyGrid1();
+            Load_EmptyGrid3();
+        }))
+        return false;
+    fillTotals(m_grid2, ledger.asAt);
     const DateText &dates = DateText::workstation();
     QList<QStringList> rows;
     rows.reserve(ledger.postings.rows.size());
@@ -181,10 +177,8 @@ void frm_LDOP::Load_Grid1()
                             amountCell(p.closing),
                             dates.dateTime(p.createdOn) + " - " + p.createdBy};
     fillRows(m_grid1, rows);
-    if (ledger.periodRead)
-        fillTotals(m_grid3, ledger.period);
-    if (ledger.postings.failed())
-        showReadError(ledger.postings.error);
+    fillTotals(m_grid3, ledger.period);
+    return true;
 }
 
 void frm_LDOP::Exp_Xls() { exportGrid(m_grid1); }

@@ -17,7 +17,8 @@ public:
     frm_LDOP(AppContext &context, LedgerBook book, QWidget *parent = nullptr);
 
     void Show_PartyName();
-    void Load_Grid1();
+    // The ledger of `party`; false when its read failed, the one shown left as it was.
+    bool Load_Grid1(qint64 party);
     void Load_EmptyGrid1();
     void Load_EmptyGrid3();
     void Exp_Xls();
@@ -29,7 +30,6 @@ private:
 
     LedgerBook m_book;
     FormCodeList m_codes;
-    qint64 m_party = 0; // the party whose ledger is shown
     QDateEdit *m_from = nullptr;
     QDateEdit *m_to = nullptr;
     QLineEdit *m_partyCode = nullptr;

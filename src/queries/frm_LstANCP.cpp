@@ -1,6 +1,5 @@
 #include "queries/frm_LstANCP.h"
 #include "app/busy_cursor.h"
-#include "app/message_service.h"
 #include "app/vb_grid.h"
 #include "queries/list_ancp_rows.h"
 #include "app/form_code_list.h"
@@ -48,7 +47,6 @@ void AdviceNoteList::Load_EmptyGrid1()
 
 void AdviceNoteList::showRecords()
 {
-    Load_EmptyGrid1();
     // A code list whose read failed was told once: its columns stay blank.
     if (!m_codes.tried() && !m_codes.read(context(), this))
         return;
@@ -58,17 +56,17 @@ void AdviceNoteList::showRecords()
     filter.option = NoteOption(chosenOption());
     filter.typed = filter.option == NoteOption::Party ? boxText(ListingBox::PartyCode) : boxText(ListingBox::BookingNo);
     Outcome read;
+    ListFiller list(grid(1));
     {
         BusyCursor busy;
-        ListFiller list(grid(1));
         const ListRowSink add = [&list](ListedTextRow &row) { list.add(row); };
         read = m_kind == Kind::Hotel ? readHotelNotesInto(context().db, m_codes.codes(), filter, add)
                                      : readVehicleNotesInto(context().db, m_codes.codes(), filter, add);
-        if (read)
-            list.finish();
     }
-    if (!read)
-        context().messages->info(this, read.error);
+    if (!gridsTakeRead(read))
+        return;
+    BusyCursor busy;
+    list.finish();
 }
 
 frm_LstANCP01::frm_LstANCP01(AppContext &context, QWidget *parent) : AdviceNoteList(context, Kind::Hotel, parent) {}

@@ -15,6 +15,7 @@ protected:
     enum class Kind { Hotel, Vehicle };
     AdviceNoteList(AppContext &context, Kind kind, QWidget *parent);
     void showRecords() override;
+    void layOutGrids() override { Load_EmptyGrid1(); }
 
 private:
     Kind m_kind;

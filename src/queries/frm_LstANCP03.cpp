@@ -1,6 +1,5 @@
 #include "queries/frm_LstANCP03.h"
 #include "app/busy_cursor.h"
-#include "app/message_service.h"
 #include "app/vb_grid.h"
 #include "queries/list_ancp03_rows.h"
 #include "app/form_code_list.h"
@@ -72,19 +71,19 @@ DocumentListFilter frm_LstANCP03::currentFilter() const
 
 void frm_LstANCP03::Load_Grid1()
 {
-    Load_EmptyGrid1();
     // A code list whose read failed was told once: its columns stay blank.
     if (!m_balanceCodes.tried() && !m_balanceCodes.read(context(), this))
         return;
     Outcome read;
+    list_grids::RowFiller filler(grid(1),
+                                 [](const DocumentListRow &row) { return list_ancp03::rowColour(row.status, row.cfa); });
     {
         BusyCursor busy;
-        list_grids::RowFiller filler(
-            grid(1), [](const DocumentListRow &row) { return list_ancp03::rowColour(row.status, row.cfa); });
         read = list_ancp03::rowsInto(context().db, currentFilter(), m_balanceCodes.codes(),
                                      [&filler](DocumentListRow &&row) { filler.add(std::move(row)); });
-        filler.finish();
     }
-    if (!read)
-        context().messages->info(this, read.error);
+    if (!gridsTakeRead(read))
+        return;
+    BusyCursor busy;
+    filler.finish();
 }

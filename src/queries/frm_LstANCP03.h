@@ -22,6 +22,7 @@ public:
 
 protected:
     void showRecords() override { Load_Grid1(); }
+    void layOutGrids() override { Load_EmptyGrid1(); }
 
 private:
     DocumentListFilter currentFilter() const;

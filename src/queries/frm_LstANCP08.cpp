@@ -1,7 +1,6 @@
 #include "queries/frm_LstANCP08.h"
 #include "app/busy_cursor.h"
 #include "app/list_grid_fill.h"
-#include "app/message_service.h"
 #include "app/vb_grid.h"
 #include "queries/list_ancp08_rows.h"
 #include "queries/list_form_filter.h"
@@ -59,14 +58,6 @@ frm_LstANCP08::frm_LstANCP08(AppContext &context, MiscNoteList which, QWidget *p
     findChild<QDateEdit *>("txt_FrmDate")->setFocus();
 }
 
-void frm_LstANCP08::report(const Outcome &outcome)
-{
-    if (outcome || m_reported)
-        return;
-    m_reported = true;
-    context().messages->info(this, outcome.error);
-}
-
 void frm_LstANCP08::Load_Status() { loadStatus(m_code); }
 
 void frm_LstANCP08::Load_EmptyGrid1()
@@ -92,22 +83,21 @@ DocumentListFilter frm_LstANCP08::currentFilter() const
 
 void frm_LstANCP08::Load_Grid1()
 {
-    m_reported = false;
-    Load_EmptyGrid1();
-    Load_EmptyGrid2();
-    int listed = 0;
+    ListFiller filler(grid(1));
+    list_ancp08::Read read;
     {
         BusyCursor busy;
-        ListFiller filler(grid(1));
-        m_read = list_ancp08::read(context().db, currentFilter(), [&filler](ListedTextRow &row) { filler.add(row); });
-        // The rows read before a failed fetch stay listed, with the error told.
-        listed = filler.finish();
-        if (listed > 0)
-            grid(1)->setCurrentCell(listed, 1);
+        read = list_ancp08::read(context().db, currentFilter(), [&filler](ListedTextRow &row) { filler.add(row); });
     }
-    report(m_read.outcome);
-    if (listed > 0)
-        Load_Grid2();
+    if (!gridsTakeRead(read.outcome))
+        return;
+    m_read = std::move(read);
+    BusyCursor busy;
+    const int listed = filler.finish();
+    if (listed == 0)
+        return;
+    grid(1)->setCurrentCell(listed, 1);
+    Load_Grid2();
 }
 
 // The totals come from the list's own read.

@@ -22,12 +22,15 @@ public:
 
 protected:
     void showRecords() override { Load_Grid1(); }
+    void layOutGrids() override
+    {
+        Load_EmptyGrid1();
+        Load_EmptyGrid2();
+    }
 
 private:
     DocumentListFilter currentFilter() const;
-    void report(const Outcome &outcome);
 
     QString m_code;
-    bool m_reported = false;
     list_ancp08::Read m_read;  // the last list read, its totals with it
 };

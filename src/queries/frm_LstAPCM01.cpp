@@ -99,9 +99,7 @@ frm_LstAPCM01::frm_LstAPCM01(AppContext &context, VoucherList which, QWidget *pa
     list_grids::style(grid(3), true);
     // Each read after a failed one would fail alike: the failure is told once.
     const bool read = Load_Bank() && Load_AccCode();
-    Load_EmptyGrid1();
-    Load_EmptyGrid2();
-    Load_EmptyGrid3();
+    layOutGrids();
     if (read)
         Load_Status();
     if (which == VoucherList::Expense)
@@ -113,14 +111,6 @@ frm_LstAPCM01::frm_LstAPCM01(AppContext &context, VoucherList which, QWidget *pa
                          "Option3", "Cmb_Bank", "Option4", "Cmb_AccCode", "Cmd_SrcParty", "Cmd_Show", "Cmd_ExpXls",
                          "Grid1", "Grid2", "Grid3"});
     findChild<QDateEdit *>("txt_FrmDate")->setFocus();
-}
-
-void frm_LstAPCM01::report(const Outcome &outcome)
-{
-    if (outcome || m_reported)
-        return;
-    m_reported = true;
-    context().messages->info(this, outcome.error);
 }
 
 bool frm_LstAPCM01::Load_Bank()
@@ -219,24 +209,29 @@ DocumentListFilter frm_LstAPCM01::currentFilter() const
     }
 }
 
-void frm_LstAPCM01::Load_Grid1()
+void frm_LstAPCM01::layOutGrids()
 {
-    m_reported = false;
     Load_EmptyGrid1();
     Load_EmptyGrid2();
     Load_EmptyGrid3();
-    int listed = 0;
+}
+
+void frm_LstAPCM01::Load_Grid1()
+{
+    ListFiller filler(grid(1));
+    list_apcm01::Read read;
     {
         BusyCursor busy;
-        ListFiller filler(grid(1));
-        m_read = list_apcm01::readInto(context().db, currentFilter(), [&filler](ListedTextRow &row) { filler.add(row); });
-        listed = filler.finish();
+        read = list_apcm01::readInto(context().db, currentFilter(), [&filler](ListedTextRow &row) { filler.add(row); });
     }
-    if (listed > 0)
-        grid(1)->setCurrentCell(listed, 1);
-    report(m_read.outcome);
+    if (!gridsTakeRead(read.outcome))
+        return;
+    m_read = std::move(read);
+    BusyCursor busy;
+    const int listed = filler.finish();
     if (listed == 0)
         return;
+    grid(1)->setCurrentCell(listed, 1);
     Load_Grid2();
     Load_Grid3();
 }

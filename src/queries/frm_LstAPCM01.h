@@ -33,16 +33,15 @@ public:
 
 protected:
     void showRecords() override { Load_Grid1(); }
+    void layOutGrids() override;
     void rowOpened(int row) override;
 
 private:
     DocumentListFilter currentFilter() const;
-    void report(const Outcome &outcome);
 
     QString m_code;
     VoucherPrint m_print;
     QComboBox *m_accCode = nullptr;
     QLabel *m_accDesc = nullptr;
-    bool m_reported = false;
     list_apcm01::Read m_read;  // the last list read, its totals with it
 };

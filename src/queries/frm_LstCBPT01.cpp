@@ -1,6 +1,5 @@
 #include "queries/frm_LstCBPT01.h"
 #include "app/busy_cursor.h"
-#include "app/message_service.h"
 #include "app/vb_grid.h"
 #include "app/form_code_list.h"
 #include "queries/list_cbpt01_rows.h"
@@ -20,9 +19,7 @@ frm_LstCBPT01::frm_LstCBPT01(AppContext &context, QWidget *parent)
     placeBesideFilters(filterLayout(), grid(3));
     for (int number : {1, 2, 3})
         styleListGrid(grid(number));
-    Load_EmptyGrid1();
-    Load_EmptyGrid2();
-    Load_EmptyGrid3();
+    layOutGrids();
     if (read)
         m_codes.read(context, this);
 }
@@ -31,11 +28,15 @@ void frm_LstCBPT01::Load_EmptyGrid1() { layOutList(grid(1), bookingListColumns()
 void frm_LstCBPT01::Load_EmptyGrid2() { layOutList(grid(2), bookingPartyColumns()); }
 void frm_LstCBPT01::Load_EmptyGrid3() { layOutList(grid(3), bookingTotalsColumns()); }
 
-void frm_LstCBPT01::showRecords()
+void frm_LstCBPT01::layOutGrids()
 {
     Load_EmptyGrid1();
     Load_EmptyGrid2();
     Load_EmptyGrid3();
+}
+
+void frm_LstCBPT01::showRecords()
+{
     BookingListFilter filter;
     filter.dates = {fromDate(), toDate(), searchByBox()->currentText() == "TOUR DT" ? "START_DT" : "DOC_DATE",
                     statusBox()->currentText()};
@@ -47,21 +48,17 @@ void frm_LstCBPT01::showRecords()
         return;
     BookingList list;
     ListRows parties;
+    ListFiller listed(grid(1));
     {
         BusyCursor busy;
-        ListFiller listed(grid(1));
         list = readBookings(context().db, m_codes.codes(), filter, [&listed](ListedTextRow &row) { listed.add(row); });
         if (list.listed.outcome)
             parties = readBookingPartySums(context().db, m_codes.codes(), filter);
-        // A refused query is told once; its grids keep their empty layout.
-        if (list.listed.outcome && parties.outcome)
-            listed.finish();
     }
-    const Outcome failed = !list.listed.outcome ? list.listed.outcome : parties.outcome;
-    if (!failed) {
-        context().messages->info(this, failed.error);
+    if (!gridsTakeRead(!list.listed.outcome ? list.listed.outcome : parties.outcome))
         return;
-    }
+    BusyCursor busy;
+    listed.finish();
     fillList(grid(2), bookingPartyColumns(), std::move(parties.rows));
     writeTotalsRow(grid(3), bookingTotalsRow(list));
 }

@@ -17,6 +17,7 @@ public:
 
 protected:
     void showRecords() override;
+    void layOutGrids() override;
 
 private:
     FormCodeList m_codes{"PTBAL"};

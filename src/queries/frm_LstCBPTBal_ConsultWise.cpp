@@ -117,13 +117,13 @@ void frm_LstCBPTBal_ConsultWise::Load_EmptyGrid3()
 void frm_LstCBPTBal_ConsultWise::Show_ConsultName()
 {
     const ReadResult<QString> name = whileBusy([&] { return Ledger_ConsultantName(context().db, m_code->text()); });
-    // A read the user cancelled leaves the name shown.
-    if (name.outcome().cancelled())
-        return;
-    m_name->clear();
-    if (name.isFailed())
+    // A read that failed or that the user cancelled leaves the name shown.
+    if (name.isFailed()) {
         showReadError(name.error());
-    else if (name.isFound())
+        return;
+    }
+    m_name->clear();
+    if (name.isFound())
         m_name->setText(" " + *name);
 }
 
@@ -132,20 +132,19 @@ void frm_LstCBPTBal_ConsultWise::showRecords()
     const QString side = m_side->currentText().trimmed();
     if (side != "DB" && side != "CR")
         return;
-    // Without its code list the lists are left empty.
-    const ConsultantFilter filter{m_one->isChecked(), m_code->text()};
-    ConsultantBalances balances;
-    if (m_codes.read(context(), this))
-        balances = whileBusy([&] {
-            return ConsultantBalances_Load(context().db, m_codes.codes(),
-                                           side == "DB" ? BalanceSide::Debit : BalanceSide::Credit, filter);
-        });
-    // A read the user cancelled leaves the lists shown before.
-    if (balances.lines.cancelled())
+    if (!m_codes.read(context(), this))
         return;
-    Load_EmptyGrid1();
-    Load_EmptyGrid2();
-    Load_EmptyGrid3();
+    const ConsultantFilter filter{m_one->isChecked(), m_code->text()};
+    const ConsultantBalances balances = whileBusy([&] {
+        return ConsultantBalances_Load(context().db, m_codes.codes(),
+                                       side == "DB" ? BalanceSide::Debit : BalanceSide::Credit, filter);
+    });
+    if (!gridsTakeRead(balances.lines.outcome(), [this] {
+            Load_EmptyGrid1();
+            Load_EmptyGrid2();
+            Load_EmptyGrid3();
+        }))
+        return;
     const DateText &dates = DateText::workstation();
     QList<QStringList> rows;
     int number = 0;
@@ -169,8 +168,6 @@ void frm_LstCBPTBal_ConsultWise::showRecords()
         consultants << QStringList{c.name + "(" + QString::number(c.code) + ")", amountCell(c.balance)};
     fillRows(m_grid2, consultants);
     m_grid3->setTextMatrix(1, 1, amountCell(balances.grandTotal));
-    if (balances.lines.failed())
-        showReadError(balances.lines.error);
 }
 
 void frm_LstCBPTBal_ConsultWise::Exp_Xls() { exportGrid(m_grid1); }

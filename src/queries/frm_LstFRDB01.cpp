@@ -1,6 +1,5 @@
 #include "queries/frm_LstFRDB01.h"
 #include "app/busy_cursor.h"
-#include "app/message_service.h"
 #include "app/vb_grid.h"
 #include "queries/list_frdb01_rows.h"
 #include "queries/list_grid.h"
@@ -34,10 +33,7 @@ frm_LstFRDB01::frm_LstFRDB01(AppContext &context, QWidget *parent) : ListingForm
     placeBesideFilters(filterLayout(), grid(4));
     for (int number : {1, 2, 3, 4})
         styleListGrid(grid(number));
-    Load_EmptyGrid1();
-    Load_EmptyGrid2();
-    Load_EmptyGrid3();
-    Load_EmptyGrid4();
+    layOutGrids();
 }
 
 void frm_LstFRDB01::Load_EmptyGrid1() { layOutList(grid(1), receiptListColumns()); }
@@ -45,12 +41,16 @@ void frm_LstFRDB01::Load_EmptyGrid2() { layOutList(grid(2), receiptPartyColumns(
 void frm_LstFRDB01::Load_EmptyGrid3() { layOutList(grid(3), receiptBankColumns()); }
 void frm_LstFRDB01::Load_EmptyGrid4() { layOutList(grid(4), receiptStatusColumns()); }
 
-void frm_LstFRDB01::showRecords()
+void frm_LstFRDB01::layOutGrids()
 {
     Load_EmptyGrid1();
     Load_EmptyGrid2();
     Load_EmptyGrid3();
     Load_EmptyGrid4();
+}
+
+void frm_LstFRDB01::showRecords()
+{
     ReceiptListFilter filter;
     filter.dates = {fromDate(), toDate(), "DOC_DATE", statusBox()->currentText()};
     filter.option = ReceiptOption(chosenOption());
@@ -68,17 +68,15 @@ void frm_LstFRDB01::showRecords()
         break;
     }
     ReceiptsRead read;
+    ListFiller list(grid(1));
     {
         BusyCursor busy;
-        ListFiller list(grid(1));
         read = readReceipts(context().db, filter, [&list](ListedTextRow &row) { list.add(row); });
-        if (read.outcome)
-            list.finish();
     }
-    if (!read.outcome) {
-        context().messages->info(this, read.outcome.error);
+    if (!gridsTakeRead(read.outcome))
         return;
-    }
+    BusyCursor busy;
+    list.finish();
     fillList(grid(2), receiptPartyColumns(), std::move(read.byParty));
     fillList(grid(3), receiptBankColumns(), std::move(read.byBank));
     fillList(grid(4), receiptStatusColumns(), std::move(read.byStatus));

@@ -16,4 +16,5 @@ public:
 
 protected:
     void showRecords() override;
+    void layOutGrids() override;
 };

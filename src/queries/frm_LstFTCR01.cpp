@@ -1,6 +1,5 @@
 #include "queries/frm_LstFTCR01.h"
 #include "app/busy_cursor.h"
-#include "app/message_service.h"
 #include "app/vb_grid.h"
 #include "queries/list_ftcr01_rows.h"
 #include "queries/list_grid.h"
@@ -17,36 +16,36 @@ frm_LstFTCR01::frm_LstFTCR01(AppContext &context, QWidget *parent)
     placeBesideFilters(filterLayout(), grid(3));
     for (int number : {1, 2, 3})
         styleListGrid(grid(number));
-    Load_EmptyGrid1();
-    Load_EmptyGrid2();
-    Load_EmptyGrid3();
+    layOutGrids();
 }
 
 void frm_LstFTCR01::Load_EmptyGrid1() { layOutList(grid(1), paymentListColumns()); }
 void frm_LstFTCR01::Load_EmptyGrid2() { layOutList(grid(2), paymentPartyColumns()); }
 void frm_LstFTCR01::Load_EmptyGrid3() { layOutList(grid(3), paymentStatusColumns()); }
 
-void frm_LstFTCR01::showRecords()
+void frm_LstFTCR01::layOutGrids()
 {
     Load_EmptyGrid1();
     Load_EmptyGrid2();
     Load_EmptyGrid3();
+}
+
+void frm_LstFTCR01::showRecords()
+{
     PaymentListFilter filter;
     filter.dates = {fromDate(), toDate(), "DOC_DATE", statusBox()->currentText()};
     filter.oneParty = chosenOption() == 2;
     filter.typed = boxText(ListingBox::PartyCode);
     MoneyListRead read;
+    ListFiller list(grid(1));
     {
         BusyCursor busy;
-        ListFiller list(grid(1));
         read = readPayments(context().db, filter, [&list](ListedTextRow &row) { list.add(row); });
-        if (read.outcome)
-            list.finish();
     }
-    if (!read.outcome) {
-        context().messages->info(this, read.outcome.error);
+    if (!gridsTakeRead(read.outcome))
         return;
-    }
+    BusyCursor busy;
+    list.finish();
     fillList(grid(2), paymentPartyColumns(), std::move(read.byParty));
     fillList(grid(3), paymentStatusColumns(), std::move(read.byStatus));
 }

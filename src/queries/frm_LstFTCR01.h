@@ -14,4 +14,5 @@ public:
 
 protected:
     void showRecords() override;
+    void layOutGrids() override;
 };

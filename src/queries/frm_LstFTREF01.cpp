@@ -1,6 +1,5 @@
 #include "queries/frm_LstFTREF01.h"
 #include "app/busy_cursor.h"
-#include "app/message_service.h"
 #include "app/vb_grid.h"
 #include "postings/bank/bank_list_grids.h"
 #include "queries/list_ftref01_rows.h"
@@ -22,9 +21,7 @@ frm_LstFTREF01::frm_LstFTREF01(AppContext &context, QWidget *parent)
     list_grids::style(grid(2));
     list_grids::style(grid(3));
     Load_Status();
-    Load_EmptyGrid1();
-    Load_EmptyGrid2();
-    Load_EmptyGrid3();
+    layOutGrids();
 }
 
 void frm_LstFTREF01::Load_Status() { loadStatus("FTREF01"); }
@@ -65,35 +62,35 @@ DocumentListFilter frm_LstFTREF01::currentFilter() const
     return filter;
 }
 
-void frm_LstFTREF01::report(const Outcome &outcome)
-{
-    if (outcome || m_reported)
-        return;
-    m_reported = true;
-    context().messages->info(this, outcome.error);
-}
-
-void frm_LstFTREF01::showRecords()
-{
-    m_reported = false;
-    Load_Grid1();
-    Load_Grid2();
-    Load_Grid3();
-}
-
-void frm_LstFTREF01::Load_Grid1()
+void frm_LstFTREF01::layOutGrids()
 {
     Load_EmptyGrid1();
     Load_EmptyGrid2();
     Load_EmptyGrid3();
+}
+
+void frm_LstFTREF01::showRecords()
+{
+    if (!Load_Grid1())
+        return;
+    Load_Grid2();
+    Load_Grid3();
+}
+
+bool frm_LstFTREF01::Load_Grid1()
+{
+    ListFiller filler(grid(1));
+    list_ftref01::Read read;
     {
         BusyCursor busy;
-        ListFiller filler(grid(1));
-        m_read = list_ftref01::read(context().db, currentFilter(), [&filler](ListedTextRow &row) { filler.add(row); });
-        if (m_read.outcome)
-            filler.finish();
+        read = list_ftref01::read(context().db, currentFilter(), [&filler](ListedTextRow &row) { filler.add(row); });
     }
-    report(m_read.outcome);
+    if (!gridsTakeRead(read.outcome))
+        return false;
+    m_read = std::move(read);
+    BusyCursor busy;
+    filler.finish();
+    return true;
 }
 
 void frm_LstFTREF01::Load_Grid2()

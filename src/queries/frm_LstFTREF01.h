@@ -15,18 +15,16 @@ public:
     void Load_EmptyGrid1();
     void Load_EmptyGrid2();
     void Load_EmptyGrid3();
-    void Load_Grid1();
+    // False when the read failed: the grids stay as they were.
+    bool Load_Grid1();
     void Load_Grid2();
     void Load_Grid3();
 
 protected:
     void showRecords() override;
+    void layOutGrids() override;
 
 private:
     DocumentListFilter currentFilter() const;
-    // Shows a failed read once per Show.
-    void report(const Outcome &outcome);
-
-    bool m_reported = false;
     list_ftref01::Read m_read; // the totals of the last read
 };

@@ -1,6 +1,5 @@
 #include "queries/frm_LstHotelBookedBetwenDates.h"
 #include "app/busy_cursor.h"
-#include "app/message_service.h"
 #include "app/vb_grid.h"
 #include "app/form_code_list.h"
 #include "queries/list_grid.h"
@@ -36,8 +35,7 @@ frm_LstHotelBookedBetwenDates::frm_LstHotelBookedBetwenDates(AppContext &context
     const bool read = loadStatus("ANCP01");
     for (int number : {1, 2})
         styleListGrid(grid(number));
-    Load_EmptyGrid1();
-    Load_EmptyGrid2();
+    layOutGrids();
     if (read)
         m_codes.read(context, this);
 }
@@ -45,10 +43,14 @@ frm_LstHotelBookedBetwenDates::frm_LstHotelBookedBetwenDates(AppContext &context
 void frm_LstHotelBookedBetwenDates::Load_EmptyGrid1() { layOutList(grid(1), stayListColumns()); }
 void frm_LstHotelBookedBetwenDates::Load_EmptyGrid2() { layOutList(grid(2), stayTotalsColumns()); }
 
-void frm_LstHotelBookedBetwenDates::showRecords()
+void frm_LstHotelBookedBetwenDates::layOutGrids()
 {
     Load_EmptyGrid1();
     Load_EmptyGrid2();
+}
+
+void frm_LstHotelBookedBetwenDates::showRecords()
+{
     // A code list whose read failed was told once: its columns stay blank.
     if (!m_codes.tried() && !m_codes.read(context(), this))
         return;
@@ -69,16 +71,14 @@ void frm_LstHotelBookedBetwenDates::showRecords()
         break;
     }
     StayTotalsRead read;
+    ListFiller list(grid(1));
     {
         BusyCursor busy;
-        ListFiller list(grid(1));
         read = readStayListInto(context().db, m_codes.codes(), filter, [&list](ListedTextRow &row) { list.add(row); });
-        if (read.outcome)
-            list.finish();
     }
-    if (!read.outcome) {
-        context().messages->info(this, read.outcome.error);
+    if (!gridsTakeRead(read.outcome))
         return;
-    }
+    BusyCursor busy;
+    list.finish();
     writeTotalsRow(grid(2), stayTotalsRow(read.totals));
 }

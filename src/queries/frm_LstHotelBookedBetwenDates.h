@@ -16,6 +16,7 @@ public:
 
 protected:
     void showRecords() override;
+    void layOutGrids() override;
 
 private:
     FormCodeList m_codes{"ANCPBAL1"};

@@ -63,14 +63,14 @@ void frm_LstPLTourwise::Load_EmptyGrid2()
 
 void frm_LstPLTourwise::Load_Grid1()
 {
-    Load_EmptyGrid1();
-    Load_EmptyGrid2();
     const TourProfits profits = whileBusy([&] { return PlTourwise_Load(context().db, m_from->date(), m_to->date()); });
-    if (profits.lines.rows.isEmpty()) {
-        if (profits.lines.failed())
-            showReadError(profits.lines.error);
+    if (!gridsTakeRead(profits.lines.outcome(), [this] {
+            Load_EmptyGrid1();
+            Load_EmptyGrid2();
+        }))
         return;
-    }
+    if (profits.lines.rows.isEmpty())
+        return;
     const DateText &dates = DateText::workstation();
     QList<QStringList> rows;
     QList<QColor> colours;
@@ -97,8 +97,6 @@ void frm_LstPLTourwise::Load_Grid1()
     m_grid2->setTextMatrix(1, 3, amountCell(profits.balance));
     m_grid2->setTextMatrix(1, 4, PlTourwise_Mark(profits.balance));
     m_grid2->setRowColour(1, markColour(profits.balance));
-    if (profits.lines.failed())
-        showReadError(profits.lines.error);
 }
 
 void frm_LstPLTourwise::Exp_Xls() { exportGrid(m_grid1); }

@@ -67,8 +67,6 @@ void frm_LstPO::Load_DBCR()
 
 void frm_LstPO::Load_Grid1()
 {
-    Load_EmptyGrid1();
-    m_total->setText(" 0.00");
     if (!m_codes.read(context(), this))
         return;
     const BalanceSide side = m_side->currentText() == "CR" ? BalanceSide::Credit : BalanceSide::Debit;
@@ -77,6 +75,11 @@ void frm_LstPO::Load_Grid1()
     const OutstandingOrder order =
         m_book == OutstandingBook::Party ? OutstandingOrder::HighestFirst : OutstandingOrder::LowestFirst;
     const OutstandingList list = whileBusy([&] { return Outstanding_Load(context().db, m_codes.codes(), side, order); });
+    if (!gridsTakeRead(list.lines.outcome(), [this] {
+            Load_EmptyGrid1();
+            m_total->setText(" 0.00");
+        }))
+        return;
     QList<QStringList> rows;
     int number = 0;
     for (const OutstandingLine &l : list.lines.rows)
@@ -85,8 +88,6 @@ void frm_LstPO::Load_Grid1()
     fillRows(m_grid1, rows);
     if (!rows.isEmpty())
         m_total->setText(" " + amountCell(list.total));
-    if (list.lines.failed())
-        showReadError(list.lines.error);
 }
 
 void frm_LstPO::Exp_Xls() { exportGrid(m_grid1); }

@@ -70,31 +70,30 @@ void frm_PartyLedger_CBPT::Show_PartyName()
 {
     const ReadResult<QString> name =
         whileBusy([&] { return Ledger_PartyName(context().db, m_partyCode->text()); });
-    // A read the user cancelled leaves the party and its bookings shown.
-    if (name.outcome().cancelled())
-        return;
-    m_partyName->clear();
+    // A read that failed or that the user cancelled leaves the party and its bookings shown.
     if (name.isFailed()) {
         showReadError(name.error());
         return;
     }
-    if (!name.isFound())
+    if (!name.isFound()) {
+        m_partyName->clear();
         return;
-    m_partyName->setText(" " + *name);
-    Load_Grid1();
+    }
+    if (Load_Grid1())
+        m_partyName->setText(" " + *name);
 }
 
-void frm_PartyLedger_CBPT::Load_Grid1()
+bool frm_PartyLedger_CBPT::Load_Grid1()
 {
-    // Without its code list the bookings are left empty.
-    PartyBookingLedger ledger;
-    if (m_codes.read(context(), this))
-        ledger = whileBusy([&] { return PartyLedgerCbpt_Load(context().db, m_codes.codes(), m_partyCode->text()); });
-    // A read the user cancelled leaves the bookings shown before.
-    if (ledger.lines.cancelled())
-        return;
-    Load_EmptyGrid1();
-    Load_EmptyGrid2();
+    if (!m_codes.read(context(), this))
+        return false;
+    const PartyBookingLedger ledger =
+        whileBusy([&] { return PartyLedgerCbpt_Load(context().db, m_codes.codes(), m_partyCode->text()); });
+    if (!gridsTakeRead(ledger.lines.outcome(), [this] {
+            Load_EmptyGrid1();
+            Load_EmptyGrid2();
+        }))
+        return false;
     const DateText &dates = DateText::workstation();
     QList<QStringList> rows;
     int number = 0;
@@ -113,8 +112,7 @@ void frm_PartyLedger_CBPT::Load_Grid1()
         m_grid2->setTextMatrix(1, 2, amountCell(ledger.total.credit));
         m_grid2->setTextMatrix(1, 3, amountCell(ledger.total.balance));
     }
-    if (ledger.lines.failed())
-        showReadError(ledger.lines.error);
+    return true;
 }
 
 void frm_PartyLedger_CBPT::Exp_Xls() { exportGrid(m_grid1); }

@@ -13,7 +13,8 @@ public:
     explicit frm_PartyLedger_CBPT(AppContext &context, QWidget *parent = nullptr);
 
     void Show_PartyName();
-    void Load_Grid1();
+    // False when the read failed: the bookings shown stay.
+    bool Load_Grid1();
     void Load_EmptyGrid1();
     void Load_EmptyGrid2();
     void Exp_Xls();

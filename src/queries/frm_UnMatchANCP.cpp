@@ -109,18 +109,15 @@ void frm_UnMatchANCP::Load_CBPTStatus()
 
 void frm_UnMatchANCP::Show_StatCode()
 {
-    m_code = 0;
-    m_statusCode->setText(" 0");
     const ReadResult<qint64> code =
         whileBusy([&] { return Unmatched_StatusCode(context().db, m_status->currentText()); });
+    // A read that failed leaves the code shown.
     if (code.isFailed()) {
         showReadError(code.error());
         return;
     }
-    if (code.isFound()) {
-        m_code = *code;
-        m_statusCode->setText(" " + QString::number(m_code));
-    }
+    m_code = code.isFound() ? *code : 0;
+    m_statusCode->setText(" " + QString::number(m_code));
 }
 
 void frm_UnMatchANCP::Load_EmptyGrid1()
@@ -134,12 +131,13 @@ void frm_UnMatchANCP::Load_EmptyGrid1()
 
 void frm_UnMatchANCP::Load_Grid1()
 {
-    Load_EmptyGrid1();
     std::optional<qint64> status;
     if (m_one->isChecked())
         status = m_code;
     const auto bookings =
         whileBusy([&] { return Unmatched_Load(context().db, m_from->date(), m_to->date(), status); });
+    if (!gridsTakeRead(bookings.outcome(), [this] { Load_EmptyGrid1(); }))
+        return;
     const DateText &dates = DateText::workstation();
     QList<QStringList> rows;
     QList<QColor> backs, fores;
@@ -162,8 +160,6 @@ void frm_UnMatchANCP::Load_Grid1()
         fores << rgb(b.fore);
     }
     fillRows(m_grid1, rows, backs, fores);
-    if (bookings.failed())
-        showReadError(bookings.error);
 }
 
 void frm_UnMatchANCP::Exp_Xls() { exportGrid(m_grid1); }

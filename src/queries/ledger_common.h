@@ -1,6 +1,7 @@
 #pragma once
 #include "app/money.h"
 #include "db/code_lists.h"
+#include "db/outcome.h"
 #include "db/read_result.h"
 #include "db/row_cursor.h"
 #include <QDate>
@@ -15,8 +16,7 @@
 // What the ledgers and the balance queries share.
 
 // The rows of a listing read so far, and the database's text when the read
-// failed: before the first row (nothing listed) or part-way (the rows read
-// until then stay listed, and the error is shown beside them).
+// failed, before the first row or part-way: a form then shows none of them.
 template <typename T>
 struct LedgerRows {
     QList<T> rows;
@@ -24,6 +24,7 @@ struct LedgerRows {
     Outcome::Fault fault = Outcome::Fault::None;
     bool failed() const { return !error.isEmpty(); }
     bool cancelled() const { return fault == Outcome::Fault::Cancelled; }
+    Outcome outcome() const { return failed() ? Outcome::failed(error, fault) : Outcome::done(); }
     void fail(const Outcome &failure)
     {
         error = failure.error;

@@ -2,6 +2,7 @@
 #include "app/date_picker.h"
 #include "app/form_keys.h"
 #include "app/grid_export.h"
+#include "app/grids_after_read.h"
 #include "app/message_service.h"
 #include "app/vb_colour.h"
 #include "app/vb_grid.h"
@@ -149,3 +150,8 @@ void LedgerQueryForm::exportGrid(const VbGrid *grid)
 }
 
 void LedgerQueryForm::showReadError(const QString &error) { m_context.messages->info(this, error); }
+
+bool LedgerQueryForm::gridsTakeRead(const Outcome &read, const std::function<void()> &layOut)
+{
+    return ::gridsTakeRead(read, *m_context.messages, this, layOut);
+}

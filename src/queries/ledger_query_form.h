@@ -1,6 +1,7 @@
 #pragma once
 #include "app/app_context.h"
 #include "app/money.h"
+#include "db/outcome.h"
 #include <QWidget>
 #include <QColor>
 #include <functional>
@@ -62,6 +63,10 @@ protected:
     void exportGrid(const VbGrid *grid);
     // A read that failed, shown with the database's own text.
     void showReadError(const QString &error);
+    // Whether a read may replace what the grids show (gridsTakeRead,
+    // app/grids_after_read.h): once it succeeded, `layOut` laying them out
+    // empty first; a failure is told and leaves them as they were.
+    bool gridsTakeRead(const Outcome &read, const std::function<void()> &layOut);
 
     AppContext &context() const { return m_context; }
 

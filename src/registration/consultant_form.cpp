@@ -1,4 +1,5 @@
 #include "registration/consultant_form.h"
+#include "app/grids_after_read.h"
 #include "app/check_refusal.h"
 #include "registration/registration_columns.h"
 #include "app/busy_cursor.h"
@@ -180,12 +181,9 @@ void ConsultantRegisterForm::Load_Grid1()
         m_search->setFocus();
         return;
     }
-    Load_EmptyGrid1();
     const auto consultants = whileBusy([&] { return Consultant_List(m_context.db, m_search->text(), m_kind); });
-    if (consultants.isFailed()) {
-        m_context.messages->info(this, consultants.error());
+    if (!gridsTakeRead(consultants.outcome(), *m_context.messages, this, [this] { Load_EmptyGrid1(); }))
         return;
-    }
     int row = 1;
     for (const ConsultantListRow &c : consultants.value()) {
         fillGridRow(m_grid, row, {c.code, c.name, c.mobile, c.role, c.loginCode, c.createdByOn, c.updateByOn});

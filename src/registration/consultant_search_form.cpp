@@ -1,4 +1,5 @@
 #include "registration/consultant_search_form.h"
+#include "app/grids_after_read.h"
 #include "app/message_service.h"
 #include "db/field_limits.h"
 #include "app/modal_dialog.h"
@@ -101,12 +102,9 @@ void ConsultantSearchForm::Load_Grid1()
         m_name->setFocus();
         return;
     }
-    Load_EmptyGrid1();
     const auto consultants = whileBusy([&] { return Consultant_Find(m_context.db, m_kind, m_name->text()); });
-    if (consultants.isFailed()) {
-        m_context.messages->info(this, consultants.error());
+    if (!gridsTakeRead(consultants.outcome(), *m_context.messages, this, [this] { Load_EmptyGrid1(); }))
         return;
-    }
     int row = 1;
     for (const ConsultantFoundRow &found : consultants.value()) {
         fillGridRow(m_grid, row, {found.name, found.code, found.createdByOn, found.updateByOn});

@@ -1,4 +1,5 @@
 #include "registration/frm_Itinerary_Details.h"
+#include "app/grids_after_read.h"
 #include "app/check_refusal.h"
 #include "app/form_toolbar.h"
 #include "app/key_filters.h"
@@ -93,12 +94,9 @@ void frm_Itinerary_Details::Load_EmptyGrid1() { Load_EmptyDayGrid(m_grid); }
 
 void frm_Itinerary_Details::Load_Grid1()
 {
-    Load_EmptyGrid1();
     const auto lines = whileBusy([&] { return Itinerary_Lines(m_context.db, itineraryNumber()); });
-    if (lines.isFailed()) {
-        m_context.messages->info(this, lines.error());
+    if (!gridsTakeRead(lines.outcome(), *m_context.messages, this, [this] { Load_EmptyGrid1(); }))
         return;
-    }
     Fill_DayGrid(m_grid, lines.value());
 }
 

@@ -1,5 +1,6 @@
 #include "registration/frm_LstAddressBook.h"
 #include "app/busy_cursor.h"
+#include "app/grids_after_read.h"
 #include "app/form_keys.h"
 #include "app/grid_export.h"
 #include "app/list_grid_fill.h"
@@ -129,9 +130,8 @@ void frm_LstAddressBook::Load_EmptyGrid1()
                       {120, 800, 1, 2000, 2000, 4000, 2000, 2000, 2000, 3000, 2000, 2000, 2000, 4000, 4000}, 1);
 }
 
-void frm_LstAddressBook::Load_Grid1()
+bool frm_LstAddressBook::Load_Grid1()
 {
-    Load_EmptyGrid1();
     AddressBookFind find;
     if (m_byGroup->isChecked()) {
         find.by = AddressBookFindBy::Group;
@@ -140,36 +140,37 @@ void frm_LstAddressBook::Load_Grid1()
         find = m_criteria.find();
     }
     if (!acceptAddressBookFind(m_context, this, find))
-        return;
+        return false;
     ListFiller filler(m_grid);
     Outcome read;
     {
         BusyCursor busy;
         read = AddressBook_ListInto(m_context.db, find, [&filler](ListedTextRow &row) { filler.add(row); });
     }
-    if (!read) {
-        m_context.messages->info(this, read.error);
-        return;
-    }
+    if (!gridsTakeRead(read, *m_context.messages, this, [this] { Load_EmptyGrid1(); }))
+        return false;
     filler.finish();
+    return true;
 }
 
 void frm_LstAddressBook::Show_GroupName()
 {
-    m_groupName->clear();
     ReadResult<QString> group = ReadResult<QString>::notFound();
     {
         BusyCursor busy;
         group = AddressBook_GroupName(m_context.db, m_groupCode->text());
     }
+    // A read that failed or that the user cancelled leaves the group and its list shown.
     if (group.isFailed()) {
         m_context.messages->info(this, group.error());
         return;
     }
-    if (group.isNotFound())
+    if (group.isNotFound()) {
+        m_groupName->clear();
         return;
-    m_groupName->setText(" " + group.value());
-    Load_Grid1();
+    }
+    if (Load_Grid1())
+        m_groupName->setText(" " + group.value());
 }
 
 void frm_LstAddressBook::Exp_Xls()

@@ -21,7 +21,8 @@ public:
     frm_LstAddressBook(AppContext &context, AddressBookLink &link, QWidget *parent = nullptr);
 
     void Load_EmptyGrid1();
-    void Load_Grid1();
+    // False when the list was refused or its read failed: the one shown stays.
+    bool Load_Grid1();
     // Shows the name of the group whose code is typed and, when there is one,
     // loads the grid by the option chosen.
     void Show_GroupName();

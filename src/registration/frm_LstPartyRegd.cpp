@@ -21,8 +21,7 @@ frm_LstPartyRegd::frm_LstPartyRegd(AppContext &context, QWidget *parent)
     // A failed read is told once: the party types would fail alike.
     if (Load_Country())
         Load_PartyType();
-    Load_EmptyGrid1();
-    Load_EmptyGrid2();
+    layOutGrids();
 }
 
 void frm_LstPartyRegd::buildFilters()
@@ -181,23 +180,27 @@ PartyListFilter frm_LstPartyRegd::currentFilter() const
     return filter;
 }
 
-void frm_LstPartyRegd::Load_Grid1()
+void frm_LstPartyRegd::layOutGrids()
 {
     Load_EmptyGrid1();
     Load_EmptyGrid2();
+}
+
+bool frm_LstPartyRegd::Load_Grid1()
+{
     std::vector<VbGridModel::Row> rows;
-    m_read = whileBusy([&] {
+    PartyListRead read = whileBusy([&] {
         return PartyList_Read(context().db, currentFilter(), [&rows](PartyListRow &&party) {
             rows.push_back(listRow({party.code, party.partyType, party.name, party.contactPerson, party.mobileNos,
                                     party.email, party.place, party.state, party.country, party.createdByOn,
                                     party.updateByOn}));
         });
     });
-    if (!m_read.outcome) {
-        context().messages->info(this, m_read.outcome.error);
-        return;
-    }
+    if (!gridsTakeRead(read.outcome))
+        return false;
+    m_read = std::move(read);
     grid(1)->replaceBlankRow(std::move(rows));
+    return true;
 }
 
 // The counts come from the list's own read.
@@ -214,6 +217,6 @@ void frm_LstPartyRegd::Load_Grid2()
 
 void frm_LstPartyRegd::showRecords()
 {
-    Load_Grid1();
-    Load_Grid2();
+    if (Load_Grid1())
+        Load_Grid2();
 }

@@ -18,12 +18,14 @@ public:
     void Load_Place();
     void Load_PartyType();
     void Load_EmptyGrid1();
-    void Load_Grid1();
+    // False when the read failed: both grids stay as they were.
+    bool Load_Grid1();
     void Load_EmptyGrid2();
     void Load_Grid2();
 
 protected:
     void showRecords() override;
+    void layOutGrids() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

@@ -105,14 +105,11 @@ void frm_SearchItinerary::Load_Grid1()
     const int chosen = chosenCriterion();
     if (chosen < 0)
         return;
-    Load_EmptyGrid1();
     const QString text = m_criteria[chosen].box->text();
     const auto read =
         whileBusy([&] { return Itinerary_Search(m_context.db, kSearchBy[chosen], text, m_active->currentText()); });
-    if (read.isFailed()) {
-        showError(read.error());
+    if (!listTakesRead(read.outcome(), [this] { Load_EmptyGrid1(); }))
         return;
-    }
     const QList<ItinerarySearchRow> &found = read.value();
     int row = 1;
     for (const ItinerarySearchRow &itinerary : found) {

@@ -80,11 +80,12 @@ void frm_Search_AddressBook::Load_EmptyGrid1()
 
 void frm_Search_AddressBook::Load_Grid1()
 {
-    Load_EmptyGrid1();
     const std::optional<QList<AddressBookRow>> found =
         readAddressBook(m_context, this, m_criteria.find(), AddressBook_Search);
+    // A search refused or a read that failed leaves the list shown.
     if (!found)
         return;
+    Load_EmptyGrid1();
     int row = 1;
     for (const AddressBookRow &entry : *found)
         addResultRow(m_grid, row++, {entry.code, entry.businessType, entry.businessName, entry.personName,

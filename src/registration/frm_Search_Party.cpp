@@ -68,13 +68,10 @@ void frm_Search_Party::Load_Grid1()
     const int chosen = chosenCriterion();
     if (chosen < 0)
         return;
-    Load_EmptyGrid1();
     const QString text = m_criteria[chosen].box->text();
     const auto parties = whileBusy([&] { return Party_Search(m_context.db, kSearchBySearchParty[chosen], text); });
-    if (parties.isFailed()) {
-        showError(parties.error());
+    if (!listTakesRead(parties.outcome(), [this] { Load_EmptyGrid1(); }))
         return;
-    }
     int row = 1;
     for (const PartySearchRow &party : parties.value()) {
         const QStringList cells = {party.code,  party.name,  party.contactPerson, party.mobileNos,   party.email,

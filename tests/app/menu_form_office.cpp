@@ -1,4 +1,5 @@
 #include "menu_form_office.h"
+#include "office_list_rows.h"
 #include "app/menu_catalogue.h"
 #include "db/failure.h"
 #include "booking/followup/followup_test_data.h"
@@ -8,11 +9,22 @@
 #include "registration/frm_Itinerary_Header.h"
 #include "vanteo/registry_forms.h"
 #include <QAbstractButton>
+#include <QAbstractItemModel>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QAction>
+#include <QBrush>
+#include <QColor>
 #include <QComboBox>
+#include <QDate>
+#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMetaType>
+#include <QModelIndex>
 #include <QPlainTextEdit>
+#include <QTextEdit>
+#include <QTreeView>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QSqlTableModel>
@@ -60,6 +72,7 @@ Office::Office()
     t.exec("INSERT INTO MST_COUNTER (CODE, COUNTER) VALUES ('COUNTRY', 1), ('STATE', 2), ('LEADSTAT', 5), "
            "('CBPTSTAT', 2), ('CBPTSTAT_OPS', 2), ('HOTLSTAT', 1), ('CONSULTANT-OP', 2), ('PLACE', 1), "
            "('GROUPMEET', 1), ('LoginId', 1)");
+    addListedRows(t);
     makeMenuFile();
 }
 
@@ -320,7 +333,7 @@ const QMap<QString, FormCase> &namedCases()
          {call<frm_Itinerary_Header>([](auto *f) { f->receiveItineraryCode("5"); }), {},
           Save{typed("txt_ItnName", {{"txt_States", "KERALA"}, {"txt_Desc", "HILLS"}, {"txt_Places", "MUNNAR"},
                                      {"txt_Nights", "2"}}),
-               toolbar(3), "SELECT COUNT(*) FROM M_TBL_ITINERARY_HEADER WHERE ITN_NAME = ?"}}},
+               toolbar(3), "SELECT COUNT(*) FROM M_TBL_ITINERARY_HEADER WHERE ITN_NAME = ?"}, true}},
         {"frm_Party",
          {{}, {},
           Save{[](QWidget *form, const QString &value) {
@@ -344,9 +357,9 @@ const QMap<QString, FormCase> &namedCases()
                },
                toolbar(3),
                "SELECT COUNT(*) FROM M_TBL_QUOT_AGENT_COMB WHERE QUOTATION_NO = 40"}}},
-        {"frm_GenerateTourDays", {click("Cmd_GenerateTourDays")}},
-        {"frm_CBPT_SALES", {call<frm_CBPT01>([](auto *f) { f->Show_Record(Office::kBooking); }), {}, newBooking("43")}},
-        {"frm_CBPT01", {call<frm_CBPT01>([](auto *f) { f->Show_Record(Office::kBooking); }), {}, newBooking("42")}},
+        {"frm_GenerateTourDays", {click("Cmd_GenerateTourDays"), {}, {}, true}},
+        {"frm_CBPT_SALES", {call<frm_CBPT01>([](auto *f) { f->Show_Record(Office::kBooking); }), {}, newBooking("43"), true}},
+        {"frm_CBPT01", {call<frm_CBPT01>([](auto *f) { f->Show_Record(Office::kBooking); }), {}, newBooking("42"), true}},
         {"frm_CBPT_ConsOpt",
          {enter("txt_CBPTNo", booking()), {},
           Save{[](QWidget *form, const QString &) {
@@ -355,7 +368,7 @@ const QMap<QString, FormCase> &namedCases()
                },
                click("Cmd_Assign"),
                "SELECT COUNT(*) FROM M_TBL_TRANSACTION WHERE DOC_CODE = 'CBPT01' AND DOC_NO = " + booking() +
-                   " AND CONSLT_OPS = 2"}}},
+                   " AND CONSLT_OPS = 2"}, true}},
         {"frm_Mod_Party_CBPT",
          {enter("txt_DocNO", booking()), {},
           Save{[](QWidget *form, const QString &) {
@@ -364,7 +377,7 @@ const QMap<QString, FormCase> &namedCases()
                },
                click("Cmd_Modify"),
                "SELECT COUNT(*) FROM M_TBL_TRANSACTION WHERE DOC_CODE = 'CBPT01' AND DOC_NO = 502 "
-               "AND PARTY_CODE = 12"}}},
+               "AND PARTY_CODE = 12"}, true}},
         {"frm_FeedBackForm",
          {enter("txt_CBPTNo", booking()), {},
           transaction(
@@ -372,7 +385,7 @@ const QMap<QString, FormCase> &namedCases()
                   enter("txt_CBPTNo", booking())(form);
                   form->findChild<QPlainTextEdit *>("txt_FeedBack")->setPlainText(value);
               },
-              "REMARKS", toolbar(2))}},
+              "REMARKS", toolbar(2)), true}},
         {"frm_FAAN01",
          {{}, {},
           transaction(
@@ -382,10 +395,10 @@ const QMap<QString, FormCase> &namedCases()
         {"frm_SWS_ANCPANDP08", {enter("txt_PartyCode", "501")}},
         {"frm_ANCP08",
          {enter("txt_PartyCode", "501"), {},
-          transaction(withParty("txt_PartyCode", "501", typed("txt_Desc", {{"txt_Amount", "150"}})), "DOC_DESC")}},
+          transaction(withParty("txt_PartyCode", "501", typed("txt_Desc", {{"txt_Amount", "150"}})), "DOC_DESC"), true}},
         {"frm_ANDP08",
          {enter("txt_PartyCode", "501"), {},
-          transaction(withParty("txt_PartyCode", "501", typed("txt_Desc", {{"txt_Amount", "150"}})), "DOC_DESC")}},
+          transaction(withParty("txt_PartyCode", "501", typed("txt_Desc", {{"txt_Amount", "150"}})), "DOC_DESC"), true}},
         {"frm_APCM01",
          {{}, {},
           transaction(withParty("txt_PartyCode", "501", typed("txt_Remarks", {{"txt_Amount", "150"}})), "REMARKS")}},
@@ -403,25 +416,31 @@ const QMap<QString, FormCase> &namedCases()
               },
               "REMARKS")}},
         {"frm_SearchLead", {fillAndClick("txt_ConsCode", "7", "Cmd_Show")}},
-        {"frm_Search_SWS_ANDPANCP08", {enter("txt_PartyCode", "501")}},
+        // The searches by a text list what it matches: "%" every row.
+        {"frm_SearchGroupMeet", {fillAndClick("txt_GroupMeetName", "%", "Cmd_Show")}},
+        {"frm_Search_Party", {fillAndClick("txt_PartyName", "%", "Cmd_Show")}},
+        {"frm_SearchItinerary", {fillAndClick("txt_Name", "%", "Cmd_Show")}},
+        {"frm_Search_AddressBook", {fillAndClick("txt_Desc", "%", "Cmd_Show")}},
+        {"frm_LstAddressBook", {fillAndClick("txt_Desc", "%", "Cmd_Show")}},
+        {"frm_Search_SWS_ANDPANCP08", {fillAndClick("txt_PartyCode", "501", "Cmd_Show")}},
         {"frm_PartyLedger_CBPT", {fillAndClick("txt_PartyCode", "10", "Cmd_Show")}},
         {"frm_LDOP", {fillAndClick("txt_PartyCode", "10", "Cmd_Show")}},
         {"frm_LDMA", {fillAndClick("txt_PartyCode", "501", "Cmd_Show")}},
-        {"frm_CNCL_FRDB01", {enter("txt_DocNO", "7"), {}, cancellation("txt_DocNO", "txt_ReasonCNCL")}},
-        {"frm_CNCL_FTCR01", {enter("txt_DocNO", "7"), {}, cancellation("txt_DocNO", "txt_ReasonCNCL")}},
-        {"frm_CNCL_FTREF01", {enter("txt_DocNO", "7"), {}, cancellation("txt_DocNO", "txt_ReasonCNCL")}},
-        {"frm_CNCL_ANCP02", {enter("txt_DocNO", "7"), {}, cancellation("txt_DocNO", "txt_ReasonCNCL")}},
-        {"frm_CNCL_ANCP03", {enter("txt_DocNO", "7"), {}, cancellation("txt_DocNO", "txt_ReasonCNCL")}},
-        {"frm_CNCL_ANCP08", {enter("txt_DocNO", "7"), {}, cancellation("txt_DocNO", "txt_ReasonCNCL")}},
-        {"frm_CNCL_ANDP08", {enter("txt_DocNO", "7"), {}, cancellation("txt_DocNO", "txt_ReasonCNCL")}},
-        {"frm_CNCL_FAAN01", {enter("txt_DocNO", "7"), {}, cancellation("txt_DocNO", "txt_ReasonCNCL")}},
-        {"frm_CNCL_INV001", {enter("txt_InvNO", "1")}},
-        {"frm_CNCL_CBPT01", {enter("txt_CBPTNo", booking()), {}, cancellation("txt_CBPTNo", "txt_Reason", "503")}},
-        {"frm_CNCL_APCM01", {enter("txt_DocNO", "7"), {}, cancellation("txt_DocNO", "txt_Reason")}},
-        {"frm_CNCL_FRDM01", {enter("txt_DocNO", "7"), {}, cancellation("txt_DocNO", "txt_Reason")}},
-        {"frm_CNCL_BCAP01", {enter("txt_DocNO", "7"), {}, cancellation("txt_DocNO", "txt_Reason")}},
-        {"frm_CNCL_BDAP01", {enter("txt_DocNO", "7"), {}, cancellation("txt_DocNO", "txt_Reason")}},
-        {"frm_CNCL_FTCB01", {enter("txt_DocNO", "7"), {}, cancellation("txt_DocNO", "txt_Reason")}},
+        {"frm_CNCL_FRDB01", {enter("txt_DocNO", "7"), {}, cancellation("txt_DocNO", "txt_ReasonCNCL"), true}},
+        {"frm_CNCL_FTCR01", {enter("txt_DocNO", "7"), {}, cancellation("txt_DocNO", "txt_ReasonCNCL"), true}},
+        {"frm_CNCL_FTREF01", {enter("txt_DocNO", "7"), {}, cancellation("txt_DocNO", "txt_ReasonCNCL"), true}},
+        {"frm_CNCL_ANCP02", {enter("txt_DocNO", "7"), {}, cancellation("txt_DocNO", "txt_ReasonCNCL"), true}},
+        {"frm_CNCL_ANCP03", {enter("txt_DocNO", "7"), {}, cancellation("txt_DocNO", "txt_ReasonCNCL"), true}},
+        {"frm_CNCL_ANCP08", {enter("txt_DocNO", "7"), {}, cancellation("txt_DocNO", "txt_ReasonCNCL"), true}},
+        {"frm_CNCL_ANDP08", {enter("txt_DocNO", "7"), {}, cancellation("txt_DocNO", "txt_ReasonCNCL"), true}},
+        {"frm_CNCL_FAAN01", {enter("txt_DocNO", "7"), {}, cancellation("txt_DocNO", "txt_ReasonCNCL"), true}},
+        {"frm_CNCL_INV001", {enter("txt_InvNO", "1"), {}, {}, true}},
+        {"frm_CNCL_CBPT01", {enter("txt_CBPTNo", booking()), {}, cancellation("txt_CBPTNo", "txt_Reason", "503"), true}},
+        {"frm_CNCL_APCM01", {enter("txt_DocNO", "7"), {}, cancellation("txt_DocNO", "txt_Reason"), true}},
+        {"frm_CNCL_FRDM01", {enter("txt_DocNO", "7"), {}, cancellation("txt_DocNO", "txt_Reason"), true}},
+        {"frm_CNCL_BCAP01", {enter("txt_DocNO", "7"), {}, cancellation("txt_DocNO", "txt_Reason"), true}},
+        {"frm_CNCL_BDAP01", {enter("txt_DocNO", "7"), {}, cancellation("txt_DocNO", "txt_Reason"), true}},
+        {"frm_CNCL_FTCB01", {enter("txt_DocNO", "7"), {}, cancellation("txt_DocNO", "txt_Reason"), true}},
         {"frm_ExpImpMenuDetails",
          {[](QWidget *form) {
               click("Cmd_Browse")(form);
@@ -441,7 +460,7 @@ FormCase caseOf(const QString &formName, QWidget *form)
     if (namedCases().contains(formName))
         return namedCases().value(formName);
     if (formName.startsWith("frm_CNCL_") && form->findChild<QLineEdit *>("txt_DocNO"))
-        return {enter("txt_DocNO", "1")};
+        return {enter("txt_DocNO", "1"), {}, {}, true};
     if (form->findChild<QAbstractButton *>("Cmd_Show"))
         return {click("Cmd_Show")};
     return {};
@@ -523,6 +542,116 @@ QMap<QString, QString> shownValues(QWidget *form)
         if (!label->objectName().isEmpty())
             values.insert(label->objectName(), label->text());
     return values;
+}
+
+namespace {
+
+QString colourOf(const QVariant &brush)
+{
+    if (!brush.isValid())
+        return {};
+    const QColor colour = brush.typeId() == QMetaType::QColor ? brush.value<QColor>() : brush.value<QBrush>().color();
+    return colour.name();
+}
+
+// A cell's text with its back and text colours.
+QString cellShown(const QAbstractItemModel &model, const QModelIndex &cell)
+{
+    return model.data(cell, Qt::DisplayRole).toString() + " {" + colourOf(model.data(cell, Qt::BackgroundRole)) +
+           "/" + colourOf(model.data(cell, Qt::ForegroundRole)) + "}";
+}
+
+// Every row of a grid's model under "<name> row <n>", the header as row -1,
+// and the count of rows under "<name> rows".
+void addRowsOf(const QString &name, const QAbstractItemModel &model, QMap<QString, QString> &shown)
+{
+    QStringList header;
+    for (int column = 0; column < model.columnCount(); ++column)
+        header << model.headerData(column, Qt::Horizontal).toString();
+    shown.insert(name + " row -1", header.join('|'));
+    shown.insert(name + " rows", QString::number(model.rowCount()));
+    for (int row = 0; row < model.rowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < model.columnCount(); ++column)
+            cells << cellShown(model, model.index(row, column));
+        shown.insert(name + " row " + QString::number(row), cells.join('|'));
+    }
+}
+
+// The boxes the toolkit makes inside its own widgets are named "qt_...".
+bool ownedByForm(const QWidget *widget) { return !widget->objectName().startsWith("qt_"); }
+
+QString onOff(const QWidget *widget) { return widget->isEnabled() ? QString() : QStringLiteral(" (off)"); }
+
+} // namespace
+
+QMap<QString, QString> shownOnForm(QWidget *form)
+{
+    QMap<QString, QString> shown = shownValues(form);
+    shown.insert("window title", form->windowTitle());
+    for (const QLineEdit *box : form->findChildren<QLineEdit *>())
+        if (ownedByForm(box) && !box->objectName().isEmpty())
+            shown.insert("box " + box->objectName(), box->text() + onOff(box));
+    for (const QAbstractSpinBox *box : form->findChildren<QAbstractSpinBox *>())
+        if (!box->objectName().isEmpty())
+            shown.insert("box " + box->objectName(), box->text() + onOff(box));
+    for (const QPlainTextEdit *box : form->findChildren<QPlainTextEdit *>())
+        if (!box->objectName().isEmpty())
+            shown.insert("box " + box->objectName(), box->toPlainText() + onOff(box));
+    for (const QTextEdit *box : form->findChildren<QTextEdit *>())
+        if (!box->objectName().isEmpty())
+            shown.insert("box " + box->objectName(), box->toPlainText() + onOff(box));
+    for (const QComboBox *list : form->findChildren<QComboBox *>()) {
+        if (list->objectName().isEmpty())
+            continue;
+        QStringList items;
+        for (int i = 0; i < list->count(); ++i)
+            items << list->itemText(i);
+        shown.insert("list " + list->objectName(), list->currentText() + " of [" + items.join('|') + "]" + onOff(list));
+    }
+    for (const QAbstractButton *button : form->findChildren<QAbstractButton *>())
+        if (ownedByForm(button) && !button->objectName().isEmpty())
+            shown.insert("button " + button->objectName(),
+                         (button->isCheckable() ? (button->isChecked() ? "on" : "off") : QString()) + onOff(button));
+    int unnamed = 0;
+    const QList<QAbstractItemView *> views = form->findChildren<QAbstractItemView *>();
+    for (const QAbstractItemView *view : views) {
+        // The pop-up list of a drop-down list is told with the list.
+        if (!qobject_cast<const QTableView *>(view) && !qobject_cast<const QTreeView *>(view))
+            continue;
+        if (!view->model())
+            continue;
+        const QString name = view->objectName().isEmpty() ? QString("unnamed grid %1").arg(++unnamed)
+                                                          : view->objectName();
+        addRowsOf("grid " + name, *view->model(), shown);
+    }
+    return shown;
+}
+
+std::string gridsLeftAsOpened(const QMap<QString, QString> &opened, const QMap<QString, QString> &now)
+{
+    QStringList grids;
+    for (auto it = now.cbegin(); it != now.cend(); ++it)
+        if (it.key().startsWith("grid ") && it.key().endsWith(" rows"))
+            grids << it.key().chopped(int(qstrlen(" rows")));
+    QStringList unfilled;
+    for (const QString &grid : std::as_const(grids)) {
+        bool same = true;
+        for (auto it = now.cbegin(); it != now.cend() && same; ++it)
+            if (it.key().startsWith(grid + " row") && opened.value(it.key()) != it.value())
+                same = false;
+        if (same)
+            unfilled << grid;
+    }
+    return unfilled.join(", ").toStdString();
+}
+
+void coverWholeHistory(QWidget *form)
+{
+    if (auto *from = form->findChild<QDateEdit *>("txt_FrmDate"))
+        from->setDate(QDate(2000, 1, 1));
+    if (auto *to = form->findChild<QDateEdit *>("txt_ToDate"))
+        to->setDate(QDate(2099, 12, 31));
 }
 
 std::string changedValues(const QMap<QString, QString> &before, const QMap<QString, QString> &after)

@@ -64,6 +64,11 @@ struct FormCase {
     Action read;  // none: the form reads as it opens
     QString toldAfter = {};  // what the form's own words put before a failure
     std::optional<Save> save = {};
+    // A form of one record clears what it read when its read of a record
+    // fails, so that nothing is left on it for a save or a cancellation to
+    // act on, and a run that writes shows where a failure stopped it; a
+    // list, a search or any other form shows what it showed before.
+    bool changedByFailure = false;
 };
 
 // The read and save of a form: its own, or the ones of its shape.
@@ -98,6 +103,17 @@ std::string shownText(const QStringList &shown);
 
 // What a form shows in its labels (what it read, not what was typed), by name.
 QMap<QString, QString> shownValues(QWidget *form);
+// Everything a form shows, by name: its labels, the texts of its boxes, lists
+// and check boxes, and the rows of every grid (each cell's text and colours),
+// with each grid's count of rows.
+QMap<QString, QString> shownOnForm(QWidget *form);
+// The grids that show in `now` just what they showed in `opened` (both from
+// shownOnForm): the read listed nothing in them.
+std::string gridsLeftAsOpened(const QMap<QString, QString> &opened, const QMap<QString, QString> &now);
+// Sets the from and to dates of a list around the office's whole history, so
+// that its read lists every row the office has for it.
+void coverWholeHistory(QWidget *form);
+
 // What differs between two of them, as "name: before -> after".
 std::string changedValues(const QMap<QString, QString> &before, const QMap<QString, QString> &after);
 

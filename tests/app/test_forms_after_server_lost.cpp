@@ -11,7 +11,8 @@ using namespace menu_forms;
 // Every form of the menu on a server connection that is lost while the form is
 // open: the read (and the save, where a form has one) that meets the loss is
 // told so in the program's words, never as the driver's text nor as "not
-// found", and the same action again works as it did before the loss.
+// found", it leaves the form as it was (a list its rows), and the same action
+// again works as it did before the loss.
 namespace {
 
 class FormsAfterServerLost : public MenuFormTest {
@@ -40,10 +41,16 @@ TEST_P(FormsAfterServerLost, TheReadThatMeetsTheLossIsToldAndTheNextOneWorks)
         EXPECT_EQ(shownText(shownBy([&] { close(open()); })), shownText(opened));
         return;
     }
+    coverWholeHistory(form);
     const QStringList before = shownBy([&] { c.read(form); });
+    const QMap<QString, QString> shownBefore = shownOnForm(form);
     office->session.end();
     expectToldLost(shownBy([&] { c.read(form); }), c.toldAfter);
+    if (!c.changedByFailure)
+        EXPECT_EQ(changedValues(shownBefore, shownOnForm(form)), "")
+            << "a read that met the loss leaves the form as it was";
     EXPECT_EQ(shownText(shownBy([&] { c.read(form); })), shownText(before));
+    EXPECT_EQ(changedValues(shownBefore, shownOnForm(form)), "");
     close(form);
 }
 

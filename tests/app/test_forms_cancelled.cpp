@@ -1,8 +1,9 @@
 #include "menu_form_office.h"
 #include "app/server_wait_window.h"
-#include "app/vb_grid.h"
 #include "booking/frm_CBPT01.h"
 #include "db/failure.h"
+#include "db/server_limits.h"
+#include "db/sql_reads.h"
 #include "registration/frm_Itinerary_Header.h"
 #include "vanteo/registry_forms.h"
 #include <QApplication>
@@ -15,6 +16,7 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <utility>
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -57,6 +59,28 @@ private:
     bool m_held = false;
 };
 
+// The program's statements wait a moment for another workstation's locks
+// while this lives, instead of the lock limit's seconds: a read of a table
+// held is refused at once, as at the end of the lock limit.
+class ShortLockWait {
+public:
+    explicit ShortLockWait(QSqlDatabase db) : m_db(std::move(db)) { m_set = waitFor(300); }
+    ~ShortLockWait() { waitFor(ServerLimits().lockMs()); }
+    ShortLockWait(const ShortLockWait &) = delete;
+    ShortLockWait &operator=(const ShortLockWait &) = delete;
+
+    bool set() const { return m_set; }
+
+private:
+    bool waitFor(int ms)
+    {
+        return sql::readValue(m_db, "SELECT set_config('lock_timeout', ?, false)", {QString::number(ms)}).isFound();
+    }
+
+    QSqlDatabase m_db;
+    bool m_set = false;
+};
+
 // Presses Cancel in the wait's window as soon as it shows.
 class CancelWhenShown {
 public:
@@ -91,20 +115,6 @@ private:
     QTimer m_look;
     std::optional<QElapsedTimer> m_pressed;
 };
-
-// What the form shows: its labels and the cells of its grids.
-QMap<QString, QString> shownWithGrids(QWidget *form)
-{
-    QMap<QString, QString> shown = shownValues(form);
-    for (const VbGrid *grid : form->findChildren<VbGrid *>()) {
-        QStringList cells;
-        for (int row = 0; row < grid->rowCount(); ++row)
-            for (int column = 0; column < grid->columnCount(); ++column)
-                cells << grid->textMatrix(row, column);
-        shown.insert("grid " + grid->objectName(), cells.join('|'));
-    }
-    return shown;
-}
 
 // Answers every question yes and, at the first, has another workstation hold
 // `table`: what was asked for goes on, a read of the table after it waits.
@@ -147,6 +157,7 @@ struct OtherRead {
     Action read;
     QStringList held = {};
     QString adds = {};  // the other record, when the office has none
+    QString typedInto = {};  // the box the read types the other record's number into
 };
 
 QList<OtherRead> otherReadsOf(const QString &formName)
@@ -168,7 +179,9 @@ QList<OtherRead> otherReadsOf(const QString &formName)
                      number->setText("502");
                      QTest::keyClick(number, Qt::Key_Return);
                  },
-                 {"MST_PAYMODE"}}};
+                 {"MST_PAYMODE"},
+                 {},
+                 "txt_DocNO"}};
     return {};
 }
 
@@ -183,8 +196,13 @@ TEST_P(FormsCancelled, AReadCancelledWhileItWaitsLeavesTheFormAsItWas)
         close(form);
         GTEST_SKIP() << "the form reads as it opens";
     }
+    coverWholeHistory(form);
+    const QMap<QString, QString> opened = shownOnForm(form);
     const QStringList first = shownBy([&] { c.read(form); });
-    const QMap<QString, QString> before = shownWithGrids(form);
+    const QMap<QString, QString> before = shownOnForm(form);
+    // A grid left empty would be the same before and after whatever the read did.
+    EXPECT_EQ(gridsLeftAsOpened(opened, before), "")
+        << "every grid lists rows before the cancelled read; the read told: " << shownText(first);
     QStringList told;
     qint64 tookMs = 0;
     bool pressed = false;
@@ -205,11 +223,45 @@ TEST_P(FormsCancelled, AReadCancelledWhileItWaitsLeavesTheFormAsItWas)
     for (const QString &message : told)
         EXPECT_FALSE(message.contains(sql::kCancelledText)) << shownText(told);
     EXPECT_TRUE(told.isEmpty()) << shownText(told);
-    EXPECT_EQ(changedValues(before, shownWithGrids(form)), "") << "a cancelled read leaves the form as it was";
+    EXPECT_EQ(changedValues(before, shownOnForm(form)), "") << "a cancelled read leaves the form as it was";
     // Back in the event loop: the action is over, and the next one reads.
     QCoreApplication::processEvents();
     EXPECT_EQ(shownText(shownBy([&] { c.read(form); })), shownText(first));
-    EXPECT_EQ(changedValues(before, shownWithGrids(form)), "");
+    EXPECT_EQ(changedValues(before, shownOnForm(form)), "");
+    close(form);
+}
+
+// The same read refused at the lock limit: the refusal is told in the
+// program's words, and the form shows what it showed before (but the forms
+// that FormCase::changedByFailure names), and again after the next read.
+TEST_P(FormsCancelled, AReadRefusedAtTheLockLimitLeavesTheFormAsItWas)
+{
+    QWidget *form = open();
+    ASSERT_NE(form, nullptr);
+    const FormCase c = caseOf(formOf(GetParam()), form);
+    if (!c.read) {
+        close(form);
+        GTEST_SKIP() << "the form reads as it opens";
+    }
+    coverWholeHistory(form);
+    const QStringList first = shownBy([&] { c.read(form); });
+    const QMap<QString, QString> before = shownOnForm(form);
+    QStringList told;
+    {
+        const ShortLockWait wait(office->session.db());
+        ASSERT_TRUE(wait.set());
+        TablesHeld held(office->t);
+        ASSERT_TRUE(held.held());
+        told = shownBy([&] { c.read(form); });
+    }
+    // Told once for each step of the read that the user takes.
+    EXPECT_FALSE(told.isEmpty()) << "the refusal was not told";
+    for (const QString &message : told)
+        EXPECT_TRUE(message.startsWith(c.toldAfter + sql::kBusyText)) << shownText(told);
+    if (!c.changedByFailure)
+        EXPECT_EQ(changedValues(before, shownOnForm(form)), "") << "a refused read leaves the form as it was";
+    EXPECT_EQ(shownText(shownBy([&] { c.read(form); })), shownText(first));
+    EXPECT_EQ(changedValues(before, shownOnForm(form)), "");
     close(form);
 }
 
@@ -227,8 +279,9 @@ TEST_P(FormsCancelled, AReadOfAnotherRecordCancelledKeepsTheShownOneUnderItsCode
         SCOPED_TRACE(other.what);
         if (!other.adds.isEmpty())
             office->t.exec(other.adds);
+        coverWholeHistory(form);
         shownBy([&] { c.read(form); });
-        const QMap<QString, QString> before = shownWithGrids(form);
+        const QMap<QString, QString> before = shownOnForm(form);
         QStringList told;
         bool pressed = false;
         {
@@ -240,7 +293,10 @@ TEST_P(FormsCancelled, AReadOfAnotherRecordCancelledKeepsTheShownOneUnderItsCode
         }
         EXPECT_TRUE(pressed) << "the wait showed no window with a Cancel";
         EXPECT_TRUE(told.isEmpty()) << shownText(told);
-        EXPECT_EQ(changedValues(before, shownWithGrids(form)), "");
+        QMap<QString, QString> after = shownOnForm(form);
+        if (!other.typedInto.isEmpty())
+            after.insert("box " + other.typedInto, before.value("box " + other.typedInto));
+        EXPECT_EQ(changedValues(before, after), "");
         QCoreApplication::processEvents();
     }
     close(form);

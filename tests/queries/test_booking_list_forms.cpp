@@ -103,7 +103,7 @@ TEST_F(BookingListFormsTest, TheFrameTiesOptionsToTheirBoxesAndLooksThePartyUp)
     EXPECT_EQ(party->text(), "10");
 }
 
-TEST_F(BookingListFormsTest, TheBookingListFillsItsGridsAndEmptiesThemOnTheNextRun)
+TEST_F(BookingListFormsTest, TheBookingListFillsItsGridsKeepsThemOnARefusedRunAndEmptiesThemOnARunThatFindsNothing)
 {
     masters();
     bookings();
@@ -136,6 +136,20 @@ TEST_F(BookingListFormsTest, TheBookingListFillsItsGridsAndEmptiesThemOnTheNextR
     EXPECT_EQ(lines.size(), 5);  // four rows, each ended by CR LF
     EXPECT_TRUE(lines[0].startsWith("\"\"\t\"SLNO\"\t\"DOCUMNT DT\""));
 
+    // A refused query is told once and leaves the list, its parties and its
+    // totals as they were, not emptied.
+    auto *grid2 = child<VbGrid>(&form, "Grid2");
+    const QList<QStringList> shown = {rowOf(grid1, 1), rowOf(grid1, 2), rowOf(grid2, 1), rowOf(grid3, 1)};
+    const QBrush back = grid1->item(2, 1)->background();
+    messages.shown.clear();
+    t.hideTable("M_TBL_PARTY");
+    show(&form);
+    t.restoreTable("M_TBL_PARTY");
+    EXPECT_EQ(messages.shown.size(), 1);
+    ASSERT_EQ(grid1->rowCount(), 4);
+    EXPECT_EQ((QList<QStringList>{rowOf(grid1, 1), rowOf(grid1, 2), rowOf(grid2, 1), rowOf(grid3, 1)}), shown);
+    EXPECT_EQ(grid1->item(2, 1)->background(), back);
+
     // A run that finds nothing leaves the empty layouts without colour.
     setRange(&form, QDate(2025, 1, 1), QDate(2025, 1, 31));
     show(&form);
@@ -143,16 +157,6 @@ TEST_F(BookingListFormsTest, TheBookingListFillsItsGridsAndEmptiesThemOnTheNextR
     EXPECT_EQ(rowOf(grid1, 1).mid(5, 3), (QStringList{"0.00", "0.00", "0.00"}));
     EXPECT_TRUE(rowOf(grid1, 1).mid(0, 5).join("").isEmpty());
     EXPECT_EQ(grid1->item(1, 1)->background().style(), Qt::NoBrush);
-    EXPECT_EQ(rowOf(grid3, 1), (QStringList{"0.00", "0.00", "0.00"}));
-
-    // A refused query is told once and leaves the empty layouts.
-    setRange(&form, QDate(2024, 3, 1), QDate(2024, 3, 31));
-    messages.shown.clear();
-    t.hideTable("M_TBL_PARTY");
-    show(&form);
-    t.restoreTable("M_TBL_PARTY");
-    EXPECT_EQ(messages.shown.size(), 1);
-    EXPECT_EQ(grid1->rowCount(), 2);
     EXPECT_EQ(rowOf(grid3, 1), (QStringList{"0.00", "0.00", "0.00"}));
 }
 

@@ -6,6 +6,7 @@
 #include "queries/frm_LstAPCM01.h"
 #include "queries/frm_LstFTREF01.h"
 #include "support/engine_plans.h"
+#include "support/broken_fetch.h"
 #include "support/form_fixture.h"
 #include "support/pdf_text.h"
 #include <QComboBox>
@@ -400,6 +401,30 @@ TEST_F(DocumentListForms, MiscNoteListsTotalTheirPartiesAfterANonEmptyDetail)
     show();
     EXPECT_EQ(column(grid(2), 4), (QStringList{"40.00", ""}));
     EXPECT_EQ(back(grid(2), 1), vbColour(kApprovedColour));
+}
+
+// A read broken off part-way, as a dropped connection does, is told, and the
+// notes and party totals shown before it stay: none of its rows take their place.
+TEST_F(DocumentListForms, MiscNoteListKeepsWhatItShowedWhenItsReadBreaksPartWay)
+{
+    addDocument(t, {"ANCP08", 1, "2024-03-05 00:00:00", 501, "1750.5"});
+    addDocument(t, {"ANCP08", 2, "2024-03-06 00:00:00", 503, "0.5"});
+    open<frm_LstANCP08>(MiscNoteList::Credit);
+    show();
+    const QStringList notes = column(grid(1), 3), parties = column(grid(2), 3);
+    ASSERT_EQ(notes, (QStringList{"2", "1", ""}));
+    addDocument(t, {"ANCP08", 3, "2024-03-07 00:00:00", 501, "9"});
+    {
+        const BrokenFetch broken(t.db(), "M_TBL_TRANSACTION", 1);
+        if (!broken.works())
+            GTEST_SKIP() << "only the embedded engine lets a test break a read part-way";
+        show();
+        EXPECT_TRUE(broken.broke());
+    }
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_FALSE(messages.last().isEmpty());
+    EXPECT_EQ(column(grid(1), 3), notes);
+    EXPECT_EQ(column(grid(2), 3), parties);
 }
 
 } // namespace

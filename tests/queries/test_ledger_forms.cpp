@@ -84,6 +84,36 @@ TEST_F(LedgerFormsTest, PartyLedgerShowsThePartyOnEnterAndKeepsItForAnUnknownCod
     EXPECT_EQ(file.readAll().count("\r\n"), 6) << "header, four postings and the blank row";
 }
 
+// The ledger of another party whose read fails is told, and the party and
+// the ledger shown before it stay, their totals with them.
+TEST_F(LedgerFormsTest, PartyLedgerKeepsThePartyShownWhenTheNextLedgerCannotBeRead)
+{
+    auto *form = open(new frm_LDOP(context, LedgerBook::Party));
+    setDates(form, QDate(2026, 3, 2), QDate(2026, 3, 6));
+    auto *code = child<QLineEdit>(form, "txt_PartyCode");
+    typeInto(code, "7");
+    QTest::keyClick(code, Qt::Key_Return);
+    const auto shown = [form] {
+        QStringList cells{child<QLabel>(form, "lbl_PartyName")->text()};
+        for (const char *name : {"Grid1", "Grid2", "Grid3"})
+            for (const QString &column : {QString("2"), QString("3")})
+                cells << column + ":" + LedgerFormsTest::column(child<VbGrid>(form, name), column.toInt()).join('|');
+        return cells;
+    };
+    const QStringList before = shown();
+    ASSERT_EQ(before.first(), " RAVI TRAVELS");
+    messages.shown.clear();
+    typeInto(code, "8");
+    // The party's name is read; its ledger is not.
+    t.hideTable("M_TBL_TRANSACTION");
+    QTest::keyClick(code, Qt::Key_Return);
+    t.restoreTable("M_TBL_TRANSACTION");
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_EQ(shown(), before);
+    QTest::keyClick(code, Qt::Key_Return);
+    EXPECT_EQ(child<QLabel>(form, "lbl_PartyName")->text(), " SEA VIEW") << "the next read shows the other party";
+}
+
 TEST_F(LedgerFormsTest, MiscAccountLedgerAsksThePartySearchAsItsOwnCaller)
 {
     auto *form = open(new frm_LDOP(context, LedgerBook::MiscAccount));

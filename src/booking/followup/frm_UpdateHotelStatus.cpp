@@ -1,4 +1,5 @@
 #include "booking/followup/frm_UpdateHotelStatus.h"
+#include "app/grids_after_read.h"
 #include "app/date_picker.h"
 #include "app/busy_cursor.h"
 #include "app/form_keys.h"
@@ -152,7 +153,6 @@ void frm_UpdateHotelStatus::Load_EmptyGrid1()
 
 void frm_UpdateHotelStatus::Load_Grid1()
 {
-    Load_EmptyGrid1();
     HotelListFilter filter;
     filter.from = m_fromDate->date();
     filter.to = m_toDate->date();
@@ -160,13 +160,13 @@ void frm_UpdateHotelStatus::Load_Grid1()
     filter.status = m_status->currentText();
     filter.bookingNo = m_bookingNo->text();
     // With no status in the master there is nothing to list by status.
-    if (!filter.byBooking && m_status->count() == 0)
-        return;
-    const auto rows = whileBusy([&] { return readHotelLines(m_context.db, filter); });
-    if (rows.isFailed()) {
-        m_context.messages->info(this, rows.error());
+    if (!filter.byBooking && m_status->count() == 0) {
+        Load_EmptyGrid1();
         return;
     }
+    const auto rows = whileBusy([&] { return readHotelLines(m_context.db, filter); });
+    if (!gridsTakeRead(rows.outcome(), *m_context.messages, this, [this] { Load_EmptyGrid1(); }))
+        return;
     Filling filling(m_filling);
     if (!rows->isEmpty())
         showColouredRows(m_grid, kCaptions, kWidths, rows.value(), {}, Qt::AlignLeft | Qt::AlignVCenter);

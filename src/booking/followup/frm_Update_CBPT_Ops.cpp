@@ -1,4 +1,5 @@
 #include "booking/followup/frm_Update_CBPT_Ops.h"
+#include "app/grids_after_read.h"
 #include "app/date_picker.h"
 #include "app/busy_cursor.h"
 #include "app/form_keys.h"
@@ -189,58 +190,59 @@ LogSheetFilter frm_Update_CBPT_Ops::filter() const
 
 void frm_Update_CBPT_Ops::Load_Grid1()
 {
-    Load_EmptyGrid1();
-    Load_EmptyGrid2();
-    Load_EmptyGrid3();
+    using Rows = ReadResult<QList<ColouredRow>>;
     const LogSheetFilter f = filter();
-    const auto rows = whileBusy([&] { return readLogSheet(m_context.db, f); });
-    if (rows.isFailed()) {
-        m_context.messages->info(this, rows.error());
-        return;
+    const Rows rows = whileBusy([&] { return readLogSheet(m_context.db, f); });
+    // The counts of a list that has rows, read before any grid is laid out anew.
+    Rows byConsultant = Rows::found({});
+    Rows byStatus = Rows::found({});
+    if (rows.isFound() && !rows->isEmpty()) {
+        byConsultant = whileBusy([&] { return readLogCountsByConsultant(m_context.db, f); });
+        if (!byConsultant.isFailed())
+            byStatus = whileBusy([&] { return readLogCountsByStatus(m_context.db, f); });
     }
+    Outcome read = rows.outcome();
+    for (const Outcome &next : {byConsultant.outcome(), byStatus.outcome()})
+        if (read && !next)
+            read = next;
+    if (!gridsTakeRead(read, *m_context.messages, this, [this] {
+            Load_EmptyGrid1();
+            Load_EmptyGrid2();
+            Load_EmptyGrid3();
+        }))
+        return;
     if (rows->isEmpty())
         return;
     showColouredRows(m_grid1, kGrid1Captions, kGrid1Widths, rows.value(), {}, kAlign);
-    Load_Grid2();
-    Load_Grid3();
+    Load_Grid2(byConsultant.value());
+    Load_Grid3(byStatus.value());
 }
 
-void frm_Update_CBPT_Ops::Load_Grid2()
+void frm_Update_CBPT_Ops::Load_Grid2(const QList<ColouredRow> &rows)
 {
     Load_EmptyGrid2();
-    const LogSheetFilter f = filter();
-    const auto rows = whileBusy([&] { return readLogCountsByConsultant(m_context.db, f); });
-    if (rows.isFailed()) {
-        m_context.messages->info(this, rows.error());
-        return;
-    }
-    if (!rows->isEmpty())
+    if (!rows.isEmpty())
         showColouredRows(m_grid2, {"", "SLNO", "CONSLTNT NAME", "STATUS", "TOTL NOS"}, {120, 800, 3000, 2500, 1000},
-                         rows.value(), {}, kAlign);
+                         rows, {}, kAlign);
 }
 
-void frm_Update_CBPT_Ops::Load_Grid3()
+void frm_Update_CBPT_Ops::Load_Grid3(const QList<ColouredRow> &rows)
 {
     Load_EmptyGrid3();
-    const LogSheetFilter f = filter();
-    const auto rows = whileBusy([&] { return readLogCountsByStatus(m_context.db, f); });
-    if (rows.isFailed()) {
-        m_context.messages->info(this, rows.error());
-        return;
-    }
-    if (!rows->isEmpty())
-        showColouredRows(m_grid3, {"", "SLNO", "STATUS", "TOTL NOS"}, {120, 800, 2500, 1000}, rows.value(), {}, kAlign);
+    if (!rows.isEmpty())
+        showColouredRows(m_grid3, {"", "SLNO", "STATUS", "TOTL NOS"}, {120, 800, 2500, 1000}, rows, {}, kAlign);
 }
 
 void frm_Update_CBPT_Ops::Show_PartyName()
 {
-    m_consName->clear();
     const QString typed = m_consCode->text();
     const ReadResult<QString> name = whileBusy([&] { return readOpsConsultantName(m_context.db, typed); });
+    // A read that failed or that the user cancelled leaves the name shown.
     if (name.isFailed()) {
         m_context.messages->info(this, name.error());
         return;
     }
+    m_consName->clear();
     if (!name.isFound())
         return;
     setValue(m_consName, name.value());

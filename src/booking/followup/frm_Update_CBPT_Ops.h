@@ -1,6 +1,8 @@
 #pragma once
 #include "app/app_context.h"
+#include "booking/followup/followup_reads.h"
 #include "booking/followup/ops_log_sheet.h"
+#include <QList>
 #include <QWidget>
 #include <optional>
 
@@ -27,8 +29,9 @@ public:
     void Load_EmptyGrid2();
     void Load_EmptyGrid3();
     void Load_Grid1();
-    void Load_Grid2();
-    void Load_Grid3();
+    // The counts that Load_Grid1 read with its list.
+    void Load_Grid2(const QList<ColouredRow> &rows);
+    void Load_Grid3(const QList<ColouredRow> &rows);
     void Show_PartyName();
     void Exp_Xls();
 

@@ -1,4 +1,5 @@
 #include "booking/followup/frm_VehBookSheet.h"
+#include "app/grids_after_read.h"
 #include "app/date_picker.h"
 #include "app/busy_cursor.h"
 #include "app/form_keys.h"
@@ -152,7 +153,6 @@ void frm_VehBookSheet::Load_EmptyGrid1() { showFramed(m_grid, sheetListLayout())
 
 void frm_VehBookSheet::Load_Grid1()
 {
-    Load_EmptyGrid1();
     SheetListFilter filter;
     filter.from = m_fromDate->date();
     filter.to = m_toDate->date();
@@ -168,10 +168,8 @@ void frm_VehBookSheet::Load_Grid1()
         filter.typed = m_bookingNo->text();
     }
     const ReadResult<GridRows> rows = whileBusy([&] { return readSheetList(m_context.db, filter); });
-    if (rows.isFailed()) {
-        m_context.messages->info(this, rows.error());
+    if (!gridsTakeRead(rows.outcome(), *m_context.messages, this, [this] { Load_EmptyGrid1(); }))
         return;
-    }
     showFramed(m_grid, sheetListLayout(), rows.value());
 }
 

@@ -17,9 +17,7 @@ BankListForm::BankListForm(AppContext &context, const ListingConfig &config, Ban
 
 void BankListForm::start(bool readStatuses)
 {
-    Load_EmptyGrid1();
-    Load_EmptyGrid2();
-    Load_EmptyGrid3();
+    layOutGrids();
     if (readStatuses)
         Load_Status();
     findChild<QDateEdit *>("txt_FrmDate")->setFocus();
@@ -50,20 +48,26 @@ void BankListForm::Load_EmptyGrid1() { layOutList(grid(1), m_setup.detail, Qt::A
 void BankListForm::Load_EmptyGrid2() { layOutList(grid(2), m_setup.byBank, m_setup.byBankVertical); }
 void BankListForm::Load_EmptyGrid3() { layOutList(grid(3), m_setup.byStatus); }
 
-void BankListForm::Load_Grid1()
+void BankListForm::layOutGrids()
 {
     Load_EmptyGrid1();
     Load_EmptyGrid2();
     Load_EmptyGrid3();
-    int count = 0;
+}
+
+void BankListForm::Load_Grid1()
+{
+    ListFiller filler(grid(1));
+    BankListRead read;
     {
         BusyCursor busy;
-        ListFiller filler(grid(1));
-        m_read = m_setup.read(context().db, currentFilter(), [&filler](ListedTextRow &row) { filler.add(row); });
-        if (m_read.outcome)
-            count = filler.finish();
+        read = m_setup.read(context().db, currentFilter(), [&filler](ListedTextRow &row) { filler.add(row); });
     }
-    if (!readOk(m_read.outcome) || count == 0)
+    if (!gridsTakeRead(read.outcome))
+        return;
+    m_read = std::move(read);
+    const int count = filler.finish();
+    if (count == 0)
         return;
     listed(count);
     Load_Grid2();

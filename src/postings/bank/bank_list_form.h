@@ -30,6 +30,7 @@ public:
 protected:
     BankListForm(AppContext &context, const ListingConfig &config, BankListSetup setup, QWidget *parent);
     void showRecords() override { Load_Grid1(); }
+    void layOutGrids() override;
 
     // Lays the grids out empty, lists the statuses and puts the focus on the
     // first date. An opening whose earlier read failed lists no statuses:

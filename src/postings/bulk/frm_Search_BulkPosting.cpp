@@ -94,7 +94,6 @@ void frm_Search_BulkPosting::Load_EmptyGrid1()
 
 void frm_Search_BulkPosting::Load_Grid1()
 {
-    Load_EmptyGrid1();
     BulkSearchCriteria criteria{m_dates.from->date(), m_dates.to->date(), m_status->currentText(), m_byParty->isChecked(),
                                 m_partyCode->text()};
     if (m_status->currentIndex() < 0)
@@ -104,10 +103,8 @@ void frm_Search_BulkPosting::Load_Grid1()
         BusyCursor busy;
         found = BulkSearch_Find(m_context.db, m_setup, criteria);
     }
-    if (found.isFailed()) {
-        showError(found.error());
+    if (!listTakesRead(found.outcome(), [this] { Load_EmptyGrid1(); }))
         return;
-    }
     if (!found.isFound() || found->isEmpty())
         return;
     std::vector<VbGridModel::Row> rows;

@@ -2,7 +2,6 @@
 #include "app/busy_cursor.h"
 #include "app/key_filters.h"
 #include "app/message_service.h"
-#include "app/recalled_record.h"
 #include "app/vb_colour.h"
 #include "app/vb_grid.h"
 #include "leads/lead_form_parts.h"
@@ -185,10 +184,7 @@ void frm_Search_SWS_ANDPANCP08::Load_Grid1()
     search.customerCode = m_partyCode->text();
     search.vendorCode = m_venCode->text();
     const ReadResult<QList<SwsSearchRow>> found = whileBusy([&] { return Sws_Search(m_context.db, search); });
-    if (!readToShow(*m_context.messages, this, found))
-        return;
-    Load_EmptyGrid1();
-    if (found.isFailed())
+    if (!listTakesRead(found.outcome(), [this] { Load_EmptyGrid1(); }))
         return;
     int i = 1;
     for (const SwsSearchRow &row : *found) {

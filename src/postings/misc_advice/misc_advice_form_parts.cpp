@@ -3,7 +3,7 @@
 #include "app/captioned_cell.h"
 #include "app/date_picker.h"
 #include "app/key_filters.h"
-#include "app/recalled_record.h"
+#include "app/message_service.h"
 #include "masters/master_form_parts.h"
 #include "postings/misc_advice/amount_box.h"
 #include "postings/misc_advice/sws_reads.h"
@@ -126,8 +126,11 @@ int addPartyNoteHead(QGridLayout *grid, const PartyDocHead &head)
 void showSwsPartyName(AppContext &context, QWidget *form, const QLineEdit *code, QLabel *name)
 {
     const ReadResult<QString> found = whileBusy([&] { return Sws_PartyName(context.db, code->text()); });
-    if (!readToShow(*context.messages, form, found))
+    // A read that failed says nothing of the party: the name shown stays.
+    if (found.isFailed()) {
+        context.messages->info(form, found.error());
         return;
+    }
     name->clear();
     if (found.isFound())
         showValue(name, *found);

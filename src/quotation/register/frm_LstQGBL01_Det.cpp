@@ -1,6 +1,5 @@
 #include "quotation/register/frm_LstQGBL01_Det.h"
 #include "app/busy_cursor.h"
-#include "app/message_service.h"
 #include "app/tab_chain.h"
 #include "app/vb_colour.h"
 #include "app/vb_grid.h"
@@ -99,7 +98,6 @@ TourDayFilter frm_LstQGBL01_Det::currentFilter() const
 
 void frm_LstQGBL01_Det::Load_Grid1()
 {
-    Load_EmptyGrid1();
     GridFiller filler(grid(1));
     Outcome read;
     {
@@ -107,10 +105,8 @@ void frm_LstQGBL01_Det::Load_Grid1()
         read = TourDay_List(context().db, currentFilter(),
                             [&filler](const TourDayLine &line) { filler.add(line.cells, vbColour(line.band)); });
     }
-    if (!read) {
-        context().messages->info(this, read.error);
+    if (!gridsTakeRead(read))
         return;
-    }
     filler.finish();
 }
 

@@ -25,6 +25,7 @@ public:
 
 protected:
     void showRecords() override;
+    void layOutGrids() override { Load_EmptyGrid1(); }
 
 private:
     void buildFilters();

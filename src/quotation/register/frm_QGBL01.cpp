@@ -32,9 +32,7 @@ frm_QGBL01::frm_QGBL01(AppContext &context, QWidget *parent)
                   parent)
 {
     buildFilters();
-    Load_EmptyGrid1();
-    Load_EmptyGrid2();
-    Load_EmptyGrid3();
+    layOutGrids();
 }
 
 void frm_QGBL01::buildFilters()
@@ -83,11 +81,11 @@ QuotationListFilter frm_QGBL01::currentFilter() const
     return filter;
 }
 
-bool frm_QGBL01::readSucceeded(const Outcome &read)
+void frm_QGBL01::layOutGrids()
 {
-    if (!read)
-        context().messages->info(this, read.error);
-    return read.ok;
+    Load_EmptyGrid1();
+    Load_EmptyGrid2();
+    Load_EmptyGrid3();
 }
 
 bool frm_QGBL01::Load_Grid1()
@@ -98,15 +96,9 @@ bool frm_QGBL01::Load_Grid1()
         BusyCursor busy;
         read = QuotationList_Read(context().db, currentFilter(), [&filler](ListedTextRow &row) { filler.add(row); });
     }
-    // A read the user cancelled leaves the lists shown before.
-    if (read.outcome.cancelled())
+    if (!gridsTakeRead(read.outcome))
         return false;
     m_read = std::move(read);
-    Load_EmptyGrid1();
-    Load_EmptyGrid2();
-    Load_EmptyGrid3();
-    if (!readSucceeded(m_read.outcome))
-        return false;
     filler.finish();
     return true;
 }

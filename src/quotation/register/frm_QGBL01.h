@@ -29,12 +29,11 @@ public:
 
 protected:
     void showRecords() override;
+    void layOutGrids() override;
 
 private:
     void buildFilters();
     QuotationListFilter currentFilter() const;
-    // A failed read shows the database's text and leaves its grid empty.
-    bool readSucceeded(const Outcome &read);
 
     register_form::LeadPartyOptions m_options;
     QuotationListRead m_read;  // the last list read, its counts with it

@@ -121,7 +121,6 @@ void frm_SearchQuotation::Load_EmptyGrid1()
 
 void frm_SearchQuotation::Load_Grid1()
 {
-    Load_EmptyGrid1();
     QuotationSearchFilter filter;
     filter.from = m_dates.from->date();
     filter.to = m_dates.to->date();
@@ -142,10 +141,8 @@ void frm_SearchQuotation::Load_Grid1()
         BusyCursor busy;
         read = QuotationSearch_Rows(m_context.db, filter, [&filler](const QStringList &cells) { filler.add(cells); });
     }
-    if (!read) {
-        showError(read.error);
+    if (!listTakesRead(read, [this] { Load_EmptyGrid1(); }))
         return;
-    }
     filler.finish();
 }
 

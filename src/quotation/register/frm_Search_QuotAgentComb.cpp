@@ -89,7 +89,6 @@ void frm_Search_QuotAgentComb::Load_EmptyGrid1()
 
 void frm_Search_QuotAgentComb::Load_Grid1()
 {
-    Load_EmptyGrid1();
     CombinationSearchFilter filter;
     filter.from = m_dates.from->date();
     filter.to = m_dates.to->date();
@@ -103,10 +102,8 @@ void frm_Search_QuotAgentComb::Load_Grid1()
         BusyCursor busy;
         read = AgentComb_Search(m_context.db, filter, [&filler](const QStringList &cells) { filler.add(cells); });
     }
-    if (!read) {
-        showError(read.error);
+    if (!listTakesRead(read, [this] { Load_EmptyGrid1(); }))
         return;
-    }
     filler.finish();
 }
 
