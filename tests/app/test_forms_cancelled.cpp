@@ -1,4 +1,5 @@
 #include "menu_form_office.h"
+#include "waits_on_peers.h"
 #include "app/server_wait_window.h"
 #include "booking/frm_CBPT01.h"
 #include "db/failure.h"
@@ -28,37 +29,6 @@ using namespace menu_forms;
 // showed before, and the same read afterwards works as before.
 namespace {
 
-// Every table of the office (or those named) held by another workstation for
-// as long as this lives: a read of any of them waits for it, up to the lock limit.
-class TablesHeld {
-public:
-    explicit TablesHeld(const TestDatabase &t, QStringList names = {}) : m_peer(t.openPeer("holding_workstation"))
-    {
-        QSqlQuery tables(m_peer);
-        if (names.isEmpty() && tables.exec("SELECT tablename FROM pg_tables WHERE schemaname = current_schema()"))
-            while (tables.next())
-                names << tables.value(0).toString();
-        QSqlQuery hold(m_peer);
-        m_held = !names.isEmpty() && m_peer.transaction() &&
-                 hold.exec("LOCK TABLE " + names.join(", ") + " IN ACCESS EXCLUSIVE MODE");
-    }
-    ~TablesHeld()
-    {
-        m_peer.rollback();
-        m_peer.close();
-        m_peer = QSqlDatabase();
-        QSqlDatabase::removeDatabase("holding_workstation");
-    }
-    TablesHeld(const TablesHeld &) = delete;
-    TablesHeld &operator=(const TablesHeld &) = delete;
-
-    bool held() const { return m_held; }
-
-private:
-    QSqlDatabase m_peer;
-    bool m_held = false;
-};
-
 // The program's statements wait a moment for another workstation's locks
 // while this lives, instead of the lock limit's seconds: a read of a table
 // held is refused at once, as at the end of the lock limit.
@@ -79,41 +49,6 @@ private:
 
     QSqlDatabase m_db;
     bool m_set = false;
-};
-
-// Presses Cancel in the wait's window as soon as it shows.
-class CancelWhenShown {
-public:
-    CancelWhenShown()
-    {
-        QObject::connect(&m_look, &QTimer::timeout, [this] { look(); });
-        m_look.start(20);
-    }
-
-    bool pressed() const { return m_pressed.has_value(); }
-    // From the press until now.
-    qint64 sincePressMs() const { return m_pressed ? m_pressed->elapsed() : -1; }
-
-private:
-    void look()
-    {
-        if (m_pressed)
-            return;
-        for (QWidget *window : QApplication::topLevelWidgets()) {
-            if (window->objectName() != kServerWaitWindowName || !window->isVisible())
-                continue;
-            auto *cancel = window->findChild<QPushButton *>(kServerWaitCancelName);
-            if (!cancel || !cancel->isEnabled())
-                continue;
-            m_pressed.emplace();
-            m_pressed->start();
-            cancel->click();
-            return;
-        }
-    }
-
-    QTimer m_look;
-    std::optional<QElapsedTimer> m_pressed;
 };
 
 // Answers every question yes and, at the first, has another workstation hold

@@ -5,6 +5,7 @@
 #include "db/sql_reads.h"
 #include "support/form_fixture.h"
 #include "support/program_session.h"
+#include "waits_on_peers.h"
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -23,69 +24,6 @@
 // The window that shows a wait on the server: what it says it waits for,
 // where the keys go after it, and a grid on the screen while it shows.
 namespace {
-
-// Another workstation holds the table (a read of it waits) or one of its
-// rows (a write of that row waits), for as long as this lives.
-class Held {
-public:
-    Held(const TestDatabase &t, const QString &lock) : m_peer(t.openPeer("holding_workstation"))
-    {
-        QSqlQuery hold(m_peer);
-        m_held = m_peer.transaction() && hold.exec(lock);
-    }
-    ~Held()
-    {
-        m_peer.rollback();
-        m_peer.close();
-        m_peer = QSqlDatabase();
-        QSqlDatabase::removeDatabase("holding_workstation");
-    }
-    Held(const Held &) = delete;
-    Held &operator=(const Held &) = delete;
-    bool held() const { return m_held; }
-
-private:
-    QSqlDatabase m_peer;
-    bool m_held = false;
-};
-
-// Once the wait's window shows: what its lines say, then Cancel pressed.
-class WindowWatcher {
-public:
-    WindowWatcher()
-    {
-        QObject::connect(&m_look, &QTimer::timeout, [this] { look(); });
-        m_look.start(20);
-    }
-    const QStringList &lines() const { return m_lines; }
-    bool pressed() const { return m_pressed.has_value(); }
-    qint64 sincePressMs() const { return m_pressed ? m_pressed->elapsed() : -1; }
-
-private:
-    void look()
-    {
-        if (m_pressed)
-            return;
-        for (QWidget *window : QApplication::topLevelWidgets()) {
-            if (window->objectName() != kServerWaitWindowName || !window->isVisible())
-                continue;
-            for (const QLabel *label : window->findChildren<QLabel *>())
-                if (label->isVisible())
-                    m_lines << label->text();
-            auto *cancel = window->findChild<QPushButton *>(kServerWaitCancelName);
-            if (!cancel || !cancel->isEnabled())
-                continue;
-            m_pressed.emplace();
-            m_pressed->start();
-            cancel->click();
-            return;
-        }
-    }
-
-    QTimer m_look;
-    QStringList m_lines;
-    std::optional<QElapsedTimer> m_pressed;
-};
 
 class WaitWindow : public FormFixture {
 protected:
@@ -137,12 +75,12 @@ TEST_F(WaitWindow, ASavesChecksAreShownAsSavingWithoutAnEarlierListsRows)
         while (list.next()) {
         }
     }
-    Held held(t, "LOCK TABLE MST_COUNTER IN ACCESS EXCLUSIVE MODE");
+    TablesHeld held(t, {"MST_COUNTER"});
     ASSERT_TRUE(held.held());
     std::optional<Outcome> checked;
     SavingForm form([&] { checked = sql::readValue(context.db, "SELECT COUNT(*) FROM MST_COUNTER").outcome(); });
     showActive(&form);
-    WindowWatcher watcher;
+    CancelWhenShown watcher;
     press(&form, 3);
     ASSERT_TRUE(checked.has_value());
     EXPECT_TRUE(checked->cancelled()) << checked->error.toStdString();
@@ -156,13 +94,13 @@ TEST_F(WaitWindow, ASavesChecksAreShownAsSavingWithoutAnEarlierListsRows)
 // The keys go back to the field that had them once the wait's window is gone.
 TEST_F(WaitWindow, TheKeysGoBackToTheFieldThatHadThem)
 {
-    Held held(t, "LOCK TABLE MST_COUNTER IN ACCESS EXCLUSIVE MODE");
+    TablesHeld held(t, {"MST_COUNTER"});
     ASSERT_TRUE(held.held());
     SavingForm form([&] { sql::readValue(context.db, "SELECT COUNT(*) FROM MST_COUNTER"); });
     showActive(&form);
     form.field->setFocus();
     ASSERT_EQ(QApplication::focusWidget(), form.field);
-    WindowWatcher watcher;
+    CancelWhenShown watcher;
     press(&form, 3);
     ASSERT_TRUE(watcher.pressed()) << "the wait's window never showed";
     QCoreApplication::processEvents();
@@ -191,7 +129,7 @@ TEST_F(WaitWindow, ABoundGridRepaintsWhileItsWriteWaitsAndCancelEndsIt)
     ASSERT_GE(row, 0) << "the counter is not in the grid";
     const QModelIndex cell = model->index(row, counterColumn);
     const QString shown = cell.data().toString();
-    Held held(t, "SELECT COUNTER FROM MST_COUNTER WHERE CODE = 'GRID' FOR UPDATE");
+    PeerHolds held(t, "SELECT COUNTER FROM MST_COUNTER WHERE CODE = 'GRID' FOR UPDATE");
     ASSERT_TRUE(held.held());
 
     QElapsedTimer sinceTick;
@@ -203,7 +141,7 @@ TEST_F(WaitWindow, ABoundGridRepaintsWhileItsWriteWaitsAndCancelEndsIt)
         grid->viewport()->repaint();
         painted << model->index(row, codeColumn).data().toString().trimmed();
     });
-    WindowWatcher watcher;
+    CancelWhenShown watcher;
     ASSERT_TRUE(model->setData(cell, 9));
     sinceTick.start();
     repaint.start(20);
