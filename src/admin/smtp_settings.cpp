@@ -4,6 +4,7 @@
 #include "db/field_limits.h"
 #include "db/sql.h"
 #include "db/sql_reads.h"
+#include "platform/ca_file.h"
 #include "platform/mail_headers.h"
 #include <QFile>
 #include <QFileInfo>
@@ -155,6 +156,9 @@ FieldProblem checkCaFile(const QString &path)
     constexpr qint64 kReadAtMost = 1024 * 1024;
     if (!file.read(kReadAtMost).contains("-----BEGIN CERTIFICATE-----"))
         return {"THE FILE " + named + " HOLDS NO CERTIFICATE IN PEM FORM (-----BEGIN CERTIFICATE-----) ....", field};
+    // The marks alone would let a damaged certificate through to fail the first send.
+    if (loadCaFile(named) == CaFileLoad::Unreadable)
+        return {"THE FILE " + named + " HOLDS A CERTIFICATE THAT CANNOT BE READ (DAMAGED OR CUT SHORT) ....", field};
     return {};
 }
 

@@ -71,7 +71,7 @@ struct MailFrom {
 // certificate an authority of the office's own signed. It is kept in this
 // workstation's settings, not in the shared database: each workstation names
 // the file where it keeps it. Empty: the system's store alone. Else a file
-// that can be read and holds a certificate in PEM form.
+// that can be read and holds certificates in PEM form that a send can load.
 FieldProblem checkCaFile(const QString &path);
 
 // The options of a send from this workstation: `options` with the

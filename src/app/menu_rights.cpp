@@ -61,10 +61,10 @@ bool showsAnyEntry(const QSet<QString> &hidden)
     return false;
 }
 
-QString noRightsYetText()
+QString noRightsYetText(qint64 loginCode)
 {
     return "No menu entry is granted to this login yet.\n\nAn administrator grants its rights in " +
-           menuPath("mnu_GMR") +
-           " (the login's code, \"Y\" in the permission of each entry, its menu and submenu included, then "
+           menuPath("mnu_GMR") + " (LOGIN CODE " + QString::number(loginCode) +
+           ", \"Y\" in the permission of each entry, its menu and submenu included, then "
            "Save). They take effect when this login next starts the program.";
 }

@@ -28,6 +28,7 @@ ReadResult<QSet<QString>> hiddenMenuItems(QSqlDatabase db, double loginId);
 bool showsAnyEntry(const QSet<QString> &hidden);
 
 // What the main window of a login whose rights show no entry says in its
-// empty area: its rights are not granted yet, who grants them and where, and
-// when they take effect.
-QString noRightsYetText();
+// empty area: its rights are not granted yet, who grants them and where, for
+// which login's code (the login cannot open the logins form that shows it),
+// and when they take effect.
+QString noRightsYetText(qint64 loginCode);

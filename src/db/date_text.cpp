@@ -1,5 +1,6 @@
 #include "db/date_text.h"
 #include "db/dialect.h"
+#include "db/text_row.h"
 #include <QDate>
 #include <QTime>
 #include <algorithm>
@@ -351,12 +352,12 @@ void DateText::appendStored(View stored, Whole whole, bool withTime, QString &in
 
 void DateText::appendDateFromUtf8(QByteArrayView stored, QString &into) const
 {
-    appendStored(QLatin1StringView(stored), [stored] { return QString::fromUtf8(stored); }, false, into);
+    appendStored(QLatin1StringView(stored), [stored] { return utf8Text(stored); }, false, into);
 }
 
 void DateText::appendDateTimeFromUtf8(QByteArrayView stored, QString &into) const
 {
-    appendStored(QLatin1StringView(stored), [stored] { return QString::fromUtf8(stored); }, true, into);
+    appendStored(QLatin1StringView(stored), [stored] { return utf8Text(stored); }, true, into);
 }
 
 QString DateText::dateFromText(QStringView stored) const

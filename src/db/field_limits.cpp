@@ -38,9 +38,14 @@ bool holdsLoneSurrogate(const QString &text)
     return false;
 }
 
+bool holdsByteOrderMark(const QString &text)
+{
+    return text.contains(QChar(0xFEFF)) || text.contains(QChar(0xFFFE));
+}
+
 bool holdsControlCharacter(const QString &text, Lines lines)
 {
-    if (holdsLoneSurrogate(text))
+    if (holdsLoneSurrogate(text) || holdsByteOrderMark(text))
         return true;
     for (const QChar c : text) {
         if (c.category() != QChar::Other_Control)

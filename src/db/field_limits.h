@@ -36,13 +36,22 @@ struct FieldCheck {
 enum class Lines { One, Several };
 
 // True when the text holds a control character (NUL included) that a box of
-// that kind does not take, or half of a surrogate pair without its other half
-// (as a paste may hold): the embedded engine would join it to the character
-// after it, and that character would be lost.
+// that kind does not take, half of a surrogate pair without its other half
+// (as a paste may hold: the embedded engine would join it to the character
+// after it, and that character would be lost), or a byte-order mark.
 bool holdsControlCharacter(const QString &text, Lines lines = Lines::One);
 
 // True when the text holds half of a surrogate pair without its other half.
 bool holdsLoneSurrogate(const QString &text);
+
+// True when the text holds a byte-order mark, U+FEFF (as text pasted from some
+// editors and spreadsheets begins), or its reversed form U+FFFE. Where one
+// begins a text, the drivers take it for a mark of the encoding: the embedded
+// engine drops U+FEFF from a text it is given and swaps the two bytes of every
+// character after U+FFFE; Qt's ODBC driver does the same with a text it reads,
+// and Qt's PostgreSQL driver drops a leading U+FEFF. It is refused wherever it
+// stands, since trimming or cutting a text can bring it to the start.
+bool holdsByteOrderMark(const QString &text);
 
 // A typed text for its column: no control character the box does not take,
 // and no more characters than the column declares (an unsized text column

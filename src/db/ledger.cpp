@@ -209,7 +209,7 @@ Outcome writeRows(QSqlDatabase db, const SaveContext &save, const Document &doc)
 // A value its column cannot hold, whichever form or write-back sent it: the
 // forms refuse it first in their own words; this keeps every engine alike
 // (no server error, no text cut at a NUL, no character lost after half a
-// surrogate pair) for any other path.
+// surrogate pair, no byte-order mark lost or misread) for any other path.
 Outcome checkStorable(const Column &column, const QVariant &value)
 {
     if (value.isNull())
@@ -218,7 +218,7 @@ Outcome checkStorable(const Column &column, const QVariant &value)
     if ((column.kind == ColumnKind::Text || date) && value.typeId() == QMetaType::QString) {
         const QString text = value.toString();
         const int size = date ? kStoredDateLength : column.size;
-        if (text.contains(QChar(0)) || holdsLoneSurrogate(text))
+        if (text.contains(QChar(0)) || holdsLoneSurrogate(text) || holdsByteOrderMark(text))
             return Outcome::failed(unstorableCharacterMessage(column.name));
         if (size > 0 && text.size() > size)
             return Outcome::failed(tooLongMessage(column.name, size));

@@ -16,6 +16,11 @@ constexpr SQLULEN kBlockRows = 256;
 // Texts declared longer than this (unbounded ones among them) are bound this
 // long; a longer value is then read whole from the driver, in parts.
 constexpr SQLULEN kLongestText = 512;
+// Qt's driver reads a text with QString::fromUtf16, which drops this
+// character where it opens the text, taking it for a mark of the byte order:
+// a text is read so here too. (The reversed mark, U+FFFE, turns every
+// character after it there; no typed text holds either.)
+constexpr QChar kByteOrderMark(0xFEFF);
 
 SQLHDBC connectionHandle(const QSqlDatabase &db)
 {
@@ -456,13 +461,16 @@ private:
             if (got == SQL_SUCCESS)
                 break;
         }
+        if (text.startsWith(kByteOrderMark))
+            text.remove(0, 1);
         return text;
     }
 
     QStringView textView(int column) const
     {
         const SQLLEN bytes = qMin(length(column), m_columns[column].width - SQLLEN(sizeof(SQLWCHAR)));
-        return QStringView(reinterpret_cast<const char16_t *>(cell(column)), qMax<SQLLEN>(bytes, 0) / 2);
+        const QStringView text(reinterpret_cast<const char16_t *>(cell(column)), qMax<SQLLEN>(bytes, 0) / 2);
+        return text.startsWith(kByteOrderMark) ? text.sliced(1) : text;
     }
 
     union Number {

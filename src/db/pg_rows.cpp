@@ -226,7 +226,7 @@ public:
         if (isNull(column))
             return value(column).toString();
         switch (m_kinds[size_t(column)]) {
-        case Kind::Text: return QString::fromUtf8(bytes(column));
+        case Kind::Text: return utf8Text(bytes(column));
         case Kind::Int:
         case Kind::BigInt: return QString::fromLatin1(bytes(column));
         default: return value(column).toString();
@@ -286,7 +286,7 @@ public:
             return QVariant(QMetaType(nullTypeOf(kind)));
         const char *cell = this->cell(column).text;
         switch (kind) {
-        case Kind::Text: return QString::fromUtf8(bytes(column));
+        case Kind::Text: return utf8Text(bytes(column));
         case Kind::Bool: return QVariant(cell[0] == 't');
         // Qt's driver gives a bigint that is not negative as an unsigned number.
         case Kind::BigInt:
@@ -390,10 +390,13 @@ private:
         return known;
     }
 
+    // Qt's driver reads a text with QString::fromUtf8, which drops a U+FEFF
+    // that opens it: the bytes that text is read from. No other kind of
+    // value opens with that mark.
     QByteArrayView bytes(int column) const
     {
         const Cell &known = cell(column);
-        return QByteArrayView(known.text, known.size);
+        return afterLeadingMark(QByteArrayView(known.text, known.size));
     }
 
     static int nullTypeOf(Kind kind)

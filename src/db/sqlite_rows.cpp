@@ -80,7 +80,7 @@ public:
     QString text(int column) const override
     {
         switch (type(column)) {
-        case SQLITE_TEXT: return QString::fromUtf8(bytes(column));
+        case SQLITE_TEXT: return utf8Text(bytes(column));
         case SQLITE_INTEGER: return QString::number(sqlite3_column_int64(m_statement, column));
         case SQLITE_NULL: return {};
         default: return value(column).toString();
@@ -163,7 +163,7 @@ public:
             const auto *blob = static_cast<const char *>(sqlite3_column_blob(m_statement, column));
             return QVariant(QByteArray(blob, sqlite3_column_bytes(m_statement, column)));
         }
-        case SQLITE_TEXT: return QVariant(QString::fromUtf8(bytes(column)));
+        case SQLITE_TEXT: return QVariant(utf8Text(bytes(column)));
         default: return QVariant(QMetaType::fromType<QString>());
         }
     }

@@ -88,20 +88,47 @@ bool isAsciiBytes(QByteArrayView bytes)
     return true;
 }
 
+namespace {
+
+bool opensWithMark(QByteArrayView text)
+{
+    return text.size() >= 3 && uchar(text[0]) == 0xEF && uchar(text[1]) == 0xBB && uchar(text[2]) == 0xBF;
+}
+
+} // namespace
+
+QByteArrayView afterLeadingMark(QByteArrayView text)
+{
+    return opensWithMark(text) ? text.sliced(3) : text;
+}
+
+QString utf8Text(QByteArrayView text)
+{
+    if (!opensWithMark(text))
+        return QString::fromUtf8(text);
+    // Each mark in turn: QString::fromUtf8 would drop the one the rest opens with.
+    QString marks;
+    while (opensWithMark(text)) {
+        marks += QChar(0xFEFF);
+        text = text.sliced(3);
+    }
+    return marks + QString::fromUtf8(text);
+}
+
 void appendUtf8(QByteArrayView text, QString &into)
 {
     if (isAsciiBytes(text))
         into += QLatin1StringView(text);
     else
-        into += QString::fromUtf8(text);
+        into += utf8Text(text);
 }
 
 QString trimmedUtf8(QByteArrayView text)
 {
     const QByteArrayView cut = text.trimmed();
     if (!cut.isEmpty() && (uchar(cut.front()) >= 0x80 || uchar(cut.back()) >= 0x80))
-        return QString::fromUtf8(cut).trimmed();
-    return QString::fromUtf8(cut);
+        return utf8Text(cut).trimmed();
+    return utf8Text(cut);
 }
 
 void appendTrimmedUtf8(QByteArrayView text, QString &into)

@@ -54,8 +54,14 @@ void appendDecimal(QString &into, qint64 value);
 
 // Whether every byte is ASCII, which is its own Latin-1 and UTF-8 alike.
 bool isAsciiBytes(QByteArrayView bytes);
-// A UTF-8 text written onto the end of `into`; ASCII is widened straight
-// into place, without a string of its own.
+// A UTF-8 text with every character it holds: QString::fromUtf8 drops a
+// byte-order mark (U+FEFF) that opens the text, as the embedded engine's
+// driver does not.
+QString utf8Text(QByteArrayView text);
+// The bytes after one U+FEFF that opens them, as QString::fromUtf8 reads them.
+QByteArrayView afterLeadingMark(QByteArrayView text);
+// A UTF-8 text written onto the end of `into`, as utf8Text reads it; ASCII is
+// widened straight into place, without a string of its own.
 void appendUtf8(QByteArrayView text, QString &into);
 // A UTF-8 text with white space cut from both ends, as QString::trimmed
 // cuts it; the bytes are cut first, so that the text is made once, unless a

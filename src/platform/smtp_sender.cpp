@@ -39,6 +39,9 @@ QString lineBreakProblem(const MailMessage &message)
         return "The subject must not contain a line break.";
     if (mail_headers::hasNul(message.subject))
         return "The subject must not contain a NUL character.";
+    // Half of a surrogate pair would go out as "?": refused as every typed text refuses it.
+    if (holdsControlCharacter(message.subject))
+        return "The subject holds a character that cannot be sent.";
     if (mail_headers::hasLineBreak(message.from.name) || mail_headers::hasLineBreak(message.from.address))
         return "The sender of the SMTP details must not contain a line break.";
     return {};

@@ -1,5 +1,6 @@
 #include "registration/bulk_mail_run.h"
 #include "admin/smtp_settings.h"
+#include "db/field_limits.h"
 #include "platform/mail_headers.h"
 #include "registration/mail_address_check.h"
 
@@ -46,6 +47,9 @@ BulkMailRefusal BulkMailRun::begin(SecretBox &secrets, const BulkMailInputs &inp
         return {"THE SUBJECT MUST NOT CONTAIN A LINE BREAK ....", "txt_Subj"};
     if (mail_headers::hasNul(inputs.subject))
         return {"THE SUBJECT MUST NOT CONTAIN A NUL CHARACTER ....", "txt_Subj"};
+    // The check of every typed text: half of a surrogate pair would go out as "?".
+    if (holdsControlCharacter(inputs.subject))
+        return {"THE SUBJECT HOLDS A CHARACTER THAT CANNOT BE SENT ....", "txt_Subj"};
 
     const smtp_settings::ForSending settings = smtp_settings::forSending(m_db, secrets);
     if (!settings.outcome)

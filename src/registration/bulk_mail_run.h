@@ -51,8 +51,9 @@ public:
     explicit BulkMailRun(QSqlDatabase db, SmtpOptions options = {});
 
     // Before anything is read from the address book: a body must be chosen,
-    // the subject must be one line without a NUL, and the SMTP details must exist with a
-    // sender and a server that can be used. `pagePath` is the HTML page for
+    // the subject must be one line without a NUL and pass the check of every
+    // typed text, and the SMTP details must exist with a sender and a server
+    // that can be used. `pagePath` is the HTML page for
     // the whole run.
     BulkMailRefusal begin(SecretBox &secrets, const BulkMailInputs &inputs, const QString &pagePath);
 

@@ -85,7 +85,7 @@ void MDI_VANTEO::Load_Form()
 // Without a menu a new login's window would be empty and say nothing.
 void MDI_VANTEO::showNoRightsYet()
 {
-    auto *word = new QLabel(noRightsYetText(), m_area->viewport());
+    auto *word = new QLabel(noRightsYetText(static_cast<qint64>(m_context.login->User_LoginID)), m_area->viewport());
     word->setObjectName("lbl_NoRights");
     word->setWordWrap(true);
     word->setAlignment(Qt::AlignCenter);

@@ -162,9 +162,10 @@ TEST_F(GrantAccessTest, ALoginShownNoEntryIsToldWhoGrantsItsRights)
         MDI_VANTEO window(clerkContext, formTable());
         window.Load_Form();
         ASSERT_NE(word(window), nullptr);
-        EXPECT_EQ(word(window)->text(), noRightsYetText());
+        EXPECT_EQ(word(window)->text(), noRightsYetText(5));
         EXPECT_TRUE(word(window)->text().contains(
-            "MASTER > PROFILE | LOGINS | ACL | SMTP > GRANT MENU ACCESS RIGHTS"));
+            "MASTER > PROFILE | LOGINS | ACL | SMTP > GRANT MENU ACCESS RIGHTS (LOGIN CODE 5, "))
+            << "the code it is granted by, which this login cannot look up";
     }
     const auto grant = [this](const char *entry) {
         t.exec("UPDATE M_TBL_MENUSHOW SET SHOW_MENU = 'Y' WHERE LOGIN_ID = 5 AND MENU_ID = "

@@ -2,6 +2,8 @@
 #include "admin/secret_box.h"
 #include "admin/smtp_settings.h"
 #include "admin_fixture.h"
+#include <QByteArray>
+#include <QByteArrayList>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -219,9 +221,24 @@ TEST_F(SmtpTest, AWorkstationWhoseKeyFileDoesNotOpenThePasswordIsToldWhenTheForm
     EXPECT_TRUE(messages.shown.isEmpty());
 }
 
+// A self-signed authority made for these tests (an EC key, valid to 2126).
+const QByteArray kOfficeAuthority = "-----BEGIN CERTIFICATE-----\n"
+                                    "MIIBwDCCAWWgAwIBAgIUT6iVCU/atAcLq45yqCCKI8PS/zAwCgYIKoZIzj0EAwIw\n"
+                                    "NDEUMBIGA1UECgwLVGVzdCBPZmZpY2UxHDAaBgNVBAMME1Rlc3QgT2ZmaWNlIE1h\n"
+                                    "aWwgQ0EwIBcNMjYxMjI3MTE0NDU2WhgPMjEyNjEyMDMxMTQ0NTZaMDQxFDASBgNV\n"
+                                    "BAoMC1Rlc3QgT2ZmaWNlMRwwGgYDVQQDDBNUZXN0IE9mZmljZSBNYWlsIENBMFkw\n"
+                                    "EwYHKoZIzj0CAQYIKoZIzj0DAQcDQgAE97GxUEY8siXHV1f5/bISaq8NasjjzWpO\n"
+                                    "jyPjSqLO7fBKsp40cRArpFj0Bn6F1GwKgI3UjxBAhpN8T86J0yyrqaNTMFEwHQYD\n"
+                                    "VR0OBBYEFMkk6wkIULV5zpvt5WTT6+TNw7FAMB8GA1UdIwQYMBaAFMkk6wkIULV5\n"
+                                    "zpvt5WTT6+TNw7FAMA8GA1UdEwEB/wQFMAMBAf8wCgYIKoZIzj0EAwIDSQAwRgIh\n"
+                                    "AIG3fa74kOmXg+Bx27BN5gnBmfwllihU+kq2o9z9zjBzAiEAxx8RpsOBATpQFftl\n"
+                                    "jnWt3P4P+vrTI8nC+o2YWNyaLeU=\n"
+                                    "-----END CERTIFICATE-----\n";
+
 // The certificate file of an office relay is this workstation's: a file that
-// cannot be read or holds no certificate is refused; a certificate file is
-// kept in the settings file, not in the shared database, and shown again.
+// cannot be read, holds no certificate, or holds one a send cannot load, is
+// refused; a certificate file is kept in the settings file, not in the shared
+// database, and shown again.
 TEST_F(SmtpTest, ACaCertificateFileIsCheckedAndKeptInTheWorkstationsSettings)
 {
     const auto writeFile = [this](const char *name, const QByteArray &bytes) {
@@ -231,17 +248,28 @@ TEST_F(SmtpTest, ACaCertificateFileIsCheckedAndKeptInTheWorkstationsSettings)
         return file.fileName();
     };
     const QString notes = writeFile("notes.txt", "not a certificate");
-    const QString authority =
-        writeFile("office-ca.pem", "-----BEGIN CERTIFICATE-----\nMIIB\n-----END CERTIFICATE-----\n");
+    const QString damaged = writeFile("damaged.pem", "-----BEGIN CERTIFICATE-----\nMIIB\n-----END CERTIFICATE-----\n");
+    const QByteArrayList lines = kOfficeAuthority.split('\n');
+    const QString cutShort = writeFile("cut-short.pem", lines.mid(0, 4).join('\n') + "\n" + lines.at(11) + "\n");
+    // A send reads the file whole or not at all: one damaged certificate fails a bundle.
+    const QString bundle = writeFile("bundle.pem", kOfficeAuthority + "-----BEGIN CERTIFICATE-----\nMIIB\n"
+                                                                      "-----END CERTIFICATE-----\n");
+    const QString authority = writeFile("office-ca.pem", "Test Office Mail CA\n" + kOfficeAuthority);
     open();
     fill("mailer", "Pa55-word", "relay.office.lan", "587");
     struct Case {
         QString named, message;
     };
+    const auto unreadable = [](const QString &named) {
+        return "THE FILE " + named + " HOLDS A CERTIFICATE THAT CANNOT BE READ (DAMAGED OR CUT SHORT) ....";
+    };
     const QList<Case> refused = {
         {folder.filePath("missing.pem"), "THE CA CERTIFICATE FILE " + folder.filePath("missing.pem") + " CANNOT BE READ ...."},
         {folder.path(), "THE CA CERTIFICATE FILE " + folder.path() + " CANNOT BE READ ...."},
-        {notes, "THE FILE " + notes + " HOLDS NO CERTIFICATE IN PEM FORM (-----BEGIN CERTIFICATE-----) ...."}};
+        {notes, "THE FILE " + notes + " HOLDS NO CERTIFICATE IN PEM FORM (-----BEGIN CERTIFICATE-----) ...."},
+        {damaged, unreadable(damaged)},
+        {cutShort, unreadable(cutShort)},
+        {bundle, unreadable(bundle)}};
     for (const Case &c : refused) {
         box("txt_CaFile")->setText(c.named);
         save();

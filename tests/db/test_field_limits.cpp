@@ -37,6 +37,14 @@ TEST(FieldLimits, TextsAreRefusedForLengthAndForCharactersNoColumnShouldHold)
         {QString("A") + QChar(0xDC00) + "B", Lines::Several, "NAME HOLDS A CHARACTER THAT CANNOT BE STORED ...."},
         {QString("AB") + QChar(0xD83C), Lines::One, "NAME HOLDS A CHARACTER THAT CANNOT BE STORED ...."},
         {QString("A") + QChar(0xDF75) + QChar(0xD83C), Lines::One, "NAME HOLDS A CHARACTER THAT CANNOT BE STORED ...."},
+        // A byte-order mark opening a text is lost or misread by the drivers;
+        // one further in would come to the start once the text is trimmed.
+        {QChar(0xFEFF) + QString("A"), Lines::One, "NAME HOLDS A CHARACTER THAT CANNOT BE STORED ...."},
+        {QString(" ") + QChar(0xFEFF) + "A", Lines::One, "NAME HOLDS A CHARACTER THAT CANNOT BE STORED ...."},
+        {QString("A") + QChar(0xFEFF) + "B", Lines::Several, "NAME HOLDS A CHARACTER THAT CANNOT BE STORED ...."},
+        {QChar(0xFFFE) + QString("AB"), Lines::One, "NAME HOLDS A CHARACTER THAT CANNOT BE STORED ...."},
+        // Other invisible format characters are text.
+        {QString("A") + QChar(0x200B) + "B", Lines::One, ""},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.text.toStdString());
@@ -67,6 +75,9 @@ TEST(FieldLimits, APatternIsRefusedOnlyForAControlCharacter)
     const FieldCheck tab = checkPattern("98470\t1", "THE CONTACT NO", "txt_ContNO");
     EXPECT_EQ(tab.message, "THE CONTACT NO HOLDS A CHARACTER THAT CANNOT BE SEARCHED FOR ....");
     EXPECT_EQ(tab.field, "txt_ContNO");
+    // The engines would not agree on what a pattern led by a byte-order mark finds.
+    EXPECT_EQ(checkPattern(QChar(0xFEFF) + QString("SEA%"), "THE NAME", "txt_Name").message,
+              "THE NAME HOLDS A CHARACTER THAT CANNOT BE SEARCHED FOR ....");
 }
 
 TEST(FieldLimits, AGridCellIsCheckedAsItsColumnIsDeclared)

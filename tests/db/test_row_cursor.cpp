@@ -7,6 +7,8 @@
 
 namespace {
 
+const QChar kMark(0xFEFF);
+
 struct Stored {
     QVariant text, number, amount, note = {};
 };
@@ -22,7 +24,9 @@ QVariant longNote(int length, const QString &unit)
 }
 
 // Cells of every shape the lists read: texts with and without blanks, beyond
-// ASCII at either end, dates in and out of the stored form, numbers, NULLs.
+// ASCII at either end, dates in and out of the stored form, numbers, NULLs,
+// and texts holding a byte-order mark (U+FEFF), as another program may have
+// stored them: each driver drops one that opens a text, or not, in its own way.
 const QList<Stored> &storedRows()
 {
     static const QList<Stored> rows = {
@@ -45,8 +49,20 @@ const QList<Stored> &storedRows()
         {QVariant(), QVariant(), QVariant()},
         {QVariant(QMetaType(QMetaType::QString)), 13, QVariant()},
         {QString("LONG NOTE"), 14, 3.0, longNote(9000, QString::fromUtf8("\U0001F600 ab"))},
+        {kMark + QString("MARK FIRST"), 15, 1.0, kMark + QString("NOTE")},
+        {kMark + (kMark + QString("TWO MARKS")), 16, 1.0, "  " + (kMark + QString("BLANKS, THEN A MARK  "))},
+        {"  " + (kMark + QString("BLANKS, THEN A MARK")), 17, 1.0, "MID" + (kMark + QString("DLE"))},
+        {QString(kMark), 18, 1.0, kMark + longNote(600, "NOTE ").toString()},
+        {kMark + QString("2024-03-05 08:30:00"), 19, 1.0},
     };
     return rows;
+}
+
+// A text bound with a character before it, which the statement cuts off
+// again: the embedded engine drops a byte-order mark that opens a bound text.
+QVariant led(const QVariant &text)
+{
+    return text.isNull() ? text : QVariant("." + text.toString());
 }
 
 void fill(const TestDatabase &t)
@@ -54,8 +70,8 @@ void fill(const TestDatabase &t)
     t.exec("CREATE TABLE M_TBL_CELLS (N INTEGER, T VARCHAR(60), I BIGINT, A DECIMAL(18,4), L TEXT)");
     int n = 0;
     for (const Stored &row : storedRows())
-        t.exec("INSERT INTO M_TBL_CELLS (N, T, I, A, L) VALUES (?, ?, ?, ?, ?)",
-               {++n, row.text, row.number, row.amount, row.note});
+        t.exec("INSERT INTO M_TBL_CELLS (N, T, I, A, L) VALUES (?, SUBSTR(?, 2), ?, ?, SUBSTR(?, 2))",
+               {++n, led(row.text), row.number, row.amount, led(row.note)});
 }
 
 const char *kSelect = "SELECT N, T, I, A, L FROM M_TBL_CELLS WHERE N >= ? AND N <= ? ORDER BY N";

@@ -97,6 +97,14 @@ TEST_F(TypedValues, EachFormsSaveRefusesWhatItsColumnCannotHoldAndStoresNothing)
              return Party_Save(t.db(), key, r, user);
          },
          "PARTY NAME HOLDS A CHARACTER THAT CANNOT BE STORED ....", "SELECT COUNT(*) FROM M_TBL_PARTY", "PARTY"},
+        {"a party name led by a byte-order mark, as pasted from a spreadsheet",
+         [this] {
+             PartyRecord r = party();
+             r.name = QChar(0xFEFF) + QString("SEA VIEW");
+             MasterKey key;
+             return Party_Save(t.db(), key, r, user);
+         },
+         "PARTY NAME HOLDS A CHARACTER THAT CANNOT BE STORED ....", "SELECT COUNT(*) FROM M_TBL_PARTY", "PARTY"},
         {"a country name past its column",
          [this] {
              MasterKey key;
@@ -163,6 +171,14 @@ TEST_F(TypedValues, EachFormsSaveRefusesWhatItsColumnCannotHoldAndStoresNothing)
          [this] {
              ledger::Document doc;
              doc.rows.append({kLeadCode, {{"TOURIST_NAME", QString("A") + QChar(0xD800) + "B"}}});
+             return ledger::save(t.db(), doc, user, now);
+         },
+         "TOURIST_NAME HOLDS A CHARACTER THAT CANNOT BE STORED ....",
+         "SELECT COUNT(*) FROM M_TBL_TRANSACTION WHERE DOC_CODE = 'BLFC01'", "BLFC01"},
+        {"a byte-order mark in a ledger row",
+         [this] {
+             ledger::Document doc;
+             doc.rows.append({kLeadCode, {{"TOURIST_NAME", QChar(0xFEFF) + QString("MEERA")}}});
              return ledger::save(t.db(), doc, user, now);
          },
          "TOURIST_NAME HOLDS A CHARACTER THAT CANNOT BE STORED ....",

@@ -271,13 +271,23 @@ TEST_F(SmtpSenderTest, LongSubjectIsFoldedAndArrivesWhole)
     }
 }
 
-// A NUL would cut the subject where it stands.
-TEST_F(SmtpSenderTest, NulInTheSubjectIsRefused)
+// A NUL would cut the subject where it stands; half of a surrogate pair would
+// arrive as "?". Every mail's subject is refused so, whichever form sent it.
+TEST_F(SmtpSenderTest, ASubjectThatCannotArriveAsTypedIsRefused)
 {
-    MailMessage message = letter();
-    message.subject = QString("Tour offer") + QChar(0) + "Kerala";
-    const Outcome sent = sendMail(account(), message, options());
-    EXPECT_FALSE(sent.ok);
-    EXPECT_EQ(sent.error, "The subject must not contain a NUL character.");
+    const struct {
+        QString subject, message;
+    } cases[] = {
+        {QString("Tour offer") + QChar(0) + "Kerala", "The subject must not contain a NUL character."},
+        {QString("Tour offer") + QChar(0xD800) + "Kerala", "The subject holds a character that cannot be sent."},
+        {QString("Tour offer\tKerala"), "The subject holds a character that cannot be sent."},
+    };
+    for (const auto &c : cases) {
+        MailMessage message = letter();
+        message.subject = c.subject;
+        const Outcome sent = sendMail(account(), message, options());
+        EXPECT_FALSE(sent.ok);
+        EXPECT_EQ(sent.error, c.message);
+    }
     EXPECT_TRUE(server.received().isEmpty());
 }

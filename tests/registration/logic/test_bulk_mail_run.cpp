@@ -121,6 +121,10 @@ TEST_F(BulkMailRunTest, RefusedBeforeAnythingIsSent)
          "THE SUBJECT MUST NOT CONTAIN A LINE BREAK ....", "txt_Subj"},
         {"subject with NUL", text(QString("Offer") + QChar(0) + "for you"), noChange,
          "THE SUBJECT MUST NOT CONTAIN A NUL CHARACTER ....", "txt_Subj"},
+        {"subject with half a surrogate pair", text(QString("A") + QChar(0xD800) + "B"), noChange,
+         "THE SUBJECT HOLDS A CHARACTER THAT CANNOT BE SENT ....", "txt_Subj"},
+        {"subject led by a byte-order mark", text(QChar(0xFEFF) + QString("Offer")), noChange,
+         "THE SUBJECT HOLDS A CHARACTER THAT CANNOT BE SENT ....", "txt_Subj"},
         {"sender without an address", text(), [this] { saveSettings("Pa55-word", ""); },
          "The SMTP details give no sender address: SENDER E-MAIL ADD is blank and the SMTP USERNAME is not an "
          "e-mail address.",
