@@ -1,5 +1,6 @@
 #include "db/server_watch.h"
 #include "db/reconnect.h"
+#include "db/server_socket.h"
 #include "db/side_question.h"
 #include <QSqlDatabase>
 #include <QSqlDriver>
@@ -11,8 +12,7 @@
 #include <memory>
 #include <mutex>
 #include <thread>
-#include <sys/socket.h>
-#include <sys/stat.h>
+#include <utility>
 #include <time.h>
 
 namespace {
@@ -46,8 +46,7 @@ std::atomic<qint64> g_wokeAtBootMs{0};  // when the workstation last woke from a
 std::atomic<qint64> g_lookedAtBootMs{0}; // when the watch last looked
 
 struct Watch {
-    int socket = -1;
-    ino_t inode = 0;  // the socket's, so that a number reused by another file is never cut
+    HeldSocket socket;
     milliseconds answer{0};
     milliseconds probeLead{0};  // how long before the answer time the server is asked
     QString connectionName;
@@ -72,16 +71,15 @@ class Watchdog {
 public:
     void watch(const void *key, int socket, milliseconds answer, milliseconds connect, const QString &connection)
     {
-        struct stat info {};
-        if (socket < 0 || ::fstat(socket, &info) != 0 || !S_ISSOCK(info.st_mode))
+        HeldSocket held(socket);
+        if (!held.held())
             return forget(key);
         {
             const std::lock_guard lock(m_mutex);
             Watch &watch = m_watches[key];
             const int unwatched = watch.unwatched;
             watch = Watch{};
-            watch.socket = socket;
-            watch.inode = info.st_ino;
+            watch.socket = std::move(held);
             watch.answer = answer;
             // The question opens a connection: it is asked early enough for
             // that, and for its answer, to come back by the answer time.
@@ -103,6 +101,8 @@ public:
             found->second.backendPid = pid;
     }
 
+    // Under the lock, so that the watch's thread never shuts the socket once
+    // it is let go of.
     void forget(const void *key)
     {
         const std::lock_guard lock(m_mutex);
@@ -270,12 +270,11 @@ private:
     }
 
     // Under the lock, while the wait is still under way: the call that
-    // waits cannot end in between, so no later call is cut by mistake.
+    // waits cannot end in between, so no later call is cut by mistake. The
+    // socket is the watch's own hold on the connection's: never another file.
     static void cut(Watch &watch)
     {
-        struct stat info {};
-        if (::fstat(watch.socket, &info) == 0 && info.st_ino == watch.inode)
-            ::shutdown(watch.socket, SHUT_RDWR);
+        watch.socket.shutDown();
         watch.cut = true;
     }
 

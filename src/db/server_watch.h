@@ -26,15 +26,16 @@ class QSqlDriver;
 // the time it slept: its waits are given their answer time again.
 namespace server_watch {
 
-// Watches the connection of `db` from now on: `socket` is its connection to
-// the server, `answerMs` the longest one wait may last, `connectMs` how long
-// opening a connection to its server may take. Renewed at every open.
+// Watches the connection of `db` from now on, once it is open: `socket` is
+// its own connection to the server (the watch holds a descriptor of its own
+// onto it, db/server_socket.h), `answerMs` the longest one wait may last,
+// `connectMs` how long opening a connection to its server may take. Renewed
+// at every open; no socket, no watch.
 void watch(const QSqlDatabase &db, int socket, int answerMs, int connectMs);
 // The server's process that serves the connection, whom the server is asked
 // about while a read waits.
 void setBackend(const QSqlDatabase &db, int pid);
-// Stops watching the connection, before it closes: its socket may then be
-// any other file's.
+// Stops watching the connection, before it closes or opens again.
 void forget(const QSqlDriver *driver);
 
 // The clock of stoppedSince(), in milliseconds; it goes on while the machine sleeps.
