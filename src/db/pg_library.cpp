@@ -32,7 +32,10 @@ std::unique_ptr<PgLibrary> openPg()
                           bindFunction(library, pq->getvalue, "PQgetvalue") &&
                           bindFunction(library, pq->getlength, "PQgetlength") &&
                           bindFunction(library, pq->getisnull, "PQgetisnull") &&
-                          bindFunction(library, pq->socket, "PQsocket");
+                          bindFunction(library, pq->socket, "PQsocket") &&
+                          bindFunction(library, pq->getCancel, "PQgetCancel") &&
+                          bindFunction(library, pq->cancel, "PQcancel") &&
+                          bindFunction(library, pq->freeCancel, "PQfreeCancel");
     if (!complete)
         return nullptr;
     return pq;

@@ -73,9 +73,10 @@ bool connectionLost(const QSqlDatabase &db)
     // An open again that failed while the server was away.
     if (!driver->isOpen() && driver->isOpenError())
         return true;
-    // A statement met the loss, or its watch cut a wait; a connection closed
-    // on purpose since has no handle.
-    if ((driver->property(kLost).toBool() || server_watch::wasCut(driver)) && nativeHandle(driver))
+    // A statement met the loss, or its watch cut a wait or dropped the
+    // connection; a connection closed on purpose since has no handle.
+    const bool ended = server_watch::wasCut(driver) || server_watch::wasDropped(driver);
+    if ((driver->property(kLost).toBool() || ended) && nativeHandle(driver))
         return true;
     // Qt's PostgreSQL driver counts itself closed once its connection broke.
     if (db.driverName() == "QPSQL")

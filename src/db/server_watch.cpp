@@ -2,6 +2,7 @@
 #include "db/reconnect.h"
 #include "db/server_socket.h"
 #include "db/side_question.h"
+#include "db/statement_cancel.h"
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <algorithm>
@@ -26,10 +27,14 @@ constexpr milliseconds kLongestLook{1000};
 constexpr milliseconds kShortestLook{50};
 // A look this much later than due means the whole workstation was stopped.
 constexpr milliseconds kSlept{2000};
-// A cancelled statement that has not come back within this long is cut: the
-// server's own cancel, asked on a connection of its own, may take longer on a
-// loaded server, and Cancel ends the wait within a second all the same.
+// A cancelled call that has not come back within this long is cut: the
+// server may take longer to stop it when loaded, or the request may not have
+// gone at all, and Cancel ends the wait within a second all the same.
 constexpr milliseconds kCancelGrace{800};
+
+// A cancel request that went for a call that has come back since is waited
+// for this long as the next call begins, at most; then the connection is dropped.
+constexpr milliseconds kCancelTakenWait{120};
 
 const char *const kWorkingState = "active";
 
@@ -45,25 +50,49 @@ qint64 bootMs()
 std::atomic<qint64> g_wokeAtBootMs{0};  // when the workstation last woke from a stop
 std::atomic<qint64> g_lookedAtBootMs{0}; // when the watch last looked
 
+// One request to cancel a call, under the watch's lock.
+struct CancelRequest {
+    // Waiting: not gone yet. Sent: may reach the server any moment, until it
+    // is Taken. Dropped: never went, and never will.
+    enum State { Waiting, Sent, Taken, Dropped };
+    State state = Waiting;
+    const void *key = nullptr;
+    unsigned opening = 0;
+    unsigned long long round = 0;  // of the call it was pressed for
+};
+
 struct Watch {
     HeldSocket socket;
     milliseconds answer{0};
     milliseconds probeLead{0};  // how long before the answer time the server is asked
     QString connectionName;
     int backendPid = 0;
+    std::shared_ptr<const StatementCancel> canceller;
     int waits = 0;  // under way, nested
+    int calls = 0;  // calls under way (ServerWait::run), nested
+    // Counts each outermost call begun and ended: a call is under way as
+    // long as the round it began stands.
+    unsigned long long round = 0;
     int unwatched = 0;
     bool saving = false;  // the outermost wait under way is inside a transaction
     Clock::time_point deadline;
     bool cut = false;
+    bool dropped = false;
     bool cancelled = false;
-    bool cancelSettled = false;  // a wait came back since the cancel: nothing left to cut
     Clock::time_point cancelledAt;
+    unsigned long long cancelledRound = 0;  // the round of the call Cancel was pressed in
+    std::shared_ptr<CancelRequest> request;  // the last one
     std::shared_ptr<SideAnswer> probe;  // asked for the wait under way since its last deadline
     // Which opening of the connection: a wait begun before it opened again
     // ends without touching the new watch.
     unsigned opening = 0;
 };
+
+// Whether the call Cancel was pressed for is still under way.
+bool cancelledCallUnderWay(const Watch &watch)
+{
+    return watch.cancelled && watch.calls > 0 && watch.round == watch.cancelledRound;
+}
 
 // Lives until the process ends, its thread with it: connections close in
 // the destructors of Qt's own statics, after any of this file's.
@@ -94,11 +123,13 @@ public:
         m_wake.notify_one();
     }
 
-    void setBackend(const void *key, int pid)
+    void setBackend(const void *key, int pid, std::shared_ptr<const StatementCancel> canceller)
     {
         const std::lock_guard lock(m_mutex);
-        if (const auto found = m_watches.find(key); found != m_watches.end())
+        if (const auto found = m_watches.find(key); found != m_watches.end()) {
             found->second.backendPid = pid;
+            found->second.canceller = std::move(canceller);
+        }
     }
 
     // Under the lock, so that the watch's thread never shuts the socket once
@@ -116,52 +147,70 @@ public:
     {
         if (m_count.load(std::memory_order_relaxed) == 0)
             return 0;
-        const std::lock_guard lock(m_mutex);
-        const auto found = m_watches.find(key);
-        if (found == m_watches.end())
+        std::unique_lock lock(m_mutex);
+        Watch *watch = find(key);
+        // A read of the toolkit's models runs in place, not as a call.
+        if (watch && watch->calls == 0)
+            watch = settleCancel(lock, key, watch->opening);
+        if (!watch)
             return 0;
-        Watch &watch = found->second;
-        if (watch.waits++ == 0) {
-            watch.saving = saving;
-            watch.cancelled = false;
-            watch.cancelSettled = false;
+        if (watch->waits++ == 0) {
+            watch->saving = saving;
+            watch->cancelled = false;
         }
-        watch.deadline = Clock::now() + watch.answer;
-        watch.probe.reset();
-        return watch.opening;
+        watch->deadline = Clock::now() + watch->answer;
+        watch->probe.reset();
+        return watch->opening;
     }
 
     void end(const void *key, unsigned opening)
     {
         const std::lock_guard lock(m_mutex);
-        const auto found = m_watches.find(key);
-        if (found == m_watches.end() || found->second.opening != opening)
+        Watch *watch = find(key, opening);
+        if (!watch)
             return;
-        Watch &watch = found->second;
-        watch.waits = std::max(0, watch.waits - 1);
-        watch.cancelSettled = watch.cancelled;
-        watch.deadline = Clock::now() + watch.answer;
-        watch.probe.reset();
+        watch->waits = std::max(0, watch->waits - 1);
+        watch->deadline = Clock::now() + watch->answer;
+        watch->probe.reset();
+    }
+
+    void callBegins(const void *key, unsigned opening)
+    {
+        std::unique_lock lock(m_mutex);
+        Watch *watch = find(key, opening);
+        if (watch && watch->calls == 0) {
+            watch = settleCancel(lock, key, opening);
+            if (watch)
+                ++watch->round;
+        }
+        if (watch)
+            ++watch->calls;
+    }
+
+    void callEnds(const void *key, unsigned opening)
+    {
+        const std::lock_guard lock(m_mutex);
+        Watch *watch = find(key, opening);
+        if (watch && watch->calls > 0 && --watch->calls == 0)
+            ++watch->round;
     }
 
     void unwatch(const void *key, int change)
     {
         const std::lock_guard lock(m_mutex);
-        const auto found = m_watches.find(key);
-        if (found != m_watches.end())
-            found->second.unwatched = std::max(0, found->second.unwatched + change);
+        if (Watch *watch = find(key))
+            watch->unwatched = std::max(0, watch->unwatched + change);
     }
 
     bool wasCut(const void *key) { return flag(key, &Watch::cut); }
+    bool wasDropped(const void *key) { return flag(key, &Watch::dropped); }
     bool wasCancelled(const void *key) { return flag(key, &Watch::cancelled); }
 
     int answerSeconds(const void *key)
     {
         const std::lock_guard lock(m_mutex);
-        const auto found = m_watches.find(key);
-        if (found == m_watches.end())
-            return 0;
-        return int(std::chrono::duration_cast<std::chrono::seconds>(found->second.answer).count());
+        const Watch *watch = find(key);
+        return watch ? int(std::chrono::duration_cast<std::chrono::seconds>(watch->answer).count()) : 0;
     }
 
     // Has the thread look at once, and waits a moment for it.
@@ -179,27 +228,93 @@ public:
     {
         {
             const std::lock_guard lock(m_mutex);
-            const auto found = m_watches.find(key);
-            if (found == m_watches.end() || found->second.waits == 0 || found->second.cut ||
-                found->second.cancelled)
+            Watch *watch = find(key);
+            if (!watch || watch->waits == 0 || watch->cut || watch->dropped || watch->cancelled)
                 return;
-            Watch &watch = found->second;
-            watch.cancelled = true;
-            watch.cancelledAt = Clock::now();
-            if (watch.backendPid > 0)
-                askAside(watch.connectionName, "SELECT pg_cancel_backend(?)", watch.backendPid);
+            watch->cancelled = true;
+            watch->cancelledAt = Clock::now();
+            watch->cancelledRound = watch->round;
+            // The call has come back already: there is nothing to stop.
+            if (watch->calls > 0 && watch->canceller)
+                sendCancel(key, *watch);
         }
         m_wake.notify_one();
     }
 
 private:
+    Watch *find(const void *key)
+    {
+        const auto found = m_watches.find(key);
+        return found == m_watches.end() ? nullptr : &found->second;
+    }
+
+    // The watch of that opening of the connection only.
+    Watch *find(const void *key, unsigned opening)
+    {
+        Watch *watch = find(key);
+        return watch && watch->opening == opening ? watch : nullptr;
+    }
+
     bool flag(const void *key, bool Watch::*which)
     {
         if (m_count.load(std::memory_order_relaxed) == 0)
             return false;
         const std::lock_guard lock(m_mutex);
-        const auto found = m_watches.find(key);
-        return found != m_watches.end() && found->second.*which;
+        const Watch *watch = find(key);
+        return watch && watch->*which;
+    }
+
+    // Under the lock: the request goes from a thread of its own, as the
+    // server may take a while to take it, and only if the call is still
+    // under way once it can go.
+    void sendCancel(const void *key, Watch &watch)
+    {
+        auto request = std::make_shared<CancelRequest>();
+        request->key = key;
+        request->opening = watch.opening;
+        request->round = watch.round;
+        watch.request = request;
+        std::thread([this, canceller = watch.canceller, request] {
+            canceller->send([&] { return maySend(*request); });
+            taken(*request);
+        }).detach();
+    }
+
+    bool maySend(CancelRequest &request)
+    {
+        const std::lock_guard lock(m_mutex);
+        const Watch *watch = find(request.key, request.opening);
+        const bool underWay = watch && watch->calls > 0 && watch->round == request.round;
+        request.state = underWay ? CancelRequest::Sent : CancelRequest::Dropped;
+        return underWay;
+    }
+
+    void taken(CancelRequest &request)
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            request.state = request.state == CancelRequest::Sent ? CancelRequest::Taken : CancelRequest::Dropped;
+        }
+        m_taken.notify_all();
+    }
+
+    // Under the lock, as a call begins with none under way on the connection:
+    // a cancel request that went for an earlier call is waited for until the
+    // server took it, briefly. One not taken by then could stop this call
+    // instead: the connection is dropped. The watch as it stands after.
+    Watch *settleCancel(std::unique_lock<std::mutex> &lock, const void *key, unsigned opening)
+    {
+        Watch *watch = find(key, opening);
+        if (!watch || !watch->request || watch->request->state != CancelRequest::Sent)
+            return watch;
+        const std::shared_ptr<CancelRequest> request = watch->request;
+        m_taken.wait_for(lock, kCancelTakenWait, [&] { return request->state != CancelRequest::Sent; });
+        watch = find(key, opening);
+        if (watch && request->state == CancelRequest::Sent) {
+            watch->socket.shutDown();
+            watch->dropped = true;
+        }
+        return watch;
     }
 
     void run()
@@ -216,7 +331,7 @@ private:
             g_lookedAtBootMs.store(nowBootMs, std::memory_order_relaxed);
             Clock::time_point next = now + kLongestLook;
             for (auto &[key, watch] : m_watches) {
-                if (watch.waits == 0 || watch.unwatched > 0 || watch.cut)
+                if (watch.waits == 0 || watch.unwatched > 0 || watch.cut || watch.dropped)
                     continue;
                 if (slept) {
                     // The server may well have answered meanwhile.
@@ -238,7 +353,7 @@ private:
     // read that will be soon; when to look again.
     static Clock::time_point look(Watch &watch, Clock::time_point now)
     {
-        if (watch.cancelled && !watch.cancelSettled) {
+        if (cancelledCallUnderWay(watch)) {
             const Clock::time_point giveUp = watch.cancelledAt + kCancelGrace;
             if (now < giveUp)
                 return giveUp;
@@ -281,6 +396,7 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_wake;
     std::condition_variable m_looked;
+    std::condition_variable m_taken;  // a cancel request was taken, or dropped
     unsigned long long m_looks = 0;
     std::map<const void *, Watch> m_watches;
     std::atomic<std::size_t> m_count{0};
@@ -319,7 +435,7 @@ void watch(const QSqlDatabase &db, int socket, int answerMs, int connectMs)
 void setBackend(const QSqlDatabase &db, int pid)
 {
     if (db.driver())
-        watchdog().setBackend(db.driver(), pid);
+        watchdog().setBackend(db.driver(), pid, StatementCancel::of(db, pid));
 }
 
 void forget(const QSqlDriver *driver) { watchdog().forget(driver); }
@@ -336,6 +452,8 @@ bool stoppedSince(qint64 sinceMs)
 }
 
 bool wasCut(const QSqlDriver *driver) { return driver && watchdog().wasCut(driver); }
+
+bool wasDropped(const QSqlDriver *driver) { return driver && watchdog().wasDropped(driver); }
 
 bool wasCancelled(const QSqlDriver *driver) { return driver && watchdog().wasCancelled(driver); }
 
@@ -370,4 +488,16 @@ ServerWait::~ServerWait()
 {
     if (m_driver)
         watchdog().end(m_driver, m_opening);
+}
+
+void ServerWait::callBegins() const
+{
+    if (m_driver)
+        watchdog().callBegins(m_driver, m_opening);
+}
+
+void ServerWait::callEnds() const
+{
+    if (m_driver)
+        watchdog().callEnds(m_driver, m_opening);
 }
