@@ -89,6 +89,9 @@ Outcome reopenIfLost(QSqlDatabase db)
     // The user cancelled the action under way: none of its further steps runs.
     if (server_call::actionCancelled())
         return sql::cancelled();
+    // A cancel request of an earlier action still on its way may have the
+    // connection dropped: here it is opened again at once.
+    server_watch::settleCancel(db.driver());
     if (!connectionLost(db) || openTransactions(db.driver()) > 0 || cachedStatementInUse(db))
         return Outcome::done();
     if (pausedAfterFailure(db))

@@ -187,6 +187,15 @@ public:
             ++watch->calls;
     }
 
+    void settle(const void *key)
+    {
+        if (m_count.load(std::memory_order_relaxed) == 0)
+            return;
+        std::unique_lock lock(m_mutex);
+        if (const Watch *watch = find(key); watch && watch->calls == 0)
+            settleCancel(lock, key, watch->opening);
+    }
+
     void callEnds(const void *key, unsigned opening)
     {
         const std::lock_guard lock(m_mutex);
@@ -458,6 +467,12 @@ bool wasDropped(const QSqlDriver *driver) { return driver && watchdog().wasDropp
 bool wasCancelled(const QSqlDriver *driver) { return driver && watchdog().wasCancelled(driver); }
 
 int answerSeconds(const QSqlDriver *driver) { return driver ? watchdog().answerSeconds(driver) : 0; }
+
+void settleCancel(const QSqlDriver *driver)
+{
+    if (driver)
+        watchdog().settle(driver);
+}
 
 void cancel(const QSqlDriver *driver)
 {

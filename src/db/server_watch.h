@@ -63,6 +63,11 @@ bool wasCancelled(const QSqlDriver *driver);
 // The answer time of the connection in whole seconds; 0 when it is not watched.
 int answerSeconds(const QSqlDriver *driver);
 
+// Where a step begins, with no call under way on the connection: waits,
+// briefly, until the server has taken a cancel request that went for a call
+// that has come back, and drops the connection when it has not.
+void settleCancel(const QSqlDriver *driver);
+
 // Asks the server to cancel the call under way on the connection, and cuts
 // the connection when the call has not come back within a second. Marks the
 // action under way cancelled (db/server_call.h).

@@ -372,11 +372,11 @@ TEST_F(LongReads, ACancelPressedAsTheAnswerComesBackStopsNoLaterStatement)
 
 // A cancel request the server has not taken by the time the call it was
 // pressed for came back (the server's main process stopped a moment, as on a
-// loaded server) stops nothing later: the next action's long read, begun at
-// once, runs whole. Through ODBC the request waits for a connection of its
-// own, so it never goes, and the session stays. libpq's own request goes at
-// once: the connection is dropped as the next call begins and opened again by
-// its step, and the request meets only a server process that is gone.
+// loaded server) stops nothing later: the next action's save, begun at once,
+// runs whole. Through ODBC the request waits for a connection of its own, so
+// it never goes, and the session stays. libpq's own request goes at once: the
+// connection is dropped as the next call on it begins, the next step opens it
+// again, and the request meets only a server process that is gone.
 TEST_F(LongReads, ACancelTheServerHasNotTakenWhenTheCallCameBackStopsNothingLater)
 {
     const int backend = session->backendPid();
@@ -399,10 +399,11 @@ TEST_F(LongReads, ACancelTheServerHasNotTakenWhenTheCallCameBackStopsNothingLate
     });
     QElapsedTimer took;
     took.start();
-    const Outcome next = slowRead(db, 1);
+    const Outcome next = slowSave(db, "NEXT", 1);
     resume.join();
     EXPECT_TRUE(next.ok) << "a statement nobody cancelled: " << next.error.toStdString();
     EXPECT_GE(took.elapsed(), 1000);
+    EXPECT_EQ(counters("NEXT"), 1);
     if (requestWent)
         EXPECT_TRUE(waitUntilGone(t.db(), backend)) << "the session the request was for is gone";
     EXPECT_EQ(session->backendPid() == backend, !requestWent);
