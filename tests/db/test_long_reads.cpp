@@ -2,6 +2,7 @@
 #include "db/server_watch.h"
 #include "db/sql_reads.h"
 #include "db/transaction.h"
+#include "server_proxy.h"
 #include "server_steps.h"
 #include "support/program_session.h"
 #include "support/stopped_process.h"
@@ -371,40 +372,44 @@ TEST_F(LongReads, ACancelPressedAsTheAnswerComesBackStopsNoLaterStatement)
 }
 
 // A cancel request the server has not taken by the time the call it was
-// pressed for came back (the server's main process stopped a moment, as on a
-// loaded server) stops nothing later: the next action's save, begun at once,
-// runs whole. Through ODBC the request waits for a connection of its own, so
-// it never goes, and the session stays. libpq's own request goes at once: the
-// connection is dropped as the next call on it begins, the next step opens it
-// again, and the request meets only a server process that is gone.
+// pressed for came back (the server took no new connection a moment, as when
+// loaded or its main process stopped) stops nothing later: the next action's
+// save, begun at once, runs whole. Through ODBC the request waits for a
+// connection of its own, so it never goes, and the session stays. libpq's own
+// request goes at once: the connection is dropped as the next call on it
+// begins, the next step opens it again, and the request meets only a server
+// process that is gone. A proxy holds the new connections of this test alone.
 TEST_F(LongReads, ACancelTheServerHasNotTakenWhenTheCallCameBackStopsNothingLater)
 {
-    const int backend = session->backendPid();
-    const int postmaster = parentOf(backend);
-    if (!mayStop(postmaster))
-        GTEST_SKIP() << "this user may not stop the server's processes";
-    const bool requestWent = db.driverName() == QLatin1String("QPSQL");
-    StoppedProcess stopped(postmaster);
+    ServerProxy proxy;
+    ASSERT_TRUE(proxy.listening());
+    const ConnectionThroughProxy program(proxy, session->user(), shortLimits());
+    ASSERT_TRUE(program.opened().ok) << program.opened().error.toStdString();
+    const QSqlDatabase through = program.db();
+    const auto backendPid = [&] { return sql::readValue(through, "SELECT pg_backend_pid()").value().toInt(); };
+    const int backend = backendPid();
+    const bool requestWent = through.driverName() == QLatin1String("QPSQL");
+    proxy.hold();
     {
         QElapsedTimer clock;
         clock.start();
         const CancelAtMoment window(clock, 100);
-        const Outcome first = slowRead(db, 0.25);
+        const Outcome first = slowRead(through, 0.25);
         EXPECT_TRUE(first.ok) << "the server never took the request: " << first.error.toStdString();
     }
-    // The server's main process runs again a little after the next action began.
-    std::thread resume([&] {
+    // The server takes new connections again a little after the next action began.
+    std::thread letGo([&] {
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        stopped.resume();
+        proxy.letGo();
     });
     QElapsedTimer took;
     took.start();
-    const Outcome next = slowSave(db, "NEXT", 1);
-    resume.join();
+    const Outcome next = slowSave(through, "NEXT", 1);
+    letGo.join();
     EXPECT_TRUE(next.ok) << "a statement nobody cancelled: " << next.error.toStdString();
     EXPECT_GE(took.elapsed(), 1000);
     EXPECT_EQ(counters("NEXT"), 1);
     if (requestWent)
         EXPECT_TRUE(waitUntilGone(t.db(), backend)) << "the session the request was for is gone";
-    EXPECT_EQ(session->backendPid() == backend, !requestWent);
+    EXPECT_EQ(backendPid() == backend, !requestWent);
 }
