@@ -41,7 +41,7 @@ std::optional<Address> addressOf(const QString &text)
     return address;
 }
 
-// One end of a TCP or UDP socket: its address and port.
+// One end of an IP socket: its address and port.
 std::optional<std::pair<Address, int>> endOf(const sockaddr_storage &end)
 {
     if (end.ss_family == AF_INET) {

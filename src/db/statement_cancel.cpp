@@ -3,6 +3,7 @@
 #include "db/side_question.h"
 #include <QSqlDatabase>
 #include <QString>
+#include <utility>
 
 namespace {
 

@@ -1,6 +1,8 @@
 #include "server_proxy.h"
 #include "support/test_database.h"
 #include <array>
+#include <cstddef>
+#include <utility>
 #include <vector>
 #include <arpa/inet.h>
 #include <fcntl.h>
