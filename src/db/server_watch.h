@@ -100,12 +100,16 @@ public:
     auto run(Call &&call, bool cancellable = true) const -> std::invoke_result_t<Call &>
     {
         using Answer = std::invoke_result_t<Call &>;
+        // Two references at most, which the hand-over's function holds without
+        // taking memory.
         if constexpr (std::is_void_v<Answer>) {
-            server_call::run(m_target, [&] { const UnderWay underWay(*this); call(); }, m_saving, cancellable);
+            server_call::run(
+                m_target, [&call, this] { const UnderWay underWay(*this); call(); }, m_saving, cancellable);
         } else {
             std::optional<Answer> answer;
+            const auto answered = [&] { answer.emplace(call()); };
             server_call::run(
-                m_target, [&] { const UnderWay underWay(*this); answer.emplace(call()); }, m_saving, cancellable);
+                m_target, [&answered, this] { const UnderWay underWay(*this); answered(); }, m_saving, cancellable);
             return std::move(*answer);
         }
     }

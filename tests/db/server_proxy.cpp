@@ -71,7 +71,8 @@ ServerProxy::ServerProxy()
     socklen_t length = sizeof bound;
     m_listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (m_listener < 0 || ::bind(m_listener, reinterpret_cast<const sockaddr *>(&any), sizeof any) != 0 ||
-        ::listen(m_listener, 16) != 0 || ::getsockname(m_listener, reinterpret_cast<sockaddr *>(&bound), &length) != 0 ||
+        ::listen(m_listener, 16) != 0 ||
+        ::getsockname(m_listener, reinterpret_cast<sockaddr *>(&bound), &length) != 0 ||
         ::pipe2(m_wake, O_CLOEXEC) != 0) {
         if (m_listener >= 0)
             ::close(m_listener);
