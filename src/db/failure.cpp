@@ -196,6 +196,16 @@ Outcome marked(const Outcome &failed, const QSqlError &error, const QSqlDriver *
             markConnectionLost(driver);
         return cancelled();
     }
+    // The connection was shut because the server had not taken a Cancel of
+    // an earlier step in time (db/server_watch.h): it is opened again, and
+    // nothing of this step went to the server.
+    if (server_watch::wasDropped(driver)) {
+        markConnectionLost(driver);
+        return Outcome::failed(QString(kServerLostText) + "\r\n" +
+                                   "The connection was closed: the server had not yet taken the Cancel of an earlier "
+                                   "step.",
+                               Outcome::Fault::ServerLost);
+    }
     if (server_watch::wasCut(driver)) {
         markConnectionLost(driver);
         return failure(unanswered(driver));

@@ -34,7 +34,10 @@ std::unique_ptr<PgLibrary> openPg()
                           bindFunction(library, pq->getisnull, "PQgetisnull") &&
                           bindFunction(library, pq->socket, "PQsocket") &&
                           bindFunction(library, pq->consumeInput, "PQconsumeInput") &&
-                          bindFunction(library, pq->isBusy, "PQisBusy");
+                          bindFunction(library, pq->isBusy, "PQisBusy") &&
+                          bindFunction(library, pq->getCancel, "PQgetCancel") &&
+                          bindFunction(library, pq->cancel, "PQcancel") &&
+                          bindFunction(library, pq->freeCancel, "PQfreeCancel");
     if (!complete)
         return nullptr;
     return pq;

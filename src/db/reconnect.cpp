@@ -81,9 +81,10 @@ bool connectionLost(const QSqlDatabase &db)
     // An open again that failed while the server was away.
     if (!driver->isOpen() && driver->isOpenError())
         return true;
-    // A statement met the loss, or its watch cut a wait; a connection closed
-    // on purpose since has no handle.
-    if ((driver->property(kLost).toBool() || server_watch::wasCut(driver)) && nativeHandle(driver))
+    // A statement met the loss, or its watch cut a wait or dropped the
+    // connection; a connection closed on purpose since has no handle.
+    const bool ended = server_watch::wasCut(driver) || server_watch::wasDropped(driver);
+    if ((driver->property(kLost).toBool() || ended) && nativeHandle(driver))
         return true;
     return connectionBroken(driver);
 }
@@ -105,6 +106,9 @@ Outcome reopenIfLost(QSqlDatabase db)
     // The user cancelled the action under way: none of its further steps runs.
     if (server_call::actionCancelled())
         return sql::cancelled();
+    // A cancel request of an earlier action still on its way may have the
+    // connection dropped: here it is opened again at once.
+    server_watch::settleCancel(db.driver());
     if (!connectionLost(db) || openTransactions(db.driver()) > 0 || cachedStatementInUse(db))
         return Outcome::done();
     if (pausedAfterFailure(db))

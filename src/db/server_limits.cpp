@@ -8,7 +8,6 @@
 #include <QSqlDriver>
 #include <QSqlQuery>
 #include <algorithm>
-#include <optional>
 
 Q_DECLARE_METATYPE(ServerLimits)
 
@@ -47,25 +46,35 @@ QString odbcConnectionString(const QString &dataSource, const ServerLimits &limi
 
 bool isOdbc(const QSqlDatabase &db) { return db.driverName().startsWith(QLatin1String("QODBC")); }
 
+// What the server tells of a session as its limits are set.
+struct Session {
+    int backendPid = 0;  // the server's process serving it; 0 when it failed
+    SessionEnds ends;
+};
+
 // Session settings, for this session only: bound as texts of milliseconds.
-// Answers the server's process serving the session, or 0 when it failed.
-int setSession(const QSqlDatabase &db, int statementMs, int lockMs, int idleMs, Outcome &set)
+Session setSession(const QSqlDatabase &db, int statementMs, int lockMs, int idleMs, Outcome &set)
 {
     QSqlQuery query(db);
     set = sql::run(query,
                    "SELECT set_config('statement_timeout', ?, false), set_config('lock_timeout', ?, false), "
-                   "set_config('idle_in_transaction_session_timeout', ?, false), pg_backend_pid()",
+                   "set_config('idle_in_transaction_session_timeout', ?, false), pg_backend_pid(), "
+                   "host(inet_client_addr()), inet_client_port(), host(inet_server_addr()), inet_server_port()",
                    {QString::number(statementMs), QString::number(lockMs), QString::number(idleMs)});
-    if (set && query.next())
-        return query.value(3).toInt();
-    if (set)
+    Session session;
+    if (set && query.next()) {
+        session.backendPid = query.value(3).toInt();
+        session.ends = {query.value(4).toString(), query.value(5).toInt(), query.value(6).toString(),
+                        query.value(7).toInt()};
+    } else if (set) {
         set = sql::fetchEnd(query);
-    return 0;
+    }
+    return session;
 }
 
 // No statement limit: a read on a working server is never ended for its
 // length (the watch tells a server that stopped, db/server_watch.h).
-int limitSession(const QSqlDatabase &db, const ServerLimits &limits, Outcome &set)
+Session limitSession(const QSqlDatabase &db, const ServerLimits &limits, Outcome &set)
 {
     return setSession(db, 0, limits.lockMs(), atLeastOne(limits.idleTransactionSeconds) * 1000, set);
 }
@@ -111,22 +120,28 @@ Outcome openLimited(QSqlDatabase &db)
 {
     ServerLimits limits;
     const bool limited = serverLimitsOf(db, &limits);
-    std::optional<OpenSockets> before;
-    if (limited && isOdbc(db))
-        before = OpenSockets::now();
+    // Opening closes the connection first, and its new socket may take the
+    // old one's number: the watch lets go of the old one before.
+    server_watch::forget(db.driver());
     // The window keeps painting while a server that does not answer is waited for.
     if (!ServerWait(db).run([&db] { return db.open(); }))
         return Outcome::failed(db.lastError().text(), Outcome::Fault::ServerLost);
     if (!limited || dialect::engineOf(db) != Engine::PostgreSQL)
         return Outcome::done();
-    const int socket = before ? OpenSockets::madeSince(*before) : pgSocket(db);
-    server_watch::watch(db, socket, atLeastOne(limits.answerSeconds) * 1000, atLeastOne(limits.connectSeconds) * 1000);
-    Outcome session;
-    const int backend = limitSession(db, limits, session);
-    if (!session)
+    const int answerMs = atLeastOne(limits.answerSeconds) * 1000, connectMs = atLeastOne(limits.connectSeconds) * 1000;
+    // libpq names its socket, so the session's limits are set under the
+    // watch; an ODBC connection's socket is known once the server told the
+    // session's ends, and the one statement before is not watched.
+    if (!isOdbc(db))
+        server_watch::watch(db, pgSocket(db), answerMs, connectMs);
+    Outcome set;
+    const Session session = limitSession(db, limits, set);
+    if (isOdbc(db) && set)
+        server_watch::watch(db, socketWithEnds(session.ends), answerMs, connectMs);
+    if (!set)
         markConnectionLost(db.driver());
-    server_watch::setBackend(db, backend);
-    return session;
+    server_watch::setBackend(db, session.backendPid);
+    return set;
 }
 
 LiftedLimits::LiftedLimits(QSqlDatabase db, int lockWaitMs) : m_db(std::move(db))

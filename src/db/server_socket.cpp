@@ -1,37 +1,133 @@
 #include "db/server_socket.h"
 #include "db/pg_library.h"
+#include <array>
 #include <cstdlib>
+#include <cstring>
+#include <optional>
+#include <utility>
+#include <arpa/inet.h>
 #include <dirent.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
-OpenSockets OpenSockets::now()
+namespace {
+
+// An address as IPv6 holds it, an IPv4 one mapped, so that both forms compare equal.
+using Address = std::array<unsigned char, 16>;
+
+Address mappedIpv4(const in_addr &ipv4)
 {
-    OpenSockets open;
-    DIR *descriptors = ::opendir("/proc/self/fd");
-    if (!descriptors)
-        return open;
-    while (const dirent *entry = ::readdir(descriptors)) {
-        char *end = nullptr;
-        const long fd = std::strtol(entry->d_name, &end, 10);
-        struct stat info {};
-        if (end != entry->d_name && *end == '\0' && ::fstat(int(fd), &info) == 0 && S_ISSOCK(info.st_mode))
-            open.m_sockets.insert({int(fd), info.st_ino});
-    }
-    ::closedir(descriptors);
-    return open;
+    Address address{};
+    address[10] = 0xff;
+    address[11] = 0xff;
+    std::memcpy(address.data() + 12, &ipv4, 4);
+    return address;
 }
 
-int OpenSockets::madeSince(const OpenSockets &before)
+std::optional<Address> addressOf(const QString &text)
 {
-    int made = -1;
-    for (const auto &socket : now().m_sockets) {
-        if (before.m_sockets.count(socket))
-            continue;
-        if (made >= 0)
-            return -1;
-        made = socket.first;
+    const QByteArray ascii = text.trimmed().toLatin1();
+    in_addr ipv4 {};
+    if (::inet_pton(AF_INET, ascii.constData(), &ipv4) == 1)
+        return mappedIpv4(ipv4);
+    in6_addr ipv6 {};
+    if (::inet_pton(AF_INET6, ascii.constData(), &ipv6) != 1)
+        return std::nullopt;
+    Address address{};
+    std::memcpy(address.data(), &ipv6, address.size());
+    return address;
+}
+
+// One end of an IP socket: its address and port.
+std::optional<std::pair<Address, int>> endOf(const sockaddr_storage &end)
+{
+    if (end.ss_family == AF_INET) {
+        const auto &ipv4 = reinterpret_cast<const sockaddr_in &>(end);
+        return std::pair{mappedIpv4(ipv4.sin_addr), int(ntohs(ipv4.sin_port))};
     }
-    return made;
+    if (end.ss_family == AF_INET6) {
+        const auto &ipv6 = reinterpret_cast<const sockaddr_in6 &>(end);
+        Address address{};
+        std::memcpy(address.data(), &ipv6.sin6_addr, address.size());
+        return std::pair{address, int(ntohs(ipv6.sin6_port))};
+    }
+    return std::nullopt;
+}
+
+// Whether `socket` is a TCP connection with both ends. Asked of the socket
+// itself: a number that is no socket, or another thread's file opened or
+// closed meanwhile, has other ends or none.
+bool hasEnds(int socket, const std::pair<Address, int> &local, const std::pair<Address, int> &peer)
+{
+    int type = 0;
+    socklen_t typeLength = sizeof type;
+    if (::getsockopt(socket, SOL_SOCKET, SO_TYPE, &type, &typeLength) != 0 || type != SOCK_STREAM)
+        return false;
+    sockaddr_storage end {};
+    socklen_t length = sizeof end;
+    if (::getsockname(socket, reinterpret_cast<sockaddr *>(&end), &length) != 0 || endOf(end) != local)
+        return false;
+    length = sizeof end;
+    return ::getpeername(socket, reinterpret_cast<sockaddr *>(&end), &length) == 0 && endOf(end) == peer;
+}
+
+} // namespace
+
+HeldSocket::HeldSocket(int socket)
+{
+    struct stat info {};
+    if (socket >= 0 && ::fstat(socket, &info) == 0 && S_ISSOCK(info.st_mode))
+        m_socket = ::fcntl(socket, F_DUPFD_CLOEXEC, 0);
+}
+
+HeldSocket::~HeldSocket()
+{
+    if (m_socket >= 0)
+        ::close(m_socket);
+}
+
+HeldSocket::HeldSocket(HeldSocket &&other) noexcept : m_socket(std::exchange(other.m_socket, -1)) {}
+
+HeldSocket &HeldSocket::operator=(HeldSocket &&other) noexcept
+{
+    if (this != &other) {
+        if (m_socket >= 0)
+            ::close(m_socket);
+        m_socket = std::exchange(other.m_socket, -1);
+    }
+    return *this;
+}
+
+void HeldSocket::shutDown() const
+{
+    if (m_socket >= 0)
+        ::shutdown(m_socket, SHUT_RDWR);
+}
+
+int socketWithEnds(const SessionEnds &ends)
+{
+    const std::optional<Address> client = addressOf(ends.clientAddress);
+    const std::optional<Address> server = addressOf(ends.serverAddress);
+    if (!client || !server || ends.clientPort <= 0 || ends.serverPort <= 0)
+        return -1;
+    const std::pair local{*client, ends.clientPort}, peer{*server, ends.serverPort};
+    DIR *descriptors = ::opendir("/proc/self/fd");
+    if (!descriptors)
+        return -1;
+    int found = -1;
+    while (const dirent *entry = ::readdir(descriptors)) {
+        char *end = nullptr;
+        const long socket = std::strtol(entry->d_name, &end, 10);
+        if (end != entry->d_name && *end == '\0' && hasEnds(int(socket), local, peer)) {
+            found = int(socket);
+            break;
+        }
+    }
+    ::closedir(descriptors);
+    return found;
 }
 
 int pgSocket(const QSqlDatabase &db)

@@ -1,25 +1,45 @@
 #pragma once
-#include <set>
-#include <utility>
-#include <sys/types.h>
+#include <QString>
 
 class QSqlDatabase;
 
 // The socket of a server connection, for its watch (db/server_watch.h).
-// Qt's PostgreSQL driver hands over its client library's connection, which
-// names it; an ODBC connection names none, so it is the socket that its
-// opening made.
-class OpenSockets {
+
+// A connection's socket as its watch holds it: a descriptor of its own onto
+// the driver's socket, so that the number the watch acts on is never another
+// file's, whatever the driver closes meanwhile; shutting it down ends every
+// wait of the driver on the connection at once.
+class HeldSocket {
 public:
-    // The sockets open in the process now.
-    static OpenSockets now();
-    // The one socket open now that was not open at `before`; -1 when there
-    // is no such socket, or more than one.
-    static int madeSince(const OpenSockets &before);
+    HeldSocket() = default;
+    // Takes hold of `socket`; holds nothing when it is no socket.
+    explicit HeldSocket(int socket);
+    ~HeldSocket();
+    HeldSocket(HeldSocket &&other) noexcept;
+    HeldSocket &operator=(HeldSocket &&other) noexcept;
+    HeldSocket(const HeldSocket &) = delete;
+    HeldSocket &operator=(const HeldSocket &) = delete;
+
+    bool held() const { return m_socket >= 0; }
+    void shutDown() const;
 
 private:
-    std::set<std::pair<int, ino_t>> m_sockets;  // descriptor and inode
+    int m_socket = -1;
 };
+
+// A session's TCP connection, both ends, as the server tells them.
+struct SessionEnds {
+    QString clientAddress;
+    int clientPort = 0;
+    QString serverAddress;
+    int serverPort = 0;
+};
+
+// The socket of the process whose two ends are `ends`: a TCP connection is
+// the only one with its two ends, so it is the session's own. -1 when there
+// is none: a session through a Unix socket (the server tells no ends), or
+// through a proxy or address translation between this machine and the server.
+int socketWithEnds(const SessionEnds &ends);
 
 // The socket of a connection of Qt's PostgreSQL driver; -1 for any other.
 int pgSocket(const QSqlDatabase &db);

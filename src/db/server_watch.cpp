@@ -1,6 +1,8 @@
 #include "db/server_watch.h"
 #include "db/reconnect.h"
+#include "db/server_socket.h"
 #include "db/side_question.h"
+#include "db/statement_cancel.h"
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <algorithm>
@@ -11,8 +13,7 @@
 #include <memory>
 #include <mutex>
 #include <thread>
-#include <sys/socket.h>
-#include <sys/stat.h>
+#include <utility>
 #include <time.h>
 
 namespace {
@@ -26,10 +27,14 @@ constexpr milliseconds kLongestLook{1000};
 constexpr milliseconds kShortestLook{50};
 // A look this much later than due means the whole workstation was stopped.
 constexpr milliseconds kSlept{2000};
-// A cancelled statement that has not come back within this long is cut: the
-// server's own cancel, asked on a connection of its own, may take longer on a
-// loaded server, and Cancel ends the wait within a second all the same.
+// A cancelled call that has not come back within this long is cut: the
+// server may take longer to stop it when loaded, or the request may not have
+// gone at all, and Cancel ends the wait within a second all the same.
 constexpr milliseconds kCancelGrace{800};
+
+// A cancel request that went for a call that has come back since is waited
+// for this long as the next call begins, at most; then the connection is dropped.
+constexpr milliseconds kCancelTakenWait{120};
 
 const char *const kWorkingState = "active";
 
@@ -45,26 +50,49 @@ qint64 bootMs()
 std::atomic<qint64> g_wokeAtBootMs{0};  // when the workstation last woke from a stop
 std::atomic<qint64> g_lookedAtBootMs{0}; // when the watch last looked
 
+// One request to cancel a call, under the watch's lock.
+struct CancelRequest {
+    // Waiting: not gone yet. Sent: may reach the server any moment, until it
+    // is Taken. Dropped: never went, and never will.
+    enum State { Waiting, Sent, Taken, Dropped };
+    State state = Waiting;
+    const void *key = nullptr;
+    unsigned opening = 0;
+    unsigned long long round = 0;  // of the call it was pressed for
+};
+
 struct Watch {
-    int socket = -1;
-    ino_t inode = 0;  // the socket's, so that a number reused by another file is never cut
+    HeldSocket socket;
     milliseconds answer{0};
     milliseconds probeLead{0};  // how long before the answer time the server is asked
     QString connectionName;
     int backendPid = 0;
+    std::shared_ptr<const StatementCancel> canceller;
     int waits = 0;  // under way, nested
+    int calls = 0;  // calls under way (ServerWait::run), nested
+    // Counts each outermost call begun and ended: a call is under way as
+    // long as the round it began stands.
+    unsigned long long round = 0;
     int unwatched = 0;
     bool saving = false;  // the outermost wait under way is inside a transaction
     Clock::time_point deadline;
     bool cut = false;
+    bool dropped = false;
     bool cancelled = false;
-    bool cancelSettled = false;  // a wait came back since the cancel: nothing left to cut
     Clock::time_point cancelledAt;
+    unsigned long long cancelledRound = 0;  // the round of the call Cancel was pressed in
+    std::shared_ptr<CancelRequest> request;  // the last one
     std::shared_ptr<SideAnswer> probe;  // asked for the wait under way since its last deadline
     // Which opening of the connection: a wait begun before it opened again
     // ends without touching the new watch.
     unsigned opening = 0;
 };
+
+// Whether the call Cancel was pressed for is still under way.
+bool cancelledCallUnderWay(const Watch &watch)
+{
+    return watch.cancelled && watch.calls > 0 && watch.round == watch.cancelledRound;
+}
 
 // Lives until the process ends, its thread with it: connections close in
 // the destructors of Qt's own statics, after any of this file's.
@@ -72,16 +100,15 @@ class Watchdog {
 public:
     void watch(const void *key, int socket, milliseconds answer, milliseconds connect, const QString &connection)
     {
-        struct stat info {};
-        if (socket < 0 || ::fstat(socket, &info) != 0 || !S_ISSOCK(info.st_mode))
+        HeldSocket held(socket);
+        if (!held.held())
             return forget(key);
         {
             const std::lock_guard lock(m_mutex);
             Watch &watch = m_watches[key];
             const int unwatched = watch.unwatched;
             watch = Watch{};
-            watch.socket = socket;
-            watch.inode = info.st_ino;
+            watch.socket = std::move(held);
             watch.answer = answer;
             // The question opens a connection: it is asked early enough for
             // that, and for its answer, to come back by the answer time.
@@ -96,13 +123,17 @@ public:
         m_wake.notify_one();
     }
 
-    void setBackend(const void *key, int pid)
+    void setBackend(const void *key, int pid, std::shared_ptr<const StatementCancel> canceller)
     {
         const std::lock_guard lock(m_mutex);
-        if (const auto found = m_watches.find(key); found != m_watches.end())
+        if (const auto found = m_watches.find(key); found != m_watches.end()) {
             found->second.backendPid = pid;
+            found->second.canceller = std::move(canceller);
+        }
     }
 
+    // Under the lock, so that the watch's thread never shuts the socket once
+    // it is let go of.
     void forget(const void *key)
     {
         const std::lock_guard lock(m_mutex);
@@ -116,52 +147,79 @@ public:
     {
         if (m_count.load(std::memory_order_relaxed) == 0)
             return 0;
-        const std::lock_guard lock(m_mutex);
-        const auto found = m_watches.find(key);
-        if (found == m_watches.end())
+        std::unique_lock lock(m_mutex);
+        Watch *watch = find(key);
+        // A read of the toolkit's models runs in place, not as a call.
+        if (watch && watch->calls == 0)
+            watch = settleCancel(lock, key, watch->opening);
+        if (!watch)
             return 0;
-        Watch &watch = found->second;
-        if (watch.waits++ == 0) {
-            watch.saving = saving;
-            watch.cancelled = false;
-            watch.cancelSettled = false;
+        if (watch->waits++ == 0) {
+            watch->saving = saving;
+            watch->cancelled = false;
         }
-        watch.deadline = Clock::now() + watch.answer;
-        watch.probe.reset();
-        return watch.opening;
+        watch->deadline = Clock::now() + watch->answer;
+        watch->probe.reset();
+        return watch->opening;
     }
 
     void end(const void *key, unsigned opening)
     {
         const std::lock_guard lock(m_mutex);
-        const auto found = m_watches.find(key);
-        if (found == m_watches.end() || found->second.opening != opening)
+        Watch *watch = find(key, opening);
+        if (!watch)
             return;
-        Watch &watch = found->second;
-        watch.waits = std::max(0, watch.waits - 1);
-        watch.cancelSettled = watch.cancelled;
-        watch.deadline = Clock::now() + watch.answer;
-        watch.probe.reset();
+        watch->waits = std::max(0, watch->waits - 1);
+        watch->deadline = Clock::now() + watch->answer;
+        watch->probe.reset();
+    }
+
+    void callBegins(const void *key, unsigned opening)
+    {
+        std::unique_lock lock(m_mutex);
+        Watch *watch = find(key, opening);
+        if (watch && watch->calls == 0) {
+            watch = settleCancel(lock, key, opening);
+            if (watch)
+                ++watch->round;
+        }
+        if (watch)
+            ++watch->calls;
+    }
+
+    void settle(const void *key)
+    {
+        if (m_count.load(std::memory_order_relaxed) == 0)
+            return;
+        std::unique_lock lock(m_mutex);
+        if (const Watch *watch = find(key); watch && watch->calls == 0)
+            settleCancel(lock, key, watch->opening);
+    }
+
+    void callEnds(const void *key, unsigned opening)
+    {
+        const std::lock_guard lock(m_mutex);
+        Watch *watch = find(key, opening);
+        if (watch && watch->calls > 0 && --watch->calls == 0)
+            ++watch->round;
     }
 
     void unwatch(const void *key, int change)
     {
         const std::lock_guard lock(m_mutex);
-        const auto found = m_watches.find(key);
-        if (found != m_watches.end())
-            found->second.unwatched = std::max(0, found->second.unwatched + change);
+        if (Watch *watch = find(key))
+            watch->unwatched = std::max(0, watch->unwatched + change);
     }
 
     bool wasCut(const void *key) { return flag(key, &Watch::cut); }
+    bool wasDropped(const void *key) { return flag(key, &Watch::dropped); }
     bool wasCancelled(const void *key) { return flag(key, &Watch::cancelled); }
 
     int answerSeconds(const void *key)
     {
         const std::lock_guard lock(m_mutex);
-        const auto found = m_watches.find(key);
-        if (found == m_watches.end())
-            return 0;
-        return int(std::chrono::duration_cast<std::chrono::seconds>(found->second.answer).count());
+        const Watch *watch = find(key);
+        return watch ? int(std::chrono::duration_cast<std::chrono::seconds>(watch->answer).count()) : 0;
     }
 
     // Has the thread look at once, and waits a moment for it.
@@ -179,27 +237,93 @@ public:
     {
         {
             const std::lock_guard lock(m_mutex);
-            const auto found = m_watches.find(key);
-            if (found == m_watches.end() || found->second.waits == 0 || found->second.cut ||
-                found->second.cancelled)
+            Watch *watch = find(key);
+            if (!watch || watch->waits == 0 || watch->cut || watch->dropped || watch->cancelled)
                 return;
-            Watch &watch = found->second;
-            watch.cancelled = true;
-            watch.cancelledAt = Clock::now();
-            if (watch.backendPid > 0)
-                askAside(watch.connectionName, "SELECT pg_cancel_backend(?)", watch.backendPid);
+            watch->cancelled = true;
+            watch->cancelledAt = Clock::now();
+            watch->cancelledRound = watch->round;
+            // The call has come back already: there is nothing to stop.
+            if (watch->calls > 0 && watch->canceller)
+                sendCancel(key, *watch);
         }
         m_wake.notify_one();
     }
 
 private:
+    Watch *find(const void *key)
+    {
+        const auto found = m_watches.find(key);
+        return found == m_watches.end() ? nullptr : &found->second;
+    }
+
+    // The watch of that opening of the connection only.
+    Watch *find(const void *key, unsigned opening)
+    {
+        Watch *watch = find(key);
+        return watch && watch->opening == opening ? watch : nullptr;
+    }
+
     bool flag(const void *key, bool Watch::*which)
     {
         if (m_count.load(std::memory_order_relaxed) == 0)
             return false;
         const std::lock_guard lock(m_mutex);
-        const auto found = m_watches.find(key);
-        return found != m_watches.end() && found->second.*which;
+        const Watch *watch = find(key);
+        return watch && watch->*which;
+    }
+
+    // Under the lock: the request goes from a thread of its own, as the
+    // server may take a while to take it, and only if the call is still
+    // under way once it can go.
+    void sendCancel(const void *key, Watch &watch)
+    {
+        auto request = std::make_shared<CancelRequest>();
+        request->key = key;
+        request->opening = watch.opening;
+        request->round = watch.round;
+        watch.request = request;
+        std::thread([this, canceller = watch.canceller, request] {
+            canceller->send([&] { return maySend(*request); });
+            taken(*request);
+        }).detach();
+    }
+
+    bool maySend(CancelRequest &request)
+    {
+        const std::lock_guard lock(m_mutex);
+        const Watch *watch = find(request.key, request.opening);
+        const bool underWay = watch && watch->calls > 0 && watch->round == request.round;
+        request.state = underWay ? CancelRequest::Sent : CancelRequest::Dropped;
+        return underWay;
+    }
+
+    void taken(CancelRequest &request)
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            request.state = request.state == CancelRequest::Sent ? CancelRequest::Taken : CancelRequest::Dropped;
+        }
+        m_taken.notify_all();
+    }
+
+    // Under the lock, as a call begins with none under way on the connection:
+    // a cancel request that went for an earlier call is waited for until the
+    // server took it, briefly. One not taken by then could stop this call
+    // instead: the connection is dropped. The watch as it stands after.
+    Watch *settleCancel(std::unique_lock<std::mutex> &lock, const void *key, unsigned opening)
+    {
+        Watch *watch = find(key, opening);
+        if (!watch || !watch->request || watch->request->state != CancelRequest::Sent)
+            return watch;
+        const std::shared_ptr<CancelRequest> request = watch->request;
+        m_taken.wait_for(lock, kCancelTakenWait, [&] { return request->state != CancelRequest::Sent; });
+        watch = find(key, opening);
+        if (watch && request->state == CancelRequest::Sent) {
+            watch->socket.shutDown();
+            watch->dropped = true;
+        }
+        return watch;
     }
 
     void run()
@@ -216,7 +340,7 @@ private:
             g_lookedAtBootMs.store(nowBootMs, std::memory_order_relaxed);
             Clock::time_point next = now + kLongestLook;
             for (auto &[key, watch] : m_watches) {
-                if (watch.waits == 0 || watch.unwatched > 0 || watch.cut)
+                if (watch.waits == 0 || watch.unwatched > 0 || watch.cut || watch.dropped)
                     continue;
                 if (slept) {
                     // The server may well have answered meanwhile.
@@ -238,7 +362,7 @@ private:
     // read that will be soon; when to look again.
     static Clock::time_point look(Watch &watch, Clock::time_point now)
     {
-        if (watch.cancelled && !watch.cancelSettled) {
+        if (cancelledCallUnderWay(watch)) {
             const Clock::time_point giveUp = watch.cancelledAt + kCancelGrace;
             if (now < giveUp)
                 return giveUp;
@@ -270,18 +394,18 @@ private:
     }
 
     // Under the lock, while the wait is still under way: the call that
-    // waits cannot end in between, so no later call is cut by mistake.
+    // waits cannot end in between, so no later call is cut by mistake. The
+    // socket is the watch's own hold on the connection's: never another file.
     static void cut(Watch &watch)
     {
-        struct stat info {};
-        if (::fstat(watch.socket, &info) == 0 && info.st_ino == watch.inode)
-            ::shutdown(watch.socket, SHUT_RDWR);
+        watch.socket.shutDown();
         watch.cut = true;
     }
 
     std::mutex m_mutex;
     std::condition_variable m_wake;
     std::condition_variable m_looked;
+    std::condition_variable m_taken;  // a cancel request was taken, or dropped
     unsigned long long m_looks = 0;
     std::map<const void *, Watch> m_watches;
     std::atomic<std::size_t> m_count{0};
@@ -320,7 +444,7 @@ void watch(const QSqlDatabase &db, int socket, int answerMs, int connectMs)
 void setBackend(const QSqlDatabase &db, int pid)
 {
     if (db.driver())
-        watchdog().setBackend(db.driver(), pid);
+        watchdog().setBackend(db.driver(), pid, StatementCancel::of(db, pid));
 }
 
 void forget(const QSqlDriver *driver) { watchdog().forget(driver); }
@@ -338,9 +462,17 @@ bool stoppedSince(qint64 sinceMs)
 
 bool wasCut(const QSqlDriver *driver) { return driver && watchdog().wasCut(driver); }
 
+bool wasDropped(const QSqlDriver *driver) { return driver && watchdog().wasDropped(driver); }
+
 bool wasCancelled(const QSqlDriver *driver) { return driver && watchdog().wasCancelled(driver); }
 
 int answerSeconds(const QSqlDriver *driver) { return driver ? watchdog().answerSeconds(driver) : 0; }
+
+void settleCancel(const QSqlDriver *driver)
+{
+    if (driver)
+        watchdog().settle(driver);
+}
 
 void cancel(const QSqlDriver *driver)
 {
@@ -373,4 +505,16 @@ ServerWait::~ServerWait()
 {
     if (m_driver)
         watchdog().end(m_driver, m_opening);
+}
+
+void ServerWait::callBegins() const
+{
+    if (m_driver)
+        watchdog().callBegins(m_driver, m_opening);
+}
+
+void ServerWait::callEnds() const
+{
+    if (m_driver)
+        watchdog().callEnds(m_driver, m_opening);
 }

@@ -20,21 +20,31 @@ class QSqlDriver;
 // - a read's wait is cut so only when the server does not say, asked on a
 //   connection of its own a while before the answer time, that it is still
 //   working on the read: a long read on a working server is never cut;
-// - a wait the user cancelled is asked to stop on the server, and cut when
-//   it has not come back a second later.
+// - a call the user cancelled is asked to stop on the server, and cut when
+//   it has not come back within a second.
+// A cancel acts on the call under way when it was pressed, or on nothing. The
+// server applies a cancel request to whatever its process runs when the
+// request arrives, so the request goes only while that call is still under
+// way, and the next call on the connection begins only once the server has
+// taken a request that went. One the server has not taken shortly after the
+// call came back is made harmless: the connection is dropped (counted lost,
+// opened again by the next step), so that the request can only meet a server
+// process that is gone.
 // A workstation that was stopped itself (a laptop asleep) cuts nothing for
 // the time it slept: its waits are given their answer time again.
 namespace server_watch {
 
-// Watches the connection of `db` from now on: `socket` is its connection to
-// the server, `answerMs` the longest one wait may last, `connectMs` how long
-// opening a connection to its server may take. Renewed at every open.
+// Watches the connection of `db` from now on, once it is open: `socket` is
+// its own connection to the server (the watch holds a descriptor of its own
+// onto it, db/server_socket.h), `answerMs` the longest one wait may last,
+// `connectMs` how long opening a connection to its server may take. Renewed
+// at every open; no socket, no watch.
 void watch(const QSqlDatabase &db, int socket, int answerMs, int connectMs);
 // The server's process that serves the connection, whom the server is asked
-// about while a read waits.
+// about while a read waits; the means to cancel its statements are taken now
+// (db/statement_cancel.h).
 void setBackend(const QSqlDatabase &db, int pid);
-// Stops watching the connection, before it closes: its socket may then be
-// any other file's.
+// Stops watching the connection, before it closes or opens again.
 void forget(const QSqlDriver *driver);
 
 // The clock of stoppedSince(), in milliseconds; it goes on while the machine sleeps.
@@ -45,13 +55,22 @@ bool stoppedSince(qint64 sinceMs);
 
 // Whether the watch ended the connection's last wait (until it is watched anew).
 bool wasCut(const QSqlDriver *driver);
+// Whether the watch dropped the connection as a call began, the server not
+// having taken a cancel request for an earlier call (until it is watched anew).
+bool wasDropped(const QSqlDriver *driver);
 // Whether the wait under way, or the last one, was cancelled by the user.
 bool wasCancelled(const QSqlDriver *driver);
 // The answer time of the connection in whole seconds; 0 when it is not watched.
 int answerSeconds(const QSqlDriver *driver);
 
-// Asks the server to cancel the statement the connection waits on, and cuts
-// the connection when it has not come back within a second.
+// Where a step begins, with no call under way on the connection: waits,
+// briefly, until the server has taken a cancel request that went for a call
+// that has come back, and drops the connection when it has not.
+void settleCancel(const QSqlDriver *driver);
+
+// Asks the server to cancel the call under way on the connection, and cuts
+// the connection when the call has not come back within a second. Marks the
+// action under way cancelled (db/server_call.h).
 void cancel(const QSqlDriver *driver);
 
 // Lifts the watch of the connection, or gives it back: the schema upgrade of
@@ -67,6 +86,7 @@ void setUnwatched(const QSqlDatabase &db, bool unwatched);
 //
 // The call itself is made through run(): on the window's thread it then runs
 // as a server call (db/server_call.h), so that the windows keep painting.
+// Each run() is a call that a cancel may act on, on whichever thread it runs.
 class ServerWait {
 public:
     explicit ServerWait(const QSqlDriver *driver);
@@ -80,16 +100,35 @@ public:
     auto run(Call &&call, bool cancellable = true) const -> std::invoke_result_t<Call &>
     {
         using Answer = std::invoke_result_t<Call &>;
+        // Two references at most, which the hand-over's function holds without
+        // taking memory.
         if constexpr (std::is_void_v<Answer>) {
-            server_call::run(m_target, call, m_saving, cancellable);
+            server_call::run(
+                m_target, [&call, this] { const UnderWay underWay(*this); call(); }, m_saving, cancellable);
         } else {
             std::optional<Answer> answer;
-            server_call::run(m_target, [&] { answer.emplace(call()); }, m_saving, cancellable);
+            const auto answered = [&] { answer.emplace(call()); };
+            server_call::run(
+                m_target, [&answered, this] { const UnderWay underWay(*this); answered(); }, m_saving, cancellable);
             return std::move(*answer);
         }
     }
 
 private:
+    // The call under way on the connection, for as long as it lives.
+    class UnderWay {
+    public:
+        explicit UnderWay(const ServerWait &wait) : m_wait(wait) { m_wait.callBegins(); }
+        ~UnderWay() { m_wait.callEnds(); }
+        UnderWay(const UnderWay &) = delete;
+        UnderWay &operator=(const UnderWay &) = delete;
+
+    private:
+        const ServerWait &m_wait;
+    };
+    void callBegins() const;
+    void callEnds() const;
+
     const QSqlDriver *m_target = nullptr;  // the call's connection
     const QSqlDriver *m_driver = nullptr;  // while it counts as a wait
     unsigned m_opening = 0;                // of the connection it counts on

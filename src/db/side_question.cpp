@@ -16,37 +16,46 @@ bool atConnectionLimit(const QString &error)
            error.contains(QLatin1String("remaining connection slots are reserved"), Qt::CaseInsensitive);
 }
 
-void ask(const QString &connectionName, const QString &statement, const QVariant &value, SideAnswer &answer)
+// On the side connection `side`, opened: the question's state once asked, or dropped.
+int askOn(const QSqlDatabase &side, const QString &statement, const QVariant &value, SideAnswer &answer,
+          const std::function<bool()> &mayAsk)
+{
+    QSqlQuery query(side);
+    query.setForwardOnly(true);
+    if (!query.prepare(statement))
+        return SideAnswer::Failed;
+    query.addBindValue(value);
+    if (mayAsk && !mayAsk())
+        return SideAnswer::Dropped;
+    if (!query.exec() || !query.next())
+        return SideAnswer::Failed;
+    answer.text = query.value(0).toString();
+    return SideAnswer::Answered;
+}
+
+} // namespace
+
+void askHere(const QString &connectionName, const QString &statement, const QVariant &value, SideAnswer &answer,
+             const std::function<bool()> &mayAsk)
 {
     const QString name = QString("vanteo_side_%1").arg(++g_asked);
     int state = SideAnswer::Failed;
     {
         QSqlDatabase side = QSqlDatabase::cloneDatabase(connectionName, name);
         const bool opened = side.isValid() && side.open();
-        if (!opened && atConnectionLimit(side.lastError().text()))
+        if (opened)
+            state = askOn(side, statement, value, answer, mayAsk);
+        else if (atConnectionLimit(side.lastError().text()))
             state = SideAnswer::Refused;
-        if (opened) {
-            QSqlQuery query(side);
-            query.setForwardOnly(true);
-            if (query.prepare(statement)) {
-                query.addBindValue(value);
-                if (query.exec() && query.next()) {
-                    answer.text = query.value(0).toString();
-                    state = SideAnswer::Answered;
-                }
-            }
-        }
     }
     QSqlDatabase::removeDatabase(name);
     answer.state.store(state, std::memory_order_release);
 }
 
-} // namespace
-
 std::shared_ptr<SideAnswer> askAside(const QString &connectionName, const QString &statement, const QVariant &value)
 {
     auto answer = std::make_shared<SideAnswer>();
-    std::thread([connectionName, statement, value, answer] { ask(connectionName, statement, value, *answer); })
+    std::thread([connectionName, statement, value, answer] { askHere(connectionName, statement, value, *answer); })
         .detach();
     return answer;
 }

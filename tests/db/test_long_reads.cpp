@@ -2,6 +2,7 @@
 #include "db/server_watch.h"
 #include "db/sql_reads.h"
 #include "db/transaction.h"
+#include "server_proxy.h"
 #include "server_steps.h"
 #include "spinning_window.h"
 #include "support/program_session.h"
@@ -11,13 +12,57 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QProcess>
+#include <QList>
 #include <QTimer>
+#include <algorithm>
+#include <chrono>
 #include <functional>
 #include <optional>
+#include <thread>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 namespace {
+
+// The window's thread as it spins while a call waits, pressing Cancel at a
+// set moment of the clock the action started with: as a user who presses it
+// just as the answer comes back.
+class CancelAtMoment {
+public:
+    CancelAtMoment(const QElapsedTimer &clock, qint64 atMs) : m_clock(clock), m_atMs(atMs)
+    {
+        server_call::setWaiter([this](const server_call::Wait &wait) { spin(wait); });
+    }
+    ~CancelAtMoment()
+    {
+        server_call::setWaiter({});
+        QCoreApplication::processEvents();
+    }
+    CancelAtMoment(const CancelAtMoment &) = delete;
+    CancelAtMoment &operator=(const CancelAtMoment &) = delete;
+
+private:
+    void spin(const server_call::Wait &wait)
+    {
+        QTimer press;
+        press.setTimerType(Qt::PreciseTimer);
+        press.setSingleShot(true);
+        QObject::connect(&press, &QTimer::timeout, [&] {
+            if (!m_pressed && wait.cancellable && !wait.done()) {
+                m_pressed = true;
+                server_watch::cancel(wait.driver);
+            }
+        });
+        press.start(int(std::max<qint64>(0, m_atMs - m_clock.elapsed())));
+        QEventLoop loop;
+        while (!wait.done())
+            loop.processEvents(QEventLoop::WaitForMoreEvents);
+    }
+
+    const QElapsedTimer &m_clock;
+    qint64 m_atMs;
+    bool m_pressed = false;
+};
 
 // The read paths a long list or a record takes, each given a statement the
 // server works on for `seconds`.
@@ -41,6 +86,22 @@ QList<ReadPath> readPaths()
              return readThroughCursor(db, "SELECT 7 FROM (SELECT pg_sleep(?)) AS slept", {seconds});
          }},
     };
+}
+
+// A read the server works on for `seconds`.
+Outcome slowRead(const QSqlDatabase &db, double seconds)
+{
+    return sql::readValue(db, "SELECT 7 FROM (SELECT pg_sleep(?)) AS slept", {seconds}).outcome();
+}
+
+// A save of the counter `code` whose last statement the server works on for `seconds`.
+Outcome slowSave(const QSqlDatabase &db, const QString &code, double seconds)
+{
+    return inWriteTransaction(db, [&] {
+        if (Outcome added = sql::run(db, "INSERT INTO MST_COUNTER (CODE, COUNTER) VALUES (?, 1)", {code}); !added)
+            return added;
+        return sql::run(db, "SELECT pg_sleep(?)", {seconds});
+    });
 }
 
 class LongReads : public ::testing::Test {
@@ -201,4 +262,85 @@ TEST_F(LongReads, AWorkstationStoppedInsideASaveIsToldSoOnWaking)
     EXPECT_EQ(committed.error, "THIS WORKSTATION STOPPED IN THE MIDDLE OF THE SAVE FOR MORE THAN 2 SECONDS; THE SERVER "
                                "ENDED IT; NOTHING WAS SAVED ....");
     EXPECT_EQ(counters("ASLEEP"), 0);
+}
+
+// Cancel pressed just as a read or a save comes back acts on that call or on
+// nothing: the next action's long read or save, begun at once, runs whole. A
+// save whose statement came back is stored, one cancelled stores nothing.
+TEST_F(LongReads, ACancelPressedAsTheAnswerComesBackStopsNoLaterStatement)
+{
+    const auto save = [&](const QString &code, double seconds) { return slowSave(db, code, seconds); };
+    const auto read = [&](double seconds) { return slowRead(db, seconds); };
+    // Around the moment the first action's statement, of 0.3 s, comes back.
+    const QList<int> pressedAtMs = {280, 288, 294, 297, 299, 301, 303, 306};
+    for (int trial = 0; trial < pressedAtMs.size(); ++trial) {
+        const bool pressedOnSave = trial % 2 == 1, nextIsSave = trial / 2 % 2 == 1;
+        SCOPED_TRACE(QString("Cancel at %1 ms of a %2, then a %3")
+                         .arg(pressedAtMs[trial])
+                         .arg(pressedOnSave ? "save" : "read", nextIsSave ? "save" : "read")
+                         .toStdString());
+        const QString pressedCode = QString("PRESSED%1").arg(trial), nextCode = QString("NEXT%1").arg(trial);
+        Outcome first;
+        {
+            QElapsedTimer clock;
+            clock.start();
+            const CancelAtMoment window(clock, pressedAtMs[trial]);
+            first = pressedOnSave ? save(pressedCode, 0.3) : read(0.3);
+            EXPECT_TRUE(first.ok || first.cancelled()) << first.error.toStdString();
+        }
+        // Back in the window's own loop: the cancelled action is over.
+        if (pressedOnSave)
+            EXPECT_EQ(counters(pressedCode), first.ok ? 1 : 0);
+        SpinningWindow window;
+        QElapsedTimer took;
+        took.start();
+        const Outcome next = nextIsSave ? save(nextCode, 1) : read(1);
+        EXPECT_TRUE(next.ok) << "a statement nobody cancelled: " << next.error.toStdString();
+        EXPECT_GE(took.elapsed(), 1000);
+        if (nextIsSave)
+            EXPECT_EQ(counters(nextCode), 1);
+    }
+}
+
+// A cancel request the server has not taken by the time the call it was
+// pressed for came back (the server took no new connection a moment, as when
+// loaded or its main process stopped) stops nothing later: the next action's
+// save, begun at once, runs whole. Through ODBC the request waits for a
+// connection of its own, so it never goes, and the session stays. libpq's own
+// request goes at once: the connection is dropped as the next call on it
+// begins, the next step opens it again, and the request meets only a server
+// process that is gone. A proxy holds the new connections of this test alone.
+TEST_F(LongReads, ACancelTheServerHasNotTakenWhenTheCallCameBackStopsNothingLater)
+{
+    ServerProxy proxy;
+    ASSERT_TRUE(proxy.listening());
+    const ConnectionThroughProxy program(proxy, session->user(), shortLimits());
+    ASSERT_TRUE(program.opened().ok) << program.opened().error.toStdString();
+    const QSqlDatabase through = program.db();
+    const auto backendPid = [&] { return sql::readValue(through, "SELECT pg_backend_pid()").value().toInt(); };
+    const int backend = backendPid();
+    const bool requestWent = through.driverName() == QLatin1String("QPSQL");
+    proxy.hold();
+    {
+        QElapsedTimer clock;
+        clock.start();
+        const CancelAtMoment window(clock, 100);
+        const Outcome first = slowRead(through, 0.25);
+        EXPECT_TRUE(first.ok) << "the server never took the request: " << first.error.toStdString();
+    }
+    // The server takes new connections again a little after the next action began.
+    std::thread letGo([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        proxy.letGo();
+    });
+    QElapsedTimer took;
+    took.start();
+    const Outcome next = slowSave(through, "NEXT", 1);
+    letGo.join();
+    EXPECT_TRUE(next.ok) << "a statement nobody cancelled: " << next.error.toStdString();
+    EXPECT_GE(took.elapsed(), 1000);
+    EXPECT_EQ(counters("NEXT"), 1);
+    if (requestWent)
+        EXPECT_TRUE(waitUntilGone(t.db(), backend)) << "the session the request was for is gone";
+    EXPECT_EQ(backendPid() == backend, !requestWent);
 }

@@ -8,6 +8,7 @@
 #include "db/sql_reads.h"
 #include "db/transaction.h"
 #include "receipt_document.h"
+#include "server_proxy.h"
 #include "server_steps.h"
 #include "vanteo/registry_schema.h"
 #include "support/program_session.h"
@@ -290,36 +291,42 @@ TEST_F(StoppedServer, ASaveToldLostWhoseCommitLandedIsSavedAgainAsTheSameDocumen
 
 // The whole server stopped while the connection is opened again: the open is
 // told lost within the connect limit, the action's further steps at once, and
-// the first step after the pause once the server runs opens it.
+// the first step after the pause once the server runs opens it. A proxy holds
+// the program's new connections, unanswered, as a stopped server's host does,
+// so that the other tests' connections go on meanwhile.
 TEST_F(StoppedServer, AReopenWhileTheServerIsStoppedIsToldWithinTheConnectLimitAndTheNextStepsAtOnce)
 {
     // The client library waits two seconds at the least.
     ServerLimits limits = shortLimits();
     limits.connectSeconds = 2;
     limits.reopenPauseMs = 1000;
-    start(limits);
-    const int postmaster = parentOf(session->backendPid());
-    ASSERT_TRUE(mayStop(postmaster));
-    session->end();
-    expectToldLost(sql::readValue(db, "SELECT 1").outcome());
+    ServerProxy proxy;
+    ASSERT_TRUE(proxy.listening());
+    const ConnectionThroughProxy program(proxy, session->user(), limits);
+    ASSERT_TRUE(program.opened().ok) << program.opened().error.toStdString();
+    const QSqlDatabase through = program.db();
+    const int backend = sql::readValue(through, "SELECT pg_backend_pid()").value().toInt();
+    ASSERT_TRUE(t.scalar("SELECT pg_terminate_backend(?, 10000)", {backend}).toBool());
+    expectToldLost(sql::readValue(through, "SELECT 1").outcome());
     {
-        StoppedProcess stopped(postmaster);
+        proxy.hold();
         QElapsedTimer waited;
         waited.start();
         ledger::Document doc = receiptDocument(100);
-        expectToldLost(ledger::save(db, doc, "CLERK"));
+        expectToldLost(ledger::save(through, doc, "CLERK"));
         EXPECT_GE(waited.elapsed(), 1900);
         EXPECT_LT(waited.elapsed(), 3500) << "the open waited no longer than its limit";
         waited.restart();
         for (int step = 0; step < 3; ++step)
-            expectToldLost(sql::readValue(db, "SELECT 1").outcome());
+            expectToldLost(sql::readValue(through, "SELECT 1").outcome());
         EXPECT_LT(waited.elapsed(), 300) << "a reopen that just failed is not tried again";
+        proxy.letGo();
     }
     const QDeadlineTimer deadline(limits.reopenPauseMs + 5000);
-    Outcome read = sql::readValue(db, "SELECT 1").outcome();
+    Outcome read = sql::readValue(through, "SELECT 1").outcome();
     while (!read && !deadline.hasExpired()) {
         QThread::msleep(50);
-        read = sql::readValue(db, "SELECT 1").outcome();
+        read = sql::readValue(through, "SELECT 1").outcome();
     }
     EXPECT_TRUE(read.ok) << read.error.toStdString();
     EXPECT_EQ(receipts(), 0);
