@@ -72,11 +72,31 @@ Session setSession(const QSqlDatabase &db, int statementMs, int lockMs, int idle
     return session;
 }
 
+// The server probes the session's connection as the workstation does, and
+// gives it up as soon: a session whose workstation the network lost (packets
+// dropped, a cable pulled) ends on the server too, instead of holding its
+// place for the server's own two hours. A server older than the send limit
+// (tcp_user_timeout) keeps its own.
+Outcome keepSessionAlive(const QSqlDatabase &db, const ServerLimits &limits)
+{
+    QSqlQuery query(db);
+    return sql::run(query,
+                    "SELECT set_config('tcp_keepalives_idle', ?, false), "
+                    "set_config('tcp_keepalives_interval', ?, false), set_config('tcp_keepalives_count', ?, false), "
+                    "CASE WHEN current_setting('tcp_user_timeout', true) IS NULL THEN NULL "
+                    "ELSE set_config('tcp_user_timeout', ?, false) END",
+                    {QString::number(limits.keepaliveIdleSeconds()), QString::number(limits.keepaliveIntervalSeconds()),
+                     QString::number(ServerLimits::kKeepaliveCount), QString::number(limits.userTimeoutMs())});
+}
+
 // No statement limit: a read on a working server is never ended for its
 // length (the watch tells a server that stopped, db/server_watch.h).
 Session limitSession(const QSqlDatabase &db, const ServerLimits &limits, Outcome &set)
 {
-    return setSession(db, 0, limits.lockMs(), atLeastOne(limits.idleTransactionSeconds) * 1000, set);
+    const Session session = setSession(db, 0, limits.lockMs(), atLeastOne(limits.idleTransactionSeconds) * 1000, set);
+    if (set)
+        set = keepSessionAlive(db, limits);
+    return session;
 }
 
 } // namespace

@@ -54,6 +54,20 @@ protected:
     qint64 count(const QString &statement) { return t.scalar(statement).toLongLong(); }
     qint64 receipts() { return count("SELECT COUNT(*) FROM M_TBL_TRANSACTION WHERE DOC_CODE = 'FRDB01'"); }
 
+    // How the server probes the session's connection, and gives it up.
+    QStringList sessionKeepalives()
+    {
+        const auto row = sql::readOne(db,
+                                      "SELECT current_setting('tcp_keepalives_idle'), "
+                                      "current_setting('tcp_keepalives_interval'), "
+                                      "current_setting('tcp_keepalives_count'), current_setting('tcp_user_timeout')",
+                                      {}, [](const QSqlQuery &q) {
+                                          return QStringList{q.value(0).toString(), q.value(1).toString(),
+                                                             q.value(2).toString(), q.value(3).toString()};
+                                      });
+        return row.isFound() ? row.value() : QStringList{row.error()};
+    }
+
     // The session's limits as the server holds them.
     QStringList sessionLimits()
     {
@@ -176,11 +190,15 @@ TEST_F(ServerWaits, TheProgramsSessionCarriesItsLimitsAlsoWhenOpenedAgain)
     start();
     // No statement limit: a long read on a working server runs to its end.
     const QStringList limits = {"0", "1s", "2s"};
+    // The server gives up a connection the network lost as soon as the workstation does.
+    const QStringList keepalives = {"1", "1", "3", "2000"};
     EXPECT_EQ(sessionLimits(), limits);
+    EXPECT_EQ(sessionKeepalives(), keepalives);
     EXPECT_EQ(server_watch::answerSeconds(db.driver()), 2);
     session->end();
     expectToldLost(sql::readValue(db, "SELECT 1").outcome());
     EXPECT_EQ(sessionLimits(), limits) << "the connection opened again";
+    EXPECT_EQ(sessionKeepalives(), keepalives) << "the connection opened again";
 }
 
 // Every way a statement reaches the server: a step that meets a server that
@@ -421,7 +439,9 @@ TEST_F(ServerWaits, TheSchemaUpgradeRunsWithoutTheLimitsAndGivesThemBack)
 
 // A server host gone from the network while a read is under way: told lost
 // within the answer time (the kernel's own limit on unacknowledged data, or
-// the watch), and the next step, on a connection of its own, works.
+// the watch), and the next step, on a connection of its own, works. The
+// server, which heard nothing of the cut, ends the old session itself while
+// the packets are still lost, as the program's session asked of it.
 TEST_F(ServerWaits, AServerHostGoneFromTheNetworkIsToldWithinTheAnswerTime)
 {
     if (!DroppedPackets::available())
@@ -430,6 +450,7 @@ TEST_F(ServerWaits, AServerHostGoneFromTheNetworkIsToldWithinTheAnswerTime)
     const auto ports = sql::readOne(db, "SELECT inet_client_port(), inet_server_port()", {},
                                     [](const QSqlQuery &q) { return std::pair(q.value(0).toInt(), q.value(1).toInt()); });
     ASSERT_TRUE(ports.isFound()) << ports.error().toStdString();
+    const int lostSession = session->backendPid();
     QElapsedTimer waited;
     {
         DroppedPackets dropped(ports.value().first, ports.value().second);
@@ -439,6 +460,7 @@ TEST_F(ServerWaits, AServerHostGoneFromTheNetworkIsToldWithinTheAnswerTime)
         EXPECT_LT(waited.elapsed(), 3500);
         const Outcome next = sql::readValue(db, "SELECT 1").outcome();
         EXPECT_TRUE(next.ok) << "a new connection has ports of its own: " << next.error.toStdString();
+        EXPECT_TRUE(waitUntilGone(t.db(), lostSession, 15000)) << "the server kept the session the network lost";
     }
 }
 
