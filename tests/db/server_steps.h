@@ -5,8 +5,11 @@
 #include "db/sql.h"
 #include "db/table_model.h"
 #include "db/transaction.h"
+#include "support/program_session.h"
+#include "support/test_database.h"
 #include <QSqlRecord>
 #include <gtest/gtest.h>
+#include <optional>
 
 // What the tests of a lost or silent server share.
 
@@ -20,6 +23,33 @@ inline ServerLimits shortLimits()
     limits.idleTransactionSeconds = 2;
     return limits;
 }
+
+// A test on the program's own connection to the tests' PostgreSQL server,
+// with the limits it is given; skipped on the embedded database, which has
+// no server to wait on.
+class OnProgramSession : public ::testing::Test {
+protected:
+    explicit OnProgramSession(const ServerLimits &limits = shortLimits()) : m_limits(limits) {}
+    void SetUp() override
+    {
+        if (!t.onPostgres())
+            GTEST_SKIP() << "the embedded database has no server to wait on";
+        session.emplace(t, m_limits);
+        db = session->db();
+    }
+    void TearDown() override
+    {
+        db = QSqlDatabase();
+        session.reset();
+    }
+
+    TestDatabase t;
+    std::optional<ProgramSession> session;
+    QSqlDatabase db;
+
+private:
+    ServerLimits m_limits;
+};
 
 // The program's words, the driver's text at most on one line below them.
 inline void expectToldLost(const Outcome &outcome)

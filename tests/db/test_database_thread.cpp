@@ -28,25 +28,7 @@ namespace {
 
 constexpr int kHeldRows = 300;  // few enough that the server sends them in one go
 
-class DatabaseThread : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        if (!t.onPostgres())
-            GTEST_SKIP() << "the embedded database has no server to wait on";
-        session.emplace(t, shortLimits());
-        db = session->db();
-    }
-    void TearDown() override
-    {
-        db = QSqlDatabase();
-        session.reset();
-    }
-
-    TestDatabase t;
-    std::optional<ProgramSession> session;
-    QSqlDatabase db;
-};
+class DatabaseThread : public OnProgramSession {};
 
 double processorMs()
 {

@@ -104,29 +104,12 @@ Outcome slowSave(const QSqlDatabase &db, const QString &code, double seconds)
     });
 }
 
-class LongReads : public ::testing::Test {
+class LongReads : public OnProgramSession {
 protected:
-    void SetUp() override
-    {
-        if (!t.onPostgres())
-            GTEST_SKIP() << "the embedded database has no server to wait on";
-        session.emplace(t, shortLimits());
-        db = session->db();
-    }
-    void TearDown() override
-    {
-        db = QSqlDatabase();
-        session.reset();
-    }
-
     qint64 counters(const QString &code)
     {
         return t.scalar("SELECT COUNT(*) FROM MST_COUNTER WHERE CODE = ?", {code}).toLongLong();
     }
-
-    TestDatabase t;
-    std::optional<ProgramSession> session;
-    QSqlDatabase db;
 };
 
 } // namespace

@@ -31,30 +31,15 @@ const char *const kStoppedText =
     "THIS WORKSTATION STOPPED IN THE MIDDLE OF THE SAVE FOR MORE THAN 1 SECONDS; THE SERVER ENDED IT; NOTHING WAS "
     "SAVED ....";
 
-class StoppedWorkstations : public ::testing::Test {
+class StoppedWorkstations : public OnProgramSession {
 protected:
-    void SetUp() override
-    {
-        if (!t.onPostgres())
-            GTEST_SKIP() << "the embedded database has no server to end a session";
-        session.emplace(t, stopLimits());
-        db = session->db();
-    }
-    void TearDown() override
-    {
-        db = QSqlDatabase();
-        session.reset();
-    }
+    StoppedWorkstations() : OnProgramSession(stopLimits()) {}
 
     Outcome add(const QString &code)
     {
         return sql::run(db, "INSERT INTO MST_COUNTER (CODE, COUNTER) VALUES (?, 1)", {code});
     }
     qint64 saved() { return t.scalar("SELECT COUNT(*) FROM MST_COUNTER WHERE CODE LIKE 'SAVE%'").toLongLong(); }
-
-    TestDatabase t;
-    std::optional<ProgramSession> session;
-    QSqlDatabase db;
 };
 
 // One save: a row added, then the rest of the save as the case makes it.
