@@ -1,6 +1,9 @@
 #include "app/list_totals.h"
+#include "app/money_text.h"
 #include "db/row_cursor.h"
+#include <algorithm>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 Outcome NameOrder::read(const QSqlDatabase &db, const QString &table, const QString &nameColumn)
@@ -110,4 +113,105 @@ qint64 CellsKey::utf8Number(QByteArrayView text, LastText &last)
     last.utf8 = found.key();
     last.utf8Number = *found;
     return *found;
+}
+
+namespace {
+
+// A totals grid's columns as its first row writes them: its number and its
+// sum are written when the rows are made, so their cells are not.
+QList<ListColumn> firstRowColumnsOf(QList<ListColumn> columns)
+{
+    for (ListColumn &column : columns)
+        if (column.format == CellFormat::Serial || column.field == QLatin1StringView("GRAND_TOTAL")) {
+            column.format = CellFormat::Text;
+            column.field.clear();
+        }
+    return columns;
+}
+
+} // namespace
+
+TotalGroups::TotalGroups(const RowCursor &rows, const QList<ListColumn> &columns)
+    : m_columns(columns), m_firstRowColumns(firstRowColumnsOf(columns)), m_cells(rows, m_firstRowColumns)
+{
+    for (int c = 0; c < columns.size(); ++c)
+        if (columns[c].field == QLatin1StringView("DOC_STATUS"))
+            m_statusColumn = c;
+}
+
+int TotalGroups::open()
+{
+    m_cells.writeAfter(0, m_written);
+    m_sums.emplace_back();
+    return count() - 1;
+}
+
+void TotalGroups::add(int group, Money amount)
+{
+    Money &sum = m_sums[size_t(group)];
+    sum = sum.plus(amount).value_or(sum);
+}
+
+QList<ListedTextRow> TotalGroups::rows(const std::vector<int> &order) const
+{
+    QList<ListedTextRow> rows;
+    rows.reserve(count());
+    if (order.empty())
+        for (int group = 0; group < count(); ++group)
+            rows << rowOf(group, group + 1);
+    else
+        for (const int group : order)
+            rows << rowOf(group, int(rows.size()) + 1);
+    return rows;
+}
+
+ListedTextRow TotalGroups::rowOf(int group, int serial) const
+{
+    const int first = group * int(m_columns.size());
+    qsizetype kept = 0;
+    for (int c = 0; c < m_columns.size(); ++c)
+        kept += m_written.view(first + c).size();
+    ListedTextRow row;
+    // Room for the cells kept, a number and a sum.
+    row.cells.reserve(kept + 32, int(m_columns.size()));
+    for (int c = 0; c < m_columns.size(); ++c) {
+        const ListColumn &column = m_columns[c];
+        if (column.format == CellFormat::Serial)
+            row.cells.appendWith([serial](QString &into) { appendDecimal(into, serial); });
+        else if (column.field == QLatin1StringView("GRAND_TOTAL"))
+            row.cells.appendWith([&](QString &into) { appendMoneyText(into, m_sums[size_t(group)], 2); });
+        else
+            row.cells.append(m_written.view(first + c));
+    }
+    if (m_statusColumn >= 0)
+        row.back = approvedCancelledColour(row.cells.view(m_statusColumn));
+    return row;
+}
+
+int CodeGroups::groupOf(qint64 code, int within, const RowCursor &rows, int name, TotalGroups &groups)
+{
+    int &found = m_groups[{code, within}];
+    if (found == 0) {
+        const int group = groups.open();
+        m_placed.push_back({m_names.placeOf(rows, name), code, within, group});
+        found = group + 1;
+    }
+    return found - 1;
+}
+
+std::vector<int> CodeGroups::ordered(const std::vector<int> &rankOf) const
+{
+    std::vector<const Placed *> placed;
+    placed.reserve(m_placed.size());
+    for (const Placed &group : m_placed)
+        placed.push_back(&group);
+    const auto key = [&rankOf](const Placed *group) {
+        return std::tuple(group->place, group->code, rankOf[size_t(group->within)]);
+    };
+    std::sort(placed.begin(), placed.end(), [&key](const Placed *a, const Placed *b) { return key(a) < key(b); });
+    std::vector<int> order;
+    order.reserve(placed.size());
+    for (const Placed *group : placed)
+        order.push_back(group->group);
+    return order;
 }
