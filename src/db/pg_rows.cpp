@@ -9,7 +9,9 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <algorithm>
+#include <charconv>
 #include <cstdlib>
+#include <system_error>
 #include <vector>
 
 namespace {
@@ -302,12 +304,21 @@ public:
         return {};
     }
 
+    // A bigint is counted from the server's digits, without a value.
     std::optional<qint64> wholeNumber(int column) const override
     {
         if (isNull(column))
             return std::nullopt;
         switch (m_kinds[size_t(column)]) {
         case Kind::Int: return std::atoi(cell(column).text);
+        case Kind::BigInt: {
+            const QByteArrayView digits = bytes(column);
+            qint64 number = 0;
+            const auto [end, failed] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+            if (failed != std::errc() || end != digits.data() + digits.size())
+                return RowSource::wholeNumber(column);
+            return number;
+        }
         case Kind::Text: return std::nullopt;
         // value() gives a numeric as a double or its text there, never a whole number.
         case Kind::Numeric: return decimalsAsWritten() ? std::nullopt : RowSource::wholeNumber(column);
