@@ -18,7 +18,7 @@ Outcome NameOrder::read(const QSqlDatabase &db, const QString &table, const QStr
         return ran;
     // Where each name stands in the texts: the texts grow while they are read.
     struct Placed {
-        qsizetype start, size;
+        size_t start, size;
         qint64 place;
     };
     std::vector<Placed> placed;
@@ -29,18 +29,21 @@ Outcome NameOrder::read(const QSqlDatabase &db, const QString &table, const QStr
             m_nullPlace = place;
             continue;
         }
-        const qsizetype start = m_texts.size();
-        if (const std::optional<QByteArrayView> utf8 = rows.utf8(0))
-            m_texts.append(utf8->data(), utf8->size());
-        else
-            m_texts.append(rows.text(0).toUtf8());
+        const size_t start = m_texts.size();
+        if (const std::optional<QByteArrayView> utf8 = rows.utf8(0)) {
+            m_texts.append(utf8->data(), size_t(utf8->size()));
+        } else {
+            const QByteArray text = rows.text(0).toUtf8();
+            m_texts.append(text.constData(), size_t(text.size()));
+        }
         placed.push_back({start, m_texts.size() - start, place});
     }
     m_places.reserve(qsizetype(placed.size()));
     for (const Placed &name : placed) {
-        const QByteArrayView text(m_texts.constData() + name.start, name.size);
-        if (!m_places.contains(text))
-            m_places.insert(text, name.place);
+        // A name met again keeps its first place (places count from 1).
+        qint64 &first = m_places[QByteArrayView(m_texts.data() + name.start, qsizetype(name.size))];
+        if (first == 0)
+            first = name.place;
     }
     return rows.end();
 }
@@ -172,8 +175,8 @@ ListedTextRow TotalGroups::rowOf(int group, int serial) const
     for (int c = 0; c < m_columns.size(); ++c)
         kept += m_written.view(first + c).size();
     ListedTextRow row;
-    // Room for the cells kept, a number and a sum.
-    row.cells.reserve(kept + 32, int(m_columns.size()));
+    // Room for the cells kept, a number and a sum, and a grid's fixed column.
+    row.cells.reserve(kept + 32, int(m_columns.size()) + 1);
     for (int c = 0; c < m_columns.size(); ++c) {
         const ListColumn &column = m_columns[c];
         if (column.format == CellFormat::Serial)

@@ -14,6 +14,7 @@
 #include <array>
 #include <initializer_list>
 #include <map>
+#include <string>
 #include <tuple>
 #include <unordered_map>
 #include <utility>
@@ -46,7 +47,7 @@ private:
     // Every name read, in UTF-8 one after another, and each name's place
     // found by its bytes there: a read of thousands of names then makes no
     // string of its own for each, nor sorts them again.
-    QByteArray m_texts;
+    std::string m_texts;
     QHash<QByteArrayView, qint64> m_places;
     qint64 m_nullPlace = 0;
 };

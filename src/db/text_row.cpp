@@ -35,7 +35,8 @@ void TextRow::appendCells(const TextRow &other)
 void TextRow::insertCell(int column, QStringView text)
 {
     const int start = startOf(column);
-    m_texts.insert(start, text);
+    if (!text.isEmpty())
+        m_texts.insert(start, text);
     const int shift = int(text.size());
     for (size_t c = size_t(column); c < m_ends.size(); ++c)
         m_ends[c] += shift;
