@@ -394,9 +394,11 @@ private:
         Cell &known = m_cells[size_t(column)];
         if (!known.read) {
             known.read = true;
-            known.null = pq().getisnull(m_result, m_at, column);
-            known.text = pq().getvalue(m_result, m_at, column);
-            known.size = pq().getlength(m_result, m_at, column);
+            const PgLibrary &library = pq();
+            known.null = library.getisnull(m_result, m_at, column);
+            // A null's text is "", as the client library gives it.
+            known.text = known.null ? "" : library.getvalue(m_result, m_at, column);
+            known.size = known.null ? 0 : library.getlength(m_result, m_at, column);
         }
         return known;
     }
