@@ -195,7 +195,8 @@ std::optional<Kind> kindOfType(::Oid type)
 class PgRows : public RowSource {
 public:
     PgRows(PGresult *result, std::vector<Kind> kinds, QSql::NumericalPrecisionPolicy precision)
-        : m_result(result), m_kinds(std::move(kinds)), m_precision(precision), m_rows(pq().ntuples(result))
+        : m_result(result), m_kinds(std::move(kinds)), m_precision(precision), m_rows(pq().ntuples(result)),
+          m_cells(m_kinds.size())
     {
     }
     ~PgRows() override { pq().clear(m_result); }
@@ -208,7 +209,6 @@ public:
     {
         if (m_at < m_rows)
             ++m_at;
-        m_cells.assign(m_kinds.size(), Cell{});
         return m_at < m_rows;
     }
 
@@ -378,10 +378,11 @@ private:
     // A date stored as text, as the program keeps its dates.
     bool storedText(int column) const { return m_kinds[size_t(column)] == Kind::Text && !isNull(column); }
 
-    // What the client library holds of a cell of the row at hand, asked of
-    // it once a row: a list asks several times of each cell.
+    // What the client library holds of a cell, asked of it once a row: a
+    // list asks several times of each cell. A cell read on another row is
+    // read again.
     struct Cell {
-        bool read = false;
+        int row = -1; // the row it was read on
         bool null = true;
         const char *text = nullptr;
         int size = 0;
@@ -392,8 +393,9 @@ private:
     const Cell &cell(int column) const
     {
         Cell &known = m_cells[size_t(column)];
-        if (!known.read) {
-            known.read = true;
+        if (known.row != m_at) {
+            known.row = m_at;
+            known.unitsDecimals = -1;
             const PgLibrary &library = pq();
             known.null = library.getisnull(m_result, m_at, column);
             // A null's text is "", as the client library gives it.
@@ -464,7 +466,7 @@ private:
     QSql::NumericalPrecisionPolicy m_precision;
     int m_rows;
     int m_at = -1;
-    mutable std::vector<Cell> m_cells; // of the row at hand
+    mutable std::vector<Cell> m_cells; // by column
 };
 
 // The kinds of a result's columns; none when one is left to Qt's driver.

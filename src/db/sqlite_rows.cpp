@@ -57,7 +57,8 @@ public:
             return false;
         const int code = sqlite3_step(m_statement);
         if (code == SQLITE_ROW) {
-            m_cells.assign(size_t(sqlite3_column_count(m_statement)), Cell{});
+            if (++m_row == 0)
+                m_cells.resize(size_t(sqlite3_column_count(m_statement)));
             return true;
         }
         if (code != SQLITE_DONE)
@@ -196,17 +197,17 @@ public:
     }
 
 private:
-    static constexpr signed char kUnread = -1;
-
     // What the engine was asked of a cell of the row at hand: a list asks
     // for a cell's type and text several times, and each sqlite3_column_*
     // call takes the connection's lock. The cell's value is taken once, under
     // the lock, and read without it: this reader alone uses the connection,
     // on its own thread, between two steps, which is all an unprotected value
-    // asks. A text stays where the engine put it until the next step.
+    // asks. A text stays where the engine put it until the next step; a cell
+    // taken on another row is taken again.
     struct Cell {
+        qint64 row = -1; // the row it was taken on
         sqlite3_value *value = nullptr;
-        signed char type = kUnread;
+        int type = SQLITE_NULL;
         bool textRead = false;
         const char *text = nullptr;
         int size = 0;
@@ -217,9 +218,11 @@ private:
         if (m_ended || size_t(column) >= m_cells.size())
             return SQLITE_NULL;
         Cell &cell = m_cells[size_t(column)];
-        if (cell.type == kUnread) {
+        if (cell.row != m_row) {
+            cell.row = m_row;
             cell.value = sqlite3_column_value(m_statement, column);
-            cell.type = static_cast<signed char>(sqlite3_value_type(cell.value));
+            cell.type = sqlite3_value_type(cell.value);
+            cell.textRead = false;
         }
         return cell.type;
     }
@@ -261,7 +264,8 @@ private:
     sqlite3 *m_handle;
     sqlite3_stmt *m_statement = nullptr;
     bool m_ended = false;
-    mutable std::vector<Cell> m_cells; // of the row at hand
+    qint64 m_row = -1;                 // the row at hand, from 0
+    mutable std::vector<Cell> m_cells; // by column
 };
 
 } // namespace
