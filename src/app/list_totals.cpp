@@ -9,6 +9,7 @@
 Outcome NameOrder::read(const QSqlDatabase &db, const QString &table, const QString &nameColumn)
 {
     m_texts.clear();
+    m_read.clear();
     m_places.clear();
     m_nullPlace = 0;
     RowCursor rows(db);
@@ -16,12 +17,6 @@ Outcome NameOrder::read(const QSqlDatabase &db, const QString &table, const QStr
             rows.run("SELECT DISTINCT " + nameColumn + " FROM " + table + " ORDER BY " + nameColumn);
         !ran)
         return ran;
-    // Where each name stands in the texts: the texts grow while they are read.
-    struct Placed {
-        size_t start, size;
-        qint64 place;
-    };
-    std::vector<Placed> placed;
     qint64 place = 0;
     while (rows.next()) {
         ++place;
@@ -36,19 +31,24 @@ Outcome NameOrder::read(const QSqlDatabase &db, const QString &table, const QStr
             const QByteArray text = rows.text(0).toUtf8();
             m_texts.append(text.constData(), size_t(text.size()));
         }
-        placed.push_back({start, m_texts.size() - start, place});
-    }
-    m_places.reserve(qsizetype(placed.size()));
-    for (const Placed &name : placed) {
-        // A name met again keeps its first place (places count from 1).
-        qint64 &first = m_places[QByteArrayView(m_texts.data() + name.start, qsizetype(name.size))];
-        if (first == 0)
-            first = name.place;
+        m_read.push_back({start, m_texts.size() - start, place});
     }
     return rows.end();
 }
 
-qint64 NameOrder::placeOfUtf8(QByteArrayView name) const { return m_places.value(name, 0); }
+qint64 NameOrder::placeOfUtf8(QByteArrayView name) const
+{
+    if (m_places.isEmpty() && !m_read.empty()) {
+        m_places.reserve(qsizetype(m_read.size()));
+        for (const Placed &read : m_read) {
+            // A name met again keeps its first place (places count from 1).
+            qint64 &first = m_places[textOf(read)];
+            if (first == 0)
+                first = read.place;
+        }
+    }
+    return m_places.value(name, 0);
+}
 
 qint64 NameOrder::placeOf(const QVariant &name) const
 {
@@ -62,6 +62,25 @@ qint64 NameOrder::placeOf(const RowCursor &rows, int column) const
     if (const std::optional<QByteArrayView> utf8 = rows.utf8(column))
         return placeOfUtf8(*utf8);
     return placeOfUtf8(rows.text(column).toUtf8());
+}
+
+std::vector<qint64> NameOrder::placesOf(const std::vector<std::optional<QByteArrayView>> &names) const
+{
+    QHash<QByteArrayView, qint64> wanted;
+    wanted.reserve(qsizetype(names.size()));
+    for (const std::optional<QByteArrayView> &name : names)
+        if (name)
+            wanted.insert(*name, 0);
+    for (const Placed &read : m_read) {
+        const auto found = wanted.find(textOf(read));
+        if (found != wanted.end() && *found == 0)
+            *found = read.place;
+    }
+    std::vector<qint64> places;
+    places.reserve(names.size());
+    for (const std::optional<QByteArrayView> &name : names)
+        places.push_back(name ? wanted.value(*name) : m_nullPlace);
+    return places;
 }
 
 const CellsKey::Key &CellsKey::of(const RowCursor &rows, std::initializer_list<int> columns)
@@ -196,7 +215,17 @@ int CodeGroups::groupOf(qint64 code, int within, const RowCursor &rows, int name
     int &found = m_groups[{code, within}];
     if (found == 0) {
         const int group = groups.open();
-        m_placed.push_back({m_names.placeOf(rows, name), code, within, group});
+        Opened opened{code, within, group, rows.isNull(name), m_nameTexts.size(), 0};
+        if (!opened.nullName) {
+            if (const std::optional<QByteArrayView> utf8 = rows.utf8(name)) {
+                m_nameTexts.append(utf8->data(), size_t(utf8->size()));
+            } else {
+                const QByteArray text = rows.text(name).toUtf8();
+                m_nameTexts.append(text.constData(), size_t(text.size()));
+            }
+        }
+        opened.nameSize = m_nameTexts.size() - opened.nameStart;
+        m_opened.push_back(opened);
         found = group + 1;
     }
     return found - 1;
@@ -204,17 +233,24 @@ int CodeGroups::groupOf(qint64 code, int within, const RowCursor &rows, int name
 
 std::vector<int> CodeGroups::ordered(const std::vector<int> &rankOf) const
 {
-    std::vector<const Placed *> placed;
-    placed.reserve(m_placed.size());
-    for (const Placed &group : m_placed)
-        placed.push_back(&group);
-    const auto key = [&rankOf](const Placed *group) {
-        return std::tuple(group->place, group->code, rankOf[size_t(group->within)]);
-    };
-    std::sort(placed.begin(), placed.end(), [&key](const Placed *a, const Placed *b) { return key(a) < key(b); });
+    std::vector<std::optional<QByteArrayView>> names;
+    names.reserve(m_opened.size());
+    for (const Opened &group : m_opened)
+        names.push_back(group.nullName ? std::nullopt
+                                       : std::optional(QByteArrayView(m_nameTexts.data() + group.nameStart,
+                                                                      qsizetype(group.nameSize))));
+    const std::vector<qint64> places = m_names.placesOf(names);
+    using Key = std::tuple<qint64, qint64, int>;
+    std::vector<std::pair<Key, int>> keyed;
+    keyed.reserve(m_opened.size());
+    for (size_t g = 0; g < m_opened.size(); ++g) {
+        const Opened &group = m_opened[g];
+        keyed.push_back({{places[g], group.code, rankOf[size_t(group.within)]}, group.group});
+    }
+    std::sort(keyed.begin(), keyed.end());
     std::vector<int> order;
-    order.reserve(placed.size());
-    for (const Placed *group : placed)
-        order.push_back(group->group);
+    order.reserve(keyed.size());
+    for (const auto &[key, group] : keyed)
+        order.push_back(group);
     return order;
 }

@@ -14,6 +14,7 @@
 #include <array>
 #include <initializer_list>
 #include <map>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <unordered_map>
@@ -40,15 +41,32 @@ public:
     // The same for the name in a cell of the row a read stands on, found by
     // the reader's own bytes where it holds them.
     qint64 placeOf(const RowCursor &rows, int column) const;
+    // The places of many names at once, each by its UTF-8 bytes (none for a
+    // null name): the names read are walked once, in order, and each looked
+    // up among the names asked for, so that a month of hundreds of parties
+    // among thousands looks up no name among them all.
+    std::vector<qint64> placesOf(const std::vector<std::optional<QByteArrayView>> &names) const;
 
 private:
     qint64 placeOfUtf8(QByteArrayView name) const;
 
-    // Every name read, in UTF-8 one after another, and each name's place
-    // found by its bytes there: a read of thousands of names then makes no
-    // string of its own for each, nor sorts them again.
+    // Where a name read stands in the texts, and its place.
+    struct Placed {
+        size_t start, size;
+        qint64 place;
+    };
+    QByteArrayView textOf(const Placed &name) const
+    {
+        return QByteArrayView(m_texts.data() + name.start, qsizetype(name.size));
+    }
+
+    // Every name read, in UTF-8 one after another, in order: a read of
+    // thousands of names then makes no string of its own for each, nor sorts
+    // them again. Each name's place by its bytes is found once a name is
+    // first asked for alone.
     std::string m_texts;
-    QHash<QByteArrayView, qint64> m_places;
+    std::vector<Placed> m_read;
+    mutable QHash<QByteArrayView, qint64> m_places;
     qint64 m_nullPlace = 0;
 };
 
@@ -110,15 +128,17 @@ public:
     std::vector<int> ordered(const std::vector<int> &rankOf) const;
 
 private:
-    struct Placed {
-        qint64 place;  // of the master's name
+    struct Opened {
         qint64 code;
         int within;
         int group;
+        bool nullName;
+        size_t nameStart, nameSize; // in m_nameTexts
     };
     NameOrder m_names;
     QHash<std::pair<qint64, int>, int> m_groups; // the group's number + 1 by code and group within
-    std::vector<Placed> m_placed;
+    std::vector<Opened> m_opened;
+    std::string m_nameTexts; // each group's name in UTF-8, placed when the groups are put in order
 };
 
 // One group of a totals grid: its cells but the sum, taken from its first
