@@ -109,8 +109,8 @@ private:
 // it (the status's, where the list totals by it), handed back in the order of
 // the master's name, then the code, then the rank of the group within: the
 // order of a grouped read ORDER BY the name and the code. A row finds its
-// group by two numbers; each group is placed by its name once, when opened,
-// and the whole is put in order once, at the end.
+// group by two numbers; each group keeps its name's bytes, and the groups are
+// placed by the master's names and put in order once, at the end.
 class CodeGroups {
 public:
     // Reads the order of the master's names; before the list's read.
@@ -120,8 +120,8 @@ public:
     }
 
     // The number among `groups` of the group of `code` and `within`; a new
-    // one is opened from the row `rows` stands on, and placed by the
-    // master's name in its column `name`.
+    // one is opened from the row `rows` stands on, which names the master in
+    // its column `name`.
     int groupOf(qint64 code, int within, const RowCursor &rows, int name, TotalGroups &groups);
 
     // The groups' numbers in order; `rankOf` tells the rank of each group within.
