@@ -9,10 +9,13 @@
 #include "db/kept_totals.h"
 #include "db/transaction.h"
 #include "app/money.h"
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QHash>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTime>
+#include <QVariantList>
 #include <cstdlib>
 #include <iostream>
 #include <map>
@@ -472,3 +475,74 @@ void LedgerData::addLedger()
         std::exit(1);
     }
 }
+
+namespace {
+
+constexpr int kManyPartyBanks = 8;
+
+// The bank, mode, instrument and stamps of a receipt or a refund of the many-party month.
+QVariantList moneyRow(const QString &code, qint64 number, const QDate &day, qint64 party, qint64 paise,
+                      const QString &remark, FixedSequence &random)
+{
+    const QVariant money = LedgerData::amountValue(paise);
+    const bool cancelled = random.next(20) == 0;
+    const QString stored = dialect::toStored(QDateTime(day, QTime(9 + random.next(9), random.next(60))));
+    return {code, number, 0, dialect::toStored(day), "CBPT01", 500000 + number, party, money, 0, money,
+            cancelled ? "CNCL" : "APPRV", 2 + random.next(kManyPartyBanks), 1 + random.next(kManyPartyBanks + 1),
+            2 + random.next(4), QString::number(100000 + random.next(900000)), dialect::toStored(day),
+            remark.left(100 + random.next(141)), "ANITA", stored, cancelled ? QVariant("RAVI") : QVariant(),
+            cancelled ? QVariant(stored) : QVariant()};
+}
+
+void makeManyPartyMonth(const BenchStore &store)
+{
+    using namespace many_parties;
+    QSqlDatabase db = store.db();
+    if (!upgradeSchema(db, buildSchema(), kSchemaVersion, schemaSteps()).ok())
+        qFatal("the many-party month's schema could not be made");
+    Transaction transaction(db);
+    FixedSequence random(47);
+    BatchInsert parties(db, "M_TBL_PARTY", {"PARTY_CODE", "PARTY_NAME", "CFA"});
+    for (int p = 1; p <= kManyParties; ++p)
+        parties.add({p, QString("CUSTOMER %1 %2 TRAVELS").arg(random.next(100000)).arg(p), "N"});
+    BatchInsert banks(db, "MST_BANK", {"BANK_ID", "BANK_NAME"});
+    // From 2: the first bank and mode are the cash counter's, which a new database holds.
+    for (int b = 2; b <= 1 + kManyPartyBanks; ++b)
+        banks.add({b, QString("BANK %1").arg(b)});
+    BatchInsert modes(db, "MST_PAYMODE", {"MODE_ID", "PAY_MODE"});
+    for (int m = 2; m <= 5; ++m)
+        modes.add({m, QString("MODE %1").arg(m)});
+    BatchInsert rows(db, "M_TBL_TRANSACTION",
+                     {"DOC_CODE", "DOC_NO", "DOC_SLNO", "DOC_DATE", "IN_DOCCODE", "IN_DOCNO", "PARTY_CODE", "DB_AMT",
+                      "CR_AMT", "GRAND_TOTAL", "DOC_STATUS", "TO_BANKID", "BANK_ID", "PAY_MODEID", "INSTR_NO",
+                      "INSTR_DATE", "REMARKS", "CREATED_BY", "CREATED_ON", "CNCL_BY", "CNCL_ON"});
+    const QString remark = QString("RECEIVED AGAINST THE TOUR BOOKED, BALANCE ON ARRIVAL ").repeated(5);
+    // Each receipt's party a different one, spread over the master's names;
+    // each refund's another, between them.
+    qint64 receipt = 0, refund = 0;
+    for (QDate day = LedgerData::monthFrom(); day <= LedgerData::monthTo(); day = day.addDays(1))
+        for (int r = 0; r < kManyPartyReceiptsADay; ++r) {
+            ++receipt;
+            const qint64 paise = qint64(1000 + random.next(90000)) * 100 + random.next(100);
+            rows.add(moneyRow("FRDB01", receipt, day, 1 + (receipt * 37) % kManyParties, paise, remark, random));
+            if (r % 2 != 0)
+                continue;
+            ++refund;
+            const qint64 party = 1 + (receipt * 37 + 18) % kManyParties;
+            QVariantList refunded = moneyRow("FTREF01", refund, day, party, paise / 10, remark, random);
+            rows.add(refunded);
+            refunded[0] = "FTREF02";
+            rows.add(refunded);
+        }
+    if (!parties.finish() || !banks.finish() || !modes.finish() || !rows.finish() || !transaction.commit().ok)
+        qFatal("the many-party month could not be stored");
+    QSqlQuery(db).exec(store.onPostgres() ? "VACUUM ANALYZE" : "ANALYZE");
+}
+
+} // namespace
+
+const BenchStore &many_parties::month()
+{
+    return keptStore(QString("many_party_month_v1_%1").arg(kManyParties), makeManyPartyMonth);
+}
+

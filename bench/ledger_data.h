@@ -82,3 +82,19 @@ private:
     BenchStore m_store;
     int m_days = 0;
 };
+
+// One month of an office with many customers, on a store of its own: the
+// month that every size of the shared ledger holds (LedgerData::monthFrom()
+// to monthTo()), kManyPartyReceiptsADay receipts a day (FRDB01, each from a
+// party of its own) and a refund (FTREF01 + FTREF02) for every other receipt,
+// to a party of its own too, among kManyParties parties in the master,
+// spread over their names; each receipt and refund with its bank, mode and
+// instrument, and remarks of 100-240 characters. Nearly every row of such a
+// month opens a party's total of its own. Made once and kept, like the
+// shared ledger.
+namespace many_parties {
+constexpr int kManyParties = 5000;
+constexpr int kManyPartyReceiptsADay = 30;
+const BenchStore &month();
+} // namespace many_parties
+

@@ -59,3 +59,23 @@ int ListFiller::finish()
     return count;
 }
 
+
+void fillTotalRows(VbGrid *grid, const QList<ListColumn> &columns, QList<ListedTextRow> &&rows)
+{
+    if (rows.isEmpty())
+        return;
+    std::vector<VbGridModel::Row> filled(size_t(rows.size()));
+    for (qsizetype r = 0; r < rows.size(); ++r) {
+        VbGridModel::Row &row = filled[size_t(r)];
+        // The cells move into the grid's row, the fixed column put before them.
+        static_cast<TextRow &>(row) = std::move(rows[r].cells);
+        row.insertCell(0, {});
+        row.back = rows[r].back;
+    }
+    rows.clear();
+    VbGridModel::Row &first = filled.front();
+    for (int c = 0; c < columns.size() && c + 1 < first.cellCount(); ++c)
+        if (first.view(c + 1).isEmpty())
+            first.setText(c + 1, columns[c].empty);
+    grid->replaceBlankRow(std::move(filled));
+}

@@ -18,6 +18,12 @@ void widenToHoldDates(VbGrid *grid, int col);
 // out anew, puts them after the caption row in their colours, with one blank
 // row after them. Without a row the grid keeps its empty layout. A read that
 // failed never calls finish(): the grid shows what it showed before.
+// Fills a totals grid laid out by layOutList() with `rows` after its
+// caption row, in their colours, with one blank row after them; a cell of
+// the first row without text shows its column's empty text. Without a row
+// the grid keeps its empty layout.
+void fillTotalRows(VbGrid *grid, const QList<ListColumn> &columns, QList<ListedTextRow> &&rows);
+
 class ListFiller {
 public:
     explicit ListFiller(VbGrid *grid) : m_grid(grid) {}

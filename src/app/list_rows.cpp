@@ -83,6 +83,11 @@ QStringList ListedCells::cells(int serial) const
 void ListedCells::write(int serial, TextRow &into) const
 {
     into.clear();
+    writeAfter(serial, into);
+}
+
+void ListedCells::writeAfter(int serial, TextRow &into) const
+{
     for (int c = 0; c < m_columns.size(); ++c)
         into.appendWith([&](QString &cell) {
             // The first row keeps the layout's text where it has no value.
@@ -268,6 +273,22 @@ ListRows readListRows(QSqlDatabase db, const QString &statement, const QVariantL
     if (!read.outcome)
         read.rows.clear();
     return read;
+}
+
+QList<ListedRow> listedRowsOf(const QList<ListedTextRow> &rows)
+{
+    QList<ListedRow> listed;
+    listed.reserve(rows.size());
+    for (const ListedTextRow &row : rows) {
+        QStringList cells;
+        cells.reserve(row.cells.cellCount());
+        for (int c = 0; c < row.cells.cellCount(); ++c) {
+            const QStringView cell = row.cells.view(c);
+            cells << (cell.isEmpty() ? QString() : cell.toString());
+        }
+        listed << ListedRow{cells, row.back};
+    }
+    return listed;
 }
 
 std::optional<Money> listedAmount(const RowCursor &rows, int column)

@@ -76,6 +76,9 @@ struct ListedTextRow {
 // Takes each listed row as it is read; it may move the cells away.
 using ListRowSink = std::function<void(ListedTextRow &row)>;
 
+// Rows in one string each as listed rows, an empty cell a null text.
+QList<ListedRow> listedRowsOf(const QList<ListedTextRow> &rows);
+
 // The row a list's read stands on, its values found by their result column's
 // name (whatever its letter case; null for a name the read does not have).
 class ListedValues {
@@ -129,6 +132,8 @@ public:
     // The same written into `into`, as a grid takes them: a cell of the first
     // row that has no value reads as its column's empty text.
     void write(int serial, TextRow &into) const;
+    // The same added after the cells `into` holds.
+    void writeAfter(int serial, TextRow &into) const;
 
 private:
     // A stored date as it was last written, for one result column.

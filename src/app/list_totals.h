@@ -1,6 +1,8 @@
 #pragma once
+#include "app/list_rows.h"
 #include "app/money.h"
 #include "db/outcome.h"
+#include "db/text_row.h"
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QHash>
@@ -12,6 +14,8 @@
 #include <array>
 #include <initializer_list>
 #include <map>
+#include <optional>
+#include <string>
 #include <tuple>
 #include <unordered_map>
 #include <utility>
@@ -37,16 +41,104 @@ public:
     // The same for the name in a cell of the row a read stands on, found by
     // the reader's own bytes where it holds them.
     qint64 placeOf(const RowCursor &rows, int column) const;
+    // The places of many names at once, each by its UTF-8 bytes (none for a
+    // null name): the names read are walked once, in order, and each looked
+    // up among the names asked for, so that a month of hundreds of parties
+    // among thousands looks up no name among them all.
+    std::vector<qint64> placesOf(const std::vector<std::optional<QByteArrayView>> &names) const;
 
 private:
     qint64 placeOfUtf8(QByteArrayView name) const;
 
-    // Every name read, in UTF-8 one after another, and each name's place
-    // found by its bytes there: a read of thousands of names then makes no
-    // string of its own for each, nor sorts them again.
-    QByteArray m_texts;
-    QHash<QByteArrayView, qint64> m_places;
+    // Where a name read stands in the texts, and its place.
+    struct Placed {
+        size_t start, size;
+        qint64 place;
+    };
+    QByteArrayView textOf(const Placed &name) const
+    {
+        return QByteArrayView(m_texts.data() + name.start, qsizetype(name.size));
+    }
+
+    // Every name read, in UTF-8 one after another, in order: a read of
+    // thousands of names then makes no string of its own for each, nor sorts
+    // them again. Each name's place by its bytes is found once a name is
+    // first asked for alone.
+    std::string m_texts;
+    std::vector<Placed> m_read;
+    mutable QHash<QByteArrayView, qint64> m_places;
     qint64 m_nullPlace = 0;
+};
+
+// The groups of a totals grid, each with the cells its first row writes and
+// the sum of its rows' amounts. A month of many parties opens a group for
+// nearly every row, so a group keeps no string of its own: the cells of
+// every group are written one group after another into one row of text.
+class TotalGroups {
+public:
+    // `columns` are the grid's: its serial column and its GRAND_TOTAL column
+    // are written when the rows are made, so the first row writes neither.
+    TotalGroups(const RowCursor &rows, const QList<ListColumn> &columns);
+    TotalGroups(const TotalGroups &) = delete;
+    TotalGroups &operator=(const TotalGroups &) = delete;
+
+    // A new group, its cells written from the row the read stands on; its
+    // number, from 0 in the order the groups are opened.
+    int open();
+    // Adds an amount; one the sum cannot hold leaves it as it was.
+    void add(int group, Money amount);
+    int count() const { return int(m_sums.size()); }
+
+    // The groups in `order` (every group, in the order opened, when empty)
+    // as the grid's rows: numbered from 1 in the serial column, the sum in
+    // the GRAND_TOTAL column, coloured by the DOC_STATUS cell.
+    QList<ListedTextRow> rows(const std::vector<int> &order = {}) const;
+
+private:
+    ListedTextRow rowOf(int group, int serial) const;
+
+    const QList<ListColumn> m_columns;
+    const QList<ListColumn> m_firstRowColumns; // the grid's, the serial and sum columns written from no field
+    const ListedCells m_cells;
+    int m_statusColumn = -1;
+    TextRow m_written;  // every group's cells, group after group
+    std::vector<Money> m_sums;
+};
+
+// Groups of a list's rows by a master's code (a party's) and a group within
+// it (the status's, where the list totals by it), handed back in the order of
+// the master's name, then the code, then the rank of the group within: the
+// order of a grouped read ORDER BY the name and the code. A row finds its
+// group by two numbers; each group keeps its name's bytes, and the groups are
+// placed by the master's names and put in order once, at the end.
+class CodeGroups {
+public:
+    // Reads the order of the master's names; before the list's read.
+    Outcome readNameOrder(const QSqlDatabase &db, const QString &table, const QString &nameColumn)
+    {
+        return m_names.read(db, table, nameColumn);
+    }
+
+    // The number among `groups` of the group of `code` and `within`; a new
+    // one is opened from the row `rows` stands on, which names the master in
+    // its column `name`.
+    int groupOf(qint64 code, int within, const RowCursor &rows, int name, TotalGroups &groups);
+
+    // The groups' numbers in order; `rankOf` tells the rank of each group within.
+    std::vector<int> ordered(const std::vector<int> &rankOf) const;
+
+private:
+    struct Opened {
+        qint64 code;
+        int within;
+        int group;
+        bool nullName;
+        size_t nameStart, nameSize; // in m_nameTexts
+    };
+    NameOrder m_names;
+    QHash<std::pair<qint64, int>, int> m_groups; // the group's number + 1 by code and group within
+    std::vector<Opened> m_opened;
+    std::string m_nameTexts; // each group's name in UTF-8, placed when the groups are put in order
 };
 
 // One group of a totals grid: its cells but the sum, taken from its first

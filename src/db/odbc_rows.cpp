@@ -4,6 +4,7 @@
 #include "db/odbc_library.h"
 #include "db/server_watch.h"
 #include "db/sql.h"
+#include "db/text_row.h"
 #include <QSqlDriver>
 #include <QSqlError>
 #include <vector>
@@ -203,13 +204,31 @@ public:
         return cut(column) ? whole(column).trimmed() : textView(column).trimmed().toString();
     }
 
-    // A text within its buffer is added straight from it.
+    // A text within its buffer is added straight from it, a whole number as
+    // its digits; a null adds nothing.
     void appendText(int column, QString &into) const override
     {
+        if (isNull(column))
+            return;
+        switch (m_columns[column].kind) {
+        case Column::Text:
+            if (cut(column))
+                into += whole(column);
+            else
+                into += textView(column);
+            return;
+        case Column::Int:
+        case Column::BigInt: appendDecimal(into, *wholeNumber(column)); return;
+        default: into += text(column); return;
+        }
+    }
+
+    void appendBlanksTrimmed(int column, QString &into) const override
+    {
         if (m_columns[column].kind == Column::Text && !isNull(column) && !cut(column))
-            into += textView(column);
+            into += blanksTrimmed(textView(column));
         else
-            into += text(column);
+            RowSource::appendBlanksTrimmed(column, into);
     }
 
     void appendTrimmed(int column, QString &into) const override

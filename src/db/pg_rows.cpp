@@ -9,7 +9,9 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <algorithm>
+#include <charconv>
 #include <cstdlib>
+#include <system_error>
 #include <vector>
 
 namespace {
@@ -193,7 +195,8 @@ std::optional<Kind> kindOfType(::Oid type)
 class PgRows : public RowSource {
 public:
     PgRows(PGresult *result, std::vector<Kind> kinds, QSql::NumericalPrecisionPolicy precision)
-        : m_result(result), m_kinds(std::move(kinds)), m_precision(precision), m_rows(pq().ntuples(result))
+        : m_result(result), m_kinds(std::move(kinds)), m_precision(precision), m_rows(pq().ntuples(result)),
+          m_cells(m_kinds.size())
     {
     }
     ~PgRows() override { pq().clear(m_result); }
@@ -206,7 +209,6 @@ public:
     {
         if (m_at < m_rows)
             ++m_at;
-        m_cells.assign(m_kinds.size(), Cell{});
         return m_at < m_rows;
     }
 
@@ -302,12 +304,21 @@ public:
         return {};
     }
 
+    // A bigint is counted from the server's digits, without a value.
     std::optional<qint64> wholeNumber(int column) const override
     {
         if (isNull(column))
             return std::nullopt;
         switch (m_kinds[size_t(column)]) {
         case Kind::Int: return std::atoi(cell(column).text);
+        case Kind::BigInt: {
+            const QByteArrayView digits = bytes(column);
+            qint64 number = 0;
+            const auto [end, failed] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+            if (failed != std::errc() || end != digits.data() + digits.size())
+                return RowSource::wholeNumber(column);
+            return number;
+        }
         case Kind::Text: return std::nullopt;
         // value() gives a numeric as a double or its text there, never a whole number.
         case Kind::Numeric: return decimalsAsWritten() ? std::nullopt : RowSource::wholeNumber(column);
@@ -367,10 +378,11 @@ private:
     // A date stored as text, as the program keeps its dates.
     bool storedText(int column) const { return m_kinds[size_t(column)] == Kind::Text && !isNull(column); }
 
-    // What the client library holds of a cell of the row at hand, asked of
-    // it once a row: a list asks several times of each cell.
+    // What the client library holds of a cell, asked of it once a row: a
+    // list asks several times of each cell. A cell read on another row is
+    // read again.
     struct Cell {
-        bool read = false;
+        int row = -1; // the row it was read on
         bool null = true;
         const char *text = nullptr;
         int size = 0;
@@ -381,11 +393,14 @@ private:
     const Cell &cell(int column) const
     {
         Cell &known = m_cells[size_t(column)];
-        if (!known.read) {
-            known.read = true;
-            known.null = pq().getisnull(m_result, m_at, column);
-            known.text = pq().getvalue(m_result, m_at, column);
-            known.size = pq().getlength(m_result, m_at, column);
+        if (known.row != m_at) {
+            known.row = m_at;
+            known.unitsDecimals = -1;
+            const PgLibrary &library = pq();
+            known.null = library.getisnull(m_result, m_at, column);
+            // A null's text is "", as the client library gives it.
+            known.text = known.null ? "" : library.getvalue(m_result, m_at, column);
+            known.size = known.null ? 0 : library.getlength(m_result, m_at, column);
         }
         return known;
     }
@@ -454,7 +469,7 @@ private:
     QSql::NumericalPrecisionPolicy m_precision;
     int m_rows;
     int m_at = -1;
-    mutable std::vector<Cell> m_cells; // of the row at hand
+    mutable std::vector<Cell> m_cells; // by column
 };
 
 // The kinds of a result's columns; none when one is left to Qt's driver.

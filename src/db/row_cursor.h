@@ -48,7 +48,8 @@ public:
     QString trimmed(int column) const;
     // The cell as QSqlQuery::value(column) holds it.
     QVariant value(int column) const { return m_rows ? m_rows->value(column) : QVariant(); }
-    // The cell when value() would give a whole number; nothing otherwise.
+    // The cell when value() would give a whole number, signed or not, that a
+    // qint64 holds; nothing otherwise.
     std::optional<qint64> wholeNumber(int column) const
     {
         return m_rows ? m_rows->wholeNumber(column) : std::nullopt;

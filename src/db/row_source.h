@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <limits>
 #include <optional>
 
 class DateText;
@@ -26,16 +27,22 @@ public:
     virtual QString trimmed(int column) const { return text(column).trimmed(); }
     virtual QVariant value(int column) const = 0;
     // The cell when it holds a whole number as value() would give it (an
-    // integer); nothing for any other value.
+    // integer, signed or not, that a qint64 holds); nothing for any other value.
     virtual std::optional<qint64> wholeNumber(int column) const
     {
         const QVariant cell = value(column);
         if (cell.isNull())
             return std::nullopt;
-        const int type = cell.typeId();
-        if (type == QMetaType::LongLong || type == QMetaType::Int)
-            return cell.toLongLong();
-        return std::nullopt;
+        switch (cell.typeId()) {
+        case QMetaType::LongLong:
+        case QMetaType::Int:
+        case QMetaType::UInt: return cell.toLongLong();
+        case QMetaType::ULongLong:
+            if (cell.toULongLong() <= quint64(std::numeric_limits<qint64>::max()))
+                return cell.toLongLong();
+            return std::nullopt;
+        default: return std::nullopt;
+        }
     }
     // The cell when value() would give a double; nothing for any other value.
     virtual std::optional<double> realNumber(int column) const

@@ -57,7 +57,8 @@ public:
             return false;
         const int code = sqlite3_step(m_statement);
         if (code == SQLITE_ROW) {
-            m_cells.assign(size_t(sqlite3_column_count(m_statement)), Cell{});
+            if (++m_row == 0)
+                m_cells.resize(size_t(sqlite3_column_count(m_statement)));
             return true;
         }
         if (code != SQLITE_DONE)
@@ -81,7 +82,7 @@ public:
     {
         switch (type(column)) {
         case SQLITE_TEXT: return utf8Text(bytes(column));
-        case SQLITE_INTEGER: return QString::number(sqlite3_column_int64(m_statement, column));
+        case SQLITE_INTEGER: return QString::number(integer(column));
         case SQLITE_NULL: return {};
         default: return value(column).toString();
         }
@@ -92,7 +93,7 @@ public:
     void appendText(int column, QString &into) const override
     {
         switch (type(column)) {
-        case SQLITE_INTEGER: appendDecimal(into, sqlite3_column_int64(m_statement, column)); return;
+        case SQLITE_INTEGER: appendDecimal(into, integer(column)); return;
         case SQLITE_NULL: return;
         case SQLITE_TEXT: appendUtf8(bytes(column), into); return;
         default: into += text(column); return;
@@ -114,7 +115,7 @@ public:
     {
         const int kind = type(column);
         if (kind == SQLITE_INTEGER) {
-            appendDecimal(into, sqlite3_column_int64(m_statement, column));
+            appendDecimal(into, integer(column));
             return;
         }
         if (kind != SQLITE_TEXT) {
@@ -128,7 +129,7 @@ public:
     {
         if (type(column) != SQLITE_INTEGER)
             return std::nullopt;
-        return sqlite3_column_int64(m_statement, column);
+        return integer(column);
     }
 
     // An amount with paise is kept as a floating-point value.
@@ -136,7 +137,7 @@ public:
     {
         if (type(column) != SQLITE_FLOAT)
             return std::nullopt;
-        return sqlite3_column_double(m_statement, column);
+        return sqlite3_value_double(m_cells[size_t(column)].value);
     }
 
     std::optional<QByteArrayView> utf8(int column) const override
@@ -157,11 +158,12 @@ public:
     QVariant value(int column) const override
     {
         switch (type(column)) {
-        case SQLITE_INTEGER: return QVariant(qlonglong(sqlite3_column_int64(m_statement, column)));
-        case SQLITE_FLOAT: return QVariant(sqlite3_column_double(m_statement, column));
+        case SQLITE_INTEGER: return QVariant(qlonglong(integer(column)));
+        case SQLITE_FLOAT: return QVariant(sqlite3_value_double(m_cells[size_t(column)].value));
         case SQLITE_BLOB: {
-            const auto *blob = static_cast<const char *>(sqlite3_column_blob(m_statement, column));
-            return QVariant(QByteArray(blob, sqlite3_column_bytes(m_statement, column)));
+            sqlite3_value *cell = m_cells[size_t(column)].value;
+            const auto *blob = static_cast<const char *>(sqlite3_value_blob(cell));
+            return QVariant(QByteArray(blob, sqlite3_value_bytes(cell)));
         }
         case SQLITE_TEXT: return QVariant(utf8Text(bytes(column)));
         default: return QVariant(QMetaType::fromType<QString>());
@@ -195,13 +197,17 @@ public:
     }
 
 private:
-    static constexpr signed char kUnread = -1;
-
     // What the engine was asked of a cell of the row at hand: a list asks
-    // for a cell's type and text several times, and the engine takes its
-    // lock for each. A text stays where the engine put it until the next step.
+    // for a cell's type and text several times, and each sqlite3_column_*
+    // call takes the connection's lock. The cell's value is taken once, under
+    // the lock, and read without it: this reader alone uses the connection,
+    // on its own thread, between two steps, which is all an unprotected value
+    // asks. A text stays where the engine put it until the next step; a cell
+    // taken on another row is taken again.
     struct Cell {
-        signed char type = kUnread;
+        qint64 row = -1; // the row it was taken on
+        sqlite3_value *value = nullptr;
+        int type = SQLITE_NULL;
         bool textRead = false;
         const char *text = nullptr;
         int size = 0;
@@ -212,18 +218,25 @@ private:
         if (m_ended || size_t(column) >= m_cells.size())
             return SQLITE_NULL;
         Cell &cell = m_cells[size_t(column)];
-        if (cell.type == kUnread)
-            cell.type = static_cast<signed char>(sqlite3_column_type(m_statement, column));
+        if (cell.row != m_row) {
+            cell.row = m_row;
+            cell.value = sqlite3_column_value(m_statement, column);
+            cell.type = sqlite3_value_type(cell.value);
+            cell.textRead = false;
+        }
         return cell.type;
     }
+
+    // Asked only of an integer cell, once type() has taken its value.
+    qint64 integer(int column) const { return sqlite3_value_int64(m_cells[size_t(column)].value); }
 
     // Asked only of a text cell, whose text the engine then holds as UTF-8.
     QByteArrayView bytes(int column) const
     {
         Cell &cell = m_cells[size_t(column)];
         if (!cell.textRead) {
-            cell.text = reinterpret_cast<const char *>(sqlite3_column_text(m_statement, column));
-            cell.size = sqlite3_column_bytes(m_statement, column);
+            cell.text = reinterpret_cast<const char *>(sqlite3_value_text(cell.value));
+            cell.size = sqlite3_value_bytes(cell.value);
             cell.textRead = true;
         }
         return QByteArrayView(cell.text, cell.size);
@@ -251,7 +264,8 @@ private:
     sqlite3 *m_handle;
     sqlite3_stmt *m_statement = nullptr;
     bool m_ended = false;
-    mutable std::vector<Cell> m_cells; // of the row at hand
+    qint64 m_row = -1;                 // the row at hand, from 0
+    mutable std::vector<Cell> m_cells; // by column
 };
 
 } // namespace

@@ -32,6 +32,17 @@ void TextRow::appendCells(const TextRow &other)
         m_ends.push_back(end + shift);
 }
 
+void TextRow::insertCell(int column, QStringView text)
+{
+    const int start = startOf(column);
+    if (!text.isEmpty())
+        m_texts.insert(start, text);
+    const int shift = int(text.size());
+    for (size_t c = size_t(column); c < m_ends.size(); ++c)
+        m_ends[c] += shift;
+    m_ends.insert(m_ends.begin() + column, start + shift);
+}
+
 void TextRow::clear()
 {
     m_texts.resize(0); // clear() would give the room back

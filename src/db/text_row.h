@@ -28,6 +28,8 @@ public:
     }
     // Adds the cells of `other` after this row's.
     void appendCells(const TextRow &other);
+    // Puts a cell of `text` before cell `column` (at the end for cellCount()).
+    void insertCell(int column, QStringView text);
     // Drops every cell, keeping the room.
     void clear();
 

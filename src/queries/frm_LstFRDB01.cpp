@@ -1,5 +1,6 @@
 #include "queries/frm_LstFRDB01.h"
 #include "app/busy_cursor.h"
+#include "app/list_grid_fill.h"
 #include "app/vb_grid.h"
 #include "queries/list_frdb01_rows.h"
 #include "queries/list_grid.h"
@@ -77,7 +78,7 @@ void frm_LstFRDB01::showRecords()
         return;
     BusyCursor busy;
     list.finish();
-    fillList(grid(2), receiptPartyColumns(), std::move(read.byParty));
-    fillList(grid(3), receiptBankColumns(), std::move(read.byBank));
-    fillList(grid(4), receiptStatusColumns(), std::move(read.byStatus));
+    fillTotalRows(grid(2), receiptPartyColumns(), std::move(read.byParty));
+    fillTotalRows(grid(3), receiptBankColumns(), std::move(read.byBank));
+    fillTotalRows(grid(4), receiptStatusColumns(), std::move(read.byStatus));
 }

@@ -1,5 +1,6 @@
 #include "queries/frm_LstFTCR01.h"
 #include "app/busy_cursor.h"
+#include "app/list_grid_fill.h"
 #include "app/vb_grid.h"
 #include "queries/list_ftcr01_rows.h"
 #include "queries/list_grid.h"
@@ -46,6 +47,6 @@ void frm_LstFTCR01::showRecords()
         return;
     BusyCursor busy;
     list.finish();
-    fillList(grid(2), paymentPartyColumns(), std::move(read.byParty));
-    fillList(grid(3), paymentStatusColumns(), std::move(read.byStatus));
+    fillTotalRows(grid(2), paymentPartyColumns(), std::move(read.byParty));
+    fillTotalRows(grid(3), paymentStatusColumns(), std::move(read.byStatus));
 }

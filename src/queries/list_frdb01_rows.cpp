@@ -116,9 +116,9 @@ ListRows readReceiptTotals(QSqlDatabase db, const ReceiptListFilter &filter, Rec
     if (!read.outcome)
         return totals;
     switch (by) {
-    case ReceiptTotals::ByParty: totals.rows = read.byParty; break;
-    case ReceiptTotals::ByBank: totals.rows = read.byBank; break;
-    case ReceiptTotals::ByStatus: totals.rows = read.byStatus; break;
+    case ReceiptTotals::ByParty: totals.rows = listedRowsOf(read.byParty); break;
+    case ReceiptTotals::ByBank: totals.rows = listedRowsOf(read.byBank); break;
+    case ReceiptTotals::ByStatus: totals.rows = listedRowsOf(read.byStatus); break;
     }
     return totals;
 }

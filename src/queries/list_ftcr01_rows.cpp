@@ -82,11 +82,11 @@ ListRows readPaymentList(QSqlDatabase db, const PaymentListFilter &filter)
 ListRows readPaymentPartyTotals(QSqlDatabase db, const PaymentListFilter &filter)
 {
     const MoneyListRead read = readPayments(db, filter, {});
-    return {read.outcome, read.outcome ? read.byParty : QList<ListedRow>()};
+    return {read.outcome, read.outcome ? listedRowsOf(read.byParty) : QList<ListedRow>()};
 }
 
 ListRows readPaymentStatusTotals(QSqlDatabase db, const PaymentListFilter &filter)
 {
     const MoneyListRead read = readPayments(db, filter, {});
-    return {read.outcome, read.outcome ? read.byStatus : QList<ListedRow>()};
+    return {read.outcome, read.outcome ? listedRowsOf(read.byStatus) : QList<ListedRow>()};
 }

@@ -1,68 +1,28 @@
 #include "queries/money_list_rows.h"
 #include "app/list_totals.h"
 #include "db/row_cursor.h"
+#include <map>
 #include <optional>
 #include <tuple>
+#include <vector>
 
 namespace {
 
-// The totals by status: the status. By bank: the bank's place in the order of
-// names, the bank, then the status.
-using StatusKey = QString;
-using BankKey = std::tuple<qint64, QString, QString>;
-
-// The groups as a totals grid's rows: numbered where the grid numbers them,
-// the sum in the amount column, coloured by their status.
-QList<ListedRow> totalsRows(const QList<SummedGroup> &groups, const QList<ListColumn> &columns)
-{
-    QList<ListedRow> rows;
-    for (const SummedGroup &group : groups) {
-        ListedRow row{group.cells, {}};
-        for (int c = 0; c < columns.size(); ++c) {
-            if (columns[c].format == CellFormat::Serial)
-                row.cells[c] = QString::number(rows.size() + 1);
-            else if (columns[c].field == QLatin1StringView("GRAND_TOTAL"))
-                row.cells[c] = group.sum.amountText();
-            else if (columns[c].field == QLatin1StringView("DOC_STATUS"))
-                row.back = approvedCancelledColour(row.cells[c]);
-        }
-        rows << row;
-    }
-    return rows;
-}
-
-// A totals grid's columns as a group's cells are taken from its first row:
-// its number and its sum are written at the end, so their cells are not.
-QList<ListColumn> firstRowColumns(QList<ListColumn> columns)
-{
-    for (ListColumn &column : columns)
-        if (column.format == CellFormat::Serial || column.field == QLatin1StringView("GRAND_TOTAL")) {
-            column.format = CellFormat::Text;
-            column.field.clear();
-        }
-    return columns;
-}
-
-// The result columns the totals read and the cells of their grids, found by
-// name once, on the first row.
+// The result columns the totals read, found by name once, on the first row,
+// and the groups of each totals grid.
 struct TotalColumns {
     TotalColumns(const RowCursor &rows, const MoneyList &list)
         : amount(rows.columnOf("GRAND_TOTAL")), status(rows.columnOf("DOC_STATUS")),
           partyFound(rows.columnOf("PARTY_FOUND")), partyCode(rows.columnOf("PARTY_CODE")),
           partyName(rows.columnOf("PARTY_NAME")), bank(rows.columnOf("BANK_NAME")), listed(rows.columnOf("LISTED")),
-          statusColumns(firstRowColumns(list.statusColumns)), partyColumns(firstRowColumns(list.partyColumns)),
-          statusCells(rows, statusColumns), partyCells(rows, partyColumns)
+          byStatus(rows, list.statusColumns), byParty(rows, list.partyColumns)
     {
-        if (list.bankColumns) {
-            bankColumns = firstRowColumns(*list.bankColumns);
-            bankCells.emplace(rows, bankColumns);
-        }
+        if (list.bankColumns)
+            byBank.emplace(rows, *list.bankColumns);
     }
     int amount, status, partyFound, partyCode, partyName, bank, listed;
-    const QList<ListColumn> statusColumns, partyColumns;
-    QList<ListColumn> bankColumns;
-    ListedCells statusCells, partyCells;
-    std::optional<ListedCells> bankCells;  // where the list totals by bank
+    TotalGroups byStatus, byParty;
+    std::optional<TotalGroups> byBank;  // where the list totals by bank
 };
 
 // The totals of one read, each group's cells taken from its first row.
@@ -72,7 +32,7 @@ public:
 
     Outcome readNameOrders(const QSqlDatabase &db)
     {
-        if (const Outcome read = m_byParty.readNameOrder(db, "M_TBL_PARTY", "PARTY_NAME"); !read || !m_list.bankColumns)
+        if (const Outcome read = m_parties.readNameOrder(db, "M_TBL_PARTY", "PARTY_NAME"); !read || !m_list.bankColumns)
             return read;
         return m_banks.read(db, "MST_BANK", "BANK_NAME");
     }
@@ -80,22 +40,22 @@ public:
     void add(const ListedValues &row)
     {
         const RowCursor &rows = row.cursor();
-        if (!m_columns)
-            m_columns.emplace(rows, m_list);
-        const TotalColumns &at = *m_columns;
+        if (!m_at)
+            m_at.emplace(rows, m_list);
+        TotalColumns &at = *m_at;
         // A window holds few statuses and banks: what a row's status, and its
         // bank, make of it is worked out once for each, then found by their
         // values alone. Its party's group is found by the party's code and
-        // the status: in a month nearly every receipt is a new party's.
-        const CellsKey::Key &key = m_list.bankColumns ? m_key.of(rows, {at.status, at.listed, at.bank})
-                                                      : m_key.of(rows, {at.status, at.listed});
+        // the status's group: in a month nearly every receipt is a new party's.
+        const CellsKey::Key &key = at.byBank ? m_key.of(rows, {at.status, at.listed, at.bank})
+                                             : m_key.of(rows, {at.status, at.listed});
         m_last = m_byStatusFound.find(key.only({0, 1}), [&] { return statusOf(rows); });
         const Money amount = listedAmount(rows, at.amount).value_or(Money());
-        m_last.status->add(amount);
+        at.byStatus.add(m_last.group, amount);
         if (partyFound(rows))
-            partyOf(rows).add(amount);
-        if (m_list.bankColumns)
-            m_byBankFound.find(key.only({0, 2}), [&] { return &bankOf(rows); })->add(amount);
+            at.byParty.add(m_parties.groupOf(partyCode(rows), m_last.group, rows, at.partyName, at.byParty), amount);
+        if (at.byBank)
+            at.byBank->add(m_byBankFound.find(key.only({0, 2}), [&] { return bankOf(rows); }), amount);
     }
 
     // Whether the row last added is listed, and its colour.
@@ -104,67 +64,85 @@ public:
 
     void finish(MoneyListRead &read) const
     {
-        read.byParty = totalsRows(m_byParty.ordered(), m_list.partyColumns);
-        read.byStatus = totalsRows(m_byStatus.groups(), m_list.statusColumns);
-        if (m_list.bankColumns)
-            read.byBank = totalsRows(m_byBank.groups(), *m_list.bankColumns);
+        if (!m_at)
+            return;
+        // The statuses in the order of their keys, and each one's rank.
+        std::vector<int> statuses, rankOf(size_t(m_at->byStatus.count()));
+        for (const auto &[key, group] : m_statusGroups) {
+            rankOf[size_t(group)] = int(statuses.size());
+            statuses.push_back(group);
+        }
+        read.byParty = m_at->byParty.rows(m_parties.ordered(rankOf));
+        read.byStatus = m_at->byStatus.rows(statuses);
+        if (m_at->byBank) {
+            std::vector<int> banks;
+            for (const auto &[key, group] : m_bankGroups)
+                banks.push_back(group);
+            read.byBank = m_at->byBank->rows(banks);
+        }
     }
 
 private:
-    // What a row's status makes of it: its group, its status as the groups
-    // are keyed by it, whether the list shows it and in which colour.
+    // What a row's status makes of it: its group, whether the list shows it
+    // and in which colour.
     struct ByStatus {
-        SummedGroup *status = nullptr;
-        QString statusKey;
+        int group = -1;
         bool listed = false;
         QColor colour;
     };
 
     ByStatus statusOf(const RowCursor &rows)
     {
-        const TotalColumns &at = *m_columns;
+        TotalColumns &at = *m_at;
         ByStatus found;
         found.listed = rows.value(at.listed).toInt() == 1;
         const QVariant status = rows.value(at.status);
         found.colour = approvedCancelledColour(status.toString());
-        found.statusKey = groupKeyOf(status);
-        found.status = &m_byStatus.groupOf(found.statusKey, [&] { return at.statusCells.cells(0); });
+        const auto [group, opened] = m_statusGroups.try_emplace(groupKeyOf(status), -1);
+        if (opened) {
+            group->second = at.byStatus.open();
+            m_statusKeys.push_back(group->first);
+        }
+        found.group = group->second;
         return found;
     }
 
     bool partyFound(const RowCursor &rows) const
     {
-        const int column = m_columns->partyFound;
+        const int column = m_at->partyFound;
         const std::optional<qint64> found = rows.wholeNumber(column);
         return found ? *found == 1 : rows.value(column).toInt() == 1;
     }
 
-    SummedGroup &partyOf(const RowCursor &rows)
+    qint64 partyCode(const RowCursor &rows) const
     {
-        const TotalColumns &at = *m_columns;
-        const std::optional<qint64> code = rows.wholeNumber(at.partyCode);
-        return m_byParty.groupOf(code ? *code : rows.value(at.partyCode).toLongLong(), m_last.statusKey, rows,
-                                 at.partyName, [&] { return SummedGroup{at.partyCells.cells(0), Money()}; });
+        const std::optional<qint64> code = rows.wholeNumber(m_at->partyCode);
+        return code ? *code : rows.value(m_at->partyCode).toLongLong();
     }
 
-    SummedGroup &bankOf(const RowCursor &rows)
+    int bankOf(const RowCursor &rows)
     {
-        const TotalColumns &at = *m_columns;
-        const QVariant bank = rows.value(at.bank);
-        return m_byBank.groupOf({m_banks.placeOf(bank), groupKeyOf(bank), m_last.statusKey},
-                                [&] { return at.bankCells->cells(0); });
+        const QVariant bank = rows.value(m_at->bank);
+        const auto [group, opened] = m_bankGroups.try_emplace(
+            {m_banks.placeOf(bank), groupKeyOf(bank), m_statusKeys[size_t(m_last.group)]}, -1);
+        if (opened)
+            group->second = m_at->byBank->open();
+        return group->second;
     }
 
     const MoneyList &m_list;
-    std::optional<TotalColumns> m_columns;
+    std::optional<TotalColumns> m_at;
     CellsKey m_key;
     FoundByKey<ByStatus> m_byStatusFound;
-    FoundByKey<SummedGroup *> m_byBankFound;
+    FoundByKey<int> m_byBankFound;
     ByStatus m_last;
     NameOrder m_banks;
-    NameOrderedGroups<SummedGroup> m_byParty;  // by the party's code and the status
-    GroupSums<BankKey> m_byBank;
-    GroupSums<StatusKey> m_byStatus;
+    CodeGroups m_parties;  // by the party's code and the status's group
+    // The status's group by its key, and the keys by group; the bank's group
+    // by the bank's place in the order of names, the bank, then the status.
+    std::map<QString, int> m_statusGroups;
+    std::vector<QString> m_statusKeys;
+    std::map<std::tuple<qint64, QString, QString>, int> m_bankGroups;
 };
 
 } // namespace
@@ -238,15 +216,16 @@ const QList<ListColumn> &documentStatusTotalColumns()
     return columns;
 }
 
-QList<DocumentTotal> documentTotalsOf(const QList<ListedRow> &rows)
+QList<DocumentTotal> documentTotalsOf(const QList<ListedTextRow> &rows)
 {
     QList<DocumentTotal> totals;
-    for (const ListedRow &row : rows) {
-        const QStringList &cells = row.cells;
-        if (cells.size() == 4)
-            totals << DocumentTotal{cells[0], cells[1], cells[2], cells[3]};
+    totals.reserve(rows.size());
+    for (const ListedTextRow &row : rows) {
+        const TextRow &cells = row.cells;
+        if (cells.cellCount() == 4)
+            totals << DocumentTotal{cells.text(0), cells.text(1), cells.text(2), cells.text(3)};
         else
-            totals << DocumentTotal{cells.value(0), QString(), QString(), cells.value(1)};
+            totals << DocumentTotal{cells.text(0), QString(), QString(), cells.text(1)};
     }
     return totals;
 }

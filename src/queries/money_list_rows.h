@@ -20,9 +20,11 @@ struct MoneyList {
     const QList<ListColumn> *bankColumns = nullptr;
 };
 
+// Each totals grid's rows as a grid takes them, without the empty texts of
+// its first row (listedRowsOf() turns them into listed rows).
 struct MoneyListRead {
     Outcome outcome;
-    QList<ListedRow> byParty, byBank, byStatus;
+    QList<ListedTextRow> byParty, byBank, byStatus;
 };
 
 // The list's rows of `where`, latest first, handed to `sink` (which may be
@@ -42,7 +44,7 @@ DocumentListRead keptDocumentRows(const std::function<Outcome(const ListRowSink 
 const QList<ListColumn> &documentPartyTotalColumns();
 const QList<ListColumn> &documentStatusTotalColumns();
 // Those totals as a document list's totals grids take them.
-QList<DocumentTotal> documentTotalsOf(const QList<ListedRow> &rows);
+QList<DocumentTotal> documentTotalsOf(const QList<ListedTextRow> &rows);
 
 // Adds " AND <column> = ?" for the whole number typed; false when it is none,
 // and then the list shows nothing.

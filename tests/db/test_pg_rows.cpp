@@ -99,7 +99,8 @@ TEST_F(PgRowsTest, EveryCellOfEveryTypeReadsAsQtsDriverShowsIt)
                 EXPECT_EQ(rows->text(c), expected.toString());
                 EXPECT_EQ(rows->trimmed(c), expected.toString().trimmed());
                 const bool whole = !expected.isNull() && (expected.typeId() == QMetaType::LongLong ||
-                                                          expected.typeId() == QMetaType::Int);
+                                                          expected.typeId() == QMetaType::Int ||
+                                                          expected.typeId() == QMetaType::ULongLong);
                 EXPECT_EQ(rows->wholeNumber(c), whole ? std::optional<qint64>(expected.toLongLong()) : std::nullopt);
                 EXPECT_EQ(rows->date(c, dates), dates.date(expected));
                 EXPECT_EQ(rows->dateTime(c, dates), dates.dateTime(expected));

@@ -124,7 +124,8 @@ TEST(RowCursor, EveryCellReadsAsQSqlQueryShowsIt)
             EXPECT_EQ(rows.value(c).isNull(), expected.isNull()) << shown;
             // A whole number is told apart without a value: the lists sum their amounts so.
             const bool whole = !expected.isNull() &&
-                               (expected.typeId() == QMetaType::LongLong || expected.typeId() == QMetaType::Int);
+                               (expected.typeId() == QMetaType::LongLong || expected.typeId() == QMetaType::Int ||
+                                expected.typeId() == QMetaType::ULongLong);
             EXPECT_EQ(rows.wholeNumber(c), whole ? std::optional<qint64>(expected.toLongLong()) : std::nullopt)
                 << shown;
             EXPECT_EQ(rows.date(c, dates), dates.date(expected)) << shown;

@@ -3,6 +3,10 @@
 #include "queries/booking_lists_data.h"
 #include "queries/list_frdb01_rows.h"
 #include "queries/list_ftcr01_rows.h"
+#include "db/sql.h"
+#include "db/text_row.h"
+#include <QSqlQuery>
+#include <algorithm>
 
 namespace {
 
@@ -152,4 +156,89 @@ TEST_F(PaymentListTest, TotalsJoinFewerMastersThanTheDetail)
 
     EXPECT_EQ(readPaymentList(t.db(), filter(true, "21")).rows.size(), 1);
     EXPECT_TRUE(readPaymentStatusTotals(t.db(), filter(true, "")).rows.isEmpty());
+}
+
+// A month of many parties: most with a receipt of their own, one whose
+// receipts lie at both ends of the window and in its middle, two codes of one
+// name, and names whose order is not their codes'. The party totals come as
+// a read grouped by party and ordered by the name and the code gives them, on
+// every engine, with its own order of text.
+class ManyPartyReceipts : public BookingListsFixture {
+protected:
+    void SetUp() override
+    {
+        masters();
+        int number = 0;
+        for (int p = 0; p < 40; ++p) {
+            const qint64 code = 100 + p;
+            // Names in an order of their own: a shuffled number, one in small
+            // letters, one after a blank, and codes 120 and 121 under one name.
+            QString name = QString("PARTY %1").arg((p * 17) % 40, 2, 10, QChar('0'));
+            if (p == 5)
+                name = "party small";
+            else if (p == 6)
+                name = " PARTY BLANK";
+            else if (p == 20 || p == 21)
+                name = "SAME NAME";
+            t.exec("INSERT INTO M_TBL_PARTY (PARTY_CODE, PARTY_NAME, CFA) VALUES (?, ?, 'N')", {code, name});
+            const QString day = QString("2024-03-%1 00:00:00").arg(1 + p % 28, 2, 10, QChar('0'));
+            receiptOf(++number, code, QString("%1.%2").arg(100 + p).arg(p % 100, 2, 10, QChar('0')), day);
+        }
+        // Party 103 again at the window's ends, far from its first receipt.
+        receiptOf(++number, 103, "0.25", "2024-03-31 00:00:00");
+        receiptOf(++number, 103, "1000.50", "2024-03-01 00:00:00");
+    }
+
+    void receiptOf(qint64 number, qint64 party, const QString &amount, const QString &date)
+    {
+        ledger({{"DOC_CODE", "FRDB01"}, {"DOC_NO", number}, {"DOC_DATE", date}, {"IN_DOCCODE", "CBPT01"},
+                {"IN_DOCNO", 500 + number}, {"PARTY_CODE", party}, {"GRAND_TOTAL", amount}, {"DB_AMT", amount},
+                {"CR_AMT", "0"}, {"TO_BANKID", 2 + number % 2}, {"BANK_ID", 3}, {"PAY_MODEID", 2},
+                {"DOC_STATUS", "APPRV"}, {"CREATED_BY", "ANITA"}, {"CREATED_ON", "2024-03-05 11:20:05"}});
+    }
+
+    // Serial, code, name, amount and status of each party, as a grouped read gives them.
+    QList<QStringList> groupedByParty()
+    {
+        QSqlQuery groups(t.db());
+        sql::run(groups,
+                 "SELECT a.PARTY_CODE, p.PARTY_NAME, SUM(a.GRAND_TOTAL), a.DOC_STATUS FROM M_TBL_TRANSACTION a "
+                 "JOIN M_TBL_PARTY p ON p.PARTY_CODE = a.PARTY_CODE JOIN MST_BANK b ON b.BANK_ID = a.TO_BANKID "
+                 "WHERE a.DOC_CODE = 'FRDB01' AND a.DOC_STATUS = 'APPRV' "
+                 "GROUP BY a.PARTY_CODE, p.PARTY_NAME, a.DOC_STATUS ORDER BY p.PARTY_NAME, a.PARTY_CODE");
+        QList<QStringList> rows;
+        while (groups.next())
+            rows << QStringList{QString::number(rows.size() + 1), groups.value(0).toString(),
+                                trimBlanks(groups.value(1).toString()),
+                                Money::fromValue(groups.value(2))->amountText(), groups.value(3).toString()};
+        return rows;
+    }
+};
+
+TEST_F(ManyPartyReceipts, PartyTotalsComeAsAGroupedReadOrderedByNameGivesThem)
+{
+    const ReceiptListFilter month{{QDate(2024, 3, 1), QDate(2024, 3, 31), "DOC_DATE", "APPRV"}};
+    const ListRows parties = readReceiptTotals(t.db(), month, ReceiptTotals::ByParty);
+    ASSERT_TRUE(parties.outcome) << parties.outcome.error.toStdString();
+    QList<QStringList> cells;
+    for (const ListedRow &row : parties.rows) {
+        cells << row.cells;
+        EXPECT_EQ(row.back, vbColour(kApprovedColour));
+    }
+    const QList<QStringList> grouped = groupedByParty();
+    ASSERT_EQ(grouped.size(), 40);
+    EXPECT_EQ(cells, grouped);
+    const qsizetype far = std::find_if(cells.begin(), cells.end(), [](const QStringList &row) {
+                              return row[1] == "103";
+                          }) - cells.begin();
+    ASSERT_LT(far, cells.size());
+    EXPECT_EQ(cells[far][3], "1103.78") << "the three receipts of party 103 in one total";
+
+    // The status total holds every receipt, the bank totals split them.
+    const ListRows status = readReceiptTotals(t.db(), month, ReceiptTotals::ByStatus);
+    ASSERT_EQ(status.rows.size(), 1);
+    EXPECT_EQ(status.rows[0].cells, (QStringList{"APPRV", sumOf(parties.rows, 3).amountText()}));
+    const ListRows banks = readReceiptTotals(t.db(), month, ReceiptTotals::ByBank);
+    EXPECT_EQ(column(banks.rows, 1), (QStringList{"CANARA BANK", "STATE BANK"}));
+    EXPECT_EQ(sumOf(banks.rows, 2), sumOf(parties.rows, 3));
 }
