@@ -1,8 +1,10 @@
 // The lead search, the lead browser and the lead listing on a ledger of a
 // million rows with a window of 100,000 leads, each against the same statement
-// read by the engine's own client; the shared grid filled from a query against
-// the plain fetch through the same driver; and a one-month window as the
-// ledger grows from 10,000 to a million rows. Prints the ratios at the end.
+// read by the engine's own client, its rows read and its form filled through
+// the program's path (on PostgreSQL in line beside it); the shared grid filled
+// from a query against the plain fetch through the same driver; and a
+// one-month window as the ledger grows from 10,000 to a million rows. Prints
+// the ratios at the end.
 //
 // Run a single benchmark per process (--benchmark_filter) for a clean figure
 // of its peak memory.
@@ -18,6 +20,7 @@
 #include "leads/lead_listing.h"
 #include "leads/lead_listing_summary.h"
 #include "leads/lead_search.h"
+#include "program_path.h"
 #include "raw_engine.h"
 #include <QApplication>
 #include <QDateEdit>
@@ -30,6 +33,7 @@
 #include <benchmark/benchmark.h>
 #include <iostream>
 #include <malloc.h>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -176,19 +180,53 @@ void BM_QSqlQuery(benchmark::State &state)
     state.SetLabel(nameOf(list));
 }
 
-// The list's rows as its form reads them, texts and colours made, no grid.
+// The seconds of `step` along `path` (program_path.h).
+double secondsAlong(const std::function<void()> &step, ReadPath path)
+{
+    double seconds = 0;
+    alongPath(path, [&] {
+        QElapsedTimer timer;
+        timer.start();
+        step();
+        seconds = timer.nsecsElapsed() / 1e9;
+        return 0;
+    });
+    return seconds;
+}
+
+// The benchmark's time is the program's path; on PostgreSQL the mean of the
+// same step in line beside it, and the ratio of the two.
+void countInLine(benchmark::State &state, double programSeconds, double inLineSeconds, bool onPostgres)
+{
+    if (!onPostgres || inLineSeconds <= 0)
+        return;
+    state.counters["inline_ms"] = 1000 * inLineSeconds / double(state.iterations());
+    state.counters["path_ratio"] = programSeconds / inLineSeconds;
+}
+
+// The list's rows as its form reads them, texts and colours made, no grid:
+// through the program's path, and on PostgreSQL in line beside it.
 void BM_RowsRead(benchmark::State &state)
 {
     const List list = List(state.range(0));
     const LeadBenchData &data = LeadBenchData::ofSize(kLedgerRows);
     int rows = 0;
+    double program = 0, inLine = 0;
+    int round = 0;
     resetPeakMemory();
+    const auto read = [&] { rows = readRows(list, data.db(), windowStart(kWindowLeads), LeadBenchData::lastDay()); };
     for (auto _ : state) {
-        QElapsedTimer timer;
-        timer.start();
-        rows = readRows(list, data.db(), windowStart(kWindowLeads), LeadBenchData::lastDay());
-        state.SetIterationTime(seconds(timer));
+        // On PostgreSQL in line beside it, the one or the other first by turns.
+        const bool inLineFirst = round++ % 2 == 1;
+        if (data.onPostgres() && inLineFirst)
+            inLine += secondsAlong(read, ReadPath::InLine);
+        const double took = secondsAlong(read, ReadPath::Program);
+        if (data.onPostgres() && !inLineFirst)
+            inLine += secondsAlong(read, ReadPath::InLine);
+        program += took;
+        state.SetIterationTime(took);
     }
+    countInLine(state, program, inLine, data.onPostgres());
     state.counters["rows"] = rows;
     state.counters["peak_MB"] = peakMegabytes();
     state.SetLabel(nameOf(list));
@@ -258,9 +296,10 @@ private:
     double m_untilPaint = -1;
 };
 
-// The form's "Show Record": the rows read and the grid filled; then its first
-// screen painted. The time to the first screen after the rows were read is the
-// time to the start of its first paint plus the length of a paint.
+// The form's "Show Record": the rows read and the grid filled, through the
+// program's path (on PostgreSQL in line beside it); then its first screen
+// painted. The time to the first screen after the rows were read is the time
+// to the start of its first paint plus the length of a paint.
 void BM_FormFilled(benchmark::State &state)
 {
     const List list = List(state.range(0));
@@ -276,17 +315,27 @@ void BM_FormFilled(benchmark::State &state)
     QPushButton *show = open.form->findChild<QPushButton *>("Cmd_Show");
     FirstScreen firstScreen(open.grid);
     double afterRead = 0;
+    double program = 0, inLine = 0;
     resetPeakMemory();
     for (auto _ : state) {
-        firstScreen.reset();
+        // In line first, so that the first screen painted is the one after
+        // the fill through the program's path.
+        if (data.onPostgres())
+            inLine += secondsAlong([&] { show->click(); }, ReadPath::InLine);
+        const double took = secondsAlong(
+            [&] {
+                firstScreen.reset();
+                show->click();
+            },
+            ReadPath::Program);
+        program += took;
+        state.SetIterationTime(took);
         QElapsedTimer timer;
         timer.start();
-        show->click();
-        state.SetIterationTime(seconds(timer));
-        timer.restart();
         open.grid->viewport()->repaint();
         afterRead += firstScreen.untilPaint() + timer.nsecsElapsed() / 1e6;
     }
+    countInLine(state, program, inLine, data.onPostgres());
     state.counters["rows"] = open.grid->dataRowCount() - 1;
     state.counters["first_screen_after_read_ms"] = afterRead / double(state.iterations());
     state.counters["rows_on_screen"] = rowsOnScreen(open.grid);

@@ -4,6 +4,7 @@
 #include "app/vb_grid.h"
 #include "bench_store.h"
 #include "ledger_data.h"
+#include "program_path.h"
 #include "raw_engine.h"
 #include <QCoreApplication>
 #include <QDateEdit>
@@ -15,9 +16,11 @@
 #include <string>
 #include <QElapsedTimer>
 #include <algorithm>
+#include <cstdlib>
 #include <ctime>
 #include <sys/resource.h>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -32,11 +35,12 @@ double median(std::vector<double> values)
     return values.empty() ? 0 : values[values.size() / 2];
 }
 
-// The processor time of this thread: what the machine's other work does not inflate.
-double threadMs()
+// The processor time of this process, its database thread's with the
+// window's: what the machine's other work does not inflate.
+double processMs()
 {
     timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
     return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
 }
 
@@ -49,7 +53,7 @@ struct Times {
     {
         QElapsedTimer timer;
         timer.start();
-        const double cpuStart = threadMs();
+        const double cpuStart = processMs();
         if constexpr (std::is_void_v<decltype(step())>) {
             step();
             record(timer, cpuStart);
@@ -63,7 +67,7 @@ struct Times {
     void record(const QElapsedTimer &timer, double cpuStart)
     {
         wall.push_back(timer.nsecsElapsed() / 1e6);
-        cpu.push_back(threadMs() - cpuStart);
+        cpu.push_back(processMs() - cpuStart);
     }
 };
 
@@ -74,14 +78,49 @@ double peakMb()
     return double(usage.ru_maxrss) / 1024.0;
 }
 
+// The machine's load over the last minute: the other work the figures shared it with.
+double loadAverage()
+{
+    double load[1] = {0};
+    return getloadavg(load, 1) == 1 ? load[0] : -1;
+}
+
+// One step timed through the program's path and, on a server, in line: the
+// step alone, not the events the loop turns before and after it.
+struct BothPaths {
+    Times program, inLine;
+
+    // The step's answers along each path (in line -1 when not timed), in
+    // line first when asked.
+    std::pair<int, int> add(const std::function<int()> &step, bool onServer, bool inLineFirst)
+    {
+        const auto timedInLine = [&] { return alongPath(ReadPath::InLine, [&] { return inLine.add(step); }); };
+        int inLineAnswer = -1;
+        if (onServer && inLineFirst)
+            inLineAnswer = timedInLine();
+        const int programAnswer = alongPath(ReadPath::Program, [&] { return program.add(step); });
+        if (onServer && !inLineFirst)
+            inLineAnswer = timedInLine();
+        return {programAnswer, inLineAnswer};
+    }
+};
+
 } // namespace
 
 void timeAgainstRaw(benchmark::State &state, const TimedList &list)
 {
-    Times raw, read, filled, painted;
+    Times raw, painted;
+    BothPaths read, filled;
     std::vector<Times> besides(list.besides.size());
     int listed = 0;
-    // One round of every step; the counts told when they disagree.
+    int rounds = 0;
+    const std::function<int()> fill = [&list] {
+        list.fillForm();
+        return 0;
+    };
+    // One round of every step; the counts told when they disagree. On a
+    // server the two paths take turns at going first, so that neither is
+    // always the one that finds the server's caches warm.
     const auto round = [&]() -> std::optional<std::string> {
         const int rawRows = raw.add(list.raw);
         QString counts = QString("raw %1").arg(rawRows);
@@ -91,10 +130,16 @@ void timeAgainstRaw(benchmark::State &state, const TimedList &list)
             counts += QString(", %1 %2").arg(QString::fromStdString(list.besides[b].name)).arg(rows);
             agree = agree && rows == rawRows;
         }
-        listed = read.add(list.readRows);
-        filled.add(list.fillForm);
+        const bool inLineFirst = rounds++ % 2 == 1;
+        const auto [programRows, inLineRows] = read.add(list.readRows, list.onServer, inLineFirst);
+        listed = programRows;
+        filled.add(fill, list.onServer, inLineFirst);
         painted.add(list.paint);
         const int gridRows = list.gridRows();
+        if (list.onServer) {
+            counts += QString(", read in line %1").arg(inLineRows);
+            agree = agree && inLineRows == listed;
+        }
         if (agree && rawRows == listed && gridRows == listed)
             return std::nullopt;
         return QString("%1, read %2, grid %3").arg(counts).arg(listed).arg(gridRows).toStdString();
@@ -113,20 +158,27 @@ void timeAgainstRaw(benchmark::State &state, const TimedList &list)
         state.SkipWithError(disagreement->c_str());
     state.counters["rows"] = listed;
     state.counters["raw_ms"] = median(raw.wall);
-    state.counters["read_ratio"] = median(read.wall) / median(raw.wall);
-    state.counters["form_ratio"] = median(filled.wall) / median(raw.wall);
+    state.counters["read_ratio"] = median(read.program.wall) / median(raw.wall);
+    state.counters["form_ratio"] = median(filled.program.wall) / median(raw.wall);
     state.counters["raw_cpu_ms"] = median(raw.cpu);
-    state.counters["read_cpu_ratio"] = median(read.cpu) / median(raw.cpu);
-    state.counters["form_cpu_ratio"] = median(filled.cpu) / median(raw.cpu);
+    state.counters["read_cpu_ratio"] = median(read.program.cpu) / median(raw.cpu);
+    state.counters["form_cpu_ratio"] = median(filled.program.cpu) / median(raw.cpu);
+    if (list.onServer) {
+        state.counters["inline_read_ratio"] = median(read.inLine.wall) / median(raw.wall);
+        state.counters["inline_form_ratio"] = median(filled.inLine.wall) / median(raw.wall);
+        state.counters["read_path_ratio"] = median(read.program.wall) / median(read.inLine.wall);
+        state.counters["form_path_ratio"] = median(filled.program.wall) / median(filled.inLine.wall);
+    }
     for (size_t b = 0; b < list.besides.size(); ++b) {
         const std::string &name = list.besides[b].name;
         state.counters[name + "_ms"] = median(besides[b].wall);
-        state.counters["read_" + name + "_ratio"] = median(read.wall) / median(besides[b].wall);
-        state.counters["form_" + name + "_ratio"] = median(filled.wall) / median(besides[b].wall);
+        state.counters["read_" + name + "_ratio"] = median(read.program.wall) / median(besides[b].wall);
+        state.counters["form_" + name + "_ratio"] = median(filled.program.wall) / median(besides[b].wall);
     }
-    state.counters["form_ms"] = median(filled.wall);
+    state.counters["form_ms"] = median(filled.program.wall);
     state.counters["paint_ms"] = median(painted.wall);
     state.counters["peak_mb"] = peakMb();
+    state.counters["load"] = loadAverage();
 }
 
 namespace {
@@ -214,7 +266,8 @@ void timeOn(benchmark::State &state, const BenchDatabase &bench, const ListForm 
                     [&] {
                         QCoreApplication::processEvents();
                         return grid->dataRowCount() - 1;
-                    }};
+                    },
+                    bench.postgres};
     timed.raw = rawRun(bench, list.readRows, list.listedFromEnd, &timed.besides);
     timeAgainstRaw(state, timed);
 }

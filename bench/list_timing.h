@@ -26,15 +26,23 @@ struct TimedList {
     std::function<void()> fillForm;   // the form's show: rows, totals and counts
     std::function<void()> paint;      // the form's first screen painted
     std::function<int()> gridRows;    // the rows the form's list grid holds
+    // On a server: the rows read and the form filled are timed both ways,
+    // through the program's path and in line (program_path.h).
+    bool onServer = false;
 };
 
 // Times the benchmark's rounds of raw run (and those beside it), rows read
-// and form filled, then the paint, and sets the counters: medians in
-// wall-clock and processor milliseconds, the ratios to the raw run (and to
-// each beside it: <name>_ms, read_<name>_ratio, form_<name>_ratio), the fill
-// (form_ms) and the first screen painted after it on the shown window
-// (paint_ms), and the process's peak. A round whose counts disagree skips
-// the benchmark with the counts.
+// and form filled through the program's path (and in line on a server),
+// then the paint, and sets the counters: medians in wall-clock and
+// processor milliseconds (of the whole process: the program's path reads on
+// a thread of its own), the ratios of the program's path to the raw run
+// (read_ratio, form_ratio, and to each beside it: <name>_ms,
+// read_<name>_ratio, form_<name>_ratio), on a server the same in line
+// (inline_read_ratio, inline_form_ratio) and the program's path over in line
+// (read_path_ratio, form_path_ratio), the fill (form_ms) and the first
+// screen painted after it on the shown window (paint_ms), the process's
+// peak, and the machine's load over the last minute (load). A round whose
+// counts disagree skips the benchmark with the counts.
 void timeAgainstRaw(benchmark::State &state, const TimedList &list);
 
 struct AppContext;

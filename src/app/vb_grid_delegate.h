@@ -6,11 +6,13 @@
 #include <QStyledItemDelegate>
 
 // How a VbGrid draws its cells: the style draws each cell's background,
-// selection and focus, and a text that fits on one line is drawn from a
-// layout kept for that text, font and width, so that the texts a list
-// repeats (statuses, banks, dates) are laid out once, and every other text
-// once instead of the three times the style lays it out to measure, elide
-// and draw it. A text too long for its cell is drawn by the style as before.
+// selection and focus, and the text is drawn on one line from a layout kept
+// for that text, font and width, so that the texts a list repeats
+// (statuses, banks, dates) are laid out once, and every other text once
+// instead of the three times the style lays it out to measure, elide and
+// draw it. A text longer than its cell is cut at the cell's edge. Only where
+// a row has room for more than one line does the style draw a text that
+// wraps in a grid that wraps its words, or one that holds line breaks.
 class VbGridDelegate : public QStyledItemDelegate {
 public:
     explicit VbGridDelegate(QObject *parent = nullptr) : QStyledItemDelegate(parent) {}

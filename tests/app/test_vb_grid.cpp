@@ -119,9 +119,9 @@ TEST(VbGrid, ColumnAlignmentLeavesTheCaptionsAlone)
     EXPECT_EQ(grid.item(1, 1)->textAlignment(), Qt::Alignment());
 }
 
-// A grid draws the texts it keeps laid out as the style draws them: the same
+// A grid draws its texts as the style draws one line of text: the same
 // pixels, selected, coloured, bold, aligned to either side or the middle, and
-// for a text too long for its cell.
+// a text too long for its cell cut at the cell's edge, in rows of one line.
 TEST(VbGrid, CellsPaintAsTheStylePaintsThem)
 {
     VbGrid grid;
@@ -132,7 +132,7 @@ TEST(VbGrid, CellsPaintAsTheStylePaintsThem)
             grid.setTextMatrix(r, c, cells[c]);
     };
     row(1, {"", "APPRV", "ASHA TRAVELS", "1234.50", "A REMARK MUCH TOO LONG FOR ITS CELL", "X"});
-    row(2, {"", "CNCL", "", "99.00", "", "MIDDLE"});
+    row(2, {"", "CNCL", "", "99.00", "NO_SPACES_IN_THIS_LONG_REMARK", "MIDDLE"});
     grid.setRowColours(2, QColor(255, 200, 200), QColor(0, 0, 255));
     row(3, {"", "", "BOLD ROW", "7.00", "", ""});
     grid.setRowBold(3, true);
@@ -141,11 +141,75 @@ TEST(VbGrid, CellsPaintAsTheStylePaintsThem)
     grid.setColumnAlignment(5, Qt::AlignCenter);
     grid.setCurrentCell(1, 2);
     grid.show();
+    ASSERT_TRUE(grid.wordWrap()) << "the lists wrap words, as the view does unless told";
     const QImage kept = grid.grab().toImage();
     grid.setItemDelegate(new QStyledItemDelegate(&grid));
+    grid.setWordWrap(false);
+    grid.setTextElideMode(Qt::ElideNone);
     const QImage styled = grid.grab().toImage();
     ASSERT_EQ(kept.size(), styled.size());
     EXPECT_TRUE(kept == styled);
+}
+
+// One cell of a list: its text, alignment, row height and whether its grid wraps words.
+struct OneCell {
+    QString text;
+    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignBottom;
+    int rowHeight = 20;
+    bool wrap = true;
+};
+
+// The pixels of the cell painted by the grid, or by the style alone, which
+// cuts a line at the cell's edge.
+QImage paintedCell(const OneCell &cell, bool byStyle)
+{
+    VbGrid grid;
+    grid.resize(300, 120);
+    grid.setLayout({"", "REMARKS"}, {200, 2400}, 1);
+    grid.setColumnAlignment(1, cell.alignment);
+    grid.verticalHeader()->setMinimumSectionSize(1);
+    grid.setRowHeight(1, cell.rowHeight);
+    grid.setWordWrap(cell.wrap);
+    grid.setTextMatrix(1, 1, cell.text);
+    if (byStyle) {
+        grid.setItemDelegate(new QStyledItemDelegate(&grid));
+        grid.setTextElideMode(Qt::ElideNone);
+    }
+    grid.show();
+    return grid.grab(grid.visualRect(grid.model()->index(1, 1)).translated(grid.viewport()->pos())).toImage();
+}
+
+// A text drawn in a row of one line is its first line, never pieces of the
+// lines it would wrap to; only a row with room for lines shows them.
+TEST(VbGrid, ARowOfOneLineShowsATextOnOneLine)
+{
+    const QString remark = "THE HOTEL, AS AGREED WITH THE GUEST OVER 99999 CALLS, KEEPS THE ROOM";
+    struct Case {
+        const char *what;
+        OneCell painted;
+        OneCell drawnAs; // by the style
+    };
+    const Qt::Alignment bottom = Qt::AlignLeft | Qt::AlignBottom, middle = Qt::AlignLeft | Qt::AlignVCenter;
+    const Qt::Alignment right = Qt::AlignRight | Qt::AlignBottom;
+    const QString figure = "12345678901234567890123.50", broken = "FIRST LINE\nSECOND LINE";
+    const Case cases[] = {
+        {"a short remark", {"SHORT REMARK"}, {"SHORT REMARK", bottom, 20, true}},
+        {"a long remark, bottom aligned", {remark}, {remark, bottom, 20, false}},
+        {"a long remark in the middle", {remark, middle}, {remark, middle, 20, false}},
+        {"a grid that does not wrap, in a tall row", {remark, bottom, 60, false}, {remark, bottom, 60, false}},
+        {"a figure cut short shows its start", {figure, right}, {figure, bottom, 20, false}},
+        {"line breaks are spaces", {broken}, {"FIRST LINE SECOND LINE", bottom, 20, false}},
+        {"a row that holds the wrapped lines", {remark, bottom, 60, true}, {remark, bottom, 60, true}},
+        {"a row that holds the text's lines", {broken, bottom, 60, false}, {broken, bottom, 60, false}},
+    };
+    for (const Case &c : cases) {
+        const QImage painted = paintedCell(c.painted, false);
+        const QImage drawn = paintedCell(c.drawnAs, true);
+        ASSERT_EQ(painted.size(), drawn.size()) << c.what;
+        EXPECT_TRUE(painted == drawn) << c.what;
+    }
+    // The style alone wraps the remark into the row, as the grid must not.
+    EXPECT_FALSE(paintedCell({remark}, false) == paintedCell({remark}, true));
 }
 
 TEST(VbGrid, DoubleClickOrEnterOnADataRowPicksIt)
