@@ -53,7 +53,7 @@ TEST_F(LedgerQueriesTest, PartyLedgerWalksBackFromTheBalanceAtTheToDay)
     ASSERT_EQ(rows.size(), 4);
     QStringList order;
     for (const LedgerPosting &p : rows)
-        order << p.code + " " + QString::number(p.number);
+        order << p.code() + " " + QString::number(p.number);
     EXPECT_EQ(order, QStringList({"FRCR01 3", "FRCR01 2", "FRCR01 1", "CBPT01 60"}));
     EXPECT_EQ(rows.first().closing, ledger.asAt.balance);
     for (int i = 1; i < rows.size(); ++i)
@@ -126,7 +126,7 @@ TEST_F(LedgerQueriesTest, WithinADayTheLastMadeStandsFirstAndTheBalanceReadsInTh
     ASSERT_FALSE(ledger.postings.failed()) << ledger.postings.error.toStdString();
     QStringList walk;
     for (const LedgerPosting &p : ledger.postings.rows)
-        walk << QString("%1 %2: %3 > %4").arg(p.code).arg(p.number).arg(amount(p.opening), amount(p.closing));
+        walk << QString("%1 %2: %3 > %4").arg(p.code()).arg(p.number).arg(amount(p.opening), amount(p.closing));
     EXPECT_EQ(walk, QStringList({"FRCR01 32: 6000.00 > 5000.00", "FRCR01 31: 10000.00 > 6000.00",
                                  "CBPT01 170: 0.00 > 10000.00"}));
 }
@@ -138,7 +138,7 @@ TEST_F(LedgerQueriesTest, TheWholeToDayCountsAndOtherCodesOrCancelledRowsNever)
     const PartyLedger ledger = LedgerDetails_Load(t.db(), list("LDOP"), 7, QDate(2026, 3, 6), QDate(2026, 3, 6));
     QStringList codes;
     for (const LedgerPosting &p : ledger.postings.rows)
-        codes << p.code + " " + QString::number(p.number);
+        codes << p.code() + " " + QString::number(p.number);
     EXPECT_EQ(codes, QStringList({"FTDB01 60", "FRCR01 3", "FRCR01 2"}));
     EXPECT_EQ(amount(ledger.asAt.balance), "711.00");
     // A from day after the to day lists nothing and leaves the balance at the to day.
