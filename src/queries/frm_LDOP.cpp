@@ -163,7 +163,7 @@ bool frm_LDOP::Load_Grid1(qint64 party)
         return false;
     fillTotals(m_grid2, ledger.asAt);
     std::vector<VbGridModel::Row> rows;
-    rows.reserve(size_t(ledger.postings.rows.size()));
+    rows.reserve(size_t(ledger.postings.rows.size()) + 1); // and the blank row after them
     // The postings' cells move into the grid's rows.
     for (LedgerPosting &p : ledger.postings.rows)
         rows.push_back(gridRow(std::move(p.cells)));

@@ -96,7 +96,7 @@ void LedgerQueryForm::fillRows(VbGrid *grid, const QList<QStringList> &rows, con
 {
     const int columns = grid->columnCount();
     std::vector<VbGridModel::Row> filled;
-    filled.reserve(size_t(rows.size()));
+    filled.reserve(size_t(rows.size()) + 1); // and the blank row after them
     for (qsizetype i = 0; i < rows.size(); ++i) {
         QStringList cells = QStringList{QString()} + rows[i];
         while (cells.size() < columns)
