@@ -136,6 +136,20 @@ LedgerPosting postingOf(const RowCursor &rows, int serial, qsizetype room, Money
     return p;
 }
 
+// The totals of the period: the sums of its postings, which are the rows
+// the period's totals take, each at the two decimals it is stored with; a
+// read of their sums on the server would cost one more round trip.
+LedgerTotals periodTotals(const QList<LedgerPosting> &postings)
+{
+    LedgerTotals t;
+    for (const LedgerPosting &p : postings) {
+        t.debit = t.debit.plus(p.debit).value_or(t.debit);
+        t.credit = t.credit.plus(p.credit).value_or(t.credit);
+    }
+    t.balance = t.debit.minus(t.credit).value_or(Money());
+    return t;
+}
+
 } // namespace
 
 PartyLedger LedgerDetails_Load(QSqlDatabase db, const CodeList &codes, qint64 partyCode, const QDate &from,
@@ -174,13 +188,7 @@ PartyLedger LedgerDetails_Load(QSqlDatabase db, const CodeList &codes, qint64 pa
     if (ledger.postings.failed())
         return ledger;
 
-    const ReadResult<LedgerTotals> inPeriod =
-        totals(db, codes, partyCode, "DOC_DATE >= ? AND DOC_DATE <= ?", {period.from, period.to});
-    if (inPeriod.isFailed()) {
-        ledger.postings.fail(inPeriod.outcome());
-        return ledger;
-    }
     ledger.periodRead = true;
-    ledger.period = *inPeriod;
+    ledger.period = periodTotals(ledger.postings.rows);
     return ledger;
 }

@@ -35,7 +35,8 @@ struct PartyLedger {
     LedgerTotals period;
 };
 
-// Reads the three parts in turn; a read that fails ends the load there, with
-// what was read so far kept and the error in postings.error.
+// Reads the totals as at the to day, then the postings, whose sums are the
+// period's totals; a read that fails ends the load there, with what was read
+// so far kept and the error in postings.error.
 PartyLedger LedgerDetails_Load(QSqlDatabase db, const CodeList &codes, qint64 partyCode, const QDate &from,
                                const QDate &to);

@@ -148,6 +148,31 @@ TEST_F(LedgerQueriesTest, TheWholeToDayCountsAndOtherCodesOrCancelledRowsNever)
     EXPECT_EQ(amount(none.period.balance), "0.00");
 }
 
+// The period's totals are its postings' to the paisa, amounts with paise
+// that a sum of doubles does not hold exactly among them, and the period's
+// balance is what its postings moved the balance by.
+TEST_F(LedgerQueriesTest, ThePeriodsTotalsAreThoseOfItsPostings)
+{
+    t.exec("INSERT INTO M_TBL_PARTY (PARTY_CODE, PARTY_NAME, PARTYTYPE_CODE) VALUES (23, 'PAISE', 1)");
+    for (const Row &r : {Row{"FTDB01", 80, 23, QVariant(), "0.10", "0", "2026-03-10"},
+                         Row{"FTDB01", 81, 23, QVariant(), "0.20", "0", "2026-03-11"},
+                         Row{"FTDB01", 82, 23, QVariant(), "0.70", "0", "2026-03-12"},
+                         Row{"ANCP01", 83, 23, QVariant(), "0", "1234.56", "2026-03-31"},
+                         Row{"FTDB01", 84, 23, QVariant(), "5", "0", "2026-02-28"},
+                         Row{"FTDB01", 85, 23, QVariant(), "9", "0", "2026-03-15", "CNCL"},
+                         Row{"FTDB01", 86, 23, QVariant(), "7", "0", "2026-04-01"}})
+        addRow(t, r);
+    const PartyLedger ledger = LedgerDetails_Load(t.db(), list("LDOP"), 23, QDate(2026, 3, 1), QDate(2026, 3, 31));
+    ASSERT_TRUE(ledger.periodRead) << ledger.postings.error.toStdString();
+    const auto &rows = ledger.postings.rows;
+    ASSERT_EQ(rows.size(), 4);
+    EXPECT_EQ(amount(ledger.period.debit), "1.00");
+    EXPECT_EQ(amount(ledger.period.credit), "1234.56");
+    EXPECT_EQ(amount(ledger.period.balance), "-1233.56");
+    EXPECT_EQ(ledger.period.balance, *rows.first().closing.minus(rows.last().opening));
+    EXPECT_EQ(amount(rows.last().opening), "5.00");
+}
+
 // The balance as at the to day takes in every earlier year, the to day's own
 // year up to that day, and nothing after it.
 TEST_F(LedgerQueriesTest, TheBalanceAsAtTheToDayCountsEveryEarlierYear)
