@@ -167,8 +167,7 @@ BENCHMARK(BM_QuotationRegister)->Apply(bothWindows);
 
 // The ledger of the first hotel: its advice notes and the payments to it,
 // some 4,800 postings over the whole history and a few in the month; the
-// form reads the party's name first, and the period's totals after the
-// postings.
+// form reads the party's name and the balance at the to day first.
 void BM_PartyLedger(benchmark::State &state)
 {
     constexpr qint64 kHotel = LedgerData::kHotelBase + 1;
@@ -184,8 +183,7 @@ void BM_PartyLedger(benchmark::State &state)
                       form->findChild<QDateEdit *>("txt_FrmDate")->setDate(window.from);
                       form->findChild<QDateEdit *>("txt_ToDate")->setDate(window.to);
                       form->findChild<QLineEdit *>("txt_PartyCode")->setText(QString::number(kHotel));
-                  },
-                  1});
+                  }});
 }
 BENCHMARK(BM_PartyLedger)->Apply(bothWindows);
 

@@ -2,7 +2,6 @@
 #include "app/busy_cursor.h"
 #include "app/key_filters.h"
 #include "app/vb_grid.h"
-#include "db/date_text.h"
 #include "masters/master_form_parts.h"
 #include "queries/ledger_details.h"
 #include "registration/frm_Search_Party.h"
@@ -14,6 +13,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -153,7 +154,7 @@ bool frm_LDOP::Load_Grid1(qint64 party)
 {
     if (!m_codes.read(context(), this))
         return false;
-    const PartyLedger ledger = whileBusy(
+    PartyLedger ledger = whileBusy(
         [&] { return LedgerDetails_Load(context().db, m_codes.codes(), party, m_from->date(), m_to->date()); });
     if (!gridsTakeRead(ledger.postings.outcome(), [this] {
             Load_EmptyGrid1();
@@ -161,22 +162,12 @@ bool frm_LDOP::Load_Grid1(qint64 party)
         }))
         return false;
     fillTotals(m_grid2, ledger.asAt);
-    const DateText &dates = DateText::workstation();
-    QList<QStringList> rows;
-    rows.reserve(ledger.postings.rows.size());
-    int number = 0;
-    for (const LedgerPosting &p : ledger.postings.rows)
-        rows << QStringList{QString::number(++number),
-                            p.code,
-                            dates.dateTime(p.date),
-                            QString::number(p.number),
-                            p.description.toString().trimmed(),
-                            amountCell(p.opening),
-                            amountCell(p.debit),
-                            amountCell(p.credit),
-                            amountCell(p.closing),
-                            dates.dateTime(p.createdOn) + " - " + p.createdBy};
-    fillRows(m_grid1, rows);
+    std::vector<VbGridModel::Row> rows;
+    rows.reserve(size_t(ledger.postings.rows.size()) + 1); // and the blank row after them
+    // The postings' cells move into the grid's rows.
+    for (LedgerPosting &p : ledger.postings.rows)
+        rows.push_back(gridRow(std::move(p.cells)));
+    fillRows(m_grid1, std::move(rows));
     fillTotals(m_grid3, ledger.period);
     return true;
 }

@@ -1,6 +1,11 @@
 #include "queries/ledger_details.h"
-#include "db/ledger.h"
+#include "app/list_rows.h"
+#include "app/money_text.h"
+#include "db/date_text.h"
 #include "db/kept_totals.h"
+#include "db/ledger.h"
+#include "db/text_row.h"
+#include <optional>
 
 namespace {
 
@@ -78,6 +83,73 @@ ReadResult<LedgerTotals> asAtTotals(QSqlDatabase db, const CodeList &codes, qint
     return ReadResult<LedgerTotals>::found(sum);
 }
 
+// An amount column of the postings at two decimals; null reads as 0.
+Money postingAmount(const RowCursor &rows, int column)
+{
+    return listedAmount(rows, column).value_or(Money()).amount();
+}
+
+// A text column with its white space cut from both ends; nothing for a null.
+void appendPostingText(const RowCursor &rows, int column, QString &into)
+{
+    if (!rows.isNull(column))
+        rows.appendTrimmed(column, into);
+}
+
+// A stored date-time as the workstation writes it; nothing for a null.
+void appendPostingStamp(const RowCursor &rows, int column, QString &into)
+{
+    if (!rows.isNull(column))
+        rows.appendDateTime(column, DateText::workstation(), into);
+}
+
+// The posting the reader stands on (DOC_CODE, DOC_DATE, DOC_NO, DOC_DESC,
+// DB_AMT, CR_AMT, CREATED_ON, CREATED_BY), numbered `serial`, its cells
+// written straight into the row's one string: `room` is the length of the
+// row before, which a ledger's rows are mostly near. `running` is the balance
+// after it and is left at the balance before it.
+LedgerPosting postingOf(const RowCursor &rows, int serial, qsizetype room, Money &running)
+{
+    LedgerPosting p;
+    const std::optional<qint64> number = rows.wholeNumber(2);
+    p.number = number ? *number : rows.value(2).toLongLong();
+    p.debit = postingAmount(rows, 4);
+    p.credit = postingAmount(rows, 5);
+    p.closing = running;
+    running = running.minus(p.debit.minus(p.credit).value_or(Money())).value_or(running);
+    p.opening = running;
+
+    TextRow &cells = p.cells;
+    cells.reserve(room, LedgerPosting::kCells);
+    cells.appendWith([serial](QString &cell) { appendDecimal(cell, serial); });
+    cells.appendWith([&rows](QString &cell) { appendPostingText(rows, 0, cell); });
+    cells.appendWith([&rows](QString &cell) { appendPostingStamp(rows, 1, cell); });
+    cells.appendWith([&p](QString &cell) { appendDecimal(cell, p.number); });
+    cells.appendWith([&rows](QString &cell) { appendPostingText(rows, 3, cell); });
+    for (const Money &amount : {p.opening, p.debit, p.credit, p.closing})
+        cells.appendWith([&amount](QString &cell) { appendMoneyText(cell, amount, 2); });
+    cells.appendWith([&rows](QString &cell) {
+        appendPostingStamp(rows, 6, cell);
+        cell += QLatin1StringView(" - ");
+        appendPostingText(rows, 7, cell);
+    });
+    return p;
+}
+
+// The totals of the period: the sums of its postings, which are the rows
+// the period's totals take, each at the two decimals it is stored with; a
+// read of their sums on the server would cost one more round trip.
+LedgerTotals periodTotals(const QList<LedgerPosting> &postings)
+{
+    LedgerTotals t;
+    for (const LedgerPosting &p : postings) {
+        t.debit = t.debit.plus(p.debit).value_or(t.debit);
+        t.credit = t.credit.plus(p.credit).value_or(t.credit);
+    }
+    t.balance = t.debit.minus(t.credit).value_or(Money());
+    return t;
+}
+
 } // namespace
 
 PartyLedger LedgerDetails_Load(QSqlDatabase db, const CodeList &codes, qint64 partyCode, const QDate &from,
@@ -105,32 +177,18 @@ PartyLedger LedgerDetails_Load(QSqlDatabase db, const CodeList &codes, qint64 pa
     // out by its debit less its credit, so the bottom row opens with the
     // balance before the from day.
     Money running = ledger.asAt.balance;
+    int serial = 0;
+    qsizetype room = 0;
     ledger.postings = readLedgerRows<LedgerPosting>(
-        db, statement, partyValues(codes, partyCode) << period.from << period.to, [&running](const RowCursor &rows) {
-            LedgerPosting p;
-            p.code = ledgerText(rows, 0);
-            p.date = rows.value(1);
-            p.number = rows.value(2).toLongLong();
-            p.description = rows.value(3);
-            p.debit = ledgerAmount(rows.value(4));
-            p.credit = ledgerAmount(rows.value(5));
-            p.createdOn = rows.value(6);
-            p.createdBy = ledgerText(rows, 7);
-            p.closing = running;
-            running = running.minus(p.debit.minus(p.credit).value_or(Money())).value_or(running);
-            p.opening = running;
+        db, statement, partyValues(codes, partyCode) << period.from << period.to, [&](const RowCursor &rows) {
+            LedgerPosting p = postingOf(rows, ++serial, room, running);
+            room = p.cells.characterCount();
             return p;
         });
     if (ledger.postings.failed())
         return ledger;
 
-    const ReadResult<LedgerTotals> inPeriod =
-        totals(db, codes, partyCode, "DOC_DATE >= ? AND DOC_DATE <= ?", {period.from, period.to});
-    if (inPeriod.isFailed()) {
-        ledger.postings.fail(inPeriod.outcome());
-        return ledger;
-    }
     ledger.periodRead = true;
-    ledger.period = *inPeriod;
+    ledger.period = periodTotals(ledger.postings.rows);
     return ledger;
 }

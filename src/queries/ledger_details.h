@@ -1,4 +1,5 @@
 #pragma once
+#include "db/text_row.h"
 #include "queries/ledger_common.h"
 
 // The ledger of one party (or miscellaneous account) between two dates: the
@@ -12,17 +13,18 @@ struct LedgerTotals {
     Money balance;
 };
 
+// One posting as the ledger lists it: the figures its balance walks by, and
+// its cells as the list shows them, written straight from the row reader.
 struct LedgerPosting {
-    QString code;
-    QVariant date;        // as stored
+    // The cells, from the serial number on.
+    enum Cell { Serial, Code, Date, Number, Description, Opening, Debit, Credit, Closing, OnBy, kCells };
     qint64 number = 0;
-    QVariant description; // as stored: null when the column holds no value
     Money debit;
     Money credit;
     Money opening;        // the balance before this posting
     Money closing;        // the balance after it
-    QVariant createdOn;
-    QString createdBy;
+    TextRow cells;        // kCells of them; a null value an empty cell
+    QString code() const { return cells.text(Code); }
 };
 
 struct PartyLedger {
@@ -33,7 +35,8 @@ struct PartyLedger {
     LedgerTotals period;
 };
 
-// Reads the three parts in turn; a read that fails ends the load there, with
-// what was read so far kept and the error in postings.error.
+// Reads the totals as at the to day, then the postings, whose sums are the
+// period's totals; a read that fails ends the load there, with what was read
+// so far kept and the error in postings.error.
 PartyLedger LedgerDetails_Load(QSqlDatabase db, const CodeList &codes, qint64 partyCode, const QDate &from,
                                const QDate &to);

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <utility>
 
 LedgerQueryForm::LedgerQueryForm(AppContext &context, const QString &objectName, const QString &caption,
                                  QWidget *parent)
@@ -93,11 +94,9 @@ void LedgerQueryForm::layOutEmpty(VbGrid *grid, const QStringList &captions, con
 void LedgerQueryForm::fillRows(VbGrid *grid, const QList<QStringList> &rows, const QList<QColor> &backs,
                                const QList<QColor> &fores)
 {
-    if (rows.isEmpty())
-        return;
     const int columns = grid->columnCount();
     std::vector<VbGridModel::Row> filled;
-    filled.reserve(size_t(rows.size()) + 1);
+    filled.reserve(size_t(rows.size()) + 1); // and the blank row after them
     for (qsizetype i = 0; i < rows.size(); ++i) {
         QStringList cells = QStringList{QString()} + rows[i];
         while (cells.size() < columns)
@@ -109,9 +108,24 @@ void LedgerQueryForm::fillRows(VbGrid *grid, const QList<QStringList> &rows, con
             row.fore = fores[i];
         filled.push_back(std::move(row));
     }
-    filled.emplace_back(QStringList(columns, QString()));
+    fillRows(grid, std::move(filled));
+}
+
+void LedgerQueryForm::fillRows(VbGrid *grid, std::vector<VbGridModel::Row> &&rows)
+{
+    if (rows.empty())
+        return;
+    rows.emplace_back(QStringList(grid->columnCount(), QString()));
     grid->setRowCount(1);
-    grid->appendRows(std::move(filled));
+    grid->appendRows(std::move(rows));
+}
+
+VbGridModel::Row LedgerQueryForm::gridRow(TextRow &&cells)
+{
+    VbGridModel::Row row;
+    static_cast<TextRow &>(row) = std::move(cells);
+    row.insertCell(0, {});
+    return row;
 }
 
 namespace {

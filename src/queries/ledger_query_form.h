@@ -1,11 +1,14 @@
 #pragma once
 #include "app/app_context.h"
 #include "app/money.h"
+#include "app/vb_grid_model.h"
+#include "db/text_row.h"
 #include "db/outcome.h"
 #include <QWidget>
 #include <QColor>
 #include <functional>
 #include <initializer_list>
+#include <vector>
 
 class QDateEdit;
 class QGridLayout;
@@ -55,6 +58,11 @@ protected:
     // ends; no rows keeps the empty layout.
     static void fillRows(VbGrid *grid, const QList<QStringList> &rows, const QList<QColor> &backs = {},
                          const QList<QColor> &fores = {});
+    // The same for rows made whole, the fixed column first.
+    static void fillRows(VbGrid *grid, std::vector<VbGridModel::Row> &&rows);
+    // A row of cells written in one string (from column 1 on) as the grid
+    // takes it, the fixed column blank before them; the cells move into it.
+    static VbGridModel::Row gridRow(TextRow &&cells);
 
     // Enter in `field` runs `action` and goes no further (the key filters drop it).
     void onEnter(QWidget *field, std::function<void()> action);

@@ -1,4 +1,5 @@
 #include "app/vb_grid.h"
+#include "db/date_text.h"
 #include "queries/frm_CRDBList.h"
 #include "queries/frm_LDOP.h"
 #include "queries/frm_LstCBPTBal_ConsultWise.h"
@@ -112,6 +113,47 @@ TEST_F(LedgerFormsTest, PartyLedgerKeepsThePartyShownWhenTheNextLedgerCannotBeRe
     EXPECT_EQ(shown(), before);
     QTest::keyClick(code, Qt::Key_Return);
     EXPECT_EQ(child<QLabel>(form, "lbl_PartyName")->text(), " SEA VIEW") << "the next read shows the other party";
+}
+
+// Every cell of the postings as the ledger lists them: the texts with the
+// white space at their ends cut, a description that holds nothing left
+// empty, the dates as the workstation writes them, the amounts at two
+// decimals with the balance walked back through a posting with paise.
+TEST_F(LedgerFormsTest, PartyLedgerListsEveryCellOfItsPostings)
+{
+    ledger_data::addRow(t, {"FTDB01", 61, 7, QVariant(), "11.25", "0", "2026-03-06"});
+    t.exec("UPDATE M_TBL_TRANSACTION SET DOC_DESC = ?, CREATED_BY = ' CLERK ', CREATED_ON = '2026-03-06 18:45:00' "
+           "WHERE DOC_CODE = 'FTDB01' AND DOC_NO = 61",
+           {QString(" \tREFUND OF PAISE \n")});
+    auto *form = open(new frm_LDOP(context, LedgerBook::Party));
+    setDates(form, QDate(2026, 3, 2), QDate(2026, 3, 6));
+    auto *code = child<QLineEdit>(form, "txt_PartyCode");
+    typeInto(code, "7");
+    QTest::keyClick(code, Qt::Key_Return);
+    VbGrid *grid1 = child<VbGrid>(form, "Grid1");
+    QStringList shown;
+    for (int r = 1; r < grid1->rowCount(); ++r) {
+        QStringList cells;
+        for (int c = 1; c < grid1->columnCount(); ++c)
+            cells << grid1->textMatrix(r, c);
+        shown << cells.join('|');
+    }
+    const auto on = [](const char *stored) { return DateText::workstation().dateTime(QVariant(QString(stored))); };
+    const QString day6 = on("2026-03-06 00:00:00");
+    EXPECT_EQ(shown, QStringList({
+                         "1|FTDB01|" + day6 + "|61|REFUND OF PAISE|700.00|11.25|0.00|711.25|" +
+                             on("2026-03-06 18:45:00") + " - CLERK",
+                         "2|FRCR01|" + day6 + "|3|FRCR01 3|800.00|0.00|100.00|700.00|" + on("2026-03-06 10:15:00") +
+                             " - CLERK",
+                         "3|FRCR01|" + day6 + "|2|FRCR01 2|1300.00|0.00|500.00|800.00|" + on("2026-03-06 10:15:00") +
+                             " - CLERK",
+                         "4|FRCR01|" + on("2026-03-05 00:00:00") + "|1|FRCR01 1|1700.00|0.00|400.00|1300.00|" +
+                             on("2026-03-05 10:15:00") + " - CLERK",
+                         "5|CBPT01|" + on("2026-03-03 00:00:00") + "|60||1500.00|200.00|0.00|1700.00|" +
+                             on("2026-03-03 09:30:00") + " - BOOKER",
+                         "|||||||||",
+                     }));
+    EXPECT_EQ(child<VbGrid>(form, "Grid3")->textMatrix(1, 3), "-788.75");
 }
 
 TEST_F(LedgerFormsTest, MiscAccountLedgerAsksThePartySearchAsItsOwnCaller)

@@ -53,7 +53,7 @@ TEST_F(LedgerQueriesTest, PartyLedgerWalksBackFromTheBalanceAtTheToDay)
     ASSERT_EQ(rows.size(), 4);
     QStringList order;
     for (const LedgerPosting &p : rows)
-        order << p.code + " " + QString::number(p.number);
+        order << p.code() + " " + QString::number(p.number);
     EXPECT_EQ(order, QStringList({"FRCR01 3", "FRCR01 2", "FRCR01 1", "CBPT01 60"}));
     EXPECT_EQ(rows.first().closing, ledger.asAt.balance);
     for (int i = 1; i < rows.size(); ++i)
@@ -126,7 +126,7 @@ TEST_F(LedgerQueriesTest, WithinADayTheLastMadeStandsFirstAndTheBalanceReadsInTh
     ASSERT_FALSE(ledger.postings.failed()) << ledger.postings.error.toStdString();
     QStringList walk;
     for (const LedgerPosting &p : ledger.postings.rows)
-        walk << QString("%1 %2: %3 > %4").arg(p.code).arg(p.number).arg(amount(p.opening), amount(p.closing));
+        walk << QString("%1 %2: %3 > %4").arg(p.code()).arg(p.number).arg(amount(p.opening), amount(p.closing));
     EXPECT_EQ(walk, QStringList({"FRCR01 32: 6000.00 > 5000.00", "FRCR01 31: 10000.00 > 6000.00",
                                  "CBPT01 170: 0.00 > 10000.00"}));
 }
@@ -138,7 +138,7 @@ TEST_F(LedgerQueriesTest, TheWholeToDayCountsAndOtherCodesOrCancelledRowsNever)
     const PartyLedger ledger = LedgerDetails_Load(t.db(), list("LDOP"), 7, QDate(2026, 3, 6), QDate(2026, 3, 6));
     QStringList codes;
     for (const LedgerPosting &p : ledger.postings.rows)
-        codes << p.code + " " + QString::number(p.number);
+        codes << p.code() + " " + QString::number(p.number);
     EXPECT_EQ(codes, QStringList({"FTDB01 60", "FRCR01 3", "FRCR01 2"}));
     EXPECT_EQ(amount(ledger.asAt.balance), "711.00");
     // A from day after the to day lists nothing and leaves the balance at the to day.
@@ -146,6 +146,31 @@ TEST_F(LedgerQueriesTest, TheWholeToDayCountsAndOtherCodesOrCancelledRowsNever)
     EXPECT_TRUE(none.postings.rows.isEmpty());
     EXPECT_EQ(amount(none.asAt.balance), "711.00");
     EXPECT_EQ(amount(none.period.balance), "0.00");
+}
+
+// The period's totals are its postings' to the paisa, amounts with paise
+// that a sum of doubles does not hold exactly among them, and the period's
+// balance is what its postings moved the balance by.
+TEST_F(LedgerQueriesTest, ThePeriodsTotalsAreThoseOfItsPostings)
+{
+    t.exec("INSERT INTO M_TBL_PARTY (PARTY_CODE, PARTY_NAME, PARTYTYPE_CODE) VALUES (23, 'PAISE', 1)");
+    for (const Row &r : {Row{"FTDB01", 80, 23, QVariant(), "0.10", "0", "2026-03-10"},
+                         Row{"FTDB01", 81, 23, QVariant(), "0.20", "0", "2026-03-11"},
+                         Row{"FTDB01", 82, 23, QVariant(), "0.70", "0", "2026-03-12"},
+                         Row{"ANCP01", 83, 23, QVariant(), "0", "1234.56", "2026-03-31"},
+                         Row{"FTDB01", 84, 23, QVariant(), "5", "0", "2026-02-28"},
+                         Row{"FTDB01", 85, 23, QVariant(), "9", "0", "2026-03-15", "CNCL"},
+                         Row{"FTDB01", 86, 23, QVariant(), "7", "0", "2026-04-01"}})
+        addRow(t, r);
+    const PartyLedger ledger = LedgerDetails_Load(t.db(), list("LDOP"), 23, QDate(2026, 3, 1), QDate(2026, 3, 31));
+    ASSERT_TRUE(ledger.periodRead) << ledger.postings.error.toStdString();
+    const auto &rows = ledger.postings.rows;
+    ASSERT_EQ(rows.size(), 4);
+    EXPECT_EQ(amount(ledger.period.debit), "1.00");
+    EXPECT_EQ(amount(ledger.period.credit), "1234.56");
+    EXPECT_EQ(amount(ledger.period.balance), "-1233.56");
+    EXPECT_EQ(ledger.period.balance, *rows.first().closing.minus(rows.last().opening));
+    EXPECT_EQ(amount(rows.last().opening), "5.00");
 }
 
 // The balance as at the to day takes in every earlier year, the to day's own
