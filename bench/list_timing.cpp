@@ -3,6 +3,7 @@
 #include "app/message_service.h"
 #include "app/vb_grid.h"
 #include "bench_store.h"
+#include "db/server_call.h"
 #include "ledger_data.h"
 #include "program_path.h"
 #include "raw_engine.h"
@@ -89,6 +90,8 @@ double loadAverage()
 // step alone, not the events the loop turns before and after it.
 struct BothPaths {
     Times program, inLine;
+    // The calls each step along the program's path handed to the database layer's thread.
+    std::vector<double> handOvers;
 
     // The step's answers along each path (in line -1 when not timed), in
     // line first when asked.
@@ -98,7 +101,9 @@ struct BothPaths {
         int inLineAnswer = -1;
         if (onServer && inLineFirst)
             inLineAnswer = timedInLine();
+        const unsigned long long handedBefore = server_call::handOvers();
         const int programAnswer = alongPath(ReadPath::Program, [&] { return program.add(step); });
+        handOvers.push_back(double(server_call::handOvers() - handedBefore));
         if (onServer && !inLineFirst)
             inLineAnswer = timedInLine();
         return {programAnswer, inLineAnswer};
@@ -168,6 +173,8 @@ void timeAgainstRaw(benchmark::State &state, const TimedList &list)
         state.counters["inline_form_ratio"] = median(filled.inLine.wall) / median(raw.wall);
         state.counters["read_path_ratio"] = median(read.program.wall) / median(read.inLine.wall);
         state.counters["form_path_ratio"] = median(filled.program.wall) / median(filled.inLine.wall);
+        state.counters["read_hand_overs"] = median(read.handOvers);
+        state.counters["form_hand_overs"] = median(filled.handOvers);
     }
     for (size_t b = 0; b < list.besides.size(); ++b) {
         const std::string &name = list.besides[b].name;

@@ -39,7 +39,8 @@ struct TimedList {
 // (read_ratio, form_ratio, and to each beside it: <name>_ms,
 // read_<name>_ratio, form_<name>_ratio), on a server the same in line
 // (inline_read_ratio, inline_form_ratio) and the program's path over in line
-// (read_path_ratio, form_path_ratio), the fill (form_ms) and the first
+// (read_path_ratio, form_path_ratio) with the calls each step handed to the
+// database layer's thread (read_hand_overs, form_hand_overs), the fill (form_ms) and the first
 // screen painted after it on the shown window (paint_ms), the process's
 // peak, and the machine's load over the last minute (load). A round whose
 // counts disagree skips the benchmark with the counts.

@@ -91,12 +91,15 @@ public:
         : m_driver(driver), m_statement(statement), m_precision(precision), m_readsLongerTexts(readsLongerTexts)
     {
     }
-    // Freeing a statement whose rows were not all read closes its cursor on the server.
+    // Freeing a statement whose rows were not all read closes its cursor on
+    // the server; a result the driver holds whole has none.
     ~OdbcRows() override
     {
-        ServerWait(m_driver).run([this] { odbc().freeHandle(SQL_HANDLE_STMT, m_statement); });
+        inLineOrWaiting([this] { return odbc().freeHandle(SQL_HANDLE_STMT, m_statement); });
     }
     Reader reader() const override { return Reader::OdbcBlocks; }
+    // A result the driver holds whole has no cursor on the server to close.
+    bool letGoHeld() const override { return m_resultRows >= 0; }
 
     // The values are bound and the statement run at once: prepared first,
     // a read of one row took the PostgreSQL driver three times as long
@@ -171,7 +174,8 @@ public:
         return false;
     }
 
-    // A block of a result the driver holds whole is read on this thread.
+    // A block of a result the driver holds whole is read, and the result let
+    // go of, on this thread.
     template <typename Call>
     SQLRETURN inLineOrWaiting(Call &&call) const
     {

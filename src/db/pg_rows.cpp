@@ -203,6 +203,8 @@ public:
     PgRows(const PgRows &) = delete;
     PgRows &operator=(const PgRows &) = delete;
     Reader reader() const override { return Reader::PgText; }
+    // The result is the client library's own, whole.
+    bool letGoHeld() const override { return true; }
 
     // The whole result is read at once: nothing is left to fail part-way.
     bool next(Outcome &) override

@@ -4,6 +4,7 @@
 #include "db/odbc_rows.h"
 #include "db/pg_rows.h"
 #include "db/reconnect.h"
+#include "db/server_call.h"
 #include "db/server_watch.h"
 #include "db/sql.h"
 #include "db/sql_reads.h"
@@ -74,8 +75,13 @@ void RowCursor::letGo()
 {
     server_call::stopCountingRows(m_counting);
     m_counting = 0;
-    if (m_rows)
-        ServerWait(m_db).run([this] { m_rows.reset(); });
+    if (!m_rows)
+        return;
+    // A read of rows the reader holds hands over its statement alone: the
+    // rows are let go of in line, as they were read.
+    if (m_rows->letGoHeld() && server_call::connectionFree(m_db.driver()))
+        return m_rows.reset();
+    ServerWait(m_db).run([this] { m_rows.reset(); });
 }
 
 Outcome RowCursor::run(const QString &statement, const QVariantList &values)

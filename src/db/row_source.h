@@ -20,6 +20,9 @@ public:
     virtual Reader reader() const = 0;
     // Moves to the next row; false at the end, with `end` set when a fetch failed.
     virtual bool next(Outcome &end) = 0;
+    // Whether letting go of the rows asks nothing of the server: the reader
+    // holds them itself, or has closed them on the server already.
+    virtual bool letGoHeld() const { return false; }
     // The result's columns by the names the engine gives them, in order.
     virtual QStringList columnNames() const = 0;
     virtual bool isNull(int column) const = 0;

@@ -66,6 +66,9 @@ private:
 struct RowsPath {
     const char *name;
     std::function<int(const QSqlDatabase &, unsigned long long &handOversAfterRun)> read;
+    // Letting go of a statement the server prepared may ask it; the long
+    // lists' reader holds its rows whole and lets go of them in line.
+    unsigned mostHandOversAfterRun = 1;
 };
 
 const QString kRowsStatement = QString("SELECT n, 'ROW ' || n FROM generate_series(1, %1) AS n").arg(kHeldRows);
@@ -108,7 +111,8 @@ QList<RowsPath> rowsPaths()
              while (rows.next())
                  ++read;
              return rows.end().ok ? read : -1;
-         }},
+         },
+         0},
         {"a cached statement",
          [](const QSqlDatabase &db, unsigned long long &after) {
              CachedStatement rows(db, kRowsStatement);
@@ -136,8 +140,7 @@ TEST_F(DatabaseThread, RowsTheDriverHoldsAreReadWithoutAHandOver)
         unsigned long long afterRun = 0;
         EXPECT_EQ(path.read(db, afterRun), kHeldRows);
         EXPECT_GT(afterRun, before) << "the statement itself waits on the server";
-        // Letting go of a statement the server prepared may ask it: one more at most.
-        EXPECT_LE(server_call::handOvers() - afterRun, 1u);
+        EXPECT_LE(server_call::handOvers() - afterRun, path.mostHandOversAfterRun);
     }
 }
 
