@@ -315,3 +315,28 @@ INSTANTIATE_TEST_SUITE_P(Lists, ListingPlans, ::testing::Combine(::testing::Valu
                              return std::string(std::get<0>(info.param).what) +
                                     (std::get<1>(info.param) ? "WithStatistics" : "");
                          });
+
+// On the embedded engine the booking list walks its window's bookings in the
+// order it shows them: neither its groups nor its order are sorted apart, for
+// a month or the whole history, so a long list costs no temporary B-tree of
+// its text columns.
+TEST(BookingListOrder, TheEmbeddedEngineSortsNothing)
+{
+    if (!qEnvironmentVariableIsEmpty("VANTEO_TEST_PG"))
+        GTEST_SKIP() << "a server groups and orders the list as it judges best";
+    const ListFilter whole{QDate(2000, 1, 1), QDate(2030, 12, 31), "DOC_DATE", "APPRV"};
+    for (const bool withStatistics : {false, true}) {
+        SCOPED_TRACE(withStatistics ? "with statistics" : "without statistics");
+        const TestDatabase *ledgerRead = listLedgers.ledger(withStatistics);
+        ASSERT_NE(ledgerRead, nullptr) << "the ledger could not be filled";
+        const QSqlDatabase db = ledgerRead->db();
+        const CodeList codes = readCodeList(db, "PTBAL");
+        for (const ListFilter &dates : {window(), whole}) {
+            const QStringList reads =
+                capturedReads(db, [&] { readBookingList(db, codes, {dates}, Engine::SQLite); });
+            ASSERT_EQ(reads.size(), 1);
+            const QStringList plan = planOf(db, {reads.first(), {}});
+            EXPECT_FALSE(plan.join('\n').contains("TEMP B-TREE", Qt::CaseInsensitive)) << plan.join('\n').toStdString();
+        }
+    }
+}
