@@ -100,12 +100,18 @@ void BM_Refunds(benchmark::State &state)
 }
 BENCHMARK(BM_Refunds)->Apply(bothWindows);
 
+// The engine of the shared ledger. The booking list reads through a
+// statement of each engine's own, and the yardstick catches a server's
+// statements on an embedded database: the list is told which engine's to build.
+Engine ledgerEngine() { return listLedger().onPostgres() ? Engine::PostgreSQL : Engine::SQLite; }
+
 void BM_Bookings(benchmark::State &state)
 {
     const ListWindow window = windowOf(state);
     timeListForm(state, listLedger(), window, {[window](QSqlDatabase db) {
                          CountedRows counted;
-                         readBookings(db, readCodeList(db, "PTBAL"), {datesOf(window)}, counted.sink());
+                         readBookings(db, readCodeList(db, "PTBAL"), {datesOf(window)}, counted.sink(),
+                                      ledgerEngine());
                          return counted.rows;
                      },
                      [](AppContext &context) -> QWidget * { return new frm_LstCBPT01(context); }});
@@ -130,7 +136,7 @@ void BM_BookingStatement(benchmark::State &state)
         },
         [filter](QSqlDatabase db) {
             CountedRows counted;
-            readBookings(db, readCodeList(db, "PTBAL"), filter, counted.sink());
+            readBookings(db, readCodeList(db, "PTBAL"), filter, counted.sink(), ledgerEngine());
             return counted.rows;
         });
 }

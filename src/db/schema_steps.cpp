@@ -93,6 +93,21 @@ Outcome dropFirstCustomerList(QSqlDatabase db)
                     {QString("PTBAL"), QString("'CBPT01','FRCR01','FTDB01','FTREF02','FAAN01'")});
 }
 
+// Each is served by a wider index of the same first columns: a booking's
+// standing by one that holds the amounts, a booking's quotations by one that
+// holds their leads and itineraries, a window of documents by status by one
+// that holds the number the lists order by.
+Outcome dropNarrowListIndexes(QSqlDatabase db)
+{
+    const Outcome standing = dropIndex(db, "M_TBL_TRANSACTION", "IX_TRAN_INDOC_PARTY");
+    if (!standing)
+        return standing;
+    const Outcome quotations = dropIndex(db, "M_TBL_QUOTATION", "IX_QUOT_CBPT");
+    if (!quotations)
+        return quotations;
+    return dropIndex(db, "M_TBL_TRANSACTION", "IX_TRAN_CODE_STATUS_DATE");
+}
+
 } // namespace
 
 QList<UpgradeStep> schemaSteps()
@@ -116,5 +131,6 @@ QList<UpgradeStep> schemaSteps()
          kept_totals::upgradeFromAddedRows},
         {18, "the customer code list set up with payments is set up again without them", dropFirstCustomerList},
         {20, "the ledger's sums are kept on SQLite by triggers that call no function", kept_totals::remakeTriggers},
+        {21, "three list indexes give way to the wider ones that hold what the lists read", dropNarrowListIndexes},
     };
 }

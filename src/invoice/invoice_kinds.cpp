@@ -76,6 +76,8 @@ void addInvoiceSchema(Schema &schema)
 {
     ledger::addKindColumns(schema, taxInvoiceKind());
     ledger::addKindColumns(schema, proformaInvoiceKind());
-    // The lists and searches of documents between dates by status.
-    schema.addIndex({"IX_TRAN_CODE_STATUS_DATE", ledger::kTable, {"DOC_CODE", "DOC_STATUS", "DOC_DATE"}, false});
+    // The lists and searches of documents between dates by status, read in
+    // the order of date and number that the lists show.
+    schema.addIndex(
+        {"IX_TRAN_CODE_STATUS_DATE_NO", ledger::kTable, {"DOC_CODE", "DOC_STATUS", "DOC_DATE", "DOC_NO"}, false});
 }

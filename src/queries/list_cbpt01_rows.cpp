@@ -1,6 +1,7 @@
 #include "queries/list_cbpt01_rows.h"
 #include "queries/booking_standing.h"
 #include "app/listing_query.h"
+#include "db/dialect.h"
 
 namespace {
 
@@ -75,38 +76,75 @@ const QList<ListColumn> &bookingTotalsColumns()
 
 namespace {
 
-// The booking's own columns the list shows, as the grouped reads below
-// carry them.
+// The booking's own columns the list shows, as the statement grouped twice
+// carries them.
 const QStringList kBookingColumns = {"DOC_DATE",   "DOC_NO",    "PARTY_CODE", "CONSLT_OPS", "DOC_STATUS", "CREATED_BY",
                                      "CREATED_ON", "UPDATE_BY", "UPDATE_ON",  "CNCL_BY",    "CNCL_ON"};
 
 QString columnsOf(const QString &alias, const QStringList &names) { return alias + "." + names.join(", " + alias + "."); }
 
-// The list's statement, its values appended; nothing when the option's box
-// holds no whole number.
-std::optional<QString> bookingStatement(const CodeList &codes, const BookingListFilter &filter, QVariantList &values)
+// Whether quotation `alias` was made for booking a (its header row carries
+// the booking's number) and its lead and itinerary are there: the first such
+// quotation is the booking's.
+QString bookedQuotation(const QString &alias)
 {
-    // The bookings of the window, each with the first quotation made for it
-    // (its header row carries the booking's number) whose lead and itinerary
-    // are there; then, grouped again, its party's standing on it. Each is a
-    // join of the listed bookings that the server takes through the
-    // booking's index for a month and in one pass for the whole history,
-    // where a look-up for every row cost it most of a long list's time.
-    const QString booking = columnsOf("a", kBookingColumns);
-    QString quoted = "SELECT a.ROW_ID, " + booking +
-                     ", MIN(fq.ROW_ID) AS QUOTATION_ROW FROM M_TBL_TRANSACTION a LEFT JOIN M_TBL_QUOTATION fq "
-                     "ON fq.DOC_CODE = 'QGBL01' AND fq.CBPT_NO = a.DOC_NO "
-                     "AND EXISTS (SELECT 1 FROM M_TBL_TRANSACTION fl WHERE fl.DOC_CODE = 'BLFC01' "
-                     "AND fl.DOC_NO = fq.LEAD_NO) "
-                     "AND EXISTS (SELECT 1 FROM M_TBL_ITINERARY_HEADER fi WHERE fi.ITN_DOCNO = fq.ITINERARY_NO) "
-                     "WHERE " + listConditions(filter.dates, "a", "CBPT01", values);
+    const QString q = alias + ".";
+    return q + "DOC_CODE = 'QGBL01' AND " + q + "CBPT_NO = a.DOC_NO AND EXISTS (SELECT 1 FROM M_TBL_TRANSACTION fl "
+           "WHERE fl.DOC_CODE = 'BLFC01' AND fl.DOC_NO = " + q + "LEAD_NO) AND EXISTS (SELECT 1 FROM "
+           "M_TBL_ITINERARY_HEADER fi WHERE fi.ITN_DOCNO = " + q + "ITINERARY_NO)";
+}
+
+// The columns of quotation q, its itinerary i and consultant c, from
+// LEAD_DOCNO on, the booking's own ones under `alias`. The quotation's lead
+// is there, so its number is the quotation's; the file number is the lead's
+// first. A booking not yet given an operations consultant (none, or 0) is
+// listed with that column blank, whether or not the master holds a row 0.
+QString quotedColumns(const QString &alias)
+{
+    const QString b = alias + ".";
+    return "q.LEAD_NO AS LEAD_DOCNO, (SELECT MIN(l.FILENO) FROM M_TBL_TRANSACTION l WHERE l.DOC_CODE = 'BLFC01' "
+           "AND l.DOC_NO = q.LEAD_NO) AS LEAD_FILENO, q.JOURNEY_STRTDT, q.JOURNEY_ENDDT, i.ITN_NAME, i.ITN_DURATION, "
+           "q.NOOF_ADULT, q.NOOF_CHILDREN, CASE WHEN " + b + "CONSLT_OPS IS NULL OR " + b +
+           "CONSLT_OPS = 0 THEN NULL ELSE c.CONSULTANT_NAME END AS CONSULTANT_NAME, " +
+           columnsOf(alias, {"DOC_STATUS", "CREATED_BY", "CREATED_ON", "UPDATE_BY", "UPDATE_ON", "CNCL_BY", "CNCL_ON"});
+}
+
+// A booking whose consultant is unknown is not listed.
+QString consultantKnown(const QString &alias)
+{
+    return "(c.CONSULTANT_CODE IS NOT NULL OR " + alias + ".CONSLT_OPS IS NULL OR " + alias + ".CONSLT_OPS = 0)";
+}
+
+// The conditions on the listed bookings a, with their values.
+struct BookingWindow {
+    QString where;
+    QVariantList values;
+};
+
+// Nothing when the option's box holds no whole number.
+std::optional<BookingWindow> bookingWindow(const BookingListFilter &filter)
+{
+    BookingWindow window;
+    window.where = listConditions(filter.dates, "a", "CBPT01", window.values);
     bool nothing = false;
-    quoted += optionCondition(filter, "a.PARTY_CODE", "a.DOC_NO = ?", values, nothing);
+    window.where += optionCondition(filter, "a.PARTY_CODE", "a.DOC_NO = ?", window.values, nothing);
     if (nothing)
         return std::nullopt;
+    return window;
+}
+
+// The bookings of the window, each with its first quotation; then, grouped
+// again, its party's standing on it. PostgreSQL joins each group in one
+// pass, through the booking's index for a month and by hashing for the whole
+// history, where a look-up for every row cost it most of a long list's time.
+QString groupedTwice(const CodeList &codes, const BookingWindow &window, QVariantList &values)
+{
     // Grouped by the booking's row alone: its other columns follow from the
-    // table's key, as both engines allow.
-    quoted += " GROUP BY a.ROW_ID";
+    // table's key.
+    const QString quoted = "SELECT a.ROW_ID, " + columnsOf("a", kBookingColumns) +
+                           ", MIN(fq.ROW_ID) AS QUOTATION_ROW FROM M_TBL_TRANSACTION a LEFT JOIN M_TBL_QUOTATION fq ON " +
+                           bookedQuotation("fq") + " WHERE " + window.where + " GROUP BY a.ROW_ID";
+    values << window.values;
     // Without codes there is no standing to show: the cells keep their layout.
     const StandingJoin standing =
         standingJoin(codes, StandingSide::Customer, "b.DOC_NO", "b.PARTY_CODE", StandingRead::Grouped);
@@ -114,22 +152,56 @@ std::optional<QString> bookingStatement(const CodeList &codes, const BookingList
     const QString standingRows = "SELECT " + grouped + ", " + standing.columns + " FROM (" + quoted + ") b" +
                                  standing.join + " GROUP BY " + grouped;
     values << standing.values;
-    // The quotation's lead is there, so its number is the quotation's; the
-    // file number is the lead's first. A booking not yet given an operations
-    // consultant (none, or 0) is listed with that column blank, whether or
-    // not the master holds a row 0; one whose consultant is unknown is not listed.
-    return "SELECT s.DOC_DATE, s.DOC_NO, s.PARTY_CODE, p.PARTY_NAME, s.SUM_DB, s.SUM_CR, s.PAID, s.PARTY_BALANCE, "
-           "q.LEAD_NO AS LEAD_DOCNO, (SELECT MIN(l.FILENO) FROM M_TBL_TRANSACTION l WHERE l.DOC_CODE = 'BLFC01' "
-           "AND l.DOC_NO = q.LEAD_NO) AS LEAD_FILENO, q.JOURNEY_STRTDT, q.JOURNEY_ENDDT, i.ITN_NAME, "
-           "i.ITN_DURATION, q.NOOF_ADULT, q.NOOF_CHILDREN, "
-           "CASE WHEN s.CONSLT_OPS IS NULL OR s.CONSLT_OPS = 0 THEN NULL ELSE c.CONSULTANT_NAME END AS "
-           "CONSULTANT_NAME, s.DOC_STATUS, s.CREATED_BY, s.CREATED_ON, s.UPDATE_BY, s.UPDATE_ON, s.CNCL_BY, s.CNCL_ON "
-           "FROM (" + standingRows + ") s JOIN M_TBL_PARTY p ON p.PARTY_CODE = s.PARTY_CODE "
+    return "SELECT s.DOC_DATE, s.DOC_NO, s.PARTY_CODE, p.PARTY_NAME, s.SUM_DB, s.SUM_CR, s.PAID, s.PARTY_BALANCE, " +
+           quotedColumns("s") + " FROM (" + standingRows +
+           ") s JOIN M_TBL_PARTY p ON p.PARTY_CODE = s.PARTY_CODE "
            "LEFT JOIN M_TBL_CONSULTANT_OP c ON c.CONSULTANT_CODE = s.CONSLT_OPS "
            "LEFT JOIN M_TBL_QUOTATION q ON q.ROW_ID = s.QUOTATION_ROW "
-           "LEFT JOIN M_TBL_ITINERARY_HEADER i ON i.ITN_DOCNO = q.ITINERARY_NO "
-           "WHERE c.CONSULTANT_CODE IS NOT NULL OR s.CONSLT_OPS IS NULL OR s.CONSLT_OPS = 0 "
-           "ORDER BY s.DOC_DATE DESC, s.DOC_NO DESC";
+           "LEFT JOIN M_TBL_ITINERARY_HEADER i ON i.ITN_DOCNO = q.ITINERARY_NO WHERE " +
+           consultantKnown("s") + " ORDER BY s.DOC_DATE DESC, s.DOC_NO DESC";
+}
+
+// Each booking of the window once with its party, consultant, first
+// quotation and itinerary (one row each) and its ledger rows, which the
+// standing sums, grouped by the booking; the quotation, lead and standing
+// are read from indexes that hold them. A window of registration dates is
+// grouped as it is ordered, latest first, so that SQLite walks the bookings
+// backwards through the index of their code, status, date and number: no
+// sort and no second grouping of the list's text columns, however long the
+// window. A window of tour dates is grouped by the booking's row alone:
+// grouped in the list's order, it drew SQLite without statistics to walk
+// every booking in that order rather than sort the few of the window.
+QString inOnePass(const CodeList &codes, const BookingListFilter &filter, const BookingWindow &window,
+                  QVariantList &values)
+{
+    const QString order = "a.DOC_DATE DESC, a.DOC_NO DESC, a.ROW_ID DESC";
+    const QString groups = filter.dates.dateColumn == "DOC_DATE" ? "a.DOC_DATE, a.DOC_NO, a.ROW_ID" : "a.ROW_ID";
+    const StandingJoin standing =
+        standingJoin(codes, StandingSide::Customer, "a.DOC_NO", "a.PARTY_CODE", StandingRead::Grouped);
+    values << standing.values << window.values;
+    return "SELECT a.DOC_DATE, a.DOC_NO, a.PARTY_CODE, p.PARTY_NAME, " + standing.columns + ", " +
+           quotedColumns("a") +
+           " FROM M_TBL_TRANSACTION a JOIN M_TBL_PARTY p ON p.PARTY_CODE = a.PARTY_CODE "
+           "LEFT JOIN M_TBL_CONSULTANT_OP c ON c.CONSULTANT_CODE = a.CONSLT_OPS "
+           "LEFT JOIN M_TBL_QUOTATION q ON " + bookedQuotation("q") +
+           " AND NOT EXISTS (SELECT 1 FROM M_TBL_QUOTATION fq WHERE " + bookedQuotation("fq") +
+           " AND fq.ROW_ID < q.ROW_ID) LEFT JOIN M_TBL_ITINERARY_HEADER i ON i.ITN_DOCNO = q.ITINERARY_NO" +
+           standing.join +
+           " WHERE " + window.where + " AND " + consultantKnown("a") +
+           " GROUP BY " + groups + " ORDER BY " + order;
+}
+
+// The list's statement as `engine` runs it best, its values appended;
+// nothing when the option's box holds no whole number. Both list the same rows.
+std::optional<QString> bookingStatement(Engine engine, const CodeList &codes, const BookingListFilter &filter,
+                                        QVariantList &values)
+{
+    const std::optional<BookingWindow> window = bookingWindow(filter);
+    if (!window)
+        return std::nullopt;
+    if (engine == Engine::SQLite)
+        return inOnePass(codes, filter, *window, values);
+    return groupedTwice(codes, *window, values);
 }
 
 QColor bookingColour(const ListedValues &q) { return approvedCancelledColour(q.text(QStringLiteral("DOC_STATUS")), true); }
@@ -149,9 +221,14 @@ RowSeen summedInto(BookingList &list)
 
 BookingList readBookingList(QSqlDatabase db, const CodeList &codes, const BookingListFilter &filter)
 {
+    return readBookingList(db, codes, filter, dialect::engineOf(db));
+}
+
+BookingList readBookingList(QSqlDatabase db, const CodeList &codes, const BookingListFilter &filter, Engine as)
+{
     BookingList list;
     QVariantList values;
-    const std::optional<QString> statement = bookingStatement(codes, filter, values);
+    const std::optional<QString> statement = bookingStatement(as, codes, filter, values);
     if (!statement)
         return list;
     list.listed = readListRows(db, *statement, values, bookingListColumns(), bookingColour, summedInto(list));
@@ -163,9 +240,15 @@ BookingList readBookingList(QSqlDatabase db, const CodeList &codes, const Bookin
 BookingList readBookings(QSqlDatabase db, const CodeList &codes, const BookingListFilter &filter,
                          const ListRowSink &sink)
 {
+    return readBookings(db, codes, filter, sink, dialect::engineOf(db));
+}
+
+BookingList readBookings(QSqlDatabase db, const CodeList &codes, const BookingListFilter &filter,
+                         const ListRowSink &sink, Engine as)
+{
     BookingList list;
     QVariantList values;
-    const std::optional<QString> statement = bookingStatement(codes, filter, values);
+    const std::optional<QString> statement = bookingStatement(as, codes, filter, values);
     if (!statement)
         return list;
     list.listed.outcome =

@@ -1,6 +1,7 @@
 #pragma once
 #include "app/money.h"
 #include "db/code_lists.h"
+#include "db/dialect.h"
 #include "queries/list_columns.h"
 
 // The list of customer bookings (CBPT01): each booking with what it amounts
@@ -34,6 +35,15 @@ BookingList readBookingList(QSqlDatabase db, const CodeList &codes, const Bookin
 // one string; the list's rows are left empty.
 BookingList readBookings(QSqlDatabase db, const CodeList &codes, const BookingListFilter &filter,
                          const ListRowSink &sink);
+
+// Each engine reads the list through a statement of its own, the embedded
+// one in a single ordered pass, a server in joins of whole groups; both list
+// the same rows. These read it as `as` would, on the connection `db`: a
+// server's statement runs on the embedded engine too, where the benchmarks
+// and the plan checks catch it for a server.
+BookingList readBookingList(QSqlDatabase db, const CodeList &codes, const BookingListFilter &filter, Engine as);
+BookingList readBookings(QSqlDatabase db, const CodeList &codes, const BookingListFilter &filter,
+                         const ListRowSink &sink, Engine as);
 
 // The rows of the code list per party by their own dates, in party name order.
 ListRows readBookingPartySums(QSqlDatabase db, const CodeList &codes, const BookingListFilter &filter);

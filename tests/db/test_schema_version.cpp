@@ -30,6 +30,7 @@ const QMap<int, QString> kFingerprints = {
     {18, "12da093d7883cd6a"},
     {19, "6cf58390faf6e0bc"},
     {20, "6cf58390faf6e0bc"},
+    {21, "2770553d98796a44"},
 };
 
 } // namespace

@@ -144,11 +144,12 @@ TEST_F(BookingListTest, ARefusedQueryIsAFailureNotAnEmptyList)
 namespace {
 
 // A generated office of a few hundred bookings that covers what the list's
-// grouped reads must get as the per-row statement got it: bookings without a
-// quotation, with several (the first of them without its lead), with one whose
-// itinerary is gone, a lead of two rows, consultants none, 0, known and
-// unknown, receipts of other parties and other bookings, cancelled ones, a
-// code outside the list, amounts with paise, and a row without a debit.
+// statements must get as the per-row statement got it: bookings without a
+// quotation, with several (the first of them without its lead, or both
+// whole), with one whose itinerary is gone, a lead of two rows, consultants
+// none, 0, known and unknown, receipts of other parties and other bookings,
+// cancelled ones, a code outside the list, amounts with paise, and a row
+// without a debit.
 class GeneratedOffice : public BookingListsFixture {
 protected:
     void SetUp() override
@@ -197,6 +198,10 @@ protected:
         case 1:
             leadOf(lead, 1, "F-" + QString::number(n));
             quotation(number, lead, 7, n);
+            if (n % 10 == 1) {  // a later quotation of its own lead and itinerary: the first is taken
+                leadOf(lead + 50000, 1, "L-" + QString::number(n));
+                quotation(number, lead + 50000, 8, n + 5000);
+            }
             break;
         case 2:  // the first quotation's lead is missing, the second is taken
             leadOf(lead, 1, "G-" + QString::number(n));
@@ -247,10 +252,13 @@ protected:
 
 } // namespace
 
-// The list's statement lists the rows and figures the per-row statement did,
-// cell for cell, over every window and option.
+// Each engine's statement lists the rows and figures the per-row statement
+// did, cell for cell, over every window and option: the embedded engine runs
+// the server's statement too.
 TEST_F(GeneratedOffice, TheListAgreesWithThePerRowStatement)
 {
+    const QList<Engine> statements =
+        t.onPostgres() ? QList<Engine>{Engine::PostgreSQL} : QList<Engine>{Engine::SQLite, Engine::PostgreSQL};
     const QDate first(2024, 1, 1), last(2024, 12, 31);
     struct Case {
         const char *name;
@@ -270,16 +278,19 @@ TEST_F(GeneratedOffice, TheListAgreesWithThePerRowStatement)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         const CodeList &used = c.withCodes ? codes : none;
-        const BookingList list = readBookingList(t.db(), used, c.filter);
-        ASSERT_TRUE(list.listed.outcome) << list.listed.outcome.error.toStdString();
         QVariantList values;
         const QString perRow = bookingStatementPerRow(used, c.filter, values);
         const ListRows reference =
             readListRows(t.db(), perRow, values, bookingListColumns(), [](const ListedValues &) { return QColor(); });
         ASSERT_TRUE(reference.outcome) << reference.outcome.error.toStdString();
         ASSERT_GT(reference.rows.size(), 0);
-        ASSERT_EQ(list.listed.rows.size(), reference.rows.size());
-        for (qsizetype r = 0; r < reference.rows.size(); ++r)
-            ASSERT_EQ(list.listed.rows[r].cells, reference.rows[r].cells) << "row " << r;
+        for (const Engine engine : statements) {
+            SCOPED_TRACE(engine == Engine::SQLite ? "the embedded engine's statement" : "a server's statement");
+            const BookingList list = readBookingList(t.db(), used, c.filter, engine);
+            ASSERT_TRUE(list.listed.outcome) << list.listed.outcome.error.toStdString();
+            ASSERT_EQ(list.listed.rows.size(), reference.rows.size());
+            for (qsizetype r = 0; r < reference.rows.size(); ++r)
+                ASSERT_EQ(list.listed.rows[r].cells, reference.rows[r].cells) << "row " << r;
+        }
     }
 }

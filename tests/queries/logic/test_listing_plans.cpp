@@ -52,13 +52,18 @@ ListFilter window(const QString &dateColumn = "DOC_DATE") { return {kWindowFrom,
 
 // The indexes that find a window of documents of one code by their date, or
 // by their tour date, and a party's documents.
-const QStringList kByDate = {"IX_TRAN_DOC_DATE", "IX_TRAN_CODE_STATUS_DATE"};
+const QStringList kByDate = {"IX_TRAN_DOC_DATE", "IX_TRAN_CODE_STATUS_DATE_NO"};
 const QStringList kByTourDate = {"IX_TRAN_START", "IX_TRAN_CODE_STATUS_START"};
 const QStringList kByParty = {"IX_TRAN_PARTY", "IX_TRAN_PARTY_AMOUNTS", "IX_TRAN_PARTY_BOOKING"};
 // The lists whose window lies on the quotations.
 const QStringList kQuotationsByDate = {"IX_QUOT_DOCDATE"};
 const QStringList kQuotationsByTourDay = {"IX_QUOT_TOURDAY", "IX_QUOT_TOUR_DATE"};
 const QStringList kQuotationsByStart = {"IX_QUOT_CODE_START"};
+
+// The engine whose plans are checked. A server's statements are caught on an
+// embedded database, where a list that reads through a statement of each
+// engine's own is told to build the server's.
+Engine plannedEngine = Engine::SQLite;
 
 struct ListCase {
     const char *what;
@@ -158,14 +163,17 @@ const QList<ListCase> &listCases()
         {"BookingList",
          [](QSqlDatabase db) {
              const CodeList codes = readCodeList(db, "PTBAL");
-             readBookingList(db, codes, {window()});
+             readBookingList(db, codes, {window()}, plannedEngine);
              readBookingPartySums(db, codes, {window()});
          }},
         {"BookingListByTourDate",
-         [](QSqlDatabase db) { readBookingList(db, readCodeList(db, "PTBAL"), {window("START_DT")}); }, kByTourDate},
+         [](QSqlDatabase db) {
+             readBookingList(db, readCodeList(db, "PTBAL"), {window("START_DT")}, plannedEngine);
+         },
+         kByTourDate},
         {"BookingListOfAParty",
          [](QSqlDatabase db) {
-             readBookingList(db, readCodeList(db, "PTBAL"), {window(), BookingOption::Party, kParty});
+             readBookingList(db, readCodeList(db, "PTBAL"), {window(), BookingOption::Party, kParty}, plannedEngine);
          },
          kByDate + kByParty},
         {"HotelStays",
@@ -235,6 +243,7 @@ const QList<ListCase> &listCases()
 // embedded database of their own, made while the server is set aside.
 QStringList listReads(const TestDatabase &t, const ListCase &listCase)
 {
+    plannedEngine = t.onPostgres() ? Engine::PostgreSQL : Engine::SQLite;
     if (!t.onPostgres())
         return capturedReads(t.db(), [&] { listCase.run(t.db()); });
     const QByteArray server = qgetenv("VANTEO_TEST_PG");
@@ -306,3 +315,28 @@ INSTANTIATE_TEST_SUITE_P(Lists, ListingPlans, ::testing::Combine(::testing::Valu
                              return std::string(std::get<0>(info.param).what) +
                                     (std::get<1>(info.param) ? "WithStatistics" : "");
                          });
+
+// On the embedded engine the booking list walks its window's bookings in the
+// order it shows them: neither its groups nor its order are sorted apart, for
+// a month or the whole history, so a long list costs no temporary B-tree of
+// its text columns.
+TEST(BookingListOrder, TheEmbeddedEngineSortsNothing)
+{
+    if (!qEnvironmentVariableIsEmpty("VANTEO_TEST_PG"))
+        GTEST_SKIP() << "a server groups and orders the list as it judges best";
+    const ListFilter whole{QDate(2000, 1, 1), QDate(2030, 12, 31), "DOC_DATE", "APPRV"};
+    for (const bool withStatistics : {false, true}) {
+        SCOPED_TRACE(withStatistics ? "with statistics" : "without statistics");
+        const TestDatabase *ledgerRead = listLedgers.ledger(withStatistics);
+        ASSERT_NE(ledgerRead, nullptr) << "the ledger could not be filled";
+        const QSqlDatabase db = ledgerRead->db();
+        const CodeList codes = readCodeList(db, "PTBAL");
+        for (const ListFilter &dates : {window(), whole}) {
+            const QStringList reads =
+                capturedReads(db, [&] { readBookingList(db, codes, {dates}, Engine::SQLite); });
+            ASSERT_EQ(reads.size(), 1);
+            const QStringList plan = planOf(db, {reads.first(), {}});
+            EXPECT_FALSE(plan.join('\n').contains("TEMP B-TREE", Qt::CaseInsensitive)) << plan.join('\n').toStdString();
+        }
+    }
+}
