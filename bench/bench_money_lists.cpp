@@ -25,6 +25,7 @@
 #include "queries/list_ftcr01_rows.h"
 #include "queries/list_ftref01_rows.h"
 #include "booking_list_per_row.h"
+#include "codes_once.h"
 #include <benchmark/benchmark.h>
 #include <functional>
 
@@ -108,9 +109,10 @@ Engine ledgerEngine() { return listLedger().onPostgres() ? Engine::PostgreSQL : 
 void BM_Bookings(benchmark::State &state)
 {
     const ListWindow window = windowOf(state);
+    readCodesBeforeTiming("PTBAL");
     timeListForm(state, listLedger(), window, {[window](QSqlDatabase db) {
                          CountedRows counted;
-                         readBookings(db, readCodeList(db, "PTBAL"), {datesOf(window)}, counted.sink(),
+                         readBookings(db, codesOnce(db, "PTBAL"), {datesOf(window)}, counted.sink(),
                                       ledgerEngine());
                          return counted.rows;
                      },

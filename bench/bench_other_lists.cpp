@@ -28,6 +28,7 @@
 #include "quotation/register/frm_QGBL01.h"
 #include "quotation/register/quotation_list.h"
 #include "bench_store.h"
+#include "codes_once.h"
 #include "ledger_data.h"
 #include "list_timing.h"
 #include "raw_engine.h"
@@ -96,25 +97,6 @@ int countDocuments(Read read)
 DocumentListFilter filterOf(const QString &docCode, const ListWindow &window)
 {
     return {docCode, window.from, window.to, "APPRV"};
-}
-
-// A form reads its code list once, when it opens, and its show the rows
-// alone: the benchmark's read takes the list as read once on each connection.
-const CodeList &codesOnce(const QSqlDatabase &db, const QString &key)
-{
-    static std::map<std::pair<QString, QString>, CodeList> read;
-    const auto [at, added] = read.try_emplace({db.connectionName(), key});
-    if (added)
-        at->second = readCodeList(db, key);
-    return at->second;
-}
-
-// Read before the rounds, on the ledger and where the yardstick's statements
-// are caught, so that neither times nor catches what the show does not run.
-void readCodesBeforeTiming(const QString &key)
-{
-    codesOnce(listLedger().db(), key);
-    codesOnce(raw_engine::captureDatabase(), key);
 }
 
 void BM_HotelNotes(benchmark::State &state)
