@@ -1,11 +1,16 @@
 #pragma once
 #include "app/app_context.h"
+#include "app/busy_cursor.h"
+#include "app/list_grid_fill.h"
+#include "app/list_rows.h"
 #include "app/listing_query.h"
 #include "db/outcome.h"
 #include <QList>
 #include <QStringList>
 #include <QWidget>
 #include <functional>
+#include <optional>
+#include <utility>
 
 class QComboBox;
 class QDateEdit;
@@ -99,6 +104,26 @@ protected:
     // app/grids_after_read.h): only once it succeeded, every grid then laid
     // out anew by layOutGrids; a failure is told and leaves them as they were.
     bool gridsTakeRead(const Outcome &read);
+    // Reads the list's rows into Grid1: `read` (given the rows' sink, giving
+    // back the list's read with its outcome) runs under the busy cursor; once
+    // it succeeded (gridsTakeRead) it is kept in `kept` and its rows fill the
+    // grid. The number of rows put in the grid, or nothing after a failure,
+    // which leaves `kept` and the grids as they were.
+    template <class Read, class ReadRows>
+    std::optional<int> readIntoGrid1(Read &kept, const ReadRows &read)
+    {
+        ListFiller filler(grid(1));
+        Read fresh;
+        {
+            BusyCursor busy;
+            fresh = read(ListRowSink([&filler](ListedTextRow &row) { filler.add(row); }));
+        }
+        if (!gridsTakeRead(fresh.outcome))
+            return std::nullopt;
+        kept = std::move(fresh);
+        BusyCursor busy;
+        return filler.finish();
+    }
     // Double click or Enter on a row of Grid1 (print or open the document); none by default.
     virtual void rowOpened(int row) { Q_UNUSED(row); }
 

@@ -1,6 +1,5 @@
 #include "queries/frm_LstANCP08.h"
 #include "app/busy_cursor.h"
-#include "app/list_grid_fill.h"
 #include "app/vb_grid.h"
 #include "queries/list_ancp08_rows.h"
 #include "queries/list_form_filter.h"
@@ -10,6 +9,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QPushButton>
+#include <optional>
 
 namespace {
 
@@ -83,20 +83,13 @@ DocumentListFilter frm_LstANCP08::currentFilter() const
 
 void frm_LstANCP08::Load_Grid1()
 {
-    ListFiller filler(grid(1));
-    list_ancp08::Read read;
-    {
-        BusyCursor busy;
-        read = list_ancp08::read(context().db, currentFilter(), [&filler](ListedTextRow &row) { filler.add(row); });
-    }
-    if (!gridsTakeRead(read.outcome))
+    const std::optional<int> listed = readIntoGrid1(m_read, [this](const ListRowSink &sink) {
+        return list_ancp08::read(context().db, currentFilter(), sink);
+    });
+    if (!listed || *listed == 0)
         return;
-    m_read = std::move(read);
     BusyCursor busy;
-    const int listed = filler.finish();
-    if (listed == 0)
-        return;
-    grid(1)->setCurrentCell(listed, 1);
+    grid(1)->setCurrentCell(*listed, 1);
     Load_Grid2();
 }
 

@@ -1,6 +1,5 @@
 #include "queries/frm_LstAPCM01.h"
 #include "app/busy_cursor.h"
-#include "app/list_grid_fill.h"
 #include "app/message_service.h"
 #include "app/number_text.h"
 #include "app/vb_colour.h"
@@ -16,6 +15,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <optional>
 
 namespace {
 
@@ -218,20 +218,13 @@ void frm_LstAPCM01::layOutGrids()
 
 void frm_LstAPCM01::Load_Grid1()
 {
-    ListFiller filler(grid(1));
-    list_apcm01::Read read;
-    {
-        BusyCursor busy;
-        read = list_apcm01::readInto(context().db, currentFilter(), [&filler](ListedTextRow &row) { filler.add(row); });
-    }
-    if (!gridsTakeRead(read.outcome))
+    const std::optional<int> listed = readIntoGrid1(m_read, [this](const ListRowSink &sink) {
+        return list_apcm01::readInto(context().db, currentFilter(), sink);
+    });
+    if (!listed || *listed == 0)
         return;
-    m_read = std::move(read);
     BusyCursor busy;
-    const int listed = filler.finish();
-    if (listed == 0)
-        return;
-    grid(1)->setCurrentCell(listed, 1);
+    grid(1)->setCurrentCell(*listed, 1);
     Load_Grid2();
     Load_Grid3();
 }

@@ -1,5 +1,4 @@
 #include "queries/frm_LstFTREF01.h"
-#include "app/busy_cursor.h"
 #include "app/vb_grid.h"
 #include "postings/bank/bank_list_grids.h"
 #include "queries/list_ftref01_rows.h"
@@ -79,18 +78,9 @@ void frm_LstFTREF01::showRecords()
 
 bool frm_LstFTREF01::Load_Grid1()
 {
-    ListFiller filler(grid(1));
-    list_ftref01::Read read;
-    {
-        BusyCursor busy;
-        read = list_ftref01::read(context().db, currentFilter(), [&filler](ListedTextRow &row) { filler.add(row); });
-    }
-    if (!gridsTakeRead(read.outcome))
-        return false;
-    m_read = std::move(read);
-    BusyCursor busy;
-    filler.finish();
-    return true;
+    return readIntoGrid1(m_read, [this](const ListRowSink &sink) {
+               return list_ftref01::read(context().db, currentFilter(), sink);
+           }).has_value();
 }
 
 void frm_LstFTREF01::Load_Grid2()

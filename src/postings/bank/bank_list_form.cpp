@@ -1,11 +1,11 @@
 #include "postings/bank/bank_list_form.h"
 #include "app/busy_cursor.h"
-#include "app/list_grid_fill.h"
 #include "app/message_service.h"
 #include "app/vb_grid.h"
 #include "postings/bank/bank_list_grids.h"
 #include <QComboBox>
 #include <QDateEdit>
+#include <optional>
 
 BankListForm::BankListForm(AppContext &context, const ListingConfig &config, BankListSetup setup, QWidget *parent)
     : ListingForm(context, config, parent), m_setup(std::move(setup))
@@ -57,19 +57,11 @@ void BankListForm::layOutGrids()
 
 void BankListForm::Load_Grid1()
 {
-    ListFiller filler(grid(1));
-    BankListRead read;
-    {
-        BusyCursor busy;
-        read = m_setup.read(context().db, currentFilter(), [&filler](ListedTextRow &row) { filler.add(row); });
-    }
-    if (!gridsTakeRead(read.outcome))
+    const std::optional<int> count = readIntoGrid1(
+        m_read, [this](const ListRowSink &sink) { return m_setup.read(context().db, currentFilter(), sink); });
+    if (!count || *count == 0)
         return;
-    m_read = std::move(read);
-    const int count = filler.finish();
-    if (count == 0)
-        return;
-    listed(count);
+    listed(*count);
     Load_Grid2();
     Load_Grid3();
 }

@@ -1,6 +1,4 @@
 #include "quotation/register/frm_QGBL01.h"
-#include "app/busy_cursor.h"
-#include "app/list_grid_fill.h"
 #include "app/message_service.h"
 #include "app/tab_chain.h"
 #include "app/vb_grid.h"
@@ -90,17 +88,9 @@ void frm_QGBL01::layOutGrids()
 
 bool frm_QGBL01::Load_Grid1()
 {
-    ListFiller filler(grid(1));
-    QuotationListRead read;
-    {
-        BusyCursor busy;
-        read = QuotationList_Read(context().db, currentFilter(), [&filler](ListedTextRow &row) { filler.add(row); });
-    }
-    if (!gridsTakeRead(read.outcome))
-        return false;
-    m_read = std::move(read);
-    filler.finish();
-    return true;
+    return readIntoGrid1(m_read, [this](const ListRowSink &sink) {
+               return QuotationList_Read(context().db, currentFilter(), sink);
+           }).has_value();
 }
 
 // The counts come from the list's own read.
