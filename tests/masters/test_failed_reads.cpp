@@ -139,7 +139,7 @@ TEST_F(MasterFailedReads, AChoiceOfCountryWhoseReadFailedLeavesEveryBoxAsItWas)
         const char *what;
         std::function<QWidget *(AppContext &)> open;
         QString table;   // the read that fails
-        QString listed;  // what the grid lists for the other country
+        std::string listed;  // what the grid lists for the other country
     } cases[] = {
         {"the states of a state's country", [](AppContext &c) { return new frm_CSP_State(c); }, "M_TBL_CSP_STATE",
          "ELSEWHERE"},
@@ -148,7 +148,7 @@ TEST_F(MasterFailedReads, AChoiceOfCountryWhoseReadFailedLeavesEveryBoxAsItWas)
         {"the places of a place's country", [](AppContext &c) { return new frm_CSP_Place(c); }, "M_TBL_CSP_PLACE",
          "FARAWAY"},
     };
-    // The boxes, the codes and the names the grid lists.
+    // The boxes, the codes and the names the grid lists, in one line.
     const auto shown = [](QWidget *shownOn) {
         QStringList values;
         for (const QComboBox *box : shownOn->findChildren<QComboBox *>())
@@ -159,15 +159,15 @@ TEST_F(MasterFailedReads, AChoiceOfCountryWhoseReadFailedLeavesEveryBoxAsItWas)
         const auto *grid = shownOn->findChild<VbGrid *>("Grid1");
         for (int row = 1; row < grid->rowCount(); ++row)
             values << grid->textMatrix(row, 2);
-        return values;
+        return values.join(" | ").toStdString();
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         form.reset(c.open(context));
         showActive(form.get());
         auto *country = child<QComboBox>(form.get(), "Cmb_Country");
-        const QStringList before = shown(form.get());
-        ASSERT_TRUE(before.contains("KEEP")) << before.join(" | ").toStdString();
+        const std::string before = shown(form.get());
+        ASSERT_NE(before.find("| KEEP |"), std::string::npos) << before;
 
         t.hideTable(c.table);
         messages.shown.clear();
@@ -180,7 +180,7 @@ TEST_F(MasterFailedReads, AChoiceOfCountryWhoseReadFailedLeavesEveryBoxAsItWas)
         country->setCurrentIndex(country->findText("OTHER"));
         EXPECT_TRUE(messages.shown.isEmpty()) << messages.texts().join(" | ").toStdString();
         EXPECT_EQ(child<QLabel>(form.get(), "lbl_CountryCode")->text(), " 2");
-        EXPECT_TRUE(shown(form.get()).contains(c.listed)) << shown(form.get()).join(" | ").toStdString();
+        EXPECT_NE(shown(form.get()).find("| " + c.listed + " |"), std::string::npos) << shown(form.get());
         form.reset();
     }
 }
