@@ -47,8 +47,9 @@ Office::Office()
     followup_test::seed(t);
     addPostingMasters(t);
     addCancellable();
-    // A place of its own, for the masters that choose one.
-    t.exec("INSERT INTO M_TBL_CSP_COUNTRY (COUNTRY_CODE, COUNTRY_NAME) VALUES (1, 'INDIA')");
+    // A place of its own, for the masters that choose one, and a second
+    // country for the masters that choose another.
+    t.exec("INSERT INTO M_TBL_CSP_COUNTRY (COUNTRY_CODE, COUNTRY_NAME) VALUES (1, 'INDIA'), (2, 'NEPAL')");
     t.exec("INSERT INTO M_TBL_CSP_STATE (COUNTRY_CODE, STATE_CODE, STATE_NAME, STATE_CODE2) "
            "VALUES (1, 2, 'GOA', '30')");
     t.exec("INSERT INTO M_TBL_CSP_PLACE (COUNTRY_CODE, STATE_CODE, PLACE_CODE, PLACE_NAME) "
@@ -69,7 +70,7 @@ Office::Office()
     // A booking whose party the party change changes (502), and one the cancellation cancels.
     followup_test::addBooking(t, 503, 41, "APPRV");
     // The counters stand at the codes the rows above use.
-    t.exec("INSERT INTO MST_COUNTER (CODE, COUNTER) VALUES ('COUNTRY', 1), ('STATE', 2), ('LEADSTAT', 5), "
+    t.exec("INSERT INTO MST_COUNTER (CODE, COUNTER) VALUES ('COUNTRY', 2), ('STATE', 2), ('LEADSTAT', 5), "
            "('CBPTSTAT', 2), ('CBPTSTAT_OPS', 2), ('HOTLSTAT', 1), ('CONSULTANT-OP', 2), ('PLACE', 1), "
            "('GROUPMEET', 1), ('LoginId', 1)");
     addListedRows(t);
