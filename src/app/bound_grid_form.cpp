@@ -312,16 +312,19 @@ void BoundGridForm::onRowLeft(const QModelIndex &current, const QModelIndex &pre
     // Keep the cursor on the row so the user can put it right.
     const int keepColumn = previous.column();
     const int keepRow = previous.row();
+    const QSqlRecord went = m_model->storedRecord(current.row());
     if (!submitPending()) {
         m_model->holdWrites(true);
         m_grid->setCurrentIndex(m_model->index(keepRow, keepColumn));
         m_model->holdWrites(false);
         return;
     }
-    // Writing re-reads the table; put the cursor where the user went.
-    if (current.row() < m_model->rowCount()) {
+    // Writing reads the table again, where the rows may stand in another
+    // order: the cursor goes to the row the user went to.
+    const int row = went.isEmpty() ? current.row() : m_model->rowOfStored(went);
+    if (row >= 0 && row < m_model->rowCount()) {
         m_model->holdWrites(true);
-        m_grid->setCurrentIndex(m_model->index(current.row(), current.column()));
+        m_grid->setCurrentIndex(m_model->index(row, current.column()));
         m_model->holdWrites(false);
     }
 }

@@ -139,6 +139,22 @@ QSqlRecord SteppedTableModel::storedRecord(int row) const
     return row >= 0 && row < m_rows.size() ? m_rows[row].stored : QSqlRecord();
 }
 
+int SteppedTableModel::rowOfStored(const QSqlRecord &stored) const
+{
+    if (stored.isEmpty())
+        return -1;
+    const QSqlRecord key = keyOf(stored);
+    for (int r = 0; r < m_rows.size(); ++r) {
+        const QSqlRecord other = keyOf(m_rows[r].stored);
+        bool same = !m_rows[r].stored.isEmpty();
+        for (int c = 0; same && c < key.count(); ++c)
+            same = other.value(c) == key.value(c) && other.isNull(c) == key.isNull(c);
+        if (same)
+            return r;
+    }
+    return -1;
+}
+
 int SteppedTableModel::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : int(m_rows.size()); }
 
 int SteppedTableModel::columnCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : m_columns.count(); }

@@ -46,6 +46,9 @@ public:
     // The row as the table holds it (as read, or as last written); empty for
     // a row not yet written.
     QSqlRecord storedRecord(int row) const;
+    // The row stored under the key of `stored` (a row as storedRecord gave
+    // it, before a read again); -1 when there is none.
+    int rowOfStored(const QSqlRecord &stored) const;
     // The statement that reads the rows; empty while the columns are not read.
     QString selectStatement() const;
 

@@ -198,3 +198,24 @@ TEST_F(GridRows, ACharacterThatCannotBeStoredIsRefusedWhenItsRowIsLeft)
     expectTheTable(form.get());
 }
 
+
+// A write that puts the rows in another order (a code changed): the cursor
+// goes to the row the user went to, and "-" then deletes that row.
+TEST_F(GridRows, TheRowGoneToStaysPickedWhenTheWriteReordersTheRows)
+{
+    t.exec("INSERT INTO M_TBL_PARTYTYPE (PARTYTYPE_CODE, PARTY_TYPE) VALUES (1, 'CUSTOMER'), (2, 'AGENT'), "
+           "(3, 'HOTEL')");
+    auto form = open("frm_PartyType");
+    typeInCell(form.get(), 0, "PARTYTYPE_CODE", "9");
+    moveTo(form.get(), rowOf(form.get(), "PARTY_TYPE", "AGENT"));
+    EXPECT_TRUE(messages.shown.isEmpty()) << messages.last().toStdString();
+    expectTheTable(form.get());
+    const int picked = form->grid()->currentIndex().row();
+    EXPECT_EQ(form->model()->index(picked, column(form.get(), "PARTY_TYPE")).data().toString().toStdString(), "AGENT");
+    messages.answers = {MsgAnswer::Yes};
+    click(form.get(), "cmd_DeleteRow");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM M_TBL_PARTYTYPE WHERE PARTY_TYPE = 'AGENT'"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM M_TBL_PARTYTYPE WHERE PARTY_TYPE = 'CUSTOMER' AND PARTYTYPE_CODE = 9"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM M_TBL_PARTYTYPE"), 2);
+    expectTheTable(form.get());
+}
