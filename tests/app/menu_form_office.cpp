@@ -1,5 +1,6 @@
 #include "menu_form_office.h"
 #include "office_list_rows.h"
+#include "app/bound_grid_form.h"
 #include "app/menu_catalogue.h"
 #include "db/failure.h"
 #include "booking/followup/followup_test_data.h"
@@ -27,7 +28,6 @@
 #include <QTreeView>
 #include <QSqlQuery>
 #include <QSqlRecord>
-#include <QSqlTableModel>
 #include <QTableView>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -206,7 +206,7 @@ Save gridRow(const QString &table, const QString &field, const QList<std::pair<Q
         click("cmd_AddRow")(form);
         auto *grid = form->findChild<QTableView *>();
         ASSERT_NE(grid, nullptr);
-        auto *model = qobject_cast<QSqlTableModel *>(grid->model());
+        auto *model = qobject_cast<BoundGridModel *>(grid->model());
         ASSERT_NE(model, nullptr);
         const int row = grid->currentIndex().row();
         for (const auto &[other, cell] : others)
@@ -215,7 +215,7 @@ Save gridRow(const QString &table, const QString &field, const QList<std::pair<Q
     };
     // The blank row the last press added goes unwritten.
     auto leave = [](QWidget *form) {
-        qobject_cast<QSqlTableModel *>(form->findChild<QTableView *>()->model())->revertAll();
+        qobject_cast<BoundGridModel *>(form->findChild<QTableView *>()->model())->revertAll();
     };
     return {fill, click("cmd_AddRow"), "SELECT COUNT(*) FROM " + table + " WHERE " + field + " = ?", leave};
 }

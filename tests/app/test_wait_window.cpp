@@ -1,4 +1,5 @@
 #include "admin/frm_Counter.h"
+#include "app/bound_grid_form.h"
 #include "app/form_toolbar.h"
 #include "app/server_wait_window.h"
 #include "db/row_cursor.h"
@@ -13,7 +14,6 @@
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QSqlRecord>
-#include <QSqlTableModel>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -118,7 +118,7 @@ TEST_F(WaitWindow, ABoundGridRepaintsWhileItsWriteWaitsAndCancelEndsIt)
     frm_Counter form(context);
     showActive(&form);
     QTableView *grid = form.grid();
-    auto *model = qobject_cast<QSqlTableModel *>(grid->model());
+    auto *model = qobject_cast<BoundGridModel *>(grid->model());
     ASSERT_NE(model, nullptr);
     const int codeColumn = model->record().indexOf("CODE");
     const int counterColumn = model->record().indexOf("COUNTER");
