@@ -44,6 +44,8 @@ protected:
 
     void TearDown() override
     {
+        if (!office)
+            return;
         for (QWidget *w : QApplication::topLevelWidgets())
             if (w->isVisible() && w != office->window.get())
                 w->close();
