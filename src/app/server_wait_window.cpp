@@ -1,6 +1,7 @@
 #include "app/server_wait_window.h"
 #include "db/server_call.h"
 #include "db/server_watch.h"
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
@@ -352,8 +353,12 @@ void waitWithWindow(const server_call::Wait &wait)
         if (!shown && g_shownWindows == 0 && since.elapsed() >= kShowAfterMs) {
             focus.emplace();
             // What the user gave the windows so far is taken now and held:
-            // once the wait's window shows, the toolkit would still hand the
-            // form its keys until that window has the focus.
+            // once the wait's window shows, the windows under it would refuse
+            // it, but the form's own keys would still find the form until
+            // that window has the focus. The window system's events held
+            // back so far are handed on only once the loop is woken.
+            if (QAbstractEventDispatcher *events = QAbstractEventDispatcher::instance())
+                events->wakeUp();
             loop.processEvents(QEventLoop::AllEvents);
             if (wait.done())
                 break;
