@@ -11,12 +11,14 @@
 #include <QLabel>
 #include <QLocale>
 #include <QMdiSubWindow>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -292,15 +294,32 @@ private:
         }
         std::vector<Held> held;
         held.swap(m_held);
-        for (Held &one : held) {
+        for (std::size_t i = 0; i < held.size(); ++i) {
+            Held &one = held[i];
             QWidget *shown = one.receiver ? widgetOf(one.receiver) : nullptr;
             if (!shown || !shown->isVisible())
                 continue;
             if (!one.event)
                 shown->close();
-            else if (QApplication::activeModalWidget() == one.modal)
+            else if (QApplication::activeModalWidget() == one.modal && !pressNotReleased(held, i))
                 QCoreApplication::sendEvent(one.receiver, one.event.get());
         }
+    }
+
+    // A button pressed before the wait's window showed and let go only once
+    // it had (refused there): pressed alone after the wait, it would stay down.
+    static bool pressNotReleased(const std::vector<Held> &held, std::size_t press)
+    {
+        if (held[press].event->type() != QEvent::MouseButtonPress)
+            return false;
+        const Qt::MouseButton button = static_cast<const QMouseEvent *>(held[press].event.get())->button();
+        for (std::size_t later = press + 1; later < held.size(); ++later) {
+            const QEvent *event = held[later].event.get();
+            if (event && event->type() == QEvent::MouseButtonRelease &&
+                static_cast<const QMouseEvent *>(event)->button() == button)
+                return false;
+        }
+        return true;
     }
 
     std::vector<Held> m_held;

@@ -64,10 +64,15 @@ public:
         field = new QLineEdit(this);
         field->setObjectName("txt_Remarks");
         layout->addWidget(field);
+        button = new QPushButton("&Note", this);
+        layout->addWidget(button);
+        QObject::connect(button, &QPushButton::clicked, this, [this] { ++clicks; });
         QObject::connect(toolbar.action(1), &QAction::triggered, this, &QWidget::close);
         QObject::connect(toolbar.action(3), &QAction::triggered, this, std::move(checks));
     }
     QLineEdit *field = nullptr;
+    QPushButton *button = nullptr;
+    int clicks = 0;
 };
 
 // Another window with a value typed in it, which nothing done to the form may lose.
@@ -201,11 +206,12 @@ TEST_F(WaitWindow, ABoundGridRepaintsWhileItsWriteWaitsAndCancelEndsIt)
     EXPECT_EQ(counter("GRID").toLongLong(), 5);
 }
 
-// The user types into the form and presses Esc (Close) while its save's
-// checks wait on a table another workstation holds, before the wait's window
-// shows: the keys act once the wait is over, as typed then, not on the form
-// whose code waits. The text lands in the field and Esc closes the form
-// after the check came back; the other window and its text stay.
+// The user types into the form, clicks one of its buttons and presses Esc
+// (Close) while its save's checks wait on a table another workstation holds,
+// before the wait's window shows: they act once the wait is over, in that
+// order, not on the form whose code waits. The text lands in the field, the
+// button is clicked, and Esc closes the form after the check came back; the
+// other window and its text stay.
 TEST_F(WaitWindow, KeysTypedBeforeTheWindowShowsActOnceTheWaitIsOver)
 {
     std::optional<TablesHeld> held(std::in_place, t, QStringList{"MST_COUNTER"});
@@ -213,9 +219,11 @@ TEST_F(WaitWindow, KeysTypedBeforeTheWindowShowsActOnceTheWaitIsOver)
     OtherWindow other;
     QPointer<SavingForm> form;
     bool openAfterTheCheck = false;
+    int clicksDuringTheCheck = -1;
     form = new SavingForm([&] {
         sql::readValue(context.db, "SELECT COUNT(*) FROM MST_COUNTER");
         openAfterTheCheck = form && form->isVisible();
+        clicksDuringTheCheck = form ? form->clicks : -1;
     });
     form->setAttribute(Qt::WA_DeleteOnClose);
     showActive(form);
@@ -225,6 +233,8 @@ TEST_F(WaitWindow, KeysTypedBeforeTheWindowShowsActOnceTheWaitIsOver)
         typedBeforeTheWindow = !shownWaitWindow();
         for (char key : {'a', 'b'})
             QTest::keyClick(form->windowHandle(), key);
+        const QPoint onButton = form->button->mapTo(form, form->button->rect().center());
+        QTest::mouseClick(form->windowHandle(), Qt::LeftButton, Qt::NoModifier, onButton);
         QTest::keyClick(form->windowHandle(), Qt::Key_Escape);
     });
     // The other workstation lets go once the wait shows: the check comes back.
@@ -233,10 +243,12 @@ TEST_F(WaitWindow, KeysTypedBeforeTheWindowShowsActOnceTheWaitIsOver)
     EXPECT_TRUE(typedBeforeTheWindow);
     EXPECT_TRUE(release.happened()) << "the wait's window never showed";
     EXPECT_TRUE(openAfterTheCheck) << "the form closed under its own check";
+    EXPECT_EQ(clicksDuringTheCheck, 0);
     ASSERT_FALSE(form.isNull());
     // Back in the event loop: the action is over, and the keys act.
     QCoreApplication::processEvents();
     EXPECT_EQ(form->field->text(), "ab");
+    EXPECT_EQ(form->clicks, 1);
     EXPECT_FALSE(form->isVisible()) << "Esc did not close the form after the wait";
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(form.isNull());
