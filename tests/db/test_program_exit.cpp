@@ -1,4 +1,5 @@
 #include "db/server_limits.h"
+#include "db/side_question.h"
 #include "db/sql_reads.h"
 #include "support/test_database.h"
 #include <QCoreApplication>
@@ -11,6 +12,7 @@
 // opened with its watch and its means to cancel, kept as a tool keeps its
 // connections: in a static made before the connection opened. It closes as
 // that static goes, among the program's own statics, after its application.
+// A question asked aside is still under way as the program ends.
 TEST(ProgramExitChild, KeepsItsConnectionOpenToTheEnd)
 {
     if (qEnvironmentVariable("VANTEO_EXIT_CHILD") != "1")
@@ -20,11 +22,13 @@ TEST(ProgramExitChild, KeepsItsConnectionOpenToTheEnd)
     const Outcome opened = openLimited(*kept);
     ASSERT_TRUE(opened.ok) << opened.error.toStdString();
     ASSERT_TRUE(sql::readValue(*kept, "SELECT 1").isFound());
+    askAside(SideLogin(*kept), "SELECT 1 FROM (SELECT pg_sleep(?)) AS slept", 0.3);
 }
 
 // A program that exits with a server connection still open (the benchmarks
-// keep theirs to the end) ends without touching what was freed before the
-// connection closed. The child's freed memory is filled at once (glibc's
+// keep theirs to the end), and a question asked aside under way, ends
+// without touching what was freed before the connection closed or the
+// question came back. The child's freed memory is filled at once (glibc's
 // MALLOC_PERTURB_, its cache of small blocks off), so that a use after free
 // fails the child in any build, not only under the address sanitizer.
 TEST(ProgramExit, AProgramThatExitsWithItsConnectionOpenEndsCleanly)
