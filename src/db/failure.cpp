@@ -178,8 +178,9 @@ bool endedForAnotherReason(const Reading &error)
 // but its words may not reach the program: sent while the program was stopped
 // inside a wait, they come with that wait's answer, and the client library
 // takes them for a mere notice. The transaction tells then: the server ends a
-// session for idling only in one open longer than its idle limit. The watch
-// may also have seen the workstation stop since the transaction began.
+// session for idling only in one open longer than its idle limit, counted
+// from when its beginning went to the server. The watch may also have seen
+// the workstation stop since the transaction began.
 bool stoppedInSave(const Reading &error, const QSqlDriver *driver)
 {
     if (endedIdleSession(error))

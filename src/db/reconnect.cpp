@@ -23,10 +23,10 @@ const char *const kFailedReopenError = "vanteo_failed_reopen_error";
 
 int openTransactions(const QSqlDriver *driver) { return driver->property(kOpenTransactions).toInt(); }
 
-void addOpenTransactions(QSqlDriver *driver, int change)
+void addOpenTransactions(QSqlDriver *driver, int change, qint64 begunMs = 0)
 {
     if (openTransactions(driver) == 0 && change > 0)
-        driver->setProperty(kTransactionBegunAt, server_watch::nowMs());
+        driver->setProperty(kTransactionBegunAt, begunMs);
     driver->setProperty(kOpenTransactions, openTransactions(driver) + change);
 }
 
@@ -187,11 +187,13 @@ void markConnectionLost(const QSqlDriver *driver)
         const_cast<QSqlDriver *>(driver)->setProperty(kLost, true);
 }
 
-OpenTransactionMark::OpenTransactionMark(const QSqlDatabase &db) : m_driver(db.driver())
+OpenTransactionMark::OpenTransactionMark(const QSqlDatabase &db, qint64 begunMs) : m_driver(db.driver())
 {
     if (m_driver)
-        addOpenTransactions(m_driver, 1);
+        addOpenTransactions(m_driver, 1, begunMs);
 }
+
+OpenTransactionMark::OpenTransactionMark(const QSqlDatabase &db) : OpenTransactionMark(db, server_watch::nowMs()) {}
 
 OpenTransactionMark::~OpenTransactionMark()
 {
