@@ -19,14 +19,16 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QThread>
 #include <functional>
 #include <optional>
+#include <vector>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
+#include <spawn.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -145,12 +147,21 @@ public:
     static bool available() { return !QStandardPaths::findExecutable("nft").isEmpty() && nft({"list", "tables"}); }
 
 private:
+    // Started with posix_spawn, not QProcess (support/stopped_process.h says why).
     static bool nft(const QStringList &arguments)
     {
-        QProcess process;
-        process.start("nft", arguments);
-        return process.waitForFinished(10000) && process.exitStatus() == QProcess::NormalExit &&
-               process.exitCode() == 0;
+        std::vector<QByteArray> texts{"nft"};
+        for (const QString &argument : arguments)
+            texts.push_back(argument.toLocal8Bit());
+        std::vector<char *> argv;
+        for (QByteArray &text : texts)
+            argv.push_back(text.data());
+        argv.push_back(nullptr);
+        pid_t child = 0;
+        if (::posix_spawnp(&child, "nft", nullptr, nullptr, argv.data(), environ) != 0)
+            return false;
+        int status = 0;
+        return ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
     }
 
     QString m_table;

@@ -6,7 +6,6 @@
 #include "support/program_session.h"
 #include "support/stopped_process.h"
 #include "support/test_database.h"
-#include <QProcess>
 #include <functional>
 #include <optional>
 #include <gtest/gtest.h>
@@ -60,13 +59,6 @@ struct SaveCase {
     const char *words;  // what the user reads first
     const char *cause;  // the line below them; null: none
 };
-
-// The server's process `pid`, stopped, runs again `ms` from now, whatever
-// this process is doing then (stopped itself, say).
-void resumeLater(int pid, int ms)
-{
-    QProcess::startDetached("sh", {"-c", QString("sleep %1; kill -CONT %2").arg(ms / 1000.0).arg(pid)});
-}
 
 } // namespace
 
@@ -132,7 +124,7 @@ TEST_F(StoppedWorkstations, AreToldSoEveryTimeWhateverTheDriverSaid)
                           const int backend = session->backendPid();
                           const StoppedProcess server(backend);
                           const StoppedWorkstation stopped(kStopMs, 50);
-                          resumeLater(backend, 250);
+                          const ResumedLater resumed(backend, 250);
                           return save([](Transaction &save) { return save.commit(); });
                       },
                       kStoppedText, nullptr});

@@ -72,6 +72,23 @@ void StoppedProcess::resume()
     m_stopped = false;
 }
 
+ResumedLater::ResumedLater(int pid, int ms)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        childSleep(ms);
+        ::kill(pid, SIGCONT);
+        ::_exit(0);
+    }
+    m_child = child > 0 ? child : 0;
+}
+
+ResumedLater::~ResumedLater()
+{
+    if (m_child > 0)
+        ::waitpid(m_child, nullptr, 0);
+}
+
 bool mayStop(int pid) { return pid > 0 && ::kill(pid, 0) == 0; }
 
 int parentOf(int pid)
