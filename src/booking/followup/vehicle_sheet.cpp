@@ -6,6 +6,7 @@
 #include "db/dialect.h"
 #include "db/ledger.h"
 #include "db/sql_reads.h"
+#include "db/transaction.h"
 #include <QLocale>
 
 using grid_frame::date;
@@ -89,7 +90,9 @@ QString sheetSavedText(qint64 number)
     return "UPDATION OF VEHICLE BOOKING SHEET SUCCESSFULLY DONE .... \r\n BOOKING NO : " + QString::number(number);
 }
 
-Outcome saveVehicleSheet(QSqlDatabase db, VehicleSheet &sheet, const QString &user, const QDateTime &now)
+namespace {
+
+Outcome saveSheetWhole(QSqlDatabase db, VehicleSheet &sheet, const QString &user, const QDateTime &now)
 {
     ledger::Document doc;
     doc.number = sheet.number;
@@ -108,6 +111,15 @@ Outcome saveVehicleSheet(QSqlDatabase db, VehicleSheet &sheet, const QString &us
         return drawn;
     sheet.number = doc.number;
     return ledger::save(db, doc, user, now);
+}
+
+} // namespace
+
+Outcome saveVehicleSheet(QSqlDatabase db, VehicleSheet &sheet, const QString &user, const QDateTime &now)
+{
+    // The number drawn and the sheet written: one hand-over to the database
+    // layer's thread.
+    return inOneHandOver(db, [&] { return saveSheetWhole(db, sheet, user, now); });
 }
 
 namespace {
