@@ -284,7 +284,7 @@ LineSave saveLine(QSqlDatabase db, const QuotationLine &line, const QList<QDate>
     // The line's number drawn and the line written: one hand-over to the
     // database layer's thread.
     LineSave result;
-    inOneHandOver(db, [&] {
+    result.outcome = inOneHandOver(db, [&] {
         result = saveLineWhole(db, line, perDayDates, user);
         return result.outcome;
     });

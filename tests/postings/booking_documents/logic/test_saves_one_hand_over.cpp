@@ -18,7 +18,8 @@ protected:
         if (!t.onPostgres())
             GTEST_SKIP() << "the embedded database runs every statement in line";
         t.exec("INSERT INTO MST_VEHICLEBRANDTYPE (VEH_BRANDID, VEH_BRAND) VALUES (1, 'INNOVA')");
-        t.exec("INSERT INTO M_TBL_DOCUMENTACCOUNT_COMB (DOC_CODE, ACC_CODE, ACCOUNT_DESC) VALUES ('ANCP03', 'O1', 'GUIDE')");
+        t.exec("INSERT INTO M_TBL_DOCUMENTACCOUNT_COMB (DOC_CODE, ACC_CODE, ACCOUNT_DESC) "
+               "VALUES ('ANCP03', 'O1', 'GUIDE')");
     }
 
     static MoneyEntry moneyOfBooking(MoneyDocument document)
