@@ -8,6 +8,7 @@
 #include "db/field_limits.h"
 #include "db/ledger.h"
 #include "db/sql.h"
+#include "db/transaction.h"
 #include "quotation/quotation_save.h"
 #include <QSqlQuery>
 
@@ -258,7 +259,9 @@ QString Booking_NoLockingStatusText()
            "MAINTENANCE ....";
 }
 
-Outcome Booking_Save(QSqlDatabase db, BookingSaveInput &input, const QString &user, const QDateTime &now)
+namespace {
+
+Outcome saveBookingWhole(QSqlDatabase db, BookingSaveInput &input, const QString &user, const QDateTime &now)
 {
     if (const BookingCheck check = Booking_Check(input); !check.ok())
         return Outcome::failed(check.message);
@@ -279,4 +282,13 @@ Outcome Booking_Save(QSqlDatabase db, BookingSaveInput &input, const QString &us
     const Outcome saved = ledger::save(db, doc, user, now);
     input.bookingNo = doc.number;
     return saved;
+}
+
+} // namespace
+
+Outcome Booking_Save(QSqlDatabase db, BookingSaveInput &input, const QString &user, const QDateTime &now)
+{
+    // The checks read before the number is drawn, the draw and the write:
+    // one hand-over to the database layer's thread.
+    return inOneHandOver(db, [&] { return saveBookingWhole(db, input, user, now); });
 }

@@ -126,3 +126,10 @@ Outcome inTransaction(QSqlDatabase db, const std::function<Outcome()> &work)
     server_call::run(db.driver(), [&] { result = writeOnce(db, work); }, true);
     return result;
 }
+
+Outcome inOneHandOver(QSqlDatabase db, const std::function<Outcome()> &save)
+{
+    Outcome result;
+    server_call::run(db.driver(), [&] { result = save(); }, true);
+    return result;
+}

@@ -6,6 +6,7 @@
 #include "db/dialect.h"
 #include "db/ledger.h"
 #include "db/sql_reads.h"
+#include "db/transaction.h"
 #include <QLocale>
 
 using grid_frame::date;
@@ -98,7 +99,9 @@ FieldCheck checkSheetTexts(const QString &service, const QString &remarks)
     return {};
 }
 
-Outcome saveVehicleSheet(QSqlDatabase db, VehicleSheet &sheet, const QString &user, const QDateTime &now)
+namespace {
+
+Outcome saveSheetWhole(QSqlDatabase db, VehicleSheet &sheet, const QString &user, const QDateTime &now)
 {
     ledger::Document doc;
     doc.number = sheet.number;
@@ -117,6 +120,15 @@ Outcome saveVehicleSheet(QSqlDatabase db, VehicleSheet &sheet, const QString &us
         return drawn;
     sheet.number = doc.number;
     return ledger::save(db, doc, user, now);
+}
+
+} // namespace
+
+Outcome saveVehicleSheet(QSqlDatabase db, VehicleSheet &sheet, const QString &user, const QDateTime &now)
+{
+    // The number drawn and the sheet written: one hand-over to the database
+    // layer's thread.
+    return inOneHandOver(db, [&] { return saveSheetWhole(db, sheet, user, now); });
 }
 
 namespace {

@@ -3,6 +3,7 @@
 #include "app/number_text.h"
 #include "db/dialect.h"
 #include "db/ledger.h"
+#include "db/transaction.h"
 #include "postings/misc_advice/misc_advice_kinds.h"
 #include "postings/misc_advice/sws_reads.h"
 
@@ -139,8 +140,10 @@ QString Sws_VendorDescription(const SwsEntry &entry, const SwsCheck &check)
                         QString::number(entry.customerNo)});
 }
 
-Outcome Sws_SaveNew(QSqlDatabase db, SwsEntry &entry, const SwsCheck &check, const QString &user,
-                    const QDateTime &now)
+namespace {
+
+Outcome saveNewServiceWhole(QSqlDatabase db, SwsEntry &entry, const SwsCheck &check, const QString &user,
+                            const QDateTime &now)
 {
     // Drawn before the rows are built: each description names the other half's number.
     if (Outcome drawn = ledger::drawNumberIfNew(db, kDebitNoteCode, entry.customerNo); !drawn)
@@ -152,6 +155,16 @@ Outcome Sws_SaveNew(QSqlDatabase db, SwsEntry &entry, const SwsCheck &check, con
     entry.customerNo = pair.first.number;
     entry.vendorNo = pair.second.number;
     return saved;
+}
+
+} // namespace
+
+Outcome Sws_SaveNew(QSqlDatabase db, SwsEntry &entry, const SwsCheck &check, const QString &user,
+                    const QDateTime &now)
+{
+    // Both numbers drawn and the pair written: one hand-over to the database
+    // layer's thread.
+    return inOneHandOver(db, [&] { return saveNewServiceWhole(db, entry, check, user, now); });
 }
 
 Outcome Sws_SaveChanges(QSqlDatabase db, const SwsEntry &entry, const SwsCheck &check, const QString &user,

@@ -1,5 +1,6 @@
 #include "booking/followup/vehicle_sheet.h"
 #include "followup_logic_fixture.h"
+#include "support/window_waits.h"
 
 namespace {
 
@@ -118,3 +119,21 @@ TEST_F(VehicleSheetTest, TheLatestPricedQuotationGivesTheDayGrid)
 }
 
 } // namespace
+
+// Made on the window's thread, a new sheet (its number drawn) and its edit
+// are one hand-over each to the database layer's thread.
+TEST_F(VehicleSheetTest, ANewSheetAndItsEditAreOneHandOverEach)
+{
+    if (!t.onPostgres())
+        GTEST_SKIP() << "the embedded database runs every statement in line";
+    WindowWaits window;
+    VehicleSheet s = sheet();
+    for (const qint64 vehicles : {2, 3}) {
+        SCOPED_TRACE(vehicles == 2 ? "new" : "edited");
+        s.vehicles = vehicles;
+        const auto saved = WindowWaits::handedOver([&] { return saveVehicleSheet(t.db(), s, "ANITA"); });
+        EXPECT_EQ(saved.calls, 1u);
+        EXPECT_TRUE(saved.outcome.ok) << saved.outcome.error.toStdString();
+        EXPECT_EQ(readVehicleSheet(t.db(), s.number).value().sheet.vehicles, vehicles);
+    }
+}
