@@ -114,12 +114,14 @@ Outcome saveSheetWhole(QSqlDatabase db, VehicleSheet &sheet, const QString &user
                   {"VEH_NOS", sheet.vehicles},
                   {"VBS_VOCODE", sheet.ownerCode},
                   {"REMARKS", sheet.remarks.trimmed()}}}};
-    // The number drawn is kept even when the rows then fail: the next save
-    // adds the sheet under it.
-    if (const Outcome drawn = ledger::drawNumberIfNew(db, followup_db::kSheetCode, doc.number); !drawn)
-        return drawn;
+    // A new sheet is drawn its number by the save, which then only adds
+    // rows: a counter set behind the sheets already stored is refused as a
+    // number in use rather than overwriting the sheet that holds it. A number
+    // drawn is kept when the rows then fail: the next save adds the sheet
+    // under it.
+    const Outcome saved = ledger::save(db, doc, user, now);
     sheet.number = doc.number;
-    return ledger::save(db, doc, user, now);
+    return saved;
 }
 
 } // namespace

@@ -55,6 +55,33 @@ TEST_F(VehicleSheetTest, TwoSavesOfANewSheetDrawOneNumberAndKeepItsCreation)
     EXPECT_TRUE(t.scalar("SELECT DOC_STATUS FROM M_TBL_TRANSACTION WHERE DOC_CODE = 'VBS001'").isNull());
 }
 
+// An administrator set the counter back behind the sheets stored: a new
+// sheet is refused under the number in use, the stored sheet left whole, and
+// the next save draws afresh.
+TEST_F(VehicleSheetTest, ANewSheetUnderANumberInUseIsRefusedAndTheStoredOneKept)
+{
+    VehicleSheet first = sheet();
+    ASSERT_TRUE(saveVehicleSheet(t.db(), first, "ANITA"));
+    ASSERT_EQ(first.number, 1);
+    t.exec("UPDATE MST_COUNTER SET COUNTER = 0 WHERE CODE = 'VBS001'");
+
+    VehicleSheet second = sheet();
+    second.vehicles = 7;
+    second.remarks = "NON AC";
+    const Outcome refused = saveVehicleSheet(t.db(), second, "RAVI");
+    ASSERT_FALSE(refused);
+    EXPECT_TRUE(refused.error.contains("IS ALREADY IN USE")) << refused.error.toStdString();
+    EXPECT_EQ(second.number, 0) << "the next save draws afresh";
+    const StoredSheet stored = readVehicleSheet(t.db(), 1).value();
+    EXPECT_EQ(stored.sheet.vehicles, 2);
+    EXPECT_EQ(stored.sheet.remarks.toStdString(), "AC");
+
+    ASSERT_TRUE(saveVehicleSheet(t.db(), second, "RAVI"));
+    EXPECT_EQ(second.number, 2);
+    EXPECT_EQ(readVehicleSheet(t.db(), 2).value().sheet.vehicles, 7);
+    EXPECT_EQ(readVehicleSheet(t.db(), 1).value().sheet.vehicles, 2);
+}
+
 TEST_F(VehicleSheetTest, ASheetOfBrandZeroIsFoundAgainAndListed)
 {
     EXPECT_EQ(readBrandId(t.db(), "NO SUCH BRAND").value(), 0);
