@@ -124,7 +124,8 @@ server_call::Waiter &installedWaiter()
 int g_waiting = 0;                          // waiters turning the events, nested
 int g_asking = 0;                           // questions of the action open, nested
 std::vector<std::function<void()>> g_whenOver; // run once the action is over
-// The calls handed over whose callers have not resumed, with their connections.
+// The calls handed over whose callers have not resumed, with their
+// connections; touched on the window's thread only.
 struct UnderWay {
     const QSqlDriver *driver;
     const HandedCall *call;
@@ -248,7 +249,7 @@ void run(const QSqlDriver *driver, const std::function<void()> &call, bool savin
 
 bool connectionFree(const QSqlDriver *driver)
 {
-    if (g_underWay.empty() || !onWindowThread())
+    if (!onWindowThread() || g_underWay.empty())
         return true;
     return !busyOn(driver);
 }
