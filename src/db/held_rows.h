@@ -19,6 +19,10 @@ namespace held_rows {
 bool nextRowHeld(const QSqlQuery &query);
 // Letting go of the rows: finish() needs no server.
 bool finishHeld(const QSqlQuery &query);
+// Whether the rows of a query that has just run are fetched from the server
+// through a cursor of the ODBC driver (db/held_result.h reads them whole).
+// Asked by the call that ran it, inside its wait.
+bool fetchedByCursor(const QSqlQuery &query);
 // A fetch of the ODBC connection's own statements (the long lists' reader),
 // whose result counts `rows` (-1: fetched by cursor, not known yet).
 bool odbcFetchHeld(const QSqlDriver *driver, long long rows);
