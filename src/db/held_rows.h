@@ -12,7 +12,9 @@ class QSqlQuery;
 // Qt's PostgreSQL driver holds a scrollable result whole, and the rows of a
 // forward-only one as the server has sent them. The PostgreSQL ODBC driver
 // holds a result whole unless its data source fetches by cursor
-// (UseDeclareFetch): it then counts the result's rows as unknown.
+// (UseDeclareFetch): it then counts the result's rows as unknown, and the
+// program's statements read such a result whole within the call that ran it
+// (db/held_result.h), the long lists' reader a block at a time.
 namespace held_rows {
 
 // The query's next or first row: next() and first() need no server.

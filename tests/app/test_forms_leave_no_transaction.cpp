@@ -1,5 +1,8 @@
 #include "menu_form_office.h"
 #include <QCoreApplication>
+#include <QEvent>
+#include <QWidget>
+#include <string>
 #include <gtest/gtest.h>
 
 using namespace menu_forms;

@@ -8,6 +8,8 @@
 #include <QDeadlineTimer>
 #include <QThread>
 #include <functional>
+#include <optional>
+#include <string>
 #include <gtest/gtest.h>
 
 // Through the data source the README gives an office on ODBC
@@ -52,6 +54,14 @@ protected:
     {
         const QVariant shown = t.scalar("SELECT state FROM pg_stat_activity WHERE pid = ?", {backend});
         return shown.isNull() ? "gone" : shown.toString().toStdString();
+    }
+    // A session in a transaction that waits for its client ("idle in
+    // transaction"), which the idle limit ends. Through Qt's own driver a
+    // statement whose rows are not all read yet is still at work ("active").
+    void expectInNoTransaction() const
+    {
+        const std::string now = state();
+        EXPECT_TRUE(now == "idle" || now == "active") << now;
     }
 
     TestDatabase t;
@@ -151,8 +161,8 @@ TEST_F(ReadsLeaveNoTransaction, NoReadOverKeepsItsSessionInATransaction)
             window.emplace();
         for (const ReadPath &path : readPaths()) {
             SCOPED_TRACE(std::string(path.name) + (windowPath ? ", on the window's path" : ", in line"));
-            path.read(db, [&] { EXPECT_EQ(state(), "idle"); });
-            EXPECT_EQ(state(), "idle");
+            path.read(db, [&] { expectInNoTransaction(); });
+            expectInNoTransaction();
         }
     }
 }
