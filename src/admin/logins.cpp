@@ -50,7 +50,7 @@ FieldProblem checkLimits(const Entry &entry)
         if (!check.ok())
             return {check.message, check.field};
     if (entry.passwordToSave.contains(QChar(0)))
-        return {unstorableCharacterMessage("PASSWORD"), "txt_Password"};
+        return {scrambledNulRefusal(), "txt_Password"};
     return {};
 }
 

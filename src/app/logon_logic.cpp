@@ -161,7 +161,7 @@ Outcome createFirstLogin(QSqlDatabase db, const FirstLogin &entry, const QString
     if (const FieldProblem refused = checkFirstLoginTexts(entry); !refused.message.isEmpty())
         return Outcome::failed(refused.message);
     if (Encrypt_Text(entry.password.trimmed(), scrambleKey).contains(QChar(0)))
-        return Outcome::failed(unstorableCharacterMessage("PASSWORD"));
+        return Outcome::failed(scrambledNulRefusal());
     const CounterDraw id = Draw_Counter(db, "LoginId");
     if (!id.outcome)
         return id.outcome;

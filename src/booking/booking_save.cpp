@@ -5,6 +5,7 @@
 #include "booking/booking_record.h"
 #include "db/query.h"
 #include "db/dialect.h"
+#include "db/field_limits.h"
 #include "db/ledger.h"
 #include "db/sql.h"
 #include "quotation/quotation_save.h"
@@ -166,7 +167,7 @@ BookingCheck checkTypedTexts(const BookingSaveInput &in)
     } texts[] = {{in.fileNo, 50, "FILE NO", "txt_FileNO"},
                  {in.touristName, 50, "TOURIST NAME", "txt_TouristName"},
                  {in.touristMobile, 50, "TOURIST MOBILE NO", "txt_TouristMob"},
-                 {in.touristEmail, 50, "TOURIST E-MAIL ADD", "txt_TouristEmail"},
+                 {in.touristEmail, 50, "TOURIST EMAIL ADD", "txt_TouristEmail"},
                  {in.touristPan, 15, "TOURIST PAN CARD NO", "txt_TouristPan"},
                  {in.touristAadhar, 20, "TOURIST AADHAAR NO", "txt_TouristAadhar"},
                  {in.touristPassport, 30, "TOURIST PASSPORT NO", "txt_TouristPassport"},
@@ -176,9 +177,8 @@ BookingCheck checkTypedTexts(const BookingSaveInput &in)
         const QString value = t.value.trimmed();
         if (value.size() > t.limit)
             return {QString("%1 CANNOT BE LONGER THAN %2 CHARACTERS ....").arg(t.caption).arg(t.limit), t.focus};
-        for (const QChar c : value)
-            if (c.category() == QChar::Other_Control)
-                return {QString("%1 CANNOT HOLD A CONTROL CHARACTER ....").arg(t.caption), t.focus};
+        if (const QString refused = characterRefusal(value, t.caption); !refused.isEmpty())
+            return {refused, t.focus};
     }
     return {};
 }

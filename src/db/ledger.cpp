@@ -218,8 +218,8 @@ Outcome checkStorable(const Column &column, const QVariant &value)
     if ((column.kind == ColumnKind::Text || date) && value.typeId() == QMetaType::QString) {
         const QString text = value.toString();
         const int size = date ? kStoredDateLength : column.size;
-        if (text.contains(QChar(0)) || holdsLoneSurrogate(text) || holdsByteOrderMark(text))
-            return Outcome::failed(unstorableCharacterMessage(column.name));
+        if (const QString character = characterNoEngineStores(text); !character.isEmpty())
+            return Outcome::failed(unstorableCharacterMessage(column.name, character));
         if (size > 0 && text.size() > size)
             return Outcome::failed(tooLongMessage(column.name, size));
     }

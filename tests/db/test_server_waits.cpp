@@ -232,7 +232,7 @@ TEST_F(StoppedServer, EveryPathToAStoppedServerIsToldWithinTheBoundAndWorksOnceI
          [&] { return addCounterInTransaction(db, ++transactions); },
          true},
         {"a bound grid read again", [&] { return grid.read(); }, true},
-        {"a bound grid's write", [&] { return grid.write(++gridCounter); }, false},
+        {"a bound grid's write", [&] { return grid.write(++gridCounter); }, true},
     };
     for (const Path &path : paths) {
         SCOPED_TRACE(path.name);

@@ -89,6 +89,15 @@ QString sheetSavedText(qint64 number)
     return "UPDATION OF VEHICLE BOOKING SHEET SUCCESSFULLY DONE .... \r\n BOOKING NO : " + QString::number(number);
 }
 
+FieldCheck checkSheetTexts(const QString &service, const QString &remarks)
+{
+    if (const QString refused = characterRefusal(service, "SERVICE"); !refused.isEmpty())
+        return {refused, "txt_Service"};
+    if (const QString refused = characterRefusal(remarks, "REMARKS"); !refused.isEmpty())
+        return {refused, "txt_Remarks"};
+    return {};
+}
+
 Outcome saveVehicleSheet(QSqlDatabase db, VehicleSheet &sheet, const QString &user, const QDateTime &now)
 {
     ledger::Document doc;

@@ -364,7 +364,7 @@ Outcome HotelNote_Cancel(QSqlDatabase db, qint64 number, const QString &reason, 
     const QString why = reason.trimmed();
     if (why.isEmpty())
         return Outcome::failed("MENTION REASON FOR CANCELLATION...");
-    if (const FieldCheck typed = checkText(why, noteColumn("REASON_CNCL"), "REASON FOR CANCELLATION", {}); !typed.ok())
+    if (const FieldCheck typed = checkText(why, noteColumn("REASON_CNCL"), "REASON FOR CNCL", {}); !typed.ok())
         return Outcome::failed(typed.message);
     return inWriteTransaction(db, [&]() -> Outcome {
         sql::Query update(db);

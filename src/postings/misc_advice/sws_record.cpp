@@ -91,8 +91,8 @@ SwsCheck Sws_Check(QSqlDatabase db, const SwsEntry &entry)
     const QString details = entry.details.trimmed();
     if (details.isEmpty())
         return refuse("PLEASE ENTER SERVICE NAME, ITS COMPULSORY ....", "txt_ServName");
-    if (holdsControlCharacter(details))
-        return refuse("PLEASE REMOVE CONTROL CHARACTERS FROM SERVICE DETAILS ....", "txt_ServName");
+    if (const QString refused = characterRefusal(details, "SERVICE DETAILS"); !refused.isEmpty())
+        return refuse(refused, "txt_ServName");
     if (details.size() > kServiceDetailsLength)
         return refuse(QString("SERVICE DETAILS CANNOT BE LONGER THAN %1 CHARACTERS ....").arg(kServiceDetailsLength),
                       "txt_ServName");

@@ -115,7 +115,7 @@ CheckedMoney BookingMoney_Check(MoneyDocument document, const MoneyEntry &entry)
     const InstrumentDate date = Instrument_Date(entry.instrumentDateText);
     if (date.state == InstrumentDate::State::Invalid)
         return refused(kInstrumentDateRefusal, "txt_InstrDt");
-    if (const QString refusal = BookingDoc_TextRefusal(entry.instrumentNo, "INSTRUMENT NO", kInstrumentNoLength);
+    if (const QString refusal = BookingDoc_TextRefusal(entry.instrumentNo, "INSTRUMNT NO", kInstrumentNoLength);
         !refusal.isEmpty())
         return refused(refusal, "txt_InstrNO");
     if (const QString refusal = BookingDoc_TextRefusal(entry.remarks, "REMARKS", kMoneyRemarksLength); !refusal.isEmpty())

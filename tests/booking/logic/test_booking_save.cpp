@@ -124,7 +124,7 @@ TEST_F(BookingSaveTest, TheSaveNeedsWhatTheLookUpsFoundAndTheBoxesStillHold)
     EXPECT_EQ(checkOf(in).focus, "txt_TouristAadhar");
     in = shownInput();
     in.bookedBy = "MANOJ\x01";
-    EXPECT_EQ(checkOf(in).message, "BOOKED BY CANNOT HOLD A CONTROL CHARACTER ....");
+    EXPECT_EQ(checkOf(in).message, "BOOKED BY HOLDS A CONTROL CHARACTER (U+0001), WHICH CANNOT BE STORED ....");
 
     EXPECT_TRUE(checkOf(shownInput()).ok());
     EXPECT_EQ(bookings(), 0);

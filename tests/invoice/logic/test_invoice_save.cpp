@@ -104,11 +104,11 @@ TEST_F(InvoiceSaveTest, ChecksRunInOrderBeforeAnythingIsAsked)
     r.gstInvoiceNo = "  ";
     EXPECT_EQ(Invoice_Check(r, 7, "7", "1500.00").message, "ENTER INVOICE NO, IS COMPULSORY....");
     r.gstInvoiceNo = "G\t1";
-    EXPECT_EQ(Invoice_Check(r, 7, "7", "1500.00").message, "PLEASE REMOVE CONTROL CHARACTERS FROM INVOICE NO ....");
+    EXPECT_EQ(Invoice_Check(r, 7, "7", "1500.00").message, "INVOICE NO HOLDS A TAB, WHICH CANNOT BE STORED ....");
     r.gstInvoiceNo = "G1";
     r.lines[0].description = "ROOM\nAND MEALS";
     EXPECT_EQ(Invoice_Check(r, 7, "7", "1500.00").message,
-              "PLEASE REMOVE CONTROL CHARACTERS FROM THE DESCRIPTION OF LINE 1 ....");
+              "THE DESCRIPTION OF LINE 1 HOLDS A LINE BREAK, WHICH CANNOT BE STORED ....");
     r.lines[0].description = "ROOM";
     EXPECT_TRUE(Invoice_Check(r, 7, "7", "1500.00").ok()) << "a grand total equal to the limit passes";
     r.grand = "1501.00";

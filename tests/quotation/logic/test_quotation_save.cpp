@@ -342,9 +342,9 @@ TEST_F(Save, TextsAndCountsTheColumnsCannotHoldAreRefusedBeforeAnyWrite)
         {[](QuotationHeader &h) { h.touristName = QString(51, 'M'); },
          "TOURIST NAME CANNOT BE LONGER THAN 50 CHARACTERS ....", "txt_TouristName"},
         {[](QuotationHeader &h) { h.childrenAges = "7,\t9"; },
-         "CHILDREN AGES HOLDS A CHARACTER THAT CANNOT BE STORED ....", "txt_Ages"},
+         "CHILDREN AGES HOLDS A TAB, WHICH CANNOT BE STORED ....", "txt_Ages"},
         {[](QuotationHeader &h) { h.bookedBy = QString("RAVI") + QChar(0); },
-         "BOOKED BY HOLDS A CHARACTER THAT CANNOT BE STORED ....", "txt_BookBy"},
+         "BOOKED BY HOLDS A CONTROL CHARACTER (U+0000), WHICH CANNOT BE STORED ....", "txt_BookBy"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.message);

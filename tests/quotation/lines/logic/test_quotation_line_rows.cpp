@@ -133,7 +133,7 @@ TEST_F(QuotationLineRows, ALineItsColumnsCannotHoldIsRefusedBeforeItsNumberIsDra
              l.remarks = "PAID\tIN CASH";
              return l;
          }(),
-         "REMARKS HOLDS A CHARACTER THAT CANNOT BE STORED ....", "txt_Remarks"},
+         "REMARKS HOLDS A TAB, WHICH CANNOT BE STORED ....", "txt_Remarks"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.message);
