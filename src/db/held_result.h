@@ -4,13 +4,12 @@ class QSqlQuery;
 
 // A statement's rows read whole into the program's memory, the statement let
 // go of on the server. Through an ODBC data source that fetches by cursor
-// (UseDeclareFetch), the PostgreSQL driver reads every result through a
-// cursor inside a transaction of its own, open until the statement is let go
-// of: a read the program still held (its rows read, its query not yet gone)
-// kept the session "idle in transaction", and the server's idle limit then
-// ended the session under a form that merely showed what it read. Each of its
-// fetches also needs the server, so that reading its rows row by row handed
-// every row over to the database layer's thread.
+// (UseDeclareFetch) the PostgreSQL driver reads every result through a cursor
+// inside a transaction of its own, open until the statement is let go of: a
+// read the program still holds would keep its session "idle in transaction",
+// for the server's idle limit to end under a form that merely shows what it
+// read; and any row of such a result may need the server, so that reading it
+// row by row would hand every row over to the database layer's thread.
 namespace held_result {
 
 // Reads the rest of the rows of `query` and lets go of its result (its cursor
