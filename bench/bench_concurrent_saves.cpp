@@ -25,6 +25,12 @@
 //
 // VANTEO_BENCH_CASES names the workloads to run, apart by commas
 // (receipts,mix,shared,booking; all of them when unset).
+// VANTEO_BENCH_WINDOW_THREAD=1: each saver waits on the server as the
+// program's window does, its calls on the database layer's own thread.
+// VANTEO_BENCH_PATHS=1: each workload (the kept sums on) runs that way
+// against its calls in line, round by round, instead of kept sums on
+// against stopped. Each save counts the calls it handed to the database
+// layer's thread.
 // With VANTEO_BENCH_NO_READER=1 nobody reads while they save: the changes of
 // the whole run are then left to the fold timed at its end, as the first
 // read after a busy day without one would fold them.
@@ -138,14 +144,16 @@ bool cancelledBefore(const QString &error)
            error.contains("WAS NOT FOUND");
 }
 
-// Prints the step's time in microseconds after `mark`, and what a user
-// would have read of its failure.
+// Prints the step's time in microseconds after `mark` with the calls it
+// handed to the database layer's thread, and what a user would have read of
+// its failure.
 void timed(const char *mark, const std::function<Outcome()> &step)
 {
     QElapsedTimer timer;
     timer.start();
+    const unsigned long long handedBefore = server_call::handOvers();
     const Outcome done = step();
-    std::printf("%s %lld\n", mark, timer.nsecsElapsed() / 1000);
+    std::printf("%s %lld %llu\n", mark, timer.nsecsElapsed() / 1000, server_call::handOvers() - handedBefore);
     if (!done)
         std::printf("%s: %s\n", cancelledBefore(done.error) ? "REFUSED" : "ERROR", qPrintable(done.error.simplified()));
 }
@@ -351,19 +359,23 @@ struct Measured {
     int reads = 0;
     double readP99 = 0;
     double cpuPerSave = 0;  // the workstations' own processor time, the reader's included
+    double handOversPerSave = 0;  // calls handed to the database layer's thread
+    bool windowPath = false;  // the savers wait on the server as the window does
     bool whole = false;  // every document stored whole, and the kept sums equal to the ledger
 };
 
-// Reads a child's output: its times after `mark`, its messages, the
-// refusals of receipts cancelled before.
+// Reads a child's output: its times after `mark` (adding up the calls they
+// handed over), its messages, the refusals of receipts cancelled before.
 void readChild(QProcess &child, const char *mark, std::vector<double> &times, QHash<QString, int> &messages,
-               int &refusals)
+               int &refusals, unsigned long long &handOvers)
 {
     child.waitForFinished(-1);
     for (const QByteArray &line : child.readAllStandardOutput().split('\n')) {
-        if (line.startsWith(mark) && line.size() > 2 && line[1] == ' ')
-            times.push_back(line.mid(2).toLongLong() / 1000.0);
-        else if (line.startsWith("ERROR: "))
+        if (line.startsWith(mark) && line.size() > 2 && line[1] == ' ') {
+            const QList<QByteArray> figures = line.mid(2).split(' ');
+            times.push_back(figures.value(0).toLongLong() / 1000.0);
+            handOvers += figures.value(1).toULongLong();
+        } else if (line.startsWith("ERROR: "))
             ++messages[QString::fromUtf8(line.mid(7))];
         else if (line.startsWith("REFUSED: "))
             ++refusals;
@@ -395,9 +407,10 @@ BenchStore &storeNamed(const QString &name)
     return *store;
 }
 
-Measured runCase(Workload workload, bool keeping, int processes, int saves)
+Measured runCase(Workload workload, bool keeping, bool windowPath, int processes, int saves)
 {
     Measured measured{workload, keeping};
+    measured.windowPath = windowPath;
     const QString name = storeName(workload, keeping);
     BenchStore &store = storeNamed(name);
     store.startAfresh();
@@ -423,7 +436,8 @@ Measured runCase(Workload workload, bool keeping, int processes, int saves)
     for (int p = 0; p < processes; ++p) {
         auto *child = new QProcess;
         child->start(QCoreApplication::applicationFilePath(),
-                     {"--saver", name, nameOf(workload), QString::number(p), QString::number(saves)});
+                     {"--saver", name, nameOf(workload), QString::number(p), QString::number(saves),
+                      windowPath ? "window" : "inline"});
         savers << child;
     }
     QProcess reader;
@@ -433,15 +447,16 @@ Measured runCase(Workload workload, bool keeping, int processes, int saves)
 
     std::vector<double> times, readTimes;
     QHash<QString, int> messages;
+    unsigned long long handOvers = 0, readHandOvers = 0;
     for (QProcess *child : savers) {
-        readChild(*child, "T", times, messages, measured.refusals);
+        readChild(*child, "T", times, messages, measured.refusals, handOvers);
         delete child;
     }
     const double seconds = clock.elapsed() / 1000.0;
     QFile(stop).open(QIODevice::WriteOnly);
     int readRefusals = 0;
     if (reading)
-        readChild(reader, "R", readTimes, messages, readRefusals);
+        readChild(reader, "R", readTimes, messages, readRefusals, readHandOvers);
     QFile::remove(stop);
 
     rusage after{};
@@ -449,6 +464,7 @@ Measured runCase(Workload workload, bool keeping, int processes, int saves)
     const auto ms = [](const timeval &t) { return t.tv_sec * 1000.0 + t.tv_usec / 1000.0; };
     const double cpu = ms(after.ru_utime) + ms(after.ru_stime) - ms(before.ru_utime) - ms(before.ru_stime);
     measured.cpuPerSave = times.empty() ? 0 : cpu / double(times.size());
+    measured.handOversPerSave = times.empty() ? 0 : double(handOvers) / double(times.size());
     measured.perSecond = double(times.size()) / seconds;
     measured.p50 = percentile(times, 0.5);
     measured.p99 = percentile(times, 0.99);
@@ -471,9 +487,9 @@ Measured runCase(Workload workload, bool keeping, int processes, int saves)
     const qint64 expected = everySaveNew ? qint64(processes) * saves : qint64(processes) * ((saves + 2) / 3);
     measured.whole = halves == 0 && documents == expected;
 
-    std::printf("\n%s, kept sums %s: %d processes x %d saves, %.1f s\n", nameOf(workload), keeping ? "on" : "stopped",
-                processes, saves, seconds);
-    std::printf("  %.0f saves/s, save p50 %.1f ms, p99 %.1f ms; %lld deadlocks broken (%lld in the server's log, "
+    std::printf("\n%s, kept sums %s%s: %d processes x %d saves, %.1f s\n", nameOf(workload), keeping ? "on" : "stopped",
+                windowPath ? ", the window's path" : "", processes, saves, seconds);
+    std::printf("  %.0f saves/s, save p50 %.2f ms, p99 %.1f ms; %lld deadlocks broken (%lld in the server's log, "
                 "%lld lock waits over its deadlock timeout logged); %d busy refusals\n",
                 measured.perSecond, measured.p50, measured.p99, measured.deadlocks, measured.log.deadlocks,
                 measured.log.longWaits, measured.busy);
@@ -482,6 +498,7 @@ Measured runCase(Workload workload, bool keeping, int processes, int saves)
                     measured.refusals);
     std::printf("  balances read meanwhile: %d, p99 %.1f ms\n", measured.reads, measured.readP99);
     std::printf("  the workstations' processor time per save: %.2f ms\n", measured.cpuPerSave);
+    std::printf("  calls handed to the database layer's thread per save: %.2f\n", measured.handOversPerSave);
     std::printf("  messages shown to users: %d\n", measured.errors);
     for (auto it = messages.cbegin(); it != messages.cend(); ++it)
         std::printf("    %dx %s\n", it.value(), qPrintable(it.key()));
@@ -526,17 +543,25 @@ struct Pair {
     Workload first, second;
     bool firstKeeping, secondKeeping;
     const char *ratio;  // what the ratio says
+    bool firstWindow = false, secondWindow = false;  // the savers on the window's path
 };
 
 QList<Pair> pairsToRun()
 {
     const QStringList named = qEnvironmentVariable("VANTEO_BENCH_CASES", "receipts,mix,shared,booking").split(',');
     QList<Pair> pairs;
+    if (qEnvironmentVariableIntValue("VANTEO_BENCH_PATHS") == 1) {
+        for (Workload w : {Workload::Receipts, Workload::Mix, Workload::Shared, Workload::Bookings})
+            if (named.contains(onBookings(w) ? "booking" : nameOf(w)))
+                pairs.append({w, w, true, true, "the window's path / in line", false, true});
+        return pairs;
+    }
+    const bool window = qEnvironmentVariableIntValue("VANTEO_BENCH_WINDOW_THREAD") == 1;
     for (Workload w : {Workload::Receipts, Workload::Mix, Workload::Shared})
         if (named.contains(nameOf(w)))
-            pairs.append({w, w, false, true, "kept sums on / stopped"});
+            pairs.append({w, w, false, true, "kept sums on / stopped", window, window});
     if (named.contains("booking"))
-        pairs.append({Workload::Bookings, Workload::OneBooking, true, true, "one booking / a booking each"});
+        pairs.append({Workload::Bookings, Workload::OneBooking, true, true, "one booking / a booking each", window, window});
     return pairs;
 }
 
@@ -554,14 +579,15 @@ void printRow(const std::vector<Measured> &runs, bool &sound)
         refusals += m.refusals;
         whole = whole && m.whole;
     }
-    std::printf("%-9s %-8s %8.0f %7.1f %7.1f %9lld %6lld %6lld %5d %7d %7d %7.0f %7.1f %8.2f %6s\n",
-                nameOf(runs[0].workload), runs[0].keeping ? "on" : "stopped",
+    std::printf("%-9s %-8s %-7s %8.0f %7.2f %7.1f %9lld %6lld %6lld %5d %7d %7d %7.0f %7.1f %8.2f %9.2f %6s\n",
+                nameOf(runs[0].workload), runs[0].keeping ? "on" : "stopped", runs[0].windowPath ? "window" : "inline",
                 medianOf(runs, [](const Measured &m) { return m.perSecond; }),
                 medianOf(runs, [](const Measured &m) { return m.p50; }),
                 medianOf(runs, [](const Measured &m) { return m.p99; }), broken, logged, waits, busy, errors, refusals,
                 medianOf(runs, [](const Measured &m) { return double(m.reads); }),
                 medianOf(runs, [](const Measured &m) { return m.readP99; }),
-                medianOf(runs, [](const Measured &m) { return m.cpuPerSave; }), whole ? "yes" : "NO");
+                medianOf(runs, [](const Measured &m) { return m.cpuPerSave; }),
+                medianOf(runs, [](const Measured &m) { return m.handOversPerSave; }), whole ? "yes" : "NO");
     sound = sound && whole && errors == 0;
 }
 
@@ -574,9 +600,11 @@ int runParent(int processes, int saves, int rounds)
     for (int round = 0; round < rounds; ++round)
         for (qsizetype p = 0; p < pairs.size(); ++p) {
             const Pair &pair = pairs[p];
-            const auto first = [&] { firsts[p].push_back(runCase(pair.first, pair.firstKeeping, processes, saves)); };
+            const auto first = [&] {
+                firsts[p].push_back(runCase(pair.first, pair.firstKeeping, pair.firstWindow, processes, saves));
+            };
             const auto second = [&] {
-                seconds[p].push_back(runCase(pair.second, pair.secondKeeping, processes, saves));
+                seconds[p].push_back(runCase(pair.second, pair.secondKeeping, pair.secondWindow, processes, saves));
             };
             if (round % 2 == 0) {
                 first();
@@ -591,9 +619,9 @@ int runParent(int processes, int saves, int rounds)
     std::printf("\n%s, %d processes x %d saves, %s; medians of %d rounds, counts summed\n",
                 qPrintable(engineName()), processes, saves,
                 qEnvironmentVariable("VANTEO_BENCH_NO_READER") == "1" ? "no reader" : "one reader", rounds);
-    std::printf("%-9s %-8s %8s %7s %7s %9s %6s %6s %5s %7s %7s %7s %7s %8s %6s\n", "workload", "kept", "saves/s",
-                "p50 ms", "p99 ms", "deadlocks", "in log", "waits", "busy", "errors", "refused", "reads", "read99",
-                "cpu/save", "whole");
+    std::printf("%-9s %-8s %-7s %8s %7s %7s %9s %6s %6s %5s %7s %7s %7s %7s %8s %9s %6s\n", "workload", "kept",
+                "path", "saves/s", "p50 ms", "p99 ms", "deadlocks", "in log", "waits", "busy", "errors", "refused",
+                "reads", "read99", "cpu/save", "hand/save", "whole");
     for (qsizetype p = 0; p < pairs.size(); ++p) {
         printRow(firsts[p], sound);
         printRow(seconds[p], sound);
@@ -601,13 +629,20 @@ int runParent(int processes, int saves, int rounds)
     for (qsizetype p = 0; p < pairs.size(); ++p) {
         const double first = medianOf(firsts[p], [](const Measured &m) { return m.perSecond; });
         const double second = medianOf(seconds[p], [](const Measured &m) { return m.perSecond; });
-        std::vector<double> ratios;
-        for (size_t r = 0; r < firsts[p].size(); ++r)
+        std::vector<double> ratios, medianRatios, cpuRatios;
+        for (size_t r = 0; r < firsts[p].size(); ++r) {
             if (firsts[p][r].perSecond > 0)
                 ratios.push_back(seconds[p][r].perSecond / firsts[p][r].perSecond);
+            if (firsts[p][r].p50 > 0)
+                medianRatios.push_back(seconds[p][r].p50 / firsts[p][r].p50);
+            if (firsts[p][r].cpuPerSave > 0)
+                cpuRatios.push_back(seconds[p][r].cpuPerSave / firsts[p][r].cpuPerSave);
+        }
         if (first > 0)
-            std::printf("%s: %s = %.2fx (ratio of the medians; median of the rounds' ratios %.2fx)\n",
-                        nameOf(pairs[p].second), pairs[p].ratio, second / first, percentile(ratios, 0.5));
+            std::printf("%s: %s = %.2fx (ratio of the medians; median of the rounds' ratios %.2fx; of a save's "
+                        "median time %.2fx, its processor time %.2fx)\n",
+                        nameOf(pairs[p].second), pairs[p].ratio, second / first, percentile(ratios, 0.5),
+                        percentile(medianRatios, 0.5), percentile(cpuRatios, 0.5));
     }
     return sound ? 0 : 1;
 }
@@ -619,15 +654,19 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     registerDocumentKinds();
     const QStringList args = app.arguments();
-    // VANTEO_BENCH_WINDOW_THREAD=1: each saver waits on the server as the
-    // program's window does, its calls run on the database layer's thread.
-    if (qEnvironmentVariableIntValue("VANTEO_BENCH_WINDOW_THREAD") == 1)
+    // A saver on the window's path, and the reader with VANTEO_BENCH_WINDOW_THREAD=1,
+    // wait on the server as the program's window does, their calls run on
+    // the database layer's thread.
+    const bool saverOnWindowPath = args.size() == 7 && args[1] == "--saver" && args[6] == "window";
+    const bool readerOnWindowPath =
+        args.size() == 4 && args[1] == "--reader" && qEnvironmentVariableIntValue("VANTEO_BENCH_WINDOW_THREAD") == 1;
+    if (saverOnWindowPath || readerOnWindowPath)
         server_call::setWaiter([](const server_call::Wait &wait) {
             QEventLoop loop;
             while (!wait.done())
                 loop.processEvents(QEventLoop::WaitForMoreEvents);
         });
-    if (args.size() == 6 && args[1] == "--saver")
+    if (args.size() == 7 && args[1] == "--saver")
         return runSaver(args[2], workloadNamed(args[3]), args[4].toInt(), args[5].toInt());
     if (args.size() == 4 && args[1] == "--reader")
         return runReader(args[2], args[3]);

@@ -71,10 +71,12 @@ const BenchStore &addressBook()
           "(1, 10, 100, 'KOCHI'), (1, 11, 110, 'PANAJI')",
           "INSERT INTO M_TBL_PARTYGROUP (GROUP_CODE, GROUP_NAME) VALUES (1, 'WEDDING FAIR'), (2, 'TRAVEL MEET')"})
         runOrStop(db, statement);
-    runOrStop(db, QString("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
-                          "INSERT INTO M_TBL_ADDRESSBOOK (BUSINESS_CODE, GROUP_CODE, BUSINESS_TYPECODE, COUNTRY_CODE, "
+    // The numbers inside the INSERT: the ODBC driver reads a statement that
+    // begins with WITH through a cursor when its data source fetches by cursor.
+    runOrStop(db, QString("INSERT INTO M_TBL_ADDRESSBOOK (BUSINESS_CODE, GROUP_CODE, BUSINESS_TYPECODE, COUNTRY_CODE, "
                           "STATE_CODE, PLACE_CODE, BUSINESS_NAME, CONT_NAME, MOBILE_NOS, EMAIL_ADDRESS, ADDRESS, "
                           "WEBSITE_ADD, FB_URL, REMARKS, CREATED_BY, CREATED_ON, UPDATE_BY, UPDATE_ON) "
+                          "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
                           "SELECT i, 1 + i % 2, 1 + i % 2, 1, 10 + i % 2, 100 + 10 * (i % 2), 'BUSINESS ' || i, "
                           "'PERSON ' || i, '98470 ' || i, 'mail' || i || '@example.com', 'MG ROAD ' || i, '', '', '', "
                           "'BENCH', '2024-01-05 10:30:00', 'BENCH', '2024-01-05 00:00:00' FROM n")

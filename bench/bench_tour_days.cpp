@@ -108,30 +108,32 @@ private:
         runDdl(d, "CREATE TABLE BENCH_DAYS (K INTEGER PRIMARY KEY, DAY_TEXT VARCHAR(19))");
         for (int k = 0; k < 366; ++k)
             run("INSERT INTO BENCH_DAYS (K, DAY_TEXT) VALUES (?, ?)", {k, dialect::toStored(kFirstDay.addDays(k))});
+        // Inside the INSERT: the ODBC driver reads a statement that begins with
+        // WITH through a cursor when its data source fetches by cursor.
         const QString numbers = "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %1) ";
-        run(numbers.arg(499) +
-            "INSERT INTO M_TBL_PARTY (PARTY_CODE, PARTY_NAME, PARTYTYPE_CODE) SELECT i + 1, 'PARTY ' || i, 1 FROM n");
-        run(numbers.arg(kQuotations) +
-            "INSERT INTO M_TBL_TRANSACTION (DOC_CODE, DOC_NO, DOC_DATE, PARTY_CODE, FILENO, TOURIST_NAME, DOC_DESC) "
+        run("INSERT INTO M_TBL_PARTY (PARTY_CODE, PARTY_NAME, PARTYTYPE_CODE) " + numbers.arg(499) +
+            "SELECT i + 1, 'PARTY ' || i, 1 FROM n");
+        run("INSERT INTO M_TBL_TRANSACTION (DOC_CODE, DOC_NO, DOC_DATE, PARTY_CODE, FILENO, TOURIST_NAME, DOC_DESC) " +
+            numbers.arg(kQuotations) +
             "SELECT 'BLFC01', 100000 + i, '2024-12-01 00:00:00', 1 + i % 500, 'F-' || i, 'TOURIST ' || i, 'TRIP' "
             "FROM n WHERE i > 0");
-        run(numbers.arg(kQuotations) +
-            "INSERT INTO M_TBL_TRANSACTION (DOC_CODE, DOC_NO, DOC_DATE, PARTY_CODE, LEAD_NO, QUOTATION_NO, "
-            "DOC_STATUS) SELECT 'CBPT01', i, '2024-12-05 00:00:00', 1 + i % 500, 100000 + i, i, "
+        run("INSERT INTO M_TBL_TRANSACTION (DOC_CODE, DOC_NO, DOC_DATE, PARTY_CODE, LEAD_NO, QUOTATION_NO, "
+            "DOC_STATUS) " +
+            numbers.arg(kQuotations) + "SELECT 'CBPT01', i, '2024-12-05 00:00:00', 1 + i % 500, 100000 + i, i, "
             "CASE WHEN i % 10 = 1 THEN 'CNCL' ELSE 'APPRV' END FROM n WHERE i > 0 AND i % 5 <> 0");
         const QString days = QString::number(kQuotations * kDaysPerLine - 1);
-        run(numbers.arg(days) +
-            "INSERT INTO M_TBL_QUOTATION (DOC_CODE, DOC_NO, ACC_CODE, ACCOUNT_DESC, CONS_TOURDT, DOC_DATE, IN_DOCCODE, "
+        run("INSERT INTO M_TBL_QUOTATION (DOC_CODE, DOC_NO, ACC_CODE, ACCOUNT_DESC, CONS_TOURDT, DOC_DATE, IN_DOCCODE, "
             "LEAD_NO, ITINERARY_NO, TOUR_DATE, CHKOT_DT, HOTEL_NAME, HOTEL_PLACE, ROOMTYPE_CODE, ROOM_TYPE, "
-            "MEALPLAN_CODE, NOOF_ROOM, NOOF_ROOMSNGL, DOC_STATUS) "
+            "MEALPLAN_CODE, NOOF_ROOM, NOOF_ROOMSNGL, DOC_STATUS) " +
+            numbers.arg(days) +
             "SELECT 'QGBL03', i / 5 + 1, 1, 'HOTEL', D.DAY_TEXT, '2024-12-01 00:00:00', 'QGBL01', 100000 + i / 5 + 1, "
             "1, S.DAY_TEXT, E.DAY_TEXT, 'HOTEL ' || (i % 97), 'COCHIN', 1, 'TWIN', 1, 2, 1, 'APPRV' FROM n "
             "JOIN BENCH_DAYS S ON S.K = ((i / 5 + 1) * 37) % 355 "
             "JOIN BENCH_DAYS D ON D.K = ((i / 5 + 1) * 37) % 355 + i % 5 "
             "JOIN BENCH_DAYS E ON E.K = ((i / 5 + 1) * 37) % 355 + 5");
-        run(numbers.arg(days) +
-            "INSERT INTO M_TBL_QUOTATION (DOC_CODE, DOC_NO, ACC_CODE, ACCOUNT_DESC, CONS_TOURDT, DOC_DATE, IN_DOCCODE, "
-            "LEAD_NO, ITINERARY_NO, TOUR_DATE, CHKOT_DT, VEH_BRANDID, NOOF_VEH, DOC_STATUS) "
+        run("INSERT INTO M_TBL_QUOTATION (DOC_CODE, DOC_NO, ACC_CODE, ACCOUNT_DESC, CONS_TOURDT, DOC_DATE, IN_DOCCODE, "
+            "LEAD_NO, ITINERARY_NO, TOUR_DATE, CHKOT_DT, VEH_BRANDID, NOOF_VEH, DOC_STATUS) " +
+            numbers.arg(days) +
             "SELECT 'QGBL03', i / 5 + 1, 2, 'VEHICLE', D.DAY_TEXT, '2024-12-01 00:00:00', 'QGBL01', "
             "100000 + i / 5 + 1, 1, S.DAY_TEXT, E.DAY_TEXT, 1, 2, 'APPRV' FROM n "
             "JOIN BENCH_DAYS S ON S.K = ((i / 5 + 1) * 37) % 355 "

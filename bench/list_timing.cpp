@@ -110,10 +110,43 @@ struct BothPaths {
     }
 };
 
+bool formAlone() { return qEnvironmentVariableIntValue("VANTEO_BENCH_FORM_ALONE") == 1; }
+
+// The form alone, its rounds the rows shown again and painted, as the office
+// clicks "Show Record" on a list it shows: the process's peak is the form's.
+void timeFormAlone(benchmark::State &state, const TimedList &list)
+{
+    Times filled, painted;
+    int gridRows = 0;
+    for (auto _ : state) {
+        filled.add([&list] {
+            return alongPath(ReadPath::Program, [&list] {
+                list.fillForm();
+                return 0;
+            });
+        });
+        painted.add(list.paint);
+        if ((gridRows = list.gridRows()) <= 0) {
+            state.SkipWithError("the form listed no rows");
+            return;
+        }
+    }
+    state.counters["rows"] = gridRows;
+    state.counters["form_ms"] = median(filled.wall);
+    state.counters["form_cpu_ms"] = median(filled.cpu);
+    state.counters["paint_ms"] = median(painted.wall);
+    state.counters["peak_mb"] = peakMb();
+    state.counters["load"] = loadAverage();
+}
+
 } // namespace
 
 void timeAgainstRaw(benchmark::State &state, const TimedList &list)
 {
+    if (formAlone()) {
+        timeFormAlone(state, list);
+        return;
+    }
     Times raw, painted;
     BothPaths read, filled;
     std::vector<Times> besides(list.besides.size());
@@ -275,7 +308,9 @@ void timeOn(benchmark::State &state, const BenchDatabase &bench, const ListForm 
                         return grid->dataRowCount() - 1;
                     },
                     bench.postgres};
-    timed.raw = rawRun(bench, list.readRows, list.listedFromEnd, &timed.besides);
+    // The form alone is measured without the yardsticks' memory beside it.
+    if (!formAlone())
+        timed.raw = rawRun(bench, list.readRows, list.listedFromEnd, &timed.besides);
     timeAgainstRaw(state, timed);
 }
 

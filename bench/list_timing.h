@@ -43,7 +43,10 @@ struct TimedList {
 // database layer's thread (read_hand_overs, form_hand_overs), the fill (form_ms) and the first
 // screen painted after it on the shown window (paint_ms), the process's
 // peak, and the machine's load over the last minute (load). A round whose
-// counts disagree skips the benchmark with the counts.
+// counts disagree skips the benchmark with the counts. With
+// VANTEO_BENCH_FORM_ALONE=1 each round only fills the form through the
+// program's path and paints it, without the yardsticks: the process's peak
+// (peak_mb) is then the form's, beside form_ms, form_cpu_ms and paint_ms.
 void timeAgainstRaw(benchmark::State &state, const TimedList &list);
 
 struct AppContext;

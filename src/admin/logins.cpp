@@ -50,7 +50,7 @@ FieldProblem checkLimits(const Entry &entry)
         if (!check.ok())
             return {check.message, check.field};
     if (entry.passwordToSave.contains(QChar(0)))
-        return {unstorableCharacterMessage("PASSWORD"), "txt_Password"};
+        return {scrambledNulRefusal(), "txt_Password"};
     return {};
 }
 
@@ -137,7 +137,9 @@ FieldProblem check(const Entry &entry, const QString &scrambleKey)
     return checkLimits(entry);
 }
 
-Added add(QSqlDatabase db, const Entry &entry)
+namespace {
+
+Added addWhole(QSqlDatabase db, const Entry &entry)
 {
     Added result;
     if (const FieldProblem refused = checkLimits(entry); !refused.message.isEmpty()) {
@@ -159,6 +161,20 @@ Added add(QSqlDatabase db, const Entry &entry)
                                                  "LOGINS IN USE. NOTHING WAS SAVED ....")
                                              .arg(drawn.number),
                                          Outcome::Fault::DuplicateKey);
+    return result;
+}
+
+} // namespace
+
+Added add(QSqlDatabase db, const Entry &entry)
+{
+    // The login's number drawn and the login written: one hand-over to the
+    // database layer's thread.
+    Added result;
+    result.outcome = inOneHandOver(db, [&] {
+        result = addWhole(db, entry);
+        return result.outcome;
+    });
     return result;
 }
 

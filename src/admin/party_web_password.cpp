@@ -47,7 +47,7 @@ FieldCheck checkStorable(const QString &typed, const QString &scrambled)
         !text.ok())
         return text;
     if (scrambled.contains(QChar(0)))
-        return {unstorableCharacterMessage("PASSWORD"), "txt_Password"};
+        return {scrambledNulRefusal(), "txt_Password"};
     return {};
 }
 
@@ -56,7 +56,7 @@ Outcome save(QSqlDatabase db, const QString &partyCode, const QString &scrambled
     if (scrambled.size() > admin_columns::partyPassword().size)
         return Outcome::failed(tooLongMessage("PASSWORD", admin_columns::partyPassword().size));
     if (scrambled.contains(QChar(0)))
-        return Outcome::failed(unstorableCharacterMessage("PASSWORD"));
+        return Outcome::failed(scrambledNulRefusal());
     qint64 code = 0;
     if (!partyNumber(partyCode, code))
         return Outcome::failed("The party code '" + partyCode.trimmed() + "' is not a number; nothing was saved.");

@@ -49,8 +49,7 @@ FieldProblem checkTextsSmtpSettings(const Settings &entry)
     using namespace admin_columns;
     const QList<FieldCheck> checks = {
         checkText(entry.userName.trimmed(), smtpUserName(), "SMTP USER NAME", "txt_SMTPUsrName"),
-        holdsControlCharacter(entry.password) ? FieldCheck{unstorableCharacterMessage("SMTP PASSWORD"), "txt_SMTPPasswd"}
-                                              : FieldCheck{},
+        FieldCheck{characterRefusal(entry.password, "SMTP PASSWORD"), "txt_SMTPPasswd"},
         checkText(entry.server.trimmed(), smtpServer(), "SMTP SERVER", "txt_SMTPServer"),
         checkText(entry.port.trimmed(), smtpPort(), "SMTP PORT", "txt_SMTPPort"),
         checkText(entry.senderName.trimmed(), senderName(), "SENDER NAME", "txt_SenderName"),
@@ -147,8 +146,8 @@ FieldProblem checkCaFile(const QString &path)
     if (named.isEmpty())
         return {};
     const QString field = "txt_CaFile";
-    if (holdsControlCharacter(named))
-        return {unstorableCharacterMessage("CA CERTIFICATE FILE"), field};
+    if (const QString refused = characterRefusal(named, "CA CERTIFICATE FILE"); !refused.isEmpty())
+        return {refused, field};
     QFile file(named);
     if (!QFileInfo(named).isFile() || !file.open(QIODevice::ReadOnly))
         return {"THE CA CERTIFICATE FILE " + named + " CANNOT BE READ ....", field};

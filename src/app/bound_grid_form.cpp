@@ -2,8 +2,6 @@
 #include "app/form_keys.h"
 #include "app/message_service.h"
 #include "db/dialect.h"
-#include "db/failure.h"
-#include "db/reconnect.h"
 #include "db/server_call.h"
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -11,14 +9,12 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QSqlError>
-#include <QSqlField>
 #include <QItemEditorFactory>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -27,7 +23,7 @@ constexpr int kTwipsPerPixel = 15;
 // Gives each cell editor the key filter of its column.
 class FilteringDelegate : public QStyledItemDelegate {
 public:
-    FilteringDelegate(const BoundGridConfig &config, const QSqlTableModel *model, QObject *parent)
+    FilteringDelegate(const BoundGridConfig &config, const SteppedTableModel *model, QObject *parent)
         : QStyledItemDelegate(parent), m_config(config), m_model(model)
     {
     }
@@ -49,7 +45,7 @@ public:
 
 private:
     const BoundGridConfig m_config;  // a copy: the form's own goes before its children
-    const QSqlTableModel *m_model;
+    const SteppedTableModel *m_model;
 };
 
 // A line edit for every cell, whatever the column's type.
@@ -76,22 +72,6 @@ BoundGridModel::BoundGridModel(const BoundGridConfig &config, QObject *parent, Q
     // The driver quotes the table name; PostgreSQL keeps unquoted names in small letters.
     setUp(dialect::engineOf(db) == Engine::PostgreSQL ? config.table.toLower() : config.table, config.filter,
           config.orderBy);
-    setEditStrategy(QSqlTableModel::OnRowChange);
-}
-
-bool BoundGridModel::submit() { return m_held || SteppedTableModel::submit(); }
-
-QSqlRecord BoundGridModel::storedRecord(int row) const
-{
-    QSqlRecord stored = record();
-    bool any = false;
-    for (int c = 0; c < stored.count(); ++c) {
-        // The query model's value, before any edit held in the cache.
-        const QVariant value = storedData(index(row, c));
-        any = any || value.isValid();
-        stored.setValue(c, value);
-    }
-    return any ? stored : QSqlRecord();
 }
 
 QStringList BoundGridModel::lockedOf(int row) const
@@ -114,7 +94,7 @@ bool BoundGridModel::isRowLocked(int row) const { return !lockedOf(row).isEmpty(
 
 Qt::ItemFlags BoundGridModel::flags(const QModelIndex &index) const
 {
-    Qt::ItemFlags flags = QSqlTableModel::flags(index);
+    Qt::ItemFlags flags = SteppedTableModel::flags(index);
     if (!index.isValid())
         return flags;
     const QString field = record().fieldName(index.column());
@@ -137,57 +117,38 @@ QVariant BoundGridModel::headerData(int section, Qt::Orientation orientation, in
                 return column.caption;
         }
     }
-    return QSqlTableModel::headerData(section, orientation, role);
+    return SteppedTableModel::headerData(section, orientation, role);
 }
 
-bool BoundGridModel::refusesValues(const QSqlRecord &values)
+QString BoundGridModel::refusalOfValues(const QSqlRecord &values) const
 {
     for (const BoundGridColumn &column : m_config.columns) {
         const int c = values.indexOf(column.field);
         if (!column.refusal || c < 0 || !values.isGenerated(c))
             continue;
-        const QString refused = column.refusal(values.value(c));
-        if (!refused.isEmpty()) {
-            setLastError(QSqlError(refused, {}, QSqlError::StatementError));
-            return true;
-        }
+        if (const QString refused = column.refusal(values.value(c)); !refused.isEmpty())
+            return refused;
     }
-    return false;
+    return {};
 }
 
-bool BoundGridModel::insertRowIntoTable(const QSqlRecord &values)
+QString BoundGridModel::writeRefusal(int row, const QSqlRecord &values) const
 {
-    if (refusesValues(values))
-        return false;
-    return SteppedTableModel::insertRowIntoTable(values);
-}
-
-bool BoundGridModel::updateRowInTable(int row, const QSqlRecord &values)
-{
-    if (refusesValues(values))
-        return false;
+    if (const QString refused = refusalOfValues(values); !refused.isEmpty())
+        return refused;
     // The grid refuses these edits already; this guards every other path.
-    const QStringList locked = lockedOf(row);
     const QSqlRecord stored = storedRecord(row);
-    for (const QString &field : locked) {
+    for (const QString &field : lockedOf(row)) {
         const int c = values.indexOf(field);
-        if (c >= 0 && values.isGenerated(c) && values.value(c) != stored.value(field)) {
-            setLastError(QSqlError(tr("This row is needed by other forms: %1 cannot be changed.").arg(field), {},
-                                   QSqlError::StatementError));
-            return false;
-        }
+        if (c >= 0 && values.isGenerated(c) && values.value(c) != stored.value(field))
+            return tr("This row is needed by other forms: %1 cannot be changed.").arg(field);
     }
-    return SteppedTableModel::updateRowInTable(row, values);
+    return {};
 }
 
-bool BoundGridModel::deleteRowFromTable(int row)
+QString BoundGridModel::deleteRefusal(int row) const
 {
-    if (isRowLocked(row)) {
-        setLastError(QSqlError(tr("This row is needed by other forms and cannot be deleted."), {},
-                               QSqlError::StatementError));
-        return false;
-    }
-    return SteppedTableModel::deleteRowFromTable(row);
+    return isRowLocked(row) ? tr("This row is needed by other forms and cannot be deleted.") : QString();
 }
 
 // ---------------------------------------------------------------- form
@@ -203,7 +164,7 @@ BoundGridForm::BoundGridForm(AppContext &context, BoundGridConfig config, QWidge
     installEscCloses(this);
     // Without the table's columns (the server could not be reached) the grid stays empty.
     if (m_model->record().isEmpty() || !reload())
-        reportError(m_model->lastError());
+        reportFailure(m_model->failure());
 }
 
 BoundGridForm::~BoundGridForm()
@@ -297,15 +258,13 @@ void BoundGridForm::buildFoot()
 
 bool BoundGridForm::reload()
 {
-    // A read that failed on a lost connection left the model without the
-    // table's columns: the next one reads them again, and the grid lays them anew.
+    // The table's columns not read when the form opened (the server could
+    // not be reached) are read with the rows, and the grid lays them anew.
     const bool columnsLost = m_model->record().isEmpty();
     if (!m_model->select())
         return false;
     if (columnsLost)
         layColumns();
-    while (m_model->canFetchMore())
-        m_model->fetchMore();
     return true;
 }
 
@@ -326,30 +285,46 @@ void BoundGridForm::reportError(const QString &text)
         m_context.messages->critical(this, text.trimmed().isEmpty() ? tr("The row could not be written.") : text);
 }
 
-void BoundGridForm::reportError(const QSqlError &error)
+void BoundGridForm::reportFailure(const Outcome &failure)
 {
-    reportError(error.text().trimmed().isEmpty() ? QString() : sql::failure(error).error);
+    if (!failure.cancelled())
+        reportError(failure.error);
+}
+
+void BoundGridForm::dropUnwritten(int row)
+{
+    m_model->holdWrites(true);
+    m_model->revertRow(row);
+    m_model->holdWrites(false);
 }
 
 void BoundGridForm::onRowLeft(const QModelIndex &current, const QModelIndex &previous)
 {
     if (m_model->writesHeld() || !previous.isValid() || current.row() == previous.row())
         return;
+    // A row added and left as it was holds nothing of the user's.
+    if (m_model->isUntouched(previous.row())) {
+        dropUnwritten(previous.row());
+        return;
+    }
     if (!m_model->isDirty())
         return;
     // Keep the cursor on the row so the user can put it right.
     const int keepColumn = previous.column();
     const int keepRow = previous.row();
+    const QSqlRecord went = m_model->storedRecord(current.row());
     if (!submitPending()) {
         m_model->holdWrites(true);
         m_grid->setCurrentIndex(m_model->index(keepRow, keepColumn));
         m_model->holdWrites(false);
         return;
     }
-    // Writing re-reads the table; put the cursor where the user went.
-    if (current.row() < m_model->rowCount()) {
+    // Writing reads the table again, where the rows may stand in another
+    // order: the cursor goes to the row the user went to.
+    const int row = went.isEmpty() ? current.row() : m_model->rowOfStored(went);
+    if (row >= 0 && row < m_model->rowCount()) {
         m_model->holdWrites(true);
-        m_grid->setCurrentIndex(m_model->index(current.row(), current.column()));
+        m_grid->setCurrentIndex(m_model->index(row, current.column()));
         m_model->holdWrites(false);
     }
 }
@@ -362,7 +337,7 @@ bool BoundGridForm::submitPending()
     server_call::markActionSaving();
     if (m_model->submitAll())
         return true;
-    reportError(m_model->lastError());
+    reportFailure(m_model->failure());
     return false;
 }
 
@@ -370,18 +345,22 @@ void BoundGridForm::addRow()
 {
     if (!submitPending())
         return;
-    const int row = m_model->rowCount();
-    if (!m_model->insertRow(row))
-        return reportError(m_model->lastError());
-    if (m_config.primeInsert) {
-        QSqlRecord primed = m_model->record();
-        if (const Outcome primedOk = m_config.primeInsert(m_context.db, primed); !primedOk) {
-            m_model->revertRow(row);
-            return reportError(primedOk.error);
-        }
-        for (int c = 0; c < primed.count(); ++c) {
-            if (!primed.isNull(c))
-                m_model->setData(m_model->index(row, c), primed.value(c));
+    // Columns not read when the form opened are read first.
+    if (m_model->record().isEmpty() && !reload())
+        return reportFailure(m_model->failure());
+    // One new row at a time: the one added and left untouched takes the cursor again.
+    int row = m_model->rowCount() - 1;
+    if (!m_model->isUntouched(row)) {
+        row = m_model->rowCount();
+        if (!m_model->insertRow(row))
+            return reportFailure(m_model->failure());
+        if (m_config.primeInsert) {
+            QSqlRecord primed = m_model->record();
+            if (const Outcome primedOk = m_config.primeInsert(m_context.db, primed); !primedOk) {
+                dropUnwritten(row);
+                return reportFailure(primedOk);
+            }
+            m_model->prime(row, primed);
         }
     }
     int column = 0;
@@ -409,24 +388,23 @@ void BoundGridForm::deleteCurrentRow()
     commitEditor();
     if (m_model->storedRecord(row).isEmpty()) {
         // Never written: dropping the typing is all there is to do.
-        m_model->holdWrites(true);
-        m_model->revertRow(row);
-        m_model->holdWrites(false);
+        dropUnwritten(row);
         return;
     }
     if (m_model->isRowLocked(row)) {
         reportError(tr("This row is needed by other forms and cannot be deleted."));
         return;
     }
-    if (m_model->isDirty() && !submitPending())
-        return;
     if (!m_context.messages || !m_context.messages->confirm(this, tr("Delete this row?")))
         return;
     server_call::markActionSaving();
-    if (!m_model->removeRow(row) || !m_model->submitAll()) {
-        reportError(m_model->lastError());
-        m_model->revertAll();
-        reload();
+    if (!m_model->deleteRow(row))
+        return reportFailure(m_model->failure());
+    // The table read again: the cursor on the row that took the deleted one's place.
+    if (m_model->rowCount() > 0) {
+        m_model->holdWrites(true);
+        m_grid->setCurrentIndex(m_model->index(std::min(row, m_model->rowCount() - 1), current.column()));
+        m_model->holdWrites(false);
     }
 }
 

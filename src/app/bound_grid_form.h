@@ -9,7 +9,6 @@
 #include <functional>
 #include <optional>
 
-class QSqlError;
 class QTableView;
 class QLabel;
 
@@ -47,8 +46,9 @@ struct BoundGridConfig {
     int heightPixels = 420;
 };
 
-// The table model behind the grid: writes a row when the user leaves it and
-// refuses, with a message, to change or delete locked fields and rows.
+// The table model behind the grid: refuses, with a message, to change or
+// delete locked fields and rows, and to write what a column cannot hold. The
+// form writes a row when the user leaves it.
 class BoundGridModel : public SteppedTableModel {
     Q_OBJECT
 public:
@@ -58,26 +58,21 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     bool isLocked(int row, const QString &field) const;
     bool isRowLocked(int row) const;
-    // The row as read from the table (empty for a row not yet written): locks
-    // are judged on it, so an edit cannot unlock a row.
-    QSqlRecord storedRecord(int row) const;
     // While held, the grid's moves of its cursor write nothing: the form moves
     // it itself (onto a row it adds, off one it drops, back to one that could
     // not be written), and a move would write the row it leaves or enters.
     void holdWrites(bool held) { m_held = held; }
-    bool writesHeld() const { return m_held; }
-    bool submit() override;
+    bool writesHeld() const { return m_held || reshaping(); }
 
 protected:
-    bool updateRowInTable(int row, const QSqlRecord &values) override;
-    bool insertRowIntoTable(const QSqlRecord &values) override;
-    bool deleteRowFromTable(int row) override;
+    QString writeRefusal(int row, const QSqlRecord &values) const override;
+    QString deleteRefusal(int row) const override;
 
 private:
+    // Locks are judged on the row as stored, so that an edit cannot unlock a row.
     QStringList lockedOf(int row) const;
-    // True, with the column's message as the last error, when a value about
-    // to be written is refused by its column.
-    bool refusesValues(const QSqlRecord &values);
+    // The message of the first column that refuses a value about to be written.
+    QString refusalOfValues(const QSqlRecord &values) const;
     // A copy: the form's own config is destroyed before the form's children,
     // and the header view still asks the model for captions while it goes.
     const BoundGridConfig m_config;
@@ -86,7 +81,8 @@ private:
 
 // A form showing a table in a grid bound to it. Typed values are written when
 // the user moves to another row (or closes the form); a row that cannot be
-// written is reported with the database's own text and kept for correction.
+// written is reported in the program's words and kept for correction, marked
+// unwritten. A row added and left untouched goes unwritten.
 class BoundGridForm : public QDialog {
     Q_OBJECT
 public:
@@ -114,8 +110,10 @@ private:
     void buildFoot();
     int layColumns();
     void reportError(const QString &text);
-    // A database error in the program's words (db/failure.h).
-    void reportError(const QSqlError &error);
+    // A failed step in the program's words (db/failure.h); a Cancel is not told.
+    void reportFailure(const Outcome &failure);
+    // Drops a row not yet written, the cursor's move off it writing nothing.
+    void dropUnwritten(int row);
     void onRowLeft(const QModelIndex &current, const QModelIndex &previous);
     void commitEditor();
 

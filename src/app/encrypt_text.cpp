@@ -37,3 +37,9 @@ QString passwordRefusal(const QString &password, const QString &key)
                                   u"accented capitals \u00C7 to \u00D0). Please type another password.");
     return {};
 }
+
+QString scrambledNulRefusal()
+{
+    return QString::fromUtf16(u"PASSWORD HOLDS A CHARACTER THAT CANNOT BE STORED ONCE SCRAMBLED (ONE OF THE ACCENTED "
+                              u"CAPITALS \u00C7 TO \u00D0) ....");
+}

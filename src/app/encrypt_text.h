@@ -13,3 +13,7 @@ QString Encrypt_Text(const QString &text, const QString &key);
 // be opened by any other of its length; and a character that scrambles to the
 // NUL character cuts the stored text short on some engines.
 QString passwordRefusal(const QString &password, const QString &key);
+
+// The refusal of a scramble holding a NUL, by a store that is given the
+// scramble and not the key: it names the letters it may have come from.
+QString scrambledNulRefusal();

@@ -44,10 +44,8 @@ void layOutList(VbGrid *grid, const QList<ListColumn> &columns, Qt::Alignment ve
 
 void ListFiller::add(ListedTextRow &listed)
 {
-    VbGridModel::Row row;
-    row.reserve(listed.cells.characterCount(), 1 + listed.cells.cellCount());
-    row.append(QString()); // the fixed column
-    row.appendCells(listed.cells);
+    // Packed as the grid keeps it, the fixed column blank before the cells.
+    VbGridModel::Row row(listed.cells, 1);
     row.back = listed.back;
     m_rows.push_back(std::move(row));
 }
@@ -64,18 +62,18 @@ void fillTotalRows(VbGrid *grid, const QList<ListColumn> &columns, QList<ListedT
 {
     if (rows.isEmpty())
         return;
-    std::vector<VbGridModel::Row> filled(size_t(rows.size()));
-    for (qsizetype r = 0; r < rows.size(); ++r) {
-        VbGridModel::Row &row = filled[size_t(r)];
-        // The cells move into the grid's row, the fixed column put before them.
-        static_cast<TextRow &>(row) = std::move(rows[r].cells);
-        row.insertCell(0, {});
-        row.back = rows[r].back;
+    std::vector<VbGridModel::Row> filled;
+    filled.reserve(size_t(rows.size()));
+    for (ListedTextRow &listed : rows) {
+        // The fixed column blank before the cells.
+        filled.emplace_back(listed.cells, 1);
+        filled.back().back = listed.back;
+        listed = {};
     }
     rows.clear();
     VbGridModel::Row &first = filled.front();
     for (int c = 0; c < columns.size() && c + 1 < first.cellCount(); ++c)
-        if (first.view(c + 1).isEmpty())
+        if (first.isEmpty(c + 1))
             first.setText(c + 1, columns[c].empty);
     grid->replaceBlankRow(std::move(filled));
 }

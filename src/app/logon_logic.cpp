@@ -156,12 +156,14 @@ FieldProblem checkFirstLogin(const FirstLogin &entry, const QString &scrambleKey
     return checkFirstLoginTexts(entry);
 }
 
-Outcome createFirstLogin(QSqlDatabase db, const FirstLogin &entry, const QString &scrambleKey)
+namespace {
+
+Outcome createFirstLoginWhole(QSqlDatabase db, const FirstLogin &entry, const QString &scrambleKey)
 {
     if (const FieldProblem refused = checkFirstLoginTexts(entry); !refused.message.isEmpty())
         return Outcome::failed(refused.message);
     if (Encrypt_Text(entry.password.trimmed(), scrambleKey).contains(QChar(0)))
-        return Outcome::failed(unstorableCharacterMessage("PASSWORD"));
+        return Outcome::failed(scrambledNulRefusal());
     const CounterDraw id = Draw_Counter(db, "LoginId");
     if (!id.outcome)
         return id.outcome;
@@ -174,6 +176,15 @@ Outcome createFirstLogin(QSqlDatabase db, const FirstLogin &entry, const QString
                       entry.fullName.trimmed().toUpper().left(50), QString(), QString("ADMIN")});
         return login ? storeCompany(db, entry.company) : login;
     });
+}
+
+} // namespace
+
+Outcome createFirstLogin(QSqlDatabase db, const FirstLogin &entry, const QString &scrambleKey)
+{
+    // The login's number drawn and the login written: one hand-over to the
+    // database layer's thread.
+    return inOneHandOver(db, [&] { return createFirstLoginWhole(db, entry, scrambleKey); });
 }
 
 } // namespace logon

@@ -1,6 +1,7 @@
 #include "app/message_service.h"
 #include "app/file_dialog_folder.h"
 #include "app/window_return.h"
+#include "db/server_call.h"
 #include <QFileDialog>
 #include <QMessageBox>
 
@@ -20,6 +21,9 @@ MsgAnswer DialogMessageService::present(QWidget *parent, MsgIcon icon, const QSt
     // The text can be selected and copied (Ctrl + C), as error reports invite.
     box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     returnToOpenerOnClose(&box, parent);
+    // The action that asks goes on after the answer: a save's checks after
+    // its question are still shown as the save's.
+    const server_call::UserAsked asked;
     if (buttons == MsgButtons::YesNo) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         return box.exec() == QMessageBox::Yes ? MsgAnswer::Yes : MsgAnswer::No;
@@ -53,6 +57,7 @@ QString NativeFileDialogService::saveFile(QWidget *parent, const QString &title,
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     // A name typed without an extension is saved with the filter's one.
     dialog.setDefaultSuffix(filterSuffix(filter));
+    const server_call::UserAsked asked;
     if (dialog.exec() != QDialog::Accepted)
         return QString();
     const QString chosen = dialog.selectedFiles().value(0);
@@ -62,6 +67,7 @@ QString NativeFileDialogService::saveFile(QWidget *parent, const QString &title,
 
 QString NativeFileDialogService::openFile(QWidget *parent, const QString &title, const QString &filter)
 {
+    const server_call::UserAsked asked;
     const QString chosen =
         QFileDialog::getOpenFileName(parent, title, fileDialogFolder(m_settings), toolkitFilter(filter));
     rememberFileDialogFolder(m_settings, chosen);

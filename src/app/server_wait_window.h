@@ -1,7 +1,9 @@
 #pragma once
 
 // While the window's thread waits on the database server (db/server_call.h)
-// the windows keep painting, and what the user does waits with them. A wait
+// the windows keep painting, and what the user does waits with them: the
+// keys and clicks given to the windows, and a form asked to close, act once
+// the action is over, never under the form's running code. A wait
 // that lasts half a second shows a small window over the others: what is
 // read or saved, the seconds gone, the rows read so far where the reader
 // counts them, and a Cancel, which asks the server to stop the statement.

@@ -175,11 +175,14 @@ void VbGrid::appendRows(std::vector<VbGridModel::Row> &&rows)
     QList<std::pair<int, int>> heights;
     if (m_heights.column >= 0) {
         const OneLineTest &oneLine = oneLineTest();
+        QString text; // each row's in the same room
         for (size_t i = 0; i < rows.size(); ++i) {
-            const QStringView text = rows[i].view(m_heights.column);
+            text.resize(0);
+            rows[i].appendText(m_heights.column, text);
+            const bool blank = QStringView(text).trimmed().isEmpty();
             int height = standard;
-            if (text.trimmed().isEmpty() || !m_heights.wrap) {
-                height = rowHeightOfText(m_heights, 0, text.trimmed().isEmpty(), standard);
+            if (blank || !m_heights.wrap) {
+                height = rowHeightOfText(m_heights, 0, blank, standard);
             } else if (oneLine.fits(text)) {
                 // Surely one line: measured without laying the text out.
                 height = rowHeightOfText(m_heights, oneLine.lineHeight(), false, standard);

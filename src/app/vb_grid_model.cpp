@@ -33,9 +33,9 @@ QVariant VbGridModel::data(const QModelIndex &index, int role) const
     case Qt::BackgroundRole:
         if (isFixed(index))
             return QBrush(kFixedBack);
-        return cells.back.isValid() ? QVariant(QBrush(cells.back)) : QVariant();
+        return cells.back.isValid() ? QVariant(QBrush(QColor(cells.back))) : QVariant();
     case Qt::ForegroundRole:
-        return !isFixed(index) && cells.fore.isValid() ? QVariant(QBrush(cells.fore)) : QVariant();
+        return !isFixed(index) && cells.fore.isValid() ? QVariant(QBrush(QColor(cells.fore))) : QVariant();
     case Qt::FontRole:
         if (index.row() == 0 || (cells.bold && index.column() > 0)) {
             QFont bold;
@@ -169,13 +169,5 @@ void VbGridModel::rowChanged(int row)
 
 VbGridModel::Row listRow(const QStringList &cells)
 {
-    qsizetype characters = 0;
-    for (const QString &cell : cells)
-        characters += cell.size();
-    VbGridModel::Row row;
-    row.reserve(characters, 1 + int(cells.size()));
-    row.append(QString()); // the fixed column
-    for (const QString &cell : cells)
-        row.append(cell);
-    return row;
+    return VbGridModel::Row(cells, 1); // the fixed column blank
 }

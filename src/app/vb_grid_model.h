@@ -1,5 +1,5 @@
 #pragma once
-#include "db/text_row.h"
+#include "app/packed_cells.h"
 #include <QAbstractTableModel>
 #include <QColor>
 #include <QHash>
@@ -7,21 +7,36 @@
 #include <QStringList>
 #include <vector>
 
-// The cells of the shared grid. Each row keeps its texts in one string with the
-// ends of its cells, and its look once for all its data cells, so that a
-// listing of 100,000 rows takes tens of megabytes instead of an object per cell.
+// The cells of the shared grid. Each row keeps its texts packed in one block
+// with the ends of its cells (PackedCells), and its look once for all its data
+// cells, so that a listing of 100,000 rows takes some twenty megabytes
+// instead of an object per cell.
 // Row 0 holds the captions and column 0 is the narrow fixed column: both show
 // on the fixed colour and cannot be selected.
 class VbGridModel : public QAbstractTableModel {
     Q_OBJECT
 public:
+    // A row's colour as its RGBA value and a mark, in a quarter of a QColor's
+    // room; an invalid colour is the grid's own.
+    class RowColour {
+    public:
+        RowColour() = default;
+        RowColour(const QColor &colour) : m_rgba(colour.rgba()), m_valid(colour.isValid()) {}
+        operator QColor() const { return m_valid ? QColor::fromRgba(m_rgba) : QColor(); }
+        bool isValid() const { return m_valid; }
+
+    private:
+        QRgb m_rgba = 0;
+        bool m_valid = false;
+    };
+
     // One row: its cells' texts from column 0 on, and the look of its data cells.
-    class Row : public TextRow {
+    class Row : public PackedCells {
     public:
         Row() = default;
-        using TextRow::TextRow;
+        using PackedCells::PackedCells;
 
-        QColor back, fore; // invalid: the grid's own colours
+        RowColour back, fore; // invalid: the grid's own colours
         bool bold = false;
         // Its height is still an estimate, measured once the row is shown.
         bool heightPending = false;
@@ -61,5 +76,5 @@ private:
     QHash<int, Qt::Alignment> m_alignments;
 };
 
-// A list's row: the fixed column blank, then `cells`, in one allocation.
+// A list's row: the fixed column blank, then `cells`.
 VbGridModel::Row listRow(const QStringList &cells);

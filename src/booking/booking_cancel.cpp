@@ -3,6 +3,7 @@
 #include "booking/booking_kind.h"
 #include "booking/booking_save.h"
 #include "booking/grid_frame.h"
+#include "db/field_limits.h"
 #include "db/query.h"
 #include "db/ledger.h"
 #include "db/sql.h"
@@ -131,9 +132,8 @@ Outcome Booking_Cancel(QSqlDatabase db, const BookingToCancel &shown, const QStr
         return Outcome::failed(kCancelReasonText);
     if (why.size() > kCancelReasonLimit)
         return Outcome::failed(QString("CANCEL REASON CANNOT BE LONGER THAN %1 CHARACTERS ....").arg(kCancelReasonLimit));
-    for (const QChar c : why)
-        if (c.category() == QChar::Other_Control)
-            return Outcome::failed("CANCEL REASON CANNOT HOLD A CONTROL CHARACTER ....");
+    if (const QString refused = characterRefusal(why, "CANCEL REASON"); !refused.isEmpty())
+        return Outcome::failed(refused);
     if (shown.cancelled())
         return Outcome::failed(ledger::notCancelledText(booking_db::kCode, shown.number));
 

@@ -5,8 +5,10 @@
 #include "booking/booking_record.h"
 #include "db/query.h"
 #include "db/dialect.h"
+#include "db/field_limits.h"
 #include "db/ledger.h"
 #include "db/sql.h"
+#include "db/transaction.h"
 #include "quotation/quotation_save.h"
 #include <QSqlQuery>
 
@@ -166,7 +168,7 @@ BookingCheck checkTypedTexts(const BookingSaveInput &in)
     } texts[] = {{in.fileNo, 50, "FILE NO", "txt_FileNO"},
                  {in.touristName, 50, "TOURIST NAME", "txt_TouristName"},
                  {in.touristMobile, 50, "TOURIST MOBILE NO", "txt_TouristMob"},
-                 {in.touristEmail, 50, "TOURIST E-MAIL ADD", "txt_TouristEmail"},
+                 {in.touristEmail, 50, "TOURIST EMAIL ADD", "txt_TouristEmail"},
                  {in.touristPan, 15, "TOURIST PAN CARD NO", "txt_TouristPan"},
                  {in.touristAadhar, 20, "TOURIST AADHAAR NO", "txt_TouristAadhar"},
                  {in.touristPassport, 30, "TOURIST PASSPORT NO", "txt_TouristPassport"},
@@ -176,9 +178,8 @@ BookingCheck checkTypedTexts(const BookingSaveInput &in)
         const QString value = t.value.trimmed();
         if (value.size() > t.limit)
             return {QString("%1 CANNOT BE LONGER THAN %2 CHARACTERS ....").arg(t.caption).arg(t.limit), t.focus};
-        for (const QChar c : value)
-            if (c.category() == QChar::Other_Control)
-                return {QString("%1 CANNOT HOLD A CONTROL CHARACTER ....").arg(t.caption), t.focus};
+        if (const QString refused = characterRefusal(value, t.caption); !refused.isEmpty())
+            return {refused, t.focus};
     }
     return {};
 }
@@ -258,7 +259,9 @@ QString Booking_NoLockingStatusText()
            "MAINTENANCE ....";
 }
 
-Outcome Booking_Save(QSqlDatabase db, BookingSaveInput &input, const QString &user, const QDateTime &now)
+namespace {
+
+Outcome saveBookingWhole(QSqlDatabase db, BookingSaveInput &input, const QString &user, const QDateTime &now)
 {
     if (const BookingCheck check = Booking_Check(input); !check.ok())
         return Outcome::failed(check.message);
@@ -279,4 +282,13 @@ Outcome Booking_Save(QSqlDatabase db, BookingSaveInput &input, const QString &us
     const Outcome saved = ledger::save(db, doc, user, now);
     input.bookingNo = doc.number;
     return saved;
+}
+
+} // namespace
+
+Outcome Booking_Save(QSqlDatabase db, BookingSaveInput &input, const QString &user, const QDateTime &now)
+{
+    // The checks read before the number is drawn, the draw and the write:
+    // one hand-over to the database layer's thread.
+    return inOneHandOver(db, [&] { return saveBookingWhole(db, input, user, now); });
 }

@@ -14,6 +14,8 @@ struct CounterDraw {
 // statement; a missing row is created (without a race) only when that finds
 // none. Two workstations never get the same number. Must run outside any open
 // transaction, so the number stays used even if the document's own save then fails.
+// A save draws it in the same hand-over to the database layer's thread as its
+// write transaction, just before that begins (inOneHandOver, db/transaction.h).
 CounterDraw Draw_Counter(QSqlDatabase db, const QString &code);
 CounterDraw Draw_Counter2(QSqlDatabase db, const QString &code);
 

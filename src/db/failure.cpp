@@ -178,8 +178,9 @@ bool endedForAnotherReason(const Reading &error)
 // but its words may not reach the program: sent while the program was stopped
 // inside a wait, they come with that wait's answer, and the client library
 // takes them for a mere notice. The transaction tells then: the server ends a
-// session for idling only in one open longer than its idle limit. The watch
-// may also have seen the workstation stop since the transaction began.
+// session for idling only in one open longer than its idle limit, counted
+// from when its beginning went to the server. The watch may also have seen
+// the workstation stop since the transaction began.
 bool stoppedInSave(const Reading &error, const QSqlDriver *driver)
 {
     if (endedIdleSession(error))
@@ -189,12 +190,78 @@ bool stoppedInSave(const Reading &error, const QSqlDriver *driver)
     return server_watch::stoppedSince(transactionBegunMs(driver)) || openPastIdleLimit(driver);
 }
 
-Outcome marked(const Outcome &failed, const QSqlError &error, const QSqlDriver *driver)
+// What the user reads of a failure, in the program's words; nothing logged.
+Outcome toldServerLost(const QSqlError &error)
 {
+    return Outcome::failed(QString(kServerLostText) + "\r\n" + lostCause(Reading(error)), Outcome::Fault::ServerLost);
+}
+
+Outcome toldFailure(const QSqlError &error)
+{
+    const Outcome::Fault fault = faultOf(error);
+    const QString detail = databaseWords(error);
+    switch (fault) {
+    case Outcome::Fault::Locked: return Outcome::failed(kBusyText, fault);
+    case Outcome::Fault::DiskFull: return Outcome::failed(told(kDiskFullText, detail), fault);
+    case Outcome::Fault::ReadOnly: return Outcome::failed(told(kReadOnlyText, detail), fault);
+    case Outcome::Fault::ServerLost: return toldServerLost(error);
+    default: break;
+    }
+    if (cancelledByServer(Reading(error)))
+        return Outcome::failed(QString(kServerCancelledText) + "\r\n" +
+                                   "It ran longer than the server allows, or an administrator cancelled it; "
+                                   "nothing of it was saved.",
+                               fault);
+    return Outcome::failed(detail.isEmpty() ? QString(kRefusedText) : detail, fault);
+}
+
+// The driver's words of a failure told in the program's words go to the
+// workstation's log, saying whose doing it was.
+void logged(const QSqlError &error, const Outcome &told)
+{
+    const QString detail = databaseWords(error);
+    if (detail.isEmpty())
+        return;
+    if (told.cancelled())
+        event_log::write("The user cancelled the wait for the database server: " + detail);
+    else if (told.serverLost())
+        event_log::write("The database server could not be reached: " + detail);
+    else if (told.fault == Outcome::Fault::Other && cancelledByServer(Reading(error)))
+        event_log::write("The database server cancelled a statement: " + detail);
+}
+
+// What the user is told of a failure on the connection of `driver`, which the
+// user did not cancel and its watch did not end: as failure(error), or as a
+// lost server whatever the error says when `lost`.
+Outcome toldOn(const QSqlError &error, const QSqlDriver *driver, bool lost)
+{
+    const Outcome failed = lost ? toldServerLost(error) : toldFailure(error);
+    // The driver's own words for a statement on a connection it found broken
+    // (the PostgreSQL ODBC driver's "internal SAVEPOINT failed") tell a lost
+    // server too.
+    const bool broken = failed.fault == Outcome::Fault::Other && connectionBroken(driver);
+    const Outcome told = broken ? toldServerLost(error) : failed;
+    if (!told.serverLost())
+        return told;
+    markConnectionLost(driver);
+    if (!stoppedInSave(Reading(error), driver))
+        return told;
+    return Outcome::failed(QString("THIS WORKSTATION STOPPED IN THE MIDDLE OF THE SAVE FOR MORE THAN %1 SECONDS; "
+                                   "THE SERVER ENDED IT; NOTHING WAS SAVED ....")
+                               .arg(idleSeconds(driver)),
+                           Outcome::Fault::ServerLost);
+}
+
+Outcome marked(const QSqlError &error, const QSqlDriver *driver, bool lost)
+{
+    // The server's words for the statement the user cancelled ("canceling
+    // statement due to user request") are the user's Cancel.
     if (server_watch::wasCancelled(driver)) {
         if (server_watch::wasCut(driver))
             markConnectionLost(driver);
-        return cancelled();
+        const Outcome told = cancelled();
+        logged(error, told);
+        return told;
     }
     // The connection was shut because the server had not taken a Cancel of
     // an earlier step in time (db/server_watch.h): it is opened again, and
@@ -210,20 +277,9 @@ Outcome marked(const Outcome &failed, const QSqlError &error, const QSqlDriver *
         markConnectionLost(driver);
         return failure(unanswered(driver));
     }
-    // The driver's own words for a statement on a connection it found broken
-    // (the PostgreSQL ODBC driver's "internal SAVEPOINT failed") tell a lost
-    // server too.
-    const bool broken = failed.fault == Outcome::Fault::Other && connectionBroken(driver);
-    const Outcome told = broken ? sql::serverLost(error) : failed;
-    if (!told.serverLost())
-        return told;
-    markConnectionLost(driver);
-    if (!stoppedInSave(Reading(error), driver))
-        return told;
-    return Outcome::failed(QString("THIS WORKSTATION STOPPED IN THE MIDDLE OF THE SAVE FOR MORE THAN %1 SECONDS; "
-                                   "THE SERVER ENDED IT; NOTHING WAS SAVED ....")
-                               .arg(idleSeconds(driver)),
-                           Outcome::Fault::ServerLost);
+    const Outcome told = toldOn(error, driver, lost);
+    logged(error, told);
+    return told;
 }
 
 bool isServer(const QSqlDriver *driver) { return driver && driver->dbmsType() != QSqlDriver::SQLite; }
@@ -232,23 +288,9 @@ bool isServer(const QSqlDriver *driver) { return driver && driver->dbmsType() !=
 
 Outcome failure(const QSqlError &error)
 {
-    const Outcome::Fault fault = faultOf(error);
-    const QString detail = databaseWords(error);
-    switch (fault) {
-    case Outcome::Fault::Locked: return Outcome::failed(kBusyText, fault);
-    case Outcome::Fault::DiskFull: return Outcome::failed(told(kDiskFullText, detail), fault);
-    case Outcome::Fault::ReadOnly: return Outcome::failed(told(kReadOnlyText, detail), fault);
-    case Outcome::Fault::ServerLost: return serverLost(error);
-    default: break;
-    }
-    if (cancelledByServer(Reading(error))) {
-        event_log::write("The database server cancelled a statement: " + detail);
-        return Outcome::failed(QString(kServerCancelledText) + "\r\n" +
-                                   "It ran longer than the server allows, or an administrator cancelled it; "
-                                   "nothing of it was saved.",
-                               fault);
-    }
-    return Outcome::failed(detail.isEmpty() ? QString(kRefusedText) : detail, fault);
+    const Outcome told = toldFailure(error);
+    logged(error, told);
+    return told;
 }
 
 Outcome failure(const QSqlQuery &query)
@@ -256,20 +298,17 @@ Outcome failure(const QSqlQuery &query)
     const QSqlError error = query.lastError();
     // Qt's PostgreSQL driver refuses every statement without an error once
     // its connection broke.
-    if (databaseWords(error).isEmpty() && isServer(query.driver()) && !query.driver()->isOpen())
-        return marked(serverLost(error), error, query.driver());
-    return marked(failure(error), error, query.driver());
+    const bool refusedUnopened = databaseWords(error).isEmpty() && isServer(query.driver()) && !query.driver()->isOpen();
+    return marked(error, query.driver(), refusedUnopened);
 }
 
 Outcome failure(const QSqlDatabase &db)
 {
     const QSqlError error = db.lastError();
-    if (databaseWords(error).isEmpty() && isServer(db.driver()) && !db.isOpen())
-        return marked(serverLost(error), error, db.driver());
-    return marked(failure(error), error, db.driver());
+    return marked(error, db.driver(), databaseWords(error).isEmpty() && isServer(db.driver()) && !db.isOpen());
 }
 
-Outcome failure(const QSqlError &error, const QSqlDriver *driver) { return marked(failure(error), error, driver); }
+Outcome failure(const QSqlError &error, const QSqlDriver *driver) { return marked(error, driver, false); }
 
 QSqlError unanswered(const QSqlDriver *driver)
 {
@@ -279,16 +318,14 @@ QSqlError unanswered(const QSqlDriver *driver)
 
 Outcome serverLost(const QSqlError &error)
 {
-    const QString detail = databaseWords(error);
-    if (!detail.isEmpty())
-        event_log::write("The database server could not be reached: " + detail);
-    return Outcome::failed(QString(kServerLostText) + "\r\n" + lostCause(Reading(error)), Outcome::Fault::ServerLost);
+    const Outcome told = toldServerLost(error);
+    logged(error, told);
+    return told;
 }
 
 Outcome brokenConnection(const QSqlDriver *driver)
 {
-    const QSqlError none;
-    return marked(serverLost(none), none, driver);
+    return marked(QSqlError(), driver, true);
 }
 
 Outcome cancelled() { return Outcome::failed(kCancelledText, Outcome::Fault::Cancelled); }

@@ -12,6 +12,49 @@ bool isLayout(QChar c)
     return c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QLatin1Char('\t');
 }
 
+bool isByteOrderMarkChar(QChar c)
+{
+    return c == QChar(0xFEFF) || c == QChar(0xFFFE);
+}
+
+// A character by its code, as the refusals name one the eye does not see.
+QString characterCode(QChar c)
+{
+    return QStringLiteral("U+%1").arg(c.unicode(), 4, 16, QLatin1Char('0')).toUpper();
+}
+
+// How a refusal names a control character.
+QString controlCharacterName(QChar c)
+{
+    if (c == QLatin1Char('\n') || c == QLatin1Char('\r'))
+        return QStringLiteral("A LINE BREAK");
+    if (c == QLatin1Char('\t'))
+        return QStringLiteral("A TAB");
+    return QStringLiteral("A CONTROL CHARACTER (%1)").arg(characterCode(c));
+}
+
+// The first character of the text that `refused` does not take, named; a
+// pair of surrogate halves is one character, and half of one alone is
+// always refused.
+template <typename Refused>
+QString firstRefusedCharacter(const QString &text, Refused refused)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            ++i;
+            continue;
+        }
+        if (c.isSurrogate())
+            return QStringLiteral("HALF OF A CHARACTER (%1)").arg(characterCode(c));
+        if (isByteOrderMarkChar(c))
+            return QStringLiteral("AN INVISIBLE MARK (%1)").arg(characterCode(c));
+        if (refused(c))
+            return controlCharacterName(c);
+    }
+    return {};
+}
+
 // An optional minus sign and digits, nothing else.
 bool isWholeNumberText(const QString &text)
 {
@@ -26,35 +69,27 @@ bool isWholeNumberText(const QString &text)
 
 } // namespace
 
-bool holdsLoneSurrogate(const QString &text)
+QString unstorableCharacter(const QString &text, Lines lines)
 {
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
-            ++i;
-        else if (c.isSurrogate())
-            return true;
-    }
-    return false;
+    return firstRefusedCharacter(text, [lines](QChar c) {
+        return c.category() == QChar::Other_Control && !(lines == Lines::Several && isLayout(c));
+    });
 }
 
-bool holdsByteOrderMark(const QString &text)
+QString characterNoEngineStores(const QString &text)
 {
-    return text.contains(QChar(0xFEFF)) || text.contains(QChar(0xFFFE));
+    return firstRefusedCharacter(text, [](QChar c) { return c == QChar(0); });
 }
 
 bool holdsControlCharacter(const QString &text, Lines lines)
 {
-    if (holdsLoneSurrogate(text) || holdsByteOrderMark(text))
-        return true;
-    for (const QChar c : text) {
-        if (c.category() != QChar::Other_Control)
-            continue;
-        if (lines == Lines::Several && isLayout(c))
-            continue;
-        return true;
-    }
-    return false;
+    return !unstorableCharacter(text, lines).isEmpty();
+}
+
+QString characterRefusal(const QString &text, const QString &caption, Lines lines)
+{
+    const QString character = unstorableCharacter(text, lines);
+    return character.isEmpty() ? QString() : unstorableCharacterMessage(caption, character);
 }
 
 QString tooLongMessage(const QString &caption, int size)
@@ -72,16 +107,16 @@ QString tooSmallMessage(const QString &caption, const Column &column)
     return QStringLiteral("%1 IS TOO SMALL, THE SMALLEST FIGURE ALLOWED IS %2 ....").arg(caption).arg(smallestCount(column));
 }
 
-QString unstorableCharacterMessage(const QString &caption)
+QString unstorableCharacterMessage(const QString &caption, const QString &character)
 {
-    return QStringLiteral("%1 HOLDS A CHARACTER THAT CANNOT BE STORED ....").arg(caption);
+    return QStringLiteral("%1 HOLDS %2, WHICH CANNOT BE STORED ....").arg(caption, character);
 }
 
 FieldCheck checkText(const QString &text, const Column &column, const QString &caption, const QString &control,
                      Lines lines)
 {
-    if (holdsControlCharacter(text, lines))
-        return {unstorableCharacterMessage(caption), control};
+    if (const QString refused = characterRefusal(text, caption, lines); !refused.isEmpty())
+        return {refused, control};
     // Counted in UTF-16 units, as the boxes count them: never more than the
     // characters a server column counts.
     if (column.size > 0 && text.size() > column.size)
@@ -114,8 +149,8 @@ FieldCheck checkCount(qint64 value, const Column &column, const QString &caption
 
 FieldCheck checkPattern(const QString &pattern, const QString &caption, const QString &control)
 {
-    if (holdsControlCharacter(pattern))
-        return {QStringLiteral("%1 HOLDS A CHARACTER THAT CANNOT BE SEARCHED FOR ....").arg(caption), control};
+    if (const QString character = unstorableCharacter(pattern); !character.isEmpty())
+        return {QStringLiteral("%1 HOLDS %2, WHICH CANNOT BE SEARCHED FOR ....").arg(caption, character), control};
     return {};
 }
 

@@ -41,17 +41,28 @@ enum class Lines { One, Several };
 // after it, and that character would be lost), or a byte-order mark.
 bool holdsControlCharacter(const QString &text, Lines lines = Lines::One);
 
-// True when the text holds half of a surrogate pair without its other half.
-bool holdsLoneSurrogate(const QString &text);
+// The first such character of the text, named as a refusal names it: "A LINE
+// BREAK", "A TAB", "AN INVISIBLE MARK (U+FEFF)", "A CONTROL CHARACTER
+// (U+001B)", "HALF OF A CHARACTER (U+D83C)". Empty when it holds none.
+QString unstorableCharacter(const QString &text, Lines lines = Lines::One);
 
-// True when the text holds a byte-order mark, U+FEFF (as text pasted from some
-// editors and spreadsheets begins), or its reversed form U+FFFE. Where one
-// begins a text, the drivers take it for a mark of the encoding: the embedded
-// engine drops U+FEFF from a text it is given and swaps the two bytes of every
-// character after U+FFFE; Qt's ODBC driver does the same with a text it reads,
-// and Qt's PostgreSQL driver drops a leading U+FEFF. It is refused wherever it
-// stands, since trimming or cutting a text can bring it to the start.
-bool holdsByteOrderMark(const QString &text);
+// The first character of the text that no engine stores whatever the box,
+// named as above; empty when it holds none. They are a NUL (a text is cut at
+// it), half of a surrogate pair alone, and a byte-order mark, U+FEFF (as text
+// pasted from some editors and spreadsheets begins), or its reversed form
+// U+FFFE. Where one begins a text, the drivers take it for a mark of the
+// encoding: the embedded engine drops U+FEFF from a text it is given and
+// swaps the two bytes of every character after U+FFFE; Qt's ODBC driver does
+// the same with a text it reads, and Qt's PostgreSQL driver drops a leading
+// U+FEFF. It is refused wherever it stands, since trimming or cutting a text
+// can bring it to the start.
+QString characterNoEngineStores(const QString &text);
+
+// The refusal of a text holding a character that a box of that kind does not
+// take, naming the field by `caption` and the first such character:
+// "REMARKS HOLDS A LINE BREAK, WHICH CANNOT BE STORED ....". Empty when the
+// text holds none.
+QString characterRefusal(const QString &text, const QString &caption, Lines lines = Lines::One);
 
 // A typed text for its column: no control character the box does not take,
 // and no more characters than the column declares (an unsized text column
@@ -62,7 +73,8 @@ FieldCheck checkText(const QString &text, const Column &column, const QString &c
 // A whole number for its column: within INTEGER's 32 bits or BIGINT's 64.
 FieldCheck checkCount(qint64 value, const Column &column, const QString &caption, const QString &control);
 
-// A typed search pattern: refused only for a control character.
+// A typed search pattern: refused only for a control character, which the
+// refusal names as characterRefusal does.
 FieldCheck checkPattern(const QString &pattern, const QString &caption, const QString &control);
 
 // A value typed into a grid cell bound to the column: the message of
@@ -83,4 +95,5 @@ qint64 largestCount(const Column &column);
 QString tooLongMessage(const QString &caption, int size);
 QString tooLargeMessage(const QString &caption, const Column &column);
 QString tooSmallMessage(const QString &caption, const Column &column);
-QString unstorableCharacterMessage(const QString &caption);
+// `character` as unstorableCharacter names it.
+QString unstorableCharacterMessage(const QString &caption, const QString &character);

@@ -70,6 +70,12 @@ bool finishHeld(const QSqlQuery &query)
     return false;
 }
 
+bool fetchedByCursor(const QSqlQuery &query)
+{
+    return query.isActive() && query.isSelect() && query.numRowsAffected() < 0 &&
+           kindOf(query.driver()) == Kind::OdbcPostgres;
+}
+
 bool odbcFetchHeld(const QSqlDriver *driver, long long rows)
 {
     return rows >= 0 && server_call::connectionFree(driver) && kindOf(driver) == Kind::OdbcPostgres;

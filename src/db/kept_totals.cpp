@@ -179,7 +179,10 @@ QString addChanges(const Kept &kept, const QString &from)
 // added into the kept rows; those committed while it runs stay for the next
 // fold. One folder at a time, keyed by the first kept table (so that other
 // databases never hold it back): one that finds another at it moves nothing
-// rather than wait.
+// rather than wait. The PostgreSQL ODBC driver reads a statement that begins
+// with SELECT or WITH through a cursor when its data source fetches by cursor
+// (the README's), and a cursor may not hold a statement that changes rows:
+// this one begins with a comment, which the driver takes for another kind.
 QString foldStatement()
 {
     QStringList steps = {"FOLDER AS (SELECT pg_try_advisory_xact_lock(CAST(CAST(CAST(? AS REGCLASS) AS OID) AS "
@@ -192,7 +195,7 @@ QString foldStatement()
                      .arg(moved, kept.changes, keyNames(kept).join(", "))
               << QString("ADDED_%1 AS (%2)").arg(i).arg(addChanges(kept, moved));
     }
-    return "WITH " + steps.join(", ") + " SELECT HELD FROM FOLDER";
+    return "/* fold */ WITH " + steps.join(", ") + " SELECT HELD FROM FOLDER";
 }
 
 // Empties the table and its changes and sums the ledger into it again, under

@@ -218,8 +218,8 @@ Outcome checkStorable(const Column &column, const QVariant &value)
     if ((column.kind == ColumnKind::Text || date) && value.typeId() == QMetaType::QString) {
         const QString text = value.toString();
         const int size = date ? kStoredDateLength : column.size;
-        if (text.contains(QChar(0)) || holdsLoneSurrogate(text) || holdsByteOrderMark(text))
-            return Outcome::failed(unstorableCharacterMessage(column.name));
+        if (const QString character = characterNoEngineStores(text); !character.isEmpty())
+            return Outcome::failed(unstorableCharacterMessage(column.name, character));
         if (size > 0 && text.size() > size)
             return Outcome::failed(tooLongMessage(column.name, size));
     }
@@ -452,7 +452,11 @@ QString inUseText(const QString &docCode, qint64 number)
     return text + ". NOTHING WAS SAVED ....";
 }
 
-Outcome save(QSqlDatabase db, Document &doc, const QString &user, const QDateTime &now)
+namespace {
+
+// The whole of a save, its number drawn first when it is new: on the
+// database layer's thread, as one hand-over.
+Outcome saveWhole(QSqlDatabase db, Document &doc, const QString &user, const QDateTime &now)
 {
     if (doc.rows.isEmpty())
         return Outcome::failed("There is nothing to save.");
@@ -504,6 +508,13 @@ Outcome save(QSqlDatabase db, Document &doc, const QString &user, const QDateTim
     return written;
 }
 
+} // namespace
+
+Outcome save(QSqlDatabase db, Document &doc, const QString &user, const QDateTime &now)
+{
+    return inOneHandOver(db, [&] { return saveWhole(db, doc, user, now); });
+}
+
 Outcome drawNumberIfNew(QSqlDatabase db, const QString &docCode, qint64 &number)
 {
     if (number != 0)
@@ -517,7 +528,9 @@ Outcome drawNumberIfNew(QSqlDatabase db, const QString &docCode, qint64 &number)
     return drawn.outcome;
 }
 
-Outcome saveLinked(QSqlDatabase db, LinkedPair &pair, const QString &user, const QDateTime &now)
+namespace {
+
+Outcome saveLinkedWhole(QSqlDatabase db, LinkedPair &pair, const QString &user, const QDateTime &now)
 {
     const LinkedHalf halves[2] = {
         {pair.first, pair.first.rows.isEmpty() ? nullptr : kinds().find(pair.first.rows.first().docCode)},
@@ -561,6 +574,13 @@ Outcome saveLinked(QSqlDatabase db, LinkedPair &pair, const QString &user, const
         half.doc.number = 0;
     }
     return Outcome::failed(refusal.isEmpty() ? written.error : refusal, Outcome::Fault::DuplicateKey);
+}
+
+} // namespace
+
+Outcome saveLinked(QSqlDatabase db, LinkedPair &pair, const QString &user, const QDateTime &now)
+{
+    return inOneHandOver(db, [&] { return saveLinkedWhole(db, pair, user, now); });
 }
 
 QStringList cancelCodes(const QString &docCode)

@@ -62,7 +62,8 @@ struct Document {
 // written in one transaction; a cancelled document is never written back.
 // `user` stamps CREATED_BY / UPDATE_BY, `now` CREATED_ON / UPDATE_ON; a row
 // that carries its own CREATED_BY or CREATED_ON keeps it when it is added,
-// and an edit never changes them.
+// and an edit never changes them. The whole save, a new document's draw
+// included, is one hand-over to the database layer's thread (db/transaction.h).
 Outcome save(QSqlDatabase db, Document &doc, const QString &user,
              const QDateTime &now = QDateTime::currentDateTime());
 
@@ -78,7 +79,8 @@ struct LinkedPair {
 // Draws a number for a new document of `docCode` from its kind's counter,
 // committed on its own, unless `number` already holds one (a save that failed
 // keeps the number it drew). Lets a caller name the number in the rows it then
-// saves.
+// saves; such a caller runs the draw and the save in one hand-over
+// (inOneHandOver, db/transaction.h).
 Outcome drawNumberIfNew(QSqlDatabase db, const QString &docCode, qint64 &number);
 
 // Saves both halves in one transaction; each row's IN_DOCCODE and IN_DOCNO
@@ -91,6 +93,7 @@ Outcome drawNumberIfNew(QSqlDatabase db, const QString &docCode, qint64 &number)
 //   0, and nothing is written.
 // - EditOnly (a stored pair): both rows must exist, still point at each other
 //   and not be cancelled; they are rewritten in place, created stamps kept.
+// Its draws and its transaction are one hand-over, as save's are.
 Outcome saveLinked(QSqlDatabase db, LinkedPair &pair, const QString &user,
                    const QDateTime &now = QDateTime::currentDateTime());
 

@@ -74,7 +74,7 @@ Outcome failureOf(SQLSMALLINT type, SQLHANDLE handle, const QSqlDriver *driver)
 }
 
 // One result column, bound to a buffer of a block of rows.
-struct Column {
+struct BoundColumn {
     enum Kind { Text, Int, BigInt, Double, Decimal };
     Kind kind = Text;
     QString name;
@@ -137,7 +137,7 @@ public:
             !SQL_SUCCEEDED(odbc().setStmtAttr(m_statement, SQL_ATTR_ROWS_FETCHED_PTR, &m_fetched, 0)))
             return false;
         for (SQLSMALLINT c = 0; c < count; ++c) {
-            Column &column = m_columns[c];
+            BoundColumn &column = m_columns[c];
             column.buffer.assign(size_t(column.width) * kBlockRows, 0);
             column.lengths.assign(kBlockRows, 0);
             if (!SQL_SUCCEEDED(odbc().bindCol(m_statement, SQLUSMALLINT(c + 1), cTypeOf(column.kind), column.buffer.data(),
@@ -161,15 +161,23 @@ public:
             return false;
         m_at = 0;
         m_fetched = 0;
-        const SQLRETURN fetched = inLineOrWaiting([this] { return odbc().fetch(m_statement); });
+        // At the end the cursor is closed within the same wait.
+        const SQLRETURN fetched = inLineOrWaiting([this] {
+            const SQLRETURN got = odbc().fetch(m_statement);
+            if (got == SQL_NO_DATA)
+                odbc().freeStmt(m_statement, SQL_CLOSE);
+            return got;
+        });
         if (SQL_SUCCEEDED(fetched) && m_fetched > 0) {
             server_call::countRows(qint64(m_fetched));
             return true;
         }
-        if (fetched != SQL_NO_DATA && !SQL_SUCCEEDED(fetched))
-            end = failureOf(SQL_HANDLE_STMT, m_statement, m_driver);
         m_ended = true;
         m_fetched = 0;
+        if (fetched == SQL_NO_DATA)
+            return false;
+        if (!SQL_SUCCEEDED(fetched))
+            end = failureOf(SQL_HANDLE_STMT, m_statement, m_driver);
         inLineOrWaiting([this] { return odbc().freeStmt(m_statement, SQL_CLOSE); });
         return false;
     }
@@ -187,7 +195,7 @@ public:
     QStringList columnNames() const override
     {
         QStringList names;
-        for (const Column &column : m_columns)
+        for (const BoundColumn &column : m_columns)
             names << column.name;
         return names;
     }
@@ -196,14 +204,14 @@ public:
     // A NULL reads as Qt's driver gives it: an empty text, or a number's zero.
     QString text(int column) const override
     {
-        if (m_columns[column].kind != Column::Text || isNull(column))
+        if (m_columns[column].kind != BoundColumn::Text || isNull(column))
             return value(column).toString();
         return cut(column) ? whole(column) : textView(column).toString();
     }
 
     QString trimmed(int column) const override
     {
-        if (m_columns[column].kind != Column::Text || isNull(column))
+        if (m_columns[column].kind != BoundColumn::Text || isNull(column))
             return value(column).toString().trimmed();
         return cut(column) ? whole(column).trimmed() : textView(column).trimmed().toString();
     }
@@ -215,21 +223,21 @@ public:
         if (isNull(column))
             return;
         switch (m_columns[column].kind) {
-        case Column::Text:
+        case BoundColumn::Text:
             if (cut(column))
                 into += whole(column);
             else
                 into += textView(column);
             return;
-        case Column::Int:
-        case Column::BigInt: appendDecimal(into, *wholeNumber(column)); return;
+        case BoundColumn::Int:
+        case BoundColumn::BigInt: appendDecimal(into, *wholeNumber(column)); return;
         default: into += text(column); return;
         }
     }
 
     void appendBlanksTrimmed(int column, QString &into) const override
     {
-        if (m_columns[column].kind == Column::Text && !isNull(column) && !cut(column))
+        if (m_columns[column].kind == BoundColumn::Text && !isNull(column) && !cut(column))
             into += blanksTrimmed(textView(column));
         else
             RowSource::appendBlanksTrimmed(column, into);
@@ -237,7 +245,7 @@ public:
 
     void appendTrimmed(int column, QString &into) const override
     {
-        if (m_columns[column].kind == Column::Text && !isNull(column) && !cut(column))
+        if (m_columns[column].kind == BoundColumn::Text && !isNull(column) && !cut(column))
             into += textView(column).trimmed();
         else
             into += trimmed(column);
@@ -245,15 +253,15 @@ public:
 
     QVariant value(int column) const override
     {
-        const Column &c = m_columns[column];
+        const BoundColumn &c = m_columns[column];
         if (isNull(column))
             return QVariant(QMetaType(metaTypeOf(c.kind)));
         switch (c.kind) {
-        case Column::Text: return text(column);
-        case Column::Int: return *reinterpret_cast<const qint32 *>(cell(column));
-        case Column::BigInt: return qlonglong(*reinterpret_cast<const qint64 *>(cell(column)));
-        case Column::Double: return *reinterpret_cast<const double *>(cell(column));
-        case Column::Decimal: {
+        case BoundColumn::Text: return text(column);
+        case BoundColumn::Int: return *reinterpret_cast<const qint32 *>(cell(column));
+        case BoundColumn::BigInt: return qlonglong(*reinterpret_cast<const qint64 *>(cell(column)));
+        case BoundColumn::Double: return *reinterpret_cast<const double *>(cell(column));
+        case BoundColumn::Decimal: {
             const QString text = textView(column).toString();
             return m_precision == QSql::HighPrecision ? QVariant(text) : QVariant(text.toDouble());
         }
@@ -267,29 +275,29 @@ public:
         if (isNull(column))
             return std::nullopt;
         switch (m_columns[column].kind) {
-        case Column::Int: return *reinterpret_cast<const qint32 *>(cell(column));
-        case Column::BigInt: return *reinterpret_cast<const qint64 *>(cell(column));
+        case BoundColumn::Int: return *reinterpret_cast<const qint32 *>(cell(column));
+        case BoundColumn::BigInt: return *reinterpret_cast<const qint64 *>(cell(column));
         default: return std::nullopt;
         }
     }
 
     std::optional<double> realNumber(int column) const override
     {
-        if (isNull(column) || m_columns[column].kind != Column::Double)
+        if (isNull(column) || m_columns[column].kind != BoundColumn::Double)
             return std::nullopt;
         return *reinterpret_cast<const double *>(cell(column));
     }
 
     QString date(int column, const DateText &dates) const override
     {
-        if (!isNull(column) && m_columns[column].kind == Column::Text && !cut(column))
+        if (!isNull(column) && m_columns[column].kind == BoundColumn::Text && !cut(column))
             return dates.dateFromText(textView(column));
         return dates.date(value(column));
     }
 
     QString dateTime(int column, const DateText &dates) const override
     {
-        if (!isNull(column) && m_columns[column].kind == Column::Text && !cut(column))
+        if (!isNull(column) && m_columns[column].kind == BoundColumn::Text && !cut(column))
             return dates.dateTimeFromText(textView(column));
         return dates.dateTime(value(column));
     }
@@ -297,7 +305,7 @@ public:
     // A date within its buffer is written straight from it.
     void appendDate(int column, const DateText &dates, QString &into) const override
     {
-        if (!isNull(column) && m_columns[column].kind == Column::Text && !cut(column))
+        if (!isNull(column) && m_columns[column].kind == BoundColumn::Text && !cut(column))
             dates.appendDateFromText(textView(column), into);
         else
             into += date(column, dates);
@@ -305,36 +313,36 @@ public:
 
     void appendDateTime(int column, const DateText &dates, QString &into) const override
     {
-        if (!isNull(column) && m_columns[column].kind == Column::Text && !cut(column))
+        if (!isNull(column) && m_columns[column].kind == BoundColumn::Text && !cut(column))
             dates.appendDateTimeFromText(textView(column), into);
         else
             into += dateTime(column, dates);
     }
 
 private:
-    static SQLSMALLINT cTypeOf(Column::Kind kind)
+    static SQLSMALLINT cTypeOf(BoundColumn::Kind kind)
     {
         switch (kind) {
-        case Column::Int: return SQL_C_SLONG;
-        case Column::BigInt: return SQL_C_SBIGINT;
-        case Column::Double: return SQL_C_DOUBLE;
+        case BoundColumn::Int: return SQL_C_SLONG;
+        case BoundColumn::BigInt: return SQL_C_SBIGINT;
+        case BoundColumn::Double: return SQL_C_DOUBLE;
         default: return SQL_C_WCHAR;
         }
     }
 
-    int metaTypeOf(Column::Kind kind) const
+    int metaTypeOf(BoundColumn::Kind kind) const
     {
         switch (kind) {
-        case Column::Int: return QMetaType::Int;
-        case Column::BigInt: return QMetaType::LongLong;
-        case Column::Double: return QMetaType::Double;
-        case Column::Decimal: return m_precision == QSql::HighPrecision ? QMetaType::QString : QMetaType::Double;
+        case BoundColumn::Int: return QMetaType::Int;
+        case BoundColumn::BigInt: return QMetaType::LongLong;
+        case BoundColumn::Double: return QMetaType::Double;
+        case BoundColumn::Decimal: return m_precision == QSql::HighPrecision ? QMetaType::QString : QMetaType::Double;
         default: return QMetaType::QString;
         }
     }
 
     // The column's kind as Qt's driver reads it; false for kinds left to it.
-    bool describe(SQLSMALLINT c, Column &column) const
+    bool describe(SQLSMALLINT c, BoundColumn &column) const
     {
         SQLSMALLINT type = 0, digits = 0, nullable = 0;
         SQLULEN size = 0;
@@ -351,7 +359,7 @@ private:
         case SQL_WCHAR:
         case SQL_WVARCHAR:
         case SQL_WLONGVARCHAR:
-            column.kind = Column::Text;
+            column.kind = BoundColumn::Text;
             column.mayBeLonger = size == 0 || size > kLongestText;
             if (column.mayBeLonger && !m_readsLongerTexts)
                 return false;
@@ -360,17 +368,17 @@ private:
             return true;
         case SQL_SMALLINT:
         case SQL_INTEGER:
-            column.kind = Column::Int;
+            column.kind = BoundColumn::Int;
             column.width = sizeof(qint32);
             return true;
         case SQL_BIGINT:
-            column.kind = Column::BigInt;
+            column.kind = BoundColumn::BigInt;
             column.width = sizeof(qint64);
             return true;
         case SQL_REAL:
         case SQL_FLOAT:
         case SQL_DOUBLE:
-            column.kind = Column::Double;
+            column.kind = BoundColumn::Double;
             column.width = sizeof(double);
             return m_precision == QSql::LowPrecisionDouble;
         case SQL_DECIMAL:
@@ -378,11 +386,11 @@ private:
             // As a double Qt's driver asks the driver for a double too, so
             // an amount is read without a text of its own.
             if (m_precision == QSql::LowPrecisionDouble) {
-                column.kind = Column::Double;
+                column.kind = BoundColumn::Double;
                 column.width = sizeof(double);
                 return true;
             }
-            column.kind = Column::Decimal;
+            column.kind = BoundColumn::Decimal;
             column.width = SQLLEN((size + 4) * sizeof(SQLWCHAR));
             return m_precision == QSql::HighPrecision;
         default: return false;
@@ -507,7 +515,7 @@ private:
     QSql::NumericalPrecisionPolicy m_precision;
     bool m_readsLongerTexts; // the driver gives a bound cell again, within a block
     mutable Outcome m_cellFailure;
-    std::vector<Column> m_columns;
+    std::vector<BoundColumn> m_columns;
     // The bound values live until the statement is gone.
     std::vector<QString> m_texts;
     std::vector<Number> m_numbers;

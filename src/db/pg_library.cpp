@@ -47,8 +47,11 @@ std::unique_ptr<PgLibrary> openPg()
 
 const PgLibrary *pgLibrary()
 {
-    static const std::unique_ptr<PgLibrary> opened = openPg();
-    return opened.get();
+    // Never destroyed: a connection still open at exit closes as Qt's own
+    // statics go, or a tool's, after this file's would, and frees its cancel
+    // request (db/statement_cancel.h) through these functions then.
+    static const PgLibrary *const opened = openPg().release();
+    return opened;
 }
 
 PGconn *pgConnection(const QSqlDatabase &db)

@@ -1,4 +1,5 @@
 #include "db/query.h"
+#include "db/held_result.h"
 #include "db/held_rows.h"
 #include "db/reconnect.h"
 #include "db/server_watch.h"
@@ -11,6 +12,8 @@ namespace sql {
 // (db/server_watch.h); what the driver holds already is read in line
 // (db/held_rows.h): a fetch of Qt's PostgreSQL driver may take the next row
 // from the server, and letting go of a statement the server prepared asks it.
+// Rows the ODBC driver would fetch by cursor are read whole by the run's own
+// call (db/held_result.h), its statement let go of there.
 Query::Query(QSqlDatabase db) : m_db(std::move(db)), m_query(std::in_place, m_db) {}
 
 Query::~Query()
@@ -32,20 +35,22 @@ Outcome Query::run(const QString &statement, const QVariantList &values)
         m_query->setForwardOnly(!m_scrollable);
         return sql::prepareAndExec(*m_query, statement, values);
     });
-    m_ran = true;
+    m_held = held_result::isHeldWhole(*m_query);
+    m_ran = !m_held;
     return ran ? Outcome::done() : sql::failure(*m_query);
 }
 
 bool Query::next()
 {
-    if (held_rows::nextRowHeld(*m_query))
+    if (m_held || held_rows::nextRowHeld(*m_query))
         return m_query->next();
     return ServerWait(m_db).run([this] { return m_query->next(); });
 }
 
 bool Query::first()
 {
-    if (held_rows::nextRowHeld(*m_query) && (!m_query->isForwardOnly() || m_query->at() == QSql::BeforeFirstRow))
+    if ((m_held || held_rows::nextRowHeld(*m_query)) &&
+        (!m_query->isForwardOnly() || m_query->at() == QSql::BeforeFirstRow))
         return m_query->first();
     return ServerWait(m_db).run([this] { return m_query->first(); });
 }
@@ -53,7 +58,7 @@ bool Query::first()
 bool Query::last()
 {
     // A forward-only query reads every row to its last.
-    if (held_rows::nextRowHeld(*m_query) && !m_query->isForwardOnly())
+    if (m_held || (held_rows::nextRowHeld(*m_query) && !m_query->isForwardOnly()))
         return m_query->last();
     return ServerWait(m_db).run([this] { return m_query->last(); });
 }
@@ -64,7 +69,7 @@ QVariant Query::value(const QString &column) const { return m_query->value(colum
 QSqlRecord Query::record() const
 {
     // Qt's PostgreSQL driver asks the server the tables of a scrollable result's columns.
-    if (m_scrollable)
+    if (m_scrollable && !m_held)
         return ServerWait(m_db).run([this] { return m_query->record(); });
     return m_query->record();
 }
@@ -77,7 +82,7 @@ void Query::finish()
 {
     if (!m_query->isActive())
         return;
-    if (held_rows::finishHeld(*m_query))
+    if (m_held || held_rows::finishHeld(*m_query))
         return m_query->finish();
     ServerWait(m_db).run([this] { m_query->finish(); });
 }

@@ -64,6 +64,7 @@ private:
     std::optional<QSqlQuery> m_query;  // made anew by each run; none only once the query goes
     bool m_scrollable = false;
     bool m_ran = false;  // a statement was run: letting it go may ask the server
+    bool m_held = false; // its rows were read whole, its statement let go of
 };
 
 } // namespace sql

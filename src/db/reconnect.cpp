@@ -4,8 +4,10 @@
 #include "db/server_call.h"
 #include "db/server_limits.h"
 #include "db/server_watch.h"
+#include "db/side_question.h"
 #include "db/statement_cache.h"
 #include <QDeadlineTimer>
+#include <memory>
 #include <sql.h>
 #include <sqlext.h>
 
@@ -15,15 +17,16 @@ namespace {
 const char *const kOpenTransactions = "vanteo_open_transactions";
 const char *const kTransactionBegunAt = "vanteo_transaction_begun_at";
 const char *const kLost = "vanteo_connection_lost";
-// When the last open again failed, in the clock's milliseconds.
+// When the last open again failed, in the clock's milliseconds, and why.
 const char *const kFailedReopenAt = "vanteo_failed_reopen_at";
+const char *const kFailedReopenError = "vanteo_failed_reopen_error";
 
 int openTransactions(const QSqlDriver *driver) { return driver->property(kOpenTransactions).toInt(); }
 
-void addOpenTransactions(QSqlDriver *driver, int change)
+void addOpenTransactions(QSqlDriver *driver, int change, qint64 begunMs = 0)
 {
     if (openTransactions(driver) == 0 && change > 0)
-        driver->setProperty(kTransactionBegunAt, server_watch::nowMs());
+        driver->setProperty(kTransactionBegunAt, begunMs);
     driver->setProperty(kOpenTransactions, openTransactions(driver) + change);
 }
 
@@ -71,6 +74,43 @@ bool pausedAfterFailure(const QSqlDatabase &db)
     return since >= 0 && since < limits.reopenPauseMs;
 }
 
+// How often a wait for the server to let the connection in looks whether
+// the user cancelled it.
+constexpr int kCancelLookMs = 50;
+
+// Whether the server lets the connection of `db` in again, asked on a
+// connection of its own before the connection itself is opened again: an open
+// waits for a server that does not answer with nothing that could end it
+// before its connect limit, while the question is left to itself when the
+// user cancels. The window's events turn meanwhile. Done as well when no
+// connection of its own could be made to ask (the open then tells); `why`
+// is the driver's error when the server did not let it in.
+Outcome serverLetsIn(const QSqlDatabase &db, QSqlError &why)
+{
+    const std::shared_ptr<SideAnswer> answer = openAside(SideLogin(db));
+    ServerWait(db).run([&answer] {
+        while (!answer->awaitFor(kCancelLookMs) && !server_call::actionCancelled()) {
+        }
+    });
+    const int state = answer->state.load(std::memory_order_acquire);
+    if (state == SideAnswer::Pending)
+        return sql::cancelled();
+    if (state == SideAnswer::Answered || answer->error.type() == QSqlError::NoError)
+        return Outcome::done();
+    why = answer->error;
+    return sql::serverLost(why);
+}
+
+// An open again that failed after `tookMs`, as `error` says: only one that
+// waited calls for the pause; a server that refused at once (restarting, or
+// not listening) is asked again by the next step.
+void failedReopen(QSqlDriver *driver, qint64 tookMs, const QSqlError &error)
+{
+    const bool waited = tookMs >= kSlowReopenMs;
+    driver->setProperty(kFailedReopenAt, waited ? QVariant(QDeadlineTimer::current().deadline()) : QVariant());
+    driver->setProperty(kFailedReopenError, QVariant::fromValue(error));
+}
+
 } // namespace
 
 bool connectionLost(const QSqlDatabase &db)
@@ -112,21 +152,27 @@ Outcome reopenIfLost(QSqlDatabase db)
     if (!connectionLost(db) || openTransactions(db.driver()) > 0 || cachedStatementInUse(db))
         return Outcome::done();
     if (pausedAfterFailure(db))
-        return sql::serverLost(db.lastError());
+        return sql::serverLost(db.driver()->property(kFailedReopenError).value<QSqlError>());
+    // The loss stays marked while the server is asked, the watch that may
+    // have found it gone.
+    markConnectionLost(db.driver());
+    server_watch::forget(db.driver());
+    const qint64 began = QDeadlineTimer::current().deadline();
+    QSqlError refused;
+    if (const Outcome letsIn = serverLetsIn(db, refused); !letsIn) {
+        if (!letsIn.cancelled())
+            failedReopen(db.driver(), QDeadlineTimer::current().deadline() - began, refused);
+        return letsIn;
+    }
     // The statements prepared on the old connection went with it.
     dropCachedStatements(db);
-    server_watch::forget(db.driver());
     db.close();
     db.driver()->setProperty(kLost, QVariant());
-    const qint64 began = QDeadlineTimer::current().deadline();
     if (openLimited(db)) {
         db.driver()->setProperty(kFailedReopenAt, QVariant());
         return Outcome::done();
     }
-    // Only an open that waited calls for the pause: a server that refused at
-    // once (restarting, or not listening) is asked again by the next step.
-    const qint64 failedAt = QDeadlineTimer::current().deadline();
-    db.driver()->setProperty(kFailedReopenAt, failedAt - began >= kSlowReopenMs ? QVariant(failedAt) : QVariant());
+    failedReopen(db.driver(), QDeadlineTimer::current().deadline() - began, db.lastError());
     return sql::serverLost(db.lastError());
 }
 
@@ -141,11 +187,13 @@ void markConnectionLost(const QSqlDriver *driver)
         const_cast<QSqlDriver *>(driver)->setProperty(kLost, true);
 }
 
-OpenTransactionMark::OpenTransactionMark(const QSqlDatabase &db) : m_driver(db.driver())
+OpenTransactionMark::OpenTransactionMark(const QSqlDatabase &db, qint64 begunMs) : m_driver(db.driver())
 {
     if (m_driver)
-        addOpenTransactions(m_driver, 1);
+        addOpenTransactions(m_driver, 1, begunMs);
 }
+
+OpenTransactionMark::OpenTransactionMark(const QSqlDatabase &db) : OpenTransactionMark(db, server_watch::nowMs()) {}
 
 OpenTransactionMark::~OpenTransactionMark()
 {

@@ -41,9 +41,14 @@ Outcome reopenIfLost(QSqlDatabase db);
 
 // Marks a transaction open on a connection for as long as it lives: a
 // connection lost within a transaction is not opened again under it, where the
-// rest of the transaction's work would run outside it.
+// rest of the transaction's work would run outside it. The transaction began
+// at `begunMs` (on the clock of server_watch::nowMs()), when its beginning
+// went to the server: the server may have begun it, and ended a session idle
+// in it, long before its answer was read (this workstation stopped meanwhile).
 class OpenTransactionMark {
 public:
+    OpenTransactionMark(const QSqlDatabase &db, qint64 begunMs);
+    // Begun now.
     explicit OpenTransactionMark(const QSqlDatabase &db);
     ~OpenTransactionMark();
     OpenTransactionMark(const OpenTransactionMark &) = delete;

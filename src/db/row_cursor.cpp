@@ -1,5 +1,6 @@
 #include "db/row_cursor.h"
 #include "db/date_text.h"
+#include "db/held_result.h"
 #include "db/held_rows.h"
 #include "db/odbc_rows.h"
 #include "db/pg_rows.h"
@@ -20,6 +21,8 @@ class QueryRows : public RowSource {
 public:
     explicit QueryRows(const QSqlDatabase &db) : m_query(db) { m_query.setForwardOnly(true); }
     Reader reader() const override { return Reader::Query; }
+    // Rows the ODBC driver would fetch by cursor were read whole by the run.
+    bool letGoHeld() const override { return held_result::isHeldWhole(m_query); }
 
     Outcome run(const QString &statement, const QVariantList &values) { return sql::run(m_query, statement, values); }
 

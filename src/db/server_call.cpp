@@ -122,14 +122,17 @@ server_call::Waiter &installedWaiter()
 
 // The window's thread alone reads and writes these.
 int g_waiting = 0;                          // waiters turning the events, nested
-// The calls handed over whose callers have not resumed, with their connections.
+int g_asking = 0;                           // questions of the action open, nested
+std::vector<std::function<void()>> g_whenOver; // run once the action is over
+// The calls handed over whose callers have not resumed, with their
+// connections; touched on the window's thread only.
 struct UnderWay {
     const QSqlDriver *driver;
     const HandedCall *call;
 };
 std::vector<UnderWay> g_underWay;
 bool g_clearPosted = false;                 // the action's end is looked for by a posted timer
-bool g_clearWhenOut = false;                // the timer met a wait: looked for again when it ends
+bool g_clearWhenOut = false;                // the timer met a wait or a question: looked for again when it ends
 
 // Read where a step begins, which may be on the database layer's thread.
 std::atomic<bool> g_actionCancelled{false};
@@ -151,11 +154,16 @@ void endActionNow()
 {
     g_actionCancelled = false;
     g_actionSaving = false;
+    // What waited for the action's end may begin the next action.
+    std::vector<std::function<void()>> over;
+    over.swap(g_whenOver);
+    for (const std::function<void()> &then : over)
+        then();
 }
 
 // Ends the action once the window's thread is back in its own event loop,
-// out of every wait: a timer that fires inside a wait is posted again only
-// when the outermost wait is over, so that nothing turns while the wait lasts.
+// out of every wait and question: a timer that fires inside one is posted
+// again only when the outermost is over, so that nothing turns while it lasts.
 void endActionLater()
 {
     if (g_clearPosted || !QCoreApplication::instance())
@@ -163,7 +171,7 @@ void endActionLater()
     g_clearPosted = true;
     QTimer::singleShot(0, QCoreApplication::instance(), [] {
         g_clearPosted = false;
-        if (g_waiting > 0)
+        if (g_waiting > 0 || g_asking > 0)
             g_clearWhenOut = true;
         else
             endActionNow();
@@ -172,7 +180,7 @@ void endActionLater()
 
 void leftWait()
 {
-    if (g_waiting == 0 && g_clearWhenOut) {
+    if (g_waiting == 0 && g_asking == 0 && g_clearWhenOut) {
         g_clearWhenOut = false;
         endActionLater();
     }
@@ -241,7 +249,7 @@ void run(const QSqlDriver *driver, const std::function<void()> &call, bool savin
 
 bool connectionFree(const QSqlDriver *driver)
 {
-    if (g_underWay.empty() || !onWindowThread())
+    if (!onWindowThread() || g_underWay.empty())
         return true;
     return !busyOn(driver);
 }
@@ -289,6 +297,20 @@ void markActionSaving()
 void markActionCancelled()
 {
     g_actionCancelled = true;
+    endActionLater();
+}
+
+UserAsked::UserAsked() { ++g_asking; }
+
+UserAsked::~UserAsked()
+{
+    --g_asking;
+    leftWait();
+}
+
+void whenActionOver(std::function<void()> then)
+{
+    g_whenOver.push_back(std::move(then));
     endActionLater();
 }
 

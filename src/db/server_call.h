@@ -74,6 +74,21 @@ void stopCountingRows(unsigned read);
 // thread is back in its own event loop.
 void markActionSaving();
 
+// While it lives, the action under way asks the user something in an event
+// loop of its own (a question, a message, a file's name): the action goes on
+// through the answer, as through a wait, and its marks stay.
+class UserAsked {
+public:
+    UserAsked();
+    ~UserAsked();
+    UserAsked(const UserAsked &) = delete;
+    UserAsked &operator=(const UserAsked &) = delete;
+};
+
+// Runs `then` once the action under way is over: the window's thread back
+// in its own event loop, out of every wait and every question.
+void whenActionOver(std::function<void()> then);
+
 // Cancel was pressed for the action under way: every statement it begins
 // after the one cancelled is refused at once, until the window's thread is
 // back in its own event loop. Set by cancel(); read where a step begins.

@@ -65,7 +65,7 @@ struct Watch {
     HeldSocket socket;
     milliseconds answer{0};
     milliseconds probeLead{0};  // how long before the answer time the server is asked
-    QString connectionName;
+    SideLogin login;  // of the questions asked about the connection
     int backendPid = 0;
     std::shared_ptr<const StatementCancel> canceller;
     int waits = 0;  // under way, nested
@@ -98,7 +98,7 @@ bool cancelledCallUnderWay(const Watch &watch)
 // the destructors of Qt's own statics, after any of this file's.
 class Watchdog {
 public:
-    void watch(const void *key, int socket, milliseconds answer, milliseconds connect, const QString &connection)
+    void watch(const void *key, int socket, milliseconds answer, milliseconds connect, const SideLogin &login)
     {
         HeldSocket held(socket);
         if (!held.held())
@@ -113,7 +113,7 @@ public:
             // The question opens a connection: it is asked early enough for
             // that, and for its answer, to come back by the answer time.
             watch.probeLead = std::min(connect + milliseconds(2000), answer * 3 / 4);
-            watch.connectionName = connection;
+            watch.login = login;
             watch.unwatched = unwatched;
             watch.opening = ++m_openings;
             m_count.store(m_watches.size(), std::memory_order_relaxed);
@@ -371,7 +371,7 @@ private:
         }
         const bool read = !watch.saving && watch.backendPid > 0;
         if (read && !watch.probe && now >= watch.deadline - watch.probeLead)
-            watch.probe = askAside(watch.connectionName, "SELECT state FROM pg_stat_activity WHERE pid = ?",
+            watch.probe = askAside(watch.login, "SELECT state FROM pg_stat_activity WHERE pid = ?",
                                    watch.backendPid);
         if (now < watch.deadline)
             return read && !watch.probe ? watch.deadline - watch.probeLead : watch.deadline;
@@ -438,7 +438,7 @@ void watch(const QSqlDatabase &db, int socket, int answerMs, int connectMs)
             watchdog().forget(key);
         });
     }
-    watchdog().watch(driver, socket, milliseconds(answerMs), milliseconds(connectMs), db.connectionName());
+    watchdog().watch(driver, socket, milliseconds(answerMs), milliseconds(connectMs), SideLogin(db));
 }
 
 void setBackend(const QSqlDatabase &db, int pid)

@@ -1,4 +1,6 @@
 #include "db/sql.h"
+#include "db/held_result.h"
+#include "db/held_rows.h"
 #include "db/query.h"
 #include "db/server_watch.h"
 
@@ -8,11 +10,19 @@ QString errorText(const QSqlQuery &query) { return failure(query).error; }
 
 bool prepareAndExec(QSqlQuery &query, const QString &statement, const QVariantList &values)
 {
+    held_result::runAnew(query);
     if (!query.prepare(statement))
         return false;
     for (const QVariant &value : values)
         query.addBindValue(value);
-    return query.exec();
+    if (!query.exec())
+        return false;
+    if (!held_rows::fetchedByCursor(query))
+        return true;
+    // Read whole now, in this wait, and the cursor closed: no read keeps the
+    // driver's transaction open. The statement goes with the query replaced.
+    query = held_result::takeRows(query);
+    return query.isActive();
 }
 
 Outcome run(QSqlQuery &query, const QString &statement, const QVariantList &values)

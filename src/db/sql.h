@@ -17,7 +17,9 @@ Outcome run(const QSqlDatabase &db, const QString &statement, const QVariantList
 // only: it opens no lost connection again (sql::Query::run does, then calls it).
 Outcome run(QSqlQuery &query, const QString &statement, const QVariantList &values = {});
 // The same on the calling thread, inside a call that waits on the server
-// already; false when the prepare or the run failed.
+// already; false when the prepare or the run failed. Rows the ODBC driver
+// would fetch by cursor are read whole first (db/held_result.h): a failed
+// fetch fails the run.
 bool prepareAndExec(QSqlQuery &query, const QString &statement, const QVariantList &values);
 
 // First column of the first row, or an invalid QVariant when there is no row.

@@ -1,4 +1,5 @@
 #include "db/statement_cache.h"
+#include "db/held_result.h"
 #include "db/held_rows.h"
 #include "db/reconnect.h"
 #include "db/sql.h"
@@ -141,15 +142,25 @@ Outcome CachedStatement::exec(const QVariantList &values)
 {
     if (!m_prepared)
         return m_prepared;
+    m_taken.reset();
     for (int i = 0; i < values.size(); ++i)
         m_query->bindValue(i, values[i]);
-    if (!ServerWait(m_query->driver()).run([this] { return m_query->exec(); }))
-        return sql::failure(*m_query);
+    const bool ran = ServerWait(m_query->driver()).run([this] {
+        if (!m_query->exec())
+            return false;
+        if (held_rows::fetchedByCursor(*m_query))
+            m_taken.emplace(held_result::takeRows(*m_query));
+        return !m_taken || m_taken->isActive();
+    });
+    if (!ran)
+        return sql::failure(query());
     return Outcome::done();
 }
 
 bool CachedStatement::next()
 {
+    if (m_taken)
+        return m_taken->next();
     if (held_rows::nextRowHeld(*m_query))
         return m_query->next();
     return ServerWait(m_query->driver()).run([this] { return m_query->next(); });
@@ -159,7 +170,7 @@ Outcome CachedStatement::complete()
 {
     while (next()) {
     }
-    return sql::fetchEnd(*m_query);
+    return sql::fetchEnd(query());
 }
 
 bool cachedStatementInUse(const QSqlDatabase &db)

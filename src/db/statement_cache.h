@@ -30,7 +30,8 @@ public:
     Outcome complete();
     // Moves to the statement's next row.
     bool next();
-    QSqlQuery &query() { return *m_query; }
+    // The statement's rows and counts.
+    QSqlQuery &query() { return m_taken ? *m_taken : *m_query; }
 
 private:
     // For the statement's whole step once its connection is open, the rows
@@ -38,6 +39,9 @@ private:
     // query's finish.
     std::optional<ServerWait> m_wait;
     QSqlQuery *m_query = nullptr;
+    // The rows of the last exec where the ODBC driver would fetch them by
+    // cursor, read whole by the exec (db/held_result.h).
+    std::optional<QSqlQuery> m_taken;
     std::unique_ptr<QSqlQuery> m_own;  // when the statement could not be cached
     bool *m_inUse = nullptr;           // the cache's flag while this step holds it
     Outcome m_prepared;

@@ -2,7 +2,6 @@
 #include "db/pg_library.h"
 #include "db/side_question.h"
 #include <QSqlDatabase>
-#include <QString>
 #include <utility>
 
 namespace {
@@ -34,19 +33,16 @@ private:
 // the session's process once it answers.
 class SideConnectionCancel : public StatementCancel {
 public:
-    SideConnectionCancel(QString connectionName, int backendPid)
-        : m_connectionName(std::move(connectionName)), m_backendPid(backendPid)
-    {
-    }
+    SideConnectionCancel(SideLogin login, int backendPid) : m_login(std::move(login)), m_backendPid(backendPid) {}
 
     void send(const std::function<bool()> &maySend) const override
     {
         SideAnswer answer;
-        askHere(m_connectionName, "SELECT pg_cancel_backend(?)", m_backendPid, answer, maySend);
+        askHere(m_login, "SELECT pg_cancel_backend(?)", m_backendPid, answer, maySend);
     }
 
 private:
-    QString m_connectionName;
+    SideLogin m_login;
     int m_backendPid;
 };
 
@@ -61,5 +57,5 @@ std::shared_ptr<const StatementCancel> StatementCancel::of(const QSqlDatabase &d
     }
     if (backendPid <= 0)
         return nullptr;
-    return std::make_shared<SideConnectionCancel>(db.connectionName(), backendPid);
+    return std::make_shared<SideConnectionCancel>(SideLogin(db), backendPid);
 }

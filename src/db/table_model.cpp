@@ -1,197 +1,389 @@
 #include "db/table_model.h"
 #include "db/failure.h"
-#include "db/query.h"
-#include "db/reconnect.h"
-#include "db/server_call.h"
 #include "db/server_watch.h"
-#include <QSqlError>
+#include "db/sql.h"
+#include "db/sql_reads.h"
+#include "db/transaction.h"
+#include <QSqlField>
+#include <QSqlIndex>
 #include <QSqlQuery>
-#include <QSqlRecord>
+#include <algorithm>
 
 namespace {
 
-quint64 cellKey(const QModelIndex &index, int role)
+// Whether a value set over a cell is what the cell holds already: a typed
+// text that reads as the cell reads (nothing typed into a blank cell, a code
+// typed as it stands) changes nothing.
+bool sameValue(const QVariant &shown, const QVariant &value)
 {
-    return (quint64(quint32(index.row())) << 32) | (quint64(quint16(index.column())) << 1) |
-           (role == Qt::EditRole ? 1u : 0u);
+    if (value.typeId() == QMetaType::QString)
+        return shown.toString() == value.toString();
+    return shown == value && shown.isNull() == value.isNull();
 }
+
+QSqlRecord unmarked(QSqlRecord record)
+{
+    for (int c = 0; c < record.count(); ++c)
+        record.setGenerated(c, false);
+    return record;
+}
+
+// While it lives, the model adds or drops rows.
+class Reshaping {
+public:
+    explicit Reshaping(int &count) : m_count(count) { ++m_count; }
+    ~Reshaping() { --m_count; }
+    Reshaping(const Reshaping &) = delete;
+    Reshaping &operator=(const Reshaping &) = delete;
+
+private:
+    int &m_count;
+};
 
 } // namespace
 
-SteppedTableModel::SteppedTableModel(QObject *parent, const QSqlDatabase &db) : QSqlTableModel(parent, db) {}
-
-void SteppedTableModel::failedWith(const QSqlError &error)
+SteppedTableModel::SteppedTableModel(QObject *parent, const QSqlDatabase &db) : QAbstractTableModel(parent), m_db(db)
 {
-    setLastError(server_watch::wasCut(database().driver()) ? sql::unanswered(database().driver()) : error);
 }
-
-bool SteppedTableModel::beginStep()
-{
-    const Outcome reopened = reopenIfLost(database());
-    if (!reopened)
-        setLastError(database().lastError());
-    return reopened.ok;
-}
-
-bool SteppedTableModel::driverFree() const { return server_call::connectionFree(database().driver()); }
 
 void SteppedTableModel::setUp(const QString &table, const QString &filter, const QString &sortField)
 {
     m_table = table;
     m_filter = filter;
     m_sortField = sortField;
-    if (beginStep())
-        readTable();
+    readColumns();
 }
 
-bool SteppedTableModel::readTable()
+bool SteppedTableModel::readColumns()
 {
-    sql::Query answered(database());
-    if (!answered.run("SELECT 1")) {
-        failedWith(answered.lastError());
+    // The driver reads the columns without telling why it found none: the
+    // server answers first (a lost connection opened again, a failure told).
+    if (const ReadResult<QVariant> answered = sql::readValue(m_db, "SELECT 1"); answered.isFailed()) {
+        m_failure = answered.outcome();
         return false;
     }
-    // The columns are read first where the window keeps painting: Qt's model
-    // reads them again itself, in line (it tells its views as it does), from
-    // a server that answered a moment before.
-    const bool found = ServerWait(database()).run([this] { return !database().record(m_table).isEmpty(); });
-    if (!found) {
-        failedWith(QSqlError(tr("Unable to find table %1").arg(m_table), {}, QSqlError::StatementError));
+    QSqlRecord columns;
+    QSqlIndex key;
+    ServerWait(m_db).run([&] {
+        columns = m_db.record(m_table);
+        key = m_db.primaryIndex(m_table);
+    });
+    if (columns.isEmpty()) {
+        const QSqlError none(QString(), QString("Unable to find table %1").arg(m_table), QSqlError::StatementError);
+        m_failure = sql::failure(none, m_db.driver());
         return false;
     }
-    {
-        const ServerWait wait(database());
-        setTable(m_table);
-    }
-    if (!m_filter.isEmpty())
-        setFilter(m_filter);
-    const int sortColumn = m_sortField.isEmpty() ? -1 : record().indexOf(m_sortField);
-    if (sortColumn >= 0)
-        setSort(sortColumn, Qt::AscendingOrder);
+    const Reshaping reshaping(m_reshaping);
+    beginResetModel();
+    m_columns = columns;
+    m_key = key.isEmpty() ? columns : QSqlRecord(key);
+    m_rows.clear();
+    endResetModel();
+    m_failure = Outcome::done();
     return true;
 }
+
+QString SteppedTableModel::selectStatement() const
+{
+    if (m_columns.isEmpty())
+        return {};
+    const QSqlDriver *driver = m_db.driver();
+    QString statement = driver->sqlStatement(QSqlDriver::SelectStatement, m_table, m_columns, false);
+    if (!m_filter.isEmpty())
+        statement += " WHERE " + m_filter;
+    const int sortColumn = m_sortField.isEmpty() ? -1 : m_columns.indexOf(m_sortField);
+    if (sortColumn >= 0)
+        statement += " ORDER BY " + driver->escapeIdentifier(m_columns.fieldName(sortColumn), QSqlDriver::FieldName);
+    return statement;
+}
+
+SteppedTableModel::Row SteppedTableModel::rowOf(const QSqlRecord &stored) const
+{
+    return {stored, unmarked(stored), false};
+}
+
+QSqlRecord SteppedTableModel::keyOf(const QSqlRecord &stored) const { return stored.keyValues(m_key); }
 
 bool SteppedTableModel::select()
 {
-    if (!beginStep())
+    if (m_columns.isEmpty() && !m_table.isEmpty() && !readColumns())
         return false;
-    if (record().isEmpty() && !m_table.isEmpty() && !readTable())
-        return false;
-    const QString statement = selectStatement();
-    if (statement.isEmpty())
-        return false;
-    // The rows come whole (a scrollable result): Qt's model then reads them
-    // from the driver without the server. The driver names the tables of the
-    // columns once, here.
-    QSqlQuery rows(database());
-    const bool ran = ServerWait(database()).run([&] {
-        if (!rows.exec(statement))
-            return false;
-        rows.record();
-        return true;
+    const QSqlRecord columns = m_columns;
+    const auto read = sql::readList(m_db, selectStatement(), {}, [&columns](const QSqlQuery &query) {
+        QSqlRecord row = columns;
+        for (int c = 0; c < row.count(); ++c)
+            row.setValue(c, query.value(c));
+        return row;
     });
-    if (!ran) {
-        failedWith(rows.lastError());
-        // The read runs outside the program's statement type: a loss it met is marked here.
-        if (sql::failure(rows.lastError()).serverLost())
-            markConnectionLost(database().driver());
+    if (read.isFailed()) {
+        m_failure = read.outcome();
         return false;
     }
-    // As Qt's own select: what was typed and not written is let go of.
-    revertAll();
-    m_shown.clear();
-    m_stored.clear();
-    setQuery(rows);
+    const Reshaping reshaping(m_reshaping);
+    beginResetModel();
+    m_rows.clear();
+    for (const QSqlRecord &stored : read.value())
+        m_rows.append(rowOf(stored));
+    endResetModel();
+    m_failure = Outcome::done();
     return true;
 }
 
-bool SteppedTableModel::selectRow(int row)
+QSqlRecord SteppedTableModel::record(int row) const
 {
-    // The row just written counts as written: no other row waits.
-    if (!isDirty())
-        return select();
-    const ServerWait wait(database());
-    return QSqlTableModel::selectRow(row);
+    return row >= 0 && row < m_rows.size() ? m_rows[row].values : QSqlRecord();
 }
 
-void SteppedTableModel::fetchMore(const QModelIndex &parent)
+QSqlRecord SteppedTableModel::storedRecord(int row) const
 {
-    // A view asks again when it next needs the rows.
-    if (driverFree())
-        QSqlTableModel::fetchMore(parent);
+    return row >= 0 && row < m_rows.size() ? m_rows[row].stored : QSqlRecord();
 }
+
+int SteppedTableModel::rowOfStored(const QSqlRecord &stored) const
+{
+    if (stored.isEmpty())
+        return -1;
+    const QSqlRecord key = keyOf(stored);
+    for (int r = 0; r < m_rows.size(); ++r) {
+        const QSqlRecord other = keyOf(m_rows[r].stored);
+        bool same = !m_rows[r].stored.isEmpty();
+        for (int c = 0; same && c < key.count(); ++c)
+            same = other.value(c) == key.value(c) && other.isNull(c) == key.isNull(c);
+        if (same)
+            return r;
+    }
+    return -1;
+}
+
+int SteppedTableModel::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : int(m_rows.size()); }
+
+int SteppedTableModel::columnCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : m_columns.count(); }
 
 QVariant SteppedTableModel::data(const QModelIndex &index, int role) const
 {
-    if (role != Qt::DisplayRole && role != Qt::EditRole)
-        return QSqlTableModel::data(index, role);
-    // A cell typed into is answered from Qt's own cache, without the driver.
-    if (!driverFree() && !isDirty(index))
-        return m_shown.value(cellKey(index, role));
-    const QVariant value = QSqlTableModel::data(index, role);
-    m_shown.insert(cellKey(index, role), value);
-    return value;
+    if ((role != Qt::DisplayRole && role != Qt::EditRole) || !checkIndex(index, CheckIndexOption::IndexIsValid))
+        return {};
+    return m_rows[index.row()].values.value(index.column());
 }
 
-QVariant SteppedTableModel::storedData(const QModelIndex &index) const
+Qt::ItemFlags SteppedTableModel::flags(const QModelIndex &index) const
 {
-    if (!driverFree())
-        return m_stored.value(cellKey(index, Qt::EditRole));
-    const QVariant value = QSqlQueryModel::data(index, Qt::EditRole);
-    m_stored.insert(cellKey(index, Qt::EditRole), value);
-    return value;
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid))
+        return Qt::NoItemFlags;
+    Qt::ItemFlags flags = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
+    if (!m_columns.field(index.column()).isReadOnly())
+        flags |= Qt::ItemIsEditable;
+    return flags;
 }
 
-bool SteppedTableModel::insertRowIntoTable(const QSqlRecord &values)
+bool SteppedTableModel::setData(const QModelIndex &index, const QVariant &value, int role)
 {
-    QSqlRecord row = values;
-    emit beforeInsert(row);
-    return write(QSqlDriver::InsertStatement, row, {});
-}
-
-bool SteppedTableModel::updateRowInTable(int row, const QSqlRecord &values)
-{
-    QSqlRecord changed = values;
-    emit beforeUpdate(row, changed);
-    return write(QSqlDriver::UpdateStatement, changed, primaryValues(row));
-}
-
-bool SteppedTableModel::deleteRowFromTable(int row)
-{
-    emit beforeDelete(row);
-    return write(QSqlDriver::DeleteStatement, {}, primaryValues(row));
-}
-
-// The statement Qt's model makes, its values bound in the same order: the
-// changed fields, then the key's (a NULL key field is matched by IS NULL).
-bool SteppedTableModel::write(QSqlDriver::StatementType type, const QSqlRecord &values, const QSqlRecord &where)
-{
-    if (!beginStep())
+    if (role != Qt::EditRole || !checkIndex(index, CheckIndexOption::IndexIsValid) ||
+        !(flags(index) & Qt::ItemIsEditable))
         return false;
-    const QSqlDriver *driver = database().driver();
-    QString statement = driver->sqlStatement(type, tableName(), values, true);
+    Row &row = m_rows[index.row()];
+    if (sameValue(row.values.value(index.column()), value))
+        return true;
+    row.values.setValue(index.column(), value);
+    row.values.setGenerated(index.column(), true);
+    const bool marked = row.typed || row.stored.isEmpty();
+    row.typed = true;
+    emit dataChanged(index, index);
+    if (!marked)
+        emit headerDataChanged(Qt::Vertical, index.row(), index.row());
+    return true;
+}
+
+QVariant SteppedTableModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (role == Qt::DisplayRole && orientation == Qt::Horizontal && section >= 0 && section < m_columns.count())
+        return m_columns.fieldName(section);
+    if (role == Qt::DisplayRole && orientation == Qt::Vertical && section >= 0 && section < m_rows.size()) {
+        const Row &row = m_rows[section];
+        if (row.typed || row.stored.isEmpty())
+            return QStringLiteral("*");
+    }
+    return QAbstractTableModel::headerData(section, orientation, role);
+}
+
+bool SteppedTableModel::insertRows(int row, int count, const QModelIndex &parent)
+{
+    if (parent.isValid() || row < 0 || row > m_rows.size() || count < 1 || m_columns.isEmpty())
+        return false;
+    const Reshaping reshaping(m_reshaping);
+    beginInsertRows(parent, row, row + count - 1);
+    for (int i = 0; i < count; ++i)
+        m_rows.insert(row, Row{QSqlRecord(), unmarked(m_columns), false});
+    endInsertRows();
+    return true;
+}
+
+void SteppedTableModel::prime(int row, const QSqlRecord &values)
+{
+    if (row < 0 || row >= m_rows.size() || !m_rows[row].stored.isEmpty())
+        return;
+    QSqlRecord &shown = m_rows[row].values;
+    for (int i = 0; i < values.count(); ++i) {
+        const int c = shown.indexOf(values.fieldName(i));
+        if (c < 0 || values.isNull(i))
+            continue;
+        shown.setValue(c, values.value(i));
+        shown.setGenerated(c, true);
+    }
+    emit dataChanged(index(row, 0), index(row, columnCount() - 1));
+}
+
+bool SteppedTableModel::isDirty() const
+{
+    return std::any_of(m_rows.begin(), m_rows.end(), [](const Row &row) { return row.typed; });
+}
+
+bool SteppedTableModel::isUntouched(int row) const
+{
+    return row >= 0 && row < m_rows.size() && m_rows[row].stored.isEmpty() && !m_rows[row].typed;
+}
+
+void SteppedTableModel::rowChanged(int row)
+{
+    emit dataChanged(index(row, 0), index(row, columnCount() - 1));
+    emit headerDataChanged(Qt::Vertical, row, row);
+}
+
+void SteppedTableModel::revertRow(int row)
+{
+    if (row < 0 || row >= m_rows.size())
+        return;
+    Row &reverted = m_rows[row];
+    if (reverted.stored.isEmpty()) {
+        // Untyped before it goes: nothing of it is left to write while the
+        // views move their cursor off it.
+        reverted.typed = false;
+        const Reshaping reshaping(m_reshaping);
+        beginRemoveRows(QModelIndex(), row, row);
+        m_rows.removeAt(row);
+        endRemoveRows();
+        return;
+    }
+    if (!reverted.typed)
+        return;
+    reverted = rowOf(reverted.stored);
+    rowChanged(row);
+}
+
+void SteppedTableModel::revertAll()
+{
+    for (int row = int(m_rows.size()) - 1; row >= 0; --row)
+        revertRow(row);
+}
+
+bool SteppedTableModel::submitAll() { return writeRows(std::nullopt); }
+
+bool SteppedTableModel::deleteRow(int row)
+{
+    if (row < 0 || row >= m_rows.size() || m_rows[row].stored.isEmpty())
+        return false;
+    return writeRows(row);
+}
+
+QString SteppedTableModel::writeRefusal(int, const QSqlRecord &) const { return {}; }
+
+QString SteppedTableModel::deleteRefusal(int) const { return {}; }
+
+std::optional<SteppedTableModel::Write> SteppedTableModel::statementOf(QSqlDriver::StatementType type,
+                                                                        const QSqlRecord &values,
+                                                                        const QSqlRecord &where)
+{
+    const QSqlDriver *driver = m_db.driver();
+    QString statement = driver->sqlStatement(type, m_table, values, true);
     if (type != QSqlDriver::InsertStatement) {
-        const QString condition = driver->sqlStatement(QSqlDriver::WhereStatement, tableName(), where, true);
+        const QString condition = driver->sqlStatement(QSqlDriver::WhereStatement, m_table, where, true);
         if (condition.isEmpty())
             statement.clear();
         else
             statement += ' ' + condition;
     }
     if (statement.isEmpty()) {
-        setLastError(QSqlError(tr("No Fields to update"), {}, QSqlError::StatementError));
-        return false;
+        m_failure = Outcome::failed("There is nothing in the row to write.");
+        return std::nullopt;
     }
-    QVariantList bound;
+    Write write{statement, {}};
     for (int i = 0; i < values.count(); ++i)
         if (values.isGenerated(i))
-            bound << values.value(i);
+            write.values << values.value(i);
     for (int i = 0; i < where.count(); ++i)
         if (where.isGenerated(i) && !where.isNull(i))
-            bound << where.value(i);
-    sql::Query query(database());
-    if (!query.run(statement, bound)) {
-        failedWith(query.lastError());
+            write.values << where.value(i);
+    return write;
+}
+
+bool SteppedTableModel::writeRows(std::optional<int> deleting)
+{
+    QList<Write> writes;
+    QList<int> written;
+    for (int r = 0; r < m_rows.size(); ++r) {
+        const Row &row = m_rows[r];
+        if (!row.typed || r == deleting)
+            continue;
+        if (const QString refused = writeRefusal(r, row.values); !refused.isEmpty()) {
+            m_failure = Outcome::failed(refused);
+            return false;
+        }
+        const std::optional<Write> write =
+            row.stored.isEmpty() ? statementOf(QSqlDriver::InsertStatement, row.values, {})
+                                 : statementOf(QSqlDriver::UpdateStatement, row.values, keyOf(row.stored));
+        if (!write)
+            return false;
+        writes << *write;
+        written << r;
+    }
+    if (deleting) {
+        if (const QString refused = deleteRefusal(*deleting); !refused.isEmpty()) {
+            m_failure = Outcome::failed(refused);
+            return false;
+        }
+        const std::optional<Write> write = statementOf(QSqlDriver::DeleteStatement, {}, keyOf(m_rows[*deleting].stored));
+        if (!write)
+            return false;
+        writes << *write;
+    }
+    if (writes.isEmpty())
+        return true;
+    const QSqlDatabase db = m_db;
+    const Outcome outcome = inWriteTransaction(db, [&writes, &db] {
+        for (const Write &write : writes)
+            if (const Outcome ran = sql::run(db, write.statement, write.values); !ran)
+                return ran;
+        return Outcome::done();
+    });
+    if (!outcome) {
+        m_failure = outcome;
         return false;
     }
+    // Shown as the table now holds them. A read that fails here leaves the
+    // rows as written: the write itself is done, and the next step meets
+    // what the read met.
+    if (!select())
+        keepWritten(written, deleting);
+    m_failure = Outcome::done();
     return true;
+}
+
+void SteppedTableModel::keepWritten(const QList<int> &written, std::optional<int> deleted)
+{
+    for (int r : written) {
+        Row &row = m_rows[r];
+        row = rowOf(row.values);
+        rowChanged(r);
+    }
+    if (deleted) {
+        const Reshaping reshaping(m_reshaping);
+        beginRemoveRows(QModelIndex(), *deleted, *deleted);
+        m_rows.removeAt(*deleted);
+        endRemoveRows();
+    }
+}
+
+QSqlError SteppedTableModel::lastError() const
+{
+    return m_failure ? QSqlError() : QSqlError(QString(), m_failure.error, QSqlError::UnknownError);
 }

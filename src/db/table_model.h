@@ -1,63 +1,143 @@
 #pragma once
-#include <QHash>
+#include "db/outcome.h"
+#include <QAbstractTableModel>
+#include <QList>
+#include <QSqlDatabase>
 #include <QSqlDriver>
-#include <QSqlTableModel>
+#include <QSqlError>
+#include <QSqlRecord>
+#include <QVariantList>
+#include <optional>
 
-// The model of a grid bound straight to a table. Every statement it runs
-// begins a step as a sql::Query does (db/query.h): a lost server connection
-// is opened again first, so that a grid left open over an outage reads and
-// writes again once the server is back. Its writes run as sql::Query: the
-// statement Qt's model keeps prepared would belong to the connection that was
-// lost.
+// The model of a grid bound straight to a table. It holds the table's rows
+// itself: each row as the table holds it and what the user typed over it.
 //
-// Its reads wait on the server as every other call does (db/server_call.h):
-// the rows are read on the database layer's thread and handed to Qt's model
-// whole. A repaint while a call of another step is under way on the same
-// connection (a save of the grid's form waiting for another workstation's
-// lock) touches no driver: the grid shows the cells as it showed them last.
-class SteppedTableModel : public QSqlTableModel {
+// A read takes the rows whole as every read of the program does
+// (db/sql_reads.h): its statement runs on the database layer's thread, the
+// rows are fetched to their end and the statement let go of at once, so that
+// no result, cursor or transaction stays open on the server while the grid
+// is shown. A repaint, a revert, a lock judged on a stored row touch no
+// driver and no connection: the model answers them from its own rows.
+//
+// A write is a save like any other (db/transaction.h): the rows typed into
+// (and a row deleted) go in one transaction, tried again while another
+// workstation holds a row, and a failure comes back in the program's words
+// (db/failure.h), a Cancel as a Cancel. Then the table is read again, so
+// that the grid shows exactly the rows the table holds, each once. Nothing
+// is written but when asked for (submitAll, deleteRow): a view's submit as
+// its cell editor closes writes nothing, and a failed write keeps the typing
+// on its row, marked unwritten, until it is written or let go of.
+class SteppedTableModel : public QAbstractTableModel {
 public:
     SteppedTableModel(QObject *parent, const QSqlDatabase &db);
 
-    // The table, the filter of its rows and the column they are sorted on,
-    // by name. Kept, so that the table's columns are read again when a lost
-    // connection left the model without them: Qt's model reads them again
-    // after a read that failed, on the connection that was lost.
+    // The table, the filter of its rows (a condition the program writes,
+    // never input) and the column they are sorted on, by name. The table's
+    // columns are read now; a read that failed is made again by the next
+    // select().
     void setUp(const QString &table, const QString &filter, const QString &sortField);
 
-    // A read that failed leaves the rows shown as they were.
-    bool select() override;
-    // After a row was written: the table is read again, unless other rows
-    // still wait to be written.
-    bool selectRow(int row) override;
-    void fetchMore(const QModelIndex &parent = QModelIndex()) override;
+    QSqlDatabase database() const { return m_db; }
+    QString tableName() const { return m_table; }
+    // The table's columns, without values; empty while they are not read.
+    QSqlRecord record() const { return m_columns; }
+    // The row as the grid shows it: as stored, with what was typed over it.
+    QSqlRecord record(int row) const;
+    // The row as the table holds it (as read, or as last written); empty for
+    // a row not yet written.
+    QSqlRecord storedRecord(int row) const;
+    // The row stored under the key of `stored` (a row as storedRecord gave
+    // it, before a read again); -1 when there is none.
+    int rowOfStored(const QSqlRecord &stored) const;
+    // The statement that reads the rows; empty while the columns are not read.
+    QString selectStatement() const;
+
+    // Reads the rows anew: what was typed and not written is let go of. A
+    // read that failed leaves the rows as they were.
+    bool select();
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    // Typing over a cell of an editable column. A text that shows as the cell
+    // shows already changes nothing.
+    bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+    // The columns' names; along the side the row's number, or "*" for a row
+    // that holds what the table does not (one not yet written, or typed into).
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    // Empty rows, not yet written.
+    bool insertRows(int row, int count, const QModelIndex &parent = QModelIndex()) override;
+    // Values a new row starts with (a code drawn for it): written with the
+    // row, but no typing of the user's: a new row left as it was added is not
+    // written.
+    void prime(int row, const QSqlRecord &values);
+
+    // Whether any row holds typing not yet written.
+    bool isDirty() const;
+    // Whether `row` is new and nothing was typed into it.
+    bool isUntouched(int row) const;
+    // Whether rows are being added or dropped: the views move their cursor
+    // off a row that goes, which is no leaving of it.
+    bool reshaping() const { return m_reshaping > 0; }
+
+    // Writes every row typed into, in one transaction, then reads the table
+    // again; false, with the failure kept, when the write failed.
+    bool submitAll();
+    // Deletes the stored row `row` from the table (its own typing goes with
+    // it), and writes whatever other rows hold typed in the same
+    // transaction; then reads the table again.
+    bool deleteRow(int row);
+    // A view's submit and revert as its cell editor closes: the first writes
+    // nothing (a row is written when it is left), the second lets go of what
+    // was typed, a row not yet written with it.
+    bool submit() override { return true; }
+    void revert() override { revertAll(); }
+    // Lets go of the row's typing; a row not yet written goes.
+    void revertRow(int row);
+    void revertAll();
+
+    // The last failure, in the program's words; done after a step that worked.
+    const Outcome &failure() const { return m_failure; }
+    // The same as an error, for a caller that reads its text.
+    QSqlError lastError() const;
 
 protected:
-    bool insertRowIntoTable(const QSqlRecord &values) override;
-    bool updateRowInTable(int row, const QSqlRecord &values) override;
-    bool deleteRowFromTable(int row) override;
-    // The cell as stored, before any edit held in the cache (Qt's query
-    // model's value), kept as data() keeps what it showed.
-    QVariant storedData(const QModelIndex &index) const;
+    // Why the values about to be written into `row` (the fields written are
+    // those marked generated) may not be; empty when they may.
+    virtual QString writeRefusal(int row, const QSqlRecord &values) const;
+    // Why the stored row `row` may not be deleted; empty when it may.
+    virtual QString deleteRefusal(int row) const;
 
 private:
-    // False, with the driver's error as the model's last error, when the lost
-    // connection could not be opened again.
-    bool beginStep();
-    // Reads the table's columns on a connection that answered first: the
-    // driver reads them without telling why it found none.
-    bool readTable();
-    // Keeps `error` as the model's last error; a wait that the connection's
-    // watch cut as the server's not answering, whatever the driver made of it.
-    void failedWith(const QSqlError &error);
-    bool write(QSqlDriver::StatementType type, const QSqlRecord &values, const QSqlRecord &where);
-    // Whether the driver may be asked for the model's rows now.
-    bool driverFree() const;
+    struct Row {
+        QSqlRecord stored;  // empty for a row not yet written
+        QSqlRecord values;  // as shown; a field marked generated is written
+        bool typed = false; // the user typed into it
+    };
+    struct Write {
+        QString statement;
+        QVariantList values;
+    };
 
+    // Reads the table's columns and its key, on a connection that answered first.
+    bool readColumns();
+    Row rowOf(const QSqlRecord &stored) const;
+    QSqlRecord keyOf(const QSqlRecord &stored) const;
+    // The statement Qt's drivers make, its values bound in the same order:
+    // the fields written, then the key's (a NULL key field is matched by IS NULL).
+    std::optional<Write> statementOf(QSqlDriver::StatementType type, const QSqlRecord &values,
+                                     const QSqlRecord &where);
+    bool writeRows(std::optional<int> deleting);
+    // The rows as written, when the table could not be read again after.
+    void keepWritten(const QList<int> &written, std::optional<int> deleted);
+    void rowChanged(int row);
+
+    QSqlDatabase m_db;
     QString m_table, m_filter, m_sortField;
-    // What each cell showed last (its display and edit values), and each
-    // cell's stored value, for a repaint while the connection is busy.
-    mutable QHash<quint64, QVariant> m_shown;
-    mutable QHash<quint64, QVariant> m_stored;
+    QSqlRecord m_columns;
+    QSqlRecord m_key;  // the primary key's fields; every column when there is none
+    QList<Row> m_rows;
+    Outcome m_failure;
+    int m_reshaping = 0;
 };

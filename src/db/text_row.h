@@ -40,6 +40,9 @@ public:
     int cellCount() const { return int(m_ends.size()); }
     // The characters of all the cells.
     qsizetype characterCount() const { return m_texts.size(); }
+    // The same, every cell's one after another, and where each cell ends in them.
+    QStringView texts() const { return m_texts; }
+    int endOf(int column) const { return m_ends[size_t(column)]; }
     // Drops the cells from `columns` on.
     void truncate(int columns);
 

@@ -30,6 +30,9 @@ Transaction::Transaction(QSqlDatabase db) : m_db(db), m_sqlite(dialect::engineOf
     if (m_failure = reopenIfLost(m_db); !m_failure)
         return;
     const ServerWait wait(m_db);
+    // Before the beginning goes: its answer may be read long after the
+    // server began the transaction (db/reconnect.h).
+    const qint64 beginning = server_watch::nowMs();
     if (m_sqlite) {
         m_failure = runPlain(m_db, "BEGIN IMMEDIATE");
         m_started = m_failure.ok;
@@ -39,7 +42,7 @@ Transaction::Transaction(QSqlDatabase db) : m_db(db), m_sqlite(dialect::engineOf
             m_failure = driverFailure(m_db, "The transaction could not be started.");
     }
     if (m_started)
-        m_mark.emplace(m_db);
+        m_mark.emplace(m_db, beginning);
 }
 
 Transaction::~Transaction()
@@ -121,5 +124,12 @@ Outcome inTransaction(QSqlDatabase db, const std::function<Outcome()> &work)
 {
     Outcome result;
     server_call::run(db.driver(), [&] { result = writeOnce(db, work); }, true);
+    return result;
+}
+
+Outcome inOneHandOver(QSqlDatabase db, const std::function<Outcome()> &save)
+{
+    Outcome result;
+    server_call::run(db.driver(), [&] { result = save(); }, true);
     return result;
 }

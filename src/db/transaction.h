@@ -55,3 +55,11 @@ Outcome inWriteTransaction(QSqlDatabase db, const std::function<Outcome()> &work
 // writes through the database layer only, touching no window, widget or
 // other object of the window's thread, and no connection but `db`.
 Outcome inTransaction(QSqlDatabase db, const std::function<Outcome()> &work);
+
+// Runs the whole of a save as one call that waits on the server, as the two
+// above do: what it reads before its transaction (its checks), a running
+// number drawn and committed on its own (db/counters.h), its write
+// transaction, one after another on the database layer's thread, handed over
+// once. A transaction or a statement it begins runs in line there. `save`
+// runs on that thread under the terms of inTransaction's `work`.
+Outcome inOneHandOver(QSqlDatabase db, const std::function<Outcome()> &save);

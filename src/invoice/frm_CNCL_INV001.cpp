@@ -5,6 +5,7 @@
 #include "app/message_service.h"
 #include "app/off_button.h"
 #include "app/why_off.h"
+#include "db/field_limits.h"
 #include "db/ledger.h"
 #include "invoice/invoice_cancel.h"
 #include "invoice/invoice_record.h"
@@ -140,8 +141,8 @@ void frm_CNCL_INV001::CNCL_Record()
         m_reason->setFocus();
         return;
     }
-    if (invoiceTextHoldsControl(m_reason->text())) {
-        m_context.messages->info(this, invoiceControlRefusal("CNCL REASON"));
+    if (const QString refused = characterRefusal(m_reason->text(), "CNCL REASON"); !refused.isEmpty()) {
+        m_context.messages->info(this, refused);
         m_reason->setFocus();
         return;
     }

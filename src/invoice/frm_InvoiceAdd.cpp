@@ -3,6 +3,7 @@
 #include "app/form_toolbar.h"
 #include "app/key_filters.h"
 #include "app/message_service.h"
+#include "db/field_limits.h"
 #include "invoice/frm_Invoice.h"
 #include "invoice/invoice_kinds.h"
 #include "invoice/invoice_record.h"
@@ -121,8 +122,8 @@ void frm_InvoiceAdd::Add_Details()
 {
     if (!m_invoice)
         return;
-    if (invoiceTextHoldsControl(m_desc->text())) {
-        m_context.messages->info(this, invoiceControlRefusal("DESCRIPTION"));
+    if (const QString refused = characterRefusal(m_desc->text(), "DESCRIPTION"); !refused.isEmpty()) {
+        m_context.messages->info(this, refused);
         m_desc->setFocus();
         return;
     }

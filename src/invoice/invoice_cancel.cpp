@@ -6,6 +6,7 @@
 #include "db/ledger.h"
 #include "db/sql.h"
 #include "db/sql_reads.h"
+#include "db/transaction.h"
 #include "invoice/invoice_kinds.h"
 #include <QSqlQuery>
 
@@ -64,7 +65,9 @@ QString invoiceCancelQuestion(const InvoiceCancelView &shown)
         .join("\r\n");
 }
 
-Outcome Invoice_Cancel(QSqlDatabase db, qint64 number, const QString &reason, const QString &user)
+namespace {
+
+Outcome cancelInvoiceWhole(QSqlDatabase db, qint64 number, const QString &reason, const QString &user)
 {
     const ReadResult<QString> status = ledger::status(db, invoice_db::kTaxCode, number);
     if (status.isFailed())
@@ -72,4 +75,12 @@ Outcome Invoice_Cancel(QSqlDatabase db, qint64 number, const QString &reason, co
     if (!status.isFound() || status.value() != ledger::kApproved)
         return Outcome::failed(QString("INVOICE NO %1 IS NOT APPROVED AND CANNOT BE CANCELLED ....").arg(number));
     return ledger::cancel(db, invoice_db::kTaxCode, number, reason, user);
+}
+
+} // namespace
+
+Outcome Invoice_Cancel(QSqlDatabase db, qint64 number, const QString &reason, const QString &user)
+{
+    // The status read and the cancellation: one hand-over.
+    return inOneHandOver(db, [&] { return cancelInvoiceWhole(db, number, reason, user); });
 }

@@ -14,7 +14,7 @@
 namespace {
 
 // The columns of the list's read, in the order of its statement.
-enum Column {
+enum ListColumn {
     DocDate, DocNo, GstNo, PartyCode, PartyName, AliasName, Booking, Quotation, Lead, Total, Discount, Taxable,
     Cgst, Sgst, Igst, Tax, Grand, Status, CreatedBy, CreatedOn, CancelledBy, CancelledOn
 };

@@ -4,6 +4,7 @@
 #include "db/query.h"
 #include "db/date_text.h"
 #include "db/dialect.h"
+#include "db/field_limits.h"
 #include "db/ledger.h"
 #include "db/sql.h"
 #include "db/sql_reads.h"
@@ -293,11 +294,13 @@ InvoiceCheck Invoice_Check(const InvoiceRecord &record, qint64 loadedBooking, co
         {record.aliasName, "ALIAS NAME", "txt_PartyAliasName"},
         {record.sacCode, "SAC CODE", "txt_SACCode"}};
     for (const auto &[text, caption, field] : typed)
-        if (invoiceTextHoldsControl(text))
-            return {invoiceControlRefusal(caption), field};
+        if (const QString refused = characterRefusal(text, caption); !refused.isEmpty())
+            return {refused, field};
     for (const InvoiceLine &line : record.lines)
-        if (invoiceTextHoldsControl(line.description))
-            return {invoiceControlRefusal(QString("THE DESCRIPTION OF LINE %1").arg(line.serial)), {}};
+        if (const QString refused =
+                characterRefusal(line.description, QString("THE DESCRIPTION OF LINE %1").arg(line.serial));
+            !refused.isEmpty())
+            return {refused, {}};
     if (record.kind == InvoiceKind::Tax) {
         // An invoice without a rupee to bill would still take a number.
         const std::optional<Money> grandTotal = money(record.grand);
@@ -309,19 +312,6 @@ InvoiceCheck Invoice_Check(const InvoiceRecord &record, qint64 loadedBooking, co
             return {invoiceLimitText(balance ? balance->amountText() : limit.trimmed()), {}};
     }
     return {};
-}
-
-bool invoiceTextHoldsControl(const QString &text)
-{
-    for (const QChar c : text)
-        if (c.category() == QChar::Other_Control)
-            return true;
-    return false;
-}
-
-QString invoiceControlRefusal(const QString &caption)
-{
-    return QString("PLEASE REMOVE CONTROL CHARACTERS FROM %1 ....").arg(caption);
 }
 
 QString invoiceConfirmation(InvoiceKind kind, qint64 booking)

@@ -78,10 +78,6 @@ struct InvoiceCheck {
 // booking may still be invoiced as shown (tax invoices only).
 InvoiceCheck Invoice_Check(const InvoiceRecord &record, qint64 loadedBooking, const QString &typedBooking,
                            const QString &limit);
-// A typed text that holds a control character (a pasted tab or line break),
-// which no invoice stores, and its refusal naming the field.
-bool invoiceTextHoldsControl(const QString &text);
-QString invoiceControlRefusal(const QString &caption);
 
 // The question a save asks before it writes, and what it tells once done.
 QString invoiceConfirmation(InvoiceKind kind, qint64 booking);

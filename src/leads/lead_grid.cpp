@@ -41,14 +41,14 @@ void layOutEmpty(VbGrid *grid)
 
 void Filler::add(const LeadListRow &lead)
 {
-    VbGridModel::Row row;
-    // Room for the running number's digits too (up to eight), written without
-    // a string of their own: one fewer allocation for each of many thousand rows.
-    row.reserve(8 + lead.cells.characterCount(), 2 + lead.cells.cellCount());
-    row.append(QString()); // the fixed column
+    // The row written in the same room each time, the running number's digits
+    // without a string of their own, then packed as the grid keeps it.
+    m_cells.clear();
+    m_cells.append(QString()); // the fixed column
     const qint64 number = qint64(m_rows.size()) + 1;
-    row.appendWith([number](QString &into) { appendDecimal(into, number); });
-    row.appendCells(lead.cells);
+    m_cells.appendWith([number](QString &into) { appendDecimal(into, number); });
+    m_cells.appendCells(lead.cells);
+    VbGridModel::Row row(m_cells);
     row.back = lead.back;
     row.fore = lead.fore;
     m_rows.push_back(std::move(row));

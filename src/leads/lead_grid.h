@@ -1,5 +1,6 @@
 #pragma once
 #include "app/vb_grid.h"
+#include "db/text_row.h"
 #include "leads/lead_list.h"
 #include <initializer_list>
 #include <vector>
@@ -43,6 +44,7 @@ public:
 private:
     VbGrid *m_grid;
     std::vector<VbGridModel::Row> m_rows;
+    TextRow m_cells; // the row being written
 };
 
 } // namespace lead_grid

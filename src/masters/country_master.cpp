@@ -1,6 +1,7 @@
 #include "masters/country_master.h"
 #include "db/sql_reads.h"
 #include "db/field_limits.h"
+#include "db/transaction.h"
 #include "masters/masters_columns.h"
 #include <QSqlQuery>
 
@@ -41,7 +42,9 @@ QString Country_Check(const QString &name)
     return countryNameRefusal(name);
 }
 
-Outcome Country_Save(QSqlDatabase db, MasterKey &key, const QString &name)
+namespace {
+
+Outcome saveCountryWhole(QSqlDatabase db, MasterKey &key, const QString &name)
 {
     if (const QString refused = countryNameRefusal(name); !refused.isEmpty())
         return Outcome::failed(refused);
@@ -56,4 +59,13 @@ Outcome Country_Save(QSqlDatabase db, MasterKey &key, const QString &name)
         return added;
     }
     return sql::run(db, "UPDATE M_TBL_CSP_COUNTRY SET COUNTRY_NAME = ? WHERE COUNTRY_CODE = ?", {name.trimmed(), key.code});
+}
+
+} // namespace
+
+Outcome Country_Save(QSqlDatabase db, MasterKey &key, const QString &name)
+{
+    // The code drawn for a new record and the record written: one hand-over
+    // to the database layer's thread.
+    return inOneHandOver(db, [&] { return saveCountryWhole(db, key, name); });
 }

@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace {
 
@@ -132,51 +133,89 @@ bool frm_CSP_Place::Load_Country()
     return !countries.isFailed();
 }
 
+// A choice of country reads its code, its states and the places of its first
+// state, a choice of state its code and places, before the form shows any of
+// it: a read that failed or was cancelled leaves every box as it was.
 void frm_CSP_Place::Show_CountryCode()
 {
-    m_countryCode->setText(codeLabel(0));
     const ReadResult<qint64> code = whileBusy([&] { return Country_CodeByName(m_context.db, m_country->currentText()); });
-    if (!code.isFound()) {
-        dropLoadedPlaceIfMoved();
-        if (code.isFailed())
-            m_context.messages->info(this, code.error());
+    if (!gridsTakeRead(code.outcome(), *m_context.messages, this, {})) {
+        keepShownChoice();
         return;
     }
-    m_countryCode->setText(codeLabel(code.value()));
-    Load_State();
-    dropLoadedPlaceIfMoved();
-}
-
-void frm_CSP_Place::Load_State()
-{
-    const auto states = whileBusy([&] { return State_List(m_context.db, codeFromLabel(m_countryCode->text())); });
-    QStringList names;
-    if (states.isFailed())
-        m_context.messages->info(this, states.error());
-    else
-        for (const StateRecord &state : states.value())
-            names << state.name;
-    if (names.isEmpty()) {
+    const qint64 country = code.isFound() ? code.value() : 0;
+    ReadResult<QList<StateRecord>> states = ReadResult<QList<StateRecord>>::found({});
+    if (country != 0)
+        states = whileBusy([&] { return State_List(m_context.db, country); });
+    if (!gridsTakeRead(states.outcome(), *m_context.messages, this, {})) {
+        keepShownChoice();
+        return;
+    }
+    const qint64 state = states.value().isEmpty() ? 0 : states.value().first().stateCode;
+    const std::optional<QList<PlaceRecord>> places = readPlaces(country, state);
+    if (!places) {
+        keepShownChoice();
+        return;
+    }
+    m_countryCode->setText(codeLabel(country));
+    {
         const QSignalBlocker quiet(m_state);
         m_state->clear();
-        m_stateCode->setText(codeLabel(0));
-        return;
+        for (const StateRecord &shown : states.value())
+            m_state->addItem(shown.name);
+        m_state->setCurrentIndex(m_state->count() > 0 ? 0 : -1);
     }
-    fillAndChooseFirst(m_state, names);
+    showPlaces(state, *places);
 }
 
 void frm_CSP_Place::Show_StateCode()
 {
-    m_stateCode->setText(codeLabel(0));
-    const ReadResult<qint64> code = whileBusy(
-        [&] { return State_CodeByName(m_context.db, codeFromLabel(m_countryCode->text()), m_state->currentText()); });
-    if (code.isFound()) {
-        m_stateCode->setText(codeLabel(code.value()));
-        Load_Grid1();
+    const qint64 country = codeFromLabel(m_countryCode->text());
+    const ReadResult<qint64> code =
+        whileBusy([&] { return State_CodeByName(m_context.db, country, m_state->currentText()); });
+    if (!gridsTakeRead(code.outcome(), *m_context.messages, this, {})) {
+        keepShownChoice();
+        return;
     }
+    const qint64 state = code.isFound() ? code.value() : 0;
+    const std::optional<QList<PlaceRecord>> places = readPlaces(country, state);
+    if (!places) {
+        keepShownChoice();
+        return;
+    }
+    showPlaces(state, *places);
+}
+
+std::optional<QList<PlaceRecord>> frm_CSP_Place::readPlaces(qint64 country, qint64 state)
+{
+    if (country == 0 || state == 0)
+        return QList<PlaceRecord>();
+    const auto places = whileBusy([&] { return Place_List(m_context.db, country, state); });
+    if (!gridsTakeRead(places.outcome(), *m_context.messages, this, {}))
+        return std::nullopt;
+    return places.value();
+}
+
+void frm_CSP_Place::showPlaces(qint64 state, const QList<PlaceRecord> &places)
+{
+    m_stateCode->setText(codeLabel(state));
+    Load_EmptyGrid1();
+    fillPlaces(places);
+    m_shownCountry = m_country->currentText();
+    m_shownState = m_state->currentText();
     dropLoadedPlaceIfMoved();
-    if (code.isFailed())
-        m_context.messages->info(this, code.error());
+}
+
+void frm_CSP_Place::keepShownChoice()
+{
+    for (const auto &[box, shown] : {std::pair{m_country, m_shownCountry}, std::pair{m_state, m_shownState}}) {
+        const QSignalBlocker quiet(box);
+        const int index = box->findText(shown);
+        if (index >= 0)
+            box->setCurrentIndex(index);
+        else
+            box->setEditText(shown);
+    }
 }
 
 void frm_CSP_Place::dropLoadedPlaceIfMoved()
@@ -212,8 +251,13 @@ void frm_CSP_Place::Load_Grid1()
     });
     if (!gridsTakeRead(places.outcome(), *m_context.messages, this, [this] { Load_EmptyGrid1(); }))
         return;
+    fillPlaces(places.value());
+}
+
+void frm_CSP_Place::fillPlaces(const QList<PlaceRecord> &places)
+{
     int row = 1;
-    for (const PlaceRecord &place : places.value()) {
+    for (const PlaceRecord &place : places) {
         fillGridRow(m_grid, row, {place.name, QString::number(place.placeCode), stampText(place.createdBy, place.createdOn),
                                   stampText(place.updateBy, place.updateOn)});
         m_grid->addRow();

@@ -135,18 +135,38 @@ bool frm_CSP_State::Load_Country()
 
 void frm_CSP_State::Show_CountryCode()
 {
-    m_countryCode->setText(codeLabel(0));
+    // Nothing changes until the country's code and its states are read: a
+    // read that failed or was cancelled leaves every box as it was, the
+    // country too.
     const ReadResult<qint64> code = whileBusy([&] { return Country_CodeByName(m_context.db, m_country->currentText()); });
+    if (!gridsTakeRead(code.outcome(), *m_context.messages, this, {})) {
+        keepShownCountry();
+        return;
+    }
+    const qint64 country = code.isFound() ? code.value() : 0;
+    ReadResult<QList<StateRecord>> states = ReadResult<QList<StateRecord>>::found({});
+    if (country != 0)
+        states = whileBusy([&] { return State_List(m_context.db, country); });
+    if (!gridsTakeRead(states.outcome(), *m_context.messages, this, [this] { Load_EmptyGrid1(); })) {
+        keepShownCountry();
+        return;
+    }
     // A state loaded under another country is not carried over: its code would
     // be saved a second time under this one.
-    if (!m_key.isNew && (!code.isFound() || code.value() != m_loadedCountry))
+    if (!m_key.isNew && country != m_loadedCountry)
         Load_Init(true);
-    if (code.isFailed())
-        m_context.messages->info(this, code.error());
-    if (!code.isFound())
-        return;
-    m_countryCode->setText(codeLabel(code.value()));
-    Load_Grid1();
+    m_countryCode->setText(codeLabel(country));
+    showStates(states.value());
+}
+
+void frm_CSP_State::keepShownCountry()
+{
+    const QSignalBlocker quiet(m_country);
+    const int shown = m_country->findText(m_shownCountry);
+    if (shown >= 0)
+        m_country->setCurrentIndex(shown);
+    else
+        m_country->setEditText(m_shownCountry);
 }
 
 void frm_CSP_State::Load_Default()
@@ -181,8 +201,14 @@ void frm_CSP_State::Load_Grid1()
     const auto states = whileBusy([&] { return State_List(m_context.db, codeFromLabel(m_countryCode->text())); });
     if (!gridsTakeRead(states.outcome(), *m_context.messages, this, [this] { Load_EmptyGrid1(); }))
         return;
+    showStates(states.value());
+}
+
+void frm_CSP_State::showStates(const QList<StateRecord> &states)
+{
+    m_shownCountry = m_country->currentText();
     int row = 1;
-    for (const StateRecord &state : states.value()) {
+    for (const StateRecord &state : states) {
         fillGridRow(m_grid, row, {state.name, state.taxCode, QString::number(state.stateCode), state.isDefault,
                                   stampText(state.createdBy, state.createdOn), stampText(state.updateBy, state.updateOn)});
         m_grid->addRow();

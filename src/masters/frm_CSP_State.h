@@ -1,6 +1,7 @@
 #pragma once
 #include "app/app_context.h"
 #include "masters/master_common.h"
+#include "masters/state_master.h"
 #include <QDialog>
 
 class QComboBox;
@@ -31,10 +32,15 @@ protected:
 
 private:
     void pickRow(int row);
+    // Fills the grid, laid out empty, with the states of the country the box shows.
+    void showStates(const QList<StateRecord> &states);
+    // Puts the country whose states the grid shows back in the box.
+    void keepShownCountry();
 
     AppContext &m_context;
     MasterKey m_key;
     qint64 m_loadedCountry = 0;  // the country the loaded state belongs to
+    QString m_shownCountry;      // the country whose states the grid shows
     QComboBox *m_country = nullptr;
     QLabel *m_countryCode = nullptr;
     QLabel *m_code = nullptr;

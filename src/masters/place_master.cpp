@@ -2,6 +2,7 @@
 #include "db/query.h"
 #include "db/sql_reads.h"
 #include "db/field_limits.h"
+#include "db/transaction.h"
 #include "masters/masters_columns.h"
 #include "masters/record_stamps.h"
 #include <QSqlQuery>
@@ -68,7 +69,9 @@ QString Place_Confirmation(const QString &country, const QString &state, const Q
         .join("\r\n");
 }
 
-Outcome Place_Save(QSqlDatabase db, MasterKey &key, const PlaceRecord &record, const QString &userFullName)
+namespace {
+
+Outcome savePlaceWhole(QSqlDatabase db, MasterKey &key, const PlaceRecord &record, const QString &userFullName)
 {
     if (const PlaceCheck refused = placeNameRefusal(record.name); !refused.message.isEmpty())
         return Outcome::failed(refused.message);
@@ -93,4 +96,13 @@ Outcome Place_Save(QSqlDatabase db, MasterKey &key, const PlaceRecord &record, c
     if (written && query.numRowsAffected() == 0)
         written = Outcome::failed("THE PLACE WAS NOT FOUND IN THIS STATE. NOTHING WAS SAVED ....");
     return written;
+}
+
+} // namespace
+
+Outcome Place_Save(QSqlDatabase db, MasterKey &key, const PlaceRecord &record, const QString &userFullName)
+{
+    // The code drawn for a new record and the record written: one hand-over
+    // to the database layer's thread.
+    return inOneHandOver(db, [&] { return savePlaceWhole(db, key, record, userFullName); });
 }

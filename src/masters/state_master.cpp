@@ -75,7 +75,9 @@ QString State_Confirmation(const QString &country, const QString &name, const QS
         .join("\r\n");
 }
 
-Outcome State_Save(QSqlDatabase db, MasterKey &key, const StateRecord &record, const QString &userFullName)
+namespace {
+
+Outcome saveStateWhole(QSqlDatabase db, MasterKey &key, const StateRecord &record, const QString &userFullName)
 {
     if (const StateCheck refused = textRefusalStateMaster(record.name, record.taxCode); !refused.message.isEmpty())
         return Outcome::failed(refused.message);
@@ -117,6 +119,15 @@ Outcome State_Save(QSqlDatabase db, MasterKey &key, const StateRecord &record, c
     if (committed)
         key.isNew = false;
     return committed;
+}
+
+} // namespace
+
+Outcome State_Save(QSqlDatabase db, MasterKey &key, const StateRecord &record, const QString &userFullName)
+{
+    // The code drawn for a new record and the record written: one hand-over
+    // to the database layer's thread.
+    return inOneHandOver(db, [&] { return saveStateWhole(db, key, record, userFullName); });
 }
 
 ReadResult<CompanyState> Company_State(QSqlDatabase db)

@@ -212,8 +212,10 @@ QStringList listCells(const StatusMasterConfig &config, const StatusRecord &reco
     return cells << stampText(record.createdBy, record.createdOn) << stampText(record.updateBy, record.updateOn);
 }
 
-StatusSave saveStatus(QSqlDatabase db, const StatusMasterConfig &config, const StatusRecord &record,
-                      const QString &user)
+namespace {
+
+StatusSave saveStatusWhole(QSqlDatabase db, const StatusMasterConfig &config, const StatusRecord &record,
+                           const QString &user)
 {
     StatusSave result;
     result.code = record.code;
@@ -255,6 +257,21 @@ StatusSave saveStatus(QSqlDatabase db, const StatusMasterConfig &config, const S
                             {QString("N"), result.code});
         }
         return Outcome::done();
+    });
+    return result;
+}
+
+} // namespace
+
+StatusSave saveStatus(QSqlDatabase db, const StatusMasterConfig &config, const StatusRecord &record,
+                      const QString &user)
+{
+    // The code drawn for a new status and the status written: one hand-over
+    // to the database layer's thread.
+    StatusSave result;
+    result.outcome = inOneHandOver(db, [&] {
+        result = saveStatusWhole(db, config, record, user);
+        return result.outcome;
     });
     return result;
 }

@@ -164,9 +164,11 @@ bool frm_LDOP::Load_Grid1(qint64 party)
     fillTotals(m_grid2, ledger.asAt);
     std::vector<VbGridModel::Row> rows;
     rows.reserve(size_t(ledger.postings.rows.size()) + 1); // and the blank row after them
-    // The postings' cells move into the grid's rows.
-    for (LedgerPosting &p : ledger.postings.rows)
-        rows.push_back(gridRow(std::move(p.cells)));
+    // Each posting's cells let go of once packed as the grid keeps them.
+    for (LedgerPosting &p : ledger.postings.rows) {
+        rows.push_back(gridRow(p.cells));
+        p.cells = {};
+    }
     fillRows(m_grid1, std::move(rows));
     fillTotals(m_grid3, ledger.period);
     return true;

@@ -120,12 +120,9 @@ void LedgerQueryForm::fillRows(VbGrid *grid, std::vector<VbGridModel::Row> &&row
     grid->appendRows(std::move(rows));
 }
 
-VbGridModel::Row LedgerQueryForm::gridRow(TextRow &&cells)
+VbGridModel::Row LedgerQueryForm::gridRow(const TextRow &cells)
 {
-    VbGridModel::Row row;
-    static_cast<TextRow &>(row) = std::move(cells);
-    row.insertCell(0, {});
-    return row;
+    return VbGridModel::Row(cells, 1); // the fixed column blank
 }
 
 namespace {

@@ -61,8 +61,8 @@ protected:
     // The same for rows made whole, the fixed column first.
     static void fillRows(VbGrid *grid, std::vector<VbGridModel::Row> &&rows);
     // A row of cells written in one string (from column 1 on) as the grid
-    // takes it, the fixed column blank before them; the cells move into it.
-    static VbGridModel::Row gridRow(TextRow &&cells);
+    // keeps it, the fixed column blank before them.
+    static VbGridModel::Row gridRow(const TextRow &cells);
 
     // Enter in `field` runs `action` and goes no further (the key filters drop it).
     void onEnter(QWidget *field, std::function<void()> action);

@@ -17,15 +17,18 @@ void fillList(VbGrid *grid, const QList<ListColumn> &columns, QList<ListedRow> &
     std::vector<VbGridModel::Row> filled;
     filled.reserve(size_t(rows.size()));
     bool first = true;
+    QStringList cells;
     for (ListedRow &listed : rows) {
-        VbGridModel::Row row;
-        row.append(QString());  // the fixed column
+        cells.clear();
+        cells << QString(); // the fixed column
         for (int c = 0; c < columns.size(); ++c) {
             const QString &text = c < listed.cells.size() ? listed.cells[c] : QString();
-            row.append(first && text.isNull() ? columns[c].empty : text);
+            cells << (first && text.isNull() ? columns[c].empty : text);
         }
+        VbGridModel::Row row(cells);
         row.back = listed.back;
         filled.push_back(std::move(row));
+        listed = {};
         first = false;
     }
     rows.clear();

@@ -371,7 +371,9 @@ QString Quotation_SavedText(qint64 docNo)
     return "QUOTATION IS OPEN FOR ENTRY ... \r\n QUOTATION NO : " + QString::number(docNo);
 }
 
-Outcome Quotation_Save(QSqlDatabase db, QuotationSaveInput &input, const QString &user, const QDateTime &now)
+namespace {
+
+Outcome saveQuotationWhole(QSqlDatabase db, QuotationSaveInput &input, const QString &user, const QDateTime &now)
 {
     Figures figures;
     if (const Outcome checked = checkBeforeWriting(db, input, figures); !checked)
@@ -399,16 +401,28 @@ Outcome Quotation_Save(QSqlDatabase db, QuotationSaveInput &input, const QString
     });
 }
 
+} // namespace
+
+Outcome Quotation_Save(QSqlDatabase db, QuotationSaveInput &input, const QString &user, const QDateTime &now)
+{
+    // The checks read before the number is drawn, the draw and the write:
+    // one hand-over to the database layer's thread.
+    return inOneHandOver(db, [&] { return saveQuotationWhole(db, input, user, now); });
+}
+
 Outcome Quotation_SaveSilent(QSqlDatabase db, const QuotationSaveInput &input, const QString &user,
                              const QDateTime &now)
 {
     if (input.header.docNo <= 0)
         return Outcome::done();
-    Figures figures;
-    if (const Outcome checked = checkBeforeWriting(db, input, figures); !checked)
-        return checked;
-    return inTransaction(db, [&]() -> Outcome {
-        return writeAll(db, input, figures, false, user, dialect::toStored(now));
+    // The checks read and the write: one hand-over.
+    return inOneHandOver(db, [&]() -> Outcome {
+        Figures figures;
+        if (const Outcome checked = checkBeforeWriting(db, input, figures); !checked)
+            return checked;
+        return inTransaction(db, [&]() -> Outcome {
+            return writeAll(db, input, figures, false, user, dialect::toStored(now));
+        });
     });
 }
 

@@ -124,7 +124,9 @@ ReadResult<QString> AddressBook_GroupName(QSqlDatabase db, const QString &typedC
     return ReadResult<QString>::found(query.value(0).toString().trimmed());
 }
 
-Outcome AddressBook_Save(QSqlDatabase db, MasterKey &key, const AddressBookRecord &raw, const QString &user)
+namespace {
+
+Outcome saveAddressWhole(QSqlDatabase db, MasterKey &key, const AddressBookRecord &raw, const QString &user)
 {
     const AddressBookRecord record = AddressBook_Trimmed(raw);
     if (const AddressBookCheck refused = AddressBook_CheckTexts(record); !refused.ok())
@@ -147,4 +149,13 @@ Outcome AddressBook_Save(QSqlDatabase db, MasterKey &key, const AddressBookRecor
         return saved;
     key.isNew = false;
     return Outcome::done();
+}
+
+} // namespace
+
+Outcome AddressBook_Save(QSqlDatabase db, MasterKey &key, const AddressBookRecord &raw, const QString &user)
+{
+    // The code drawn for a new record and the record written: one hand-over
+    // to the database layer's thread.
+    return inOneHandOver(db, [&] { return saveAddressWhole(db, key, raw, user); });
 }

@@ -86,8 +86,10 @@ FieldCheck Consultant_Check(const ConsultantRecord &record)
     return checkText(record.mobile.trimmed(), consultant_columns::mobile(), "MOBILE NOS", "txt_MobNO");
 }
 
-Outcome Consultant_Save(QSqlDatabase db, MasterKey &key, const ConsultantRecord &record, const QString &user,
-                        const ConsultantKind &kind)
+namespace {
+
+Outcome saveConsultantWhole(QSqlDatabase db, MasterKey &key, const ConsultantRecord &record, const QString &user,
+                            const ConsultantKind &kind)
 {
     if (const FieldCheck refused = Consultant_Check(record); !refused.ok())
         return Outcome::failed(refused.message);
@@ -126,6 +128,16 @@ Outcome Consultant_Save(QSqlDatabase db, MasterKey &key, const ConsultantRecord 
         return saved;
     key.isNew = false;
     return Outcome::done();
+}
+
+} // namespace
+
+Outcome Consultant_Save(QSqlDatabase db, MasterKey &key, const ConsultantRecord &record, const QString &user,
+                        const ConsultantKind &kind)
+{
+    // The code drawn for a new record and the record written: one hand-over
+    // to the database layer's thread.
+    return inOneHandOver(db, [&] { return saveConsultantWhole(db, key, record, user, kind); });
 }
 
 QString Consultant_Confirmation(const QString &name, const QString &loginCode, const QString &loginName)

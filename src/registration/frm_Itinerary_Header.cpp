@@ -9,7 +9,6 @@
 #include "app/recalled_record.h"
 #include "app/tab_chain.h"
 #include "app/vb_grid.h"
-#include "db/counters.h"
 #include "masters/master_common.h"
 #include "masters/master_form_parts.h"
 #include "registration/frm_Itinerary_Details.h"
@@ -312,14 +311,9 @@ void frm_Itinerary_Header::Save_Record()
         // The number is drawn only now, after the Yes, and stays with the form
         // even when the save then fails, so that the next save stores it; it
         // is shown only once stored.
-        if (isNew) {
-            const CounterDraw draw = Draw_Counter(m_context.db, kItineraryCounter);
-            saved = draw.outcome;
-            if (saved)
-                m_unstoredNo = docNo = draw.number;
-        }
-        if (saved)
-            saved = Save_Itinerary(m_context.db, docNo, isNew, header, m_context.login->User_FullName);
+        saved = Save_ItineraryNumbered(m_context.db, docNo, header, m_context.login->User_FullName);
+        if (isNew)
+            m_unstoredNo = docNo;
     }
     // A number another itinerary holds is not this form's: the next save draws afresh.
     if (isNew && saved.duplicateKey())

@@ -1,4 +1,5 @@
 #include "registration/itinerary_header.h"
+#include "db/counters.h"
 #include "db/sql_reads.h"
 #include "registration/registration_columns.h"
 #include "db/transaction.h"
@@ -178,6 +179,20 @@ Outcome Save_Itinerary(QSqlDatabase db, qint64 docNo, bool isNew, const Itinerar
                 return written;
         }
         return Outcome::done();
+    });
+}
+
+Outcome Save_ItineraryNumbered(QSqlDatabase db, qint64 &docNo, const ItineraryHeader &header, const QString &user)
+{
+    return inOneHandOver(db, [&]() -> Outcome {
+        const bool isNew = docNo == 0;
+        if (isNew) {
+            const CounterDraw draw = Draw_Counter(db, kItineraryCounter);
+            if (!draw.outcome)
+                return draw.outcome;
+            docNo = draw.number;
+        }
+        return Save_Itinerary(db, docNo, isNew, header, user);
     });
 }
 

@@ -44,6 +44,11 @@ QString itinerarySavedText(qint64 docNo, const ItineraryHeader &header);
 // either end stay. What checkHeaderLimits refuses is refused, writing nothing.
 Outcome Save_Itinerary(QSqlDatabase db, qint64 docNo, bool isNew, const ItineraryHeader &header,
                        const QString &user);
+// Save_Itinerary of itinerary `docNo`, or of a new one (`docNo` 0) under a
+// number drawn now from its counter, committed on its own: the draw and the
+// save are one hand-over to the database layer's thread. A number drawn stays
+// in `docNo` even when the save then fails, so that the next save stores it.
+Outcome Save_ItineraryNumbered(QSqlDatabase db, qint64 &docNo, const ItineraryHeader &header, const QString &user);
 QString itineraryInUseText(qint64 docNo);
 
 struct StoredItinerary {

@@ -178,7 +178,9 @@ ReadResult<StoredParty> Party_Read(QSqlDatabase db, qint64 partyCode)
                         {partyCode}, partyFrom);
 }
 
-Outcome Party_Save(QSqlDatabase db, MasterKey &key, const PartyRecord &record, const QString &user)
+namespace {
+
+Outcome savePartyWhole(QSqlDatabase db, MasterKey &key, const PartyRecord &record, const QString &user)
 {
     if (const PartyCheck refused = checkTexts(record); !refused.ok())
         return Outcome::failed(refused.message);
@@ -194,4 +196,13 @@ Outcome Party_Save(QSqlDatabase db, MasterKey &key, const PartyRecord &record, c
         return saved;
     key.isNew = false;
     return Outcome::done();
+}
+
+} // namespace
+
+Outcome Party_Save(QSqlDatabase db, MasterKey &key, const PartyRecord &record, const QString &user)
+{
+    // The code drawn for a new record and the record written: one hand-over
+    // to the database layer's thread.
+    return inOneHandOver(db, [&] { return savePartyWhole(db, key, record, user); });
 }

@@ -15,6 +15,9 @@ class PasswordLimits : public AdminTest {
 protected:
     // "É" (201 in the code page) + "7" (55) is 256: the scramble's NUL.
     const QString nulScramble = QString::fromUtf8("SECRÉT");
+    // The store has the scramble and not the key: it names the letters a NUL may come from.
+    const QString scrambledNul = QString::fromUtf8(
+        "PASSWORD HOLDS A CHARACTER THAT CANNOT BE STORED ONCE SCRAMBLED (ONE OF THE ACCENTED CAPITALS Ç TO Ð) ....");
 };
 
 } // namespace
@@ -27,7 +30,7 @@ TEST_F(PasswordLimits, ALoginsTextsAndScrambleAreHeldToTheirColumns)
     };
     const struct {
         logins::Entry entry;
-        const char *message;
+        QString message;
         const char *field;
         // The form's check refuses a password the key cannot scramble before
         // it looks at the column; the store refuses it by the column alone.
@@ -37,14 +40,14 @@ TEST_F(PasswordLimits, ALoginsTextsAndScrambleAreHeldToTheirColumns)
          "txt_LoginName"},
         {entry("CLERK", "pw", QString(51, 'S')), "DEPARTMENT CANNOT BE LONGER THAN 50 CHARACTERS ....",
          "Cmb_Department"},
-        {entry("CLERK", "p\tw", "SALES"), "PASSWORD HOLDS A CHARACTER THAT CANNOT BE STORED ....", "txt_Password"},
-        {entry("CLERK", nulScramble, "SALES"), "PASSWORD HOLDS A CHARACTER THAT CANNOT BE STORED ....",
-         "txt_Password", passwordRefusal(nulScramble, settings.scrambleKey)},
+        {entry("CLERK", "p\tw", "SALES"), "PASSWORD HOLDS A TAB, WHICH CANNOT BE STORED ....", "txt_Password"},
+        {entry("CLERK", nulScramble, "SALES"), scrambledNul, "txt_Password",
+         passwordRefusal(nulScramble, settings.scrambleKey)},
     };
     for (const auto &c : cases) {
-        SCOPED_TRACE(c.message);
+        SCOPED_TRACE(c.message.toStdString());
         const logins::FieldProblem problem = logins::check(c.entry, settings.scrambleKey);
-        EXPECT_EQ(problem.message, c.checkMessage.isEmpty() ? QString(c.message) : c.checkMessage);
+        EXPECT_EQ(problem.message, c.checkMessage.isEmpty() ? c.message : c.checkMessage);
         EXPECT_EQ(problem.field, c.field);
         const logins::Added added = logins::add(t.db(), c.entry);
         EXPECT_EQ(added.outcome.error, c.message);
@@ -57,7 +60,7 @@ TEST_F(PasswordLimits, TheFirstLoginAndTheLogonRefuseAPasswordWhoseScrambleHolds
 {
     const logon::FirstLogin first{"BOSS", "OFFICE HEAD", nulScramble, nulScramble};
     const Outcome created = logon::createFirstLogin(t.db(), first, settings.scrambleKey);
-    EXPECT_EQ(created.error, "PASSWORD HOLDS A CHARACTER THAT CANNOT BE STORED ....");
+    EXPECT_EQ(created.error, scrambledNul);
     EXPECT_EQ(count("SELECT COUNT(*) FROM MST_LOGINDETAILS"), 0);
 
     // A login whose password is the part before the NUL is not opened by the longer one.
@@ -70,7 +73,7 @@ TEST_F(PasswordLimits, TheFirstLoginAndTheLogonRefuseAPasswordWhoseScrambleHolds
 TEST_F(PasswordLimits, APartysWebPasswordIsHeldToItsColumn)
 {
     EXPECT_EQ(party_web_password::checkStorable(nulScramble, Encrypt_Text(nulScramble, settings.scrambleKey)).message,
-              "PASSWORD HOLDS A CHARACTER THAT CANNOT BE STORED ....");
+              scrambledNul);
     EXPECT_EQ(party_web_password::checkStorable(QString(51, 'P'), QString(51, 'P')).message,
               "PASSWORD CANNOT BE LONGER THAN 50 CHARACTERS ....");
     EXPECT_TRUE(party_web_password::checkStorable(" open sesame ", Encrypt_Text("open sesame", settings.scrambleKey)).ok());

@@ -1,5 +1,6 @@
 #include "menu_form_office.h"
 #include "office_list_rows.h"
+#include "app/bound_grid_form.h"
 #include "app/menu_catalogue.h"
 #include "db/failure.h"
 #include "booking/followup/followup_test_data.h"
@@ -27,7 +28,6 @@
 #include <QTreeView>
 #include <QSqlQuery>
 #include <QSqlRecord>
-#include <QSqlTableModel>
 #include <QTableView>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -47,8 +47,9 @@ Office::Office()
     followup_test::seed(t);
     addPostingMasters(t);
     addCancellable();
-    // A place of its own, for the masters that choose one.
-    t.exec("INSERT INTO M_TBL_CSP_COUNTRY (COUNTRY_CODE, COUNTRY_NAME) VALUES (1, 'INDIA')");
+    // A place of its own, for the masters that choose one, and a second
+    // country for the masters that choose another.
+    t.exec("INSERT INTO M_TBL_CSP_COUNTRY (COUNTRY_CODE, COUNTRY_NAME) VALUES (1, 'INDIA'), (2, 'NEPAL')");
     t.exec("INSERT INTO M_TBL_CSP_STATE (COUNTRY_CODE, STATE_CODE, STATE_NAME, STATE_CODE2) "
            "VALUES (1, 2, 'GOA', '30')");
     t.exec("INSERT INTO M_TBL_CSP_PLACE (COUNTRY_CODE, STATE_CODE, PLACE_CODE, PLACE_NAME) "
@@ -69,7 +70,7 @@ Office::Office()
     // A booking whose party the party change changes (502), and one the cancellation cancels.
     followup_test::addBooking(t, 503, 41, "APPRV");
     // The counters stand at the codes the rows above use.
-    t.exec("INSERT INTO MST_COUNTER (CODE, COUNTER) VALUES ('COUNTRY', 1), ('STATE', 2), ('LEADSTAT', 5), "
+    t.exec("INSERT INTO MST_COUNTER (CODE, COUNTER) VALUES ('COUNTRY', 2), ('STATE', 2), ('LEADSTAT', 5), "
            "('CBPTSTAT', 2), ('CBPTSTAT_OPS', 2), ('HOTLSTAT', 1), ('CONSULTANT-OP', 2), ('PLACE', 1), "
            "('GROUPMEET', 1), ('LoginId', 1)");
     addListedRows(t);
@@ -205,7 +206,7 @@ Save gridRow(const QString &table, const QString &field, const QList<std::pair<Q
         click("cmd_AddRow")(form);
         auto *grid = form->findChild<QTableView *>();
         ASSERT_NE(grid, nullptr);
-        auto *model = qobject_cast<QSqlTableModel *>(grid->model());
+        auto *model = qobject_cast<BoundGridModel *>(grid->model());
         ASSERT_NE(model, nullptr);
         const int row = grid->currentIndex().row();
         for (const auto &[other, cell] : others)
@@ -214,7 +215,7 @@ Save gridRow(const QString &table, const QString &field, const QList<std::pair<Q
     };
     // The blank row the last press added goes unwritten.
     auto leave = [](QWidget *form) {
-        qobject_cast<QSqlTableModel *>(form->findChild<QTableView *>()->model())->revertAll();
+        qobject_cast<BoundGridModel *>(form->findChild<QTableView *>()->model())->revertAll();
     };
     return {fill, click("cmd_AddRow"), "SELECT COUNT(*) FROM " + table + " WHERE " + field + " = ?", leave};
 }

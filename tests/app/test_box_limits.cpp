@@ -50,7 +50,7 @@ TEST_F(BoxLimits, APastedControlCharacterIsRefusedAtTheSaveWithItsBoxInFocus)
     auto *name = child<QLineEdit>(&country, "txt_Name");
     name->setText(QString("NEP") + QChar(0) + "AL");
     QTest::keyClick(&country, Qt::Key_F3);
-    EXPECT_EQ(messages.last(), "COUNTRY NAME HOLDS A CHARACTER THAT CANNOT BE STORED ....");
+    EXPECT_EQ(messages.last(), "COUNTRY NAME HOLDS A CONTROL CHARACTER (U+0000), WHICH CANNOT BE STORED ....");
     EXPECT_EQ(QApplication::focusWidget(), name);
     EXPECT_EQ(count("SELECT COUNT(*) FROM M_TBL_CSP_COUNTRY"), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM MST_COUNTER WHERE CODE = 'COUNTRY'"), 0) << "no code was drawn";

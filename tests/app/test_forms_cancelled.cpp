@@ -8,6 +8,7 @@
 #include "registration/frm_Itinerary_Header.h"
 #include "vanteo/registry_forms.h"
 #include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -105,6 +106,14 @@ QList<OtherRead> otherReadsOf(const QString &formName)
                  {"M_TBL_ITINERARY_DETAILS"},
                  "INSERT INTO M_TBL_ITINERARY_HEADER (ITN_DOCNO, ITN_NAME, ITN_DURATION) SELECT 6, 'GOA BEACHES', "
                  "'2 N / 3 D' WHERE NOT EXISTS (SELECT 1 FROM M_TBL_ITINERARY_HEADER WHERE ITN_DOCNO = 6)"}};
+    // The country's code is read first, then its states (and a place's).
+    const Action chooseNepal = [](QWidget *form) {
+        auto *country = form->findChild<QComboBox *>("Cmb_Country");
+        country->setCurrentIndex(country->findText("NEPAL"));
+    };
+    if (formName == "frm_CSP_State" || formName == "frm_CSP_Place")
+        return {{"the code of another country", chooseNepal},
+                {"the states of another country", chooseNepal, {"M_TBL_CSP_STATE"}}};
     if (formName == "frm_CBPT01" || formName == "frm_CBPT_SALES")
         return {{"another booking", [](QWidget *form) { qobject_cast<frm_CBPT01 *>(form)->Show_Record(503); }}};
     if (formName == "frm_Mod_Party_CBPT")
@@ -215,7 +224,8 @@ TEST_P(FormsCancelled, AReadOfAnotherRecordCancelledKeepsTheShownOneUnderItsCode
         if (!other.adds.isEmpty())
             office->t.exec(other.adds);
         coverWholeHistory(form);
-        shownBy([&] { c.read(form); });
+        if (c.read)
+            shownBy([&] { c.read(form); });
         const QMap<QString, QString> before = shownOnForm(form);
         QStringList told;
         bool pressed = false;

@@ -1,19 +1,26 @@
 #include "admin/frm_Counter.h"
+#include "app/bound_grid_form.h"
 #include "app/form_toolbar.h"
+#include "app/message_service.h"
 #include "app/server_wait_window.h"
 #include "db/row_cursor.h"
 #include "db/sql_reads.h"
+#include "postings/booking_documents/fake_booking_host.h"
+#include "postings/posting_masters_data.h"
+#include "postings/receipts/booking_money_open.h"
 #include "support/form_fixture.h"
 #include "support/program_session.h"
 #include "waits_on_peers.h"
+#include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QSqlRecord>
-#include <QSqlTableModel>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -57,9 +64,49 @@ public:
         field = new QLineEdit(this);
         field->setObjectName("txt_Remarks");
         layout->addWidget(field);
+        button = new QPushButton("&Note", this);
+        layout->addWidget(button);
+        QObject::connect(button, &QPushButton::clicked, this, [this] { ++clicks; });
+        QObject::connect(toolbar.action(1), &QAction::triggered, this, &QWidget::close);
         QObject::connect(toolbar.action(3), &QAction::triggered, this, std::move(checks));
     }
     QLineEdit *field = nullptr;
+    QPushButton *button = nullptr;
+    int clicks = 0;
+};
+
+// Another window with a value typed in it, which nothing done to the form may lose.
+struct OtherWindow {
+    OtherWindow()
+    {
+        box.setText("TYPED BEFORE");
+        box.show();
+    }
+    QLineEdit box;
+};
+
+// Answers each message box the program shows (Yes to a question, OK to a
+// message) once it is on the screen, and keeps their texts.
+class AnswersBoxes {
+public:
+    AnswersBoxes()
+    {
+        QObject::connect(&m_look, &QTimer::timeout, [this] {
+            for (QWidget *window : QApplication::topLevelWidgets()) {
+                auto *box = qobject_cast<QMessageBox *>(window);
+                if (!box || !box->isVisible())
+                    continue;
+                QAbstractButton *answer = box->button(QMessageBox::Yes);
+                texts << box->text();
+                (answer ? answer : box->button(QMessageBox::Ok))->click();
+            }
+        });
+        m_look.start(20);
+    }
+    QStringList texts;
+
+private:
+    QTimer m_look;
 };
 
 } // namespace
@@ -118,7 +165,7 @@ TEST_F(WaitWindow, ABoundGridRepaintsWhileItsWriteWaitsAndCancelEndsIt)
     frm_Counter form(context);
     showActive(&form);
     QTableView *grid = form.grid();
-    auto *model = qobject_cast<QSqlTableModel *>(grid->model());
+    auto *model = qobject_cast<BoundGridModel *>(grid->model());
     ASSERT_NE(model, nullptr);
     const int codeColumn = model->record().indexOf("CODE");
     const int counterColumn = model->record().indexOf("COUNTER");
@@ -157,4 +204,140 @@ TEST_F(WaitWindow, ABoundGridRepaintsWhileItsWriteWaitsAndCancelEndsIt)
     model->revertAll();
     EXPECT_EQ(cell.data().toString(), shown);
     EXPECT_EQ(counter("GRID").toLongLong(), 5);
+}
+
+// The user types into the form, clicks one of its buttons and presses Esc
+// (Close) while its save's checks wait on a table another workstation holds,
+// before the wait's window shows: they act once the wait is over, in that
+// order, not on the form whose code waits. The text lands in the field, the
+// button is clicked, and Esc closes the form after the check came back; the
+// other window and its text stay.
+TEST_F(WaitWindow, KeysTypedBeforeTheWindowShowsActOnceTheWaitIsOver)
+{
+    std::optional<TablesHeld> held(std::in_place, t, QStringList{"MST_COUNTER"});
+    ASSERT_TRUE(held->held());
+    OtherWindow other;
+    QPointer<SavingForm> form;
+    bool openAfterTheCheck = false;
+    int clicksDuringTheCheck = -1;
+    form = new SavingForm([&] {
+        sql::readValue(context.db, "SELECT COUNT(*) FROM MST_COUNTER");
+        openAfterTheCheck = form && form->isVisible();
+        clicksDuringTheCheck = form ? form->clicks : -1;
+    });
+    form->setAttribute(Qt::WA_DeleteOnClose);
+    showActive(form);
+    form->field->setFocus();
+    bool typedBeforeTheWindow = false;
+    QTimer::singleShot(100, form, [&] {
+        typedBeforeTheWindow = !shownWaitWindow();
+        for (char key : {'a', 'b'})
+            QTest::keyClick(form->windowHandle(), key);
+        const QPoint onButton = form->button->mapTo(form, form->button->rect().center());
+        QTest::mouseClick(form->windowHandle(), Qt::LeftButton, Qt::NoModifier, onButton);
+        QTest::keyClick(form->windowHandle(), Qt::Key_Escape);
+    });
+    // The other workstation lets go once the wait shows: the check comes back.
+    WhenWaitShows release([&](QWidget *) { held.reset(); });
+    press(form, 3);
+    EXPECT_TRUE(typedBeforeTheWindow);
+    EXPECT_TRUE(release.happened()) << "the wait's window never showed";
+    EXPECT_TRUE(openAfterTheCheck) << "the form closed under its own check";
+    EXPECT_EQ(clicksDuringTheCheck, 0);
+    ASSERT_FALSE(form.isNull());
+    // Back in the event loop: the action is over, and the keys act.
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form->field->text(), "ab");
+    EXPECT_EQ(form->clicks, 1);
+    EXPECT_FALSE(form->isVisible()) << "Esc did not close the form after the wait";
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(form.isNull());
+    EXPECT_TRUE(other.box.isVisible());
+    EXPECT_EQ(other.box.text(), "TYPED BEFORE");
+}
+
+// Code closes a modal form while its save's checks wait: the form, and the
+// wait's window over it (the form's own), go only once the wait is over, and
+// nothing else goes with them.
+TEST_F(WaitWindow, AFormClosedDuringItsWaitGoesOnceTheWaitIsOver)
+{
+    TablesHeld held(t, {"MST_COUNTER"});
+    ASSERT_TRUE(held.held());
+    OtherWindow other;
+    QPointer<SavingForm> form;
+    std::optional<Outcome> checked;
+    bool openAfterTheCheck = false;
+    form = new SavingForm([&] {
+        checked = sql::readValue(context.db, "SELECT COUNT(*) FROM MST_COUNTER").outcome();
+        openAfterTheCheck = form && form->isVisible();
+    });
+    form->setAttribute(Qt::WA_DeleteOnClose);
+    form->setWindowModality(Qt::ApplicationModal);
+    showActive(form);
+    bool overTheForm = false;
+    WhenWaitShows closeAndCancel([&](QWidget *window) {
+        overTheForm = window->parentWidget() == form;
+        form->close();
+        window->findChild<QPushButton *>(kServerWaitCancelName)->click();
+    });
+    press(form, 3);
+    ASSERT_TRUE(closeAndCancel.happened()) << "the wait's window never showed";
+    EXPECT_TRUE(overTheForm);
+    ASSERT_TRUE(checked.has_value());
+    EXPECT_TRUE(checked->cancelled()) << checked->error.toStdString();
+    EXPECT_TRUE(openAfterTheCheck) << "the form closed under its own check";
+    ASSERT_FALSE(form.isNull());
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(form->isVisible()) << "the form asked to close stayed";
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(form.isNull());
+    EXPECT_EQ(shownWaitWindow(), nullptr);
+    EXPECT_TRUE(other.box.isVisible());
+    EXPECT_EQ(other.box.text(), "TYPED BEFORE");
+}
+
+// A receipt's save asks its question in a message box, then its checks wait
+// on the booking another workstation holds: the wait is told as the save's.
+// The receipt is closed by code meanwhile; the other workstation lets go,
+// and the save stores the receipt once and tells it, on the form it was
+// pressed on, which goes only then.
+TEST_F(WaitWindow, AReceiptClosedWhileItsSaveWaitsSavesAndThenGoes)
+{
+    addPostingMasters(t);
+    t.exec("INSERT INTO M_TBL_TRANSACTION (DOC_CODE, DOC_NO, DOC_DATE, PARTY_CODE, IN_DOCCODE, IN_DOCNO, "
+           "DOC_STATUS, LCK_MONEYRCPT, LCK_PAYMENT) VALUES ('CBPT01', 120, '2024-03-01 00:00:00', 501, 'CBPT01', "
+           "120, 'APPRV', 'N', 'N')");
+    setCounter("FRDB01", 41);
+    DialogMessageService boxes;
+    context.messages = &boxes;
+    FakeBookingHost host;
+    QPointer<QWidget> form = openMoneyReceipt(context, host);
+    ASSERT_FALSE(form.isNull());
+    form->setAttribute(Qt::WA_DeleteOnClose);
+    showActive(form);
+    typeInto(child<QLineEdit>(form, "txt_Amount"), "500");
+    std::optional<TablesHeld> held(std::in_place, t, QStringList{"M_TBL_TRANSACTION"});
+    ASSERT_TRUE(held->held());
+    AnswersBoxes answers;
+    QStringList lines;
+    WhenWaitShows closeAndLetGo([&](QWidget *window) {
+        for (const QLabel *label : window->findChildren<QLabel *>())
+            lines << label->text();
+        form->close();
+        held.reset();
+    });
+    press(form, 3);
+    context.messages = &messages;
+    ASSERT_TRUE(closeAndLetGo.happened()) << "the wait's window never showed";
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_TRUE(lines.first().startsWith("SAVING TO THE DATABASE")) << lines.first().toStdString();
+    EXPECT_EQ(answers.texts.size(), 2) << answers.texts.join("\n").toStdString();
+    EXPECT_EQ(answers.texts.value(1), "FUND RECEIVE SUCCESSFULLY DONE ....");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM M_TBL_TRANSACTION WHERE DOC_CODE = 'FRDB01' AND DOC_NO = 42"), 1);
+    EXPECT_EQ(host.frReloads, 1);
+    ASSERT_FALSE(form.isNull()) << "the receipt went under its own save";
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(form->isVisible()) << "the receipt asked to close stayed";
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(form.isNull());
 }

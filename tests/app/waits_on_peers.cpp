@@ -37,6 +37,27 @@ TablesHeld::TablesHeld(const TestDatabase &t, QStringList names) : PeerHolds(t)
         take("LOCK TABLE " + names.join(", ") + " IN ACCESS EXCLUSIVE MODE");
 }
 
+QWidget *shownWaitWindow()
+{
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (window->objectName() == kServerWaitWindowName && window->isVisible())
+            return window;
+    return nullptr;
+}
+
+WhenWaitShows::WhenWaitShows(std::function<void(QWidget *window)> then) : m_then(std::move(then))
+{
+    QObject::connect(&m_look, &QTimer::timeout, [this] {
+        QWidget *window = shownWaitWindow();
+        if (m_happened || !window)
+            return;
+        m_happened = true;
+        m_look.stop();
+        m_then(window);
+    });
+    m_look.start(20);
+}
+
 CancelWhenShown::CancelWhenShown()
 {
     QObject::connect(&m_look, &QTimer::timeout, [this] { look(); });
@@ -45,20 +66,16 @@ CancelWhenShown::CancelWhenShown()
 
 void CancelWhenShown::look()
 {
-    if (m_pressed)
+    QWidget *window = shownWaitWindow();
+    if (m_pressed || !window)
         return;
-    for (QWidget *window : QApplication::topLevelWidgets()) {
-        if (window->objectName() != kServerWaitWindowName || !window->isVisible())
-            continue;
-        auto *cancel = window->findChild<QPushButton *>(kServerWaitCancelName);
-        if (!cancel || !cancel->isEnabled())
-            continue;
-        for (const QLabel *label : window->findChildren<QLabel *>())
-            if (label->isVisible())
-                m_lines << label->text();
-        m_pressed.emplace();
-        m_pressed->start();
-        cancel->click();
+    auto *cancel = window->findChild<QPushButton *>(kServerWaitCancelName);
+    if (!cancel || !cancel->isEnabled())
         return;
-    }
+    for (const QLabel *label : window->findChildren<QLabel *>())
+        if (label->isVisible())
+            m_lines << label->text();
+    m_pressed.emplace();
+    m_pressed->start();
+    cancel->click();
 }

@@ -4,6 +4,7 @@
 #include <QSqlDatabase>
 #include <QStringList>
 #include <QTimer>
+#include <functional>
 #include <optional>
 
 // What the tests of the waits on the server share: another workstation that
@@ -36,6 +37,22 @@ private:
 class TablesHeld : public PeerHolds {
 public:
     explicit TablesHeld(const TestDatabase &t, QStringList names = {});
+};
+
+// The wait's window on the screen, if any.
+QWidget *shownWaitWindow();
+
+// Runs `then` once, as soon as the wait's window shows.
+class WhenWaitShows {
+public:
+    explicit WhenWaitShows(std::function<void(QWidget *window)> then);
+
+    bool happened() const { return m_happened; }
+
+private:
+    QTimer m_look;
+    std::function<void(QWidget *)> m_then;
+    bool m_happened = false;
 };
 
 // Presses Cancel in the wait's window as soon as it shows, and keeps what

@@ -80,7 +80,7 @@ TEST_F(BookingSearchFormTest, AFileNumberHoldingAControlCharacterIsRefused)
     typeInto(fileNo, "F");
     fileNo->setText(QString("F") + QChar(0) + "%");
     child<QPushButton>(search.get(), "Cmd_Show")->click();
-    EXPECT_EQ(messages.last(), "FILE NO HOLDS A CHARACTER THAT CANNOT BE SEARCHED FOR ....");
+    EXPECT_EQ(messages.last(), "FILE NO HOLDS A CONTROL CHARACTER (U+0000), WHICH CANNOT BE SEARCHED FOR ....");
     EXPECT_EQ(list()->rowCount(), 4) << "the list is left as it was";
     EXPECT_TRUE(fileNo->hasFocus());
 }

@@ -64,14 +64,10 @@ inline void expectToldLost(const Outcome &outcome)
 
 // A grid bound to the counters' table, as a bound grid form holds it.
 struct CounterGrid {
-    explicit CounterGrid(const QSqlDatabase &db) : model(nullptr, db)
-    {
-        model.setUp("mst_counter", "CODE = 'GRID'", "CODE");
-        model.setEditStrategy(QSqlTableModel::OnManualSubmit);
-    }
+    explicit CounterGrid(const QSqlDatabase &db) : model(nullptr, db) { model.setUp("mst_counter", "CODE = 'GRID'", "CODE"); }
     // As the form opens: without the table's columns it reads nothing.
-    Outcome open() { return model.record().isEmpty() ? sql::failure(model.lastError()) : read(); }
-    Outcome read() { return model.select() ? Outcome::done() : sql::failure(model.lastError()); }
+    Outcome open() { return model.record().isEmpty() ? model.failure() : read(); }
+    Outcome read() { return model.select() ? Outcome::done() : model.failure(); }
     // Writes the counter of the row read.
     Outcome write(qint64 counter)
     {
@@ -79,7 +75,7 @@ struct CounterGrid {
             return Outcome::failed("the row GRID is not read");
         if (model.setData(model.index(0, model.record().indexOf("COUNTER")), counter) && model.submitAll())
             return Outcome::done();
-        const Outcome failed = sql::failure(model.lastError());
+        const Outcome failed = model.failure();
         model.revertAll();
         return failed;
     }

@@ -129,44 +129,72 @@ QList<RowsPath> rowsPaths()
 
 } // namespace
 
+// A connection through the tests' data source with `options` added to it
+// (through ODBC; Qt's own driver takes none), open for the length of a test.
+class SourceWith {
+public:
+    explicit SourceWith(const QString &options)
+    {
+        m_db = addTestPostgres("source_with", {}, shortLimits());
+        if (m_db.driverName() == "QODBC")
+            m_db.setDatabaseName(m_db.databaseName() + options);
+        EXPECT_TRUE(openLimited(m_db).ok);
+    }
+    ~SourceWith()
+    {
+        m_db.close();
+        m_db = QSqlDatabase();
+        QSqlDatabase::removeDatabase("source_with");
+    }
+    SourceWith(const SourceWith &) = delete;
+    SourceWith &operator=(const SourceWith &) = delete;
+    const QSqlDatabase &db() const { return m_db; }
+
+private:
+    QSqlDatabase m_db;
+};
+
 // The rows a driver holds once the statement has run are read on the
-// window's thread: reading them hands nothing to the database layer's thread.
+// window's thread: reading them hands nothing to the database layer's
+// thread. The ODBC driver holds a result whole with its defaults.
 TEST_F(DatabaseThread, RowsTheDriverHoldsAreReadWithoutAHandOver)
 {
+    const SourceWith whole(";UseDeclareFetch=0");
     SpinningWindow window;
     for (const RowsPath &path : rowsPaths()) {
         SCOPED_TRACE(path.name);
         const unsigned long long before = server_call::handOvers();
         unsigned long long afterRun = 0;
-        EXPECT_EQ(path.read(db, afterRun), kHeldRows);
+        EXPECT_EQ(path.read(whole.db(), afterRun), kHeldRows);
         EXPECT_GT(afterRun, before) << "the statement itself waits on the server";
         EXPECT_LE(server_call::handOvers() - afterRun, path.mostHandOversAfterRun);
     }
 }
 
-// Through a data source that fetches by cursor, the rows come from the
-// server a block at a time: those fetches wait as every other call does, and
-// every row is read.
-TEST_F(DatabaseThread, RowsFetchedByCursorAreHandedOver)
+// Through a data source that fetches by cursor, a statement's rows are read
+// whole by its own hand-over, its cursor closed there, so that no row is
+// handed over alone; the long lists' reader fetches a block of its own at a
+// time, each block one hand-over, the driver's fetches from the server among
+// them. Every row is read.
+TEST_F(DatabaseThread, RowsFetchedByCursorAreHandedOverInBlocks)
 {
     if (qEnvironmentVariable("VANTEO_TEST_PG_DRIVER", "QODBC") != "QODBC")
         GTEST_SKIP() << "a data source's fetch by cursor is the ODBC driver's";
-    {
-        QSqlDatabase byCursor = addTestPostgres("by_cursor", {}, shortLimits());
-        byCursor.setDatabaseName(byCursor.databaseName() + ";UseDeclareFetch=1;Fetch=50");
-        ASSERT_TRUE(openLimited(byCursor).ok);
-        SpinningWindow window;
-        for (const RowsPath &path : rowsPaths()) {
-            if (QString(path.name).contains("scrollable"))
-                continue;
-            SCOPED_TRACE(path.name);
-            unsigned long long afterRun = 0;
-            EXPECT_EQ(path.read(byCursor, afterRun), kHeldRows);
-            EXPECT_GE(server_call::handOvers() - afterRun, unsigned(kHeldRows / 50 - 1));
+    const SourceWith byCursor(";UseDeclareFetch=1;Fetch=50");
+    SpinningWindow window;
+    for (const RowsPath &path : rowsPaths()) {
+        SCOPED_TRACE(path.name);
+        unsigned long long afterRun = 0;
+        EXPECT_EQ(path.read(byCursor.db(), afterRun), kHeldRows);
+        const unsigned long long handedOver = server_call::handOvers() - afterRun;
+        if (path.mostHandOversAfterRun == 0) {
+            // 300 rows, 256 a block, then the end and the cursor closed.
+            EXPECT_GE(handedOver, 2u);
+            EXPECT_LE(handedOver, 4u);
+        } else {
+            EXPECT_EQ(handedOver, 0u);
         }
-        byCursor.close();
     }
-    QSqlDatabase::removeDatabase("by_cursor");
 }
 
 // A save given to one write transaction is handed over once, whatever the

@@ -20,29 +20,29 @@ TEST(FieldLimits, TextsAreRefusedForLengthAndForCharactersNoColumnShouldHold)
     } cases[] = {
         {"ABCDE", Lines::One, ""},
         {"ABCDEF", Lines::One, "NAME CANNOT BE LONGER THAN 5 CHARACTERS ...."},
-        {QString("AB") + QChar(0) + "C", Lines::One, "NAME HOLDS A CHARACTER THAT CANNOT BE STORED ...."},
-        {"A\tB", Lines::One, "NAME HOLDS A CHARACTER THAT CANNOT BE STORED ...."},
-        {"A\nB", Lines::One, "NAME HOLDS A CHARACTER THAT CANNOT BE STORED ...."},
+        {QString("AB") + QChar(0) + "C", Lines::One, "NAME HOLDS A CONTROL CHARACTER (U+0000), WHICH CANNOT BE STORED ...."},
+        {"A\tB", Lines::One, "NAME HOLDS A TAB, WHICH CANNOT BE STORED ...."},
+        {"A\nB", Lines::One, "NAME HOLDS A LINE BREAK, WHICH CANNOT BE STORED ...."},
         {"A\r\nB", Lines::Several, ""},
         {"A\tB", Lines::Several, ""},
-        {QString("A") + QChar(0) + "B", Lines::Several, "NAME HOLDS A CHARACTER THAT CANNOT BE STORED ...."},
-        {QString("A") + QChar(0x1b), Lines::Several, "NAME HOLDS A CHARACTER THAT CANNOT BE STORED ...."},
-        {QString("A") + QChar(0x85), Lines::One, "NAME HOLDS A CHARACTER THAT CANNOT BE STORED ...."},
+        {QString("A") + QChar(0) + "B", Lines::Several, "NAME HOLDS A CONTROL CHARACTER (U+0000), WHICH CANNOT BE STORED ...."},
+        {QString("A") + QChar(0x1b), Lines::Several, "NAME HOLDS A CONTROL CHARACTER (U+001B), WHICH CANNOT BE STORED ...."},
+        {QString("A") + QChar(0x85), Lines::One, "NAME HOLDS A CONTROL CHARACTER (U+0085), WHICH CANNOT BE STORED ...."},
         // Letters of any script are text, not control characters.
         {QString::fromUtf8("CAFÉ"), Lines::One, ""},
         // A character past the basic plane is a pair of halves; half of one
         // alone (as a paste may hold) would take the next character with it.
         {QString::fromUtf8("TE\U0001F375"), Lines::One, ""},
-        {QString("A") + QChar(0xD800) + "B", Lines::One, "NAME HOLDS A CHARACTER THAT CANNOT BE STORED ...."},
-        {QString("A") + QChar(0xDC00) + "B", Lines::Several, "NAME HOLDS A CHARACTER THAT CANNOT BE STORED ...."},
-        {QString("AB") + QChar(0xD83C), Lines::One, "NAME HOLDS A CHARACTER THAT CANNOT BE STORED ...."},
-        {QString("A") + QChar(0xDF75) + QChar(0xD83C), Lines::One, "NAME HOLDS A CHARACTER THAT CANNOT BE STORED ...."},
+        {QString("A") + QChar(0xD800) + "B", Lines::One, "NAME HOLDS HALF OF A CHARACTER (U+D800), WHICH CANNOT BE STORED ...."},
+        {QString("A") + QChar(0xDC00) + "B", Lines::Several, "NAME HOLDS HALF OF A CHARACTER (U+DC00), WHICH CANNOT BE STORED ...."},
+        {QString("AB") + QChar(0xD83C), Lines::One, "NAME HOLDS HALF OF A CHARACTER (U+D83C), WHICH CANNOT BE STORED ...."},
+        {QString("A") + QChar(0xDF75) + QChar(0xD83C), Lines::One, "NAME HOLDS HALF OF A CHARACTER (U+DF75), WHICH CANNOT BE STORED ...."},
         // A byte-order mark opening a text is lost or misread by the drivers;
         // one further in would come to the start once the text is trimmed.
-        {QChar(0xFEFF) + QString("A"), Lines::One, "NAME HOLDS A CHARACTER THAT CANNOT BE STORED ...."},
-        {QString(" ") + QChar(0xFEFF) + "A", Lines::One, "NAME HOLDS A CHARACTER THAT CANNOT BE STORED ...."},
-        {QString("A") + QChar(0xFEFF) + "B", Lines::Several, "NAME HOLDS A CHARACTER THAT CANNOT BE STORED ...."},
-        {QChar(0xFFFE) + QString("AB"), Lines::One, "NAME HOLDS A CHARACTER THAT CANNOT BE STORED ...."},
+        {QChar(0xFEFF) + QString("A"), Lines::One, "NAME HOLDS AN INVISIBLE MARK (U+FEFF), WHICH CANNOT BE STORED ...."},
+        {QString(" ") + QChar(0xFEFF) + "A", Lines::One, "NAME HOLDS AN INVISIBLE MARK (U+FEFF), WHICH CANNOT BE STORED ...."},
+        {QString("A") + QChar(0xFEFF) + "B", Lines::Several, "NAME HOLDS AN INVISIBLE MARK (U+FEFF), WHICH CANNOT BE STORED ...."},
+        {QChar(0xFFFE) + QString("AB"), Lines::One, "NAME HOLDS AN INVISIBLE MARK (U+FFFE), WHICH CANNOT BE STORED ...."},
         // Other invisible format characters are text.
         {QString("A") + QChar(0x200B) + "B", Lines::One, ""},
     };
@@ -73,11 +73,11 @@ TEST(FieldLimits, APatternIsRefusedOnlyForAControlCharacter)
 {
     EXPECT_TRUE(checkPattern(QString(5000, '%'), "THE DESCRIPTION", "txt_Desc").ok());
     const FieldCheck tab = checkPattern("98470\t1", "THE CONTACT NO", "txt_ContNO");
-    EXPECT_EQ(tab.message, "THE CONTACT NO HOLDS A CHARACTER THAT CANNOT BE SEARCHED FOR ....");
+    EXPECT_EQ(tab.message, "THE CONTACT NO HOLDS A TAB, WHICH CANNOT BE SEARCHED FOR ....");
     EXPECT_EQ(tab.field, "txt_ContNO");
     // The engines would not agree on what a pattern led by a byte-order mark finds.
     EXPECT_EQ(checkPattern(QChar(0xFEFF) + QString("SEA%"), "THE NAME", "txt_Name").message,
-              "THE NAME HOLDS A CHARACTER THAT CANNOT BE SEARCHED FOR ....");
+              "THE NAME HOLDS AN INVISIBLE MARK (U+FEFF), WHICH CANNOT BE SEARCHED FOR ....");
 }
 
 TEST(FieldLimits, AGridCellIsCheckedAsItsColumnIsDeclared)

@@ -11,7 +11,6 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QProcess>
 #include <QList>
 #include <QTimer>
 #include <algorithm>
@@ -20,7 +19,6 @@
 #include <optional>
 #include <thread>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 namespace {
 
@@ -232,14 +230,16 @@ TEST_F(LongReads, AReadOnAStoppedServerProcessIsToldInTimeAndCancelCutsIt)
 // the server did not answer.
 TEST_F(LongReads, AWorkstationStoppedInsideASaveIsToldSoOnWaking)
 {
-    const QString me = QString::number(::getpid());
     Transaction save(db);
     ASSERT_TRUE(save.started()) << save.error().toStdString();
     ASSERT_TRUE(sql::run(db, "INSERT INTO MST_COUNTER (CODE, COUNTER) VALUES ('ASLEEP', 1)").ok);
-    // Stops this process while the statement below waits, for longer than
-    // the answer and idle times.
-    ASSERT_TRUE(QProcess::startDetached("sh", {"-c", "sleep 0.3; kill -STOP " + me + "; sleep 4.5; kill -CONT " + me}));
-    const Outcome waited = sql::run(db, "SELECT pg_sleep(1)");
+    Outcome waited;
+    {
+        // Stops this process while the statement below waits, for longer
+        // than the answer and idle times.
+        const StoppedWorkstation stopped(4500, 300);
+        waited = sql::run(db, "SELECT pg_sleep(1)");
+    }
     EXPECT_TRUE(waited.ok) << "the server had answered: " << waited.error.toStdString();
     const Outcome committed = save.commit();
     EXPECT_EQ(committed.error, "THIS WORKSTATION STOPPED IN THE MIDDLE OF THE SAVE FOR MORE THAN 2 SECONDS; THE SERVER "

@@ -1,10 +1,15 @@
 #include "admin/access_rights.h"
+#include "admin/logins.h"
 #include "admin/menu_catalogue_rows.h"
 #include "db/outcome.h"
 #include "db/server_call.h"
+#include "masters/country_master.h"
 #include "masters/gst_master.h"
 #include "masters/master_common.h"
+#include "masters/place_master.h"
 #include "masters/state_master.h"
+#include "masters/status_config.h"
+#include "masters/status_record.h"
 #include "quotation/itinerary_copy.h"
 #include "registration/consultant_register.h"
 #include "registration/itinerary_header.h"
@@ -96,4 +101,83 @@ TEST_F(SavesAsOneCall, EachSaveIsHandedOverOnceAndStoredWhole)
     }
     EXPECT_EQ(t.scalar("SELECT STATE_DEF FROM M_TBL_CSP_STATE WHERE STATE_CODE = 11").toString(), "N")
         << "the other default cleared in the same save";
+}
+
+// A new record that draws its code from a counter is one hand-over too: the
+// code drawn and committed on the database layer's thread, then the record's
+// transaction, in the one call.
+TEST_F(SavesAsOneCall, ANewRecordDrawsItsCodeInItsOneHandOver)
+{
+    struct Case {
+        const char *what;
+        std::function<Outcome(qint64 &code)> save;
+        QString stored;  // the record saved under the code, counted
+    };
+    const QList<Case> cases = {
+        {"a country",
+         [&](qint64 &code) {
+             MasterKey key;
+             const Outcome saved = Country_Save(t.db(), key, "SRI LANKA");
+             code = key.code;
+             return saved;
+         },
+         "SELECT COUNT(*) FROM M_TBL_CSP_COUNTRY WHERE COUNTRY_NAME = 'SRI LANKA' AND COUNTRY_CODE = ?"},
+        {"a state",
+         [&](qint64 &code) {
+             MasterKey key;
+             const Outcome saved = State_Save(t.db(), key, {1, 0, "TAMIL NADU", "33", "N", {}, {}, {}, {}}, user);
+             code = key.code;
+             return saved;
+         },
+         "SELECT COUNT(*) FROM M_TBL_CSP_STATE WHERE STATE_NAME = 'TAMIL NADU' AND STATE_CODE = ?"},
+        {"a place",
+         [&](qint64 &code) {
+             MasterKey key;
+             const Outcome saved = Place_Save(t.db(), key, {1, 10, 0, "KOCHI", {}, {}, {}, {}}, user);
+             code = key.code;
+             return saved;
+         },
+         "SELECT COUNT(*) FROM M_TBL_CSP_PLACE WHERE PLACE_NAME = 'KOCHI' AND PLACE_CODE = ?"},
+        {"a consultant",
+         [&](qint64 &code) {
+             MasterKey key;
+             const Outcome saved = Consultant_Save(t.db(), key, {"MEERA", "98470 22222", "OPERATOR", 0}, user);
+             code = key.code;
+             return saved;
+         },
+         "SELECT COUNT(*) FROM M_TBL_CONSULTANT WHERE CONSULTANT_NAME = 'MEERA' AND CONSULTANT_CODE = ?"},
+        {"an itinerary",
+         [&](qint64 &code) { return Save_ItineraryNumbered(t.db(), code, itinerary(), user); },
+         "SELECT COUNT(*) FROM M_TBL_ITINERARY_HEADER WHERE ITN_NAME = 'KERALA' AND ITN_DOCNO = ?"},
+        {"a lead status",
+         [&](qint64 &code) {
+             StatusRecord status;
+             status.name = "FOLLOW UP";
+             status.order = "1";
+             status.back = status.fore = {"0", "0", "0"};
+             status.locks["LEAD_LOCK"] = "N";
+             const StatusSave saved = saveStatus(t.db(), leadStatusConfig(), status, user);
+             code = saved.code;
+             return saved.outcome;
+         },
+         "SELECT COUNT(*) FROM M_TBL_LEADSTATUS WHERE LEAD_STATUS = 'FOLLOW UP' AND LEADSTATUS_CODE = ?"},
+        {"a login",
+         [&](qint64 &code) {
+             const logins::Added added = logins::add(t.db(), {"MEERA", "x", "x", "MEERA K", "SALES", "OPERATOR"});
+             code = added.id;
+             return added.outcome;
+         },
+         "SELECT COUNT(*) FROM MST_LOGINDETAILS WHERE USER_NAME = 'MEERA' AND LOGIN_ID = ?"},
+    };
+    SpinningWindow window;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        qint64 code = 0;
+        const unsigned long long before = server_call::handOvers();
+        const Outcome saved = c.save(code);
+        EXPECT_EQ(server_call::handOvers() - before, 1u);
+        EXPECT_TRUE(saved.ok) << saved.error.toStdString();
+        EXPECT_GT(code, 0);
+        EXPECT_EQ(t.scalar(c.stored, {code}).toLongLong(), 1);
+    }
 }

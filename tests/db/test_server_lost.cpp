@@ -149,9 +149,8 @@ TEST_F(ServerLost, EveryPathToTheServerIsToldTheLossOnceAndWorksTheNextTime)
     EXPECT_EQ(t.scalar("SELECT COUNTER FROM MST_COUNTER WHERE CODE = 'GRID'").toLongLong(), gridCounter);
 }
 
-// A grid whose read met the loss lost the table's columns with it (Qt's model
-// reads them again, on the lost connection): its next read reads them anew,
-// in the same order and filter, and its writes run on the new connection.
+// A grid whose read met the loss reads again on the connection opened anew,
+// in the same order and filter, and its writes run there too.
 TEST_F(ServerLost, ABoundGridReadsAndWritesAgainAfterItsReadMetTheLoss)
 {
     t.exec("INSERT INTO MST_COUNTER (CODE, COUNTER) VALUES ('GRID', 1)");
@@ -162,7 +161,7 @@ TEST_F(ServerLost, ABoundGridReadsAndWritesAgainAfterItsReadMetTheLoss)
     expectToldLost(grid.read());
     ASSERT_TRUE(grid.read().ok);
     ASSERT_EQ(grid.model.rowCount(), 1);
-    EXPECT_TRUE(grid.model.query().lastQuery().contains("ORDER BY")) << grid.model.query().lastQuery().toStdString();
+    EXPECT_TRUE(grid.model.selectStatement().contains("ORDER BY")) << grid.model.selectStatement().toStdString();
     ASSERT_TRUE(grid.write(5).ok);
     EXPECT_EQ(t.scalar("SELECT COUNTER FROM MST_COUNTER WHERE CODE = 'GRID'").toLongLong(), 5);
 }

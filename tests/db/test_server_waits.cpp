@@ -10,21 +10,25 @@
 #include "receipt_document.h"
 #include "server_proxy.h"
 #include "server_steps.h"
+#include "spinning_window.h"
 #include "vanteo/registry_schema.h"
 #include "support/program_session.h"
 #include "support/stopped_process.h"
 #include "support/test_database.h"
 #include "db/connection.h"
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QThread>
 #include <functional>
 #include <optional>
+#include <vector>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
+#include <spawn.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -143,12 +147,21 @@ public:
     static bool available() { return !QStandardPaths::findExecutable("nft").isEmpty() && nft({"list", "tables"}); }
 
 private:
+    // Started with posix_spawn, not QProcess (support/stopped_process.h says why).
     static bool nft(const QStringList &arguments)
     {
-        QProcess process;
-        process.start("nft", arguments);
-        return process.waitForFinished(10000) && process.exitStatus() == QProcess::NormalExit &&
-               process.exitCode() == 0;
+        std::vector<QByteArray> texts{"nft"};
+        for (const QString &argument : arguments)
+            texts.push_back(argument.toLocal8Bit());
+        std::vector<char *> argv;
+        for (QByteArray &text : texts)
+            argv.push_back(text.data());
+        argv.push_back(nullptr);
+        pid_t child = 0;
+        if (::posix_spawnp(&child, "nft", nullptr, nullptr, argv.data(), environ) != 0)
+            return false;
+        int status = 0;
+        return ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
     }
 
     QString m_table;
@@ -232,7 +245,7 @@ TEST_F(StoppedServer, EveryPathToAStoppedServerIsToldWithinTheBoundAndWorksOnceI
          [&] { return addCounterInTransaction(db, ++transactions); },
          true},
         {"a bound grid read again", [&] { return grid.read(); }, true},
-        {"a bound grid's write", [&] { return grid.write(++gridCounter); }, false},
+        {"a bound grid's write", [&] { return grid.write(++gridCounter); }, true},
     };
     for (const Path &path : paths) {
         SCOPED_TRACE(path.name);
@@ -347,6 +360,56 @@ TEST_F(StoppedServer, AReopenWhileTheServerIsStoppedIsToldWithinTheConnectLimitA
         read = sql::readValue(through, "SELECT 1").outcome();
     }
     EXPECT_TRUE(read.ok) << read.error.toStdString();
+    EXPECT_EQ(receipts(), 0);
+}
+
+// Cancel pressed while a lost connection is opened again, the server taking
+// the connection and not answering (a proxy holds the program's new
+// connections, as a stopped server's host does): the wait ends within a
+// second of Cancel, for a read as for a save, nothing is told, and nothing is
+// stored. Once the server answers, the next step opens the connection and works.
+TEST_F(ServerWaits, CancelEndsTheWaitOfAReopenWithinASecond)
+{
+    start();
+    ServerLimits limits = shortLimits();
+    limits.connectSeconds = 4;
+    ServerProxy proxy;
+    ASSERT_TRUE(proxy.listening());
+    const ConnectionThroughProxy program(proxy, session->user(), limits);
+    ASSERT_TRUE(program.opened().ok) << program.opened().error.toStdString();
+    const QSqlDatabase through = program.db();
+    const struct {
+        const char *name;
+        std::function<Outcome()> step;
+    } steps[] = {
+        {"a read", [&] { return sql::readValue(through, "SELECT 1").outcome(); }},
+        {"a save", [&] {
+             ledger::Document doc = receiptDocument(100);
+             return ledger::save(through, doc, "CLERK");
+         }},
+    };
+    for (const auto &step : steps) {
+        SCOPED_TRACE(step.name);
+        const int backend = sql::readValue(through, "SELECT pg_backend_pid()").value().toInt();
+        ASSERT_TRUE(t.scalar("SELECT pg_terminate_backend(?, 10000)", {backend}).toBool());
+        expectToldLost(sql::readValue(through, "SELECT 1").outcome());
+        QCoreApplication::processEvents();
+        {
+            proxy.hold();
+            SpinningWindow window(600);
+            QElapsedTimer took;
+            took.start();
+            const Outcome cancelled = step.step();
+            EXPECT_TRUE(cancelled.cancelled()) << cancelled.error.toStdString();
+            EXPECT_GE(window.cancelToEndMs(), 0) << "Cancel was pressed";
+            EXPECT_LT(window.cancelToEndMs(), 1000) << "the wait ended within a second of Cancel";
+            EXPECT_LT(took.elapsed(), 2500) << "the open's limit, not Cancel, ended the wait";
+            proxy.letGo();
+        }
+        QCoreApplication::processEvents();
+        const Outcome next = sql::readValue(through, "SELECT 1").outcome();
+        EXPECT_TRUE(next.ok) << next.error.toStdString();
+    }
     EXPECT_EQ(receipts(), 0);
 }
 

@@ -96,7 +96,7 @@ TEST_F(TypedValues, EachFormsSaveRefusesWhatItsColumnCannotHoldAndStoresNothing)
              MasterKey key;
              return Party_Save(t.db(), key, r, user);
          },
-         "PARTY NAME HOLDS A CHARACTER THAT CANNOT BE STORED ....", "SELECT COUNT(*) FROM M_TBL_PARTY", "PARTY"},
+         "PARTY NAME HOLDS A CONTROL CHARACTER (U+0000), WHICH CANNOT BE STORED ....", "SELECT COUNT(*) FROM M_TBL_PARTY", "PARTY"},
         {"a party name led by a byte-order mark, as pasted from a spreadsheet",
          [this] {
              PartyRecord r = party();
@@ -104,7 +104,7 @@ TEST_F(TypedValues, EachFormsSaveRefusesWhatItsColumnCannotHoldAndStoresNothing)
              MasterKey key;
              return Party_Save(t.db(), key, r, user);
          },
-         "PARTY NAME HOLDS A CHARACTER THAT CANNOT BE STORED ....", "SELECT COUNT(*) FROM M_TBL_PARTY", "PARTY"},
+         "PARTY NAME HOLDS AN INVISIBLE MARK (U+FEFF), WHICH CANNOT BE STORED ....", "SELECT COUNT(*) FROM M_TBL_PARTY", "PARTY"},
         {"a country name past its column",
          [this] {
              MasterKey key;
@@ -117,7 +117,7 @@ TEST_F(TypedValues, EachFormsSaveRefusesWhatItsColumnCannotHoldAndStoresNothing)
              MasterKey key;
              return Consultant_Save(t.db(), key, {"RAVI\tKUMAR", "98", "OPERATOR", 1}, user);
          },
-         "CONSULTANT NAME HOLDS A CHARACTER THAT CANNOT BE STORED ....", "SELECT COUNT(*) FROM M_TBL_CONSULTANT",
+         "CONSULTANT NAME HOLDS A TAB, WHICH CANNOT BE STORED ....", "SELECT COUNT(*) FROM M_TBL_CONSULTANT",
          "CONSULTANT"},
         {"a lead's tourist name past its column",
          [this] {
@@ -141,7 +141,7 @@ TEST_F(TypedValues, EachFormsSaveRefusesWhatItsColumnCannotHoldAndStoresNothing)
              e.description = QString("KERALA") + kNul + "TOUR";
              return Lead_Save(t.db(), e, user, now);
          },
-         "DESCRIPTION HOLDS A CHARACTER THAT CANNOT BE STORED ....",
+         "DESCRIPTION HOLDS A CONTROL CHARACTER (U+0000), WHICH CANNOT BE STORED ....",
          "SELECT COUNT(*) FROM M_TBL_TRANSACTION WHERE DOC_CODE = 'BLFC01'", "BLFC01"},
         {"nights whose days pass INTEGER",
          [this] {
@@ -173,7 +173,7 @@ TEST_F(TypedValues, EachFormsSaveRefusesWhatItsColumnCannotHoldAndStoresNothing)
              doc.rows.append({kLeadCode, {{"TOURIST_NAME", QString("A") + QChar(0xD800) + "B"}}});
              return ledger::save(t.db(), doc, user, now);
          },
-         "TOURIST_NAME HOLDS A CHARACTER THAT CANNOT BE STORED ....",
+         "TOURIST_NAME HOLDS HALF OF A CHARACTER (U+D800), WHICH CANNOT BE STORED ....",
          "SELECT COUNT(*) FROM M_TBL_TRANSACTION WHERE DOC_CODE = 'BLFC01'", "BLFC01"},
         {"a byte-order mark in a ledger row",
          [this] {
@@ -181,7 +181,7 @@ TEST_F(TypedValues, EachFormsSaveRefusesWhatItsColumnCannotHoldAndStoresNothing)
              doc.rows.append({kLeadCode, {{"TOURIST_NAME", QChar(0xFEFF) + QString("MEERA")}}});
              return ledger::save(t.db(), doc, user, now);
          },
-         "TOURIST_NAME HOLDS A CHARACTER THAT CANNOT BE STORED ....",
+         "TOURIST_NAME HOLDS AN INVISIBLE MARK (U+FEFF), WHICH CANNOT BE STORED ....",
          "SELECT COUNT(*) FROM M_TBL_TRANSACTION WHERE DOC_CODE = 'BLFC01'", "BLFC01"},
         {"a ledger count past INTEGER",
          [this] {

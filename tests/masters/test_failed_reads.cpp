@@ -9,6 +9,8 @@
 #include "masters/status_record.h"
 #include "app/vb_grid.h"
 #include "masters_fixture.h"
+#include <QComboBox>
+#include <QLabel>
 #include <functional>
 #include <memory>
 
@@ -120,6 +122,65 @@ TEST_F(MasterFailedReads, ARecordThatCouldNotBeShownIsNeverSavedOver)
         press(form.get(), 3);
         EXPECT_EQ(t.scalar("SELECT COUNT(*) FROM " + m.table).toInt(), 2) << messages.last().toStdString();
         EXPECT_EQ(t.scalar("SELECT COUNT(*) FROM " + m.table + " WHERE " + m.nameColumn + " = 'KEEP'").toInt(), 1);
+        form.reset();
+    }
+}
+
+// A choice of another country reads its code, its states (and a place's
+// places) before the form shows any of it: when a read fails, it is told and
+// every box shows what it showed before, the country too; chosen again once
+// the table is back, the country is shown with its own rows.
+TEST_F(MasterFailedReads, AChoiceOfCountryWhoseReadFailedLeavesEveryBoxAsItWas)
+{
+    addCountry(2, "OTHER");
+    addState(2, 6, "ELSEWHERE");
+    addPlace(2, 6, 8, "FARAWAY");
+    const struct {
+        const char *what;
+        std::function<QWidget *(AppContext &)> open;
+        QString table;   // the read that fails
+        std::string listed;  // what the grid lists for the other country
+    } cases[] = {
+        {"the states of a state's country", [](AppContext &c) { return new frm_CSP_State(c); }, "M_TBL_CSP_STATE",
+         "ELSEWHERE"},
+        {"the states of a place's country", [](AppContext &c) { return new frm_CSP_Place(c); }, "M_TBL_CSP_STATE",
+         "FARAWAY"},
+        {"the places of a place's country", [](AppContext &c) { return new frm_CSP_Place(c); }, "M_TBL_CSP_PLACE",
+         "FARAWAY"},
+    };
+    // The boxes, the codes and the names the grid lists, in one line.
+    const auto shown = [](QWidget *shownOn) {
+        QStringList values;
+        for (const QComboBox *box : shownOn->findChildren<QComboBox *>())
+            values << box->objectName() + "=" + box->currentText();
+        for (const QLabel *label : shownOn->findChildren<QLabel *>())
+            if (label->objectName().endsWith("Code"))
+                values << label->objectName() + "=" + label->text();
+        const auto *grid = shownOn->findChild<VbGrid *>("Grid1");
+        for (int row = 1; row < grid->rowCount(); ++row)
+            values << grid->textMatrix(row, 2);
+        return values.join(" | ").toStdString();
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        form.reset(c.open(context));
+        showActive(form.get());
+        auto *country = child<QComboBox>(form.get(), "Cmb_Country");
+        const std::string before = shown(form.get());
+        ASSERT_NE(before.find("| KEEP |"), std::string::npos) << before;
+
+        t.hideTable(c.table);
+        messages.shown.clear();
+        country->setCurrentIndex(country->findText("OTHER"));
+        EXPECT_TRUE(toldAbout(c.table)) << messages.texts().join(" | ").toStdString();
+        EXPECT_EQ(shown(form.get()), before);
+
+        t.restoreTable(c.table);
+        messages.shown.clear();
+        country->setCurrentIndex(country->findText("OTHER"));
+        EXPECT_TRUE(messages.shown.isEmpty()) << messages.texts().join(" | ").toStdString();
+        EXPECT_EQ(child<QLabel>(form.get(), "lbl_CountryCode")->text(), " 2");
+        EXPECT_NE(shown(form.get()).find("| " + c.listed + " |"), std::string::npos) << shown(form.get());
         form.reset();
     }
 }

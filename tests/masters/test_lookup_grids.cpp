@@ -235,7 +235,7 @@ TEST_F(LookupGrids, ANameOrCodeItsColumnCannotHoldIsRefusedOnEveryEngine)
         QString message;
     } cases[] = {
         {name, QString(101, 'A'), "PARTY TYPE CANNOT BE LONGER THAN 100 CHARACTERS ...."},
-        {name, QString("AGENT\tB2B"), "PARTY TYPE HOLDS A CHARACTER THAT CANNOT BE STORED ...."},
+        {name, QString("AGENT\tB2B"), "PARTY TYPE HOLDS A TAB, WHICH CANNOT BE STORED ...."},
         {code, QString("99999999999999999999"), "CODE IS TOO LARGE, THE LARGEST FIGURE ALLOWED IS 9223372036854775807 ...."},
     };
     for (const auto &c : cases) {

@@ -148,12 +148,12 @@ TEST_F(AddressBookEntryTest, EveryCheckStopsTheSaveWithItsMessageAndFocusAndDraw
          [this] { typeInto(box("txt_GroupCode"), "99999999999999999999"); },
          "PLEASE ENTER GROUP / MEET CODE PROPERLY ....", "txt_GroupCode"},
         {"a pasted tab in the e-mail", [this] { box("txt_Email")->setText("a\tb@x.in"); },
-         "EMAIL ADDRESS HOLDS A CHARACTER THAT CANNOT BE STORED ....", "txt_Email"},
+         "EMAIL ADDRESS HOLDS A TAB, WHICH CANNOT BE STORED ....", "txt_Email"},
         {"a NUL in the remarks",
          [this] {
              child<QPlainTextEdit>(form.get(), "txt_Remarks")->setPlainText(QString("one") + QChar(0) + "two");
          },
-         "REMARKS HOLDS A CHARACTER THAT CANNOT BE STORED ....", "txt_Remarks"},
+         "REMARKS HOLDS A CONTROL CHARACTER (U+0000), WHICH CANNOT BE STORED ....", "txt_Remarks"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -327,9 +327,9 @@ TEST(AddressBookChecks, TextsBeyondTheirColumnOrWithControlCharactersAreRefused)
         {&AddressBookRecord::remarks, " " + QString(800, 'A') + " ", ""},
         {&AddressBookRecord::remarks, "one\r\ntwo\n", ""},
         {&AddressBookRecord::remarks, "one\ttwo", ""},
-        {&AddressBookRecord::address, "one\ntwo", "CONTACT ADDRESS HOLDS A CHARACTER THAT CANNOT BE STORED ...."},
-        {&AddressBookRecord::personName, QString("A") + QChar(0x7f), "CONTACT PERSON HOLDS A CHARACTER THAT CANNOT BE STORED ...."},
-        {&AddressBookRecord::website, "www.\x01x.in", "WEBSITE ADDRESS HOLDS A CHARACTER THAT CANNOT BE STORED ...."},
+        {&AddressBookRecord::address, "one\ntwo", "CONTACT ADDRESS HOLDS A LINE BREAK, WHICH CANNOT BE STORED ...."},
+        {&AddressBookRecord::personName, QString("A") + QChar(0x7f), "CONTACT PERSON HOLDS A CONTROL CHARACTER (U+007F), WHICH CANNOT BE STORED ...."},
+        {&AddressBookRecord::website, "www.\x01x.in", "WEBSITE ADDRESS HOLDS A CONTROL CHARACTER (U+0001), WHICH CANNOT BE STORED ...."},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.message.toStdString());

@@ -90,7 +90,7 @@ TEST_F(AddressBookHandOverTest, APastedControlCharacterInAPatternIsRefusedWithAM
     QLineEdit *contact = child<QLineEdit>(&found, "txt_ContNO");
     contact->setText("98470\t11111");
     QTest::keyClick(contact, Qt::Key_Return);
-    EXPECT_EQ(messages.texts(), QStringList({"THE CONTACT NO HOLDS A CHARACTER THAT CANNOT BE SEARCHED FOR ...."}));
+    EXPECT_EQ(messages.texts(), QStringList({"THE CONTACT NO HOLDS A TAB, WHICH CANNOT BE SEARCHED FOR ...."}));
     EXPECT_EQ(QApplication::focusWidget(), contact);
     EXPECT_EQ(codes(child<VbGrid>(&found, "Grid1")), QStringList());
 }

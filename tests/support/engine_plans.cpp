@@ -17,6 +17,9 @@ QString dayOf(const QSqlDatabase &db, const QString &dayNumber)
     return "date('2023-01-01', '+' || (" + dayNumber + ") || ' days') || ' 00:00:00'";
 }
 
+// The numbers 1 to `count` as n(i), for the SELECT of an INSERT: inside it,
+// since the ODBC driver reads a statement that begins with WITH through a
+// cursor when its data source fetches by cursor, and a cursor holds no INSERT.
 QString numbers(int count)
 {
     return QString("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) ").arg(count);
@@ -51,16 +54,18 @@ void fillPlanLedger(const TestDatabase &t, const QStringList &otherCodes)
 {
     constexpr int kLeads = 20000;
     constexpr int kOtherDocuments = 20000;
-    t.exec(numbers(5) + "INSERT INTO M_TBL_PARTYTYPE (PARTYTYPE_CODE, PARTY_TYPE) SELECT i, 'TYPE' FROM n");
-    t.exec(numbers(4) + "INSERT INTO M_TBL_LEADTYPE (LEADTYPE_CODE, LEAD_TYPE) SELECT i, 'TYPE' FROM n");
-    t.exec(numbers(6) + "INSERT INTO M_TBL_LEADNATURE (LEADREQ_CODE, LEADREQ_TYPE) SELECT i, 'NATURE' FROM n");
-    t.exec(numbers(8) + "INSERT INTO M_TBL_LEADSTATUS (LEADSTATUS_CODE, LEAD_STATUS, LEAD_SLNO) SELECT i, 'OPEN', i FROM n");
-    t.exec(numbers(40) + "INSERT INTO M_TBL_CONSULTANT (CONSULTANT_CODE, CONSULTANT_NAME) SELECT i, 'CONSULTANT' FROM n");
-    t.exec(numbers(kPlanParties) +
-           "INSERT INTO M_TBL_PARTY (PARTY_CODE, PARTY_NAME, PARTYTYPE_CODE) SELECT i, 'PARTY', 1 + i % 5 FROM n");
-    t.exec(numbers(kLeads) +
-           "INSERT INTO M_TBL_TRANSACTION (DOC_CODE, DOC_NO, DOC_DATE, PARTY_CODE, CONSULTANT_CODE, LEADTYPE_CODE, "
-           "LEADREQ_CODE, LEADSTATUS_CODE, FILENO) SELECT 'BLFC01', i, " +
+    t.exec("INSERT INTO M_TBL_PARTYTYPE (PARTYTYPE_CODE, PARTY_TYPE) " + numbers(5) + "SELECT i, 'TYPE' FROM n");
+    t.exec("INSERT INTO M_TBL_LEADTYPE (LEADTYPE_CODE, LEAD_TYPE) " + numbers(4) + "SELECT i, 'TYPE' FROM n");
+    t.exec("INSERT INTO M_TBL_LEADNATURE (LEADREQ_CODE, LEADREQ_TYPE) " + numbers(6) + "SELECT i, 'NATURE' FROM n");
+    t.exec("INSERT INTO M_TBL_LEADSTATUS (LEADSTATUS_CODE, LEAD_STATUS, LEAD_SLNO) " + numbers(8) +
+           "SELECT i, 'OPEN', i FROM n");
+    t.exec("INSERT INTO M_TBL_CONSULTANT (CONSULTANT_CODE, CONSULTANT_NAME) " + numbers(40) +
+           "SELECT i, 'CONSULTANT' FROM n");
+    t.exec("INSERT INTO M_TBL_PARTY (PARTY_CODE, PARTY_NAME, PARTYTYPE_CODE) " + numbers(kPlanParties) +
+           "SELECT i, 'PARTY', 1 + i % 5 FROM n");
+    t.exec("INSERT INTO M_TBL_TRANSACTION (DOC_CODE, DOC_NO, DOC_DATE, PARTY_CODE, CONSULTANT_CODE, LEADTYPE_CODE, "
+           "LEADREQ_CODE, LEADSTATUS_CODE, FILENO) " +
+           numbers(kLeads) + "SELECT 'BLFC01', i, " +
            dayOf(t.db(), QString("i * 1095 / %1").arg(kLeads)) +
            QString(", 1 + (i * 7919) % %1, 1 + i % 40, 1 + i % 4, 1 + i % 6, 1 + i % 8, 'F' || i FROM n").arg(kPlanParties));
     QString code = "CASE i % " + QString::number(otherCodes.size());
@@ -69,9 +74,9 @@ void fillPlanLedger(const TestDatabase &t, const QStringList &otherCodes)
     code += " END";
     // Each document belongs to a booking (IN_DOCCODE/IN_DOCNO), as most do, and
     // names a lead and a quotation.
-    t.exec(numbers(kOtherDocuments) +
-           "INSERT INTO M_TBL_TRANSACTION (DOC_CODE, DOC_NO, DOC_DATE, PARTY_CODE, DOC_STATUS, DB_AMT, CR_AMT, "
-           "IN_DOCCODE, IN_DOCNO, START_DT, CONSULTANT_CODE, LEAD_NO, QUOTATION_NO) SELECT " +
+    t.exec("INSERT INTO M_TBL_TRANSACTION (DOC_CODE, DOC_NO, DOC_DATE, PARTY_CODE, DOC_STATUS, DB_AMT, CR_AMT, "
+           "IN_DOCCODE, IN_DOCNO, START_DT, CONSULTANT_CODE, LEAD_NO, QUOTATION_NO) " +
+           numbers(kOtherDocuments) + "SELECT " +
            code + ", i, " + dayOf(t.db(), QString("i * 1095 / %1").arg(kOtherDocuments)) +
            QString(", 1 + (i * 31) % %1, 'APPRV', 100, 0, 'CBPT01', 1 + i % 4000, ").arg(kPlanParties) +
            dayOf(t.db(), QString("i * 1095 / %1").arg(kOtherDocuments)) + ", 1 + i % 40, 1 + i % 20000, 1 + i % 20000 FROM n");

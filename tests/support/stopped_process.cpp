@@ -72,6 +72,29 @@ void StoppedProcess::resume()
     m_stopped = false;
 }
 
+ResumedLater::ResumedLater(int pid, int ms)
+{
+    const QByteArray statPath = QString("/proc/%1/stat").arg(::getpid()).toLocal8Bit();
+    const pid_t child = ::fork();
+    if (child == 0) {
+        childSleep(ms);
+        ::kill(pid, SIGCONT);
+        // Not while this process is stopped: a child that ends then may leave
+        // its process group orphaned with a stopped member, which the kernel
+        // hangs up (SIGHUP).
+        for (int tries = 0; tries < 10000 && childSeesStopped(statPath.constData()); ++tries)
+            childSleep(1);
+        ::_exit(0);
+    }
+    m_child = child > 0 ? child : 0;
+}
+
+ResumedLater::~ResumedLater()
+{
+    if (m_child > 0)
+        ::waitpid(m_child, nullptr, 0);
+}
+
 bool mayStop(int pid) { return pid > 0 && ::kill(pid, 0) == 0; }
 
 int parentOf(int pid)

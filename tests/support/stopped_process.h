@@ -19,6 +19,20 @@ private:
     bool m_stopped = false;
 };
 
+// The stopped process `pid` runs again `ms` from now, whatever this process
+// is doing then (stopped itself, say): a child process of its own wakes it
+// (SIGCONT). The destructor returns once the child is done.
+class ResumedLater {
+public:
+    ResumedLater(int pid, int ms);
+    ~ResumedLater();
+    ResumedLater(const ResumedLater &) = delete;
+    ResumedLater &operator=(const ResumedLater &) = delete;
+
+private:
+    int m_child = 0;
+};
+
 // Whether this process may stop the server's process `pid`.
 bool mayStop(int pid);
 
@@ -28,6 +42,12 @@ int parentOf(int pid);
 // Returns once the server process `pid` has ended, as `watcher` (another
 // connection) sees it; false when it had not within `ms`.
 bool waitUntilGone(const QSqlDatabase &watcher, int pid, int ms = 10000);
+
+// The children of this process are started with fork() itself, never with
+// QProcess: Qt starts its children in memory shared with this process, and
+// the thread sanitizer takes such a child's start for this process's own
+// fork, after which it no longer follows this process's threads
+// (scripts/thread-sanitizer-tests runs these tests under it).
 
 // This process stopped (SIGSTOP) for `ms`, as a workstation put to sleep: all
 // its threads stop, the watch of its connections too, and a child process of

@@ -1,5 +1,6 @@
 #include "booking/followup/frm_VehBookSheet_Add.h"
 #include "app/busy_cursor.h"
+#include "app/check_refusal.h"
 #include "app/date_picker.h"
 #include "app/form_keys.h"
 #include "app/form_toolbar.h"
@@ -10,6 +11,7 @@
 #include "booking/followup/followup_kinds.h"
 #include "booking/followup/frm_VehBookSheet.h"
 #include "booking/followup/followup_form_reads.h"
+#include "booking/followup/vehicle_sheet.h"
 #include "leads/frm_SearchLead.h"
 #include "masters/master_form_parts.h"
 #include "registration/frm_Search_Party.h"
@@ -322,6 +324,8 @@ void frm_VehBookSheet_Add::Save_Record()
         m_ownerCode->setFocus();
         return;
     }
+    if (!checkPassed(*m_context.messages, this, checkSheetTexts(m_service->text(), m_remarks->text())))
+        return;
     const QLocale locale;
     const QString question =
         QStringList{" YOU ARE ABOUT UPDATE VEHICLE BOOKING SHEET .... ",

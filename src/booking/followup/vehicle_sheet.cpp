@@ -6,6 +6,7 @@
 #include "db/dialect.h"
 #include "db/ledger.h"
 #include "db/sql_reads.h"
+#include "db/transaction.h"
 #include <QLocale>
 
 using grid_frame::date;
@@ -89,7 +90,18 @@ QString sheetSavedText(qint64 number)
     return "UPDATION OF VEHICLE BOOKING SHEET SUCCESSFULLY DONE .... \r\n BOOKING NO : " + QString::number(number);
 }
 
-Outcome saveVehicleSheet(QSqlDatabase db, VehicleSheet &sheet, const QString &user, const QDateTime &now)
+FieldCheck checkSheetTexts(const QString &service, const QString &remarks)
+{
+    if (const QString refused = characterRefusal(service, "SERVICE"); !refused.isEmpty())
+        return {refused, "txt_Service"};
+    if (const QString refused = characterRefusal(remarks, "REMARKS"); !refused.isEmpty())
+        return {refused, "txt_Remarks"};
+    return {};
+}
+
+namespace {
+
+Outcome saveSheetWhole(QSqlDatabase db, VehicleSheet &sheet, const QString &user, const QDateTime &now)
 {
     ledger::Document doc;
     doc.number = sheet.number;
@@ -102,12 +114,23 @@ Outcome saveVehicleSheet(QSqlDatabase db, VehicleSheet &sheet, const QString &us
                   {"VEH_NOS", sheet.vehicles},
                   {"VBS_VOCODE", sheet.ownerCode},
                   {"REMARKS", sheet.remarks.trimmed()}}}};
-    // The number drawn is kept even when the rows then fail: the next save
-    // adds the sheet under it.
-    if (const Outcome drawn = ledger::drawNumberIfNew(db, followup_db::kSheetCode, doc.number); !drawn)
-        return drawn;
+    // A new sheet is drawn its number by the save, which then only adds
+    // rows: a counter set behind the sheets already stored is refused as a
+    // number in use rather than overwriting the sheet that holds it. A number
+    // drawn is kept when the rows then fail: the next save adds the sheet
+    // under it.
+    const Outcome saved = ledger::save(db, doc, user, now);
     sheet.number = doc.number;
-    return ledger::save(db, doc, user, now);
+    return saved;
+}
+
+} // namespace
+
+Outcome saveVehicleSheet(QSqlDatabase db, VehicleSheet &sheet, const QString &user, const QDateTime &now)
+{
+    // The number drawn and the sheet written: one hand-over to the database
+    // layer's thread.
+    return inOneHandOver(db, [&] { return saveSheetWhole(db, sheet, user, now); });
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #pragma once
 #include "booking/followup/followup_reads.h"
+#include "db/field_limits.h"
 #include "db/outcome.h"
 #include "db/read_result.h"
 #include "quotation/quotation_grids.h"
@@ -50,6 +51,10 @@ inline const QString kSheetNoLeadText = "PLEASE ENTER LEAD NO PROPERLY .....";
 inline const QString kSheetNoOwnerText = "PLEASE ENTER VENNDOR OR VO.O CODE PROPERLY .....";
 inline const QString kSheetNoNumberText = "NO VEHICLE BOOKING SHEET IS CHOSEN: PLEASE CHOOSE ONE ON THE LIST .....";
 QString sheetSavedText(qint64 number);
+
+// The typed service and remarks, refused for a character that no sheet
+// stores (a pasted line break, an invisible mark), with the box to focus.
+FieldCheck checkSheetTexts(const QString &service, const QString &remarks);
 
 // Adds a new sheet under a number drawn from the counter VBS001, or rewrites
 // the stored one (its created stamps kept); `sheet.number` holds the number

@@ -3,6 +3,7 @@
 #include "db/dialect.h"
 #include "db/sql.h"
 #include "db/sql_reads.h"
+#include "db/transaction.h"
 #include "postings/advice_notes/advice_note_common.h"
 #include "postings/advice_notes/advice_note_kinds.h"
 #include "postings/booking_documents/booking_guard.h"
@@ -159,8 +160,10 @@ QString AdviceNote_Description(NoteKind kind, const AdviceNoteEntry &entry, cons
     return text.trimmed().left(ledger::kDescriptionLimit);
 }
 
-Outcome AdviceNote_Save(QSqlDatabase db, NoteKind kind, AdviceNoteEntry &entry, const CheckedNote &checked,
-                        const QString &user, const QDateTime &now)
+namespace {
+
+Outcome saveNoteWhole(QSqlDatabase db, NoteKind kind, AdviceNoteEntry &entry, const CheckedNote &checked,
+                      const QString &user, const QDateTime &now)
 {
     // Refused before a number is drawn; checked again inside the write.
     if (Outcome open = Booking_OpenFor(db, entry.bookingNo, guardOf(kind)); !open)
@@ -176,8 +179,8 @@ Outcome AdviceNote_Save(QSqlDatabase db, NoteKind kind, AdviceNoteEntry &entry, 
     return saved;
 }
 
-Outcome AdviceNote_Rewrite(QSqlDatabase db, NoteKind kind, const AdviceNoteEntry &entry, const CheckedNote &checked,
-                           const QString &user, const QDateTime &now)
+Outcome rewriteNoteWhole(QSqlDatabase db, NoteKind kind, const AdviceNoteEntry &entry, const CheckedNote &checked,
+                         const QString &user, const QDateTime &now)
 {
     if (entry.number == 0)
         return Outcome::failed(kFetchRefusal);
@@ -187,6 +190,23 @@ Outcome AdviceNote_Rewrite(QSqlDatabase db, NoteKind kind, const AdviceNoteEntry
     ledger::Document doc = noteDocument(kind, entry, checked, true);
     doc.write = ledger::Write::EditOnly;
     return ledger::save(db, doc, user, now);
+}
+
+} // namespace
+
+Outcome AdviceNote_Save(QSqlDatabase db, NoteKind kind, AdviceNoteEntry &entry, const CheckedNote &checked,
+                        const QString &user, const QDateTime &now)
+{
+    // The booking read before the number is drawn, the draw and the write:
+    // one hand-over to the database layer's thread.
+    return inOneHandOver(db, [&] { return saveNoteWhole(db, kind, entry, checked, user, now); });
+}
+
+Outcome AdviceNote_Rewrite(QSqlDatabase db, NoteKind kind, const AdviceNoteEntry &entry, const CheckedNote &checked,
+                           const QString &user, const QDateTime &now)
+{
+    // The note read afresh and rewritten: one hand-over.
+    return inOneHandOver(db, [&] { return rewriteNoteWhole(db, kind, entry, checked, user, now); });
 }
 
 ReadResult<StoredNote> AdviceNote_Read(QSqlDatabase db, NoteKind kind, qint64 number)

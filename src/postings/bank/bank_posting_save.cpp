@@ -1,6 +1,7 @@
 #include "postings/bank/bank_posting_save.h"
 #include "db/query.h"
 #include "db/dialect.h"
+#include "db/field_limits.h"
 #include "db/sql.h"
 #include "db/sql_reads.h"
 #include "postings/voucher_parts/posting_amount.h"
@@ -27,8 +28,8 @@ CheckedBankPosting BankPosting_Check(const BankPostingEntry &entry)
         checked.check = {Money::tooLargeMessage("AMOUNT"), "txt_Amount"};
     else if (read.verdict != AmountVerdict::Amount)
         checked.check = {"CANNOT PROCEED, PLEASE AMOUNT ....", "txt_Amount"};
-    else if (Posting_HoldsControl(entry.remarks))
-        checked.check = {Posting_ControlRefusal("DESCRIPTION"), "txt_Remarks"};
+    else if (const QString refused = characterRefusal(entry.remarks, "DESCRIPTION"); !refused.isEmpty())
+        checked.check = {refused, "txt_Remarks"};
     return checked;
 }
 

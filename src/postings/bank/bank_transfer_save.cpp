@@ -1,5 +1,6 @@
 #include "postings/bank/bank_transfer_save.h"
 #include "db/dialect.h"
+#include "db/field_limits.h"
 #include "postings/voucher_parts/posting_amount.h"
 #include "postings/voucher_parts/posting_text.h"
 
@@ -25,10 +26,10 @@ CheckedTransfer Transfer_Check(const TransferEntry &entry)
         checked.check = {"CANNOT PROCEED, PLS ENTER AMOUNT PROPERLY ......", "txt_Amount"};
     else if (entry.instrumentNo.trimmed().isEmpty())
         checked.check = {"CANNOT PROCEED, PLS ENTER INTRUMENT NO .......", "txt_InstrNO"};
-    else if (Posting_HoldsControl(entry.instrumentNo))
-        checked.check = {Posting_ControlRefusal("INSTRUMENT NO"), "txt_InstrNO"};
-    else if (Posting_HoldsControl(entry.remarks))
-        checked.check = {Posting_ControlRefusal("REMARKS"), "txt_Remarks"};
+    else if (const QString number = characterRefusal(entry.instrumentNo, "INSTRUMENT NO"); !number.isEmpty())
+        checked.check = {number, "txt_InstrNO"};
+    else if (const QString remarks = characterRefusal(entry.remarks, "REMARKS"); !remarks.isEmpty())
+        checked.check = {remarks, "txt_Remarks"};
     return checked;
 }
 

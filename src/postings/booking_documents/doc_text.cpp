@@ -5,8 +5,8 @@
 
 QString BookingDoc_TextRefusal(const QString &text, const QString &caption, int maxLength)
 {
-    if (holdsControlCharacter(text))
-        return unstorableCharacterMessage(caption);
+    if (const QString refused = characterRefusal(text, caption); !refused.isEmpty())
+        return refused;
     if (text.trimmed().size() > maxLength)
         return tooLongMessage(caption, maxLength);
     return {};

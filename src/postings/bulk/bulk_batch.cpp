@@ -2,6 +2,7 @@
 #include "app/number_text.h"
 #include "db/query.h"
 #include "db/dialect.h"
+#include "db/field_limits.h"
 #include "db/ledger.h"
 #include "db/sql.h"
 #include "db/sql_reads.h"
@@ -104,8 +105,8 @@ BulkCheck Bulk_Check(QSqlDatabase db, const BulkSetup &setup, const BulkEntry &e
         return refuse("CANNOT PROCEED PLEASE CHOOSE THE PAYMENT MODE PROPERLY ....", "Cmb_PaymentMode");
     check.modeId = *mode;
 
-    if (Posting_HoldsControl(entry.instrNo))
-        return refuse(Posting_ControlRefusal("INSTRUMNT NO"), "txt_InstrNO");
+    if (const QString refused = characterRefusal(entry.instrNo, "INSTRUMNT NO"); !refused.isEmpty())
+        return refuse(refused, "txt_InstrNO");
     if (!Posting_DateBlank(entry.instrDate)) {
         const QDate date = dialect::dateFromDayMonthYear(entry.instrDate.trimmed());
         if (!date.isValid())

@@ -485,9 +485,24 @@ CancelCheck Cancel_Check(CancelKind kind, bool documentShown, const QString &rea
     if (reason.trimmed().isEmpty())
         return {traits.noReasonText, traits.reasonName};
     const int limit = traits.reasonLength > 0 ? traits.reasonLength : kReasonColumnLength;
-    if (const QString refusal = BookingDoc_TextRefusal(reason, "REASON FOR CANCELLATION", limit); !refusal.isEmpty())
+    const QString caption = Cancel_ReasonCaption(kind).remove(QLatin1Char('&')).simplified();
+    if (const QString refusal = BookingDoc_TextRefusal(reason, caption, limit); !refusal.isEmpty())
         return {refusal, traits.reasonName};
     return {};
+}
+
+QString Cancel_ReasonCaption(CancelKind kind)
+{
+    const CancelTraits &traits = cancelTraits(kind);
+    if (traits.listed) {
+        for (const CancelField &field : traits.fields)
+            if (field.format == CancelFormat::Reason)
+                return field.caption;
+        return "REASON";
+    }
+    const bool moneyLayout =
+        kind == CancelKind::MoneyReceipt || kind == CancelKind::Payment || kind == CancelKind::Refund;
+    return moneyLayout ? "REASON FOR CNCL" : "REASON CNCL";
 }
 
 QString Cancel_Question(CancelKind kind, const CancelShown &shown)

@@ -122,6 +122,12 @@ struct CancelCheck {
 };
 CancelCheck Cancel_Check(CancelKind kind, bool documentShown, const QString &reason);
 
+// The caption the form lays out beside the reason box, access key and all:
+// a listed kind's Reason field's ("REASON" at the end when none stands among
+// its fields), else the one of the kind's own layout. The refusals of the
+// reason name it so.
+QString Cancel_ReasonCaption(CancelKind kind);
+
 QString Cancel_Question(CancelKind kind, const CancelShown &shown);
 
 // Marks every row of the document cancelled; a document cancelled meanwhile

@@ -102,7 +102,7 @@ void frm_CancelDocument::buildListedFields(QWidget *frame, const AddRow &addRow)
         addRow(field.caption, both);
     }
     if (!reasonPlaced)
-        addRow("REASON", m_reason);
+        addRow(Cancel_ReasonCaption(m_kind), m_reason);
 }
 
 void frm_CancelDocument::buildOwnFields(QWidget *frame, const AddRow &addRow)
@@ -135,7 +135,7 @@ void frm_CancelDocument::buildOwnFields(QWidget *frame, const AddRow &addRow)
     addRow(moneyLayout ? "DOC STATUS" : "STATUS", m_status);
     m_created = Posting_MakeLabel(frame, "lbl_CreatedByOn");
     m_cancelled = Posting_MakeLabel(frame, "lbl_CNCLByOn");
-    const QString reasonCaption = moneyLayout ? "REASON FOR CNCL" : "REASON CNCL";
+    const QString reasonCaption = Cancel_ReasonCaption(m_kind);
     if (!moneyLayout)
         addRow(reasonCaption, m_reason);
     addRow("CREATED BY - ON", m_created);

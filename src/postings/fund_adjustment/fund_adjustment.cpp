@@ -2,6 +2,7 @@
 #include "app/number_text.h"
 #include "db/query.h"
 #include "db/dialect.h"
+#include "db/field_limits.h"
 #include "db/ledger.h"
 #include "db/sql.h"
 #include "db/sql_reads.h"
@@ -73,8 +74,8 @@ FundAdjustmentCheck FundAdjustment_Check(QSqlDatabase db, const CodeList &codes,
     if (amount.verdict != AmountVerdict::Amount)
         return refuse("PLEASE ENTER ADJ AMOUNT PROPERLY ...", "txt_Amount");
     check.amount = amount.amount.amount();
-    if (Posting_HoldsControl(entry.remarks))
-        return refuse(Posting_ControlRefusal("REMARKS"), "txt_Remarks");
+    if (const QString refused = characterRefusal(entry.remarks, "REMARKS"); !refused.isEmpty())
+        return refuse(refused, "txt_Remarks");
     return check;
 }
 

@@ -1,5 +1,6 @@
 #include "postings/general/general_voucher_save.h"
 #include "db/dialect.h"
+#include "db/field_limits.h"
 #include "postings/general/general_voucher_party.h"
 #include "postings/voucher_parts/posting_amount.h"
 #include "postings/voucher_parts/posting_text.h"
@@ -36,12 +37,14 @@ VoucherCheck checkTypedTexts(const VoucherTwinTraits &traits, const VoucherEntry
 {
     if (!Posting_DateBlank(entry.instrumentDate) && !dialect::dateFromDayMonthYear(entry.instrumentDate).isValid())
         return refuse("CANNOT PROCEED, PLS ENTER INSTRUMENT DATE PROPERLY ......", "txt_InstrDate");
-    if (Posting_HoldsControl(entry.instrumentNo))
-        return refuse(Posting_ControlRefusal("INSTRUMENT NO"), "txt_InstrNO");
-    if (Posting_HoldsControl(entry.remarks))
-        return refuse(Posting_ControlRefusal("REMARKS"), "txt_Remarks");
-    if (traits.collectedBy && Posting_HoldsControl(entry.collectedBy))
-        return refuse(Posting_ControlRefusal("COLLECTED BY"), "txt_CollectedBy");
+    if (const QString refused = characterRefusal(entry.instrumentNo, "INSTRUMENT NO"); !refused.isEmpty())
+        return refuse(refused, "txt_InstrNO");
+    if (const QString refused = characterRefusal(entry.remarks, "REMARKS"); !refused.isEmpty())
+        return refuse(refused, "txt_Remarks");
+    if (!traits.collectedBy)
+        return {};
+    if (const QString refused = characterRefusal(entry.collectedBy, "COLLECTED BY"); !refused.isEmpty())
+        return refuse(refused, "txt_CollectedBy");
     return {};
 }
 

@@ -269,8 +269,10 @@ QString HotelNote_Description(const Money &total, qint64 bookingNo, qint64 numbe
     return text.trimmed().left(ledger::kDescriptionLimit);
 }
 
-Outcome HotelNote_SaveNew(QSqlDatabase db, const HotelNoteEntry &entry, const HotelNoteCheck &check,
-                          const QString &user, qint64 &number)
+namespace {
+
+Outcome saveNewHotelNoteWhole(QSqlDatabase db, const HotelNoteEntry &entry, const HotelNoteCheck &check,
+                              const QString &user, qint64 &number)
 {
     number = entry.number;
     const Outcome drawn = ledger::drawNumberIfNew(db, hotel_note::kCode, number);
@@ -287,6 +289,16 @@ Outcome HotelNote_SaveNew(QSqlDatabase db, const HotelNoteEntry &entry, const Ho
     // A number another note took is handed back, so that the next save draws afresh.
     number = note.number;
     return saved;
+}
+
+} // namespace
+
+Outcome HotelNote_SaveNew(QSqlDatabase db, const HotelNoteEntry &entry, const HotelNoteCheck &check,
+                          const QString &user, qint64 &number)
+{
+    // The number drawn and the note written: one hand-over to the database
+    // layer's thread.
+    return inOneHandOver(db, [&] { return saveNewHotelNoteWhole(db, entry, check, user, number); });
 }
 
 Outcome HotelNote_SaveModified(QSqlDatabase db, const HotelNoteEntry &entry, const HotelNoteCheck &check,
@@ -364,7 +376,7 @@ Outcome HotelNote_Cancel(QSqlDatabase db, qint64 number, const QString &reason, 
     const QString why = reason.trimmed();
     if (why.isEmpty())
         return Outcome::failed("MENTION REASON FOR CANCELLATION...");
-    if (const FieldCheck typed = checkText(why, noteColumn("REASON_CNCL"), "REASON FOR CANCELLATION", {}); !typed.ok())
+    if (const FieldCheck typed = checkText(why, noteColumn("REASON_CNCL"), "REASON FOR CNCL", {}); !typed.ok())
         return Outcome::failed(typed.message);
     return inWriteTransaction(db, [&]() -> Outcome {
         sql::Query update(db);

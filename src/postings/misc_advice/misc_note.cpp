@@ -66,8 +66,8 @@ MiscNoteCheck MiscNote_Check(QSqlDatabase db, const MiscNoteSetup &setup, const 
     const QString description = entry.description.trimmed();
     if (description.isEmpty())
         return refuse("PLEASE ENTER DESCRIPTION ....", "txt_Desc");
-    if (holdsControlCharacter(description))
-        return refuse("PLEASE REMOVE CONTROL CHARACTERS FROM DESCRIPTION ....", "txt_Desc");
+    if (const QString refused = characterRefusal(description, "DESCRIPTION"); !refused.isEmpty())
+        return refuse(refused, "txt_Desc");
     if (description.size() > kNoteDescriptionLength)
         return refuse(QString("DESCRIPTION CANNOT BE LONGER THAN %1 CHARACTERS ....").arg(kNoteDescriptionLength),
                       "txt_Desc");

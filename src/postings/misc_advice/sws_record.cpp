@@ -3,6 +3,7 @@
 #include "app/number_text.h"
 #include "db/dialect.h"
 #include "db/ledger.h"
+#include "db/transaction.h"
 #include "postings/misc_advice/misc_advice_kinds.h"
 #include "postings/misc_advice/sws_reads.h"
 
@@ -91,8 +92,8 @@ SwsCheck Sws_Check(QSqlDatabase db, const SwsEntry &entry)
     const QString details = entry.details.trimmed();
     if (details.isEmpty())
         return refuse("PLEASE ENTER SERVICE NAME, ITS COMPULSORY ....", "txt_ServName");
-    if (holdsControlCharacter(details))
-        return refuse("PLEASE REMOVE CONTROL CHARACTERS FROM SERVICE DETAILS ....", "txt_ServName");
+    if (const QString refused = characterRefusal(details, "SERVICE DETAILS"); !refused.isEmpty())
+        return refuse(refused, "txt_ServName");
     if (details.size() > kServiceDetailsLength)
         return refuse(QString("SERVICE DETAILS CANNOT BE LONGER THAN %1 CHARACTERS ....").arg(kServiceDetailsLength),
                       "txt_ServName");
@@ -139,8 +140,10 @@ QString Sws_VendorDescription(const SwsEntry &entry, const SwsCheck &check)
                         QString::number(entry.customerNo)});
 }
 
-Outcome Sws_SaveNew(QSqlDatabase db, SwsEntry &entry, const SwsCheck &check, const QString &user,
-                    const QDateTime &now)
+namespace {
+
+Outcome saveNewServiceWhole(QSqlDatabase db, SwsEntry &entry, const SwsCheck &check, const QString &user,
+                            const QDateTime &now)
 {
     // Drawn before the rows are built: each description names the other half's number.
     if (Outcome drawn = ledger::drawNumberIfNew(db, kDebitNoteCode, entry.customerNo); !drawn)
@@ -152,6 +155,16 @@ Outcome Sws_SaveNew(QSqlDatabase db, SwsEntry &entry, const SwsCheck &check, con
     entry.customerNo = pair.first.number;
     entry.vendorNo = pair.second.number;
     return saved;
+}
+
+} // namespace
+
+Outcome Sws_SaveNew(QSqlDatabase db, SwsEntry &entry, const SwsCheck &check, const QString &user,
+                    const QDateTime &now)
+{
+    // Both numbers drawn and the pair written: one hand-over to the database
+    // layer's thread.
+    return inOneHandOver(db, [&] { return saveNewServiceWhole(db, entry, check, user, now); });
 }
 
 Outcome Sws_SaveChanges(QSqlDatabase db, const SwsEntry &entry, const SwsCheck &check, const QString &user,

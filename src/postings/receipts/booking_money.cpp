@@ -3,6 +3,7 @@
 #include "db/dialect.h"
 #include "db/sql.h"
 #include "db/sql_reads.h"
+#include "db/transaction.h"
 #include "postings/booking_documents/booking_guard.h"
 #include "postings/booking_documents/doc_amount.h"
 #include "postings/booking_documents/doc_text.h"
@@ -115,7 +116,7 @@ CheckedMoney BookingMoney_Check(MoneyDocument document, const MoneyEntry &entry)
     const InstrumentDate date = Instrument_Date(entry.instrumentDateText);
     if (date.state == InstrumentDate::State::Invalid)
         return refused(kInstrumentDateRefusal, "txt_InstrDt");
-    if (const QString refusal = BookingDoc_TextRefusal(entry.instrumentNo, "INSTRUMENT NO", kInstrumentNoLength);
+    if (const QString refusal = BookingDoc_TextRefusal(entry.instrumentNo, "INSTRUMNT NO", kInstrumentNoLength);
         !refusal.isEmpty())
         return refused(refusal, "txt_InstrNO");
     if (const QString refusal = BookingDoc_TextRefusal(entry.remarks, "REMARKS", kMoneyRemarksLength); !refusal.isEmpty())
@@ -210,8 +211,10 @@ ledger::Document BookingMoney_Document(MoneyDocument document, const MoneyEntry 
     return doc;
 }
 
-Outcome BookingMoney_Save(QSqlDatabase db, MoneyDocument document, MoneyEntry &entry, const CheckedMoney &checked,
-                          const QString &user, const QDateTime &now)
+namespace {
+
+Outcome saveMoneyWhole(QSqlDatabase db, MoneyDocument document, MoneyEntry &entry, const CheckedMoney &checked,
+                       const QString &user, const QDateTime &now)
 {
     // Refused before a number is drawn; checked again inside the write, since
     // the booking's locks may change while the form stays open.
@@ -245,6 +248,16 @@ Outcome BookingMoney_Save(QSqlDatabase db, MoneyDocument document, MoneyEntry &e
         entry.partyName = party.name;
     }
     return saved;
+}
+
+} // namespace
+
+Outcome BookingMoney_Save(QSqlDatabase db, MoneyDocument document, MoneyEntry &entry, const CheckedMoney &checked,
+                          const QString &user, const QDateTime &now)
+{
+    // The booking read before the number is drawn, the draw and the write:
+    // one hand-over to the database layer's thread.
+    return inOneHandOver(db, [&] { return saveMoneyWhole(db, document, entry, checked, user, now); });
 }
 
 QString BookingMoney_PartyChangedText(const MoneyEntry &entry)

@@ -37,19 +37,6 @@ QString Posting_Stamp(const QVariant &by, const QVariant &on)
     return by.toString().trimmed() + " ON " + Posting_StoredDateText(on);
 }
 
-bool Posting_HoldsControl(const QString &text)
-{
-    for (const QChar c : text)
-        if (c.category() == QChar::Other_Control)
-            return true;
-    return false;
-}
-
-QString Posting_ControlRefusal(const QString &caption)
-{
-    return QString("PLEASE REMOVE CONTROL CHARACTERS FROM %1 ....").arg(caption);
-}
-
 bool Posting_DateBlank(const QString &maskText)
 {
     for (const QChar c : maskText)

@@ -19,12 +19,6 @@ QString Posting_Stamp(const QVariant &by, const QVariant &on);
 // "<by> - <on>", as the bulk posting lists show who made or cancelled a batch.
 QString Posting_ByOn(const QVariant &by, const QVariant &on);
 
-// True when a typed text holds a control character (a pasted tab or line
-// break in a one-line box), which no posting stores.
-bool Posting_HoldsControl(const QString &text);
-// The refusal of such a text, naming the field by its caption.
-QString Posting_ControlRefusal(const QString &caption);
-
 // Whether the text of a masked date box ("  /  /    " blank) holds no digit:
 // a blank date, which no column takes.
 bool Posting_DateBlank(const QString &maskText);

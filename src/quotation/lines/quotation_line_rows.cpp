@@ -235,7 +235,10 @@ LineNumberDraw drawLineNumber(QSqlDatabase db, qint64 docNo)
     return {drawn.number, drawn.outcome};
 }
 
-LineSave saveLine(QSqlDatabase db, const QuotationLine &line, const QList<QDate> &perDayDates, const QString &user)
+namespace {
+
+LineSave saveLineWhole(QSqlDatabase db, const QuotationLine &line, const QList<QDate> &perDayDates,
+                       const QString &user)
 {
     LineSave result;
     result.lineNo = line.lineNo;
@@ -270,6 +273,20 @@ LineSave saveLine(QSqlDatabase db, const QuotationLine &line, const QList<QDate>
         if (step && line.kind != LineKind::OtherCharge)
             step = rewritePerDayRows(db, line, result.lineNo, perDayDates, user, now);
         return step;
+    });
+    return result;
+}
+
+} // namespace
+
+LineSave saveLine(QSqlDatabase db, const QuotationLine &line, const QList<QDate> &perDayDates, const QString &user)
+{
+    // The line's number drawn and the line written: one hand-over to the
+    // database layer's thread.
+    LineSave result;
+    result.outcome = inOneHandOver(db, [&] {
+        result = saveLineWhole(db, line, perDayDates, user);
+        return result.outcome;
     });
     return result;
 }

@@ -30,15 +30,13 @@ QString Check_QuoteNote(const QString &trimmed)
         return "UNABLE TO PROCEED AS NOTE AS BLANK ....";
     if (trimmed.size() > kQuoteNoteLimit)
         return "UNABLE TO PROCEED AS CHARACTERS EXCEED 5000 ....";
-    if (holdsControlCharacter(trimmed, Lines::Several))
-        return unstorableCharacterMessage("NOTE");
-    return {};
+    return characterRefusal(trimmed, "NOTE", Lines::Several);
 }
 
 Outcome Save_QuoteNote(QSqlDatabase db, const QuoteNoteKey &key, const QString &trimmed)
 {
-    if (holdsControlCharacter(trimmed, Lines::Several))
-        return Outcome::failed(unstorableCharacterMessage("NOTE"));
+    if (const QString refused = characterRefusal(trimmed, "NOTE", Lines::Several); !refused.isEmpty())
+        return Outcome::failed(refused);
     sql::Query query(db);
     const Outcome outcome = query.run("UPDATE M_TBL_ITINERARY_NOTES_QUOTE SET ITN_NOTE = ? WHERE ITN_DOCNO = ? AND "
                                      "QUOT_NO = ? AND ITN_NOTE_CODE = ?",

@@ -129,8 +129,10 @@ ReadResult<bool> AgentComb_PairStored(QSqlDatabase db, qint64 partyCode, qint64 
     return ReadResult<bool>::found(count.toLongLong() > 0);
 }
 
-Outcome AgentComb_Save(QSqlDatabase db, MasterKey &key, qint64 partyCode, qint64 quotationNo, const QString &user,
-                       const QDateTime &now)
+namespace {
+
+Outcome saveAgentCombWhole(QSqlDatabase db, MasterKey &key, qint64 partyCode, qint64 quotationNo, const QString &user,
+                           const QDateTime &now)
 {
     // The number is drawn and committed on its own, before the row's transaction.
     if (Outcome drawn = drawCodeIfNeeded(db, register_db::kAgentCombCounter, key); !drawn)
@@ -145,6 +147,16 @@ Outcome AgentComb_Save(QSqlDatabase db, MasterKey &key, qint64 partyCode, qint64
     }
     key.isNew = false;
     return saved;
+}
+
+} // namespace
+
+Outcome AgentComb_Save(QSqlDatabase db, MasterKey &key, qint64 partyCode, qint64 quotationNo, const QString &user,
+                       const QDateTime &now)
+{
+    // The code drawn for a new record and the record written: one hand-over
+    // to the database layer's thread.
+    return inOneHandOver(db, [&] { return saveAgentCombWhole(db, key, partyCode, quotationNo, user, now); });
 }
 
 Outcome AgentComb_Delete(QSqlDatabase db, qint64 docNo)

@@ -58,8 +58,9 @@ TEST_F(CompanyProfileStore, ABlankNameCityOrStateOrAValuePastItsColumnIsRefused)
         {&Profile::ifsCode, QString(21, 'F'), nullptr, "txt_IFSCode"},
         {&Profile::street, "MG Road\nKochi", nullptr, "txt_Street"},
         // Half of a surrogate pair, as a paste may hold, would lose the next letter.
-        {&Profile::name, QString("Sunrise") + QChar(0xD800) + "Holidays", "COMPANY NAME HOLDS A CHARACTER THAT CANNOT BE "
-                                                                          "STORED ....", "txt_CompName"},
+        {&Profile::name, QString("Sunrise") + QChar(0xD800) + "Holidays", "COMPANY NAME HOLDS HALF OF A CHARACTER "
+                                                                          "(U+D800), WHICH CANNOT BE STORED ....",
+         "txt_CompName"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.field);

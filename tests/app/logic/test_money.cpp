@@ -261,8 +261,9 @@ TEST_F(MoneyStorage, ReadsBackWhatWasBound)
 
 TEST_F(MoneyStorage, RoundedSumOfTenThousandDimes)
 {
-    database.exec("WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < 10000) "
-                  "INSERT INTO MONEY_PROBE (ID, A) SELECT I, CAST(? AS NUMERIC(18,2)) FROM N",
+    database.exec("INSERT INTO MONEY_PROBE (ID, A) "
+                  "WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < 10000) "
+                  "SELECT I, CAST(? AS NUMERIC(18,2)) FROM N",
                   {money("0.10").toValue()});
     const QString sum = "SELECT " + Money::roundedSumSql("A") + " FROM MONEY_PROBE";
     EXPECT_EQ(plain(Money::fromValue(database.scalar(sum))), "1000");

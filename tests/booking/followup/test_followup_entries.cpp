@@ -8,6 +8,7 @@
 #include "db/date_text.h"
 #include "followup_form_fixture.h"
 #include "support/refused_rows.h"
+#include "support/unstorable_characters.h"
 #include <QDateEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -182,6 +183,33 @@ TEST_F(VehicleSheetFormTest, ANewSheetSavedTwiceKeepsOneNumberAndTheListFollowsI
     EXPECT_EQ(box(again, "txt_VOCode")->text().toStdString(), "12");
     EXPECT_EQ(box(again, "txt_Service")->text().toStdString(), "PICKUP");
     again->close();
+}
+
+// A character pasted into the service or the remarks is refused in the
+// box's caption, named, before anything is asked, drawn or written: never as
+// the ledger's VBS_SERVICE.
+TEST_F(VehicleSheetFormTest, APastedCharacterThatCannotBeStoredIsNamedInTheCaptionOfItsBox)
+{
+    frm_VehBookSheet_Add *entry = openEntry(2);
+    ASSERT_NE(entry, nullptr);
+    showActive(entry);
+    enter(entry, "txt_LeadNO", "100");
+    enter(entry, "txt_VOCode", "12");
+    for (const char *name : {"txt_Service", "txt_Remarks"})
+        for (const UnstorableCharacter &c : unstorableCharacters()) {
+            SCOPED_TRACE(std::string(name) + ", " + c.what);
+            pasteInto(box(entry, name), c.pasted);
+            messages.shown.clear();
+            entry->findChild<QAction *>("Toolbar1_3")->trigger();
+            const QString caption = captionOf(box(entry, name));
+            ASSERT_FALSE(caption.isEmpty());
+            EXPECT_EQ(messages.texts().join(" | ").toStdString(), refusalIn(caption, c).toStdString());
+            EXPECT_TRUE(box(entry, name)->hasFocus());
+            box(entry, name)->clear();
+        }
+    EXPECT_EQ(count("SELECT COUNT(*) FROM M_TBL_TRANSACTION WHERE DOC_CODE = 'VBS001'"), 0);
+    EXPECT_TRUE(counter("VBS001").isNull());
+    entry->close();
 }
 
 TEST_F(VehicleSheetFormTest, ModifyWithNoSheetPickedSavesNothing)

@@ -1,5 +1,6 @@
 #include "booking_logic_fixture.h"
 #include "db/dialect.h"
+#include "support/window_waits.h"
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -124,7 +125,7 @@ TEST_F(BookingSaveTest, TheSaveNeedsWhatTheLookUpsFoundAndTheBoxesStillHold)
     EXPECT_EQ(checkOf(in).focus, "txt_TouristAadhar");
     in = shownInput();
     in.bookedBy = "MANOJ\x01";
-    EXPECT_EQ(checkOf(in).message, "BOOKED BY CANNOT HOLD A CONTROL CHARACTER ....");
+    EXPECT_EQ(checkOf(in).message, "BOOKED BY HOLDS A CONTROL CHARACTER (U+0001), WHICH CANNOT BE STORED ....");
 
     EXPECT_TRUE(checkOf(shownInput()).ok());
     EXPECT_EQ(bookings(), 0);
@@ -264,3 +265,23 @@ TEST_F(BookingSaveTest, ABookingLockedOrCancelledElsewhereAfterItWasShownIsNotSa
 }
 
 } // namespace
+
+// Made on the window's thread, a new booking (its checks read, its number
+// drawn, its write-backs) and its edit are one hand-over each to the
+// database layer's thread.
+TEST_F(BookingSaveTest, ANewBookingAndItsEditAreOneHandOverEach)
+{
+    if (!t.onPostgres())
+        GTEST_SKIP() << "the embedded database runs every statement in line";
+    BookingSaveInput in = shownInput();
+    WindowWaits window;
+    for (const char *name : {"RAVI K", "RAVI KUMAR"}) {
+        SCOPED_TRACE(in.bookingNo == 0 ? "new" : "edited");
+        in.touristName = name;
+        const auto saved = WindowWaits::handedOver([&] { return Booking_Save(t.db(), in, "ANITA", now); });
+        EXPECT_EQ(saved.calls, 1u);
+        EXPECT_TRUE(saved.outcome.ok) << saved.outcome.error.toStdString();
+        EXPECT_EQ(booking(in.bookingNo, "TOURIST_NAME").toString(), name);
+    }
+    EXPECT_EQ(bookings(), 1);
+}

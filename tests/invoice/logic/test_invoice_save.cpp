@@ -1,6 +1,7 @@
 #include "db/ledger.h"
 #include "invoice/invoice_cancel.h"
 #include "invoice_logic_fixture.h"
+#include "support/window_waits.h"
 #include <QSqlQuery>
 #include <latch>
 #include <thread>
@@ -104,11 +105,11 @@ TEST_F(InvoiceSaveTest, ChecksRunInOrderBeforeAnythingIsAsked)
     r.gstInvoiceNo = "  ";
     EXPECT_EQ(Invoice_Check(r, 7, "7", "1500.00").message, "ENTER INVOICE NO, IS COMPULSORY....");
     r.gstInvoiceNo = "G\t1";
-    EXPECT_EQ(Invoice_Check(r, 7, "7", "1500.00").message, "PLEASE REMOVE CONTROL CHARACTERS FROM INVOICE NO ....");
+    EXPECT_EQ(Invoice_Check(r, 7, "7", "1500.00").message, "INVOICE NO HOLDS A TAB, WHICH CANNOT BE STORED ....");
     r.gstInvoiceNo = "G1";
     r.lines[0].description = "ROOM\nAND MEALS";
     EXPECT_EQ(Invoice_Check(r, 7, "7", "1500.00").message,
-              "PLEASE REMOVE CONTROL CHARACTERS FROM THE DESCRIPTION OF LINE 1 ....");
+              "THE DESCRIPTION OF LINE 1 HOLDS A LINE BREAK, WHICH CANNOT BE STORED ....");
     r.lines[0].description = "ROOM";
     EXPECT_TRUE(Invoice_Check(r, 7, "7", "1500.00").ok()) << "a grand total equal to the limit passes";
     r.grand = "1501.00";
@@ -294,3 +295,27 @@ TEST_F(InvoiceSaveTest, ProformaSavesWithoutLimitUnderItsOwnCounter)
 }
 
 } // namespace
+
+// Made on the window's thread, a new invoice (its number drawn), its edit and
+// its cancellation (its status read first) are one hand-over each.
+TEST_F(InvoiceSaveTest, EachSaveOfAnInvoiceIsOneHandOver)
+{
+    if (!t.onPostgres())
+        GTEST_SKIP() << "the embedded database runs every statement in line";
+    invoice_test::addQuotation(t, 40, "5000", "0");
+    invoice_test::addBooking(t, 7, 10, 40);
+    InvoiceRecord r = shownInvoice(7, {"100.00", "200.00"});
+    WindowWaits window;
+    for (const char *gstNo : {"GST/24/001", "GST/24/002"}) {
+        SCOPED_TRACE(r.number == 0 ? "new" : "edited");
+        r.gstInvoiceNo = gstNo;
+        const auto saved = WindowWaits::handedOver([&] { return Invoice_Save(t.db(), r, "ANITA"); });
+        EXPECT_EQ(saved.calls, 1u);
+        EXPECT_TRUE(saved.outcome.ok) << saved.outcome.error.toStdString();
+    }
+    const auto cancelled =
+        WindowWaits::handedOver([&] { return Invoice_Cancel(t.db(), r.number, "DUPLICATE", "BOSS"); });
+    EXPECT_EQ(cancelled.calls, 1u) << "cancelled";
+    EXPECT_TRUE(cancelled.outcome.ok) << cancelled.outcome.error.toStdString();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM M_TBL_TRANSACTION WHERE DOC_NO = ? AND DOC_STATUS = 'CNCL'", {r.number}), 3);
+}

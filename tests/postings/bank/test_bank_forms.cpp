@@ -3,6 +3,7 @@
 #include "postings/posting_masters_data.h"
 #include "support/refused_rows.h"
 #include "support/form_fixture.h"
+#include "support/unstorable_characters.h"
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
@@ -191,6 +192,54 @@ TEST_F(BankForms, ATransferRefusesOneBankAHalfRupeeAndNoInstrumentThenSavesAndPr
     EXPECT_EQ(box("txt_Amount")->text(), "0.00");
     EXPECT_EQ(list("Cmb_ToBank")->currentText(), ".") << "the lists back on their first entries";
     EXPECT_FALSE(button(4)->isEnabled());
+}
+
+// A character pasted into a typed box is refused in the box's caption, named,
+// with the box in focus, before anything is asked or written: a posting's
+// description is never refused as the ledger's DOC_DESC it goes into.
+TEST_F(BankForms, APastedCharacterThatCannotBeStoredIsNamedInTheCaptionOfItsBox)
+{
+    const struct {
+        const char *form;
+        std::function<void()> open;
+        std::function<void()> fill;
+        const char *box;
+    } cases[] = {
+        {"a debit posting", [this] { open<frm_BankPosting>(BankTwin::Debit); },
+         [this] { typeInto(box("txt_Amount"), "1500"); }, "txt_Remarks"},
+        {"a credit posting", [this] { open<frm_BankPosting>(BankTwin::Credit); },
+         [this] { typeInto(box("txt_Amount"), "1500"); }, "txt_Remarks"},
+        {"a transfer's instrument", [this] { open<frm_FTCB01>(); },
+         [this] {
+             list("Cmb_FrmBank")->setCurrentText("STATE BANK");
+             list("Cmb_ToBank")->setCurrentText("CANARA BANK");
+             typeInto(box("txt_Amount"), "150");
+         },
+         "txt_InstrNO"},
+        {"a transfer's remarks", [this] { open<frm_FTCB01>(); },
+         [this] {
+             list("Cmb_FrmBank")->setCurrentText("STATE BANK");
+             list("Cmb_ToBank")->setCurrentText("CANARA BANK");
+             typeInto(box("txt_InstrNO"), "neft 77");
+             typeInto(box("txt_Amount"), "150");
+         },
+         "txt_Remarks"},
+    };
+    for (const auto &c : cases) {
+        c.open();
+        for (const UnstorableCharacter &character : unstorableCharacters()) {
+            SCOPED_TRACE(std::string(c.form) + ", " + character.what);
+            c.fill();
+            pasteInto(box(c.box), character.pasted);
+            messages.shown.clear();
+            QTest::keyClick(form.get(), Qt::Key_F3);
+            const QString caption = captionOf(box(c.box));
+            ASSERT_FALSE(caption.isEmpty());
+            EXPECT_EQ(messages.texts().join(" | ").toStdString(), refusalIn(caption, character).toStdString());
+            EXPECT_TRUE(box(c.box)->hasFocus());
+        }
+    }
+    EXPECT_EQ(rows(), 0);
 }
 
 // A head list with nothing in it says where heads are made; once made, it

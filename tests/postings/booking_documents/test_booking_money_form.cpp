@@ -6,6 +6,7 @@
 #include "support/form_fixture.h"
 #include "support/locked_fields.h"
 #include "support/refused_rows.h"
+#include "support/unstorable_characters.h"
 #include <QComboBox>
 #include <QLabel>
 #include <QPointer>
@@ -174,6 +175,33 @@ TEST_F(BookingMoneyFormTest, AFailedSaveShowsNoNumberAndTheRetryStoresUnderTheOn
     EXPECT_EQ(text(form, "lbl_DocNO"), " 42");
     EXPECT_EQ(counter("FRDB01").toLongLong(), 42) << "no second number drawn";
     EXPECT_EQ(count("SELECT COUNT(*) FROM M_TBL_TRANSACTION WHERE DOC_CODE IN ('FRDB01', 'FRCR01') AND DOC_NO = 42"), 2);
+    delete form;
+}
+
+// A character pasted into a receipt's typed box is refused in the box's
+// caption, named, with the box in focus, before anything is asked, drawn or
+// written.
+TEST_F(BookingMoneyFormTest, APastedCharacterThatCannotBeStoredIsNamedInTheCaptionOfItsBox)
+{
+    auto *form = qobject_cast<frm_BookingMoney *>(openMoneyReceipt(context, host));
+    ASSERT_NE(form, nullptr);
+    showActive(form);
+    for (const char *name : {"txt_InstrNO", "txt_Remarks"})
+        for (const UnstorableCharacter &c : unstorableCharacters()) {
+            SCOPED_TRACE(std::string(name) + ", " + c.what);
+            typeInto(child<QLineEdit>(form, "txt_Amount"), "900");
+            auto *box = child<QLineEdit>(form, name);
+            pasteInto(box, c.pasted);
+            messages.shown.clear();
+            press(form, 3);
+            const QString caption = captionOf(box);
+            ASSERT_FALSE(caption.isEmpty());
+            EXPECT_EQ(messages.texts().join(" | ").toStdString(), refusalIn(caption, c).toStdString());
+            EXPECT_TRUE(box->hasFocus());
+            box->clear();
+        }
+    EXPECT_EQ(counter("FRDB01").toLongLong(), 41);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM M_TBL_TRANSACTION WHERE DOC_CODE IN ('FRDB01', 'FRCR01')"), 0);
     delete form;
 }
 

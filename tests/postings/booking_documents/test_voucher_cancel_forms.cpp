@@ -2,6 +2,7 @@
 #include "postings/cancellations/frm_CancelDocument.h"
 #include "postings/posting_masters_data.h"
 #include "support/form_fixture.h"
+#include "support/unstorable_characters.h"
 #include <QLabel>
 #include <QPushButton>
 #include <functional>
@@ -156,6 +157,17 @@ TEST_P(VoucherCancelFormsTest, ShowsChecksAndCancelsOnlyWhatIsNotCancelledYet)
 
     showNumber("7");
     EXPECT_EQ(label("lbl_Amount"), " 1234567.50");
+    // A pasted character the reason cannot hold is named, in the caption beside the box.
+    for (const UnstorableCharacter &character : unstorableCharacters()) {
+        SCOPED_TRACE(character.what);
+        pasteInto(reason, character.pasted);
+        peerMessages.shown.clear();
+        press();
+        const QString caption = captionOf(reason);
+        ASSERT_FALSE(caption.isEmpty());
+        EXPECT_EQ(peerMessages.texts().join(" | ").toStdString(), refusalIn(caption, character).toStdString());
+        EXPECT_EQ(cancelled(), 0);
+    }
     typeInto(reason, " wrong entry ");
     peerMessages.answers = {MsgAnswer::No};
     press();

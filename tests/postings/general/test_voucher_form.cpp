@@ -1,6 +1,7 @@
 #include "voucher_form_fixture.h"
 #include "app/field_lock.h"
 #include "app/masked_date_box.h"
+#include "support/unstorable_characters.h"
 #include <QDateEdit>
 #include <QDialog>
 #include <QToolBar>
@@ -229,6 +230,30 @@ TEST_F(VoucherForm, ARefusalOrNoDrawsNothing)
     QTest::keyClick(box("txt_Remarks"), Qt::Key_Escape);
     EXPECT_FALSE(form->isVisible()) << "Esc closes without a question";
     EXPECT_EQ(messages.shown.size(), 2);
+}
+
+// A character pasted into a typed box is refused in the box's caption, named,
+// with the box in focus, before anything is asked, drawn or written: never in
+// the words of the column the ledger stores it in.
+TEST_F(VoucherForm, APastedCharacterThatCannotBeStoredIsNamedInTheCaptionOfItsBox)
+{
+    open(VoucherTwin::Expense);
+    for (const char *name : {"txt_InstrNO", "txt_Remarks", "txt_CollectedBy"})
+        for (const UnstorableCharacter &c : unstorableCharacters()) {
+            SCOPED_TRACE(std::string(name) + ", " + c.what);
+            typeInto(box("txt_CollectedBy"), "mohan");
+            typeChequeVoucher();
+            pasteInto(box(name), c.pasted);
+            ASSERT_EQ(box(name)->text(), c.pasted) << "the box takes the paste whole";
+            messages.shown.clear();
+            QTest::keyClick(form.get(), Qt::Key_F3);
+            const QString caption = captionOf(box(name));
+            ASSERT_FALSE(caption.isEmpty());
+            EXPECT_EQ(messages.texts().join(" | ").toStdString(), refusalIn(caption, c).toStdString());
+            EXPECT_TRUE(box(name)->hasFocus());
+        }
+    EXPECT_FALSE(counter("APCM01").isValid());
+    EXPECT_EQ(rows(), 0);
 }
 
 TEST_F(VoucherForm, AWrittenVoucherLocksEvenWhenItsModeCannotBeShownAgain)

@@ -5,6 +5,7 @@
 #include "db/sql.h"
 #include "db/transaction.h"
 #include "support/lock_wait.h"
+#include "support/window_waits.h"
 #include <memory>
 
 using Save = QuotationSaveFixture;
@@ -342,9 +343,9 @@ TEST_F(Save, TextsAndCountsTheColumnsCannotHoldAreRefusedBeforeAnyWrite)
         {[](QuotationHeader &h) { h.touristName = QString(51, 'M'); },
          "TOURIST NAME CANNOT BE LONGER THAN 50 CHARACTERS ....", "txt_TouristName"},
         {[](QuotationHeader &h) { h.childrenAges = "7,\t9"; },
-         "CHILDREN AGES HOLDS A CHARACTER THAT CANNOT BE STORED ....", "txt_Ages"},
+         "CHILDREN AGES HOLDS A TAB, WHICH CANNOT BE STORED ....", "txt_Ages"},
         {[](QuotationHeader &h) { h.bookedBy = QString("RAVI") + QChar(0); },
-         "BOOKED BY HOLDS A CHARACTER THAT CANNOT BE STORED ....", "txt_BookBy"},
+         "BOOKED BY HOLDS A CONTROL CHARACTER (U+0000), WHICH CANNOT BE STORED ....", "txt_BookBy"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.message);
@@ -446,4 +447,32 @@ TEST(QuotationState, FromLockAndStatusLabels)
     };
     for (const auto &c : cases)
         EXPECT_EQ(Quotation_State(c.lock, c.status), c.state) << c.lock << "|" << c.status;
+}
+
+// Made on the window's thread, a new quotation (its checks read, its number
+// drawn, its copy of the itinerary), its later save and its silent save are
+// one hand-over each to the database layer's thread.
+TEST_F(Save, EachSaveOfAQuotationIsOneHandOver)
+{
+    if (!t.onPostgres())
+        GTEST_SKIP() << "the embedded database runs every statement in line";
+    QuotationSaveInput in = input();
+    WindowWaits window;
+    const auto added = WindowWaits::handedOver([&] { return Quotation_Save(t.db(), in, user, now); });
+    EXPECT_EQ(added.calls, 1u) << "new";
+    ASSERT_TRUE(added.outcome.ok) << added.outcome.error.toStdString();
+    ASSERT_GT(in.header.docNo, 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM M_TBL_ITINERARY_DETAILS_QUOTE"), 2);
+
+    in.header.adults = "3";
+    const auto later = WindowWaits::handedOver([&] { return Quotation_Save(t.db(), in, "BIJU", now); });
+    EXPECT_EQ(later.calls, 1u) << "saved again";
+    EXPECT_TRUE(later.outcome.ok) << later.outcome.error.toStdString();
+    EXPECT_EQ(header(in.header.docNo, "UPDATE_BY").toString(), "BIJU");
+
+    in.header.adults = "4";
+    const auto silent = WindowWaits::handedOver([&] { return Quotation_SaveSilent(t.db(), in, "RAJ", now); });
+    EXPECT_EQ(silent.calls, 1u) << "saved silently";
+    EXPECT_TRUE(silent.outcome.ok) << silent.outcome.error.toStdString();
+    EXPECT_EQ(lead("NOOF_PAX").toLongLong(), 4);
 }

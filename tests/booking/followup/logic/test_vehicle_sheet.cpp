@@ -1,5 +1,6 @@
 #include "booking/followup/vehicle_sheet.h"
 #include "followup_logic_fixture.h"
+#include "support/window_waits.h"
 
 namespace {
 
@@ -52,6 +53,33 @@ TEST_F(VehicleSheetTest, TwoSavesOfANewSheetDrawOneNumberAndKeepItsCreation)
     EXPECT_EQ(stored.createdByOn, "ANITA - " + shownStamp("2024-03-01 09:00:00"));
     EXPECT_EQ(stored.updateByOn, "RAVI - " + shownStamp("2024-03-02 09:00:00"));
     EXPECT_TRUE(t.scalar("SELECT DOC_STATUS FROM M_TBL_TRANSACTION WHERE DOC_CODE = 'VBS001'").isNull());
+}
+
+// An administrator set the counter back behind the sheets stored: a new
+// sheet is refused under the number in use, the stored sheet left whole, and
+// the next save draws afresh.
+TEST_F(VehicleSheetTest, ANewSheetUnderANumberInUseIsRefusedAndTheStoredOneKept)
+{
+    VehicleSheet first = sheet();
+    ASSERT_TRUE(saveVehicleSheet(t.db(), first, "ANITA"));
+    ASSERT_EQ(first.number, 1);
+    t.exec("UPDATE MST_COUNTER SET COUNTER = 0 WHERE CODE = 'VBS001'");
+
+    VehicleSheet second = sheet();
+    second.vehicles = 7;
+    second.remarks = "NON AC";
+    const Outcome refused = saveVehicleSheet(t.db(), second, "RAVI");
+    ASSERT_FALSE(refused);
+    EXPECT_TRUE(refused.error.contains("IS ALREADY IN USE")) << refused.error.toStdString();
+    EXPECT_EQ(second.number, 0) << "the next save draws afresh";
+    const StoredSheet stored = readVehicleSheet(t.db(), 1).value();
+    EXPECT_EQ(stored.sheet.vehicles, 2);
+    EXPECT_EQ(stored.sheet.remarks.toStdString(), "AC");
+
+    ASSERT_TRUE(saveVehicleSheet(t.db(), second, "RAVI"));
+    EXPECT_EQ(second.number, 2);
+    EXPECT_EQ(readVehicleSheet(t.db(), 2).value().sheet.vehicles, 7);
+    EXPECT_EQ(readVehicleSheet(t.db(), 1).value().sheet.vehicles, 2);
 }
 
 TEST_F(VehicleSheetTest, ASheetOfBrandZeroIsFoundAgainAndListed)
@@ -118,3 +146,21 @@ TEST_F(VehicleSheetTest, TheLatestPricedQuotationGivesTheDayGrid)
 }
 
 } // namespace
+
+// Made on the window's thread, a new sheet (its number drawn) and its edit
+// are one hand-over each to the database layer's thread.
+TEST_F(VehicleSheetTest, ANewSheetAndItsEditAreOneHandOverEach)
+{
+    if (!t.onPostgres())
+        GTEST_SKIP() << "the embedded database runs every statement in line";
+    WindowWaits window;
+    VehicleSheet s = sheet();
+    for (const qint64 vehicles : {2, 3}) {
+        SCOPED_TRACE(vehicles == 2 ? "new" : "edited");
+        s.vehicles = vehicles;
+        const auto saved = WindowWaits::handedOver([&] { return saveVehicleSheet(t.db(), s, "ANITA"); });
+        EXPECT_EQ(saved.calls, 1u);
+        EXPECT_TRUE(saved.outcome.ok) << saved.outcome.error.toStdString();
+        EXPECT_EQ(readVehicleSheet(t.db(), s.number).value().sheet.vehicles, vehicles);
+    }
+}

@@ -116,7 +116,7 @@ TEST_F(BankFixture, APostingTestsItsDescriptionThenItsAmount)
         {"X", "1.2.3", "CANNOT PROCEED, PLEASE AMOUNT ....", "txt_Amount"},
         {"X", "0.00", "", ""},
         {"X", "12.", "", ""},
-        {"X\nY", "5", "PLEASE REMOVE CONTROL CHARACTERS FROM DESCRIPTION ....", "txt_Remarks"},
+        {"X\nY", "5", "DESCRIPTION HOLDS A LINE BREAK, WHICH CANNOT BE STORED ....", "txt_Remarks"},
     };
     for (const Case &c : cases) {
         BankPostingEntry entry = postingEntry(BankTwin::Debit);

@@ -186,7 +186,7 @@ TEST_F(BookingMoneyTest, RefusalsOfPartyBookingAndListsDrawNothing)
         {MoneyDocument::Payment, [](MoneyEntry &e) { e.remarks = QString(201, 'A'); },
          "REMARKS CANNOT BE LONGER THAN 200 CHARACTERS ...."},
         {MoneyDocument::Payment, [](MoneyEntry &e) { e.instrumentNo = "12\t34"; },
-         "INSTRUMENT NO HOLDS A CHARACTER THAT CANNOT BE STORED ...."},
+         "INSTRUMNT NO HOLDS A TAB, WHICH CANNOT BE STORED ...."},
     };
     for (const Case &c : cases) {
         MoneyEntry e = c.document == MoneyDocument::Receipt ? receiptEntry() : paymentEntry();

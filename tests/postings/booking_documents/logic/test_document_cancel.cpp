@@ -100,9 +100,9 @@ TEST_F(DocumentCancelTest, RefusalsBeforeTheQuestion)
     EXPECT_EQ(Cancel_Check(CancelKind::VehicleNote, false, "X").message, "PLEASE ENTER DOCUMENT NO PROPERLY ...");
     EXPECT_EQ(Cancel_Check(CancelKind::VehicleNote, true, "   ").message, "MENTION REASON FOR CANCELLATION...");
     EXPECT_EQ(Cancel_Check(CancelKind::OtherChargeNote, true, QString(501, 'R')).message,
-              "REASON FOR CANCELLATION CANNOT BE LONGER THAN 500 CHARACTERS ....");
+              "REASON CNCL CANNOT BE LONGER THAN 500 CHARACTERS ....");
     EXPECT_EQ(Cancel_Check(CancelKind::MoneyReceipt, true, QString(51, 'R')).message,
-              "REASON FOR CANCELLATION CANNOT BE LONGER THAN 50 CHARACTERS ....");
+              "REASON FOR CNCL CANNOT BE LONGER THAN 50 CHARACTERS ....");
     EXPECT_TRUE(Cancel_Check(CancelKind::OtherChargeNote, true, QString(500, 'R')).message.isEmpty());
 }
 

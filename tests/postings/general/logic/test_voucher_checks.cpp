@@ -39,7 +39,7 @@ const CheckCase kCases[] = {
     {"no such day", [](VoucherEntry &e) { e.instrumentDate = "31/02/2024"; },
      "CANNOT PROCEED, PLS ENTER INSTRUMENT DATE PROPERLY ......", "txt_InstrDate"},
     {"a pasted tab", [](VoucherEntry &e) { e.remarks = "RENT\tMARCH"; },
-     "PLEASE REMOVE CONTROL CHARACTERS FROM REMARKS ....", "txt_Remarks"},
+     "REMARKS HOLDS A TAB, WHICH CANNOT BE STORED ....", "txt_Remarks"},
 };
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "postings/hotel_advice/hotel_note_record.h"
 #include "postings/hotel_advice/quotation_hotel_lines.h"
 #include "support/database_fixture.h"
+#include "support/window_waits.h"
 #include <latch>
 #include <thread>
 
@@ -307,4 +308,40 @@ TEST_F(HotelNoteTest, ANoteCancelledOnAnotherWorkstationIsNeverRevivedAndASecond
     EXPECT_EQ(shown->status, "CNCL");
     EXPECT_EQ(shown->reason, "DUPLICATE");
     EXPECT_EQ(HotelNote_Cancel(t.db(), number, "  ", "ANITA").error, "MENTION REASON FOR CANCELLATION...");
+}
+
+// Made on the window's thread, a new note (its number drawn), its
+// modification and its cancellation are one hand-over each to the database
+// layer's thread.
+TEST_F(HotelNoteTest, EachSaveOfANoteIsOneHandOver)
+{
+    if (!t.onPostgres())
+        GTEST_SKIP() << "the embedded database runs every statement in line";
+    const HotelNoteEntry entry = example();
+    const HotelNoteCheck check = HotelNote_Check(t.db(), HotelNoteSave::Entry, entry);
+    ASSERT_TRUE(check.ok()) << check.message.toStdString();
+    WindowWaits window;
+    qint64 number = 0;
+    const auto added =
+        WindowWaits::handedOver([&] { return HotelNote_SaveNew(t.db(), entry, check, "ANITA", number); });
+    EXPECT_EQ(added.calls, 1u) << "new";
+    ASSERT_TRUE(added.outcome.ok) << added.outcome.error.toStdString();
+    ASSERT_GT(number, 0);
+    EXPECT_EQ(column(number, "DOC_DESC").toString(),
+              QString("ANCP01 - HOTEL : RS 11250.00 AGAINST CBPT NO :17 VIDE DOCNO: %1").arg(number));
+
+    HotelNoteEntry changed = entry;
+    changed.number = number;
+    changed.remarks = "EARLY ARRIVAL";
+    const auto modified =
+        WindowWaits::handedOver([&] { return HotelNote_SaveModified(t.db(), changed, check, "RAJ"); });
+    EXPECT_EQ(modified.calls, 1u) << "modified";
+    EXPECT_TRUE(modified.outcome.ok) << modified.outcome.error.toStdString();
+    EXPECT_EQ(column(number, "REMARKS").toString(), "EARLY ARRIVAL");
+
+    const auto cancelled =
+        WindowWaits::handedOver([&] { return HotelNote_Cancel(t.db(), number, "DUPLICATE", "ANITA"); });
+    EXPECT_EQ(cancelled.calls, 1u) << "cancelled";
+    EXPECT_TRUE(cancelled.outcome.ok) << cancelled.outcome.error.toStdString();
+    EXPECT_EQ(column(number, "DOC_STATUS").toString(), "CNCL");
 }

@@ -39,7 +39,7 @@ TEST_F(MiscNoteTest, ChecksRefuseInTheirOrderAndNameTheFieldToPutRight)
         {"12", "HOTEL REFUND", "100", party, "txt_PartyCode"},
         {"9", "HOTEL REFUND", "100", party, "txt_PartyCode"},  // its party type has no row
         {"7", "   ", "100", "PLEASE ENTER DESCRIPTION ....", "txt_Desc"},
-        {"7", "HOTEL\tREFUND", "100", "PLEASE REMOVE CONTROL CHARACTERS FROM DESCRIPTION ....", "txt_Desc"},
+        {"7", "HOTEL\tREFUND", "100", "DESCRIPTION HOLDS A TAB, WHICH CANNOT BE STORED ....", "txt_Desc"},
         {"7", "HOTEL REFUND", "0.00", "AMOUNT CANNOT BE ZERO ....", "txt_Amount"},
         {"7", "HOTEL REFUND", "0.5", "AMOUNT CANNOT BE ZERO ....", "txt_Amount"},
         {"7", "HOTEL REFUND", "-0.5", "AMOUNT CANNOT BE ZERO ....", "txt_Amount"},

@@ -4,6 +4,7 @@
 #include "postings/misc_advice/sws_reads.h"
 #include "postings/misc_advice/sws_record.h"
 #include "support/database_fixture.h"
+#include "support/window_waits.h"
 
 namespace {
 
@@ -258,4 +259,27 @@ TEST_F(SwsTest, AChangeRewritesThePairInPlaceAndANewVendorTakesTheCreditHalf)
     EXPECT_FALSE(refused.ok);
     EXPECT_EQ(count("SELECT COUNT(*) FROM M_TBL_TRANSACTION WHERE DOC_STATUS = 'APPRV'"), 0)
         << "a cancelled service never comes back as approved";
+}
+
+// Made on the window's thread, a new service (both its numbers drawn, each
+// description naming the other's) and its change are one hand-over each.
+TEST_F(SwsTest, ANewServiceAndItsChangeAreOneHandOverEach)
+{
+    if (!t.onPostgres())
+        GTEST_SKIP() << "the embedded database runs every statement in line";
+    SwsEntry entry = service();
+    const SwsCheck check = Sws_Check(t.db(), entry);
+    ASSERT_TRUE(check.ok()) << check.message.toStdString();
+    WindowWaits window;
+    const auto added = WindowWaits::handedOver([&] { return Sws_SaveNew(t.db(), entry, check, "ANITA"); });
+    EXPECT_EQ(added.calls, 1u) << "new";
+    ASSERT_TRUE(added.outcome.ok) << added.outcome.error.toStdString();
+    EXPECT_TRUE(column("ANDP08", entry.customerNo, "DOC_DESC").toString().endsWith(
+        QString("ANCP08 NO : %1").arg(entry.vendorNo)));
+
+    entry.details = "HILL TOUR";
+    const auto changed = WindowWaits::handedOver([&] { return Sws_SaveChanges(t.db(), entry, check, "BOSS"); });
+    EXPECT_EQ(changed.calls, 1u) << "changed";
+    EXPECT_TRUE(changed.outcome.ok) << changed.outcome.error.toStdString();
+    EXPECT_TRUE(column("ANCP08", entry.vendorNo, "DOC_DESC").toString().contains("HILL TOUR"));
 }

@@ -1,6 +1,7 @@
 #include "db/dialect.h"
 #include "quotation/lines/quotation_line_rows.h"
 #include "support/test_database.h"
+#include "support/window_waits.h"
 #include <gtest/gtest.h>
 
 using namespace quotation_lines;
@@ -133,7 +134,7 @@ TEST_F(QuotationLineRows, ALineItsColumnsCannotHoldIsRefusedBeforeItsNumberIsDra
              l.remarks = "PAID\tIN CASH";
              return l;
          }(),
-         "REMARKS HOLDS A CHARACTER THAT CANNOT BE STORED ....", "txt_Remarks"},
+         "REMARKS HOLDS A TAB, WHICH CANNOT BE STORED ....", "txt_Remarks"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.message);
@@ -288,3 +289,24 @@ TEST_F(QuotationLineRows, AFailedSaveWritesNothingButKeepsItsNumber)
 }
 
 } // namespace
+
+// Made on the window's thread, a new line (its number drawn from the
+// quotation's counter) and its later save are one hand-over each.
+TEST_F(QuotationLineRows, ANewLineAndItsLaterSaveAreOneHandOverEach)
+{
+    if (!t.onPostgres())
+        GTEST_SKIP() << "the embedded database runs every statement in line";
+    WindowWaits window;
+    QuotationLine line = hotelLine(7, QDate(2027, 3, 10), QDate(2027, 3, 13));
+    for (const QString user : {"ANITA", "BINU"}) {
+        SCOPED_TRACE(line.lineNo == 0 ? "new" : "saved again");
+        const auto saved = WindowWaits::handedOver([&] {
+            const LineSave stored = save(line, user);
+            line.lineNo = stored.lineNo;
+            return stored.outcome;
+        });
+        EXPECT_EQ(saved.calls, 1u);
+        EXPECT_EQ(value("UPDATE_BY", "QGBL02", 7, line.lineNo).toString(), user);
+    }
+    EXPECT_EQ(line.lineNo, 1);
+}
