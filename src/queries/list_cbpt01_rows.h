@@ -38,9 +38,10 @@ BookingList readBookings(QSqlDatabase db, const CodeList &codes, const BookingLi
 
 // Each engine reads the list through a statement of its own, the embedded
 // one in a single ordered pass, a server with the standing grouped by the
-// booking before the other joins; both list the same rows. These read it as `as` would, on the connection `db`: a
-// server's statement runs on the embedded engine too, where the benchmarks
-// and the plan checks catch it for a server.
+// booking before the other joins; both list the same rows. These read it as
+// `as` would, on the connection `db`: a server's statement runs on the
+// embedded engine too, where the benchmarks and the plan checks catch it for
+// a server.
 BookingList readBookingList(QSqlDatabase db, const CodeList &codes, const BookingListFilter &filter, Engine as);
 BookingList readBookings(QSqlDatabase db, const CodeList &codes, const BookingListFilter &filter,
                          const ListRowSink &sink, Engine as);
