@@ -9,6 +9,7 @@
 #include "app/message_service.h"
 #include "app/recalled_record.h"
 #include "app/vb_grid.h"
+#include "masters/country_choice.h"
 #include "masters/country_master.h"
 #include "masters/master_form_parts.h"
 #include "masters/place_master.h"
@@ -21,7 +22,6 @@
 #include <QLineEdit>
 #include <QToolBar>
 #include <QVBoxLayout>
-#include <utility>
 
 namespace {
 
@@ -138,20 +138,14 @@ bool frm_CSP_Place::Load_Country()
 // it: a read that failed or was cancelled leaves every box as it was.
 void frm_CSP_Place::Show_CountryCode()
 {
-    const ReadResult<qint64> code = whileBusy([&] { return Country_CodeByName(m_context.db, m_country->currentText()); });
-    if (!gridsTakeRead(code.outcome(), *m_context.messages, this, {})) {
+    const std::optional<CountryStates> chosen = readCountryStates(m_context, this, m_country->currentText(), {});
+    if (!chosen) {
         keepShownChoice();
         return;
     }
-    const qint64 country = code.isFound() ? code.value() : 0;
-    ReadResult<QList<StateRecord>> states = ReadResult<QList<StateRecord>>::found({});
-    if (country != 0)
-        states = whileBusy([&] { return State_List(m_context.db, country); });
-    if (!gridsTakeRead(states.outcome(), *m_context.messages, this, {})) {
-        keepShownChoice();
-        return;
-    }
-    const qint64 state = states.value().isEmpty() ? 0 : states.value().first().stateCode;
+    const qint64 country = chosen->country;
+    const QList<StateRecord> &states = chosen->states;
+    const qint64 state = states.isEmpty() ? 0 : states.first().stateCode;
     const std::optional<QList<PlaceRecord>> places = readPlaces(country, state);
     if (!places) {
         keepShownChoice();
@@ -161,7 +155,7 @@ void frm_CSP_Place::Show_CountryCode()
     {
         const QSignalBlocker quiet(m_state);
         m_state->clear();
-        for (const StateRecord &shown : states.value())
+        for (const StateRecord &shown : states)
             m_state->addItem(shown.name);
         m_state->setCurrentIndex(m_state->count() > 0 ? 0 : -1);
     }
@@ -208,14 +202,8 @@ void frm_CSP_Place::showPlaces(qint64 state, const QList<PlaceRecord> &places)
 
 void frm_CSP_Place::keepShownChoice()
 {
-    for (const auto &[box, shown] : {std::pair{m_country, m_shownCountry}, std::pair{m_state, m_shownState}}) {
-        const QSignalBlocker quiet(box);
-        const int index = box->findText(shown);
-        if (index >= 0)
-            box->setCurrentIndex(index);
-        else
-            box->setEditText(shown);
-    }
+    showChoiceAgain(m_country, m_shownCountry);
+    showChoiceAgain(m_state, m_shownState);
 }
 
 void frm_CSP_Place::dropLoadedPlaceIfMoved()

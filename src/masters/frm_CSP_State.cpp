@@ -9,6 +9,7 @@
 #include "app/message_service.h"
 #include "app/recalled_record.h"
 #include "app/vb_grid.h"
+#include "masters/country_choice.h"
 #include "masters/country_master.h"
 #include "masters/master_form_parts.h"
 #include "masters/state_master.h"
@@ -138,35 +139,19 @@ void frm_CSP_State::Show_CountryCode()
     // Nothing changes until the country's code and its states are read: a
     // read that failed or was cancelled leaves every box as it was, the
     // country too.
-    const ReadResult<qint64> code = whileBusy([&] { return Country_CodeByName(m_context.db, m_country->currentText()); });
-    if (!gridsTakeRead(code.outcome(), *m_context.messages, this, {})) {
-        keepShownCountry();
+    const std::optional<CountryStates> chosen =
+        readCountryStates(m_context, this, m_country->currentText(), [this] { Load_EmptyGrid1(); });
+    if (!chosen) {
+        showChoiceAgain(m_country, m_shownCountry);
         return;
     }
-    const qint64 country = code.isFound() ? code.value() : 0;
-    ReadResult<QList<StateRecord>> states = ReadResult<QList<StateRecord>>::found({});
-    if (country != 0)
-        states = whileBusy([&] { return State_List(m_context.db, country); });
-    if (!gridsTakeRead(states.outcome(), *m_context.messages, this, [this] { Load_EmptyGrid1(); })) {
-        keepShownCountry();
-        return;
-    }
+    const qint64 country = chosen->country;
     // A state loaded under another country is not carried over: its code would
     // be saved a second time under this one.
     if (!m_key.isNew && country != m_loadedCountry)
         Load_Init(true);
     m_countryCode->setText(codeLabel(country));
-    showStates(states.value());
-}
-
-void frm_CSP_State::keepShownCountry()
-{
-    const QSignalBlocker quiet(m_country);
-    const int shown = m_country->findText(m_shownCountry);
-    if (shown >= 0)
-        m_country->setCurrentIndex(shown);
-    else
-        m_country->setEditText(m_shownCountry);
+    showStates(chosen->states);
 }
 
 void frm_CSP_State::Load_Default()

@@ -35,7 +35,6 @@ private:
     // Fills the grid, laid out empty, with the states of the country the box shows.
     void showStates(const QList<StateRecord> &states);
     // Puts the country whose states the grid shows back in the box.
-    void keepShownCountry();
 
     AppContext &m_context;
     MasterKey m_key;

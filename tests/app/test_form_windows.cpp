@@ -1,3 +1,4 @@
+#include "active_form.h"
 #include "vanteo/mdi_vanteo.h"
 #include "booking/booking_child_openers.h"
 #include "booking/booking_host.h"
@@ -26,6 +27,9 @@
 #include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
+
+using active_form::firstField;
+using active_form::subWindowOf;
 
 namespace {
 
@@ -65,30 +69,9 @@ protected:
     {
         QWidget *form = window->openEntry(entry);
         EXPECT_NE(form, nullptr) << "not opened";
-        if (!form)
-            return nullptr;
-        QApplication::processEvents();
-        QWidget *top = form->window();
-        top->activateWindow();
-        QApplication::setActiveWindow(top);
-        EXPECT_TRUE(QTest::qWaitForWindowActive(top)) << "not active";
-        if (auto *sub = subWindowOf(form))
-            window->mdiArea()->setActiveSubWindow(sub);
-        firstField(form)->setFocus();
+        if (form)
+            active_form::bringToFront(window->mdiArea(), form);
         return form;
-    }
-
-    static QWidget *firstField(QWidget *form)
-    {
-        for (QWidget *w : form->findChildren<QWidget *>())
-            if (w->isVisible() && w->isEnabled() && w->focusPolicy() != Qt::NoFocus)
-                return w;
-        return form;
-    }
-
-    static QMdiSubWindow *subWindowOf(QWidget *form)
-    {
-        return qobject_cast<QMdiSubWindow *>(form->parentWidget());
     }
 
     // Where the key goes: the focused field, or the form itself.

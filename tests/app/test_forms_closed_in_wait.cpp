@@ -1,3 +1,4 @@
+#include "active_form.h"
 #include "menu_form_office.h"
 #include "waits_on_peers.h"
 #include "app/server_wait_window.h"
@@ -6,7 +7,6 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -78,24 +78,8 @@ protected:
     QWidget *openActive()
     {
         QWidget *form = open();
-        if (!form)
-            return nullptr;
-        QCoreApplication::processEvents();
-        QWidget *top = form->window();
-        top->activateWindow();
-        QApplication::setActiveWindow(top);
-        EXPECT_TRUE(QTest::qWaitForWindowActive(top));
-        if (auto *sub = qobject_cast<QMdiSubWindow *>(form->parentWidget()))
-            office->window->mdiArea()->setActiveSubWindow(sub);
-        firstField(form)->setFocus();
-        return form;
-    }
-
-    static QWidget *firstField(QWidget *form)
-    {
-        for (QWidget *w : form->findChildren<QWidget *>())
-            if (w->isVisible() && w->isEnabled() && w->focusPolicy() != Qt::NoFocus)
-                return w;
+        if (form)
+            active_form::bringToFront(office->window->mdiArea(), form);
         return form;
     }
 

@@ -94,6 +94,28 @@ protected:
         return cells.join(" | ").toStdString();
     }
 
+    // The typing "9" for GRID stays on its row marked unwritten, is written
+    // neither when the other workstation lets go nor before the user leaves
+    // the row again, and then is written without a word.
+    template <typename Holder>
+    void expectWrittenOnlyWhenLeftAgain(BoundGridForm &form, std::optional<Holder> &held)
+    {
+        const QModelIndex cell = counterCell(form, "GRID");
+        EXPECT_EQ(form.grid()->currentIndex().row(), cell.row()) << "kept on the row to try again";
+        EXPECT_EQ(cell.data().toString().toStdString(), "9");
+        EXPECT_EQ(form.model()->headerData(cell.row(), Qt::Vertical).toString().toStdString(), "*") << "marked unwritten";
+        EXPECT_EQ(counter("GRID").toLongLong(), 5);
+
+        held.reset();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(counter("GRID").toLongLong(), 5) << "written behind the user's back";
+        messages.shown.clear();
+        leaveFor(form, "OTHER");
+        EXPECT_TRUE(messages.shown.isEmpty()) << messages.last().toStdString();
+        EXPECT_EQ(counter("GRID").toLongLong(), 9);
+        EXPECT_EQ(gridCells(form), tableCells());
+    }
+
     std::optional<ProgramSession> session;
 };
 
@@ -159,20 +181,7 @@ TEST_F(GridWaits, AWriteAtTheLockLimitIsToldBusyAfterTheSaveRetriesAndWrittenOnl
     EXPECT_EQ(messages.texts().join("\n").toStdString(), sql::kBusyText);
     ASSERT_FALSE(window.lines().isEmpty()) << "the wait's window never showed";
     EXPECT_TRUE(window.lines().first().startsWith("SAVING TO THE DATABASE")) << window.lines().first().toStdString();
-    const QModelIndex cell = counterCell(form, "GRID");
-    EXPECT_EQ(form.grid()->currentIndex().row(), cell.row()) << "kept on the row to try again";
-    EXPECT_EQ(cell.data().toString().toStdString(), "9");
-    EXPECT_EQ(form.model()->headerData(cell.row(), Qt::Vertical).toString().toStdString(), "*") << "marked unwritten";
-    EXPECT_EQ(counter("GRID").toLongLong(), 5);
-
-    held.reset();
-    QCoreApplication::processEvents();
-    EXPECT_EQ(counter("GRID").toLongLong(), 5) << "written behind the user's back";
-    messages.shown.clear();
-    leaveFor(form, "OTHER");
-    EXPECT_TRUE(messages.shown.isEmpty()) << messages.last().toStdString();
-    EXPECT_EQ(counter("GRID").toLongLong(), 9);
-    EXPECT_EQ(gridCells(form), tableCells());
+    expectWrittenOnlyWhenLeftAgain(form, held);
 }
 
 // The user cancels the write in the wait's window: nothing is told, the
@@ -197,19 +206,7 @@ TEST_F(GridWaits, AWriteCancelledIsNotToldAndWrittenOnlyWhenTheRowIsLeftAgain)
     EXPECT_TRUE(messages.shown.isEmpty()) << messages.last().toStdString();
     // Back in the event loop: the cancelled action is over.
     QCoreApplication::processEvents();
-    const QModelIndex cell = counterCell(form, "GRID");
-    EXPECT_EQ(form.grid()->currentIndex().row(), cell.row());
-    EXPECT_EQ(cell.data().toString().toStdString(), "9");
-    EXPECT_EQ(form.model()->headerData(cell.row(), Qt::Vertical).toString().toStdString(), "*");
-    EXPECT_EQ(counter("GRID").toLongLong(), 5);
-
-    held.reset();
-    QCoreApplication::processEvents();
-    EXPECT_EQ(counter("GRID").toLongLong(), 5) << "written behind the user's back";
-    leaveFor(form, "OTHER");
-    EXPECT_TRUE(messages.shown.isEmpty()) << messages.last().toStdString();
-    EXPECT_EQ(counter("GRID").toLongLong(), 9);
-    EXPECT_EQ(gridCells(form), tableCells());
+    expectWrittenOnlyWhenLeftAgain(form, held);
 }
 
 // The grid's read holds nothing open on the server: its session is idle,
