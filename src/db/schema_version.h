@@ -10,4 +10,4 @@
 // fingerprint for each version and fails until the new one is recorded there.
 //
 // Version 0 is a database made before versions were recorded.
-inline constexpr int kSchemaVersion = 21;
+inline constexpr int kSchemaVersion = 22;

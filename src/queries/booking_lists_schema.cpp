@@ -18,4 +18,8 @@ void addBookingListsSchema(Schema &schema)
                      {"CBPT_NO", "DOC_CODE", "LEAD_NO", "ITINERARY_NO", "JOURNEY_STRTDT", "JOURNEY_ENDDT", "NOOF_ADULT",
                       "NOOF_CHILDREN"},
                      false});
+    // A lead's rows with their file numbers, in order, so that the lists read
+    // the least file number of a booking's lead, and find the row that holds
+    // it, from the index alone.
+    schema.addIndex({"IX_TRAN_LEAD_FILE", ledger::kTable, {"DOC_CODE", "DOC_NO", "FILENO", "ROW_ID"}, false});
 }

@@ -46,11 +46,12 @@ ReadResult<BookingStanding> readBookingStanding(QSqlDatabase db, const CodeList 
 enum class StandingRead { PerRow, Grouped };
 
 // What a list selects and joins for the standing of each of its rows on
-// (`bookingColumn`, `partyColumn`): columns SUM_DB, SUM_CR, PAID and
-// PARTY_BALANCE (0 when nothing counts), all null when the code list is empty
-// or the row names no booking. Per row, each figure is a subquery of the
-// row's booking and party, `values` bind where `columns` stand and `join` is
-// left empty; grouped, `join` joins the ledger rows as sb, `values` bind
+// (`bookingColumn`, `partyColumn`): columns SUM_DB, SUM_CR and PARTY_BALANCE,
+// and on the supplier side PAID (on the customer side what the customer paid
+// is SUM_CR itself); 0 when nothing counts, all null when the code list is
+// empty or the row names no booking. Per row, each figure is a subquery of
+// the row's booking and party, `values` bind where `columns` stand and `join`
+// is left empty; grouped, `join` joins the ledger rows as sb, `values` bind
 // there, and `columns` are sums over the group.
 struct StandingJoin {
     QString columns;
@@ -59,3 +60,20 @@ struct StandingJoin {
 };
 StandingJoin standingJoin(const CodeList &codes, StandingSide side, const QString &bookingColumn,
                           const QString &partyColumn, StandingRead read = StandingRead::PerRow);
+
+// The standing summed where a list's rows are grouped by their booking before
+// anything else joins them, and read from those groups after: `join` joins
+// the ledger rows of (`bookingColumn`, `partyColumn`) as sb to the grouped
+// rows, with `values` bound there; `sums` selects their two sums, rounded, as
+// STANDING_DB and STANDING_CR; `columns` are standingJoin()'s, from the groups
+// named `groups`, whose booking and party are `groups`.DOC_NO and
+// `groups`.PARTY_CODE. Without codes `join` and `sums` are empty and the
+// columns null.
+struct GroupedStanding {
+    QString join;
+    QString sums;
+    QString columns;
+    QVariantList values;
+};
+GroupedStanding groupedStanding(const CodeList &codes, StandingSide side, const QString &bookingColumn,
+                                const QString &partyColumn, const QString &groups);

@@ -76,35 +76,60 @@ const QList<ListColumn> &bookingTotalsColumns()
 
 namespace {
 
-// The booking's own columns the list shows, as the statement grouped twice
-// carries them.
+// The booking's own columns the list shows, as the server's statement groups
+// them by the booking's row.
 const QStringList kBookingColumns = {"DOC_DATE",   "DOC_NO",    "PARTY_CODE", "CONSLT_OPS", "DOC_STATUS", "CREATED_BY",
                                      "CREATED_ON", "UPDATE_BY", "UPDATE_ON",  "CNCL_BY",    "CNCL_ON"};
 
 QString columnsOf(const QString &alias, const QStringList &names) { return alias + "." + names.join(", " + alias + "."); }
 
-// Whether quotation `alias` was made for booking a (its header row carries
-// the booking's number) and its lead and itinerary are there: the first such
-// quotation is the booking's.
-QString bookedQuotation(const QString &alias)
+// Whether quotation `alias` is a header whose lead and itinerary are there.
+QString wholeQuotation(const QString &alias)
 {
     const QString q = alias + ".";
-    return q + "DOC_CODE = 'QGBL01' AND " + q + "CBPT_NO = a.DOC_NO AND EXISTS (SELECT 1 FROM M_TBL_TRANSACTION fl "
-           "WHERE fl.DOC_CODE = 'BLFC01' AND fl.DOC_NO = " + q + "LEAD_NO) AND EXISTS (SELECT 1 FROM "
-           "M_TBL_ITINERARY_HEADER fi WHERE fi.ITN_DOCNO = " + q + "ITINERARY_NO)";
+    return q + "DOC_CODE = 'QGBL01' AND EXISTS (SELECT 1 FROM M_TBL_TRANSACTION fl WHERE fl.DOC_CODE = 'BLFC01' AND "
+           "fl.DOC_NO = " + q + "LEAD_NO) AND EXISTS (SELECT 1 FROM M_TBL_ITINERARY_HEADER fi WHERE fi.ITN_DOCNO = " +
+           q + "ITINERARY_NO)";
+}
+
+// The booking's quotation is the first of the whole ones its number was
+// given to: none came before quotation `alias`. Named by the quotation's own
+// booking number, the look-up depends on the quotation alone, so that a
+// server reads it as one join of all quotations against the earlier ones.
+QString noEarlierWholeQuotation(const QString &alias)
+{
+    return "NOT EXISTS (SELECT 1 FROM M_TBL_QUOTATION fq WHERE fq.CBPT_NO = " + alias + ".CBPT_NO AND " +
+           wholeQuotation("fq") + " AND fq.ROW_ID < " + alias + ".ROW_ID)";
+}
+
+// The lead's file number, the least of its rows', looked up for the row.
+QString leadFileLookup(const QString &lead)
+{
+    return "(SELECT MIN(l.FILENO) FROM M_TBL_TRANSACTION l WHERE l.DOC_CODE = 'BLFC01' AND l.DOC_NO = " + lead + ")";
+}
+
+// Lead row l of lead `lead` is the one whose file number is the least of the
+// lead's rows' (one without a number after those with one, the earlier row
+// first between equals): no other row of the lead comes before it. Joined,
+// it gives the least file number with the lead's one row.
+QString firstLeadRow(const QString &lead)
+{
+    return "l.DOC_CODE = 'BLFC01' AND l.DOC_NO = " + lead + " AND NOT EXISTS (SELECT 1 FROM M_TBL_TRANSACTION l2 "
+           "WHERE l2.DOC_CODE = 'BLFC01' AND l2.DOC_NO = l.DOC_NO AND (l2.FILENO < l.FILENO OR (l.FILENO IS NULL AND "
+           "l2.FILENO IS NOT NULL) OR ((l2.FILENO = l.FILENO OR (l.FILENO IS NULL AND l2.FILENO IS NULL)) AND "
+           "l2.ROW_ID < l.ROW_ID)))";
 }
 
 // The columns of quotation q, its itinerary i and consultant c, from
-// LEAD_DOCNO on, the booking's own ones under `alias`. The quotation's lead
-// is there, so its number is the quotation's; the file number is the lead's
-// first. A booking not yet given an operations consultant (none, or 0) is
-// listed with that column blank, whether or not the master holds a row 0.
-QString quotedColumns(const QString &alias)
+// LEAD_DOCNO on, the booking's own ones under `alias`; `leadFile` is the
+// lead's file number. The quotation's lead is there, so its number is the
+// quotation's. A booking not yet given an operations consultant (none, or 0)
+// is listed with that column blank, whether or not the master holds a row 0.
+QString quotedColumns(const QString &alias, const QString &leadFile)
 {
     const QString b = alias + ".";
-    return "q.LEAD_NO AS LEAD_DOCNO, (SELECT MIN(l.FILENO) FROM M_TBL_TRANSACTION l WHERE l.DOC_CODE = 'BLFC01' "
-           "AND l.DOC_NO = q.LEAD_NO) AS LEAD_FILENO, q.JOURNEY_STRTDT, q.JOURNEY_ENDDT, i.ITN_NAME, i.ITN_DURATION, "
-           "q.NOOF_ADULT, q.NOOF_CHILDREN, CASE WHEN " + b + "CONSLT_OPS IS NULL OR " + b +
+    return "q.LEAD_NO AS LEAD_DOCNO, " + leadFile + " AS LEAD_FILENO, q.JOURNEY_STRTDT, q.JOURNEY_ENDDT, i.ITN_NAME, "
+           "i.ITN_DURATION, q.NOOF_ADULT, q.NOOF_CHILDREN, CASE WHEN " + b + "CONSLT_OPS IS NULL OR " + b +
            "CONSLT_OPS = 0 THEN NULL ELSE c.CONSULTANT_NAME END AS CONSULTANT_NAME, " +
            columnsOf(alias, {"DOC_STATUS", "CREATED_BY", "CREATED_ON", "UPDATE_BY", "UPDATE_ON", "CNCL_BY", "CNCL_ON"});
 }
@@ -133,35 +158,39 @@ std::optional<BookingWindow> bookingWindow(const BookingListFilter &filter)
     return window;
 }
 
-// The bookings of the window, each with its first quotation; then, grouped
-// again, its party's standing on it. PostgreSQL joins each group in one
-// pass, through the booking's index for a month and by hashing for the whole
-// history, where a look-up for every row cost it most of a long list's time.
-QString groupedTwice(const CodeList &codes, const BookingWindow &window, QVariantList &values)
+// A server's statement: the window's bookings grouped by their own row with
+// the ledger rows of their standing, before anything else joins them; then
+// each joined to its party, its consultant, and its first whole quotation
+// with the quotation's itinerary and its lead's first row joined inside it (a
+// quotation without either is not whole). No other grouping: the quotation
+// and the lead row are each the one no other comes before, which PostgreSQL
+// reads through indexes for a month and as joins of whole tables for the
+// whole history. The standing grouped with the list's other columns cost a
+// grouping of twelve columns the server misjudged tenfold and spilled to
+// disk, and the file number looked up for every row cost a long list most of
+// the rest.
+QString standingFirst(const CodeList &codes, const BookingWindow &window, QVariantList &values)
 {
+    const GroupedStanding standing =
+        groupedStanding(codes, StandingSide::Customer, "a.DOC_NO", "a.PARTY_CODE", "s");
     // Grouped by the booking's row alone: its other columns follow from the
     // table's key.
-    const QString quoted = "SELECT a.ROW_ID, " + columnsOf("a", kBookingColumns) +
-                           ", MIN(fq.ROW_ID) AS QUOTATION_ROW FROM M_TBL_TRANSACTION a LEFT JOIN M_TBL_QUOTATION fq ON " +
-                           bookedQuotation("fq") + " WHERE " + window.where + " GROUP BY a.ROW_ID";
-    values << window.values;
-    // Without codes there is no standing to show: the cells keep their layout.
-    const StandingJoin standing =
-        standingJoin(codes, StandingSide::Customer, "b.DOC_NO", "b.PARTY_CODE", StandingRead::Grouped);
-    const QString grouped = columnsOf("b", kBookingColumns) + ", b.QUOTATION_ROW";
-    const QString standingRows = "SELECT " + grouped + ", " + standing.columns + " FROM (" + quoted + ") b" +
-                                 standing.join + " GROUP BY " + grouped;
-    values << standing.values;
-    return "SELECT s.DOC_DATE, s.DOC_NO, s.PARTY_CODE, p.PARTY_NAME, s.SUM_DB, s.SUM_CR, s.PAID, s.PARTY_BALANCE, " +
-           quotedColumns("s") + " FROM (" + standingRows +
+    const QString sums = standing.sums.isEmpty() ? QString() : ", " + standing.sums;
+    const QString grouped = "SELECT a.ROW_ID, " + columnsOf("a", kBookingColumns) + sums +
+                            " FROM M_TBL_TRANSACTION a" + standing.join + " WHERE " + window.where +
+                            " GROUP BY a.ROW_ID";
+    values << standing.values << window.values;
+    return "SELECT s.DOC_DATE, s.DOC_NO, s.PARTY_CODE, p.PARTY_NAME, " + standing.columns + ", " +
+           quotedColumns("s", "l.FILENO") + " FROM (" + grouped +
            ") s JOIN M_TBL_PARTY p ON p.PARTY_CODE = s.PARTY_CODE "
            "LEFT JOIN M_TBL_CONSULTANT_OP c ON c.CONSULTANT_CODE = s.CONSLT_OPS "
-           "LEFT JOIN M_TBL_QUOTATION q ON q.ROW_ID = s.QUOTATION_ROW "
-           "LEFT JOIN M_TBL_ITINERARY_HEADER i ON i.ITN_DOCNO = q.ITINERARY_NO WHERE " +
-           consultantKnown("s") + " ORDER BY s.DOC_DATE DESC, s.DOC_NO DESC";
+           "LEFT JOIN (M_TBL_QUOTATION q JOIN M_TBL_ITINERARY_HEADER i ON i.ITN_DOCNO = q.ITINERARY_NO "
+           "JOIN M_TBL_TRANSACTION l ON " + firstLeadRow("q.LEAD_NO") +
+           ") ON q.DOC_CODE = 'QGBL01' AND q.CBPT_NO = s.DOC_NO AND " + noEarlierWholeQuotation("q") +
+           " WHERE " + consultantKnown("s") + " ORDER BY s.DOC_DATE DESC, s.DOC_NO DESC";
 }
 
-// Each booking of the window once with its party, consultant, first
+// Each booking of the window once with its party, consultant, first whole
 // quotation and itinerary (one row each) and its ledger rows, which the
 // standing sums, grouped by the booking; the quotation, lead and standing
 // are read from indexes that hold them. A window of registration dates is
@@ -170,7 +199,9 @@ QString groupedTwice(const CodeList &codes, const BookingWindow &window, QVarian
 // sort and no second grouping of the list's text columns, however long the
 // window. A window of tour dates is grouped by the booking's row alone:
 // grouped in the list's order, it drew SQLite without statistics to walk
-// every booking in that order rather than sort the few of the window.
+// every booking in that order rather than sort the few of the window. The
+// lead's file number is looked up for each booking: on the embedded engine a
+// look-up costs less than the join of the lead's first row.
 QString inOnePass(const CodeList &codes, const BookingListFilter &filter, const BookingWindow &window,
                   QVariantList &values)
 {
@@ -180,12 +211,11 @@ QString inOnePass(const CodeList &codes, const BookingListFilter &filter, const 
         standingJoin(codes, StandingSide::Customer, "a.DOC_NO", "a.PARTY_CODE", StandingRead::Grouped);
     values << standing.values << window.values;
     return "SELECT a.DOC_DATE, a.DOC_NO, a.PARTY_CODE, p.PARTY_NAME, " + standing.columns + ", " +
-           quotedColumns("a") +
+           quotedColumns("a", leadFileLookup("q.LEAD_NO")) +
            " FROM M_TBL_TRANSACTION a JOIN M_TBL_PARTY p ON p.PARTY_CODE = a.PARTY_CODE "
            "LEFT JOIN M_TBL_CONSULTANT_OP c ON c.CONSULTANT_CODE = a.CONSLT_OPS "
-           "LEFT JOIN M_TBL_QUOTATION q ON " + bookedQuotation("q") +
-           " AND NOT EXISTS (SELECT 1 FROM M_TBL_QUOTATION fq WHERE " + bookedQuotation("fq") +
-           " AND fq.ROW_ID < q.ROW_ID) LEFT JOIN M_TBL_ITINERARY_HEADER i ON i.ITN_DOCNO = q.ITINERARY_NO" +
+           "LEFT JOIN M_TBL_QUOTATION q ON q.CBPT_NO = a.DOC_NO AND " + wholeQuotation("q") + " AND " +
+           noEarlierWholeQuotation("q") + " LEFT JOIN M_TBL_ITINERARY_HEADER i ON i.ITN_DOCNO = q.ITINERARY_NO" +
            standing.join +
            " WHERE " + window.where + " AND " + consultantKnown("a") +
            " GROUP BY " + groups + " ORDER BY " + order;
@@ -201,7 +231,7 @@ std::optional<QString> bookingStatement(Engine engine, const CodeList &codes, co
         return std::nullopt;
     if (engine == Engine::SQLite)
         return inOnePass(codes, filter, *window, values);
-    return groupedTwice(codes, *window, values);
+    return standingFirst(codes, *window, values);
 }
 
 QColor bookingColour(const ListedValues &q) { return approvedCancelledColour(q.text(QStringLiteral("DOC_STATUS")), true); }

@@ -37,10 +37,11 @@ BookingList readBookings(QSqlDatabase db, const CodeList &codes, const BookingLi
                          const ListRowSink &sink);
 
 // Each engine reads the list through a statement of its own, the embedded
-// one in a single ordered pass, a server in joins of whole groups; both list
-// the same rows. These read it as `as` would, on the connection `db`: a
-// server's statement runs on the embedded engine too, where the benchmarks
-// and the plan checks catch it for a server.
+// one in a single ordered pass, a server with the standing grouped by the
+// booking before the other joins; both list the same rows. These read it as
+// `as` would, on the connection `db`: a server's statement runs on the
+// embedded engine too, where the benchmarks and the plan checks catch it for
+// a server.
 BookingList readBookingList(QSqlDatabase db, const CodeList &codes, const BookingListFilter &filter, Engine as);
 BookingList readBookings(QSqlDatabase db, const CodeList &codes, const BookingListFilter &filter,
                          const ListRowSink &sink, Engine as);

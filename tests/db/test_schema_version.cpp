@@ -31,6 +31,7 @@ const QMap<int, QString> kFingerprints = {
     {19, "6cf58390faf6e0bc"},
     {20, "6cf58390faf6e0bc"},
     {21, "2770553d98796a44"},
+    {22, "2580186ab0ffcaae"},
 };
 
 } // namespace

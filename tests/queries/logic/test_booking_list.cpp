@@ -146,7 +146,8 @@ namespace {
 // A generated office of a few hundred bookings that covers what the list's
 // statements must get as the per-row statement got it: bookings without a
 // quotation, with several (the first of them without its lead, or both
-// whole), with one whose itinerary is gone, a lead of two rows, consultants
+// whole), with one whose itinerary is gone, leads of two rows (of two file
+// numbers, of one twice, of a number and none, of none), consultants
 // none, 0, known and unknown, receipts of other parties and other bookings,
 // cancelled ones, a code outside the list, amounts with paise, and a row
 // without a debit.
@@ -163,6 +164,12 @@ protected:
         for (int n = 1; n <= kBookings; ++n)
             generated(n);
         codes = readCodeList(t.db(), "PTBAL");
+        // A server plans with the statistics its own vacuum gathers as rows
+        // arrive; the test reads its rows before that has run.
+        if (t.onPostgres())
+            for (const char *table : {"M_TBL_TRANSACTION", "M_TBL_QUOTATION", "M_TBL_ITINERARY_HEADER", "M_TBL_PARTY",
+                                      "M_TBL_CONSULTANT_OP"})
+                t.exec(QString("ANALYZE ") + table);
     }
 
     void generated(int n)
@@ -196,7 +203,11 @@ protected:
         case 0:  // no quotation
             break;
         case 1:
-            leadOf(lead, 1, "F-" + QString::number(n));
+            // A lead of one row; of two rows with one file number; of a row
+            // without a file number before a row with one.
+            leadOf(lead, 1, n % 3 == 1 ? QVariant() : QVariant("F-" + QString::number(n)));
+            if (n % 3 != 2)
+                leadOf(lead, 2, "F-" + QString::number(n));
             quotation(number, lead, 7, n);
             if (n % 10 == 1) {  // a later quotation of its own lead and itinerary: the first is taken
                 leadOf(lead + 50000, 1, "L-" + QString::number(n));
@@ -212,16 +223,16 @@ protected:
             leadOf(lead, 1, "H-" + QString::number(n));
             quotation(number, lead, 77, n);
             break;
-        default:  // a lead of two rows; the quotation also has a line
-            leadOf(lead, 1, "K-" + QString::number(n));
-            leadOf(lead, 2, "J-" + QString::number(n));
+        default:  // a lead of two rows, or of two without a file number; the quotation also has a line
+            leadOf(lead, 1, n % 7 == 0 ? QVariant() : QVariant("K-" + QString::number(n)));
+            leadOf(lead, 2, n % 7 == 0 ? QVariant() : QVariant("J-" + QString::number(n)));
             quotation(number, lead, 8, n);
             t.exec("INSERT INTO M_TBL_QUOTATION (DOC_CODE, DOC_NO, CBPT_NO, LEAD_NO) VALUES ('QGBL02', ?, ?, ?)",
                    {n, number, lead});
         }
     }
 
-    void leadOf(qint64 lead, int line, const QString &file)
+    void leadOf(qint64 lead, int line, const QVariant &file)
     {
         ledger({{"DOC_CODE", "BLFC01"}, {"DOC_NO", lead}, {"DOC_SLNO", line}, {"FILENO", file},
                 {"DOC_STATUS", "APPRV"}});

@@ -55,7 +55,9 @@ TEST_F(BookingListsFixture, StandingCountsApprovedRowsOfOneBookingAndParty)
         EXPECT_EQ(one->paid.amountText(), c.paid);
         EXPECT_EQ(one->balance.amountText(), c.balance);
 
-        // The figures a list reads for a row are the same.
+        // The figures a list reads for a row are the same. On the customer's
+        // side what was paid is the credits, listed once.
+        const char *paidColumn = c.side == StandingSide::Customer ? "SUM_CR" : "PAID";
         const StandingJoin join = standingJoin(codes, c.side, "k.B", "k.P");
         QSqlQuery q(t.db());
         ASSERT_TRUE(q.prepare("SELECT " + join.columns + " FROM (SELECT CAST(? AS INTEGER) AS B, CAST(? AS INTEGER) "
@@ -65,7 +67,7 @@ TEST_F(BookingListsFixture, StandingCountsApprovedRowsOfOneBookingAndParty)
         q.addBindValue(c.booking);
         q.addBindValue(c.party);
         ASSERT_TRUE(q.exec() && q.next()) << q.lastError().text().toStdString();
-        EXPECT_EQ(Money::fromValue(q.value("PAID"))->amountText(), c.paid);
+        EXPECT_EQ(Money::fromValue(q.value(paidColumn))->amountText(), c.paid);
         EXPECT_EQ(Money::fromValue(q.value("PARTY_BALANCE"))->amountText(), c.balance);
 
         // And so are those of a list that groups its rows.
@@ -79,8 +81,23 @@ TEST_F(BookingListsFixture, StandingCountsApprovedRowsOfOneBookingAndParty)
             g.addBindValue(v);
         ASSERT_TRUE(g.exec() && g.next()) << g.lastError().text().toStdString();
         EXPECT_EQ(Money::fromValue(g.value("SUM_DB"))->amountText(), c.side == StandingSide::Customer ? c.amount : c.paid);
-        EXPECT_EQ(Money::fromValue(g.value("PAID"))->amountText(), c.paid);
+        EXPECT_EQ(Money::fromValue(g.value(paidColumn))->amountText(), c.paid);
         EXPECT_EQ(Money::fromValue(g.value("PARTY_BALANCE"))->amountText(), c.balance);
+
+        // And those of a list that sums its rows in groups of their own first.
+        const GroupedStanding first = groupedStanding(codes, c.side, "k.B", "k.P", "s");
+        QSqlQuery f(t.db());
+        ASSERT_TRUE(f.prepare("SELECT " + first.columns + " FROM (SELECT k.B AS DOC_NO, k.P AS PARTY_CODE, " +
+                              first.sums + " FROM (SELECT CAST(? AS INTEGER) AS B, CAST(? AS INTEGER) AS P) k" +
+                              first.join + " GROUP BY k.B, k.P) s"));
+        f.addBindValue(c.booking);
+        f.addBindValue(c.party);
+        for (const QVariant &v : first.values)
+            f.addBindValue(v);
+        ASSERT_TRUE(f.exec() && f.next()) << f.lastError().text().toStdString();
+        EXPECT_EQ(Money::fromValue(f.value("SUM_DB"))->amountText(), c.side == StandingSide::Customer ? c.amount : c.paid);
+        EXPECT_EQ(Money::fromValue(f.value(paidColumn))->amountText(), c.paid);
+        EXPECT_EQ(Money::fromValue(f.value("PARTY_BALANCE"))->amountText(), c.balance);
     }
 }
 
@@ -90,6 +107,8 @@ TEST_F(BookingListsFixture, StandingWithoutCodesIsNullAndAFailedReadIsAFailure)
     const CodeList none = readCodeList(t.db(), "PTBAL");
     EXPECT_TRUE(none.codes.isEmpty());
     EXPECT_TRUE(standingJoin(none, StandingSide::Customer, "a.DOC_NO", "a.PARTY_CODE").join.isEmpty());
+    const GroupedStanding nothing = groupedStanding(none, StandingSide::Customer, "a.DOC_NO", "a.PARTY_CODE", "s");
+    EXPECT_TRUE(nothing.join.isEmpty() && nothing.sums.isEmpty());
 
     codeList("PTBAL", {"CBPT01"});
     t.hideTable("M_TBL_TRANSACTION");
