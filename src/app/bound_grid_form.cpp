@@ -12,6 +12,7 @@
 #include <QItemEditorFactory>
 #include <QStyledItemDelegate>
 #include <QTableView>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -314,19 +315,26 @@ void BoundGridForm::onRowLeft(const QModelIndex &current, const QModelIndex &pre
     const int keepRow = previous.row();
     const QSqlRecord went = m_model->storedRecord(current.row());
     if (!submitPending()) {
-        m_model->holdWrites(true);
-        m_grid->setCurrentIndex(m_model->index(keepRow, keepColumn));
-        m_model->holdWrites(false);
+        moveCursorDuringMove(keepRow, keepColumn);
         return;
     }
     // Writing reads the table again, where the rows may stand in another
     // order: the cursor goes to the row the user went to.
     const int row = went.isEmpty() ? current.row() : m_model->rowOfStored(went);
-    if (row >= 0 && row < m_model->rowCount()) {
-        m_model->holdWrites(true);
-        m_grid->setCurrentIndex(m_model->index(row, current.column()));
-        m_model->holdWrites(false);
-    }
+    if (row >= 0 && row < m_model->rowCount())
+        moveCursorDuringMove(row, current.column());
+}
+
+void BoundGridForm::moveCursorDuringMove(int row, int column)
+{
+    m_model->holdWrites(true);
+    m_grid->setCurrentIndex(m_model->index(row, column));
+    m_model->holdWrites(false);
+    // The view highlights the cell it was moving to once this move returns:
+    // the highlight is put back on the cursor's cell after it.
+    QTimer::singleShot(0, m_grid, [grid = m_grid] {
+        grid->selectionModel()->select(grid->currentIndex(), QItemSelectionModel::ClearAndSelect);
+    });
 }
 
 bool BoundGridForm::submitPending()

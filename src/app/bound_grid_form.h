@@ -115,6 +115,9 @@ private:
     // Drops a row not yet written, the cursor's move off it writing nothing.
     void dropUnwritten(int row);
     void onRowLeft(const QModelIndex &current, const QModelIndex &previous);
+    // Puts the cursor on a cell while the view moves it elsewhere, the
+    // highlight with it.
+    void moveCursorDuringMove(int row, int column);
     void commitEditor();
 
     AppContext &m_context;
