@@ -121,6 +121,19 @@ QVariant BoundGridModel::headerData(int section, Qt::Orientation orientation, in
     return SteppedTableModel::headerData(section, orientation, role);
 }
 
+QString BoundGridModel::keyInUseText() const
+{
+    QStringList captions;
+    const QSqlRecord key = keyFields();
+    for (int i = 0; i < key.count(); ++i) {
+        const int section = record().indexOf(key.fieldName(i));
+        captions << (section >= 0 ? headerData(section, Qt::Horizontal).toString() : key.fieldName(i));
+    }
+    return tr("A ROW WITH THIS %1 IS STORED ALREADY, PERHAPS JUST NOW BY ANOTHER WORKSTATION: THE ROW MARKED * "
+              "WAS NOT WRITTEN. GIVE IT ANOTHER %1 ....")
+        .arg(captions.join(" AND "));
+}
+
 QString BoundGridModel::refusalOfValues(const QSqlRecord &values) const
 {
     for (const BoundGridColumn &column : m_config.columns) {
@@ -288,8 +301,10 @@ void BoundGridForm::reportError(const QString &text)
 
 void BoundGridForm::reportFailure(const Outcome &failure)
 {
-    if (!failure.cancelled())
-        reportError(failure.error);
+    if (failure.cancelled())
+        return;
+    // The engine names its constraint and column: the user reads the grid's caption.
+    reportError(failure.duplicateKey() ? m_model->keyInUseText() : failure.error);
 }
 
 void BoundGridForm::dropUnwritten(int row)

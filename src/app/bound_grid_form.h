@@ -63,6 +63,9 @@ public:
     // not be written), and a move would write the row it leaves or enters.
     void holdWrites(bool held) { m_held = held; }
     bool writesHeld() const { return m_held || reshaping(); }
+    // A write refused because another row holds the same key, the key named
+    // by the captions of its columns.
+    QString keyInUseText() const;
 
 protected:
     QString writeRefusal(int row, const QSqlRecord &values) const override;
