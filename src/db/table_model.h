@@ -121,6 +121,7 @@ private:
     struct Write {
         QString statement;
         QVariantList values;
+        bool update = false;  // a stored row's: it must find its row
     };
 
     // Reads the table's columns and its key, on a connection that answered first.

@@ -252,3 +252,23 @@ TEST_F(GridRows, ARefusedRowKeepsTheHighlightWithTheCursor)
         form->model()->revertAll();
     }
 }
+
+// A row typed into while another workstation deletes it: its write changes
+// nothing in the table, and the user is told so rather than finding the
+// typing gone; the grid shows the rows as stored, and the form closes.
+TEST_F(GridRows, ARowDeletedElsewhereWhileTypedIntoIsTold)
+{
+    t.exec("INSERT INTO M_TBL_LEADTYPE (LEADTYPE_CODE, LEAD_TYPE) VALUES (1, 'WALK IN'), (2, 'WEB')");
+    auto form = open("frm_LeadType");
+    const int walkIn = rowOf(form.get(), "LEAD_TYPE", "WALK IN");
+    typeInCell(form.get(), walkIn, "LEAD_TYPE", "WALK IN SHOP");
+    t.exec("DELETE FROM M_TBL_LEADTYPE WHERE LEADTYPE_CODE = 1");
+    moveTo(form.get(), rowOf(form.get(), "LEAD_TYPE", "WEB"));
+    ASSERT_EQ(messages.shown.size(), 1) << "the typing lost without a word";
+    EXPECT_TRUE(messages.last().contains("DELETED")) << messages.last().toStdString();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM M_TBL_LEADTYPE"), 1);
+    expectTheTable(form.get());
+    form->close();
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(messages.shown.size(), 1);
+}
