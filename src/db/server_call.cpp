@@ -280,13 +280,25 @@ unsigned startCountingRows()
 
 void countRows(long long rows) { g_rows.fetch_add(rows, std::memory_order_relaxed); }
 
+static std::function<void()> &countingStopped()
+{
+    static std::function<void()> stopped;
+    return stopped;
+}
+
 void stopCountingRows(unsigned read)
 {
     if (read == 0 || read != g_countingRead)
         return;
     g_countingRead = 0;
     g_rows.store(0, std::memory_order_relaxed);
+    if (countingStopped())
+        countingStopped()();
 }
+
+unsigned countingRead() { return g_countingRead.load(); }
+
+void setCountingStopped(std::function<void()> stopped) { countingStopped() = std::move(stopped); }
 
 void markActionSaving()
 {
