@@ -383,10 +383,7 @@ void letGoOfTheRead()
 {
     KeptOverRead &kept = keptOverRead();
     kept.read = 0;
-    if (kept.window) {
-        g_window = nullptr;
-        delete kept.window.data();
-    }
+    delete kept.window.data();
     kept.focus.reset();
 }
 
@@ -420,7 +417,10 @@ void waitWithWindow(const server_call::Wait &wait)
     // The window over a form goes with the form, should code delete it.
     QPointer<WaitWindow> window;
     bool shown = false;
-    if (read != 0 && kept.window && g_shownWindows == 0) {
+    // The read's window, shown over its earlier waits, shows this one.
+    const auto takeKept = [&] {
+        if (read == 0 || !kept.window || g_shownWindows != 0)
+            return;
         window = kept.window;
         kept.window = nullptr;
         window->follow(&wait);
@@ -429,9 +429,13 @@ void waitWithWindow(const server_call::Wait &wait)
         g_window = window;
         shown = true;
         ++g_shownWindows;
-    }
+    };
+    takeKept();
     QEventLoop loop;
     while (!wait.done()) {
+        // A wait inside this one (a timer's) may have shown it meanwhile.
+        if (!shown)
+            takeKept();
         if (!shown && g_shownWindows == 0 && timed.elapsed() >= kShowAfterMs) {
             focus = std::make_unique<FocusKept>();
             // What the user gave the windows so far is taken now and held:
@@ -461,7 +465,7 @@ void waitWithWindow(const server_call::Wait &wait)
         return;
     --g_shownWindows;
     // The read goes on with its next block: the window waits over it.
-    if (window && read != 0 && server_call::countingRead() == read) {
+    if (window && read != 0 && server_call::countingRead() == read && !kept.window) {
         window->follow(nullptr);
         kept.window = window;
         kept.focus = std::move(focus);
