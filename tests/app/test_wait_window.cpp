@@ -343,23 +343,35 @@ TEST_F(WaitWindow, AReceiptClosedWhileItsSaveWaitsSavesAndThenGoes)
 }
 
 // A long list that the server hands over in many short fetches, none of them
-// half a second long, waits two seconds in all: its window shows as it would
-// for one long wait, with the rows read so far, and Cancel ends the read.
+// half a second long (some not even the 30 ms a call is waited for without
+// the window's events), waits a second or two in all: its window shows as it
+// would for one long wait, and Cancel ends the read.
 TEST_F(WaitWindow, ALongListOfManyShortFetchesShowsItsWindowAndIsCancelled)
 {
-    // About a millisecond every tenth row: some 200 ms for each fetch of
-    // 2,000 rows the data source takes from the server.
-    RowCursor list(context.db);
-    CancelWhenShown watcher;
-    ASSERT_TRUE(list.run("SELECT n, (SELECT 1 FROM pg_sleep(CASE WHEN n % 10 = 0 THEN 0.001 ELSE 0 END)) "
-                         "FROM generate_series(1, 20000) AS n")
-                    .ok ||
-                watcher.pressed());
-    int rows = 0;
-    while (list.next())
-        ++rows;
-    ASSERT_TRUE(watcher.pressed()) << "no window over the list's " << rows << " rows";
-    EXPECT_TRUE(list.end().cancelled() || rows == 0) << list.end().error.toStdString();
-    EXPECT_LT(rows, 20000) << "the read went on after Cancel";
-    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "the wait's window stayed after the read";
+    // A millisecond every so many rows: some 200 or 10 ms for each fetch of
+    // 2,000 rows that the office's data source takes from the server.
+    const struct {
+        int sleepEvery;
+        int rows;
+    } cases[] = {{10, 20000}, {200, 300000}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.sleepEvery);
+        RowCursor list(context.db);
+        CancelWhenShown watcher;
+        const Outcome ran =
+            list.run(QString("SELECT n, (SELECT 1 FROM pg_sleep(CASE WHEN n %% %1 = 0 THEN 0.001 ELSE 0 END)) "
+                             "FROM generate_series(1, %2) AS n")
+                         .arg(c.sleepEvery)
+                         .arg(c.rows)
+                         .replace("%%", "%"));
+        ASSERT_TRUE(ran.ok || watcher.pressed()) << ran.error.toStdString();
+        int rows = 0;
+        while (list.next())
+            ++rows;
+        ASSERT_TRUE(watcher.pressed()) << "no window over the list's " << rows << " rows";
+        EXPECT_TRUE(list.end().cancelled() || rows == 0) << list.end().error.toStdString();
+        EXPECT_LT(rows, c.rows) << "the read went on after Cancel";
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "the wait's window stayed after the read";
+        QCoreApplication::processEvents();
+    }
 }
