@@ -12,6 +12,7 @@
 #include <QItemEditorFactory>
 #include <QStyledItemDelegate>
 #include <QTableView>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -118,6 +119,19 @@ QVariant BoundGridModel::headerData(int section, Qt::Orientation orientation, in
         }
     }
     return SteppedTableModel::headerData(section, orientation, role);
+}
+
+QString BoundGridModel::keyInUseText() const
+{
+    QStringList captions;
+    const QSqlRecord key = keyFields();
+    for (int i = 0; i < key.count(); ++i) {
+        const int section = record().indexOf(key.fieldName(i));
+        captions << (section >= 0 ? headerData(section, Qt::Horizontal).toString() : key.fieldName(i));
+    }
+    return tr("A ROW WITH THIS %1 IS STORED ALREADY, PERHAPS JUST NOW BY ANOTHER WORKSTATION: THE ROW MARKED * "
+              "WAS NOT WRITTEN. GIVE IT ANOTHER %1 ....")
+        .arg(captions.join(" AND "));
 }
 
 QString BoundGridModel::refusalOfValues(const QSqlRecord &values) const
@@ -287,8 +301,10 @@ void BoundGridForm::reportError(const QString &text)
 
 void BoundGridForm::reportFailure(const Outcome &failure)
 {
-    if (!failure.cancelled())
-        reportError(failure.error);
+    if (failure.cancelled())
+        return;
+    // The engine names its constraint and column: the user reads the grid's caption.
+    reportError(failure.duplicateKey() ? m_model->keyInUseText() : failure.error);
 }
 
 void BoundGridForm::dropUnwritten(int row)
@@ -314,19 +330,26 @@ void BoundGridForm::onRowLeft(const QModelIndex &current, const QModelIndex &pre
     const int keepRow = previous.row();
     const QSqlRecord went = m_model->storedRecord(current.row());
     if (!submitPending()) {
-        m_model->holdWrites(true);
-        m_grid->setCurrentIndex(m_model->index(keepRow, keepColumn));
-        m_model->holdWrites(false);
+        moveCursorDuringMove(keepRow, keepColumn);
         return;
     }
     // Writing reads the table again, where the rows may stand in another
     // order: the cursor goes to the row the user went to.
     const int row = went.isEmpty() ? current.row() : m_model->rowOfStored(went);
-    if (row >= 0 && row < m_model->rowCount()) {
-        m_model->holdWrites(true);
-        m_grid->setCurrentIndex(m_model->index(row, current.column()));
-        m_model->holdWrites(false);
-    }
+    if (row >= 0 && row < m_model->rowCount())
+        moveCursorDuringMove(row, current.column());
+}
+
+void BoundGridForm::moveCursorDuringMove(int row, int column)
+{
+    m_model->holdWrites(true);
+    m_grid->setCurrentIndex(m_model->index(row, column));
+    m_model->holdWrites(false);
+    // The view highlights the cell it was moving to once this move returns:
+    // the highlight is put back on the cursor's cell after it.
+    QTimer::singleShot(0, m_grid, [grid = m_grid] {
+        grid->selectionModel()->select(grid->currentIndex(), QItemSelectionModel::ClearAndSelect);
+    });
 }
 
 bool BoundGridForm::submitPending()

@@ -63,6 +63,9 @@ public:
     // not be written), and a move would write the row it leaves or enters.
     void holdWrites(bool held) { m_held = held; }
     bool writesHeld() const { return m_held || reshaping(); }
+    // A write refused because another row holds the same key, the key named
+    // by the captions of its columns.
+    QString keyInUseText() const;
 
 protected:
     QString writeRefusal(int row, const QSqlRecord &values) const override;
@@ -115,6 +118,9 @@ private:
     // Drops a row not yet written, the cursor's move off it writing nothing.
     void dropUnwritten(int row);
     void onRowLeft(const QModelIndex &current, const QModelIndex &previous);
+    // Puts the cursor on a cell while the view moves it elsewhere, the
+    // highlight with it.
+    void moveCursorDuringMove(int row, int column);
     void commitEditor();
 
     AppContext &m_context;

@@ -36,7 +36,7 @@ const char *const kCommitNote = "The save is being committed: it cannot be cance
 // The window shown over the others while the wait lasts.
 class WaitWindow : public QDialog {
 public:
-    WaitWindow(const server_call::Wait &wait, QWidget *over, const QString &form) : QDialog(over), m_wait(wait)
+    WaitWindow(const server_call::Wait &wait, QWidget *over, const QString &form) : QDialog(over), m_wait(&wait)
     {
         setObjectName(kServerWaitWindowName);
         setWindowTitle(QApplication::applicationDisplayName());
@@ -73,10 +73,16 @@ public:
         refresh();
     }
 
+    // The wait the window shows from now on: the next of one read's waits,
+    // or none between them.
+    void follow(const server_call::Wait *wait) { m_wait = wait; }
+
     void refresh()
     {
+        if (!m_wait)
+            return;
         // A save handed over whole is let finish once it commits.
-        if (m_wait.cancellable && !m_cancelling) {
+        if (m_wait->cancellable && !m_cancelling) {
             const bool committing = server_call::committing();
             m_cancel->setEnabled(!committing);
             m_cancel->setToolTip(committing ? kCommitNote : QString());
@@ -84,8 +90,8 @@ public:
         const qint64 seconds = (m_since.elapsed() + kShowAfterMs) / 1000;
         m_time->setText(m_cancelling ? QString("Cancelling ....") : QString("Waiting for the server: %1 s").arg(seconds));
         // Only the read under way counts its rows; a save shows none.
-        const long long rows = m_wait.rows ? m_wait.rows->load(std::memory_order_relaxed) : 0;
-        m_rows->setVisible(rows > 0 && !m_wait.saving);
+        const long long rows = m_wait->rows ? m_wait->rows->load(std::memory_order_relaxed) : 0;
+        m_rows->setVisible(rows > 0 && !m_wait->saving);
         m_rows->setText(QString("%1 rows read so far").arg(QLocale(QLocale::English).toString(rows)));
     }
 
@@ -102,15 +108,15 @@ protected:
 private:
     void cancel()
     {
-        if (!m_wait.cancellable || m_cancelling || server_call::committing())
+        if (!m_wait || !m_wait->cancellable || m_cancelling || server_call::committing())
             return;
         m_cancelling = true;
         m_cancel->setEnabled(false);
-        server_watch::cancel(m_wait.driver);
+        server_watch::cancel(m_wait->driver);
         refresh();
     }
 
-    const server_call::Wait &m_wait;
+    const server_call::Wait *m_wait;
     QLabel *m_what;
     QLabel *m_time;
     QLabel *m_rows;
@@ -355,22 +361,83 @@ private:
     static inline int s_waits = 0;
 };
 
+// A long list fetches its rows block by block, each block a wait of its
+// own, most of them short: its window shows once the read has waited half a
+// second in all, and stays over its waits, the window's focus with it, until
+// the read stops counting its rows.
+struct KeptOverRead {
+    unsigned read = 0;        // the counted read whose waits are timed together
+    QElapsedTimer since;      // since its first wait began
+    QPointer<WaitWindow> window; // shown over it, between two of its waits
+    std::unique_ptr<FocusKept> focus;
+};
+
+KeptOverRead &keptOverRead()
+{
+    static KeptOverRead kept;
+    return kept;
+}
+
+// The read stopped (or another began): its window goes, the keys back where they were.
+void letGoOfTheRead()
+{
+    KeptOverRead &kept = keptOverRead();
+    kept.read = 0;
+    delete kept.window.data();
+    kept.focus.reset();
+}
+
+void readStopped()
+{
+    if (QThread::currentThread() == qApp->thread())
+        letGoOfTheRead();
+}
+
 void waitWithWindow(const server_call::Wait &wait)
 {
     const Holding holding;
+    KeptOverRead &kept = keptOverRead();
+    const unsigned read = wait.rows ? server_call::countingRead() : 0;
+    if (kept.read != read)
+        letGoOfTheRead();
+    if (read != 0 && kept.read == 0) {
+        kept.read = read;
+        kept.since.start();
+        // A read left counting (one not read to its end) is not timed on into
+        // the next action.
+        server_call::whenActionOver(letGoOfTheRead);
+    }
     QElapsedTimer since;
     since.start();
+    const QElapsedTimer &timed = read != 0 ? kept.since : since;
     // Wakes the loop below often enough to show the window and its seconds.
     QTimer tick;
     tick.start(kRefreshMs);
-    std::optional<FocusKept> focus;
+    std::unique_ptr<FocusKept> focus;
     // The window over a form goes with the form, should code delete it.
     QPointer<WaitWindow> window;
     bool shown = false;
+    // The read's window, shown over its earlier waits, shows this one.
+    const auto takeKept = [&] {
+        if (read == 0 || !kept.window || g_shownWindows != 0)
+            return;
+        window = kept.window;
+        kept.window = nullptr;
+        window->follow(&wait);
+        window->refresh();
+        focus = std::move(kept.focus);
+        g_window = window;
+        shown = true;
+        ++g_shownWindows;
+    };
+    takeKept();
     QEventLoop loop;
     while (!wait.done()) {
-        if (!shown && g_shownWindows == 0 && since.elapsed() >= kShowAfterMs) {
-            focus.emplace();
+        // A wait inside this one (a timer's) may have shown it meanwhile.
+        if (!shown)
+            takeKept();
+        if (!shown && g_shownWindows == 0 && timed.elapsed() >= kShowAfterMs) {
+            focus = std::make_unique<FocusKept>();
             // What the user gave the windows so far is taken now and held:
             // once the wait's window shows, the windows under it would refuse
             // it, but the form's own keys would still find the form until
@@ -394,12 +461,24 @@ void waitWithWindow(const server_call::Wait &wait)
             g_shownWindows > 0 ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents;
         loop.processEvents(input | QEventLoop::WaitForMoreEvents);
     }
-    if (shown) {
-        --g_shownWindows;
-        delete window.data();
+    if (!shown)
+        return;
+    --g_shownWindows;
+    // The read goes on with its next block: the window waits over it.
+    if (window && read != 0 && server_call::countingRead() == read && !kept.window) {
+        window->follow(nullptr);
+        kept.window = window;
+        kept.focus = std::move(focus);
+        return;
     }
+    g_window = nullptr;
+    delete window.data();
 }
 
 } // namespace
 
-void installServerWaitWindow() { server_call::setWaiter(waitWithWindow); }
+void installServerWaitWindow()
+{
+    server_call::setWaiter(waitWithWindow);
+    server_call::setCountingStopped(readStopped);
+}

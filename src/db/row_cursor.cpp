@@ -111,7 +111,11 @@ Outcome RowCursor::run(const QString &statement, const QVariantList &values)
 
 bool RowCursor::next()
 {
-    if (m_rows && m_rows->next(m_end))
+    // A Cancel that reached the server between two blocks stopped nothing
+    // there: the read stops here, nothing more read.
+    if (m_rows && m_end.ok && server_call::actionCancelled())
+        m_end = sql::cancelled();
+    if (m_rows && m_end.ok && m_rows->next(m_end))
         return true;
     server_call::stopCountingRows(m_counting);
     m_counting = 0;

@@ -21,6 +21,10 @@ using namespace std::chrono_literals;
 // A call back within this long is waited for without the window's events:
 // most are, and turning the events for each would cost more than the call.
 constexpr auto kQuietWait = 30ms;
+// A long list's blocks, each quicker than the quiet wait, would hold the
+// windows still for the whole list: once its read has lasted this long, its
+// calls are waited for with the events turning, and so with the wait's window.
+constexpr auto kQuietRead = 200ms;
 
 // One call handed over, on its caller's stack until it has come back: what
 // it threw goes back to that caller alone.
@@ -139,6 +143,7 @@ std::atomic<bool> g_actionCancelled{false};
 std::atomic<bool> g_actionSaving{false};
 std::atomic<unsigned> g_countingRead{0}; // the read whose rows are counted; 0 for none
 std::atomic<long long> g_rows{0};
+Clock::time_point g_countingSince; // when the counted read began; the window's thread's
 std::atomic<unsigned long long> g_handOvers{0};
 std::atomic<int> g_committing{0};
 
@@ -238,7 +243,8 @@ void run(const QSqlDriver *driver, const std::function<void()> &call, bool savin
     thread.post(handed);
     // A call made while another waits (a timer's, a repaint's) waits for its
     // turn with the events too: the call before it needs nothing of this thread.
-    if (!thread.waitQuietly(handed, kQuietWait)) {
+    const bool longRead = g_countingRead != 0 && Clock::now() - g_countingSince >= kQuietRead;
+    if (longRead || !thread.waitQuietly(handed, kQuietWait)) {
         waitWithEvents(thread, [&handed] { return handed.done.load(); }, driver, saving, cancellable);
         thread.waitUntilDone(handed);
     }
@@ -275,10 +281,18 @@ unsigned startCountingRows()
     unsigned read = ++g_countingRead;
     if (read == 0)
         read = ++g_countingRead;
+    if (onWindowThread())
+        g_countingSince = Clock::now();
     return read;
 }
 
 void countRows(long long rows) { g_rows.fetch_add(rows, std::memory_order_relaxed); }
+
+static std::function<void()> &countingStopped()
+{
+    static std::function<void()> stopped;
+    return stopped;
+}
 
 void stopCountingRows(unsigned read)
 {
@@ -286,7 +300,13 @@ void stopCountingRows(unsigned read)
         return;
     g_countingRead = 0;
     g_rows.store(0, std::memory_order_relaxed);
+    if (countingStopped())
+        countingStopped()();
 }
+
+unsigned countingRead() { return g_countingRead.load(); }
+
+void setCountingStopped(std::function<void()> stopped) { countingStopped() = std::move(stopped); }
 
 void markActionSaving()
 {

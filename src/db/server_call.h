@@ -68,6 +68,11 @@ unsigned long long handOvers();
 unsigned startCountingRows();
 void countRows(long long rows);
 void stopCountingRows(unsigned read);
+// The read whose rows are counted now; 0 when none.
+unsigned countingRead();
+// Told, on the thread that stopped it, when a counted read stops counting:
+// the waiter keeps its window over the read's many short waits until then.
+void setCountingStopped(std::function<void()> stopped);
 
 // The user saves: every wait of the action under way, the checks of the save
 // before its transaction included, is shown as a save, until the window's

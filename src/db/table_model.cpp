@@ -1,5 +1,6 @@
 #include "db/table_model.h"
 #include "db/failure.h"
+#include "db/query.h"
 #include "db/server_watch.h"
 #include "db/sql.h"
 #include "db/sql_reads.h"
@@ -39,6 +40,10 @@ public:
 private:
     int &m_count;
 };
+
+const char *const kRowGoneText =
+    "A ROW TYPED INTO WAS DELETED, OR ITS KEY CHANGED, ON ANOTHER WORKSTATION MEANWHILE: NOTHING WAS WRITTEN. "
+    "THE GRID NOW SHOWS THE ROWS AS THEY ARE STORED ....";
 
 } // namespace
 
@@ -334,6 +339,7 @@ bool SteppedTableModel::writeRows(std::optional<int> deleting)
         if (!write)
             return false;
         writes << *write;
+        writes.last().update = !row.stored.isEmpty();
         written << r;
     }
     if (deleting) {
@@ -349,13 +355,25 @@ bool SteppedTableModel::writeRows(std::optional<int> deleting)
     if (writes.isEmpty())
         return true;
     const QSqlDatabase db = m_db;
-    const Outcome outcome = inWriteTransaction(db, [&writes, &db] {
-        for (const Write &write : writes)
-            if (const Outcome ran = sql::run(db, write.statement, write.values); !ran)
+    bool rowGone = false;
+    const Outcome outcome = inWriteTransaction(db, [&writes, &db, &rowGone] {
+        rowGone = false;
+        for (const Write &write : writes) {
+            sql::Query query(db);
+            if (const Outcome ran = query.run(write.statement, write.values); !ran)
                 return ran;
+            // An update that found no row would drop the typing without a word.
+            if (write.update && query.numRowsAffected() == 0) {
+                rowGone = true;
+                return Outcome::failed(kRowGoneText);
+            }
+        }
         return Outcome::done();
     });
     if (!outcome) {
+        // The typing has no row left to go into: the grid shows the table.
+        if (rowGone)
+            select();
         m_failure = outcome;
         return false;
     }

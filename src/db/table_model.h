@@ -49,6 +49,9 @@ public:
     // The row stored under the key of `stored` (a row as storedRecord gave
     // it, before a read again); -1 when there is none.
     int rowOfStored(const QSqlRecord &stored) const;
+    // The fields that tell one row from another: the primary key's, every
+    // column when there is none; empty while the columns are not read.
+    QSqlRecord keyFields() const { return m_key; }
     // The statement that reads the rows; empty while the columns are not read.
     QString selectStatement() const;
 
@@ -118,6 +121,7 @@ private:
     struct Write {
         QString statement;
         QVariantList values;
+        bool update = false;  // a stored row's: it must find its row
     };
 
     // Reads the table's columns and its key, on a connection that answered first.

@@ -341,3 +341,37 @@ TEST_F(WaitWindow, AReceiptClosedWhileItsSaveWaitsSavesAndThenGoes)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(form.isNull());
 }
+
+// A long list that the server hands over in many short fetches, none of them
+// half a second long (some not even the 30 ms a call is waited for without
+// the window's events), waits a second or two in all: its window shows as it
+// would for one long wait, and Cancel ends the read.
+TEST_F(WaitWindow, ALongListOfManyShortFetchesShowsItsWindowAndIsCancelled)
+{
+    // A millisecond every so many rows: some 200 or 10 ms for each fetch of
+    // 2,000 rows that the office's data source takes from the server.
+    const struct {
+        int sleepEvery;
+        int rows;
+    } cases[] = {{10, 20000}, {200, 300000}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.sleepEvery);
+        RowCursor list(context.db);
+        CancelWhenShown watcher;
+        const Outcome ran =
+            list.run(QString("SELECT n, (SELECT 1 FROM pg_sleep(CASE WHEN n %% %1 = 0 THEN 0.001 ELSE 0 END)) "
+                             "FROM generate_series(1, %2) AS n")
+                         .arg(c.sleepEvery)
+                         .arg(c.rows)
+                         .replace("%%", "%"));
+        ASSERT_TRUE(ran.ok || watcher.pressed()) << ran.error.toStdString();
+        int rows = 0;
+        while (list.next())
+            ++rows;
+        ASSERT_TRUE(watcher.pressed()) << "no window over the list's " << rows << " rows";
+        EXPECT_TRUE(list.end().cancelled() || rows == 0) << list.end().error.toStdString();
+        EXPECT_LT(rows, c.rows) << "the read went on after Cancel";
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "the wait's window stayed after the read";
+        QCoreApplication::processEvents();
+    }
+}

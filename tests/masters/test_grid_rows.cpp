@@ -7,6 +7,7 @@
 #include <QTableView>
 #include <QToolButton>
 #include <algorithm>
+#include <functional>
 
 // A master's grid shows exactly the rows its table holds, each once, after
 // every add, write and delete, and "-" deletes the row the user picked.
@@ -218,4 +219,56 @@ TEST_F(GridRows, TheRowGoneToStaysPickedWhenTheWriteReordersTheRows)
     EXPECT_EQ(count("SELECT COUNT(*) FROM M_TBL_PARTYTYPE WHERE PARTY_TYPE = 'CUSTOMER' AND PARTYTYPE_CODE = 9"), 1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM M_TBL_PARTYTYPE"), 2);
     expectTheTable(form.get());
+}
+
+// A row refused as the user leaves it, by a key or a click on another row:
+// the cursor stays on it, and so does the highlight, so that what is typed
+// next goes where the grid shows it will.
+TEST_F(GridRows, ARefusedRowKeepsTheHighlightWithTheCursor)
+{
+    const std::function<void(BoundGridForm *)> leaves[] = {
+        [](BoundGridForm *form) { QTest::keyClick(form->grid(), Qt::Key_Down); },
+        [](BoundGridForm *form) {
+            QTableView *grid = form->grid();
+            const QRect cell = grid->visualRect(form->model()->index(2, grid->currentIndex().column()));
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+        },
+    };
+    t.exec("INSERT INTO M_TBL_PARTYTYPE (PARTYTYPE_CODE, PARTY_TYPE) VALUES (1, 'CUSTOMER'), (2, 'AGENT'), "
+           "(3, 'HOTEL')");
+    for (const auto &leave : leaves) {
+        auto form = open("frm_PartyType");
+        typeInCell(form.get(), 1, "PARTY_TYPE", QString("TRAVEL\tAGENT"));
+        QTest::keyClick(form->grid()->indexWidget(form->grid()->currentIndex()), Qt::Key_Return);
+        leave(form.get());
+        ASSERT_EQ(messages.shown.size(), 1) << "refused with a word";
+        messages.shown.clear();
+        QCoreApplication::processEvents();
+        const QModelIndex current = form->grid()->currentIndex();
+        EXPECT_EQ(current.row(), 1);
+        const QModelIndexList picked = form->grid()->selectionModel()->selectedIndexes();
+        ASSERT_EQ(picked.size(), 1);
+        EXPECT_EQ(picked.first().row(), current.row()) << "the highlight on another row than the cursor";
+        form->model()->revertAll();
+    }
+}
+
+// A row typed into while another workstation deletes it: its write changes
+// nothing in the table, and the user is told so rather than finding the
+// typing gone; the grid shows the rows as stored, and the form closes.
+TEST_F(GridRows, ARowDeletedElsewhereWhileTypedIntoIsTold)
+{
+    t.exec("INSERT INTO M_TBL_LEADTYPE (LEADTYPE_CODE, LEAD_TYPE) VALUES (1, 'WALK IN'), (2, 'WEB')");
+    auto form = open("frm_LeadType");
+    const int walkIn = rowOf(form.get(), "LEAD_TYPE", "WALK IN");
+    typeInCell(form.get(), walkIn, "LEAD_TYPE", "WALK IN SHOP");
+    t.exec("DELETE FROM M_TBL_LEADTYPE WHERE LEADTYPE_CODE = 1");
+    moveTo(form.get(), rowOf(form.get(), "LEAD_TYPE", "WEB"));
+    ASSERT_EQ(messages.shown.size(), 1) << "the typing lost without a word";
+    EXPECT_TRUE(messages.last().contains("DELETED")) << messages.last().toStdString();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM M_TBL_LEADTYPE"), 1);
+    expectTheTable(form.get());
+    form->close();
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(messages.shown.size(), 1);
 }

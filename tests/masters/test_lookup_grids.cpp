@@ -138,6 +138,44 @@ TEST_F(LookupGrids, ARowThatCannotBeWrittenIsReportedAndKept)
     EXPECT_EQ(t.scalar("SELECT VEH_BRAND FROM MST_VEHICLEBRANDTYPE WHERE VEH_BRANDID = 3").toString(), "FORCE");
 }
 
+// A code another row holds already, typed over a row's own or drawn for a
+// new row while another workstation stored a row under it: told in the
+// program's words naming the column, never the engine's, and the row kept,
+// marked unwritten, for the user to give another code.
+TEST_F(LookupGrids, ACodeInUseIsToldByItsCaption)
+{
+    const struct {
+        const char *name;
+        bool added;
+    } cases[] = {{"a code typed over", false}, {"a new row's code stored meanwhile elsewhere", true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        t.exec("DELETE FROM M_TBL_PARTYTYPE");
+        t.exec("INSERT INTO M_TBL_PARTYTYPE (PARTYTYPE_CODE, PARTY_TYPE) VALUES (1, 'CUSTOMER'), (2, 'AGENT')");
+        messages.shown.clear();
+        auto form = open("frm_PartyType");
+        int row = 1;
+        if (c.added) {
+            form->findChild<QToolButton *>("cmd_AddRow")->click();
+            row = form->model()->rowCount() - 1;
+            ASSERT_EQ(cell(form.get(), row, "PARTYTYPE_CODE"), "3");
+            t.exec("INSERT INTO M_TBL_PARTYTYPE (PARTYTYPE_CODE, PARTY_TYPE) VALUES (3, 'HOTEL')");
+            typeInCell(form.get(), row, column(form.get(), "PARTY_TYPE"), "GUIDE");
+        } else {
+            typeInCell(form.get(), row, column(form.get(), "PARTYTYPE_CODE"), "1");
+        }
+        moveTo(form.get(), 0);
+        ASSERT_EQ(messages.shown.size(), 1);
+        const QString told = messages.last();
+        EXPECT_TRUE(told.startsWith("A ROW WITH THIS CODE IS STORED ALREADY")) << told.toStdString();
+        for (const char *engineWords : {"duplicate", "UNIQUE", "constraint", "PARTYTYPE_CODE"})
+            EXPECT_FALSE(told.contains(engineWords, Qt::CaseInsensitive)) << told.toStdString();
+        EXPECT_EQ(form->grid()->currentIndex().row(), row) << "kept on the row to put it right";
+        EXPECT_EQ(form->model()->headerData(row, Qt::Vertical).toString().toStdString(), "*");
+        form->model()->revertAll();
+    }
+}
+
 // A row added and deleted before anything was written goes without a word:
 // the cursor that leaves it as it goes writes neither the primed code nor a
 // row of nothing.
