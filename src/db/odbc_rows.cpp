@@ -7,6 +7,7 @@
 #include "db/text_row.h"
 #include <QSqlDriver>
 #include <QSqlError>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -80,7 +81,9 @@ struct BoundColumn {
     QString name;
     bool mayBeLonger = false; // a text whose values may not fit its buffer
     SQLLEN width = 0;         // bytes per row
-    std::vector<char> buffer;
+    // Left as allocated: the driver writes each row it fetches, and only those
+    // are read. Zeroing the blocks of a read cost a month's list a fifth of its time.
+    std::unique_ptr<char[]> buffer;
     std::vector<SQLLEN> lengths;
 };
 
@@ -132,15 +135,16 @@ public:
         for (SQLSMALLINT c = 0; c < count; ++c)
             if (!describe(c, m_columns[c]))
                 return false;
+        const SQLULEN blockRows = rowsPerBlock();
         odbc().setStmtAttr(m_statement, SQL_ATTR_ROW_BIND_TYPE, SQLPOINTER(SQL_BIND_BY_COLUMN), 0);
-        if (!SQL_SUCCEEDED(odbc().setStmtAttr(m_statement, SQL_ATTR_ROW_ARRAY_SIZE, SQLPOINTER(kBlockRows), 0)) ||
+        if (!SQL_SUCCEEDED(odbc().setStmtAttr(m_statement, SQL_ATTR_ROW_ARRAY_SIZE, SQLPOINTER(blockRows), 0)) ||
             !SQL_SUCCEEDED(odbc().setStmtAttr(m_statement, SQL_ATTR_ROWS_FETCHED_PTR, &m_fetched, 0)))
             return false;
         for (SQLSMALLINT c = 0; c < count; ++c) {
             BoundColumn &column = m_columns[c];
-            column.buffer.assign(size_t(column.width) * kBlockRows, 0);
-            column.lengths.assign(kBlockRows, 0);
-            if (!SQL_SUCCEEDED(odbc().bindCol(m_statement, SQLUSMALLINT(c + 1), cTypeOf(column.kind), column.buffer.data(),
+            column.buffer = std::make_unique_for_overwrite<char[]>(size_t(column.width) * blockRows);
+            column.lengths.assign(blockRows, 0);
+            if (!SQL_SUCCEEDED(odbc().bindCol(m_statement, SQLUSMALLINT(c + 1), cTypeOf(column.kind), column.buffer.get(),
                                           column.width, column.lengths.data())))
                 return false;
         }
@@ -320,6 +324,16 @@ public:
     }
 
 private:
+    // A result the driver holds whole is fetched in one block where it fits
+    // one, its buffers no bigger than its rows: a month's list reads a few
+    // dozen rows, and a block of the longest a list reads is some megabytes.
+    SQLULEN rowsPerBlock() const
+    {
+        if (m_resultRows < 0)
+            return kBlockRows;
+        return qBound<SQLULEN>(1, SQLULEN(m_resultRows), kBlockRows);
+    }
+
     static SQLSMALLINT cTypeOf(BoundColumn::Kind kind)
     {
         switch (kind) {
@@ -450,7 +464,7 @@ private:
 
     const char *cell(int column) const
     {
-        return m_columns[column].buffer.data() + size_t(m_at) * size_t(m_columns[column].width);
+        return m_columns[column].buffer.get() + size_t(m_at) * size_t(m_columns[column].width);
     }
 
     SQLLEN length(int column) const { return m_at < SQLLEN(m_fetched) ? m_columns[column].lengths[m_at] : SQL_NULL_DATA; }
