@@ -8,6 +8,8 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -102,32 +104,43 @@ public:
     }
     Reader reader() const override { return Reader::OdbcBlocks; }
     // A result the driver holds whole has no cursor on the server to close.
-    bool letGoHeld() const override { return m_resultRows >= 0; }
+    bool letGoHeld() const override { return m_resultRows >= 0 || m_closed; }
 
     // The values are bound and the statement run at once: prepared first,
     // a read of one row took the PostgreSQL driver three times as long
-    // (some 400 against 140 microseconds on the same machine).
+    // (some 400 against 140 microseconds on the same machine). Its columns
+    // are bound and its first block fetched within the same wait: a month's
+    // list reads its rows in one wait a statement.
     Outcome run(const QString &statement, const QVariantList &values)
     {
         const ServerWait wait(m_driver);
         if (!bind(values))
             return failureOf(SQL_HANDLE_STMT, m_statement, m_driver);
-        const SQLRETURN executed = wait.run(
-            [&] { return odbc().execDirectW(m_statement, const_cast<SQLWCHAR *>(wide(statement)), SQL_NTS); });
+        const SQLRETURN executed = wait.run([&] {
+            const SQLRETURN ran = odbc().execDirectW(m_statement, const_cast<SQLWCHAR *>(wide(statement)), SQL_NTS);
+            if (!SQL_SUCCEEDED(ran) && ran != SQL_NO_DATA)
+                return ran;
+            // Known only when the driver holds the result whole.
+            SQLLEN rows = -1;
+            if (!SQL_SUCCEEDED(odbc().rowCount(m_statement, &rows)))
+                rows = -1;
+            m_resultRows = rows;
+            if ((m_bound = bindColumns()))
+                m_firstBlock = fetchBlock();
+            return ran;
+        });
         if (!SQL_SUCCEEDED(executed) && executed != SQL_NO_DATA)
             return failureOf(SQL_HANDLE_STMT, m_statement, m_driver);
-        // Known only when the driver holds the result whole.
-        SQLLEN rows = -1;
-        if (!SQL_SUCCEEDED(odbc().rowCount(m_statement, &rows)))
-            rows = -1;
-        m_resultRows = rows;
         return Outcome::done();
     }
 
+    // Whether every result column is one this reader binds, and was bound.
+    bool bound() const { return m_bound; }
+
     // Whether every result column is one this reader binds; then binds them.
+    // Within the wait of the statement's run.
     bool bindColumns()
     {
-        const ServerWait wait(m_driver);
         SQLSMALLINT count = 0;
         if (!SQL_SUCCEEDED(odbc().numResultCols(m_statement, &count)))
             return false;
@@ -135,7 +148,10 @@ public:
         for (SQLSMALLINT c = 0; c < count; ++c)
             if (!describe(c, m_columns[c]))
                 return false;
+        for (const BoundColumn &column : m_columns)
+            m_readsAgain = m_readsAgain || column.mayBeLonger;
         const SQLULEN blockRows = rowsPerBlock();
+        m_blockRows = blockRows;
         odbc().setStmtAttr(m_statement, SQL_ATTR_ROW_BIND_TYPE, SQLPOINTER(SQL_BIND_BY_COLUMN), 0);
         if (!SQL_SUCCEEDED(odbc().setStmtAttr(m_statement, SQL_ATTR_ROW_ARRAY_SIZE, SQLPOINTER(blockRows), 0)) ||
             !SQL_SUCCEEDED(odbc().setStmtAttr(m_statement, SQL_ATTR_ROWS_FETCHED_PTR, &m_fetched, 0)))
@@ -159,21 +175,21 @@ public:
             m_fetched = 0;
             return false;
         }
-        if (++m_at < SQLLEN(m_fetched))
-            return true;
-        if (m_ended)
-            return false;
+        SQLRETURN fetched = SQL_NO_DATA;
+        if (m_firstBlock) {
+            fetched = *std::exchange(m_firstBlock, std::nullopt);
+        } else {
+            if (++m_at < SQLLEN(m_fetched))
+                return true;
+            if (m_ended)
+                return false;
+            m_fetched = 0;
+            fetched = inLineOrWaiting([this] { return fetchBlock(); });
+        }
         m_at = 0;
-        m_fetched = 0;
-        // At the end the cursor is closed within the same wait.
-        const SQLRETURN fetched = inLineOrWaiting([this] {
-            const SQLRETURN got = odbc().fetch(m_statement);
-            if (got == SQL_NO_DATA)
-                odbc().freeStmt(m_statement, SQL_CLOSE);
-            return got;
-        });
         if (SQL_SUCCEEDED(fetched) && m_fetched > 0) {
             server_call::countRows(qint64(m_fetched));
+            m_ended = m_closed;
             return true;
         }
         m_ended = true;
@@ -191,7 +207,8 @@ public:
     template <typename Call>
     SQLRETURN inLineOrWaiting(Call &&call) const
     {
-        if (held_rows::odbcFetchHeld(m_driver, m_resultRows))
+        // A cursor closed already asks nothing of the server, as a result held whole does not.
+        if (held_rows::odbcFetchHeld(m_driver, m_closed ? 0 : m_resultRows))
             return call();
         return ServerWait(m_driver).run(call);
     }
@@ -324,6 +341,21 @@ public:
     }
 
 private:
+    // The next block. At the result's end the cursor is closed within the
+    // same call: the driver answers no more rows, or a block shorter than
+    // asked for, which only the last is; but not while a text cut at its
+    // buffer may still be read again from the block.
+    SQLRETURN fetchBlock()
+    {
+        const SQLRETURN got = odbc().fetch(m_statement);
+        const bool shortBlock = SQL_SUCCEEDED(got) && m_fetched < m_blockRows && !m_readsAgain;
+        if (got == SQL_NO_DATA || shortBlock) {
+            odbc().freeStmt(m_statement, SQL_CLOSE);
+            m_closed = true;
+        }
+        return got;
+    }
+
     // A result the driver holds whole is fetched in one block where it fits
     // one, its buffers no bigger than its rows: a month's list reads a few
     // dozen rows, and a block of the longest a list reads is some megabytes.
@@ -537,6 +569,11 @@ private:
     SQLULEN m_fetched = 0;
     SQLLEN m_at = -1;
     bool m_ended = false;
+    bool m_bound = false;
+    bool m_closed = false;     // the cursor, at the result's end
+    bool m_readsAgain = false; // a text column whose cells may be read again whole
+    SQLULEN m_blockRows = 0;
+    std::optional<SQLRETURN> m_firstBlock; // fetched with the statement's run, not yet stepped into
     long long m_resultRows = -1;  // the result's rows, where the driver holds it whole
 };
 
@@ -557,7 +594,7 @@ std::unique_ptr<RowSource> odbcRows(const QSqlDatabase &db, const QString &state
     auto rows =
         std::make_unique<OdbcRows>(db.driver(), handle, db.driver()->numericalPrecisionPolicy(), readsLongerTexts);
     ran = rows->run(statement, values);
-    if (!ran || !rows->bindColumns())
+    if (!ran || !rows->bound())
         return nullptr;
     return rows;
 }
