@@ -109,8 +109,8 @@ public:
     // The values are bound and the statement run at once: prepared first,
     // a read of one row took the PostgreSQL driver three times as long
     // (some 400 against 140 microseconds on the same machine). Its columns
-    // are bound and its first block fetched within the same wait: a month's
-    // list reads its rows in one wait a statement.
+    // are bound within the same wait, and the first block of a result fetched
+    // by cursor: a month's list reads its rows in one wait a statement.
     Outcome run(const QString &statement, const QVariantList &values)
     {
         const ServerWait wait(m_driver);
@@ -125,7 +125,8 @@ public:
             if (!SQL_SUCCEEDED(odbc().rowCount(m_statement, &rows)))
                 rows = -1;
             m_resultRows = rows;
-            if ((m_bound = bindColumns()))
+            // A result the driver holds whole is fetched on the reader's thread, as it is read.
+            if ((m_bound = bindColumns()) && m_resultRows < 0)
                 m_firstBlock = fetchBlock();
             return ran;
         });
