@@ -7,6 +7,9 @@
 #include "db/text_row.h"
 #include <QSqlDriver>
 #include <QSqlError>
+#include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -80,7 +83,9 @@ struct BoundColumn {
     QString name;
     bool mayBeLonger = false; // a text whose values may not fit its buffer
     SQLLEN width = 0;         // bytes per row
-    std::vector<char> buffer;
+    // Left as allocated: the driver writes each row it fetches, and only those
+    // are read. Zeroing the blocks of a read cost a month's list a fifth of its time.
+    std::unique_ptr<char[]> buffer;
     std::vector<SQLLEN> lengths;
 };
 
@@ -99,32 +104,44 @@ public:
     }
     Reader reader() const override { return Reader::OdbcBlocks; }
     // A result the driver holds whole has no cursor on the server to close.
-    bool letGoHeld() const override { return m_resultRows >= 0; }
+    bool letGoHeld() const override { return m_resultRows >= 0 || m_closed; }
 
     // The values are bound and the statement run at once: prepared first,
     // a read of one row took the PostgreSQL driver three times as long
-    // (some 400 against 140 microseconds on the same machine).
+    // (some 400 against 140 microseconds on the same machine). Its columns
+    // are bound within the same wait, and the first block of a result fetched
+    // by cursor: a month's list reads its rows in one wait a statement.
     Outcome run(const QString &statement, const QVariantList &values)
     {
         const ServerWait wait(m_driver);
         if (!bind(values))
             return failureOf(SQL_HANDLE_STMT, m_statement, m_driver);
-        const SQLRETURN executed = wait.run(
-            [&] { return odbc().execDirectW(m_statement, const_cast<SQLWCHAR *>(wide(statement)), SQL_NTS); });
+        const SQLRETURN executed = wait.run([&] {
+            const SQLRETURN ran = odbc().execDirectW(m_statement, const_cast<SQLWCHAR *>(wide(statement)), SQL_NTS);
+            if (!SQL_SUCCEEDED(ran) && ran != SQL_NO_DATA)
+                return ran;
+            // Known only when the driver holds the result whole.
+            SQLLEN rows = -1;
+            if (!SQL_SUCCEEDED(odbc().rowCount(m_statement, &rows)))
+                rows = -1;
+            m_resultRows = rows;
+            // A result the driver holds whole is fetched on the reader's thread, as it is read.
+            if ((m_bound = bindColumns()) && m_resultRows < 0)
+                m_firstBlock = fetchBlock();
+            return ran;
+        });
         if (!SQL_SUCCEEDED(executed) && executed != SQL_NO_DATA)
             return failureOf(SQL_HANDLE_STMT, m_statement, m_driver);
-        // Known only when the driver holds the result whole.
-        SQLLEN rows = -1;
-        if (!SQL_SUCCEEDED(odbc().rowCount(m_statement, &rows)))
-            rows = -1;
-        m_resultRows = rows;
         return Outcome::done();
     }
 
+    // Whether every result column is one this reader binds, and was bound.
+    bool bound() const { return m_bound; }
+
     // Whether every result column is one this reader binds; then binds them.
+    // Within the wait of the statement's run.
     bool bindColumns()
     {
-        const ServerWait wait(m_driver);
         SQLSMALLINT count = 0;
         if (!SQL_SUCCEEDED(odbc().numResultCols(m_statement, &count)))
             return false;
@@ -132,15 +149,19 @@ public:
         for (SQLSMALLINT c = 0; c < count; ++c)
             if (!describe(c, m_columns[c]))
                 return false;
+        for (const BoundColumn &column : m_columns)
+            m_readsAgain = m_readsAgain || column.mayBeLonger;
+        const SQLULEN blockRows = rowsPerBlock();
+        m_blockRows = blockRows;
         odbc().setStmtAttr(m_statement, SQL_ATTR_ROW_BIND_TYPE, SQLPOINTER(SQL_BIND_BY_COLUMN), 0);
-        if (!SQL_SUCCEEDED(odbc().setStmtAttr(m_statement, SQL_ATTR_ROW_ARRAY_SIZE, SQLPOINTER(kBlockRows), 0)) ||
+        if (!SQL_SUCCEEDED(odbc().setStmtAttr(m_statement, SQL_ATTR_ROW_ARRAY_SIZE, SQLPOINTER(blockRows), 0)) ||
             !SQL_SUCCEEDED(odbc().setStmtAttr(m_statement, SQL_ATTR_ROWS_FETCHED_PTR, &m_fetched, 0)))
             return false;
         for (SQLSMALLINT c = 0; c < count; ++c) {
             BoundColumn &column = m_columns[c];
-            column.buffer.assign(size_t(column.width) * kBlockRows, 0);
-            column.lengths.assign(kBlockRows, 0);
-            if (!SQL_SUCCEEDED(odbc().bindCol(m_statement, SQLUSMALLINT(c + 1), cTypeOf(column.kind), column.buffer.data(),
+            column.buffer = std::make_unique_for_overwrite<char[]>(size_t(column.width) * blockRows);
+            column.lengths.assign(blockRows, 0);
+            if (!SQL_SUCCEEDED(odbc().bindCol(m_statement, SQLUSMALLINT(c + 1), cTypeOf(column.kind), column.buffer.get(),
                                           column.width, column.lengths.data())))
                 return false;
         }
@@ -155,21 +176,21 @@ public:
             m_fetched = 0;
             return false;
         }
-        if (++m_at < SQLLEN(m_fetched))
-            return true;
-        if (m_ended)
-            return false;
+        SQLRETURN fetched = SQL_NO_DATA;
+        if (m_firstBlock) {
+            fetched = *std::exchange(m_firstBlock, std::nullopt);
+        } else {
+            if (++m_at < SQLLEN(m_fetched))
+                return true;
+            if (m_ended)
+                return false;
+            m_fetched = 0;
+            fetched = inLineOrWaiting([this] { return fetchBlock(); });
+        }
         m_at = 0;
-        m_fetched = 0;
-        // At the end the cursor is closed within the same wait.
-        const SQLRETURN fetched = inLineOrWaiting([this] {
-            const SQLRETURN got = odbc().fetch(m_statement);
-            if (got == SQL_NO_DATA)
-                odbc().freeStmt(m_statement, SQL_CLOSE);
-            return got;
-        });
         if (SQL_SUCCEEDED(fetched) && m_fetched > 0) {
             server_call::countRows(qint64(m_fetched));
+            m_ended = m_closed;
             return true;
         }
         m_ended = true;
@@ -187,7 +208,8 @@ public:
     template <typename Call>
     SQLRETURN inLineOrWaiting(Call &&call) const
     {
-        if (held_rows::odbcFetchHeld(m_driver, m_resultRows))
+        // A cursor closed already asks nothing of the server, as a result held whole does not.
+        if (held_rows::odbcFetchHeld(m_driver, m_closed ? 0 : m_resultRows))
             return call();
         return ServerWait(m_driver).run(call);
     }
@@ -320,6 +342,31 @@ public:
     }
 
 private:
+    // The next block. At the result's end the cursor is closed within the
+    // same call: the driver answers no more rows, or a block shorter than
+    // asked for, which only the last is; but not while a text cut at its
+    // buffer may still be read again from the block.
+    SQLRETURN fetchBlock()
+    {
+        const SQLRETURN got = odbc().fetch(m_statement);
+        const bool shortBlock = SQL_SUCCEEDED(got) && m_fetched < m_blockRows && !m_readsAgain;
+        if (got == SQL_NO_DATA || shortBlock) {
+            odbc().freeStmt(m_statement, SQL_CLOSE);
+            m_closed = true;
+        }
+        return got;
+    }
+
+    // A result the driver holds whole is fetched in one block where it fits
+    // one, its buffers no bigger than its rows: a month's list reads a few
+    // dozen rows, and a block of the longest a list reads is some megabytes.
+    SQLULEN rowsPerBlock() const
+    {
+        if (m_resultRows < 0)
+            return kBlockRows;
+        return qBound<SQLULEN>(1, SQLULEN(m_resultRows), kBlockRows);
+    }
+
     static SQLSMALLINT cTypeOf(BoundColumn::Kind kind)
     {
         switch (kind) {
@@ -450,7 +497,7 @@ private:
 
     const char *cell(int column) const
     {
-        return m_columns[column].buffer.data() + size_t(m_at) * size_t(m_columns[column].width);
+        return m_columns[column].buffer.get() + size_t(m_at) * size_t(m_columns[column].width);
     }
 
     SQLLEN length(int column) const { return m_at < SQLLEN(m_fetched) ? m_columns[column].lengths[m_at] : SQL_NULL_DATA; }
@@ -523,6 +570,11 @@ private:
     SQLULEN m_fetched = 0;
     SQLLEN m_at = -1;
     bool m_ended = false;
+    bool m_bound = false;
+    bool m_closed = false;     // the cursor, at the result's end
+    bool m_readsAgain = false; // a text column whose cells may be read again whole
+    SQLULEN m_blockRows = 0;
+    std::optional<SQLRETURN> m_firstBlock; // fetched with the statement's run, not yet stepped into
     long long m_resultRows = -1;  // the result's rows, where the driver holds it whole
 };
 
@@ -543,7 +595,7 @@ std::unique_ptr<RowSource> odbcRows(const QSqlDatabase &db, const QString &state
     auto rows =
         std::make_unique<OdbcRows>(db.driver(), handle, db.driver()->numericalPrecisionPolicy(), readsLongerTexts);
     ran = rows->run(statement, values);
-    if (!ran || !rows->bindColumns())
+    if (!ran || !rows->bound())
         return nullptr;
     return rows;
 }

@@ -174,8 +174,8 @@ TEST_F(DatabaseThread, RowsTheDriverHoldsAreReadWithoutAHandOver)
 // Through a data source that fetches by cursor, a statement's rows are read
 // whole by its own hand-over, its cursor closed there, so that no row is
 // handed over alone; the long lists' reader fetches a block of its own at a
-// time, each block one hand-over, the driver's fetches from the server among
-// them. Every row is read.
+// time, the first with the statement and each further one a hand-over, the
+// driver's fetches from the server among them. Every row is read.
 TEST_F(DatabaseThread, RowsFetchedByCursorAreHandedOverInBlocks)
 {
     if (qEnvironmentVariable("VANTEO_TEST_PG_DRIVER", "QODBC") != "QODBC")
@@ -188,12 +188,42 @@ TEST_F(DatabaseThread, RowsFetchedByCursorAreHandedOverInBlocks)
         EXPECT_EQ(path.read(byCursor.db(), afterRun), kHeldRows);
         const unsigned long long handedOver = server_call::handOvers() - afterRun;
         if (path.mostHandOversAfterRun == 0) {
-            // 300 rows, 256 a block, then the end and the cursor closed.
+            // 300 rows, 256 a block, then the end and the cursor closed: a
+            // text of no declared length keeps the cursor open past its block.
             EXPECT_GE(handedOver, 2u);
             EXPECT_LE(handedOver, 4u);
         } else {
             EXPECT_EQ(handedOver, 0u);
         }
+    }
+}
+
+// Through a data source that fetches by cursor, the long lists' reader
+// fetches a statement's first block within the statement's own hand-over,
+// and lets go of the cursor with the block that ends the result: a month's
+// list, a few dozen rows a statement, hands each statement over once. A
+// result that ends on a whole block learns its end with one fetch more.
+TEST_F(DatabaseThread, ALongListsShortResultIsReadInItsStatementsHandOver)
+{
+    if (qEnvironmentVariable("VANTEO_TEST_PG_DRIVER", "QODBC") != "QODBC")
+        GTEST_SKIP() << "a data source's fetch by cursor is the ODBC driver's";
+    const SourceWith byCursor(";UseDeclareFetch=1;Fetch=2000");
+    SpinningWindow window;
+    const struct {
+        int rows;
+        unsigned handOversAfterRun;
+    } cases[] = {{0, 0}, {40, 0}, {256, 1}, {300, 1}, {600, 2}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.rows);
+        RowCursor rows(byCursor.db());
+        ASSERT_TRUE(rows.run("SELECT n, CAST('ROW ' || n AS VARCHAR(20)) FROM generate_series(1, ?) AS n", {c.rows}).ok);
+        const unsigned long long afterRun = server_call::handOvers();
+        int read = 0;
+        while (rows.next())
+            ++read;
+        EXPECT_TRUE(rows.end().ok);
+        EXPECT_EQ(read, c.rows);
+        EXPECT_EQ(server_call::handOvers() - afterRun, c.handOversAfterRun);
     }
 }
 

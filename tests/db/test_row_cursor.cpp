@@ -4,6 +4,7 @@
 #include <QSqlQuery>
 #include <gtest/gtest.h>
 #include <optional>
+#include <string>
 
 namespace {
 
@@ -204,6 +205,45 @@ TEST(RowCursor, AStatementOrAFetchThatFailsIsAFailureWithTheDatabasesText)
     EXPECT_FALSE(outcome.ok);
     EXPECT_FALSE(outcome.error.isEmpty());
     EXPECT_LT(read, 3);
+}
+
+// Results that end on either side of the ends of the long lists' blocks of
+// rows (256 a block) and of a cursor's fetches (2,000 a fetch through the
+// README's data source): every row is read once and in order, whether the
+// block that ends the result lets go of it at once or a long text keeps it
+// open to read a text again whole from its block.
+TEST(RowCursor, EveryRowIsReadOnceWhereverTheResultEnds)
+{
+    TestDatabase t(false);
+    t.exec("CREATE TABLE M_TBL_SPAN (N INTEGER, T VARCHAR(20), L TEXT)");
+    for (int first = 1; first <= 2100; first += 300) {
+        QStringList rows;
+        for (int n = first; n < first + 300; ++n)
+            rows << QString("(%1, 'ROW', 'NOTE')").arg(n);
+        t.exec("INSERT INTO M_TBL_SPAN (N, T, L) VALUES " + rows.join(", "));
+    }
+    const QString longNote(600, QChar('L'));
+    t.exec("UPDATE M_TBL_SPAN SET L = ? WHERE N IN (1, 256, 257, 2001)", {longNote});
+    for (const char *column : {"T", "L"}) {
+        for (const int last : {0, 1, 255, 256, 257, 513, 2000, 2001, 2100}) {
+            const std::string shown = std::string(column) + " to row " + std::to_string(last);
+            RowCursor rows(t.db());
+            const Outcome ran =
+                rows.run(QString("SELECT N, %1 FROM M_TBL_SPAN WHERE N <= ? ORDER BY N").arg(column), {last});
+            ASSERT_TRUE(ran.ok) << shown << ": " << ran.error.toStdString();
+            int read = 0;
+            while (rows.next()) {
+                ++read;
+                ASSERT_EQ(rows.wholeNumber(0), std::optional<qint64>(read)) << shown;
+                const bool noted = read == 1 || read == 256 || read == 257 || read == 2001;
+                EXPECT_EQ(rows.text(1), *column == 'T' ? QString("ROW") : noted ? longNote : QString("NOTE"))
+                    << shown << ", row " << read;
+            }
+            EXPECT_TRUE(rows.end().ok) << shown << ": " << rows.end().error.toStdString();
+            EXPECT_EQ(read, last) << shown;
+            EXPECT_FALSE(rows.next()) << shown;
+        }
+    }
 }
 
 // A read run to its end, or left part-way when its cursor goes, lets another
