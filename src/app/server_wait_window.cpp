@@ -1,4 +1,5 @@
 #include "app/server_wait_window.h"
+#include "app/input_held_in_wait.h"
 #include "db/server_call.h"
 #include "db/server_watch.h"
 #include <QAbstractEventDispatcher>
@@ -10,18 +11,12 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
-#include <QMdiSubWindow>
-#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <QWindow>
-#include <cstddef>
 #include <memory>
-#include <optional>
-#include <vector>
 
 namespace {
 
@@ -165,201 +160,6 @@ private:
 };
 
 int g_shownWindows = 0;  // a wait's window already shown over a wait that nests this one
-QPointer<QWidget> g_window; // the wait's window on the screen, if any
-
-// Whether `object` is the wait's window, one of its widgets or keys, or the
-// window the system shows it in.
-bool inWaitWindow(const QObject *object)
-{
-    if (!g_window)
-        return false;
-    if (object == g_window->windowHandle())
-        return true;
-    for (const QObject *up = object; up; up = up->parent())
-        if (up == g_window)
-            return true;
-    return false;
-}
-
-bool isUserInput(QEvent::Type type)
-{
-    switch (type) {
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-    case QEvent::Shortcut:
-    case QEvent::InputMethod:
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::MouseMove:
-    case QEvent::Wheel:
-    case QEvent::ContextMenu:
-        return true;
-    default:
-        return false;
-    }
-}
-
-// A form or a window the user works in: a top-level window, a child window
-// of the main window or the form inside it; not a drop-down list or a tip.
-bool isForm(const QObject *object)
-{
-    const auto *widget = qobject_cast<const QWidget *>(object);
-    if (!widget)
-        return false;
-    if (qobject_cast<const QMdiSubWindow *>(widget) || qobject_cast<const QMdiSubWindow *>(widget->parentWidget()))
-        return true;
-    const Qt::WindowType type = widget->windowType();
-    return widget->isWindow() && type != Qt::Popup && type != Qt::ToolTip;
-}
-
-// The widget that shows `object`: itself, the top-level widget of a window,
-// or the widget a key (a shortcut, an action) belongs to.
-QWidget *widgetOf(QObject *object)
-{
-    if (auto *window = qobject_cast<QWindow *>(object)) {
-        for (QWidget *top : QApplication::topLevelWidgets())
-            if (top->windowHandle() == window)
-                return top;
-        return nullptr;
-    }
-    for (QObject *up = object; up; up = up->parent())
-        if (auto *widget = qobject_cast<QWidget *>(up))
-            return widget;
-    return nullptr;
-}
-
-// How long a replay put off by a window of the action's own (a dialog it
-// opened in a loop of its own) waits before it looks again.
-constexpr int kLookAgainMs = 100;
-
-// What reaches the other windows while the window's thread waits, kept for
-// once the action is over: the keys and clicks the user gave them (those of
-// the first half second, before the wait's window showed, and the form's
-// keys that still found the form until the wait's window took the focus),
-// and a form asked to close. The action's code is still running in its
-// form: a key acted on there, or a close, would take the form away under it.
-class HeldForAfterTheWait : public QObject {
-public:
-    void begin()
-    {
-        m_modal = QApplication::activeModalWidget();
-        m_loopLevel = QThread::currentThread()->loopLevel();
-        qApp->installEventFilter(this);
-    }
-
-    void end()
-    {
-        qApp->removeEventFilter(this);
-        replayOnceOver();
-    }
-
-protected:
-    bool eventFilter(QObject *receiver, QEvent *event) override
-    {
-        if (event->type() == QEvent::Close && isForm(receiver) && !inWaitWindow(receiver)) {
-            event->ignore();
-            m_held.push_back({receiver, nullptr, m_modal, m_loopLevel});
-            return true;
-        }
-        if (!isUserInput(event->type()) || inWaitWindow(receiver))
-            return false;
-        m_held.push_back({receiver, std::unique_ptr<QEvent>(event->clone()), m_modal, m_loopLevel});
-        return true;
-    }
-
-private:
-    struct Held {
-        QPointer<QObject> receiver;
-        std::unique_ptr<QEvent> event;  // none: a close
-        QPointer<QWidget> modal;        // the modal window when it came
-        int loopLevel = 0;              // the event loop the action runs in
-    };
-
-    void replayOnceOver()
-    {
-        if (m_held.empty() || m_replayAsked)
-            return;
-        m_replayAsked = true;
-        server_call::whenActionOver([this] {
-            m_replayAsked = false;
-            replay();
-        });
-    }
-
-    // Each in the order it came, now that the form's code is over: a close
-    // closes the form; a key or a click reaches the window it was meant for
-    // while that is still on the screen and no window the action opened
-    // has come over it since (it would have refused them, as a modal window
-    // refuses the keys given to the others).
-    void replay()
-    {
-        if (!m_held.empty() && QThread::currentThread()->loopLevel() > m_held.front().loopLevel) {
-            QTimer::singleShot(kLookAgainMs, this, [this] { replayOnceOver(); });
-            return;
-        }
-        std::vector<Held> held;
-        held.swap(m_held);
-        for (std::size_t i = 0; i < held.size(); ++i) {
-            Held &one = held[i];
-            QWidget *shown = one.receiver ? widgetOf(one.receiver) : nullptr;
-            if (!shown || !shown->isVisible())
-                continue;
-            if (!one.event)
-                shown->close();
-            else if (QApplication::activeModalWidget() == one.modal && !pressNotReleased(held, i))
-                QCoreApplication::sendEvent(one.receiver, one.event.get());
-        }
-    }
-
-    // A button pressed before the wait's window showed and let go only once
-    // it had (refused there): pressed alone after the wait, it would stay down.
-    static bool pressNotReleased(const std::vector<Held> &held, std::size_t press)
-    {
-        if (held[press].event->type() != QEvent::MouseButtonPress)
-            return false;
-        const Qt::MouseButton button = static_cast<const QMouseEvent *>(held[press].event.get())->button();
-        for (std::size_t later = press + 1; later < held.size(); ++later) {
-            const QEvent *event = held[later].event.get();
-            if (event && event->type() == QEvent::MouseButtonRelease &&
-                static_cast<const QMouseEvent *>(event)->button() == button)
-                return false;
-        }
-        return true;
-    }
-
-    std::vector<Held> m_held;
-    QPointer<QWidget> m_modal;
-    int m_loopLevel = 0;
-    bool m_replayAsked = false;
-};
-
-HeldForAfterTheWait &held()
-{
-    static HeldForAfterTheWait *const kept = new HeldForAfterTheWait;
-    return *kept;
-}
-
-// For as long as the outermost of the nested waits lasts, what reaches the
-// other windows is held.
-class Holding {
-public:
-    Holding()
-    {
-        if (s_waits++ == 0)
-            held().begin();
-    }
-    ~Holding()
-    {
-        if (--s_waits == 0)
-            held().end();
-    }
-    Holding(const Holding &) = delete;
-    Holding &operator=(const Holding &) = delete;
-
-private:
-    static inline int s_waits = 0;
-};
 
 // A long list fetches its rows block by block, each block a wait of its
 // own, most of them short: its window shows once the read has waited half a
@@ -395,7 +195,7 @@ void readStopped()
 
 void waitWithWindow(const server_call::Wait &wait)
 {
-    const Holding holding;
+    const HoldingInput holding;
     KeptOverRead &kept = keptOverRead();
     const unsigned read = wait.rows ? server_call::countingRead() : 0;
     if (kept.read != read)
@@ -426,7 +226,7 @@ void waitWithWindow(const server_call::Wait &wait)
         window->follow(&wait);
         window->refresh();
         focus = std::move(kept.focus);
-        g_window = window;
+        letThroughWaitWindow(window);
         shown = true;
         ++g_shownWindows;
     };
@@ -449,7 +249,7 @@ void waitWithWindow(const server_call::Wait &wait)
             if (wait.done())
                 break;
             window = new WaitWindow(wait, windowInUse(), formInUse());
-            g_window = window;
+            letThroughWaitWindow(window);
             window->show();
             shown = true;
             ++g_shownWindows;
@@ -471,7 +271,7 @@ void waitWithWindow(const server_call::Wait &wait)
         kept.focus = std::move(focus);
         return;
     }
-    g_window = nullptr;
+    letThroughWaitWindow(nullptr);
     delete window.data();
 }
 
