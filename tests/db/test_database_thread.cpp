@@ -18,7 +18,6 @@
 #include "support/program_session.h"
 #include "support/test_database.h"
 #include "vanteo/registry_schema.h"
-#include <QElapsedTimer>
 #include <QSqlQuery>
 #include <QTimer>
 #include <condition_variable>
