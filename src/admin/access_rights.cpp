@@ -53,8 +53,9 @@ QString menuDisp(const QString &show)
     return show.trimmed() == "Y" ? ".Enabled=TRUE" : ".Enabled=FALSE";
 }
 
-Outcome save(QSqlDatabase db, qint64 loginId, const QList<Right> &rights)
+Outcome save(QSqlDatabase db, qint64 loginId, const QList<Right> &granted)
 {
+    const QList<Right> rights = granted;
     return inTransaction(db, [&]() -> Outcome {
         if (Outcome result = sql::run(db, "DELETE FROM M_TBL_MENUSHOW WHERE LOGIN_ID = ?", {loginId}); !result)
             return result;

@@ -166,10 +166,11 @@ Added addWhole(QSqlDatabase db, const Entry &entry)
 
 } // namespace
 
-Added add(QSqlDatabase db, const Entry &entry)
+Added add(QSqlDatabase db, const Entry &typed)
 {
     // The login's number drawn and the login written: one hand-over to the
-    // database layer's thread.
+    // database layer's thread, on a copy of its own.
+    const Entry entry = typed;
     Added result;
     result.outcome = inOneHandOver(db, [&] {
         result = addWhole(db, entry);

@@ -180,10 +180,12 @@ Outcome createFirstLoginWhole(QSqlDatabase db, const FirstLogin &entry, const QS
 
 } // namespace
 
-Outcome createFirstLogin(QSqlDatabase db, const FirstLogin &entry, const QString &scrambleKey)
+Outcome createFirstLogin(QSqlDatabase db, const FirstLogin &typed, const QString &key)
 {
     // The login's number drawn and the login written: one hand-over to the
-    // database layer's thread.
+    // database layer's thread, on copies of its own.
+    const FirstLogin entry = typed;
+    const QString scrambleKey = key;
     return inOneHandOver(db, [&] { return createFirstLoginWhole(db, entry, scrambleKey); });
 }
 

@@ -138,15 +138,18 @@ Outcome Booking_Cancel(QSqlDatabase db, const BookingToCancel &shown, const QStr
         return Outcome::failed(ledger::notCancelledText(booking_db::kCode, shown.number));
 
     // Checked again with the marks, so that a document approved on another
-    // workstation since the booking was shown still blocks.
-    const auto checksAndLead = [&]() -> Outcome {
+    // workstation since the booking was shown still blocks. On the database
+    // layer's thread: it reads copies of its own of what was shown.
+    const qint64 number = shown.number;
+    const qint64 leadNo = shown.leadNo;
+    const auto checksAndLead = [db, number, leadNo]() -> Outcome {
         Outcome read;
         const QVariant approved =
-            sql::scalar(db, QString("SELECT COUNT(*)") + kApprovedDocumentsWhere, approvedDocumentsValues(shown.number), &read);
+            sql::scalar(db, QString("SELECT COUNT(*)") + kApprovedDocumentsWhere, approvedDocumentsValues(number), &read);
         if (!read)
             return read;
         if (approved.toLongLong() > 0)
-            return Outcome::failed(Booking_HasApprovedDocumentsText(shown.number));
+            return Outcome::failed(Booking_HasApprovedDocumentsText(number));
         const ReadResult<qint64> locking = lockingLeadStatus(db);
         if (locking.isFailed())
             return locking.outcome();
@@ -154,9 +157,9 @@ Outcome Booking_Cancel(QSqlDatabase db, const BookingToCancel &shown, const QStr
             return Outcome::failed(Booking_NoLockingStatusText());
         sql::Query lead(db);
         const Outcome stepped = lead.run("UPDATE M_TBL_TRANSACTION SET LEADSTATUS_CODE = ? WHERE DOC_CODE = ? AND DOC_NO = ?",
-                                         {locking.value() - 1, QString(booking_db::kLeadCode), shown.leadNo});
+                                         {locking.value() - 1, QString(booking_db::kLeadCode), leadNo});
         if (stepped && lead.numRowsAffected() == 0)
-            return Outcome::failed(QString("LEAD NO : %1 WAS NOT FOUND, NOTHING WAS CANCELLED ....").arg(shown.leadNo));
+            return Outcome::failed(QString("LEAD NO : %1 WAS NOT FOUND, NOTHING WAS CANCELLED ....").arg(leadNo));
         return stepped;
     };
     return ledger::cancel(db, booking_db::kCode, shown.number, why, user, checksAndLead);

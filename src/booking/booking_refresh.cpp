@@ -189,9 +189,12 @@ Outcome writeShownBacks(QSqlDatabase db, const BookingSaveInput &in)
 
 } // namespace
 
-BookingRefresh Booking_RefreshShown(QSqlDatabase db, const BookingSaveInput &in, const QString &user,
+BookingRefresh Booking_RefreshShown(QSqlDatabase db, const BookingSaveInput &shown, const QString &by,
                                     const QDateTime &now)
 {
+    // The write works on copies of its own.
+    const BookingSaveInput in = shown;
+    const QString user = by;
     using R = BookingRefresh::Result;
     if (in.bookingNo <= 0)
         return refused(R::Refused, Booking_RefreshMissingText(in.bookingNo));

@@ -510,9 +510,16 @@ Outcome saveWhole(QSqlDatabase db, Document &doc, const QString &user, const QDa
 
 } // namespace
 
-Outcome save(QSqlDatabase db, Document &doc, const QString &user, const QDateTime &now)
+Outcome save(QSqlDatabase db, Document &document, const QString &by, const QDateTime &at)
 {
-    return inOneHandOver(db, [&] { return saveWhole(db, doc, user, now); });
+    // On copies of its own (db/transaction.h); the number drawn goes back to
+    // the caller once the hand-over is back.
+    Document doc = document;
+    const QString user = by;
+    const QDateTime now = at;
+    const Outcome saved = inOneHandOver(db, [&] { return saveWhole(db, doc, user, now); });
+    document = doc;
+    return saved;
 }
 
 Outcome drawNumberIfNew(QSqlDatabase db, const QString &docCode, qint64 &number)
@@ -578,9 +585,16 @@ Outcome saveLinkedWhole(QSqlDatabase db, LinkedPair &pair, const QString &user, 
 
 } // namespace
 
-Outcome saveLinked(QSqlDatabase db, LinkedPair &pair, const QString &user, const QDateTime &now)
+Outcome saveLinked(QSqlDatabase db, LinkedPair &halves, const QString &by, const QDateTime &at)
 {
-    return inOneHandOver(db, [&] { return saveLinkedWhole(db, pair, user, now); });
+    // On copies of its own; the numbers drawn go back to the caller once the
+    // hand-over is back.
+    LinkedPair pair = halves;
+    const QString user = by;
+    const QDateTime now = at;
+    const Outcome saved = inOneHandOver(db, [&] { return saveLinkedWhole(db, pair, user, now); });
+    halves = pair;
+    return saved;
 }
 
 QStringList cancelCodes(const QString &docCode)
@@ -589,9 +603,13 @@ QStringList cancelCodes(const QString &docCode)
     return kind ? kind->cancelMarks : QStringList();
 }
 
-Outcome cancel(QSqlDatabase db, const QString &docCode, qint64 number, const QString &reason, const QString &user,
-              const std::function<Outcome()> &alsoWrite)
+Outcome cancel(QSqlDatabase db, const QString &code, qint64 number, const QString &reason, const QString &by,
+              const std::function<Outcome()> &also)
 {
+    // On copies of its own.
+    const QString docCode = code;
+    const QString user = by;
+    const std::function<Outcome()> alsoWrite = also;
     const QString why = reason.trimmed();
     if (why.isEmpty())
         return Outcome::failed("MENTION REASON FOR CANCELLATION...");

@@ -36,6 +36,10 @@ struct Document {
     qint64 number = 0;  // the form's number: 0 for a new document; set to the number used
     QList<Row> rows;    // the first row's code names the document's kind
     Write write = Write::FindOrAdd;
+    // The three below run with the save on the database layer's thread
+    // (db/transaction.h): what they capture by reference is the saving
+    // function's own, never a value of its caller's.
+    //
     // Optional: completes the rows once the number is known (a description
     // that names the number), before anything is written.
     std::function<void(qint64 number, QList<Row> &rows)> withNumber = {};

@@ -23,13 +23,16 @@ Query::~Query()
     ServerWait(m_db).run([this] { m_query.reset(); });
 }
 
-Outcome Query::run(const QString &statement, const QVariantList &values)
+Outcome Query::run(const QString &text, const QVariantList &bound)
 {
     finish();
     if (const Outcome reopened = reopenIfLost(m_db); !reopened)
         return reopened;
     // One hand-over for the statement: the one the query held is let go of
-    // on the server, the new one prepared, bound and run.
+    // on the server, the new one prepared, bound and run. It reads copies of
+    // its own of the caller's statement and values (db/transaction.h).
+    const QString statement = text;
+    const QVariantList values = bound;
     const bool ran = ServerWait(m_db).run([&] {
         m_query = QSqlQuery(m_db);
         m_query->setForwardOnly(!m_scrollable);

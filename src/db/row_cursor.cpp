@@ -87,8 +87,11 @@ void RowCursor::letGo()
     ServerWait(m_db).run([this] { m_rows.reset(); });
 }
 
-Outcome RowCursor::run(const QString &statement, const QVariantList &values)
+Outcome RowCursor::run(const QString &text, const QVariantList &bound)
 {
+    // The readers hand over copies of their own of the caller's statement and values.
+    const QString statement = text;
+    const QVariantList values = bound;
     m_end = Outcome::done();
     letGo();
     m_counting = server_call::startCountingRows();

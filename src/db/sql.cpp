@@ -25,9 +25,12 @@ bool prepareAndExec(QSqlQuery &query, const QString &statement, const QVariantLi
     return query.isActive();
 }
 
-Outcome run(QSqlQuery &query, const QString &statement, const QVariantList &values)
+Outcome run(QSqlQuery &query, const QString &text, const QVariantList &bound)
 {
-    // A prepare may ask the server too.
+    // A prepare may ask the server too. On copies of its own of the caller's
+    // statement and values.
+    const QString statement = text;
+    const QVariantList values = bound;
     const bool ran = ServerWait(query.driver()).run([&] { return prepareAndExec(query, statement, values); });
     return ran ? Outcome::done() : failure(query);
 }

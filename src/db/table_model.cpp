@@ -67,11 +67,14 @@ bool SteppedTableModel::readColumns()
         m_failure = answered.outcome();
         return false;
     }
+    // On copies of its own: the model is its form's.
+    const QSqlDatabase db = m_db;
+    const QString table = m_table;
     QSqlRecord columns;
     QSqlIndex key;
-    ServerWait(m_db).run([&] {
-        columns = m_db.record(m_table);
-        key = m_db.primaryIndex(m_table);
+    ServerWait(db).run([&] {
+        columns = db.record(table);
+        key = db.primaryIndex(table);
     });
     if (columns.isEmpty()) {
         const QSqlError none(QString(), QString("Unable to find table %1").arg(m_table), QSqlError::StatementError);

@@ -54,6 +54,14 @@ Outcome inWriteTransaction(QSqlDatabase db, const std::function<Outcome()> &work
 // thread at once, db/server_call.h). `work` runs on that thread: it reads and
 // writes through the database layer only, touching no window, widget or
 // other object of the window's thread, and no connection but `db`.
+//
+// Nor does it touch its caller's values: the window's thread goes on while
+// it waits, and a form may read, change or let go of its own members then.
+// What `work` reads and writes are locals of the function that hands it
+// over: a value passed to that function by reference (a form's record, the
+// key or number it keeps) is copied before the hand-over, and what the save
+// wrote into the copy is written back into the caller's value once the
+// hand-over is back, on the caller's thread.
 Outcome inTransaction(QSqlDatabase db, const std::function<Outcome()> &work);
 
 // Runs the whole of a save as one call that waits on the server, as the two

@@ -81,6 +81,8 @@ Outcome cancelInvoiceWhole(QSqlDatabase db, qint64 number, const QString &reason
 
 Outcome Invoice_Cancel(QSqlDatabase db, qint64 number, const QString &reason, const QString &user)
 {
-    // The status read and the cancellation: one hand-over.
-    return inOneHandOver(db, [&] { return cancelInvoiceWhole(db, number, reason, user); });
+    // The status read and the cancellation: one hand-over, on copies of its own.
+    const QString why = reason;
+    const QString by = user;
+    return inOneHandOver(db, [&] { return cancelInvoiceWhole(db, number, why, by); });
 }

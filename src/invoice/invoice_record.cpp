@@ -228,15 +228,19 @@ Outcome Invoice_Save(QSqlDatabase db, InvoiceRecord &record, const QString &user
         return lines;
     const bool isTax = record.kind == InvoiceKind::Tax;
     BillToParty party{record.partyCode, {}};
-    doc.readInside = [db, &record, isTax, &party](QList<ledger::Row> &rows) {
-        const Outcome held = holdBooking(db, record.booking, party);
-        if (!held || party.code == record.partyCode)
+    // The save's steps on the database layer's thread read copies of the
+    // caller's record, never the record itself (db/transaction.h).
+    const qint64 booking = record.booking;
+    const qint64 partyShown = record.partyCode;
+    doc.readInside = [db, booking, partyShown, isTax, &party](QList<ledger::Row> &rows) {
+        const Outcome held = holdBooking(db, booking, party);
+        if (!held || party.code == partyShown)
             return held;
         // A tax invoice prints the name typed for the party and charges the
         // GST of the party's state, both worked out on the form for the party
         // it showed: the user sees the booking's party and saves again.
         if (isTax)
-            return Outcome::failed(partyChangedText(record.booking, party) +
+            return Outcome::failed(partyChangedText(booking, party) +
                                    ": NOTHING WAS SAVED. THE BOOKING'S PARTY IS SHOWN NOW, WITH ITS NAME AND GST: "
                                    "CHECK THE INVOICE AND SAVE AGAIN ....");
         for (ledger::Row &row : rows)
@@ -246,8 +250,7 @@ Outcome Invoice_Save(QSqlDatabase db, InvoiceRecord &record, const QString &user
         return held;
     };
     if (isTax)
-        doc.alsoWrite = [db, &record](qint64 number) { return checkLimitAgain(db, record, number); };
-    const qint64 partyShown = record.partyCode;
+        doc.alsoWrite = [db, shown = record](qint64 number) { return checkLimitAgain(db, shown, number); };
     const Outcome saved = ledger::save(db, doc, user);
     record.number = doc.number;
     record.partyCode = party.code;

@@ -89,8 +89,11 @@ Outcome Gst_Save(QSqlDatabase db, const GstRecord &record, const QString &userFu
         values << rate.value->amount().toValue();
     }
     const QString key = record.gstFor.trimmed();
+    const QString sacCode = record.sacCode.trimmed();
+    const QString user = userFullName;
     const QString now = workstationNow();
 
+    // On values of its own: the caller's are not read on the database layer's thread.
     return inTransaction(db, [&]() -> Outcome {
         Outcome found;
         const QVariant count =
@@ -101,11 +104,10 @@ Outcome Gst_Save(QSqlDatabase db, const GstRecord &record, const QString &userFu
             return sql::run(db,
                             "INSERT INTO M_TBL_GSTMAINTENANCE (GST_FOR, SAC_CODE, CGST_PER, SGST_PER, IGST_PER, "
                             "CREATED_BY, CREATED_ON, UPDATE_BY, UPDATE_ON) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
-                            {key, record.sacCode.trimmed(), values[0], values[1], values[2], userFullName, now,
-                             userFullName, now});
+                            {key, sacCode, values[0], values[1], values[2], user, now, user, now});
         return sql::run(db,
                         "UPDATE M_TBL_GSTMAINTENANCE SET SAC_CODE = ?, CGST_PER = ?, SGST_PER = ?, IGST_PER = ?, "
                         "UPDATE_BY = ?, UPDATE_ON = ? WHERE GST_FOR = ?",
-                        {record.sacCode.trimmed(), values[0], values[1], values[2], userFullName, now, key});
+                        {sacCode, values[0], values[1], values[2], user, now, key});
     });
 }

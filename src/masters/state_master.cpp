@@ -123,11 +123,17 @@ Outcome saveStateWhole(QSqlDatabase db, MasterKey &key, const StateRecord &recor
 
 } // namespace
 
-Outcome State_Save(QSqlDatabase db, MasterKey &key, const StateRecord &record, const QString &userFullName)
+Outcome State_Save(QSqlDatabase db, MasterKey &key, const StateRecord &typed, const QString &userFullName)
 {
     // The code drawn for a new record and the record written: one hand-over
-    // to the database layer's thread.
-    return inOneHandOver(db, [&] { return saveStateWhole(db, key, record, userFullName); });
+    // to the database layer's thread, on copies of its own; the key drawn
+    // goes back to the caller once it is back.
+    MasterKey own = key;
+    const StateRecord record = typed;
+    const QString user = userFullName;
+    const Outcome saved = inOneHandOver(db, [&] { return saveStateWhole(db, own, record, user); });
+    key = own;
+    return saved;
 }
 
 ReadResult<CompanyState> Company_State(QSqlDatabase db)

@@ -263,14 +263,17 @@ StatusSave saveStatusWhole(QSqlDatabase db, const StatusMasterConfig &config, co
 
 } // namespace
 
-StatusSave saveStatus(QSqlDatabase db, const StatusMasterConfig &config, const StatusRecord &record,
+StatusSave saveStatus(QSqlDatabase db, const StatusMasterConfig &config, const StatusRecord &typed,
                       const QString &user)
 {
     // The code drawn for a new status and the status written: one hand-over
-    // to the database layer's thread.
+    // to the database layer's thread, on copies of its own (the master's
+    // configuration is the program's, never a form's).
+    const StatusRecord record = typed;
+    const QString by = user;
     StatusSave result;
     result.outcome = inOneHandOver(db, [&] {
-        result = saveStatusWhole(db, config, record, user);
+        result = saveStatusWhole(db, config, record, by);
         return result.outcome;
     });
     return result;

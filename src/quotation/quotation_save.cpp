@@ -403,19 +403,28 @@ Outcome saveQuotationWhole(QSqlDatabase db, QuotationSaveInput &input, const QSt
 
 } // namespace
 
-Outcome Quotation_Save(QSqlDatabase db, QuotationSaveInput &input, const QString &user, const QDateTime &now)
+Outcome Quotation_Save(QSqlDatabase db, QuotationSaveInput &typed, const QString &by, const QDateTime &at)
 {
     // The checks read before the number is drawn, the draw and the write:
-    // one hand-over to the database layer's thread.
-    return inOneHandOver(db, [&] { return saveQuotationWhole(db, input, user, now); });
+    // one hand-over to the database layer's thread, on copies of its own;
+    // the number drawn goes back to the caller once it is back.
+    QuotationSaveInput input = typed;
+    const QString user = by;
+    const QDateTime now = at;
+    const Outcome saved = inOneHandOver(db, [&] { return saveQuotationWhole(db, input, user, now); });
+    typed = input;
+    return saved;
 }
 
-Outcome Quotation_SaveSilent(QSqlDatabase db, const QuotationSaveInput &input, const QString &user,
-                             const QDateTime &now)
+Outcome Quotation_SaveSilent(QSqlDatabase db, const QuotationSaveInput &typed, const QString &by,
+                             const QDateTime &at)
 {
-    if (input.header.docNo <= 0)
+    if (typed.header.docNo <= 0)
         return Outcome::done();
-    // The checks read and the write: one hand-over.
+    // The checks read and the write: one hand-over, on copies of its own.
+    const QuotationSaveInput input = typed;
+    const QString user = by;
+    const QDateTime now = at;
     return inOneHandOver(db, [&]() -> Outcome {
         Figures figures;
         if (const Outcome checked = checkBeforeWriting(db, input, figures); !checked)

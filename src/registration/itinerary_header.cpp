@@ -162,13 +162,16 @@ QString itinerarySavedText(qint64 docNo, const ItineraryHeader &header)
         .join("\r\n");
 }
 
-Outcome Save_Itinerary(QSqlDatabase db, qint64 docNo, bool isNew, const ItineraryHeader &header,
-                       const QString &user)
+Outcome Save_Itinerary(QSqlDatabase db, qint64 docNo, bool isNew, const ItineraryHeader &typed,
+                       const QString &by)
 {
     if (docNo <= 0)
         return Outcome::failed("The itinerary has no number.");
-    if (const FieldCheck refused = checkHeaderLimits(header); !refused.ok())
+    if (const FieldCheck refused = checkHeaderLimits(typed); !refused.ok())
         return Outcome::failed(refused.message);
+    // On copies of its own.
+    const ItineraryHeader header = typed;
+    const QString user = by;
     return inTransaction(db, [&]() -> Outcome {
         if (const Outcome written = writeHeader(db, docNo, isNew, header, user); !written)
             return written.duplicateKey() ? Outcome::failed(itineraryInUseText(docNo), written.fault) : written;
@@ -182,9 +185,13 @@ Outcome Save_Itinerary(QSqlDatabase db, qint64 docNo, bool isNew, const Itinerar
     });
 }
 
-Outcome Save_ItineraryNumbered(QSqlDatabase db, qint64 &docNo, const ItineraryHeader &header, const QString &user)
+Outcome Save_ItineraryNumbered(QSqlDatabase db, qint64 &number, const ItineraryHeader &typed, const QString &by)
 {
-    return inOneHandOver(db, [&]() -> Outcome {
+    // On copies of its own; the number drawn goes back to the caller once the hand-over is back.
+    qint64 docNo = number;
+    const ItineraryHeader header = typed;
+    const QString user = by;
+    const Outcome saved = inOneHandOver(db, [&]() -> Outcome {
         const bool isNew = docNo == 0;
         if (isNew) {
             const CounterDraw draw = Draw_Counter(db, kItineraryCounter);
@@ -194,6 +201,8 @@ Outcome Save_ItineraryNumbered(QSqlDatabase db, qint64 &docNo, const ItineraryHe
         }
         return Save_Itinerary(db, docNo, isNew, header, user);
     });
+    number = docNo;
+    return saved;
 }
 
 ReadResult<StoredItinerary> Read_Itinerary(QSqlDatabase db, qint64 docNo)

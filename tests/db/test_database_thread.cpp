@@ -1,3 +1,5 @@
+#include "db/dialect.h"
+#include "db/ledger.h"
 #include "db/row_cursor.h"
 #include "db/schema_steps.h"
 #include "db/schema_upgrade.h"
@@ -7,6 +9,10 @@
 #include "db/sql_reads.h"
 #include "db/statement_cache.h"
 #include "db/transaction.h"
+#include "masters/country_master.h"
+#include "masters/master_common.h"
+#include "registration/itinerary_header.h"
+#include "registration/itinerary_tables.h"
 #include "server_steps.h"
 #include "spinning_window.h"
 #include "support/program_session.h"
@@ -340,4 +346,158 @@ TEST_F(DatabaseThread, ACancelledStartIsToldAsCancelled)
     QSqlDatabase::removeDatabase("holding_version");
     server_call::endAction();
     EXPECT_TRUE(upgradeSchema(db, buildSchema, kSchemaVersion, schemaSteps()).ok());
+}
+
+namespace {
+
+// Another workstation's transaction that holds a table until released, and
+// sees whether a session of the server waits for it.
+class HeldTable {
+public:
+    HeldTable(const TestDatabase &t, const QString &table) : m_peer(t.openPeer("holding_table"))
+    {
+        QSqlQuery hold(m_peer);
+        m_held = m_peer.transaction() && hold.exec("LOCK TABLE " + table + " IN ACCESS EXCLUSIVE MODE");
+    }
+    ~HeldTable()
+    {
+        release();
+        m_peer.close();
+        m_peer = QSqlDatabase();
+        QSqlDatabase::removeDatabase("holding_table");
+    }
+    HeldTable(const HeldTable &) = delete;
+    HeldTable &operator=(const HeldTable &) = delete;
+
+    bool held() const { return m_held; }
+    bool waitedForBy(int backend)
+    {
+        QSqlQuery waits(m_peer);
+        waits.prepare("SELECT COUNT(*) FROM pg_locks WHERE pid = ? AND NOT granted");
+        waits.addBindValue(backend);
+        return waits.exec() && waits.next() && waits.value(0).toInt() > 0;
+    }
+    void release()
+    {
+        if (m_held)
+            m_peer.rollback();
+        m_held = false;
+    }
+
+private:
+    QSqlDatabase m_peer;
+    bool m_held = false;
+};
+
+} // namespace
+
+// A save that waits on the server works on values of its own. While it waits
+// after drawing its number (another workstation holds the table it writes),
+// the window's thread finds the caller's key or number as it was, and changes
+// what the caller typed: the save stores what it was given, and its number
+// reaches the caller once it is back.
+TEST_F(DatabaseThread, ASaveThatWaitsTouchesNoValueOfItsCaller)
+{
+    struct Case {
+        const char *what;
+        QString table;                        // the other workstation holds it
+        std::function<Outcome()> save;        // on the caller's values below
+        std::function<qint64()> number;       // the caller's key or number
+        std::function<void()> retype;         // the window's thread changes the caller's values
+        QStringList given;                    // what they held when the save began
+        std::function<QStringList()> stored;  // what the save stored of them
+    };
+    MasterKey country;
+    QString countryName = "ICELAND";
+
+    ledger::Document receipt;
+    const FieldValues common = {{"DOC_DATE", dialect::toStored(QDate(2026, 12, 1))},
+                                {"PARTY_CODE", 7},
+                                {"IN_DOCCODE", QString("CBPT01")},
+                                {"IN_DOCNO", 3},
+                                {"DOC_DESC", QString("MONEY RECEIVED")}};
+    receipt.rows = {{"FRDB01", common + FieldValues{{"DB_AMT", 100}, {"CR_AMT", 0}}},
+                    {"FRCR01", common + FieldValues{{"DB_AMT", 0}, {"CR_AMT", 100}}}};
+
+    qint64 itinerary = 0;
+    ItineraryHeader header;
+    header.name = header.states = header.description = header.places = "KERALA";
+    header.nights = "3";
+    header.active = "Y";
+    for (int i = 0; i < itineraryNotes().size(); ++i)
+        header.notes << "MEALS";
+
+    const QList<Case> cases = {
+        {"a country's code",
+         "M_TBL_CSP_COUNTRY",
+         [&] { return Country_Save(db, country, countryName); },
+         [&] { return country.code; },
+         [&] { countryName = "RETYPED"; },
+         {"ICELAND"},
+         [&] {
+             return QStringList{t.scalar("SELECT COUNTRY_NAME FROM M_TBL_CSP_COUNTRY WHERE COUNTRY_CODE = ?",
+                                         {country.code})
+                                    .toString()
+                                    .trimmed()};
+         }},
+        {"a document's number",
+         "M_TBL_TRANSACTION",
+         [&] { return ledger::save(db, receipt, "ANITA"); },
+         [&] { return receipt.number; },
+         [&] {
+             for (ledger::Row &row : receipt.rows)
+                 for (auto &field : row.fields)
+                     if (field.first == QLatin1String("DOC_DESC"))
+                         field.second = QString("RETYPED");
+         },
+         {"MONEY RECEIVED", "MONEY RECEIVED"},
+         [&] {
+             QStringList stored;
+             for (const QString code : {"FRDB01", "FRCR01"})
+                 stored << t.scalar("SELECT DOC_DESC FROM M_TBL_TRANSACTION WHERE DOC_CODE = ? AND DOC_NO = ?",
+                                    {code, receipt.number})
+                               .toString()
+                               .trimmed();
+             return stored;
+         }},
+        {"an itinerary's number",
+         "M_TBL_ITINERARY_HEADER",
+         [&] { return Save_ItineraryNumbered(db, itinerary, header, "ANITA"); },
+         [&] { return itinerary; },
+         [&] { header.notes.first() = "RETYPED"; },
+         {"MEALS"},
+         [&] {
+             return QStringList{t.scalar("SELECT ITN_NOTE FROM M_TBL_ITINERARY_NOTES WHERE ITN_DOCNO = ? AND "
+                                         "ITN_NOTE_CODE = ?",
+                                         {itinerary, itineraryNotes().first().code})
+                                    .toString()
+                                    .trimmed()};
+         }},
+    };
+    const int backend = session->backendPid();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        HeldTable held(t, c.table);
+        ASSERT_TRUE(held.held());
+        std::optional<qint64> whileWaiting;
+        QTimer look;
+        QObject::connect(&look, &QTimer::timeout, [&] {
+            if (whileWaiting || !held.waitedForBy(backend))
+                return;
+            whileWaiting = c.number();
+            c.retype();
+            held.release();
+            look.stop();
+        });
+        look.start(5);
+        SpinningWindow window;
+        const Outcome saved = c.save();
+        look.stop();
+        ASSERT_TRUE(saved.ok) << saved.error.toStdString();
+        ASSERT_TRUE(whileWaiting.has_value()) << "the save never waited for the table held";
+        EXPECT_EQ(*whileWaiting, 0) << "the caller's number was written while the save waited";
+        EXPECT_GT(c.number(), 0) << "the number drawn reaches the caller";
+        EXPECT_EQ(c.stored().join(" | ").toStdString(), c.given.join(" | ").toStdString())
+            << "the save stored what was typed after it began";
+    }
 }

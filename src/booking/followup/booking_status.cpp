@@ -139,12 +139,16 @@ QString statusSavedText(const BookingForStatus &shown, const QString &statusName
     return statusLines(" UPDATION OF CBPT STATUS SUCCESSFULLY DONE ... ", shown, statusName);
 }
 
-Outcome saveBookingStatus(QSqlDatabase db, const BookingForStatus &shown, const CbptStatus &status,
-                          const QString &user, const QDateTime &now)
+Outcome saveBookingStatus(QSqlDatabase db, const BookingForStatus &booked, const CbptStatus &chosen,
+                          const QString &by, const QDateTime &now)
 {
-    if (status.flags.size() != kLockColumns.size())
+    if (chosen.flags.size() != kLockColumns.size())
         return Outcome::failed(kStatusNoCodeText);
     const QString stamp = dialect::toStored(now);
+    // On copies of its own.
+    const BookingForStatus shown = booked;
+    const CbptStatus status = chosen;
+    const QString user = by;
     return inWriteTransaction(db, [&]() -> Outcome {
         const QString bookingMissing = QString("CBPT NO %1 WAS NOT FOUND ....").arg(shown.number);
         if (Outcome done = updateOne(db,

@@ -139,8 +139,12 @@ QString hotelSavedText(const HotelLine &line)
     return lines(" HOTEL STATUS UPDATION SUCCESSFULLY DONE FOR ..", line);
 }
 
-Outcome saveHotelStatus(QSqlDatabase db, const HotelLineKey &key, const QString &statusName, const QString &user)
+Outcome saveHotelStatus(QSqlDatabase db, const HotelLineKey &line, const QString &status, const QString &by)
 {
+    // On copies of its own.
+    const HotelLineKey key = line;
+    const QString statusName = status;
+    const QString user = by;
     return inWriteTransaction(db, [&]() -> Outcome {
         if (Outcome held = quotation_lines::holdQuotation(db, key.quotation); !held)
             return held;

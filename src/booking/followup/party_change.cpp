@@ -91,12 +91,16 @@ Outcome holdReceipts(QSqlDatabase db, qint64 booking)
 
 } // namespace
 
-Outcome changeBillToParty(QSqlDatabase db, const BookingForPartyChange &shown, qint64 newParty, const QString &user,
-                          bool &changedElsewhere)
+Outcome changeBillToParty(QSqlDatabase db, const BookingForPartyChange &booked, qint64 newParty, const QString &by,
+                          bool &changedOnAnother)
 {
-    changedElsewhere = false;
+    changedOnAnother = false;
     const QString now = dialect::serverNow(db);
-    return inWriteTransaction(db, [&]() -> Outcome {
+    // On copies of its own; what it found goes back to the caller once it is back.
+    const BookingForPartyChange shown = booked;
+    const QString user = by;
+    bool changedElsewhere = false;
+    const Outcome changed = inWriteTransaction(db, [&]() -> Outcome {
         changedElsewhere = false;
         sql::Query booking(db);
         if (Outcome ran = booking.run("UPDATE M_TBL_TRANSACTION SET PARTY_CODE = ?, UPDATE_ON = " + now +
@@ -116,4 +120,6 @@ Outcome changeBillToParty(QSqlDatabase db, const BookingForPartyChange &shown, q
                             "AND IN_DOCNO = ? AND PARTY_CODE = ?",
                         {newParty, user, QString(booking_db::kCode), shown.number, shown.oldParty});
     });
+    changedOnAnother = changedElsewhere;
+    return changed;
 }

@@ -194,18 +194,29 @@ Outcome rewriteNoteWhole(QSqlDatabase db, NoteKind kind, const AdviceNoteEntry &
 
 } // namespace
 
-Outcome AdviceNote_Save(QSqlDatabase db, NoteKind kind, AdviceNoteEntry &entry, const CheckedNote &checked,
-                        const QString &user, const QDateTime &now)
+Outcome AdviceNote_Save(QSqlDatabase db, NoteKind kind, AdviceNoteEntry &typed, const CheckedNote &values,
+                        const QString &by, const QDateTime &at)
 {
     // The booking read before the number is drawn, the draw and the write:
-    // one hand-over to the database layer's thread.
-    return inOneHandOver(db, [&] { return saveNoteWhole(db, kind, entry, checked, user, now); });
+    // one hand-over to the database layer's thread, on copies of its own;
+    // the number drawn goes back to the caller once it is back.
+    AdviceNoteEntry entry = typed;
+    const CheckedNote checked = values;
+    const QString user = by;
+    const QDateTime now = at;
+    const Outcome saved = inOneHandOver(db, [&] { return saveNoteWhole(db, kind, entry, checked, user, now); });
+    typed = entry;
+    return saved;
 }
 
-Outcome AdviceNote_Rewrite(QSqlDatabase db, NoteKind kind, const AdviceNoteEntry &entry, const CheckedNote &checked,
-                           const QString &user, const QDateTime &now)
+Outcome AdviceNote_Rewrite(QSqlDatabase db, NoteKind kind, const AdviceNoteEntry &typed, const CheckedNote &values,
+                           const QString &by, const QDateTime &at)
 {
-    // The note read afresh and rewritten: one hand-over.
+    // The note read afresh and rewritten: one hand-over, on copies of its own.
+    const AdviceNoteEntry entry = typed;
+    const CheckedNote checked = values;
+    const QString user = by;
+    const QDateTime now = at;
     return inOneHandOver(db, [&] { return rewriteNoteWhole(db, kind, entry, checked, user, now); });
 }
 

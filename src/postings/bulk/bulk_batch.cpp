@@ -178,7 +178,8 @@ Outcome Bulk_Save(QSqlDatabase db, const BulkSetup &setup, const BulkEntry &entr
     }
     const qint64 expected = batch.rows.size();
     // Checked inside the transaction: the number holds this batch and nothing else.
-    batch.alsoWrite = [db, &setup, expected](qint64 drawn) {
+    // A copy of its own, for the database layer's thread.
+    batch.alsoWrite = [db, setup, expected](qint64 drawn) {
         const ReadResult<qint64> held = storedRows(db, setup, drawn);
         if (held.isFailed())
             return held.outcome();

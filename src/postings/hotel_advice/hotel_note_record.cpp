@@ -293,12 +293,19 @@ Outcome saveNewHotelNoteWhole(QSqlDatabase db, const HotelNoteEntry &entry, cons
 
 } // namespace
 
-Outcome HotelNote_SaveNew(QSqlDatabase db, const HotelNoteEntry &entry, const HotelNoteCheck &check,
-                          const QString &user, qint64 &number)
+Outcome HotelNote_SaveNew(QSqlDatabase db, const HotelNoteEntry &typed, const HotelNoteCheck &checked,
+                          const QString &by, qint64 &drawn)
 {
     // The number drawn and the note written: one hand-over to the database
-    // layer's thread.
-    return inOneHandOver(db, [&] { return saveNewHotelNoteWhole(db, entry, check, user, number); });
+    // layer's thread, on copies of its own; the number goes back to the
+    // caller once it is back.
+    const HotelNoteEntry entry = typed;
+    const HotelNoteCheck check = checked;
+    const QString user = by;
+    qint64 number = drawn;
+    const Outcome saved = inOneHandOver(db, [&] { return saveNewHotelNoteWhole(db, entry, check, user, number); });
+    drawn = number;
+    return saved;
 }
 
 Outcome HotelNote_SaveModified(QSqlDatabase db, const HotelNoteEntry &entry, const HotelNoteCheck &check,
@@ -371,9 +378,10 @@ ReadResult<StoredHotelNote> HotelNote_Read(QSqlDatabase db, qint64 number, Hotel
     return ReadResult<StoredHotelNote>::found(note);
 }
 
-Outcome HotelNote_Cancel(QSqlDatabase db, qint64 number, const QString &reason, const QString &user)
+Outcome HotelNote_Cancel(QSqlDatabase db, qint64 number, const QString &reason, const QString &by)
 {
     const QString why = reason.trimmed();
+    const QString user = by;
     if (why.isEmpty())
         return Outcome::failed("MENTION REASON FOR CANCELLATION...");
     if (const FieldCheck typed = checkText(why, noteColumn("REASON_CNCL"), "REASON FOR CNCL", {}); !typed.ok())

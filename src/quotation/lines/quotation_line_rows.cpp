@@ -279,10 +279,13 @@ LineSave saveLineWhole(QSqlDatabase db, const QuotationLine &line, const QList<Q
 
 } // namespace
 
-LineSave saveLine(QSqlDatabase db, const QuotationLine &line, const QList<QDate> &perDayDates, const QString &user)
+LineSave saveLine(QSqlDatabase db, const QuotationLine &typed, const QList<QDate> &dates, const QString &by)
 {
     // The line's number drawn and the line written: one hand-over to the
-    // database layer's thread.
+    // database layer's thread, on copies of its own.
+    const QuotationLine line = typed;
+    const QList<QDate> perDayDates = dates;
+    const QString user = by;
     LineSave result;
     result.outcome = inOneHandOver(db, [&] {
         result = saveLineWhole(db, line, perDayDates, user);

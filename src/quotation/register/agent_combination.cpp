@@ -151,12 +151,19 @@ Outcome saveAgentCombWhole(QSqlDatabase db, MasterKey &key, qint64 partyCode, qi
 
 } // namespace
 
-Outcome AgentComb_Save(QSqlDatabase db, MasterKey &key, qint64 partyCode, qint64 quotationNo, const QString &user,
-                       const QDateTime &now)
+Outcome AgentComb_Save(QSqlDatabase db, MasterKey &key, qint64 partyCode, qint64 quotationNo, const QString &by,
+                       const QDateTime &at)
 {
     // The code drawn for a new record and the record written: one hand-over
-    // to the database layer's thread.
-    return inOneHandOver(db, [&] { return saveAgentCombWhole(db, key, partyCode, quotationNo, user, now); });
+    // to the database layer's thread, on copies of its own; the key drawn
+    // goes back to the caller once it is back.
+    MasterKey own = key;
+    const QString user = by;
+    const QDateTime now = at;
+    const Outcome saved =
+        inOneHandOver(db, [&] { return saveAgentCombWhole(db, own, partyCode, quotationNo, user, now); });
+    key = own;
+    return saved;
 }
 
 Outcome AgentComb_Delete(QSqlDatabase db, qint64 docNo)
