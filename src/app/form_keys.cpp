@@ -1,6 +1,8 @@
 #include "app/form_keys.h"
 #include "app/form_mnemonics.h"
 #include "app/form_teardown.h"
+#include "app/input_held_in_wait.h"
+#include "app/press_once.h"
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QAction>
@@ -25,9 +27,17 @@ void sendTab(QWidget *field)
     QCoreApplication::sendEvent(field, &tab);
 }
 
+// Whether the keys of the field's window still go to the field: Enter moves
+// on from it only then, not from a field its own Enter handling moved to.
+bool keepsTheFocus(const QWidget *field)
+{
+    const QWidget *focus = field->window()->focusWidget();
+    return focus && (focus == field || field->isAncestorOf(focus));
+}
+
 class EnterMovesOn : public QObject {
 public:
-    explicit EnterMovesOn(QWidget *form) : QObject(form), m_form(form) {}
+    explicit EnterMovesOn(QWidget *form) : QObject(form) {}
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
@@ -39,13 +49,14 @@ public:
         auto *field = qobject_cast<QWidget *>(watched);
         if (!field)
             return false;
-        // Let the field's own Enter handling (a look-up, say) run first.
-        QMetaObject::invokeMethod(m_form, [field = QPointer<QWidget>(field)] { sendTab(field); }, Qt::QueuedConnection);
+        // The field's own Enter handling (a look-up, say) runs first; what
+        // the user typed after the Enter goes to the next field.
+        afterThisInput(field, [field = QPointer<QWidget>(field)] {
+            if (field && keepsTheFocus(field))
+                sendTab(field);
+        });
         return false;
     }
-
-private:
-    QWidget *m_form;
 };
 
 // While a drop-down list (a combo box's list, a completer, a calendar) is
@@ -120,6 +131,7 @@ void keepFocusWithin(QWidget *form)
         return;
     guardFormTeardown(form);
     keepMnemonicsInTabOrder();
+    pressOnce();
     if (form->property(kKept).toBool())
         return;
     form->setProperty(kKept, true);
@@ -152,6 +164,7 @@ void installEscCloses(QWidget *form)
 void bindKey(QWidget *form, const QKeySequence &key, QAction *action)
 {
     QShortcut *shortcut = formShortcut(form, key);
+    setPressedBy(shortcut, action);
     QObject::connect(shortcut, &QShortcut::activated, action, [action] {
         if (action->isEnabled() && action->isVisible())
             action->trigger();
@@ -161,6 +174,7 @@ void bindKey(QWidget *form, const QKeySequence &key, QAction *action)
 void bindKey(QWidget *form, const QKeySequence &key, QAbstractButton *button)
 {
     QShortcut *shortcut = formShortcut(form, key);
+    setPressedBy(shortcut, button);
     QObject::connect(shortcut, &QShortcut::activated, button, [button] {
         if (button->isEnabled())
             button->click();

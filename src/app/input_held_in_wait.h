@@ -1,14 +1,22 @@
 #pragma once
+#include <functional>
 
+class QObject;
 class QWidget;
 
-// What the user gives the windows while the window's thread waits on the
-// database server, held until the action is over: the keys and clicks, and
-// a form asked to close. The action's code still runs in its form; a key
-// acted on there, or a close, would take the form away under it.
+// What the user gives the windows acts in the order it was given, on the
+// widgets it was meant for, however long the window's thread waits on the
+// database server meanwhile: one queue for the keys and clicks, the forms
+// asked to close, and the program's own steps that follow an input.
+//
+// From the first moment of a wait, what reaches the windows is held: the
+// keys and clicks, a form asked to close, and a form or frame that code lets
+// go of (deleteLater). The action's code still runs in its form; a key acted
+// on there, a close or a delete would take the form away under it. Once the
+// action is over the queue is replayed in order.
 
 // For as long as the outermost of nested waits lasts, what reaches the
-// other windows is held; once the action is over it is replayed in order.
+// windows but the wait's own is held.
 class HoldingInput {
 public:
     HoldingInput();
@@ -16,6 +24,13 @@ public:
     HoldingInput(const HoldingInput &) = delete;
     HoldingInput &operator=(const HoldingInput &) = delete;
 };
+
+// The program's own step that follows the input being handled now (Enter
+// moving on to the next field once the field's own Enter is done): it runs
+// once that input's handling is over and before the user's next input acts;
+// should a wait begin meanwhile, it takes its place in the wait's queue.
+// It does not run once `context` is gone.
+void afterThisInput(QObject *context, std::function<void()> step);
 
 // The wait's window on the screen, whose own keys and clicks go through
 // (none once it goes).

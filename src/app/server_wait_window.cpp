@@ -2,7 +2,6 @@
 #include "app/input_held_in_wait.h"
 #include "db/server_call.h"
 #include "db/server_watch.h"
-#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
@@ -13,32 +12,32 @@
 #include <QLocale>
 #include <QPointer>
 #include <QPushButton>
-#include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <memory>
 
 namespace {
 
-// Counted from the moment the window's thread began to wait for events: the
-// call had been waited for a few milliseconds before that.
+// Counted from the moment the window's thread began to wait for events in
+// the action's first wait: the call had been waited for a few milliseconds
+// before that.
 constexpr int kShowAfterMs = 470;
 // How often the seconds and rows shown are brought up to date.
 constexpr int kRefreshMs = 100;
 
 const char *const kCommitNote = "The save is being committed: it cannot be cancelled now.";
 
-// The window shown over the others while the wait lasts.
+// The window shown over the others while the action waits.
 class WaitWindow : public QDialog {
 public:
-    WaitWindow(const server_call::Wait &wait, QWidget *over, const QString &form) : QDialog(over), m_wait(&wait)
+    WaitWindow(const server_call::Wait &wait, QWidget *over, const QString &form)
+        : QDialog(over), m_wait(&wait), m_form(form)
     {
         setObjectName(kServerWaitWindowName);
         setWindowTitle(QApplication::applicationDisplayName());
         setWindowModality(Qt::ApplicationModal);
         setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-        const QString doing = wait.saving ? "SAVING TO THE DATABASE" : "READING FROM THE DATABASE";
-        m_what = new QLabel(form.isEmpty() ? doing + " ...." : QString("%1 FOR \"%2\" ....").arg(doing, form), this);
+        m_what = new QLabel(this);
         // A long form title wraps rather than widen the window past a small screen.
         m_what->setWordWrap(true);
         m_time = new QLabel(this);
@@ -48,10 +47,6 @@ public:
         // Keys typed while the wait began land here: Enter must not cancel.
         m_cancel->setAutoDefault(false);
         m_cancel->setDefault(false);
-        if (!wait.cancellable) {
-            m_cancel->setEnabled(false);
-            m_cancel->setToolTip(kCommitNote);
-        }
         connect(m_cancel, &QPushButton::clicked, this, [this] { cancel(); });
         auto *buttons = new QHBoxLayout;
         buttons->addStretch();
@@ -65,22 +60,31 @@ public:
         layout->addWidget(m_rows);
         layout->addLayout(buttons);
         m_since.start();
-        refresh();
+        follow(&wait);
     }
 
-    // The wait the window shows from now on: the next of one read's waits,
-    // or none between them.
-    void follow(const server_call::Wait *wait) { m_wait = wait; }
+    // The wait the window shows from now on: the next of the action's
+    // waits, or none between two of them.
+    void follow(const server_call::Wait *wait)
+    {
+        m_wait = wait;
+        if (!wait)
+            return;
+        const QString doing = wait->saving ? "SAVING TO THE DATABASE" : "READING FROM THE DATABASE";
+        m_what->setText(m_form.isEmpty() ? doing + " ...." : QString("%1 FOR \"%2\" ....").arg(doing, m_form));
+        refresh();
+    }
+    const server_call::Wait *following() const { return m_wait; }
 
     void refresh()
     {
         if (!m_wait)
             return;
-        // A save handed over whole is let finish once it commits.
-        if (m_wait->cancellable && !m_cancelling) {
-            const bool committing = server_call::committing();
-            m_cancel->setEnabled(!committing);
-            m_cancel->setToolTip(committing ? kCommitNote : QString());
+        // A commit is let finish, and so is a save handed over whole once it commits.
+        if (!m_cancelling) {
+            const bool letFinish = !m_wait->cancellable || server_call::committing();
+            m_cancel->setEnabled(!letFinish);
+            m_cancel->setToolTip(letFinish ? kCommitNote : QString());
         }
         const qint64 seconds = (m_since.elapsed() + kShowAfterMs) / 1000;
         m_time->setText(m_cancelling ? QString("Cancelling ....") : QString("Waiting for the server: %1 s").arg(seconds));
@@ -90,7 +94,7 @@ public:
         m_rows->setText(QString("%1 rows read so far").arg(QLocale(QLocale::English).toString(rows)));
     }
 
-    // Esc and the window's own close mean Cancel, and the window stays until the wait is over.
+    // Esc and the window's own close mean Cancel, and the window stays until the action is over.
     void reject() override { cancel(); }
 
 protected:
@@ -112,6 +116,7 @@ private:
     }
 
     const server_call::Wait *m_wait;
+    QString m_form;
     QLabel *m_what;
     QLabel *m_time;
     QLabel *m_rows;
@@ -139,140 +144,143 @@ QString formInUse()
     return {};
 }
 
-// The widget that had the keys before the wait, given them back after it:
+// The window that had the keys before the wait given them back after it:
 // the wait's window took them, and the window under it would otherwise
-// answer no key until clicked.
+// answer no key until clicked. The keys go to the field the window's own
+// code gave them to meanwhile, else to the one that had them.
 class FocusKept {
 public:
-    FocusKept() : m_widget(QApplication::focusWidget()) {}
+    FocusKept() : m_widget(QApplication::focusWidget()), m_window(m_widget ? m_widget->window() : nullptr) {}
     ~FocusKept()
     {
-        if (!m_widget || !m_widget->isVisible() || QApplication::focusWidget() == m_widget)
+        if (!m_window || !m_window->isVisible())
             return;
-        m_widget->activateWindow();
-        m_widget->setFocus(Qt::OtherFocusReason);
+        QWidget *field = m_window->focusWidget() ? m_window->focusWidget() : m_widget.data();
+        if (!field || !field->isVisible() || QApplication::focusWidget() == field)
+            return;
+        field->activateWindow();
+        field->setFocus(Qt::OtherFocusReason);
     }
     FocusKept(const FocusKept &) = delete;
     FocusKept &operator=(const FocusKept &) = delete;
 
+    // Another window takes the keys: they are not given back.
+    void forget() { m_window = nullptr; }
+
 private:
     QPointer<QWidget> m_widget;
+    QPointer<QWidget> m_window;
 };
 
-int g_shownWindows = 0;  // a wait's window already shown over a wait that nests this one
-
-// A long list fetches its rows block by block, each block a wait of its
-// own, most of them short: its window shows once the read has waited half a
-// second in all, and stays over its waits, the window's focus with it, until
-// the read stops counting its rows.
-struct KeptOverRead {
-    unsigned read = 0;        // the counted read whose waits are timed together
-    QElapsedTimer since;      // since its first wait began
-    QPointer<WaitWindow> window; // shown over it, between two of its waits
+// One action is one wait to the user, however many statements it waits on:
+// its window shows once the action has waited half a second since its first
+// wait began, and stays over its waits and between them until the action is
+// over or asks the user something.
+struct KeptOverAction {
+    bool timing = false;          // a wait of the action under way began
+    int waits = 0;                // under way now, nested ones included
+    QElapsedTimer since;          // since its first wait began
+    QPointer<WaitWindow> window;  // shown over it
     std::unique_ptr<FocusKept> focus;
 };
 
-KeptOverRead &keptOverRead()
+KeptOverAction &keptOverAction()
 {
-    static KeptOverRead kept;
+    static KeptOverAction kept;
     return kept;
 }
 
-// The read stopped (or another began): its window goes, the keys back where they were.
-void letGoOfTheRead()
+// The action is over (or asks the user something): its window goes, the
+// keys back where they were unless a window the action showed takes them.
+void letGoOfTheWindow(bool giveTheKeysBack = true)
 {
-    KeptOverRead &kept = keptOverRead();
-    kept.read = 0;
+    KeptOverAction &kept = keptOverAction();
+    letThroughWaitWindow(nullptr);
     delete kept.window.data();
+    if (kept.focus && !giveTheKeysBack)
+        kept.focus->forget();
     kept.focus.reset();
 }
 
-void readStopped()
+void actionOver()
 {
-    if (QThread::currentThread() == qApp->thread())
-        letGoOfTheRead();
+    keptOverAction().timing = false;
+    letGoOfTheWindow();
+}
+
+// A question, or a window the action shows (a preview, a search), parts the
+// action's waits: those after it are timed anew. One shown inside a wait (a
+// timer's) is not the action's.
+void actionTurnedToTheUser(bool giveTheKeysBack)
+{
+    KeptOverAction &kept = keptOverAction();
+    if (kept.waits > 0)
+        return;
+    kept.timing = false;
+    letGoOfTheWindow(giveTheKeysBack);
+}
+
+void questionAsked() { actionTurnedToTheUser(true); }
+
+// Watches, while the window is kept, for another window the action shows.
+class AnotherWindowShows : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *receiver, QEvent *event) override
+    {
+        if (event->type() != QEvent::Show || !receiver->isWidgetType())
+            return false;
+        const auto *widget = static_cast<QWidget *>(receiver);
+        const Qt::WindowType type = widget->windowType();
+        if (widget->isWindow() && (type == Qt::Window || type == Qt::Dialog) &&
+            widget != keptOverAction().window.data())
+            actionTurnedToTheUser(false);
+        return false;
+    }
+};
+
+void showWindow(KeptOverAction &kept, const server_call::Wait &wait)
+{
+    kept.focus = std::make_unique<FocusKept>();
+    kept.window = new WaitWindow(wait, windowInUse(), formInUse());
+    letThroughWaitWindow(kept.window);
+    kept.window->show();
+    // Made after the window showed, and going with it.
+    qApp->installEventFilter(new AnotherWindowShows(kept.window));
 }
 
 void waitWithWindow(const server_call::Wait &wait)
 {
+    // What the user gives the windows from now on is held for after the action.
     const HoldingInput holding;
-    KeptOverRead &kept = keptOverRead();
-    const unsigned read = wait.rows ? server_call::countingRead() : 0;
-    if (kept.read != read)
-        letGoOfTheRead();
-    if (read != 0 && kept.read == 0) {
-        kept.read = read;
+    KeptOverAction &kept = keptOverAction();
+    if (!kept.timing) {
+        kept.timing = true;
         kept.since.start();
-        // A read left counting (one not read to its end) is not timed on into
-        // the next action.
-        server_call::whenActionOver(letGoOfTheRead);
+        server_call::whenActionOver(actionOver);
     }
-    QElapsedTimer since;
-    since.start();
-    const QElapsedTimer &timed = read != 0 ? kept.since : since;
+    // A wait inside another (a timer's) shows in the same window, which then
+    // goes back to the one it interrupted.
+    const server_call::Wait *interrupted = kept.window ? kept.window->following() : nullptr;
+    if (kept.window)
+        kept.window->follow(&wait);
+    ++kept.waits;
     // Wakes the loop below often enough to show the window and its seconds.
     QTimer tick;
     tick.start(kRefreshMs);
-    std::unique_ptr<FocusKept> focus;
-    // The window over a form goes with the form, should code delete it.
-    QPointer<WaitWindow> window;
-    bool shown = false;
-    // The read's window, shown over its earlier waits, shows this one.
-    const auto takeKept = [&] {
-        if (read == 0 || !kept.window || g_shownWindows != 0)
-            return;
-        window = kept.window;
-        kept.window = nullptr;
-        window->follow(&wait);
-        window->refresh();
-        focus = std::move(kept.focus);
-        letThroughWaitWindow(window);
-        shown = true;
-        ++g_shownWindows;
-    };
-    takeKept();
     QEventLoop loop;
     while (!wait.done()) {
-        // A wait inside this one (a timer's) may have shown it meanwhile.
-        if (!shown)
-            takeKept();
-        if (!shown && g_shownWindows == 0 && timed.elapsed() >= kShowAfterMs) {
-            focus = std::make_unique<FocusKept>();
-            // What the user gave the windows so far is taken now and held:
-            // once the wait's window shows, the windows under it would refuse
-            // it, but the form's own keys would still find the form until
-            // that window has the focus. The window system's events held
-            // back so far are handed on only once the loop is woken.
-            if (QAbstractEventDispatcher *events = QAbstractEventDispatcher::instance())
-                events->wakeUp();
-            loop.processEvents(QEventLoop::AllEvents);
-            if (wait.done())
-                break;
-            window = new WaitWindow(wait, windowInUse(), formInUse());
-            letThroughWaitWindow(window);
-            window->show();
-            shown = true;
-            ++g_shownWindows;
-        } else if (window) {
-            window->refresh();
-        }
-        // Until a window shows, what the user does is kept for after the wait.
-        const QEventLoop::ProcessEventsFlags input =
-            g_shownWindows > 0 ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents;
-        loop.processEvents(input | QEventLoop::WaitForMoreEvents);
+        if (!kept.window && kept.since.elapsed() >= kShowAfterMs)
+            showWindow(kept, wait);
+        else if (kept.window)
+            kept.window->refresh();
+        loop.processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     }
-    if (!shown)
-        return;
-    --g_shownWindows;
-    // The read goes on with its next block: the window waits over it.
-    if (window && read != 0 && server_call::countingRead() == read && !kept.window) {
-        window->follow(nullptr);
-        kept.window = window;
-        kept.focus = std::move(focus);
-        return;
-    }
-    letThroughWaitWindow(nullptr);
-    delete window.data();
+    --kept.waits;
+    if (kept.window)
+        kept.window->follow(interrupted);
 }
 
 } // namespace
@@ -280,5 +288,5 @@ void waitWithWindow(const server_call::Wait &wait)
 void installServerWaitWindow()
 {
     server_call::setWaiter(waitWithWindow);
-    server_call::setCountingStopped(readStopped);
+    server_call::UserAsked::setWhenAsked(questionAsked);
 }

@@ -288,25 +288,16 @@ unsigned startCountingRows()
 
 void countRows(long long rows) { g_rows.fetch_add(rows, std::memory_order_relaxed); }
 
-static std::function<void()> &countingStopped()
-{
-    static std::function<void()> stopped;
-    return stopped;
-}
-
 void stopCountingRows(unsigned read)
 {
     if (read == 0 || read != g_countingRead)
         return;
     g_countingRead = 0;
     g_rows.store(0, std::memory_order_relaxed);
-    if (countingStopped())
-        countingStopped()();
 }
 
 unsigned countingRead() { return g_countingRead.load(); }
 
-void setCountingStopped(std::function<void()> stopped) { countingStopped() = std::move(stopped); }
 
 void markActionSaving()
 {
@@ -320,7 +311,20 @@ void markActionCancelled()
     endActionLater();
 }
 
-UserAsked::UserAsked() { ++g_asking; }
+static std::function<void()> &whenAsked()
+{
+    static std::function<void()> told;
+    return told;
+}
+
+void UserAsked::setWhenAsked(std::function<void()> told) { whenAsked() = std::move(told); }
+
+UserAsked::UserAsked()
+{
+    ++g_asking;
+    if (whenAsked() && onWindowThread())
+        whenAsked()();
+}
 
 UserAsked::~UserAsked()
 {

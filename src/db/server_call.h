@@ -70,9 +70,6 @@ void countRows(long long rows);
 void stopCountingRows(unsigned read);
 // The read whose rows are counted now; 0 when none.
 unsigned countingRead();
-// Told, on the thread that stopped it, when a counted read stops counting:
-// the waiter keeps its window over the read's many short waits until then.
-void setCountingStopped(std::function<void()> stopped);
 
 // The user saves: every wait of the action under way, the checks of the save
 // before its transaction included, is shown as a save, until the window's
@@ -84,6 +81,10 @@ void markActionSaving();
 // through the answer, as through a wait, and its marks stay.
 class UserAsked {
 public:
+    // Told as a question begins: the waiter lets go of the window it kept
+    // over the action's waits, which would stand over the question.
+    static void setWhenAsked(std::function<void()> told);
+
     UserAsked();
     ~UserAsked();
     UserAsked(const UserAsked &) = delete;

@@ -117,6 +117,17 @@ Office::~Office()
     context.db = QSqlDatabase();
 }
 
+void ButtonPress::operator()(QWidget *form) const
+{
+    if (auto *action = form->findChild<QAction *>(button)) {
+        action->trigger();
+        return;
+    }
+    auto *pressed = form->findChild<QAbstractButton *>(button);
+    ASSERT_NE(pressed, nullptr) << button.toStdString();
+    pressed->click();
+}
+
 namespace {
 
 QLineEdit *box(QWidget *form, const char *name)
@@ -126,14 +137,7 @@ QLineEdit *box(QWidget *form, const char *name)
     return found;
 }
 
-Action click(const char *button)
-{
-    return [button](QWidget *form) {
-        auto *pressed = form->findChild<QAbstractButton *>(button);
-        ASSERT_NE(pressed, nullptr) << button;
-        pressed->click();
-    };
-}
+ButtonPress click(const char *button) { return {button}; }
 
 // Types into a box and presses Enter there, as the number and code boxes read.
 Action enter(const char *name, const QString &text)
@@ -166,14 +170,7 @@ Action call(std::function<void(Form *)> step)
     };
 }
 
-Action toolbar(int number)
-{
-    return [number](QWidget *form) {
-        QAction *action = form->findChild<QAction *>(QString("Toolbar1_%1").arg(number));
-        ASSERT_NE(action, nullptr) << number;
-        action->trigger();
-    };
-}
+ButtonPress toolbar(int number) { return {QString("Toolbar1_%1").arg(number)}; }
 
 // Types the value and the other fields' texts into their boxes.
 std::function<void(QWidget *, const QString &)> typed(const char *valueBox,
@@ -223,7 +220,7 @@ Save gridRow(const QString &table, const QString &field, const QList<std::pair<Q
 QString booking() { return QString::number(Office::kBooking); }
 
 // The transactions' saves: the value is the text a field keeps.
-Save transaction(std::function<void(QWidget *, const QString &)> fill, const char *column, Action press = toolbar(3))
+Save transaction(std::function<void(QWidget *, const QString &)> fill, const char *column, ButtonPress press = toolbar(3))
 {
     return {std::move(fill), std::move(press),
             QString("SELECT COUNT(DISTINCT DOC_NO) FROM M_TBL_TRANSACTION WHERE %1 = ?").arg(column)};

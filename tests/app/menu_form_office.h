@@ -51,11 +51,19 @@ private:
 // What a form's read or save does, on the open form.
 using Action = std::function<void(QWidget *form)>;
 
+// A press of one of a form's buttons, by its name: a tool bar button
+// ("Toolbar1_<n>", its action) or a button of the form.
+struct ButtonPress {
+    QString button;
+    // Presses it as code does (the action triggered, the button clicked).
+    void operator()(QWidget *form) const;
+};
+
 // A save with the least data the form needs, `value` in one of its fields,
 // and the count of the rows that hold it.
 struct Save {
     std::function<void(QWidget *form, const QString &value)> fill;
-    Action press;
+    ButtonPress press;
     QString stored;  // SELECT COUNT(*) ... WHERE <the field> = ?
     Action leave = {};  // lets go of what the press left unwritten, so that the form closes
 };

@@ -371,7 +371,8 @@ TEST_F(WaitWindow, ALongListOfManyShortFetchesShowsItsWindowAndIsCancelled)
         ASSERT_TRUE(watcher.pressed()) << "no window over the list's " << rows << " rows";
         EXPECT_TRUE(list.end().cancelled() || rows == 0) << list.end().error.toStdString();
         EXPECT_LT(rows, c.rows) << "the read went on after Cancel";
-        EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "the wait's window stayed after the read";
+        // Back in the event loop: the action is over, and its window goes.
         QCoreApplication::processEvents();
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "the wait's window stayed after the action";
     }
 }
