@@ -2,6 +2,7 @@
 #include "app/form_keys.h"
 #include "app/message_service.h"
 #include "db/dialect.h"
+#include "db/event_log.h"
 #include "db/server_call.h"
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -489,7 +490,13 @@ void BoundGridForm::addRow()
             QSqlRecord primed = m_model->record();
             if (const Outcome primedOk = m_config.primeInsert(m_context.db, primed); !primedOk) {
                 dropUnwritten(row);
-                return reportFailure(primedOk);
+                // The engine's words of a read that failed go to the log.
+                if (primedOk.fault != Outcome::Fault::Other)
+                    return reportFailure(primedOk);
+                event_log::write("A grid could not read what a new row of " + m_config.table +
+                                 " starts with: " + primedOk.error.simplified());
+                return reportError(tr("THE ROW COULD NOT BE ADDED: WHAT IT STARTS WITH COULD NOT BE READ FROM THE "
+                                      "DATABASE ...."));
             }
             m_model->prime(row, primed);
         }
