@@ -8,14 +8,15 @@
 namespace {
 
 // Every cell turns typed letters into capitals; what its column cannot hold is refused.
-BoundGridColumn declaredColumn(const Column &column, const QString &caption, int widthTwips)
+BoundGridColumn declaredColumn(const Column &column, const QString &caption, int widthTwips,
+                               Required required = Required::No)
 {
     return {column.name,
             caption,
             widthTwips,
             false,
             KeyFilterKind::UpperCase,
-            [column, caption](const QVariant &value) { return cellRefusal(value, column, caption); },
+            [column, caption, required](const QVariant &value) { return cellValue(value, column, caption, required); },
             column.kind == ColumnKind::Text ? boxLength(column) : 0};
 }
 
@@ -29,7 +30,8 @@ BoundGridConfig documentCodesGrid()
     config.table = "MST_DOCUMENTCODES";
     config.orderBy = "SLNO";
     config.columns = {declaredColumn(admin_columns::documentSlNo(), "SL NO", 705),
-                      declaredColumn(admin_columns::documentCode(), "DOC CODE", 1140),
+                      // The table's key: a row is not stored without it.
+                      declaredColumn(admin_columns::documentCode(), "DOC CODE", 1140, Required::Yes),
                       declaredColumn(admin_columns::documentDescription(), "DESCRIPTION", 4005),
                       declaredColumn(admin_columns::documentHeader(), "HEADER CAPTION", 3000)};
     return config;

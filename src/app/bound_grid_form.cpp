@@ -2,14 +2,17 @@
 #include "app/form_keys.h"
 #include "app/message_service.h"
 #include "db/dialect.h"
+#include "db/event_log.h"
 #include "db/server_call.h"
-#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QItemEditorFactory>
+#include <QScrollBar>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTimer>
@@ -42,6 +45,17 @@ public:
                 line->setMaxLength(column.maxLength);
         }
         return editor;
+    }
+
+protected:
+    bool eventFilter(QObject *object, QEvent *event) override
+    {
+        // Esc is the form's, with a cell's editor open too: it closes the
+        // form, and the cell's typing is part of the row the close writes.
+        if (event->type() == QEvent::ShortcutOverride && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape &&
+            static_cast<QKeyEvent *>(event)->modifiers() == Qt::NoModifier)
+            return false;
+        return QStyledItemDelegate::eventFilter(object, event);
     }
 
 private:
@@ -121,48 +135,61 @@ QVariant BoundGridModel::headerData(int section, Qt::Orientation orientation, in
     return SteppedTableModel::headerData(section, orientation, role);
 }
 
+QString BoundGridModel::captionOf(const QString &field) const
+{
+    for (const BoundGridColumn &column : m_config.columns)
+        if (sameField(column.field, field))
+            return column.caption;
+    return field;
+}
+
 QString BoundGridModel::keyInUseText() const
 {
     QStringList captions;
     const QSqlRecord key = keyFields();
-    for (int i = 0; i < key.count(); ++i) {
-        const int section = record().indexOf(key.fieldName(i));
-        captions << (section >= 0 ? headerData(section, Qt::Horizontal).toString() : key.fieldName(i));
-    }
+    for (int i = 0; i < key.count(); ++i)
+        captions << captionOf(key.fieldName(i));
     return tr("A ROW WITH THIS %1 IS STORED ALREADY, PERHAPS JUST NOW BY ANOTHER WORKSTATION: THE ROW MARKED * "
               "WAS NOT WRITTEN. GIVE IT ANOTHER %1 ....")
         .arg(captions.join(" AND "));
 }
 
-QString BoundGridModel::refusalOfValues(const QSqlRecord &values) const
+QString BoundGridModel::judgeValues(int row, QSqlRecord &values) const
 {
+    const bool added = storedRecord(row).isEmpty();
     for (const BoundGridColumn &column : m_config.columns) {
         const int c = values.indexOf(column.field);
-        if (!column.refusal || c < 0 || !values.isGenerated(c))
+        if (!column.judge || c < 0)
             continue;
-        if (const QString refused = column.refusal(values.value(c)); !refused.isEmpty())
-            return refused;
+        // A stored row's cell not typed into stays as stored; a new row's
+        // never typed into is judged empty, which a key may not be.
+        const bool typed = values.isGenerated(c);
+        if (!typed && !added)
+            continue;
+        const CellValue judged = column.judge(typed ? values.value(c) : QVariant());
+        if (!judged.ok())
+            return judged.refusal;
+        if (typed)
+            values.setValue(c, judged.value);
     }
     return {};
 }
 
-QString BoundGridModel::writeRefusal(int row, const QSqlRecord &values) const
+QString BoundGridModel::judgeWrite(int row, QSqlRecord &values) const
 {
-    if (const QString refused = refusalOfValues(values); !refused.isEmpty())
-        return refused;
     // The grid refuses these edits already; this guards every other path.
     const QSqlRecord stored = storedRecord(row);
     for (const QString &field : lockedOf(row)) {
         const int c = values.indexOf(field);
         if (c >= 0 && values.isGenerated(c) && values.value(c) != stored.value(field))
-            return tr("This row is needed by other forms: %1 cannot be changed.").arg(field);
+            return tr("THIS ROW IS NEEDED BY OTHER FORMS: ITS %1 CANNOT BE CHANGED ....").arg(captionOf(field));
     }
-    return {};
+    return judgeValues(row, values);
 }
 
 QString BoundGridModel::deleteRefusal(int row) const
 {
-    return isRowLocked(row) ? tr("This row is needed by other forms and cannot be deleted.") : QString();
+    return isRowLocked(row) ? tr("THIS ROW IS NEEDED BY OTHER FORMS AND CANNOT BE DELETED ....") : QString();
 }
 
 // ---------------------------------------------------------------- form
@@ -180,6 +207,7 @@ BoundGridForm::BoundGridForm(AppContext &context, BoundGridConfig config, QWidge
     if (m_model->record().isEmpty() || !reload())
         reportFailure(m_model->failure());
 }
+
 
 BoundGridForm::~BoundGridForm()
 {
@@ -204,21 +232,38 @@ void BoundGridForm::buildGrid()
                             QAbstractItemView::EditKeyPressed);
     m_grid->verticalHeader()->setDefaultSectionSize(22);
 
-    const int totalWidth = layColumns();
+    const int columnsWidth = layColumns();
 
     connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &BoundGridForm::onRowLeft);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(m_grid, 1);
-    resize(m_config.widthPixels > 0 ? m_config.widthPixels : qMax(360, totalWidth), m_config.heightPixels);
+    fitWidth(columnsWidth);
+}
+
+void BoundGridForm::fitWidth(int columnsWidth)
+{
+    // The row numbers take the width of four digits at the least, whatever
+    // the rows shown now: a row added, or the "*" of a row typed into, does
+    // not widen them.
+    QHeaderView *side = m_grid->verticalHeader();
+    const int margin = side->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, side);
+    side->setMinimumWidth(side->fontMetrics().horizontalAdvance(QStringLiteral("9999")) + 4 * margin);
+    const QMargins around = layout() ? layout()->contentsMargins() : QMargins();
+    // The vertical scroll bar counted whether shown yet or not: rows added
+    // bring it.
+    const int scrollBar = m_grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_grid->verticalScrollBar());
+    const int width = around.left() + around.right() + 2 * m_grid->frameWidth() +
+                      qMax(side->minimumWidth(), side->sizeHint().width()) + columnsWidth + scrollBar + 2;
+    resize(m_config.widthPixels > 0 ? m_config.widthPixels : qMax(360, width), m_config.heightPixels);
 }
 
 // Only the chosen columns, in the chosen order; their width in all.
 int BoundGridForm::layColumns()
 {
     const QSqlRecord fields = m_model->record();
-    int totalWidth = m_grid->verticalHeader()->width() + 40;
+    int totalWidth = 0;
     for (int c = 0; c < fields.count(); ++c)
         m_grid->setColumnHidden(c, true);
     QHeaderView *header = m_grid->horizontalHeader();
@@ -278,7 +323,7 @@ bool BoundGridForm::reload()
     if (!m_model->select())
         return false;
     if (columnsLost)
-        layColumns();
+        fitWidth(layColumns());
     return true;
 }
 
@@ -296,7 +341,7 @@ void BoundGridForm::commitEditor()
 void BoundGridForm::reportError(const QString &text)
 {
     if (m_context.messages)
-        m_context.messages->critical(this, text.trimmed().isEmpty() ? tr("The row could not be written.") : text);
+        m_context.messages->critical(this, text.trimmed().isEmpty() ? tr("THE ROW COULD NOT BE WRITTEN ....") : text);
 }
 
 void BoundGridForm::reportFailure(const Outcome &failure)
@@ -305,6 +350,37 @@ void BoundGridForm::reportFailure(const Outcome &failure)
         return;
     // The engine names its constraint and column: the user reads the grid's caption.
     reportError(failure.duplicateKey() ? m_model->keyInUseText() : failure.error);
+}
+
+QString BoundGridForm::rowName(int row) const { return tr("ROW %1").arg(row + 1); }
+
+bool BoundGridForm::tellWriteFailure(const Outcome &failure, bool ask)
+{
+    if (failure.cancelled())
+        return false;
+    QString text = failure.duplicateKey() ? m_model->keyInUseText() : failure.error;
+    if (text.trimmed().isEmpty())
+        text = tr("THE ROW COULD NOT BE WRITTEN ....");
+    const int row = m_model->failedRow();
+    if (row >= 0 && row < m_model->rowCount()) {
+        // The highlight on the row told of while the box is up.
+        const QModelIndex current = m_grid->currentIndex();
+        moveCursorDuringMove(row, current.isValid() ? current.column() : 0);
+        // A refusal of what the row holds says which row; a busy database or
+        // a lost server is no fault of the row.
+        if (failure.duplicateKey() || failure.fault == Outcome::Fault::Other)
+            text = rowName(row) + ", " + text;
+    }
+    if (!m_context.messages)
+        return false;
+    if (!ask) {
+        m_context.messages->critical(this, text);
+        return false;
+    }
+    return m_context.messages->confirm(
+        this, text + "\r\n " +
+                  tr("THE ROW MARKED * IS NOT WRITTEN. CLOSE THE FORM ALL THE SAME, LETTING GO OF WHAT WAS TYPED "
+                     "INTO IT (Y/N) ?"));
 }
 
 void BoundGridForm::dropUnwritten(int row)
@@ -329,8 +405,12 @@ void BoundGridForm::onRowLeft(const QModelIndex &current, const QModelIndex &pre
     const int keepColumn = previous.column();
     const int keepRow = previous.row();
     const QSqlRecord went = m_model->storedRecord(current.row());
-    if (!submitPending()) {
+    commitEditor();
+    server_call::markActionSaving();
+    if (!m_model->submitAll()) {
+        // Back on the row before its refusal is told, the highlight with it.
         moveCursorDuringMove(keepRow, keepColumn);
+        tellWriteFailure(m_model->failure());
         return;
     }
     // Writing reads the table again, where the rows may stand in another
@@ -360,8 +440,37 @@ bool BoundGridForm::submitPending()
     server_call::markActionSaving();
     if (m_model->submitAll())
         return true;
-    reportFailure(m_model->failure());
+    tellWriteFailure(m_model->failure());
     return false;
+}
+
+bool BoundGridForm::rowsLetGo()
+{
+    commitEditor();
+    if (!m_model->isDirty())
+        return true;
+    server_call::markActionSaving();
+    if (m_model->submitAll())
+        return true;
+    // A Cancel of the write keeps the form open and the typing as it was.
+    if (!tellWriteFailure(m_model->failure(), true))
+        return false;
+    m_model->holdWrites(true);
+    m_model->revertAll();
+    m_model->holdWrites(false);
+    return true;
+}
+
+void BoundGridForm::done(int result)
+{
+    // A close asked for again while this one writes or asks is the same close.
+    if (m_closing)
+        return;
+    m_closing = true;
+    const bool letGo = rowsLetGo();
+    m_closing = false;
+    if (letGo)
+        QDialog::done(result);
 }
 
 void BoundGridForm::addRow()
@@ -381,7 +490,13 @@ void BoundGridForm::addRow()
             QSqlRecord primed = m_model->record();
             if (const Outcome primedOk = m_config.primeInsert(m_context.db, primed); !primedOk) {
                 dropUnwritten(row);
-                return reportFailure(primedOk);
+                // The engine's words of a read that failed go to the log.
+                if (primedOk.fault != Outcome::Fault::Other)
+                    return reportFailure(primedOk);
+                event_log::write("A grid could not read what a new row of " + m_config.table +
+                                 " starts with: " + primedOk.error.simplified());
+                return reportError(tr("THE ROW COULD NOT BE ADDED: WHAT IT STARTS WITH COULD NOT BE READ FROM THE "
+                                      "DATABASE ...."));
             }
             m_model->prime(row, primed);
         }
@@ -415,14 +530,23 @@ void BoundGridForm::deleteCurrentRow()
         return;
     }
     if (m_model->isRowLocked(row)) {
-        reportError(tr("This row is needed by other forms and cannot be deleted."));
+        reportError(tr("THIS ROW IS NEEDED BY OTHER FORMS AND CANNOT BE DELETED ...."));
         return;
     }
-    if (!m_context.messages || !m_context.messages->confirm(this, tr("Delete this row?")))
+    // The question names the row as it is stored, which is what goes.
+    QStringList question{tr("ARE YOU SURE WANT TO DELETE %1 ...").arg(rowName(row))};
+    const QSqlRecord stored = m_model->storedRecord(row);
+    for (const BoundGridColumn &column : m_config.columns)
+        if (const int c = stored.indexOf(column.field); c >= 0)
+            question << QStringLiteral(" %1 : %2").arg(column.caption, stored.value(c).toString());
+    question << tr(" DELETION IS IRREVERSIBLE, WANT TO PROCEED (Y/N) ?");
+    if (!m_context.messages || !m_context.messages->confirm(this, question.join("\r\n")))
         return;
     server_call::markActionSaving();
-    if (!m_model->deleteRow(row))
-        return reportFailure(m_model->failure());
+    if (!m_model->deleteRow(row)) {
+        tellWriteFailure(m_model->failure());
+        return;
+    }
     // The table read again: the cursor on the row that took the deleted one's place.
     if (m_model->rowCount() > 0) {
         m_model->holdWrites(true);
@@ -438,14 +562,4 @@ void BoundGridForm::showEvent(QShowEvent *event)
         m_centred = true;
         Centre_Form(this, parentWidget() ? parentWidget()->window() : nullptr);
     }
-}
-
-void BoundGridForm::closeEvent(QCloseEvent *event)
-{
-    // Leaving the form leaves the row: write it, and stay open if that failed.
-    if (!submitPending()) {
-        event->ignore();
-        return;
-    }
-    QDialog::closeEvent(event);
 }

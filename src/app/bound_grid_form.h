@@ -1,6 +1,7 @@
 #pragma once
 #include "app/app_context.h"
 #include "app/key_filters.h"
+#include "db/field_limits.h"
 #include "db/outcome.h"
 #include "db/table_model.h"
 #include <QDialog>
@@ -19,9 +20,11 @@ struct BoundGridColumn {
     int widthTwips = 1500;  // 15 twips to a pixel, as the other grids
     bool readOnly = false;
     std::optional<KeyFilterKind> keyFilter;  // what typed characters pass in its cells
-    // Why a value may not be written into the column (a figure beyond what
-    // the column holds, say); empty when it may. Unset: every value may.
-    std::function<QString(const QVariant &value)> refusal = {};
+    // What a value typed into the column is written as, or why it may not be
+    // (a figure beyond what the column holds, a key left blank), in the words
+    // of db/field_limits.h; a cell of a new row never typed into is judged as
+    // a null value. Unset: every value is written as typed.
+    std::function<CellValue(const QVariant &value)> judge = {};
     int maxLength = 0;  // characters its cell editor takes; 0: the editor's own limit
 };
 
@@ -42,7 +45,7 @@ struct BoundGridConfig {
     // Fills a new row before it is written (a code left blank, say); a failure
     // drops the new row and is shown.
     std::function<Outcome(QSqlDatabase db, QSqlRecord &row)> primeInsert;
-    int widthPixels = 0;  // 0: fit the columns
+    int widthPixels = 0;  // 0: fit the columns, the row numbers and the scroll bar beside them
     int heightPixels = 420;
 };
 
@@ -67,15 +70,19 @@ public:
     // by the captions of its columns.
     QString keyInUseText() const;
 
+    // The caption of the column of `field`; the field's name for one not shown.
+    QString captionOf(const QString &field) const;
+
 protected:
-    QString writeRefusal(int row, const QSqlRecord &values) const override;
+    QString judgeWrite(int row, QSqlRecord &values) const override;
     QString deleteRefusal(int row) const override;
 
 private:
     // Locks are judged on the row as stored, so that an edit cannot unlock a row.
     QStringList lockedOf(int row) const;
-    // The message of the first column that refuses a value about to be written.
-    QString refusalOfValues(const QSqlRecord &values) const;
+    // The message of the first column that refuses a value about to be
+    // written; the values judged put in the form they are written in.
+    QString judgeValues(int row, QSqlRecord &values) const;
     // A copy: the form's own config is destroyed before the form's children,
     // and the header view still asks the model for captions while it goes.
     const BoundGridConfig m_config;
@@ -83,9 +90,13 @@ private:
 };
 
 // A form showing a table in a grid bound to it. Typed values are written when
-// the user moves to another row (or closes the form); a row that cannot be
-// written is reported in the program's words and kept for correction, marked
-// unwritten. A row added and left untouched goes unwritten.
+// the user moves to another row, or closes the form by any way (Esc, with a
+// cell's editor open or not, the title bar's close, the program's own): the
+// cell being typed into is part of its row. A row that cannot be written is
+// told in the program's words, naming the row and the column, with the row
+// highlighted while the box is up, and kept for correction, marked
+// unwritten; a close then asks whether to let go of it. A row added and left
+// untouched goes unwritten.
 class BoundGridForm : public QDialog {
     Q_OBJECT
 public:
@@ -99,22 +110,41 @@ public:
     bool submitPending();
     // Adds an empty row at the end and puts the cursor in its first editable cell.
     void addRow();
-    // Deletes the current row after the user confirms (an unwritten row is simply dropped).
+    // Deletes the current row after the user confirms, the question naming
+    // the row (an unwritten row is simply dropped).
     void deleteCurrentRow();
     // Reads the table again.
     bool reload();
+    // Every close of the form (accept, reject, Esc, the title bar's close)
+    // ends here: the rows typed into are written first, or the user lets go
+    // of them; else the form stays open.
+    void done(int result) override;
 
 protected:
-    void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:
     void buildGrid();
     void buildFoot();
+    // Lays the chosen columns; their width in all.
     int layColumns();
+    // Makes the form wide enough for every column beside the row numbers a
+    // grid of thousands of rows shows and the vertical scroll bar, so that
+    // adding rows or moving along one never scrolls the grid sideways.
+    void fitWidth(int columnsWidth);
     void reportError(const QString &text);
     // A failed step in the program's words (db/failure.h); a Cancel is not told.
     void reportFailure(const Outcome &failure);
+    // A failed write of the rows: the cursor and the highlight go to the row
+    // it refused before the box shows, and a refusal of the row's values
+    // names the row. `ask` adds the question whether to close the form all
+    // the same; the answer, or false for a mere telling.
+    bool tellWriteFailure(const Outcome &failure, bool ask = false);
+    // How a question or refusal names the row: "ROW 3".
+    QString rowName(int row) const;
+    // The rows typed into written, or let go of at the user's word; false
+    // when the form is to stay open.
+    bool rowsLetGo();
     // Drops a row not yet written, the cursor's move off it writing nothing.
     void dropUnwritten(int row);
     void onRowLeft(const QModelIndex &current, const QModelIndex &previous);
@@ -129,4 +159,5 @@ private:
     QTableView *m_grid = nullptr;
     QLabel *m_footCaption = nullptr;
     bool m_centred = false;
+    bool m_closing = false;  // a close under way: its writes, its question
 };

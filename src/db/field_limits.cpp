@@ -154,30 +154,119 @@ FieldCheck checkPattern(const QString &pattern, const QString &caption, const QS
     return {};
 }
 
-QString cellRefusal(const QVariant &value, const Column &column, const QString &caption)
+QString blankMessage(const QString &caption) { return QStringLiteral("%1 CANNOT BE BLANK ....").arg(caption); }
+
+QString tooManyDecimalsMessage(const QString &caption, int decimals)
 {
+    return QStringLiteral("%1 CANNOT HAVE MORE THAN %2 DECIMAL PLACES ....").arg(caption).arg(decimals);
+}
+
+QString blanksOnlyMessage(const QString &caption)
+{
+    return QStringLiteral("%1 HOLDS ONLY BLANKS: TYPE A FIGURE, OR LEAVE IT EMPTY ....").arg(caption);
+}
+
+namespace {
+
+// A null of the column's kind, as an emptied cell is written.
+QVariant emptyOf(const Column &column)
+{
+    switch (column.kind) {
+    case ColumnKind::Integer:
+    case ColumnKind::BigInt:
+    case ColumnKind::Serial: return QVariant(QMetaType::fromType<qint64>());
+    case ColumnKind::Amount:
+    case ColumnKind::Real: return QVariant(QMetaType::fromType<double>());
+    default: return QVariant(QMetaType::fromType<QString>());
+    }
+}
+
+} // namespace
+
+std::optional<CellValue> unreadableFigure(const QString &text, const Column &column, const QString &caption,
+                                          Required required)
+{
+    // A TAB or a line break is named, as in a text: the cell shows none of it.
+    if (const QString character = unstorableCharacter(text); !character.isEmpty())
+        return CellValue::refused(unstorableCharacterMessage(caption, character));
+    // Blanks around the figure (a no-break space among them) are no part of it.
+    if (!text.trimmed().isEmpty())
+        return std::nullopt;
+    if (required == Required::Yes)
+        return CellValue::refused(blankMessage(caption));
+    if (!text.isEmpty())
+        return CellValue::refused(blanksOnlyMessage(caption));
+    return CellValue::written(emptyOf(column));
+}
+
+namespace {
+
+CellValue wholeNumberCell(const QString &text, const Column &column, const QString &caption, Required required)
+{
+    if (const std::optional<CellValue> unread = unreadableFigure(text, column, caption, required))
+        return *unread;
+    const QString typed = text.trimmed();
+    if (!isWholeNumberText(typed))
+        return CellValue::refused(QStringLiteral("%1 : '%2' IS NOT A WHOLE NUMBER ....").arg(caption, typed));
+    bool fits = false;
+    const qint64 number = typed.toLongLong(&fits);
+    if (!fits)  // past 64 bits, so past every column's range
+        return CellValue::refused(typed.startsWith(QLatin1Char('-')) ? tooSmallMessage(caption, column)
+                                                                     : tooLargeMessage(caption, column));
+    if (const FieldCheck range = checkCount(number, column, caption, {}); !range.ok())
+        return CellValue::refused(range.message);
+    return CellValue::written(number);
+}
+
+CellValue textCell(const QString &text, const Column &column, const QString &caption, Required required)
+{
+    if (const FieldCheck check = checkText(text, column, caption, {}); !check.ok())
+        return CellValue::refused(check.message);
+    if (required == Required::Yes && text.trimmed().isEmpty())
+        return CellValue::refused(blankMessage(caption));
+    return CellValue::written(text);
+}
+
+} // namespace
+
+CellValue cellValue(const QVariant &value, const Column &column, const QString &caption, Required required)
+{
+    // A cell never typed into takes the column's default, where it has one.
+    if (value.isNull())
+        return required == Required::Yes && column.defaultValue.isEmpty() ? CellValue::refused(blankMessage(caption))
+                                                                          : CellValue::written(value);
     if (value.typeId() != QMetaType::QString)
-        return {};
+        return CellValue::written(value);
     const QString text = value.toString();
     switch (column.kind) {
-    case ColumnKind::Text:
-        return checkText(text, column, caption, {}).message;
+    case ColumnKind::Text: return textCell(text, column, caption, required);
     case ColumnKind::Integer:
-    case ColumnKind::BigInt: {
-        const QString typed = text.trimmed();
-        if (typed.isEmpty())
-            return {};
-        if (!isWholeNumberText(typed))
-            return QStringLiteral("%1 : '%2' IS NOT A WHOLE NUMBER ....").arg(caption, typed);
-        bool fits = false;
-        const qint64 number = typed.toLongLong(&fits);
-        if (!fits)  // past 64 bits, so past every column's range
-            return typed.startsWith(QLatin1Char('-')) ? tooSmallMessage(caption, column) : tooLargeMessage(caption, column);
-        return checkCount(number, column, caption, {}).message;
+    case ColumnKind::BigInt: return wholeNumberCell(text, column, caption, required);
+    default: break;
     }
-    default:
-        return {};
-    }
+    // An amount is judged with its figures' own rule (app/amount_cell.h).
+    if (required == Required::Yes && text.trimmed().isEmpty())
+        return CellValue::refused(blankMessage(caption));
+    return CellValue::written(value);
+}
+
+QString cellRefusal(const QVariant &value, const Column &column, const QString &caption, Required required)
+{
+    return cellValue(value, column, caption, required).refusal;
+}
+
+int columnDecimals(const Column &column) { return column.kind == ColumnKind::Amount ? 2 : 0; }
+
+int typedDecimals(const QString &figure)
+{
+    const QString typed = figure.trimmed();
+    const qsizetype point = typed.indexOf(QLatin1Char('.'));
+    if (point < 0)
+        return 0;
+    qsizetype last = typed.size() - 1;
+    while (last > point && typed.at(last) == QLatin1Char('0'))
+        --last;
+    return int(last - point);
 }
 
 int boxLength(const Column &column)

@@ -1,6 +1,8 @@
 #pragma once
 #include "db/schema.h"
 #include <QString>
+#include <QVariant>
+#include <optional>
 
 // Keeps what a user types within what its column holds, so that every engine
 // gives the same clear message before anything is drawn or written, instead of
@@ -77,11 +79,47 @@ FieldCheck checkCount(qint64 value, const Column &column, const QString &caption
 // refusal names as characterRefusal does.
 FieldCheck checkPattern(const QString &pattern, const QString &caption, const QString &control);
 
-// A value typed into a grid cell bound to the column: the message of
-// checkText for a text column; for a whole-number column, a refusal of what is
-// no whole number or lies past the column's range. A blank cell and a value
-// read back from the table (no text) pass. Empty when it may be written.
-QString cellRefusal(const QVariant &value, const Column &column, const QString &caption);
+// A value typed into a grid cell, judged for its column: why it may not be
+// written, or the value to write, which is what was judged. A text is written
+// as typed, blanks and all; a whole number as the figure its text stands for.
+struct CellValue {
+    QString refusal;  // empty when it may be written
+    QVariant value;   // what is written
+    bool ok() const { return refusal.isEmpty(); }
+    static CellValue refused(const QString &why) { return {why, {}}; }
+    static CellValue written(const QVariant &value) { return {{}, value}; }
+};
+
+// Whether a cell must hold something (a key): then a cell left empty, or of
+// blanks only, is refused.
+enum class Required { No, Yes };
+
+// A value typed into a grid cell bound to the column (app/bound_grid_form.h),
+// judged before anything is sent, in the words of checkText for a text
+// column. A whole-number column refuses a cell of blanks only (spaces, a
+// no-break space) or holding a character no text may hold (a TAB, a line
+// break), what is no whole number, and what lies past the column's range;
+// a cell emptied is written empty (NULL). A null value is a cell of a new row
+// never typed into; a value that is no text was read back from the table or
+// set by the program, and is written as it stands. A required cell left
+// empty, or of blanks only, is refused: "DOC CODE CANNOT BE BLANK ...."; one
+// never typed into passes where the column has a default, which it takes.
+CellValue cellValue(const QVariant &value, const Column &column, const QString &caption,
+                    Required required = Required::No);
+// What every figure's cell is judged for before its figure is read: a
+// character no text may hold, a cell emptied (written empty unless required)
+// or of blanks only. Nothing when the cell holds a figure to read.
+std::optional<CellValue> unreadableFigure(const QString &text, const Column &column, const QString &caption,
+                                          Required required);
+// Its refusal alone; empty when the value may be written.
+QString cellRefusal(const QVariant &value, const Column &column, const QString &caption,
+                    Required required = Required::No);
+
+// The decimals a column of figures keeps: an amount's two; 0 for any other.
+int columnDecimals(const Column &column);
+// The decimals of a figure typed as text ("12.50" keeps 1, "0.005" 3): its
+// digits after the point, the zeros that end them not counted.
+int typedDecimals(const QString &figure);
 
 // The length a one-line box for the column takes: the declared size, or
 // QLineEdit's own limit for an unsized text.
@@ -97,3 +135,7 @@ QString tooLargeMessage(const QString &caption, const Column &column);
 QString tooSmallMessage(const QString &caption, const Column &column);
 // `character` as unstorableCharacter names it.
 QString unstorableCharacterMessage(const QString &caption, const QString &character);
+QString blankMessage(const QString &caption);
+QString tooManyDecimalsMessage(const QString &caption, int decimals);
+// A cell of blanks only where a figure is asked for.
+QString blanksOnlyMessage(const QString &caption);

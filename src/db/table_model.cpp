@@ -1,4 +1,5 @@
 #include "db/table_model.h"
+#include "db/event_log.h"
 #include "db/failure.h"
 #include "db/query.h"
 #include "db/server_watch.h"
@@ -44,6 +45,10 @@ private:
 const char *const kRowGoneText =
     "A ROW TYPED INTO WAS DELETED, OR ITS KEY CHANGED, ON ANOTHER WORKSTATION MEANWHILE: NOTHING WAS WRITTEN. "
     "THE GRID NOW SHOWS THE ROWS AS THEY ARE STORED ....";
+const char *const kRowNotTakenText =
+    "THE ROW MARKED * WAS NOT WRITTEN: THE DATABASE DID NOT TAKE WHAT IT HOLDS ....";
+const char *const kDeleteNotTakenText = "THE ROW WAS NOT DELETED: THE DATABASE DID NOT TAKE THE DELETION ....";
+const char *const kRowsNotReadText = "THE ROWS OF THIS GRID COULD NOT BE READ FROM THE DATABASE ....";
 
 } // namespace
 
@@ -64,7 +69,7 @@ bool SteppedTableModel::readColumns()
     // The driver reads the columns without telling why it found none: the
     // server answers first (a lost connection opened again, a failure told).
     if (const ReadResult<QVariant> answered = sql::readValue(m_db, "SELECT 1"); answered.isFailed()) {
-        m_failure = answered.outcome();
+        m_failure = told(answered.outcome(), kRowsNotReadText);
         return false;
     }
     // On copies of its own: the model is its form's.
@@ -78,7 +83,7 @@ bool SteppedTableModel::readColumns()
     });
     if (columns.isEmpty()) {
         const QSqlError none(QString(), QString("Unable to find table %1").arg(m_table), QSqlError::StatementError);
-        m_failure = sql::failure(none, m_db.driver());
+        m_failure = told(sql::failure(none, m_db.driver()), kRowsNotReadText);
         return false;
     }
     const Reshaping reshaping(m_reshaping);
@@ -124,7 +129,7 @@ bool SteppedTableModel::select()
         return row;
     });
     if (read.isFailed()) {
-        m_failure = read.outcome();
+        m_failure = told(read.outcome(), kRowsNotReadText);
         return false;
     }
     const Reshaping reshaping(m_reshaping);
@@ -134,6 +139,7 @@ bool SteppedTableModel::select()
         m_rows.append(rowOf(stored));
     endResetModel();
     m_failure = Outcome::done();
+    m_failedRow = -1;
     return true;
 }
 
@@ -293,7 +299,7 @@ bool SteppedTableModel::deleteRow(int row)
     return writeRows(row);
 }
 
-QString SteppedTableModel::writeRefusal(int, const QSqlRecord &) const { return {}; }
+QString SteppedTableModel::judgeWrite(int, QSqlRecord &) const { return {}; }
 
 QString SteppedTableModel::deleteRefusal(int) const { return {}; }
 
@@ -311,7 +317,7 @@ std::optional<SteppedTableModel::Write> SteppedTableModel::statementOf(QSqlDrive
             statement += ' ' + condition;
     }
     if (statement.isEmpty()) {
-        m_failure = Outcome::failed("There is nothing in the row to write.");
+        m_failure = Outcome::failed("THERE IS NOTHING IN THE ROW TO WRITE ....");
         return std::nullopt;
     }
     Write write{statement, {}};
@@ -328,26 +334,35 @@ bool SteppedTableModel::writeRows(std::optional<int> deleting)
 {
     QList<Write> writes;
     QList<int> written;
+    QList<QSqlRecord> writtenValues;
+    m_failedRow = -1;
     for (int r = 0; r < m_rows.size(); ++r) {
         const Row &row = m_rows[r];
         if (!row.typed || r == deleting)
             continue;
-        if (const QString refused = writeRefusal(r, row.values); !refused.isEmpty()) {
+        // What is judged is what is written.
+        QSqlRecord values = row.values;
+        if (const QString refused = judgeWrite(r, values); !refused.isEmpty()) {
             m_failure = Outcome::failed(refused);
+            m_failedRow = r;
             return false;
         }
         const std::optional<Write> write =
-            row.stored.isEmpty() ? statementOf(QSqlDriver::InsertStatement, row.values, {})
-                                 : statementOf(QSqlDriver::UpdateStatement, row.values, keyOf(row.stored));
-        if (!write)
+            row.stored.isEmpty() ? statementOf(QSqlDriver::InsertStatement, values, {})
+                                 : statementOf(QSqlDriver::UpdateStatement, values, keyOf(row.stored));
+        if (!write) {
+            m_failedRow = r;
             return false;
+        }
         writes << *write;
         writes.last().update = !row.stored.isEmpty();
         written << r;
+        writtenValues << values;
     }
     if (deleting) {
         if (const QString refused = deleteRefusal(*deleting); !refused.isEmpty()) {
             m_failure = Outcome::failed(refused);
+            m_failedRow = *deleting;
             return false;
         }
         const std::optional<Write> write = statementOf(QSqlDriver::DeleteStatement, {}, keyOf(m_rows[*deleting].stored));
@@ -375,25 +390,58 @@ bool SteppedTableModel::writeRows(std::optional<int> deleting)
     });
     if (!outcome) {
         // The typing has no row left to go into: the grid shows the table.
-        if (rowGone)
+        if (rowGone) {
             select();
-        m_failure = outcome;
+            m_failure = outcome;
+            return false;
+        }
+        m_failure = told(outcome, written.isEmpty() ? kDeleteNotTakenText : kRowNotTakenText);
+        m_failedRow = written.isEmpty() ? deleting.value_or(-1) : written.first();
         return false;
     }
     // Shown as the table now holds them. A read that fails here leaves the
     // rows as written: the write itself is done, and the next step meets
     // what the read met.
     if (!select())
-        keepWritten(written, deleting);
+        keepWritten(written, writtenValues, deleting);
     m_failure = Outcome::done();
+    m_failedRow = -1;
     return true;
 }
 
-void SteppedTableModel::keepWritten(const QList<int> &written, std::optional<int> deleted)
+Outcome SteppedTableModel::told(const Outcome &failure, const QString &words) const
 {
-    for (int r : written) {
+    using Fault = Outcome::Fault;
+    switch (failure.fault) {
+    case Fault::Other:
+        // The server's own cancel is told in the program's words already.
+        if (failure.error.startsWith(QLatin1String(sql::kServerCancelledText)))
+            return failure;
+        break;
+    case Fault::DiskFull:
+    case Fault::ReadOnly:
+        break;
+    default:
+        // A lock, a lost server and a Cancel are told in the program's words;
+        // a key in use the grid tells by its column's caption.
+        return failure;
+    }
+    event_log::write(QStringLiteral("A grid of the table %1 told \"%2\" for the database's words: %3")
+                         .arg(m_table, words, failure.error.simplified()));
+    if (failure.fault == Fault::DiskFull)
+        return Outcome::failed(sql::kDiskFullText, failure.fault);
+    if (failure.fault == Fault::ReadOnly)
+        return Outcome::failed(sql::kReadOnlyText, failure.fault);
+    return Outcome::failed(words, failure.fault);
+}
+
+void SteppedTableModel::keepWritten(const QList<int> &written, const QList<QSqlRecord> &values,
+                                    std::optional<int> deleted)
+{
+    for (qsizetype i = 0; i < written.size(); ++i) {
+        const int r = written[i];
         Row &row = m_rows[r];
-        row = rowOf(row.values);
+        row = rowOf(values[i]);
         rowChanged(r);
     }
     if (deleted) {

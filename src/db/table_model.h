@@ -22,11 +22,15 @@
 // A write is a save like any other (db/transaction.h): the rows typed into
 // (and a row deleted) go in one transaction, tried again while another
 // workstation holds a row, and a failure comes back in the program's words
-// (db/failure.h), a Cancel as a Cancel. Then the table is read again, so
-// that the grid shows exactly the rows the table holds, each once. Nothing
-// is written but when asked for (submitAll, deleteRow): a view's submit as
-// its cell editor closes writes nothing, and a failed write keeps the typing
-// on its row, marked unwritten, until it is written or let go of.
+// (db/failure.h), a Cancel as a Cancel; the engine's or driver's own text
+// goes to the workstation's log (db/event_log.h), never to the grid's user.
+// Each row's values are judged before anything is sent, and what is written
+// is what was judged. Then the table is read again, so that the grid shows
+// exactly the rows the table holds, each once. Nothing is written but when
+// asked for (submitAll, deleteRow): a view's submit as its cell editor closes
+// writes nothing, its revert lets go of nothing but the editor's own typing,
+// and a failed write keeps the typing on its row, marked unwritten, until it
+// is written or let go of.
 class SteppedTableModel : public QAbstractTableModel {
 public:
     SteppedTableModel(QObject *parent, const QSqlDatabase &db);
@@ -91,24 +95,30 @@ public:
     // it), and writes whatever other rows hold typed in the same
     // transaction; then reads the table again.
     bool deleteRow(int row);
-    // A view's submit and revert as its cell editor closes: the first writes
-    // nothing (a row is written when it is left), the second lets go of what
-    // was typed, a row not yet written with it.
+    // A view's submit and revert as its cell editor closes: neither touches
+    // the rows (a row is written when it is left; an Esc in a cell editor
+    // lets go of that editor's typing, never of the row's other cells).
     bool submit() override { return true; }
-    void revert() override { revertAll(); }
+    void revert() override {}
     // Lets go of the row's typing; a row not yet written goes.
     void revertRow(int row);
     void revertAll();
 
     // The last failure, in the program's words; done after a step that worked.
     const Outcome &failure() const { return m_failure; }
+    // The row whose write the last failure refused or the database did not
+    // take, kept as typed; -1 when there is none (the step worked, or the
+    // rows were read again).
+    int failedRow() const { return m_failedRow; }
     // The same as an error, for a caller that reads its text.
     QSqlError lastError() const;
 
 protected:
     // Why the values about to be written into `row` (the fields written are
-    // those marked generated) may not be; empty when they may.
-    virtual QString writeRefusal(int row, const QSqlRecord &values) const;
+    // those marked generated; every field of a new row is given, those never
+    // typed into null and unmarked) may not be; empty when they may, each
+    // marked value then put in the form in which it is written.
+    virtual QString judgeWrite(int row, QSqlRecord &values) const;
     // Why the stored row `row` may not be deleted; empty when it may.
     virtual QString deleteRefusal(int row) const;
 
@@ -134,7 +144,10 @@ private:
                                      const QSqlRecord &where);
     bool writeRows(std::optional<int> deleting);
     // The rows as written, when the table could not be read again after.
-    void keepWritten(const QList<int> &written, std::optional<int> deleted);
+    void keepWritten(const QList<int> &written, const QList<QSqlRecord> &values, std::optional<int> deleted);
+    // A failure of the database told in the program's words, the engine's
+    // own to the log: `words` for one the program has no words of its own for.
+    Outcome told(const Outcome &failure, const QString &words) const;
     void rowChanged(int row);
 
     QSqlDatabase m_db;
@@ -143,5 +156,6 @@ private:
     QSqlRecord m_key;  // the primary key's fields; every column when there is none
     QList<Row> m_rows;
     Outcome m_failure;
+    int m_failedRow = -1;
     int m_reshaping = 0;
 };

@@ -41,7 +41,7 @@ BoundGridForm *makeLookupMasterForm(AppContext &context, const LookupMaster &mas
                                           column.widthTwips,
                                           false,
                                           filterFor(column.kind),
-                                          [column](const QVariant &value) { return lookupValueRefusal(column, value); },
+                                          [column](const QVariant &value) { return lookupCellValue(column, value); },
                                           cellLength(column)};
     const QString table = master.table;
     config.lockedFields = [table](const QSqlRecord &row) { return lockedLookupFields(table, row); };

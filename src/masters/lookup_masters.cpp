@@ -1,5 +1,5 @@
 #include "masters/lookup_masters.h"
-#include "app/money.h"
+#include "app/amount_cell.h"
 #include "db/sql_reads.h"
 #include "db/field_limits.h"
 
@@ -92,22 +92,12 @@ Column lookupColumnDeclaration(const LookupColumn &column)
     return col::amount(column.field, "0");
 }
 
-QString lookupValueRefusal(const LookupColumn &column, const QVariant &value)
+CellValue lookupCellValue(const LookupColumn &column, const QVariant &value)
 {
-    if (value.isNull())
-        return {};
-    if (column.kind != LookupColumnKind::Percent)
-        return cellRefusal(value, lookupColumnDeclaration(column), column.caption);
-    // A value read back from the table (a double on some engines) is already stored.
-    if (value.typeId() != QMetaType::QString)
-        return {};
-    const QString text = value.toString();
-    const MoneyParse parsed = Money::parse(text);
-    switch (parsed.error) {
-    case MoneyError::None:
-    case MoneyError::Blank: return {};
-    case MoneyError::TooLarge: return Money::tooLargeMessage(column.caption);
-    case MoneyError::NotANumber: break;
-    }
-    return column.caption + " : '" + text.trimmed() + "' IS NOT A NUMBER ....";
+    const Column declared = lookupColumnDeclaration(column);
+    // The code is the table's key: a row cannot be stored without one.
+    const Required required = column.kind == LookupColumnKind::Code ? Required::Yes : Required::No;
+    if (column.kind == LookupColumnKind::Percent)
+        return amountCellValue(value, declared, column.caption, required);
+    return cellValue(value, declared, column.caption, required);
 }

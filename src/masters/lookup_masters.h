@@ -1,4 +1,5 @@
 #pragma once
+#include "db/field_limits.h"
 #include "db/read_result.h"
 #include "db/schema.h"
 #include <QList>
@@ -43,11 +44,12 @@ QStringList lockedLookupFields(const QString &table, const QSqlRecord &row);
 // a description 200, a percent an amount.
 Column lookupColumnDeclaration(const LookupColumn &column);
 
-// Why a value typed into the column may not be written; empty when it may.
-// A percent must be a number no larger than what its amount column holds; a
-// code a whole number within its column; a name or description no longer than
-// its column, without control characters.
-QString lookupValueRefusal(const LookupColumn &column, const QVariant &value);
+// A value typed into the column, judged before anything is sent: the code
+// (the table's key, never left blank) a whole number within its column, a
+// name or description no longer than its column and without control
+// characters, a percent a figure an amount column holds exactly. What is
+// judged is what is written.
+CellValue lookupCellValue(const LookupColumn &column, const QVariant &value);
 
 // The code offered for a new row: one above the highest in use (1 on an empty table).
 ReadResult<qint64> nextLookupCode(QSqlDatabase db, const LookupMaster &master);

@@ -107,6 +107,47 @@ TEST(FieldLimits, AGridCellIsCheckedAsItsColumnIsDeclared)
     }
 }
 
+// What a grid cell's judgement lets through is what is written: a whole
+// number as its figure (blanks around it no part of it), an emptied optional
+// figure as nothing, a text as typed; a key never typed into is refused
+// unless its column has a default to take.
+TEST(FieldLimits, AGridCellIsWrittenAsItWasJudged)
+{
+    const Column key = col::text("CODE", 10);
+    const Column withDefault = col::bigint("COUNTER", "0");
+    const struct {
+        QVariant value;
+        Column column;
+        Required required;
+        QString refusal;
+        QVariant written;
+    } cases[] = {
+        {QString(" 12\u00A0"), kBigCount, Required::No, "", QVariant(qint64(12))},
+        {QString("-0"), kCount, Required::No, "", QVariant(qint64(0))},
+        {QString(""), kCount, Required::No, "", QVariant(QMetaType::fromType<qint64>())},
+        {QString(""), kCount, Required::Yes, "NAME CANNOT BE BLANK ....", {}},
+        {QString(" "), kCount, Required::No, "NAME HOLDS ONLY BLANKS: TYPE A FIGURE, OR LEAVE IT EMPTY ....", {}},
+        {QString("\u00A0"), kCount, Required::Yes, "NAME CANNOT BE BLANK ....", {}},
+        {QString("\t"), kCount, Required::No, "NAME HOLDS A TAB, WHICH CANNOT BE STORED ....", {}},
+        {QString(" A "), key, Required::Yes, "", QString(" A ")},
+        {QString(" \u00A0"), key, Required::Yes, "NAME CANNOT BE BLANK ....", {}},
+        {QString(" \u00A0"), key, Required::No, "", QString(" \u00A0")},
+        {QVariant(), key, Required::Yes, "NAME CANNOT BE BLANK ....", {}},
+        {QVariant(), withDefault, Required::Yes, "", QVariant()},
+        {QVariant(qint64(7)), kCount, Required::Yes, "", QVariant(qint64(7))},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.value.toString().toStdString() + " in " + c.column.name.toStdString());
+        const CellValue judged = cellValue(c.value, c.column, "NAME", c.required);
+        EXPECT_EQ(judged.refusal, c.refusal);
+        if (!c.refusal.isEmpty())
+            continue;
+        EXPECT_EQ(judged.value.typeId(), c.written.typeId());
+        EXPECT_EQ(judged.value.isNull(), c.written.isNull());
+        EXPECT_EQ(judged.value, c.written);
+    }
+}
+
 TEST(FieldLimits, ABoxTakesItsColumnsLengthOrQLineEditsOwn)
 {
     EXPECT_EQ(boxLength(kName), 5);

@@ -167,7 +167,8 @@ TEST_F(LookupGrids, ACodeInUseIsToldByItsCaption)
         moveTo(form.get(), 0);
         ASSERT_EQ(messages.shown.size(), 1);
         const QString told = messages.last();
-        EXPECT_TRUE(told.startsWith("A ROW WITH THIS CODE IS STORED ALREADY")) << told.toStdString();
+        EXPECT_TRUE(told.startsWith(QString("ROW %1, A ROW WITH THIS CODE IS STORED ALREADY").arg(row + 1)))
+            << told.toStdString();
         for (const char *engineWords : {"duplicate", "UNIQUE", "constraint", "PARTYTYPE_CODE"})
             EXPECT_FALSE(told.contains(engineWords, Qt::CaseInsensitive)) << told.toStdString();
         EXPECT_EQ(form->grid()->currentIndex().row(), row) << "kept on the row to put it right";
@@ -222,7 +223,7 @@ TEST_F(LookupGrids, SeedRowsSurviveTheGrid)
 
     form->grid()->setCurrentIndex(model->index(dot, 1));
     form->findChild<QToolButton *>("cmd_DeleteRow")->click();
-    EXPECT_EQ(messages.last(), "This row is needed by other forms and cannot be deleted.");
+    EXPECT_EQ(messages.last(), "THIS ROW IS NEEDED BY OTHER FORMS AND CANNOT BE DELETED ....");
 
     messages.answers = {MsgAnswer::Yes};
     form->grid()->setCurrentIndex(model->index(rowOf(form.get(), "BANK_NAME", "CANARA"), 1));
@@ -247,13 +248,13 @@ TEST_F(LookupGrids, APercentBeyondItsColumnIsRefusedOnEveryEngine)
     const int one = rowOf(tax.get(), "TAX_CODE", "1");
     typeInCell(tax.get(), one, column(tax.get(), "TAX_PER"), QString(20, '9'));
     EXPECT_FALSE(tax->submitPending());
-    EXPECT_EQ(messages.last(), Money::tooLargeMessage("TAX PER (%)"));
+    EXPECT_EQ(messages.last(), QString("ROW %1, ").arg(one + 1) + Money::tooLargeMessage("TAX PER (%)"));
     EXPECT_TRUE(tax->model()->isDirty()) << "kept for the user to mend";
     EXPECT_EQ(Money::fromValue(t.scalar("SELECT TAX_PER FROM M_TBL_TAX WHERE TAX_CODE = 1"))->plainText(), "0");
 
     tax->model()->setData(tax->model()->index(one, column(tax.get(), "TAX_PER")), QString("1e3"));
     EXPECT_FALSE(tax->submitPending());
-    EXPECT_EQ(messages.last(), "TAX PER (%) : '1e3' IS NOT A NUMBER ....");
+    EXPECT_EQ(messages.last(), QString("ROW %1, TAX PER (%) : '1e3' IS NOT A NUMBER ....").arg(one + 1));
 
     typeInCell(tax.get(), one, column(tax.get(), "TAX_PER"), "18");
     EXPECT_TRUE(tax->submitPending());
@@ -281,7 +282,7 @@ TEST_F(LookupGrids, ANameOrCodeItsColumnCannotHoldIsRefusedOnEveryEngine)
         form->model()->revertAll();
         form->model()->setData(form->model()->index(0, c.column), c.value);
         EXPECT_FALSE(form->submitPending());
-        EXPECT_EQ(messages.last(), c.message);
+        EXPECT_EQ(messages.last(), "ROW 1, " + c.message);
     }
     form->model()->revertAll();
     EXPECT_EQ(t.scalar("SELECT PARTY_TYPE FROM M_TBL_PARTYTYPE WHERE PARTYTYPE_CODE = 1").toString(), "CUSTOMER");
