@@ -10,6 +10,7 @@
 #include "postings/receipts/booking_money_open.h"
 #include "support/form_fixture.h"
 #include "support/program_session.h"
+#include "support/typed_by_user.h"
 #include "waits_on_peers.h"
 #include <QAbstractButton>
 #include <QApplication>
@@ -25,6 +26,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -340,6 +342,94 @@ TEST_F(WaitWindow, AReceiptClosedWhileItsSaveWaitsSavesAndThenGoes)
     EXPECT_FALSE(form->isVisible()) << "the receipt asked to close stayed";
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(form.isNull());
+}
+
+// Counts the wait's windows that show.
+class WaitWindowsShown : public QObject {
+public:
+    WaitWindowsShown() { QCoreApplication::instance()->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *receiver, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && receiver->objectName() == kServerWaitWindowName)
+            ++count;
+        return false;
+    }
+};
+
+// An action that reads twice, a moment of its own work between the two
+// reads, is one wait to the user: its window shows once, stays between the
+// reads, and an Esc the user gives it there cancels the second read; the
+// form stays.
+TEST_F(WaitWindow, AnActionOfTwoReadsIsOneWaitAndEscBetweenThemCancelsTheSecond)
+{
+    WaitWindowsShown shown;
+    QPointer<SavingForm> form;
+    std::optional<Outcome> first, second;
+    bool windowBetween = false;
+    form = new SavingForm([&] {
+        first = sql::readValue(context.db, "SELECT 1 FROM pg_sleep(0.7)").outcome();
+        QWidget *between = shownWaitWindow();
+        windowBetween = between != nullptr;
+        // The user's Esc, given to the window on the screen.
+        QWidget *onScreen = between ? between : form.data();
+        typed_by_user::press(onScreen->windowHandle(), Qt::Key_Escape);
+        second = sql::readValue(context.db, "SELECT 1 FROM pg_sleep(5)").outcome();
+    });
+    form->setAttribute(Qt::WA_DeleteOnClose);
+    showActive(form);
+    QElapsedTimer took;
+    took.start();
+    press(form, 3);
+    ASSERT_TRUE(first.has_value() && second.has_value());
+    EXPECT_TRUE(first->ok) << first->error.toStdString();
+    EXPECT_TRUE(windowBetween) << "the wait's window went between the reads";
+    EXPECT_TRUE(second->cancelled()) << second->error.toStdString();
+    EXPECT_LT(took.elapsed(), 4000) << "the second read was not cancelled";
+    for (int round = 0; round < 3; ++round) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    EXPECT_EQ(shown.count, 1);
+    EXPECT_EQ(shownWaitWindow(), nullptr);
+    ASSERT_FALSE(form.isNull()) << "the Esc closed the form";
+    EXPECT_TRUE(form->isVisible()) << "the Esc closed the form";
+    form->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Code lets go of a form (deleteLater) while its read waits, before the
+// wait's window shows and after: the form lives until its action is over,
+// its own code going on in it, and goes then.
+TEST_F(WaitWindow, AFormLetGoOfByCodeDuringItsWaitGoesOnceItsActionIsOver)
+{
+    for (const int after : {100, 700}) {
+        SCOPED_TRACE(after);
+        QPointer<SavingForm> form;
+        bool aliveAfterTheRead = false;
+        form = new SavingForm([&] {
+            sql::readValue(context.db, "SELECT 1 FROM pg_sleep(1)");
+            aliveAfterTheRead = !form.isNull();
+            // The form's own code goes on with its fields.
+            if (form)
+                form->field->setText("READ");
+        });
+        showActive(form);
+        QTimer::singleShot(after, [&form] {
+            if (form)
+                form->deleteLater();
+        });
+        press(form, 3);
+        EXPECT_TRUE(aliveAfterTheRead) << "the form was freed under its own read";
+        for (int round = 0; round < 3; ++round) {
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        EXPECT_TRUE(form.isNull()) << "the form let go of stayed";
+        delete form.data();
+    }
 }
 
 // A long list that the server hands over in many short fetches, none of them
