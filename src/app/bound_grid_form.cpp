@@ -432,13 +432,18 @@ void BoundGridForm::moveCursorDuringMove(int row, int column)
     });
 }
 
-bool BoundGridForm::submitPending()
+bool BoundGridForm::typedRowsWritten()
 {
     commitEditor();
     if (!m_model->isDirty())
         return true;
     server_call::markActionSaving();
-    if (m_model->submitAll())
+    return m_model->submitAll();
+}
+
+bool BoundGridForm::submitPending()
+{
+    if (typedRowsWritten())
         return true;
     tellWriteFailure(m_model->failure());
     return false;
@@ -446,11 +451,7 @@ bool BoundGridForm::submitPending()
 
 bool BoundGridForm::rowsLetGo()
 {
-    commitEditor();
-    if (!m_model->isDirty())
-        return true;
-    server_call::markActionSaving();
-    if (m_model->submitAll())
+    if (typedRowsWritten())
         return true;
     // A Cancel of the write keeps the form open and the typing as it was.
     if (!tellWriteFailure(m_model->failure(), true))

@@ -145,6 +145,9 @@ private:
     // The rows typed into written, or let go of at the user's word; false
     // when the form is to stay open.
     bool rowsLetGo();
+    // The cell being typed into taken, and every row typed into written (as
+    // a save); false when a write failed, nothing told yet.
+    bool typedRowsWritten();
     // Drops a row not yet written, the cursor's move off it writing nothing.
     void dropUnwritten(int row);
     void onRowLeft(const QModelIndex &current, const QModelIndex &previous);

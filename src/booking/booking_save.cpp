@@ -286,15 +286,9 @@ Outcome saveBookingWhole(QSqlDatabase db, BookingSaveInput &input, const QString
 
 } // namespace
 
-Outcome Booking_Save(QSqlDatabase db, BookingSaveInput &typed, const QString &by, const QDateTime &at)
+Outcome Booking_Save(QSqlDatabase db, BookingSaveInput &input, const QString &user, const QDateTime &now)
 {
     // The checks read before the number is drawn, the draw and the write:
-    // one hand-over to the database layer's thread, on copies of its own;
-    // the number drawn goes back to the caller once it is back.
-    BookingSaveInput input = typed;
-    const QString user = by;
-    const QDateTime now = at;
-    const Outcome saved = inOneHandOver(db, [&] { return saveBookingWhole(db, input, user, now); });
-    typed = input;
-    return saved;
+    // one hand-over to the database layer's thread, on copies of its own.
+    return inOneHandOverOn(db, input, [=](BookingSaveInput &own) { return saveBookingWhole(db, own, user, now); });
 }

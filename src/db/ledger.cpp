@@ -510,16 +510,10 @@ Outcome saveWhole(QSqlDatabase db, Document &doc, const QString &user, const QDa
 
 } // namespace
 
-Outcome save(QSqlDatabase db, Document &document, const QString &by, const QDateTime &at)
+Outcome save(QSqlDatabase db, Document &doc, const QString &user, const QDateTime &now)
 {
-    // On copies of its own (db/transaction.h); the number drawn goes back to
-    // the caller once the hand-over is back.
-    Document doc = document;
-    const QString user = by;
-    const QDateTime now = at;
-    const Outcome saved = inOneHandOver(db, [&] { return saveWhole(db, doc, user, now); });
-    document = doc;
-    return saved;
+    // On copies of its own (db/transaction.h).
+    return inOneHandOverOn(db, doc, [=](Document &own) { return saveWhole(db, own, user, now); });
 }
 
 Outcome drawNumberIfNew(QSqlDatabase db, const QString &docCode, qint64 &number)
@@ -585,16 +579,10 @@ Outcome saveLinkedWhole(QSqlDatabase db, LinkedPair &pair, const QString &user, 
 
 } // namespace
 
-Outcome saveLinked(QSqlDatabase db, LinkedPair &halves, const QString &by, const QDateTime &at)
+Outcome saveLinked(QSqlDatabase db, LinkedPair &pair, const QString &user, const QDateTime &now)
 {
-    // On copies of its own; the numbers drawn go back to the caller once the
-    // hand-over is back.
-    LinkedPair pair = halves;
-    const QString user = by;
-    const QDateTime now = at;
-    const Outcome saved = inOneHandOver(db, [&] { return saveLinkedWhole(db, pair, user, now); });
-    halves = pair;
-    return saved;
+    // On copies of its own (db/transaction.h).
+    return inOneHandOverOn(db, pair, [=](LinkedPair &own) { return saveLinkedWhole(db, own, user, now); });
 }
 
 QStringList cancelCodes(const QString &docCode)

@@ -71,3 +71,16 @@ Outcome inTransaction(QSqlDatabase db, const std::function<Outcome()> &work);
 // once. A transaction or a statement it begins runs in line there. `save`
 // runs on that thread under the terms of inTransaction's `work`.
 Outcome inOneHandOver(QSqlDatabase db, const std::function<Outcome()> &save);
+
+// inOneHandOver on a value of the save's own: `save` is given a copy of
+// `value` (a form's record, the key or number it keeps) and what it wrote
+// there is written back into `value` once the hand-over is back, on the
+// caller's thread. What else `save` needs it captures by value.
+template <typename Value, typename Save>
+Outcome inOneHandOverOn(QSqlDatabase db, Value &value, const Save &save)
+{
+    Value own = value;
+    const Outcome saved = inOneHandOver(db, [&] { return save(own); });
+    value = own;
+    return saved;
+}

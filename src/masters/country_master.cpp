@@ -66,11 +66,6 @@ Outcome saveCountryWhole(QSqlDatabase db, MasterKey &key, const QString &name)
 Outcome Country_Save(QSqlDatabase db, MasterKey &key, const QString &name)
 {
     // The code drawn for a new record and the record written: one hand-over
-    // to the database layer's thread, on copies of its own; the key drawn
-    // goes back to the caller once it is back.
-    MasterKey own = key;
-    const QString named = name;
-    const Outcome saved = inOneHandOver(db, [&] { return saveCountryWhole(db, own, named); });
-    key = own;
-    return saved;
+    // to the database layer's thread, on copies of its own.
+    return inOneHandOverOn(db, key, [=](MasterKey &own) { return saveCountryWhole(db, own, name); });
 }

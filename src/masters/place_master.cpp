@@ -100,15 +100,9 @@ Outcome savePlaceWhole(QSqlDatabase db, MasterKey &key, const PlaceRecord &recor
 
 } // namespace
 
-Outcome Place_Save(QSqlDatabase db, MasterKey &key, const PlaceRecord &typed, const QString &userFullName)
+Outcome Place_Save(QSqlDatabase db, MasterKey &key, const PlaceRecord &record, const QString &userFullName)
 {
     // The code drawn for a new record and the record written: one hand-over
-    // to the database layer's thread, on copies of its own; the key drawn
-    // goes back to the caller once it is back.
-    MasterKey own = key;
-    const PlaceRecord record = typed;
-    const QString user = userFullName;
-    const Outcome saved = inOneHandOver(db, [&] { return savePlaceWhole(db, own, record, user); });
-    key = own;
-    return saved;
+    // to the database layer's thread, on copies of its own.
+    return inOneHandOverOn(db, key, [=](MasterKey &own) { return savePlaceWhole(db, own, record, userFullName); });
 }

@@ -123,17 +123,11 @@ Outcome saveStateWhole(QSqlDatabase db, MasterKey &key, const StateRecord &recor
 
 } // namespace
 
-Outcome State_Save(QSqlDatabase db, MasterKey &key, const StateRecord &typed, const QString &userFullName)
+Outcome State_Save(QSqlDatabase db, MasterKey &key, const StateRecord &record, const QString &userFullName)
 {
     // The code drawn for a new record and the record written: one hand-over
-    // to the database layer's thread, on copies of its own; the key drawn
-    // goes back to the caller once it is back.
-    MasterKey own = key;
-    const StateRecord record = typed;
-    const QString user = userFullName;
-    const Outcome saved = inOneHandOver(db, [&] { return saveStateWhole(db, own, record, user); });
-    key = own;
-    return saved;
+    // to the database layer's thread, on copies of its own.
+    return inOneHandOverOn(db, key, [=](MasterKey &own) { return saveStateWhole(db, own, record, userFullName); });
 }
 
 ReadResult<CompanyState> Company_State(QSqlDatabase db)

@@ -403,17 +403,11 @@ Outcome saveQuotationWhole(QSqlDatabase db, QuotationSaveInput &input, const QSt
 
 } // namespace
 
-Outcome Quotation_Save(QSqlDatabase db, QuotationSaveInput &typed, const QString &by, const QDateTime &at)
+Outcome Quotation_Save(QSqlDatabase db, QuotationSaveInput &input, const QString &user, const QDateTime &now)
 {
     // The checks read before the number is drawn, the draw and the write:
-    // one hand-over to the database layer's thread, on copies of its own;
-    // the number drawn goes back to the caller once it is back.
-    QuotationSaveInput input = typed;
-    const QString user = by;
-    const QDateTime now = at;
-    const Outcome saved = inOneHandOver(db, [&] { return saveQuotationWhole(db, input, user, now); });
-    typed = input;
-    return saved;
+    // one hand-over to the database layer's thread, on copies of its own.
+    return inOneHandOverOn(db, input, [=](QuotationSaveInput &own) { return saveQuotationWhole(db, own, user, now); });
 }
 
 Outcome Quotation_SaveSilent(QSqlDatabase db, const QuotationSaveInput &typed, const QString &by,

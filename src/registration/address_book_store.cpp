@@ -153,15 +153,9 @@ Outcome saveAddressWhole(QSqlDatabase db, MasterKey &key, const AddressBookRecor
 
 } // namespace
 
-Outcome AddressBook_Save(QSqlDatabase db, MasterKey &key, const AddressBookRecord &typed, const QString &user)
+Outcome AddressBook_Save(QSqlDatabase db, MasterKey &key, const AddressBookRecord &raw, const QString &user)
 {
     // The code drawn for a new record and the record written: one hand-over
-    // to the database layer's thread, on copies of its own; the key drawn
-    // goes back to the caller once it is back.
-    MasterKey own = key;
-    const AddressBookRecord raw = typed;
-    const QString by = user;
-    const Outcome saved = inOneHandOver(db, [&] { return saveAddressWhole(db, own, raw, by); });
-    key = own;
-    return saved;
+    // to the database layer's thread, on copies of its own.
+    return inOneHandOverOn(db, key, [=](MasterKey &own) { return saveAddressWhole(db, own, raw, user); });
 }

@@ -132,19 +132,12 @@ Outcome saveConsultantWhole(QSqlDatabase db, MasterKey &key, const ConsultantRec
 
 } // namespace
 
-Outcome Consultant_Save(QSqlDatabase db, MasterKey &key, const ConsultantRecord &typed, const QString &user,
-                        const ConsultantKind &kindOf)
+Outcome Consultant_Save(QSqlDatabase db, MasterKey &key, const ConsultantRecord &record, const QString &user,
+                        const ConsultantKind &kind)
 {
     // The code drawn for a new record and the record written: one hand-over
-    // to the database layer's thread, on copies of its own; the key drawn
-    // goes back to the caller once it is back.
-    MasterKey own = key;
-    const ConsultantRecord record = typed;
-    const QString by = user;
-    const ConsultantKind kind = kindOf;
-    const Outcome saved = inOneHandOver(db, [&] { return saveConsultantWhole(db, own, record, by, kind); });
-    key = own;
-    return saved;
+    // to the database layer's thread, on copies of its own.
+    return inOneHandOverOn(db, key, [=](MasterKey &own) { return saveConsultantWhole(db, own, record, user, kind); });
 }
 
 QString Consultant_Confirmation(const QString &name, const QString &loginCode, const QString &loginName)

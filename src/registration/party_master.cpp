@@ -200,15 +200,9 @@ Outcome savePartyWhole(QSqlDatabase db, MasterKey &key, const PartyRecord &recor
 
 } // namespace
 
-Outcome Party_Save(QSqlDatabase db, MasterKey &key, const PartyRecord &typed, const QString &user)
+Outcome Party_Save(QSqlDatabase db, MasterKey &key, const PartyRecord &record, const QString &user)
 {
     // The code drawn for a new record and the record written: one hand-over
-    // to the database layer's thread, on copies of its own; the key drawn
-    // goes back to the caller once it is back.
-    MasterKey own = key;
-    const PartyRecord record = typed;
-    const QString by = user;
-    const Outcome saved = inOneHandOver(db, [&] { return savePartyWhole(db, own, record, by); });
-    key = own;
-    return saved;
+    // to the database layer's thread, on copies of its own.
+    return inOneHandOverOn(db, key, [=](MasterKey &own) { return savePartyWhole(db, own, record, user); });
 }

@@ -14,6 +14,7 @@
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QAction>
+#include <QApplication>
 #include <QBrush>
 #include <QColor>
 #include <QComboBox>
@@ -487,6 +488,18 @@ void MenuFormTest::SetUpTestSuite()
 {
     if (!qEnvironmentVariableIsEmpty("VANTEO_TEST_PG"))
         office = new Office;
+}
+
+void ShownMenuFormTest::SetUpTestSuite()
+{
+    MenuFormTest::SetUpTestSuite();
+    if (!office)
+        return;
+    MDI_VANTEO &window = *office->window;
+    window.resize(1600, 1000);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
 }
 
 void MenuFormTest::TearDownTestSuite()

@@ -103,6 +103,13 @@ protected:
     static Office *office;
 };
 
+// The tests of each menu form as the user has it in front of them: the main
+// window shown and active, a form opened in it or over it.
+class ShownMenuFormTest : public MenuFormTest {
+protected:
+    static void SetUpTestSuite();
+};
+
 // One message: the lost server in the program's words, after `toldAfter`.
 void expectToldLost(const QStringList &shown, const QString &toldAfter = {});
 

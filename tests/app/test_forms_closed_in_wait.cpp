@@ -28,20 +28,8 @@ namespace {
 // Short and in digits, as the shortest number box takes it.
 const char *const kTypedValue = "4242";
 
-class FormsClosedInTheirWait : public MenuFormTest {
+class FormsClosedInTheirWait : public ShownMenuFormTest {
 protected:
-    static void SetUpTestSuite()
-    {
-        MenuFormTest::SetUpTestSuite();
-        if (!office)
-            return;
-        MDI_VANTEO &window = *office->window;
-        window.resize(1600, 1000);
-        window.show();
-        QApplication::setActiveWindow(&window);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    }
-
     void TearDown() override
     {
         if (!office)

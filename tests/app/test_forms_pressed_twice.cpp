@@ -65,19 +65,8 @@ bool aBoxIsUp()
 
 enum class Twice { ByKey, ByDoubleClick };
 
-class FormsPressedTwice : public MenuFormTest {
+class FormsPressedTwice : public ShownMenuFormTest {
 protected:
-    static void SetUpTestSuite()
-    {
-        MenuFormTest::SetUpTestSuite();
-        if (!office)
-            return;
-        office->window->resize(1600, 1000);
-        office->window->show();
-        QApplication::setActiveWindow(office->window.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(office->window.get()));
-    }
-
     void TearDown() override
     {
         if (!office)

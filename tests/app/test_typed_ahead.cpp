@@ -68,19 +68,8 @@ QString textOf(const QWidget *field)
                                           field ? field->objectName() : QString());
 }
 
-class TypedAhead : public MenuFormTest {
+class TypedAhead : public ShownMenuFormTest {
 protected:
-    static void SetUpTestSuite()
-    {
-        MenuFormTest::SetUpTestSuite();
-        if (!office)
-            return;
-        office->window->resize(1600, 1000);
-        office->window->show();
-        QApplication::setActiveWindow(office->window.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(office->window.get()));
-    }
-
     void TearDown() override
     {
         if (!office)

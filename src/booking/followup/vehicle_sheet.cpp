@@ -126,17 +126,11 @@ Outcome saveSheetWhole(QSqlDatabase db, VehicleSheet &sheet, const QString &user
 
 } // namespace
 
-Outcome saveVehicleSheet(QSqlDatabase db, VehicleSheet &typed, const QString &by, const QDateTime &at)
+Outcome saveVehicleSheet(QSqlDatabase db, VehicleSheet &sheet, const QString &user, const QDateTime &now)
 {
     // The number drawn and the sheet written: one hand-over to the database
-    // layer's thread, on copies of its own; the number drawn goes back to
-    // the caller once it is back.
-    VehicleSheet sheet = typed;
-    const QString user = by;
-    const QDateTime now = at;
-    const Outcome saved = inOneHandOver(db, [&] { return saveSheetWhole(db, sheet, user, now); });
-    typed = sheet;
-    return saved;
+    // layer's thread, on copies of its own.
+    return inOneHandOverOn(db, sheet, [=](VehicleSheet &own) { return saveSheetWhole(db, own, user, now); });
 }
 
 namespace {

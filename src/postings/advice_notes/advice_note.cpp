@@ -194,19 +194,13 @@ Outcome rewriteNoteWhole(QSqlDatabase db, NoteKind kind, const AdviceNoteEntry &
 
 } // namespace
 
-Outcome AdviceNote_Save(QSqlDatabase db, NoteKind kind, AdviceNoteEntry &typed, const CheckedNote &values,
-                        const QString &by, const QDateTime &at)
+Outcome AdviceNote_Save(QSqlDatabase db, NoteKind kind, AdviceNoteEntry &entry, const CheckedNote &checked,
+                        const QString &user, const QDateTime &now)
 {
     // The booking read before the number is drawn, the draw and the write:
-    // one hand-over to the database layer's thread, on copies of its own;
-    // the number drawn goes back to the caller once it is back.
-    AdviceNoteEntry entry = typed;
-    const CheckedNote checked = values;
-    const QString user = by;
-    const QDateTime now = at;
-    const Outcome saved = inOneHandOver(db, [&] { return saveNoteWhole(db, kind, entry, checked, user, now); });
-    typed = entry;
-    return saved;
+    // one hand-over to the database layer's thread, on copies of its own.
+    return inOneHandOverOn(db, entry,
+                           [=](AdviceNoteEntry &own) { return saveNoteWhole(db, kind, own, checked, user, now); });
 }
 
 Outcome AdviceNote_Rewrite(QSqlDatabase db, NoteKind kind, const AdviceNoteEntry &typed, const CheckedNote &values,

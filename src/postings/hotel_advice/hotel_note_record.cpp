@@ -293,19 +293,13 @@ Outcome saveNewHotelNoteWhole(QSqlDatabase db, const HotelNoteEntry &entry, cons
 
 } // namespace
 
-Outcome HotelNote_SaveNew(QSqlDatabase db, const HotelNoteEntry &typed, const HotelNoteCheck &checked,
-                          const QString &by, qint64 &drawn)
+Outcome HotelNote_SaveNew(QSqlDatabase db, const HotelNoteEntry &entry, const HotelNoteCheck &check,
+                          const QString &user, qint64 &number)
 {
     // The number drawn and the note written: one hand-over to the database
-    // layer's thread, on copies of its own; the number goes back to the
-    // caller once it is back.
-    const HotelNoteEntry entry = typed;
-    const HotelNoteCheck check = checked;
-    const QString user = by;
-    qint64 number = drawn;
-    const Outcome saved = inOneHandOver(db, [&] { return saveNewHotelNoteWhole(db, entry, check, user, number); });
-    drawn = number;
-    return saved;
+    // layer's thread, on copies of its own.
+    return inOneHandOverOn(db, number,
+                           [=](qint64 &own) { return saveNewHotelNoteWhole(db, entry, check, user, own); });
 }
 
 Outcome HotelNote_SaveModified(QSqlDatabase db, const HotelNoteEntry &entry, const HotelNoteCheck &check,

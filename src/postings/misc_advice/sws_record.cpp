@@ -159,19 +159,12 @@ Outcome saveNewServiceWhole(QSqlDatabase db, SwsEntry &entry, const SwsCheck &ch
 
 } // namespace
 
-Outcome Sws_SaveNew(QSqlDatabase db, SwsEntry &typed, const SwsCheck &checked, const QString &by,
-                    const QDateTime &at)
+Outcome Sws_SaveNew(QSqlDatabase db, SwsEntry &entry, const SwsCheck &check, const QString &user,
+                    const QDateTime &now)
 {
     // Both numbers drawn and the pair written: one hand-over to the database
-    // layer's thread, on copies of its own; the numbers drawn go back to the
-    // caller once it is back.
-    SwsEntry entry = typed;
-    const SwsCheck check = checked;
-    const QString user = by;
-    const QDateTime now = at;
-    const Outcome saved = inOneHandOver(db, [&] { return saveNewServiceWhole(db, entry, check, user, now); });
-    typed = entry;
-    return saved;
+    // layer's thread, on copies of its own.
+    return inOneHandOverOn(db, entry, [=](SwsEntry &own) { return saveNewServiceWhole(db, own, check, user, now); });
 }
 
 Outcome Sws_SaveChanges(QSqlDatabase db, const SwsEntry &entry, const SwsCheck &check, const QString &user,

@@ -252,19 +252,13 @@ Outcome saveMoneyWhole(QSqlDatabase db, MoneyDocument document, MoneyEntry &entr
 
 } // namespace
 
-Outcome BookingMoney_Save(QSqlDatabase db, MoneyDocument document, MoneyEntry &typed, const CheckedMoney &values,
-                          const QString &by, const QDateTime &at)
+Outcome BookingMoney_Save(QSqlDatabase db, MoneyDocument document, MoneyEntry &entry, const CheckedMoney &checked,
+                          const QString &user, const QDateTime &now)
 {
     // The booking read before the number is drawn, the draw and the write:
-    // one hand-over to the database layer's thread, on copies of its own;
-    // the number drawn and the party saved go back to the caller once it is back.
-    MoneyEntry entry = typed;
-    const CheckedMoney checked = values;
-    const QString user = by;
-    const QDateTime now = at;
-    const Outcome saved = inOneHandOver(db, [&] { return saveMoneyWhole(db, document, entry, checked, user, now); });
-    typed = entry;
-    return saved;
+    // one hand-over to the database layer's thread, on copies of its own.
+    return inOneHandOverOn(db, entry,
+                           [=](MoneyEntry &own) { return saveMoneyWhole(db, document, own, checked, user, now); });
 }
 
 QString BookingMoney_PartyChangedText(const MoneyEntry &entry)

@@ -151,19 +151,13 @@ Outcome saveAgentCombWhole(QSqlDatabase db, MasterKey &key, qint64 partyCode, qi
 
 } // namespace
 
-Outcome AgentComb_Save(QSqlDatabase db, MasterKey &key, qint64 partyCode, qint64 quotationNo, const QString &by,
-                       const QDateTime &at)
+Outcome AgentComb_Save(QSqlDatabase db, MasterKey &key, qint64 partyCode, qint64 quotationNo, const QString &user,
+                       const QDateTime &now)
 {
     // The code drawn for a new record and the record written: one hand-over
-    // to the database layer's thread, on copies of its own; the key drawn
-    // goes back to the caller once it is back.
-    MasterKey own = key;
-    const QString user = by;
-    const QDateTime now = at;
-    const Outcome saved =
-        inOneHandOver(db, [&] { return saveAgentCombWhole(db, own, partyCode, quotationNo, user, now); });
-    key = own;
-    return saved;
+    // to the database layer's thread, on copies of its own.
+    return inOneHandOverOn(
+        db, key, [=](MasterKey &own) { return saveAgentCombWhole(db, own, partyCode, quotationNo, user, now); });
 }
 
 Outcome AgentComb_Delete(QSqlDatabase db, qint64 docNo)
