@@ -51,6 +51,13 @@ bool isUserInput(QEvent::Type type)
     }
 }
 
+// What the queue may hold, or run its steps before.
+bool mayHold(QEvent::Type type)
+{
+    return isUserInput(type) || type == QEvent::ShortcutOverride || type == QEvent::Close ||
+           type == QEvent::DeferredDelete;
+}
+
 // The first delivery of an input the user gives: the window system hands it
 // to a window, a key first to be looked up among the shortcuts.
 bool beginsAnInput(const QObject *receiver, const QEvent *event)
@@ -125,6 +132,11 @@ public:
 protected:
     bool eventFilter(QObject *receiver, QEvent *event) override
     {
+        // Code on another thread may send an object of this one an event
+        // (a property set): none of those is held, and this queue is the
+        // window's thread's alone.
+        if (!mayHold(event->type()) || QThread::currentThread() != thread())
+            return false;
         if (m_holding)
             return hold(receiver, event);
         if (!m_pending.empty() && !m_runningStep && beginsAnInput(receiver, event))

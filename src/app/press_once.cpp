@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QShortcut>
+#include <QThread>
 #include <QToolButton>
 #include <QVariant>
 
@@ -77,7 +78,8 @@ public:
         if (event == m_delivering)
             return false;
         const Press press = pressOf(receiver, event);
-        if (!press.target)
+        // The presses are the window's thread's alone.
+        if (!press.target || QThread::currentThread() != thread())
             return false;
         if (underWay(press.target)) {
             // A button held down by a press let through before stays down no longer.
