@@ -196,6 +196,12 @@ Outcome readHotelNotesInto(QSqlDatabase db, const CodeList &codes, const NoteLis
     return readNotesInto(db, codes, filter, hotelKind(), sink, dialect::engineOf(db));
 }
 
+Outcome readHotelNotesInto(QSqlDatabase db, const CodeList &codes, const NoteListFilter &filter,
+                           const ListRowSink &sink, Engine as)
+{
+    return readNotesInto(db, codes, filter, hotelKind(), sink, as);
+}
+
 Outcome readVehicleNotesInto(QSqlDatabase db, const CodeList &codes, const NoteListFilter &filter,
                              const ListRowSink &sink)
 {

@@ -30,3 +30,5 @@ Outcome readVehicleNotesInto(QSqlDatabase db, const CodeList &codes, const NoteL
 // each engine's lists the same rows in the same order.
 ListRows readHotelNotes(QSqlDatabase db, const CodeList &codes, const NoteListFilter &filter, Engine as);
 ListRows readVehicleNotes(QSqlDatabase db, const CodeList &codes, const NoteListFilter &filter, Engine as);
+Outcome readHotelNotesInto(QSqlDatabase db, const CodeList &codes, const NoteListFilter &filter,
+                           const ListRowSink &sink, Engine as);
