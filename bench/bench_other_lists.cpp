@@ -101,6 +101,11 @@ DocumentListFilter filterOf(const QString &docCode, const ListWindow &window)
     return {docCode, window.from, window.to, "APPRV"};
 }
 
+// The engine of the shared ledger. The hotel notes read through a statement
+// of each engine's own, and the yardstick catches a server's statements on an
+// embedded database: the list is told which engine's to build.
+Engine ledgerEngine() { return listLedger().onPostgres() ? Engine::PostgreSQL : Engine::SQLite; }
+
 void BM_HotelNotes(benchmark::State &state)
 {
     const ListWindow window = windowOf(state);
@@ -110,7 +115,7 @@ void BM_HotelNotes(benchmark::State &state)
                       NoteListFilter filter;
                       filter.dates = {window.from, window.to, "DOC_DATE", "APPRV"};
                       CountedRows counted;
-                      readHotelNotesInto(db, codesOnce(db, "ANCPBAL1"), filter, counted.sink());
+                      readHotelNotesInto(db, codesOnce(db, "ANCPBAL1"), filter, counted.sink(), ledgerEngine());
                       return counted.rows;
                   },
                   [](AppContext &context) -> QWidget * { return new frm_LstANCP01(context); }});

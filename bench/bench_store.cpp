@@ -1,5 +1,6 @@
 #include "bench_store.h"
 #include "db/connection.h"
+#include "db/server_limits.h"
 #include "db/sql.h"
 #include "db/statement_cache.h"
 #include <QDir>
@@ -30,6 +31,12 @@ QSqlDatabase openPostgres(const QString &connection)
     }
     if (!db.open())
         std::cerr << "PostgreSQL: " << db.lastError().text().toStdString() << "\n";
+    // Planned as the program's own sessions are, or with
+    // VANTEO_BENCH_SERVER_DEFAULTS=1 at the server's own settings.
+    else if (const Outcome planned = qEnvironmentVariableIsSet("VANTEO_BENCH_SERVER_DEFAULTS") ? Outcome::done()
+                                                                                               : planSessionReads(db);
+             !planned)
+        std::cerr << "PostgreSQL: " << planned.error.toStdString() << "\n";
     return db;
 }
 

@@ -128,6 +128,10 @@ Libpq::Libpq(const QString &schema)
     if (PQstatus(m_connection) != CONNECTION_OK)
         qFatal("libpq: %s", PQerrorMessage(m_connection));
     PQclear(PQexec(m_connection, ("SET search_path TO " + schema).toUtf8().constData()));
+    // Planned as the program's own sessions are (planSessionReads()), unless
+    // the benchmark runs at the server's own settings.
+    if (!qEnvironmentVariableIsSet("VANTEO_BENCH_SERVER_DEFAULTS"))
+        PQclear(PQexec(m_connection, "SET jit = off"));
 }
 
 Libpq::~Libpq() { PQfinish(m_connection); }

@@ -96,6 +96,8 @@ Session limitSession(const QSqlDatabase &db, const ServerLimits &limits, Outcome
     const Session session = setSession(db, 0, limits.lockMs(), atLeastOne(limits.idleTransactionSeconds) * 1000, set);
     if (set)
         set = keepSessionAlive(db, limits);
+    if (set)
+        set = planSessionReads(db);
     return session;
 }
 
@@ -122,6 +124,14 @@ void limitServerConnection(QSqlDatabase &db, const ServerLimits &limits)
         db.setConnectOptions(pqConnectOptions(limits));
     }
     db.driver()->setProperty(kLimits, QVariant::fromValue(limits));
+}
+
+Outcome planSessionReads(const QSqlDatabase &db)
+{
+    // A server without JIT support (before version 11) has no setting to turn off.
+    QSqlQuery query(db);
+    return sql::run(query, "SELECT CASE WHEN current_setting('jit', true) IS NULL THEN NULL "
+                           "ELSE set_config('jit', 'off', false) END");
 }
 
 bool serverLimitsOf(const QSqlDatabase &db, ServerLimits *limits) { return serverLimitsOf(db.driver(), limits); }

@@ -46,6 +46,13 @@ bool serverLimitsOf(const QSqlDriver *driver, ServerLimits *limits);
 // opened again by the next step.
 Outcome openLimited(QSqlDatabase &db);
 
+// How the program's own sessions on a server plan their reads, set on each
+// session that openLimited() opens: without JIT compilation, whose compiling
+// took a long list's whole history more time than the compiled code saved it.
+// The server's own settings stay as the office keeps them. For a PostgreSQL
+// connection.
+Outcome planSessionReads(const QSqlDatabase &db);
+
 // No statement or idle limit and no watch on the connection while it lives,
 // and a lock waited for up to `lockWaitMs`: the schema upgrade of a large
 // database may rightly take minutes. Given before its transaction begins; the

@@ -27,10 +27,11 @@ struct NoteKind {
     const QList<ListColumn> &listColumns;
 };
 
-// The statement of a list of notes and its bound values; nothing when the
-// filter can select nothing.
-std::optional<QString> noteStatement(const CodeList &codes, const NoteListFilter &filter, const NoteKind &kind,
-                                     QVariantList &values)
+// The statement of a list of notes as `engine` runs it best, and its bound
+// values; nothing when the filter can select nothing. Both list the same rows
+// in the same order.
+std::optional<QString> noteStatement(Engine engine, const CodeList &codes, const NoteListFilter &filter,
+                                     const NoteKind &kind, QVariantList &values)
 {
     // Each note joined to its booking's ledger rows and grouped by its own
     // row: the server reads the rows of the listed bookings once, where a
@@ -41,11 +42,19 @@ std::optional<QString> noteStatement(const CodeList &codes, const NoteListFilter
     QString where;
     if (!noteConditions(filter, kind.docCode, where, values))
         return std::nullopt;
-    // Grouped by the rows' keys: the other columns follow from them, as both engines allow.
+    // A server groups by the rows' keys: the other columns follow from them.
+    // The embedded engine groups a window of note dates as it is ordered, so
+    // that it walks the notes latest first through the index of their code,
+    // status, date and number, each note's ledger rows grouped as they come:
+    // grouped by the keys and then sorted, it held the whole list in its
+    // sorter beside the rows read so far. The masters are joined by their
+    // keys, one row each.
+    QString groups = "a.ROW_ID, d.PARTY_CODE, " + kind.masterKeys;
+    if (engine == Engine::SQLite)
+        groups = filter.dates.dateColumn == "DOC_DATE" ? "a.DOC_DATE, a.DOC_NO, a.ROW_ID" : "a.ROW_ID";
     return "SELECT " + kind.columns + ", d.PARTY_NAME, d.CFA, " + standing.columns +
            " FROM M_TBL_TRANSACTION a JOIN M_TBL_PARTY d ON d.PARTY_CODE = a.PARTY_CODE" + kind.joins + standing.join +
-           " WHERE " + where + " GROUP BY a.ROW_ID, d.PARTY_CODE, " + kind.masterKeys +
-           " ORDER BY a.DOC_DATE DESC, a.DOC_NO DESC";
+           " WHERE " + where + " GROUP BY " + groups + " ORDER BY a.DOC_DATE DESC, a.DOC_NO DESC, a.ROW_ID DESC";
 }
 
 NoteKind hotelKind()
@@ -70,20 +79,21 @@ NoteKind vehicleKind()
             " JOIN MST_VEHICLEBRANDTYPE c ON c.VEH_BRANDID = a.VEH_BRANDID", "c.VEH_BRANDID", vehicleNoteColumns()};
 }
 
-ListRows readNotes(QSqlDatabase db, const CodeList &codes, const NoteListFilter &filter, const NoteKind &kind)
+ListRows readNotes(QSqlDatabase db, const CodeList &codes, const NoteListFilter &filter, const NoteKind &kind,
+                   Engine engine)
 {
     QVariantList values;
-    const std::optional<QString> statement = noteStatement(codes, filter, kind, values);
+    const std::optional<QString> statement = noteStatement(engine, codes, filter, kind, values);
     if (!statement)
         return {};
     return readListRows(db, *statement, values, kind.listColumns, noteColour);
 }
 
 Outcome readNotesInto(QSqlDatabase db, const CodeList &codes, const NoteListFilter &filter, const NoteKind &kind,
-                      const ListRowSink &sink)
+                      const ListRowSink &sink, Engine engine)
 {
     QVariantList values;
-    const std::optional<QString> statement = noteStatement(codes, filter, kind, values);
+    const std::optional<QString> statement = noteStatement(engine, codes, filter, kind, values);
     if (!statement)
         return Outcome::done();
     ListReadHooks hooks;
@@ -162,22 +172,38 @@ const QList<ListColumn> &vehicleNoteColumns()
 
 ListRows readHotelNotes(QSqlDatabase db, const CodeList &codes, const NoteListFilter &filter)
 {
-    return readNotes(db, codes, filter, hotelKind());
+    return readNotes(db, codes, filter, hotelKind(), dialect::engineOf(db));
 }
 
 ListRows readVehicleNotes(QSqlDatabase db, const CodeList &codes, const NoteListFilter &filter)
 {
-    return readNotes(db, codes, filter, vehicleKind());
+    return readNotes(db, codes, filter, vehicleKind(), dialect::engineOf(db));
+}
+
+ListRows readHotelNotes(QSqlDatabase db, const CodeList &codes, const NoteListFilter &filter, Engine as)
+{
+    return readNotes(db, codes, filter, hotelKind(), as);
+}
+
+ListRows readVehicleNotes(QSqlDatabase db, const CodeList &codes, const NoteListFilter &filter, Engine as)
+{
+    return readNotes(db, codes, filter, vehicleKind(), as);
 }
 
 Outcome readHotelNotesInto(QSqlDatabase db, const CodeList &codes, const NoteListFilter &filter,
                            const ListRowSink &sink)
 {
-    return readNotesInto(db, codes, filter, hotelKind(), sink);
+    return readNotesInto(db, codes, filter, hotelKind(), sink, dialect::engineOf(db));
+}
+
+Outcome readHotelNotesInto(QSqlDatabase db, const CodeList &codes, const NoteListFilter &filter,
+                           const ListRowSink &sink, Engine as)
+{
+    return readNotesInto(db, codes, filter, hotelKind(), sink, as);
 }
 
 Outcome readVehicleNotesInto(QSqlDatabase db, const CodeList &codes, const NoteListFilter &filter,
                              const ListRowSink &sink)
 {
-    return readNotesInto(db, codes, filter, vehicleKind(), sink);
+    return readNotesInto(db, codes, filter, vehicleKind(), sink, dialect::engineOf(db));
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "db/code_lists.h"
+#include "db/dialect.h"
 #include "queries/list_columns.h"
 
 // The lists of hotel (ANCP01) and vehicle (ANCP02) advice notes: each note
@@ -25,3 +26,9 @@ Outcome readHotelNotesInto(QSqlDatabase db, const CodeList &codes, const NoteLis
                            const ListRowSink &sink);
 Outcome readVehicleNotesInto(QSqlDatabase db, const CodeList &codes, const NoteListFilter &filter,
                              const ListRowSink &sink);
+// The same through the statement `as` runs best (the engine of `db` above):
+// each engine's lists the same rows in the same order.
+ListRows readHotelNotes(QSqlDatabase db, const CodeList &codes, const NoteListFilter &filter, Engine as);
+ListRows readVehicleNotes(QSqlDatabase db, const CodeList &codes, const NoteListFilter &filter, Engine as);
+Outcome readHotelNotesInto(QSqlDatabase db, const CodeList &codes, const NoteListFilter &filter,
+                           const ListRowSink &sink, Engine as);

@@ -207,11 +207,15 @@ TEST_F(ServerWaits, TheProgramsSessionCarriesItsLimitsAlsoWhenOpenedAgain)
     const QStringList keepalives = {"1", "1", "3", "2000"};
     EXPECT_EQ(sessionLimits(), limits);
     EXPECT_EQ(sessionKeepalives(), keepalives);
+    // Its reads are planned without JIT compilation, whatever the server's own setting.
+    EXPECT_EQ(sql::readValue(db, "SELECT current_setting('jit')").value().toString(), "off");
     EXPECT_EQ(server_watch::answerSeconds(db.driver()), 2);
     session->end();
     expectToldLost(sql::readValue(db, "SELECT 1").outcome());
     EXPECT_EQ(sessionLimits(), limits) << "the connection opened again";
     EXPECT_EQ(sessionKeepalives(), keepalives) << "the connection opened again";
+    EXPECT_EQ(sql::readValue(db, "SELECT current_setting('jit')").value().toString(), "off")
+        << "the connection opened again";
 }
 
 // Every way a statement reaches the server: a step that meets a server that

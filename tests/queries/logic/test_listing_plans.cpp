@@ -207,10 +207,13 @@ const QList<ListCase> &listCases()
          [](QSqlDatabase db) {
              list_ancp03::rows(db, documents("ANCP03"), readCodeList(db, list_ancp03::kBalanceCodes));
          }},
-        {"HotelNotes", [](QSqlDatabase db) { readHotelNotes(db, readCodeList(db, "ANCPBAL1"), {window()}); }},
+        {"HotelNotes",
+         [](QSqlDatabase db) { readHotelNotes(db, readCodeList(db, "ANCPBAL1"), {window()}, plannedEngine); }},
         {"HotelNotesByTourDate",
-         [](QSqlDatabase db) { readHotelNotes(db, readCodeList(db, "ANCPBAL1"), {window("START_DT")}); }, kByTourDate},
-        {"VehicleNotes", [](QSqlDatabase db) { readVehicleNotes(db, readCodeList(db, "ANCPBAL2"), {window()}); }},
+         [](QSqlDatabase db) { readHotelNotes(db, readCodeList(db, "ANCPBAL1"), {window("START_DT")}, plannedEngine); },
+         kByTourDate},
+        {"VehicleNotes",
+         [](QSqlDatabase db) { readVehicleNotes(db, readCodeList(db, "ANCPBAL2"), {window()}, plannedEngine); }},
         {"TourDays",
          [](QSqlDatabase db) {
              TourDay_List(db, {kWindowFrom, kWindowTo, TourDayOption::All, {}, {}, {}, kWindowTo}, [](const TourDayLine &) {});
