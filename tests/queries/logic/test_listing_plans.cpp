@@ -276,7 +276,14 @@ void fillListLedger(const TestDatabase &t, bool withStatistics)
 // The lists only read their ledger: every case plans on the same one.
 SharedPlanLedgers listLedgers(fillListLedger);
 
+// The ledgers go with the suite that filled them, before the database
+// connections' own statics at the program's end.
 class ListingPlans : public ::testing::TestWithParam<std::tuple<ListCase, bool>> {
+protected:
+    static void TearDownTestSuite() { listLedgers.reset(); }
+};
+
+class BookingListOrder : public ::testing::Test {
 protected:
     static void TearDownTestSuite() { listLedgers.reset(); }
 };
@@ -323,7 +330,7 @@ INSTANTIATE_TEST_SUITE_P(Lists, ListingPlans, ::testing::Combine(::testing::Valu
 // order it shows them: neither its groups nor its order are sorted apart, for
 // a month or the whole history, so a long list costs no temporary B-tree of
 // its text columns.
-TEST(BookingListOrder, TheEmbeddedEngineSortsNothing)
+TEST_F(BookingListOrder, TheEmbeddedEngineSortsNothing)
 {
     if (!qEnvironmentVariableIsEmpty("VANTEO_TEST_PG"))
         GTEST_SKIP() << "a server groups and orders the list as it judges best";
