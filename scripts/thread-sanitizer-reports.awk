@@ -4,10 +4,12 @@
 # of the others.
 # Usage: awk -v programs="test_db test_app" -f thread-sanitizer-reports.awk <report files>
 #
-# A report is the program's own when the code that did what it reports is in
-# one of `programs` (the test programs, which hold all the program's code):
-# the first frame that is not the sanitizer's own, in any stack of the
-# report that shows a deed. A report's stacks follow its headings:
+# A report is the program's own when any frame of any stack of the report
+# that shows a deed is in one of `programs` (the test programs, which hold
+# all the program's code): a race whose stacks begin in a library (Qt's
+# strings, a driver) and go on into the program's code is the program's, as
+# the program called the library there. Only a report whose deeds lie
+# wholly inside the libraries is theirs. A report's stacks follow its headings:
 #   - a data race names the accesses ("Write of size 8 at ... by thread T1:");
 #   - a lock-order inversion the acquisitions ("Mutex M1 acquired here while ...");
 #   - a mutex misuse (an unlock of an unlocked mutex, or by a wrong thread, a
@@ -31,21 +33,20 @@ function flush() {
   flush()
   inReport = 1
   # The stack right below the warning, if any, is the deed itself.
-  deed = 1; decided = 0
+  deed = 1
 }
 
 inReport { text = text $0 "\n" }
 
 inReport && /^  [A-Z]/ {
   deed = $0 !~ /created by|created at|Location is|allocated by/
-  decided = 0
 }
 
-inReport && deed && !decided && /^    #[0-9]+ / {
+inReport && deed && /^    #[0-9]+ / {
   module = ""
   if (match($0, /\(([^()+ ]+)\+0x[0-9a-f]+\)/)) module = substr($0, RSTART + 1, RLENGTH - 2)
   sub(/\+0x.*/, "", module); sub(/.*\//, "", module)
-  if (module !~ /^libtsan/) { decided = 1; if (module in mine) isOwn = 1 }
+  if (module in mine) isOwn = 1
 }
 
 inReport && /^SUMMARY: ThreadSanitizer:/ { summary = $0; inReport = 0; flush() }

@@ -7,6 +7,7 @@
 #include <QSqlDriver>
 #include <QSqlQuery>
 #include <algorithm>
+#include <optional>
 
 namespace sql {
 
@@ -154,15 +155,16 @@ int idleSeconds(const QSqlDriver *driver)
     return limits.idleTransactionSeconds;
 }
 
-// Whether the transaction open on `driver` has lasted as long as its server
-// lets a session idle in one; never on a session given no idle limit.
-bool openPastIdleLimit(const QSqlDriver *driver)
+// Whether what was open on `driver` since `sinceMs` has lasted as long as its
+// server lets a session idle in a transaction; never on a session given no
+// idle limit.
+bool openPastIdleLimit(const QSqlDriver *driver, qint64 sinceMs)
 {
     ServerLimits limits;
     if (!serverLimitsOf(driver, &limits))
         return false;
     const qint64 idleMs = std::max(1, limits.idleTransactionSeconds) * qint64(1000);
-    return server_watch::nowMs() - transactionBegunMs(driver) >= idleMs;
+    return server_watch::nowMs() - sinceMs >= idleMs;
 }
 
 // The server gave another reason for ending the session than this
@@ -173,21 +175,51 @@ bool endedForAnotherReason(const Reading &error)
                                         error.saysAny({"terminating connection", "the database system is"}));
 }
 
-// Whether the server ended the session of `driver` because this workstation
-// stopped in the middle of a save (db/server_limits.h). The server says so,
-// but its words may not reach the program: sent while the program was stopped
-// inside a wait, they come with that wait's answer, and the client library
-// takes them for a mere notice. The transaction tells then: the server ends a
-// session for idling only in one open longer than its idle limit, counted
-// from when its beginning went to the server. The watch may also have seen
-// the workstation stop since the transaction began.
-bool stoppedInSave(const Reading &error, const QSqlDriver *driver)
+// Qt's PostgreSQL driver reads outside any transaction; the ODBC driver,
+// through a data source that fetches by cursor, reads each result inside a
+// transaction of its own, which the server's idle limit ends as any other.
+bool mayReadInTransactionsOfItsOwn(const QSqlDriver *driver)
+{
+    return driver && driver->dbmsType() != QSqlDriver::SQLite && qstrcmp(driver->handle().typeName(), "pg_conn*") != 0;
+}
+
+// Since when the server may have been ending the session for idling in a
+// transaction: from the beginning of the save's transaction; before it, from
+// the beginning of the save whose checks the driver reads inside
+// transactions of its own. None outside both.
+std::optional<qint64> idleSpanBegun(const QSqlDriver *driver)
+{
+    if (!driver)
+        return std::nullopt;
+    if (transactionOpen(driver))
+        return transactionBegunMs(driver);
+    if (saveUnderWay(driver) && mayReadInTransactionsOfItsOwn(driver))
+        return saveBegunMs(driver);
+    return std::nullopt;
+}
+
+// Why the server ended the session of `driver` because this workstation
+// stopped in the middle of a save (db/server_limits.h); none when it did not.
+// The server says so, but its words may not reach the program: sent while
+// the program was stopped inside a wait, they come with that wait's answer,
+// and the client library takes them for a mere notice. The save tells then:
+// the server ends a session for idling only in a transaction open longer than
+// its idle limit, counted from when its beginning went to the server (or,
+// before the save's own transaction, from when the save began). The watch
+// may also have seen the workstation stop since.
+std::optional<QString> stoppedInSave(const Reading &error, const QSqlDriver *driver)
 {
     if (endedIdleSession(error))
-        return true;
-    if (!driver || !transactionOpen(driver) || endedForAnotherReason(error))
-        return false;
-    return server_watch::stoppedSince(transactionBegunMs(driver)) || openPastIdleLimit(driver);
+        return QString("the server said so");
+    const std::optional<qint64> since = idleSpanBegun(driver);
+    if (!since || endedForAnotherReason(error))
+        return std::nullopt;
+    if (server_watch::stoppedSince(*since))
+        return QString("this workstation was seen stopped since the save began");
+    if (openPastIdleLimit(driver, *since))
+        return QString("the save had been under way for %1 seconds, the server giving no other reason")
+            .arg(double(server_watch::nowMs() - *since) / 1000.0, 0, 'f', 1);
+    return std::nullopt;
 }
 
 // What the user reads of a failure, in the program's words; nothing logged.
@@ -215,24 +247,44 @@ Outcome toldFailure(const QSqlError &error)
     return Outcome::failed(detail.isEmpty() ? QString(kRefusedText) : detail, fault);
 }
 
-// The driver's words of a failure told in the program's words go to the
-// workstation's log, saying whose doing it was.
+// The user's words, their lines joined, for one line of the log.
+QString toldLine(const Outcome &told) { return told.error.split(QStringLiteral("\r\n")).join(QStringLiteral(" / ")); }
+
+// A failure told in the program's words goes to the workstation's log: why
+// it was told (whose doing it was), the driver's own words, and what the
+// user read.
+void logTold(const QString &why, const QString &driverWords, const Outcome &told)
+{
+    event_log::write(why + ": " + (driverWords.isEmpty() ? QString("the driver gave no words.") : driverWords) +
+                     " Told: " + toldLine(told));
+}
+
+// While a save tries its transaction again on a lock (db/transaction.h), each
+// try's lock is not logged; the last one's words are kept for the log of the
+// BUSY it ends with. The tries run on one thread.
+thread_local int t_lockRetries = 0;
+thread_local QString t_lockWords;
+
 void logged(const QSqlError &error, const Outcome &told)
 {
     const QString detail = databaseWords(error);
-    if (detail.isEmpty())
-        return;
-    if (told.cancelled())
-        event_log::write("The user cancelled the wait for the database server: " + detail);
-    else if (told.serverLost())
-        event_log::write("The database server could not be reached: " + detail);
-    else if (told.fault == Outcome::Fault::Other && cancelledByServer(Reading(error)))
-        event_log::write("The database server cancelled a statement: " + detail);
+    if (told.cancelled()) {
+        logTold("The user cancelled the wait for the database server", detail, told);
+    } else if (told.locked()) {
+        if (t_lockRetries > 0)
+            t_lockWords = detail;
+        else
+            logTold("Another workstation held what this one needed past the lock limit", detail, told);
+    } else if (told.serverLost()) {
+        logTold("The database server could not be reached", detail, told);
+    } else if (told.fault == Outcome::Fault::Other && cancelledByServer(Reading(error))) {
+        logTold("The database server cancelled a statement", detail, told);
+    }
 }
 
 // What the user is told of a failure on the connection of `driver`, which the
 // user did not cancel and its watch did not end: as failure(error), or as a
-// lost server whatever the error says when `lost`.
+// lost server whatever the error says when `lost`. Logged.
 Outcome toldOn(const QSqlError &error, const QSqlDriver *driver, bool lost)
 {
     const Outcome failed = lost ? toldServerLost(error) : toldFailure(error);
@@ -241,15 +293,28 @@ Outcome toldOn(const QSqlError &error, const QSqlDriver *driver, bool lost)
     // server too.
     const bool broken = failed.fault == Outcome::Fault::Other && connectionBroken(driver);
     const Outcome told = broken ? toldServerLost(error) : failed;
-    if (!told.serverLost())
+    if (!told.serverLost()) {
+        logged(error, told);
         return told;
-    markConnectionLost(driver);
-    if (!stoppedInSave(Reading(error), driver))
+    }
+    markConnectionLost(driver, error);
+    const std::optional<QString> stopped = stoppedInSave(Reading(error), driver);
+    if (!stopped) {
+        logged(error, told);
         return told;
-    return Outcome::failed(QString("THIS WORKSTATION STOPPED IN THE MIDDLE OF THE SAVE FOR MORE THAN %1 SECONDS; "
-                                   "THE SERVER ENDED IT; NOTHING WAS SAVED ....")
-                               .arg(idleSeconds(driver)),
-                           Outcome::Fault::ServerLost);
+    }
+    const int idle = idleSeconds(driver);
+    const Outcome stoppedSave =
+        Outcome::failed(QString("THIS WORKSTATION STOPPED IN THE MIDDLE OF THE SAVE FOR MORE THAN %1 SECONDS; "
+                                "THE SERVER ENDED IT; NOTHING WAS SAVED ....")
+                            .arg(idle),
+                        Outcome::Fault::ServerLost);
+    logTold(QString("The database server ended the session of a save: this workstation stopped in the middle of it "
+                    "for longer than the server lets a session idle in a transaction (%1 seconds); %2")
+                .arg(idle)
+                .arg(*stopped),
+            databaseWords(error), stoppedSave);
+    return stoppedSave;
 }
 
 Outcome marked(const QSqlError &error, const QSqlDriver *driver, bool lost)
@@ -258,7 +323,7 @@ Outcome marked(const QSqlError &error, const QSqlDriver *driver, bool lost)
     // statement due to user request") are the user's Cancel.
     if (server_watch::wasCancelled(driver)) {
         if (server_watch::wasCut(driver))
-            markConnectionLost(driver);
+            markConnectionLost(driver, error);
         const Outcome told = cancelled();
         logged(error, told);
         return told;
@@ -267,19 +332,25 @@ Outcome marked(const QSqlError &error, const QSqlDriver *driver, bool lost)
     // an earlier step in time (db/server_watch.h): it is opened again, and
     // nothing of this step went to the server.
     if (server_watch::wasDropped(driver)) {
-        markConnectionLost(driver);
-        return Outcome::failed(QString(kServerLostText) + "\r\n" +
-                                   "The connection was closed: the server had not yet taken the Cancel of an earlier "
-                                   "step.",
-                               Outcome::Fault::ServerLost);
+        markConnectionLost(driver, error);
+        const Outcome told = Outcome::failed(QString(kServerLostText) + "\r\n" +
+                                                 "The connection was closed: the server had not yet taken the Cancel "
+                                                 "of an earlier step.",
+                                             Outcome::Fault::ServerLost);
+        logTold("The program closed the connection: the server had not taken the Cancel of an earlier step",
+                databaseWords(error), told);
+        return told;
     }
     if (server_watch::wasCut(driver)) {
-        markConnectionLost(driver);
-        return failure(unanswered(driver));
+        markConnectionLost(driver, error);
+        server_watch::markCutTold(driver);
+        const Outcome told = toldServerLost(unanswered(driver));
+        logTold(QString("The database server did not answer within %1 seconds, and the program cut the connection")
+                    .arg(server_watch::answerSeconds(driver)),
+                databaseWords(error), told);
+        return told;
     }
-    const Outcome told = toldOn(error, driver, lost);
-    logged(error, told);
-    return told;
+    return toldOn(error, driver, lost);
 }
 
 bool isServer(const QSqlDriver *driver) { return driver && driver->dbmsType() != QSqlDriver::SQLite; }
@@ -325,7 +396,23 @@ Outcome serverLost(const QSqlError &error)
 
 Outcome brokenConnection(const QSqlDriver *driver)
 {
-    return marked(QSqlError(), driver, true);
+    // The words of the failure that marked the connection lost, if one did.
+    return marked(lossWords(driver), driver, true);
+}
+
+LockRetries::LockRetries()
+{
+    ++t_lockRetries;
+    t_lockWords.clear();
+}
+
+LockRetries::~LockRetries() { --t_lockRetries; }
+
+void LockRetries::loggedBusy(const Outcome &told, qint64 triedMs) const
+{
+    logTold(QString("Another workstation held what this save needed past the lock limit, tried again for %1 seconds")
+                .arg(double(triedMs) / 1000.0, 0, 'f', 1),
+            t_lockWords, told);
 }
 
 Outcome cancelled() { return Outcome::failed(kCancelledText, Outcome::Fault::Cancelled); }

@@ -61,11 +61,26 @@ QSqlError unanswered(const QSqlDriver *driver);
 // opened again.
 Outcome serverLost(const QSqlError &error);
 
-// A lost server found by the program itself, the driver having said nothing:
-// told and marked as any lost server (a workstation stopped inside a save included).
+// A lost server found by the program itself, the driver having said nothing
+// of it now: told and marked as any lost server (a workstation stopped inside
+// a save included), in the words of the failure that marked it lost, if any.
 Outcome brokenConnection(const QSqlDriver *driver);
 
 // A step of an action that the user cancelled.
 Outcome cancelled();
+
+// While it lives, this thread's statements are tried again on a lock
+// (db/transaction.h): a lock that one try meets is not logged, and the BUSY
+// the tries end with is logged once, with the last lock's words.
+class LockRetries {
+public:
+    LockRetries();
+    ~LockRetries();
+    LockRetries(const LockRetries &) = delete;
+    LockRetries &operator=(const LockRetries &) = delete;
+
+    // The tries ended in `told` (another workstation's lock) after `triedMs`.
+    void loggedBusy(const Outcome &told, qint64 triedMs) const;
+};
 
 } // namespace sql

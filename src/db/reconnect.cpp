@@ -7,6 +7,7 @@
 #include "db/side_question.h"
 #include "db/statement_cache.h"
 #include <QDeadlineTimer>
+#include <algorithm>
 #include <memory>
 #include <sql.h>
 #include <sqlext.h>
@@ -17,6 +18,12 @@ namespace {
 const char *const kOpenTransactions = "vanteo_open_transactions";
 const char *const kTransactionBegunAt = "vanteo_transaction_begun_at";
 const char *const kLost = "vanteo_connection_lost";
+const char *const kLostWords = "vanteo_connection_lost_words";
+// A save under way (nested), when it began, and whether a step of it has
+// run on the connection.
+const char *const kSaves = "vanteo_saves_under_way";
+const char *const kSaveBegunAt = "vanteo_save_begun_at";
+const char *const kSaveStepped = "vanteo_save_stepped";
 // When the last open again failed, in the clock's milliseconds, and why.
 const char *const kFailedReopenAt = "vanteo_failed_reopen_at";
 const char *const kFailedReopenError = "vanteo_failed_reopen_error";
@@ -72,6 +79,28 @@ bool pausedAfterFailure(const QSqlDatabase &db)
         return false;
     const qint64 since = QDeadlineTimer::current().deadline() - failedAt.toLongLong();
     return since >= 0 && since < limits.reopenPauseMs;
+}
+
+// Whether the watch cut a wait on the connection that no step told (a
+// statement let go of, which tells nothing), so recently that the steps
+// right after tell it, without asking the server again: those of the same
+// action would each add an open's wait to the answer time.
+bool pausedAfterUntoldCut(const QSqlDatabase &db)
+{
+    ServerLimits limits;
+    return serverLimitsOf(db, &limits) && server_watch::cutUntoldWithin(db.driver(), limits.reopenPauseMs);
+}
+
+// A step of the save under way on the connection, if any, runs on it as it stands.
+void stepOfSave(QSqlDriver *driver)
+{
+    if (driver->property(kSaves).toInt() > 0)
+        driver->setProperty(kSaveStepped, true);
+}
+
+bool saveStepped(const QSqlDriver *driver)
+{
+    return driver->property(kSaves).toInt() > 0 && driver->property(kSaveStepped).toBool();
 }
 
 // How often a wait for the server to let the connection in looks whether
@@ -149,10 +178,18 @@ Outcome reopenIfLost(QSqlDatabase db)
     // A cancel request of an earlier action still on its way may have the
     // connection dropped: here it is opened again at once.
     server_watch::settleCancel(db.driver());
-    if (!connectionLost(db) || openTransactions(db.driver()) > 0 || cachedStatementInUse(db))
+    if (!connectionLost(db) || openTransactions(db.driver()) > 0 || cachedStatementInUse(db)) {
+        stepOfSave(db.driver());
         return Outcome::done();
+    }
+    // The save's earlier steps ran on the session that went: it stops here,
+    // told as what ended that session (db/failure.h).
+    if (saveStepped(db.driver()))
+        return sql::brokenConnection(db.driver());
     if (pausedAfterFailure(db))
         return sql::serverLost(db.driver()->property(kFailedReopenError).value<QSqlError>());
+    if (pausedAfterUntoldCut(db))
+        return sql::serverLost(sql::unanswered(db.driver()));
     // The loss stays marked while the server is asked, the watch that may
     // have found it gone.
     markConnectionLost(db.driver());
@@ -168,8 +205,10 @@ Outcome reopenIfLost(QSqlDatabase db)
     dropCachedStatements(db);
     db.close();
     db.driver()->setProperty(kLost, QVariant());
+    db.driver()->setProperty(kLostWords, QVariant());
     if (openLimited(db)) {
         db.driver()->setProperty(kFailedReopenAt, QVariant());
+        stepOfSave(db.driver());
         return Outcome::done();
     }
     failedReopen(db.driver(), QDeadlineTimer::current().deadline() - began, db.lastError());
@@ -180,12 +219,48 @@ bool transactionOpen(const QSqlDriver *driver) { return openTransactions(driver)
 
 qint64 transactionBegunMs(const QSqlDriver *driver) { return driver->property(kTransactionBegunAt).toLongLong(); }
 
-void markConnectionLost(const QSqlDriver *driver)
+void markConnectionLost(const QSqlDriver *driver, const QSqlError &why)
 {
     // Qt hands a query's driver as const; the mark is only a property of it.
-    if (driver && driver->dbmsType() != QSqlDriver::SQLite)
-        const_cast<QSqlDriver *>(driver)->setProperty(kLost, true);
+    if (!driver || driver->dbmsType() == QSqlDriver::SQLite)
+        return;
+    auto *marked = const_cast<QSqlDriver *>(driver);
+    const bool markedBefore = marked->property(kLost).toBool();
+    marked->setProperty(kLost, true);
+    // The words of the loss's first failure kept: what a later step met on
+    // the broken connection says less.
+    if (!markedBefore)
+        marked->setProperty(kLostWords, QVariant());
+    if (!why.text().trimmed().isEmpty() && !marked->property(kLostWords).isValid())
+        marked->setProperty(kLostWords, QVariant::fromValue(why));
 }
+
+QSqlError lossWords(const QSqlDriver *driver)
+{
+    return driver ? driver->property(kLostWords).value<QSqlError>() : QSqlError();
+}
+
+SaveUnderWay::SaveUnderWay(const QSqlDatabase &db) : m_driver(db.driver())
+{
+    if (!m_driver)
+        return;
+    const int saves = m_driver->property(kSaves).toInt();
+    if (saves == 0) {
+        m_driver->setProperty(kSaveBegunAt, server_watch::nowMs());
+        m_driver->setProperty(kSaveStepped, false);
+    }
+    m_driver->setProperty(kSaves, saves + 1);
+}
+
+SaveUnderWay::~SaveUnderWay()
+{
+    if (m_driver)
+        m_driver->setProperty(kSaves, std::max(0, m_driver->property(kSaves).toInt() - 1));
+}
+
+bool saveUnderWay(const QSqlDriver *driver) { return driver && driver->property(kSaves).toInt() > 0; }
+
+qint64 saveBegunMs(const QSqlDriver *driver) { return driver ? driver->property(kSaveBegunAt).toLongLong() : 0; }
 
 OpenTransactionMark::OpenTransactionMark(const QSqlDatabase &db, qint64 begunMs) : m_driver(db.driver())
 {

@@ -77,6 +77,11 @@ struct Watch {
     bool saving = false;  // the outermost wait under way is inside a transaction
     Clock::time_point deadline;
     bool cut = false;
+    // The cut was for a wait past its answer time (not for a Cancel), then;
+    // whether a step told it.
+    bool unanswered = false;
+    Clock::time_point cutAt;
+    bool cutTold = false;
     bool dropped = false;
     bool cancelled = false;
     Clock::time_point cancelledAt;
@@ -212,6 +217,22 @@ public:
     }
 
     bool wasCut(const void *key) { return flag(key, &Watch::cut); }
+
+    bool cutUntoldWithin(const void *key, milliseconds within)
+    {
+        if (m_count.load(std::memory_order_relaxed) == 0)
+            return false;
+        const std::lock_guard lock(m_mutex);
+        const Watch *watch = find(key);
+        return watch && watch->cut && watch->unanswered && !watch->cutTold && Clock::now() - watch->cutAt < within;
+    }
+
+    void markCutTold(const void *key)
+    {
+        const std::lock_guard lock(m_mutex);
+        if (Watch *watch = find(key))
+            watch->cutTold = true;
+    }
     bool wasDropped(const void *key) { return flag(key, &Watch::dropped); }
     bool wasCancelled(const void *key) { return flag(key, &Watch::cancelled); }
 
@@ -381,6 +402,8 @@ private:
             return watch.deadline - watch.probeLead;
         }
         cut(watch);
+        watch.unanswered = true;
+        watch.cutAt = now;
         return now + kLongestLook;
     }
 
@@ -461,6 +484,17 @@ bool stoppedSince(qint64 sinceMs)
 }
 
 bool wasCut(const QSqlDriver *driver) { return driver && watchdog().wasCut(driver); }
+
+bool cutUntoldWithin(const QSqlDriver *driver, qint64 ms)
+{
+    return driver && watchdog().cutUntoldWithin(driver, milliseconds(ms));
+}
+
+void markCutTold(const QSqlDriver *driver)
+{
+    if (driver && watchdog().wasCut(driver))
+        watchdog().markCutTold(driver);
+}
 
 bool wasDropped(const QSqlDriver *driver) { return driver && watchdog().wasDropped(driver); }
 

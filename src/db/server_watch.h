@@ -55,6 +55,12 @@ bool stoppedSince(qint64 sinceMs);
 
 // Whether the watch ended the connection's last wait (until it is watched anew).
 bool wasCut(const QSqlDriver *driver);
+// Whether it did so less than `ms` ago, the server not having answered within
+// the answer time (a wait cut for a Cancel does not count), and no step has
+// told the user so yet: the wait was a let-go of a statement, say, which tells
+// nothing. A step that tells the cut marks it told.
+bool cutUntoldWithin(const QSqlDriver *driver, qint64 ms);
+void markCutTold(const QSqlDriver *driver);
 // Whether the watch dropped the connection as a call began, the server not
 // having taken a cancel request for an earlier call (until it is watched anew).
 bool wasDropped(const QSqlDriver *driver);

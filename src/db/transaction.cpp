@@ -1,5 +1,6 @@
 #include "db/transaction.h"
 #include "db/dialect.h"
+#include "db/failure.h"
 #include "db/server_call.h"
 #include "db/server_watch.h"
 #include "db/sql.h"
@@ -99,10 +100,15 @@ Outcome writeOnce(QSqlDatabase db, const std::function<Outcome()> &work)
 Outcome writeRetrying(QSqlDatabase db, const std::function<Outcome()> &work, int waitMs)
 {
     const QDeadlineTimer deadline(waitMs);
+    const sql::LockRetries retries;
     for (int attempt = 1;; ++attempt) {
         const Outcome result = writeOnce(db, work);
-        if (result || !result.locked() || deadline.hasExpired())
+        if (result || !result.locked())
             return result;
+        if (deadline.hasExpired()) {
+            retries.loggedBusy(result, waitMs - deadline.remainingTime());
+            return result;
+        }
         // A short, growing pause lets the other workstation finish its save.
         QThread::msleep(std::min(10 * attempt, 200));
     }
@@ -116,20 +122,29 @@ Outcome inWriteTransaction(QSqlDatabase db, const std::function<Outcome()> &work
     // run one after another on the database layer's thread, handed over once
     // rather than one by one, each wait bounded as ever (db/server_watch.h).
     Outcome result;
-    server_call::run(db.driver(), [&] { result = writeRetrying(db, work, waitMs); }, true);
+    server_call::run(db.driver(), [&] {
+        const SaveUnderWay save(db);
+        result = writeRetrying(db, work, waitMs);
+    }, true);
     return result;
 }
 
 Outcome inTransaction(QSqlDatabase db, const std::function<Outcome()> &work)
 {
     Outcome result;
-    server_call::run(db.driver(), [&] { result = writeOnce(db, work); }, true);
+    server_call::run(db.driver(), [&] {
+        const SaveUnderWay save(db);
+        result = writeOnce(db, work);
+    }, true);
     return result;
 }
 
 Outcome inOneHandOver(QSqlDatabase db, const std::function<Outcome()> &save)
 {
     Outcome result;
-    server_call::run(db.driver(), [&] { result = save(); }, true);
+    server_call::run(db.driver(), [&] {
+        const SaveUnderWay under(db);
+        result = save();
+    }, true);
     return result;
 }

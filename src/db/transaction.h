@@ -70,6 +70,8 @@ Outcome inTransaction(QSqlDatabase db, const std::function<Outcome()> &work);
 // transaction, one after another on the database layer's thread, handed over
 // once. A transaction or a statement it begins runs in line there. `save`
 // runs on that thread under the terms of inTransaction's `work`.
+// Each of the three is a save under way (db/reconnect.h): a connection lost
+// after its first step ends it, never opened again under it.
 Outcome inOneHandOver(QSqlDatabase db, const std::function<Outcome()> &save);
 
 // inOneHandOver on a value of the save's own: `save` is given a copy of

@@ -4,7 +4,9 @@
 #include "db/schema_steps.h"
 #include "db/schema_upgrade.h"
 #include "db/schema_version.h"
+#include "db/server_limits.h"
 #include "db/server_watch.h"
+#include "db/sql.h"
 #include "db/sql_reads.h"
 #include "db/transaction.h"
 #include "receipt_document.h"
@@ -365,6 +367,88 @@ TEST_F(StoppedServer, AReopenWhileTheServerIsStoppedIsToldWithinTheConnectLimitA
     }
     EXPECT_TRUE(read.ok) << read.error.toStdString();
     EXPECT_EQ(receipts(), 0);
+}
+
+// The whole server stops as a read lets go of its statement: the let-go asks
+// the server (Qt's driver reads the rows it did not take, and unprepares the
+// statement; through the README's data source, which fetches by cursor, the
+// ODBC driver closes a cursor whose rows were not all read), waits the answer
+// time and is cut, while the read had its rows and tells nothing of it. The
+// steps right after are told at once that the server did not answer within
+// the answer time, instead of opening the connection again and waiting one
+// more connect time for a server that takes no connection (a proxy holds the
+// program's new ones, as a stopped main process does) to be told it could not
+// be reached in time. Once the server runs and that short while is over, the
+// next step opens the connection again.
+TEST_F(StoppedServer, AStatementLetGoOfAsTheServerStopsLeavesTheNextStepsToldWithinTheAnswerTime)
+{
+    const QString rows = "SELECT n FROM generate_series(1, 5000) AS n";
+    ServerProxy proxy;
+    ASSERT_TRUE(proxy.listening());
+    const bool odbc = db.driverName() == QLatin1String("QODBC");
+    // Qt's driver is watched through the proxy, and its questions whether the
+    // server still works on the read go there too, as to a stopped server.
+    // The ODBC connection's watch finds its socket by the ends the server
+    // tells, which a proxy hides: it goes to the server, and only its later
+    // opens through the proxy.
+    std::optional<ConnectionThroughProxy> through;
+    QSqlDatabase program = db;
+    const QString direct = db.databaseName();
+    if (odbc) {
+        db.close();
+        db.setDatabaseName(direct + ";UseDeclareFetch=1;Fetch=2000");
+        ASSERT_TRUE(openLimited(db).ok);
+    } else {
+        through.emplace(proxy, session->user(), shortLimits());
+        ASSERT_TRUE(through->opened().ok) << through->opened().error.toStdString();
+        program = through->db();
+    }
+    const int pid = sql::readValue(program, "SELECT pg_backend_pid()").value().toInt();
+    ASSERT_NE(pid, 0);
+    QElapsedTimer waited;
+    qint64 letGoMs = 0;
+    Outcome next;
+    {
+        std::optional<StoppedProcess> stopped;
+        const auto serverStops = [&] {
+            stopped.emplace(pid);
+            proxy.hold();
+            if (odbc)
+                proxy.route(program);
+            waited.start();
+        };
+        // The let-go that asks the server, as each driver has it.
+        if (odbc) {
+            RowCursor cursor(program);
+            ASSERT_TRUE(cursor.run(rows, {}).ok);
+            ASSERT_TRUE(cursor.next());
+            serverStops();
+        } else {
+            sql::Query query(program);
+            ASSERT_TRUE(query.run(rows).ok);
+            ASSERT_TRUE(query.next());
+            serverStops();
+        }
+        letGoMs = waited.elapsed();
+        next = readThroughCursor(program, "SELECT 1", {});
+        for (int step = 0; step < 2; ++step)
+            expectToldUnanswered(sql::readValue(program, "SELECT 1").outcome(), 2);
+    }
+    const qint64 ms = waited.elapsed();
+    EXPECT_GE(letGoMs, 1900) << "the let-go waited on the server";
+    expectToldUnanswered(next, 2);
+    EXPECT_LT(ms, 3500) << "told within the answer time and one look of the watch";
+    proxy.letGo();
+    if (odbc)
+        program.setDatabaseName(direct);
+    ASSERT_TRUE(waitUntilGone(t.db(), pid));
+    const QDeadlineTimer deadline(ServerLimits().reopenPauseMs + 5000);
+    Outcome read = sql::readValue(program, "SELECT 1").outcome();
+    while (!read && !deadline.hasExpired()) {
+        QThread::msleep(50);
+        read = sql::readValue(program, "SELECT 1").outcome();
+    }
+    EXPECT_TRUE(read.ok) << read.error.toStdString();
 }
 
 // Cancel pressed while a lost connection is opened again, the server taking

@@ -1,4 +1,5 @@
 #include "db/failure.h"
+#include "db/server_limits.h"
 #include "db/sql.h"
 #include "db/sql_reads.h"
 #include "db/transaction.h"
@@ -8,6 +9,7 @@
 #include "support/test_database.h"
 #include <functional>
 #include <optional>
+#include <string>
 #include <gtest/gtest.h>
 
 namespace {
@@ -136,6 +138,96 @@ TEST_F(StoppedWorkstations, AreToldSoEveryTimeWhateverTheDriverSaid)
             const QString words = c.cause ? QString(c.words) + "\r\n" + c.cause : QString(c.words);
             EXPECT_EQ(told.error.toStdString(), words.toStdString());
             EXPECT_EQ(saved(), 0);
+            const Outcome next = sql::readValue(db, "SELECT 1").outcome();
+            EXPECT_TRUE(next.ok) << next.error.toStdString();
+        }
+    }
+}
+
+namespace {
+
+// The README's ODBC data source fetches by cursor: its driver reads each
+// result inside a transaction of its own, open until the result is let go
+// of. The program's connection made so (Qt's own driver reads outside any).
+void fetchByCursorAsTheReadmeSays(QSqlDatabase &db)
+{
+    if (db.driverName() != QLatin1String("QODBC"))
+        return;
+    db.close();
+    db.setDatabaseName(db.databaseName() + ";UseDeclareFetch=1;Fetch=2000");
+    const Outcome opened = openLimited(db);
+    ASSERT_TRUE(opened.ok) << opened.error.toStdString();
+}
+
+struct CarriedSave {
+    const char *name;
+    // What the save does before its transaction, on the program's session `backend`.
+    std::function<Outcome(int backend)> checks;
+    // What the save is told, and whether it stores its row, through the
+    // data source that fetches by cursor and through Qt's own driver.
+    const char *odbcTold;  // null: saved
+    const char *qpsqlTold;
+};
+
+} // namespace
+
+// A save runs its checks, then its transaction, handed over as one. Where
+// the server ended its session after the checks began, it is never carried
+// on, on a connection opened anew (where the checks, read on the session
+// that went, no longer hold): it is told as this workstation's stop or as a
+// lost server, stores nothing, and the next step works. A workstation
+// stopped, past the idle limit, while a check's statement waited: the data
+// source that fetches by cursor held the check's result inside a transaction
+// of its own, which the server ended; its driver found the connection broken
+// only as the result was let go of, and told nothing. Through Qt's own driver
+// the check held no transaction: nothing was ended, and the save stores its
+// row once. A session that an administrator ended between two checks, the
+// loss passed over by the check that met it, tells that loss on both.
+TEST_F(StoppedWorkstations, ASaveIsNeverCarriedOntoAConnectionOpenedAnew)
+{
+    fetchByCursorAsTheReadmeSays(db);
+    const QString ended = QString(sql::kServerLostText) +
+                          "\r\nThe database server ended the connection: it was restarted or stopped.";
+    const QByteArray endedText = ended.toUtf8();
+    const QList<CarriedSave> cases = {
+        {"stopped past the idle limit while a check's statement waited",
+         [this](int) {
+             const StoppedWorkstation stopped(kStopMs, 200);
+             return sql::readValue(db, "SELECT 1 FROM pg_sleep(0.5)").outcome();
+         },
+         kStoppedText, nullptr},
+        {"ended by an administrator between two checks",
+         [this](int backend) {
+             if (Outcome first = sql::readValue(db, "SELECT 1").outcome(); !first)
+                 return first;
+             t.scalar("SELECT pg_terminate_backend(?, 10000)", {backend});
+             // The check that meets the loss: the save goes on past it.
+             sql::readValue(db, "SELECT 2");
+             return Outcome::done();
+         },
+         endedText.constData(), endedText.constData()},
+    };
+    for (int round = 0; round < 2; ++round) {
+        for (const CarriedSave &c : cases) {
+            SCOPED_TRACE(testing::Message() << c.name << ", round " << round);
+            t.exec("DELETE FROM MST_COUNTER WHERE CODE LIKE 'SAVE%'");
+            const int backend = session->backendPid();
+            const Outcome told = inOneHandOver(db, [&]() -> Outcome {
+                if (Outcome checked = c.checks(backend); !checked)
+                    return checked;
+                return inTransaction(db, [this] { return add("SAVE1"); });
+            });
+            const char *expected = db.driverName() == QLatin1String("QODBC") ? c.odbcTold : c.qpsqlTold;
+            if (expected) {
+                EXPECT_FALSE(told.ok);
+                EXPECT_TRUE(told.serverLost()) << told.error.toStdString();
+                EXPECT_EQ(told.error.toStdString(), std::string(expected));
+                EXPECT_EQ(saved(), 0);
+            } else {
+                EXPECT_TRUE(told.ok) << told.error.toStdString();
+                EXPECT_EQ(saved(), 1);
+                EXPECT_EQ(session->backendPid(), backend) << "the save went on on its own session";
+            }
             const Outcome next = sql::readValue(db, "SELECT 1").outcome();
             EXPECT_TRUE(next.ok) << next.error.toStdString();
         }
