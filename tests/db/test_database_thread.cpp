@@ -354,7 +354,10 @@ TEST_F(DatabaseThread, ACancelledStartIsToldAsCancelled)
 
 namespace {
 
-// The events the application's filters see, by the thread they see them on.
+// An application's event filter, as the program's own are: it keeps state
+// of the window's thread's, unguarded (a race the thread sanitizer tells
+// should it ever run on another thread), and counts the events it saw on
+// another thread.
 class FilteredEvents : public QObject {
 public:
     FilteredEvents() { QCoreApplication::instance()->installEventFilter(this); }
@@ -367,12 +370,14 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
+        ++m_seen;
         if (QThread::currentThread() != QCoreApplication::instance()->thread())
             m_offTheWindowsThread.fetch_add(1);
         return QObject::eventFilter(watched, event);
     }
 
 private:
+    long long m_seen = 0;
     std::atomic<int> m_offTheWindowsThread{0};
 };
 
