@@ -1,4 +1,5 @@
 #include "menu_form_office.h"
+#include "app/server_wait_window.h"
 #include "db/failure.h"
 #include "vanteo/registry_forms.h"
 #include <QAbstractButton>
@@ -95,11 +96,13 @@ protected:
     }
 
     // The windows open now: the program's own and the main window's children.
+    // The wait's window is none of them: it stays over an action that waited
+    // until the action is over, a moment after the press comes back.
     static QList<QPointer<QWidget>> openWindows()
     {
         QList<QPointer<QWidget>> windows;
         for (QWidget *w : QApplication::topLevelWidgets())
-            if (w->isVisible() && w != office->window.get())
+            if (w->isVisible() && w != office->window.get() && w->objectName() != kServerWaitWindowName)
                 windows << w;
         for (QMdiSubWindow *sub : office->window->mdiArea()->subWindowList())
             windows << sub;
