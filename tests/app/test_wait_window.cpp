@@ -181,12 +181,26 @@ TEST_F(WaitWindow, ABoundGridRepaintsWhileItsWriteWaitsAndCancelEndsIt)
     PeerHolds held(t, "SELECT COUNTER FROM MST_COUNTER WHERE CODE = 'GRID' FOR UPDATE");
     ASSERT_TRUE(held.held());
 
+    // The tick in which the wait's window was built and shown is not
+    // counted: that is the window's own first paint, not the thread held by
+    // the server (some 30 ms, and ten times that under the thread sanitizer).
+    const auto waitWindowShown = [] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->objectName() == kServerWaitWindowName && w->isVisible())
+                return true;
+        return false;
+    };
+    bool shownAtLastTick = false;
     QElapsedTimer sinceTick;
     qint64 longestGap = 0;
     QStringList painted;
     QTimer repaint;
     QObject::connect(&repaint, &QTimer::timeout, [&] {
-        longestGap = std::max(longestGap, sinceTick.restart());
+        const qint64 gap = sinceTick.restart();
+        const bool shown = waitWindowShown();
+        if (shown == shownAtLastTick)
+            longestGap = std::max(longestGap, gap);
+        shownAtLastTick = shown;
         grid->viewport()->repaint();
         painted << model->index(row, codeColumn).data().toString().trimmed();
     });
