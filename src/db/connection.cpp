@@ -51,7 +51,7 @@ ConnectResult openConnection(const ConnectionSettings &settings, const QString &
         db.setPassword(settings.password);
     limitServerConnection(db, settings.limits);
     if (const Outcome opened = openLimited(db); !opened)
-        return {false, opened.error};
+        return {false, opened.error, opened.cancelled()};
     if (settings.driver == "QSQLITE") {
         QSqlQuery pragma(db);
         pragma.exec("PRAGMA journal_mode=WAL");

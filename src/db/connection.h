@@ -7,7 +7,8 @@ inline constexpr const char *kDbConnName = "Db_Conn";
 
 struct ConnectResult {
     bool ok = false;
-    QString error;   // the driver's message; never contains the password
+    QString error;   // never contains the password
+    bool cancelled = false;  // the user cancelled the wait for the server
 };
 
 // Opens a connection under the given name from the settings.

@@ -317,8 +317,37 @@ Outcome toldOn(const QSqlError &error, const QSqlDriver *driver, bool lost)
     return stoppedSave;
 }
 
+// The seconds an open of the connection of `driver` may take before the program cuts it.
+int openSeconds(const QSqlDriver *driver)
+{
+    ServerLimits limits;
+    serverLimitsOf(driver, &limits);
+    return limits.openSeconds();
+}
+
+// A failure of the opening under way on the connection of `driver` (the
+// driver's open, or a statement of it) after the program cut it, for its
+// time or for the user's Cancel; the driver's words are `error`'s.
+Outcome openingCut(const QSqlError &error, const QSqlDriver *driver, server_watch::OpeningEnd end)
+{
+    markConnectionLost(driver, error);
+    if (end == server_watch::OpeningEnd::Cancelled) {
+        const Outcome told = cancelled();
+        logged(error, told);
+        return told;
+    }
+    const Outcome told = toldServerLost(notOpenedInTime(driver));
+    logTold(QString("The database server had not let the connection open within %1 seconds, and the program cut it")
+                .arg(openSeconds(driver)),
+            databaseWords(error), told);
+    return told;
+}
+
 Outcome marked(const QSqlError &error, const QSqlDriver *driver, bool lost)
 {
+    if (const server_watch::OpeningEnd end = server_watch::openingEnd(driver);
+        end != server_watch::OpeningEnd::NotCut)
+        return openingCut(error, driver, end);
     // The server's words for the statement the user cancelled ("canceling
     // statement due to user request") are the user's Cancel.
     if (server_watch::wasCancelled(driver)) {
@@ -392,6 +421,23 @@ Outcome serverLost(const QSqlError &error)
     const Outcome told = toldServerLost(error);
     logged(error, told);
     return told;
+}
+
+QSqlError notOpenedInTime(const QSqlDriver *driver)
+{
+    const QString words =
+        QString("The connection timed out: the database server had not let it open within %1 seconds.")
+            .arg(openSeconds(driver));
+    return QSqlError(QString(), words, QSqlError::ConnectionError);
+}
+
+Outcome openFailure(const QSqlDatabase &db)
+{
+    const QSqlError error = db.lastError();
+    if (const server_watch::OpeningEnd end = server_watch::openingEnd(db.driver());
+        end != server_watch::OpeningEnd::NotCut)
+        return openingCut(error, db.driver(), end);
+    return serverLost(error);
 }
 
 Outcome brokenConnection(const QSqlDriver *driver)

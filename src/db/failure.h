@@ -61,6 +61,17 @@ QSqlError unanswered(const QSqlDriver *driver);
 // opened again.
 Outcome serverLost(const QSqlError &error);
 
+// The error of an open of the connection of `driver` that the program cut
+// at its limit (OpeningBound, db/server_watch.h): the server could not be
+// reached in time. A lost server.
+QSqlError notOpenedInTime(const QSqlDriver *driver);
+
+// The failed open of the server connection `db`, logged: the user's Cancel
+// of it told as cancelled(), one that the program cut at its limit as
+// notOpenedInTime() (the driver's words going to the log), any other as a
+// lost server. A statement of the open that failed is told so by failure().
+Outcome openFailure(const QSqlDatabase &db);
+
 // A lost server found by the program itself, the driver having said nothing
 // of it now: told and marked as any lost server (a workstation stopped inside
 // a save included), in the words of the failure that marked it lost, if any.

@@ -1,4 +1,5 @@
 #include "db/reconnect.h"
+#include "db/connection_state.h"
 #include "db/failure.h"
 #include "db/odbc_library.h"
 #include "db/server_call.h"
@@ -9,32 +10,26 @@
 #include <QDeadlineTimer>
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <sql.h>
 #include <sqlext.h>
 
 namespace {
 
-// Held on the driver, which lives as long as the connection.
-const char *const kOpenTransactions = "vanteo_open_transactions";
-const char *const kTransactionBegunAt = "vanteo_transaction_begun_at";
-const char *const kLost = "vanteo_connection_lost";
-const char *const kLostWords = "vanteo_connection_lost_words";
-// A save under way (nested), when it began, and whether a step of it has
-// run on the connection.
-const char *const kSaves = "vanteo_saves_under_way";
-const char *const kSaveBegunAt = "vanteo_save_begun_at";
-const char *const kSaveStepped = "vanteo_save_stepped";
-// When the last open again failed, in the clock's milliseconds, and why.
-const char *const kFailedReopenAt = "vanteo_failed_reopen_at";
-const char *const kFailedReopenError = "vanteo_failed_reopen_error";
+using connection_state::State;
 
-int openTransactions(const QSqlDriver *driver) { return driver->property(kOpenTransactions).toInt(); }
-
-void addOpenTransactions(QSqlDriver *driver, int change, qint64 begunMs = 0)
+int openTransactions(const QSqlDriver *driver)
 {
-    if (openTransactions(driver) == 0 && change > 0)
-        driver->setProperty(kTransactionBegunAt, begunMs);
-    driver->setProperty(kOpenTransactions, openTransactions(driver) + change);
+    return connection_state::read(driver, [](const State &state) { return state.openTransactions; });
+}
+
+void addOpenTransactions(const QSqlDriver *driver, int change, qint64 begunMs = 0)
+{
+    connection_state::change(driver, [change, begunMs](State &state) {
+        if (state.openTransactions == 0 && change > 0)
+            state.transactionBegunMs = begunMs;
+        state.openTransactions += change;
+    });
 }
 
 // The driver's native connection: the ODBC connection handle, or libpq's
@@ -73,11 +68,12 @@ constexpr qint64 kSlowReopenMs = 1000;
 // Whether an open again failed so recently that the server is not asked again yet.
 bool pausedAfterFailure(const QSqlDatabase &db)
 {
-    const QVariant failedAt = db.driver()->property(kFailedReopenAt);
+    const std::optional<qint64> failedAt =
+        connection_state::read(db.driver(), [](const State &state) { return state.failedReopenAtMs; });
     ServerLimits limits;
-    if (!failedAt.isValid() || !serverLimitsOf(db, &limits))
+    if (!failedAt || !serverLimitsOf(db, &limits))
         return false;
-    const qint64 since = QDeadlineTimer::current().deadline() - failedAt.toLongLong();
+    const qint64 since = QDeadlineTimer::current().deadline() - *failedAt;
     return since >= 0 && since < limits.reopenPauseMs;
 }
 
@@ -92,15 +88,17 @@ bool pausedAfterUntoldCut(const QSqlDatabase &db)
 }
 
 // A step of the save under way on the connection, if any, runs on it as it stands.
-void stepOfSave(QSqlDriver *driver)
+void stepOfSave(const QSqlDriver *driver)
 {
-    if (driver->property(kSaves).toInt() > 0)
-        driver->setProperty(kSaveStepped, true);
+    connection_state::change(driver, [](State &state) {
+        if (state.saves > 0)
+            state.saveStepped = true;
+    });
 }
 
 bool saveStepped(const QSqlDriver *driver)
 {
-    return driver->property(kSaves).toInt() > 0 && driver->property(kSaveStepped).toBool();
+    return connection_state::read(driver, [](const State &state) { return state.saves > 0 && state.saveStepped; });
 }
 
 // How often a wait for the server to let the connection in looks whether
@@ -108,22 +106,29 @@ bool saveStepped(const QSqlDriver *driver)
 constexpr int kCancelLookMs = 50;
 
 // Whether the server lets the connection of `db` in again, asked on a
-// connection of its own before the connection itself is opened again: an open
-// waits for a server that does not answer with nothing that could end it
-// before its connect limit, while the question is left to itself when the
-// user cancels. The window's events turn meanwhile. Done as well when no
-// connection of its own could be made to ask (the open then tells); `why`
-// is the driver's error when the server did not let it in.
+// connection of its own before the connection itself is opened again: the
+// question is left to itself when the user cancels, or once it has waited as
+// long as an open may (ServerLimits::openMs; its own connection is cut a
+// moment later, db/side_question.h). The window's events turn meanwhile.
+// Done as well when no connection of its own could be made to ask (the open
+// then tells); `why` is the driver's error when the server did not let it in.
 Outcome serverLetsIn(const QSqlDatabase &db, QSqlError &why)
 {
+    ServerLimits limits;
+    serverLimitsOf(db, &limits);
     const std::shared_ptr<SideAnswer> answer = openAside(SideLogin(db));
-    ServerWait(db).run([&answer] {
-        while (!answer->awaitFor(kCancelLookMs) && !server_call::actionCancelled()) {
+    const QDeadlineTimer bound(limits.openMs());
+    ServerWait(db).run([&answer, &bound] {
+        while (!answer->awaitFor(kCancelLookMs) && !server_call::actionCancelled() && !bound.hasExpired()) {
         }
     });
     const int state = answer->state.load(std::memory_order_acquire);
-    if (state == SideAnswer::Pending)
+    if (state == SideAnswer::Pending && server_call::actionCancelled())
         return sql::cancelled();
+    if (state == SideAnswer::Pending) {
+        why = sql::notOpenedInTime(db.driver());
+        return sql::serverLost(why);
+    }
     if (state == SideAnswer::Answered || answer->error.type() == QSqlError::NoError)
         return Outcome::done();
     why = answer->error;
@@ -133,11 +138,15 @@ Outcome serverLetsIn(const QSqlDatabase &db, QSqlError &why)
 // An open again that failed after `tookMs`, as `error` says: only one that
 // waited calls for the pause; a server that refused at once (restarting, or
 // not listening) is asked again by the next step.
-void failedReopen(QSqlDriver *driver, qint64 tookMs, const QSqlError &error)
+void failedReopen(const QSqlDriver *driver, qint64 tookMs, const QSqlError &error)
 {
     const bool waited = tookMs >= kSlowReopenMs;
-    driver->setProperty(kFailedReopenAt, waited ? QVariant(QDeadlineTimer::current().deadline()) : QVariant());
-    driver->setProperty(kFailedReopenError, QVariant::fromValue(error));
+    const std::optional<qint64> at =
+        waited ? std::optional<qint64>(QDeadlineTimer::current().deadline()) : std::nullopt;
+    connection_state::change(driver, [&at, &error](State &state) {
+        state.failedReopenAtMs = at;
+        state.failedReopenError = error;
+    });
 }
 
 } // namespace
@@ -153,7 +162,8 @@ bool connectionLost(const QSqlDatabase &db)
     // A statement met the loss, or its watch cut a wait or dropped the
     // connection; a connection closed on purpose since has no handle.
     const bool ended = server_watch::wasCut(driver) || server_watch::wasDropped(driver);
-    if ((driver->property(kLost).toBool() || ended) && nativeHandle(driver))
+    const bool marked = connection_state::read(driver, [](const State &state) { return state.lost; });
+    if ((marked || ended) && nativeHandle(driver))
         return true;
     return connectionBroken(driver);
 }
@@ -187,7 +197,8 @@ Outcome reopenIfLost(QSqlDatabase db)
     if (saveStepped(db.driver()))
         return sql::brokenConnection(db.driver());
     if (pausedAfterFailure(db))
-        return sql::serverLost(db.driver()->property(kFailedReopenError).value<QSqlError>());
+        return sql::serverLost(
+            connection_state::read(db.driver(), [](const State &state) { return state.failedReopenError; }));
     if (pausedAfterUntoldCut(db))
         return sql::serverLost(sql::unanswered(db.driver()));
     // The loss stays marked while the server is asked, the watch that may
@@ -204,74 +215,80 @@ Outcome reopenIfLost(QSqlDatabase db)
     // The statements prepared on the old connection went with it.
     dropCachedStatements(db);
     db.close();
-    db.driver()->setProperty(kLost, QVariant());
-    db.driver()->setProperty(kLostWords, QVariant());
-    if (openLimited(db)) {
-        db.driver()->setProperty(kFailedReopenAt, QVariant());
+    connection_state::change(db.driver(), [](State &state) {
+        state.lost = false;
+        state.lostWords.reset();
+    });
+    QSqlError why;
+    const Outcome opened = openLimited(db, &why);
+    if (opened) {
+        connection_state::change(db.driver(), [](State &state) { state.failedReopenAtMs.reset(); });
         stepOfSave(db.driver());
         return Outcome::done();
     }
-    failedReopen(db.driver(), QDeadlineTimer::current().deadline() - began, db.lastError());
-    return sql::serverLost(db.lastError());
+    if (!opened.cancelled())
+        failedReopen(db.driver(), QDeadlineTimer::current().deadline() - began, why);
+    return opened;
 }
 
 bool transactionOpen(const QSqlDriver *driver) { return openTransactions(driver) > 0; }
 
-qint64 transactionBegunMs(const QSqlDriver *driver) { return driver->property(kTransactionBegunAt).toLongLong(); }
+qint64 transactionBegunMs(const QSqlDriver *driver)
+{
+    return connection_state::read(driver, [](const State &state) { return state.transactionBegunMs; });
+}
 
 void markConnectionLost(const QSqlDriver *driver, const QSqlError &why)
 {
-    // Qt hands a query's driver as const; the mark is only a property of it.
     if (!driver || driver->dbmsType() == QSqlDriver::SQLite)
         return;
-    auto *marked = const_cast<QSqlDriver *>(driver);
-    const bool markedBefore = marked->property(kLost).toBool();
-    marked->setProperty(kLost, true);
-    // The words of the loss's first failure kept: what a later step met on
-    // the broken connection says less.
-    if (!markedBefore)
-        marked->setProperty(kLostWords, QVariant());
-    if (!why.text().trimmed().isEmpty() && !marked->property(kLostWords).isValid())
-        marked->setProperty(kLostWords, QVariant::fromValue(why));
+    connection_state::change(driver, [&why](State &state) {
+        // The words of the loss's first failure kept: what a later step met
+        // on the broken connection says less.
+        if (!state.lost)
+            state.lostWords.reset();
+        state.lost = true;
+        if (!why.text().trimmed().isEmpty() && !state.lostWords)
+            state.lostWords = why;
+    });
 }
 
 QSqlError lossWords(const QSqlDriver *driver)
 {
-    return driver ? driver->property(kLostWords).value<QSqlError>() : QSqlError();
+    return connection_state::read(driver, [](const State &state) { return state.lostWords.value_or(QSqlError()); });
 }
 
 SaveUnderWay::SaveUnderWay(const QSqlDatabase &db) : m_driver(db.driver())
 {
-    if (!m_driver)
-        return;
-    const int saves = m_driver->property(kSaves).toInt();
-    if (saves == 0) {
-        m_driver->setProperty(kSaveBegunAt, server_watch::nowMs());
-        m_driver->setProperty(kSaveStepped, false);
-    }
-    m_driver->setProperty(kSaves, saves + 1);
+    const qint64 now = server_watch::nowMs();
+    connection_state::change(m_driver, [now](State &state) {
+        if (state.saves++ == 0) {
+            state.saveBegunMs = now;
+            state.saveStepped = false;
+        }
+    });
 }
 
 SaveUnderWay::~SaveUnderWay()
 {
-    if (m_driver)
-        m_driver->setProperty(kSaves, std::max(0, m_driver->property(kSaves).toInt() - 1));
+    connection_state::change(m_driver, [](State &state) { state.saves = std::max(0, state.saves - 1); });
 }
 
-bool saveUnderWay(const QSqlDriver *driver) { return driver && driver->property(kSaves).toInt() > 0; }
+bool saveUnderWay(const QSqlDriver *driver)
+{
+    return connection_state::read(driver, [](const State &state) { return state.saves > 0; });
+}
 
-qint64 saveBegunMs(const QSqlDriver *driver) { return driver ? driver->property(kSaveBegunAt).toLongLong() : 0; }
+qint64 saveBegunMs(const QSqlDriver *driver)
+{
+    return connection_state::read(driver, [](const State &state) { return state.saveBegunMs; });
+}
 
 OpenTransactionMark::OpenTransactionMark(const QSqlDatabase &db, qint64 begunMs) : m_driver(db.driver())
 {
-    if (m_driver)
-        addOpenTransactions(m_driver, 1, begunMs);
+    addOpenTransactions(m_driver, 1, begunMs);
 }
 
 OpenTransactionMark::OpenTransactionMark(const QSqlDatabase &db) : OpenTransactionMark(db, server_watch::nowMs()) {}
 
-OpenTransactionMark::~OpenTransactionMark()
-{
-    if (m_driver)
-        addOpenTransactions(m_driver, -1);
-}
+OpenTransactionMark::~OpenTransactionMark() { addOpenTransactions(m_driver, -1); }

@@ -1,5 +1,7 @@
 #include "db/server_limits.h"
+#include "db/connection_state.h"
 #include "db/dialect.h"
+#include "db/failure.h"
 #include "db/reconnect.h"
 #include "db/server_socket.h"
 #include "db/server_watch.h"
@@ -8,13 +10,9 @@
 #include <QSqlDriver>
 #include <QSqlQuery>
 #include <algorithm>
-
-Q_DECLARE_METATYPE(ServerLimits)
+#include <optional>
 
 namespace {
-
-// Held on the driver, which lives as long as the connection.
-const char *const kLimits = "vanteo_server_limits";
 
 int atLeastOne(int seconds) { return std::max(1, seconds); }
 
@@ -113,6 +111,10 @@ int ServerLimits::keepaliveIdleSeconds() const { return atLeastOne(answerSeconds
 
 int ServerLimits::keepaliveIntervalSeconds() const { return atLeastOne(answerSeconds / 10); }
 
+int ServerLimits::openSeconds() const { return std::max(2, connectSeconds); }
+
+int ServerLimits::openMs() const { return openSeconds() * 1000 + 500; }
+
 void limitServerConnection(QSqlDatabase &db, const ServerLimits &limits)
 {
     if (!db.driver() || (db.driverName() != QLatin1String("QPSQL") && !isOdbc(db)))
@@ -123,7 +125,7 @@ void limitServerConnection(QSqlDatabase &db, const ServerLimits &limits)
     } else {
         db.setConnectOptions(pqConnectOptions(limits));
     }
-    db.driver()->setProperty(kLimits, QVariant::fromValue(limits));
+    connection_state::change(db.driver(), [&limits](connection_state::State &state) { state.limits = limits; });
 }
 
 Outcome planSessionReads(const QSqlDatabase &db)
@@ -138,34 +140,53 @@ bool serverLimitsOf(const QSqlDatabase &db, ServerLimits *limits) { return serve
 
 bool serverLimitsOf(const QSqlDriver *driver, ServerLimits *limits)
 {
-    const QVariant kept = driver ? driver->property(kLimits) : QVariant();
-    if (!kept.isValid())
+    const std::optional<ServerLimits> kept =
+        connection_state::read(driver, [](const connection_state::State &state) { return state.limits; });
+    if (!kept)
         return false;
     if (limits)
-        *limits = kept.value<ServerLimits>();
+        *limits = *kept;
     return true;
 }
 
-Outcome openLimited(QSqlDatabase &db)
+Outcome openLimited(QSqlDatabase &db, QSqlError *why)
 {
     ServerLimits limits;
     const bool limited = serverLimitsOf(db, &limits);
     // Opening closes the connection first, and its new socket may take the
     // old one's number: the watch lets go of the old one before.
     server_watch::forget(db.driver());
+    std::optional<OpeningBound> opening;
+    if (limited)
+        opening.emplace(db.driver(), limits.openMs());
+    const auto cutError = [&](const QSqlError &otherwise) {
+        return opening && opening->end() == server_watch::OpeningEnd::Overdue ? sql::notOpenedInTime(db.driver())
+                                                                             : otherwise;
+    };
     // The window keeps painting while a server that does not answer is waited for.
-    if (!ServerWait(db).run([&db] { return db.open(); }))
-        return Outcome::failed(db.lastError().text(), Outcome::Fault::ServerLost);
+    const bool opened = ServerWait(db).run([&db] { return db.open(); });
+    // Qt's PostgreSQL driver counts itself open though one of its own first
+    // statements was cut: the open failed all the same.
+    if (!opened || (opening && opening->end() != server_watch::OpeningEnd::NotCut)) {
+        if (why)
+            *why = cutError(db.lastError());
+        return limited ? sql::openFailure(db) : Outcome::failed(db.lastError().text(), Outcome::Fault::ServerLost);
+    }
     if (!limited || dialect::engineOf(db) != Engine::PostgreSQL)
         return Outcome::done();
     const int answerMs = atLeastOne(limits.answerSeconds) * 1000, connectMs = atLeastOne(limits.connectSeconds) * 1000;
     // libpq names its socket, so the session's limits are set under the
     // watch; an ODBC connection's socket is known once the server told the
-    // session's ends, and the one statement before is not watched.
-    if (!isOdbc(db))
+    // session's ends, and the statements before are bounded as the open.
+    if (!isOdbc(db)) {
+        opening.reset();
         server_watch::watch(db, pgSocket(db), answerMs, connectMs);
+    }
     Outcome set;
     const Session session = limitSession(db, limits, set);
+    if (!set && why)
+        *why = cutError(db.lastError());
+    opening.reset();
     if (isOdbc(db) && set)
         server_watch::watch(db, socketWithEnds(session.ends), answerMs, connectMs);
     if (!set)

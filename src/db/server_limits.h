@@ -1,6 +1,7 @@
 #pragma once
 #include "db/outcome.h"
 #include <QSqlDatabase>
+#include <QSqlError>
 
 class QSqlDriver;
 
@@ -28,6 +29,13 @@ struct ServerLimits {
     int keepaliveIntervalSeconds() const;
     static constexpr int kKeepaliveCount = 3;
     int userTimeoutMs() const { return answerSeconds * 1000; }
+    // The connect limit as the client library keeps it (2 seconds at the least).
+    int openSeconds() const;
+    // How long an open may take in all, the drivers' own first statements
+    // included (openLimited): the connect limit and a moment, so that the
+    // client library's own limit, which tells a wait before the login as
+    // plainly, ends such a wait first.
+    int openMs() const;
 };
 
 // Bounds the opening of `db` (before it opens: the driver's connect options,
@@ -41,10 +49,16 @@ bool serverLimitsOf(const QSqlDriver *driver, ServerLimits *limits);
 
 // Opens `db` (or opens it again) and, on a limited PostgreSQL connection,
 // gives its session on the server the statement, lock and idle limits and
-// starts its watch. Failed with the driver's text; a connection that opened
-// but could not be limited is left marked lost (db/reconnect.h), to be
-// opened again by the next step.
-Outcome openLimited(QSqlDatabase &db);
+// starts its watch. A limited connection's open is bounded as a whole
+// (ServerLimits::openMs), through the drivers' own first statements and the
+// session's limits, and the user's Cancel ends it (OpeningBound,
+// db/server_watch.h). Failed on a limited connection in the program's words
+// and logged (db/failure.h), `why` (when given) the error it is told by: a
+// Cancel as cancelled, an open cut at its limit as a server not reached in
+// time. Else failed with the driver's text. A connection that opened but
+// could not be limited is left marked lost (db/reconnect.h), to be opened
+// again by the next step.
+Outcome openLimited(QSqlDatabase &db, QSqlError *why = nullptr);
 
 // How the program's own sessions on a server plan their reads, set on each
 // session that openLimited() opens: without JIT compilation, whose compiling

@@ -1,16 +1,20 @@
 #include "db/server_socket.h"
 #include "db/pg_library.h"
 #include <array>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
+#include <string>
 #include <utility>
 #include <arpa/inet.h>
 #include <dirent.h>
 #include <fcntl.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace {
@@ -74,6 +78,92 @@ bool hasEnds(int socket, const std::pair<Address, int> &local, const std::pair<A
     return ::getpeername(socket, reinterpret_cast<sockaddr *>(&end), &length) == 0 && endOf(end) == peer;
 }
 
+// What /proc tells of the system call a thread waits in: its number and
+// its arguments as the line gives them, the whole line kept to compare.
+struct Waiting {
+    std::string line;
+    long call = -1;
+    std::array<unsigned long, 6> arguments{};
+};
+
+std::optional<Waiting> waitingOf(int thread)
+{
+    char path[64];
+    std::snprintf(path, sizeof path, "/proc/self/task/%d/syscall", thread);
+    const int file = ::open(path, O_RDONLY | O_CLOEXEC);
+    if (file < 0)
+        return std::nullopt;
+    char text[256];
+    const ssize_t length = ::read(file, text, sizeof text - 1);
+    ::close(file);
+    if (length <= 0)
+        return std::nullopt;
+    text[length] = '\0';
+    // "running", or "-1 <sp> <pc>" outside a call: nothing to read.
+    Waiting waiting;
+    waiting.line.assign(text, std::size_t(length));
+    char *at = text;
+    char *end = nullptr;
+    waiting.call = std::strtol(at, &end, 10);
+    if (end == at || waiting.call < 0)
+        return std::nullopt;
+    for (unsigned long &argument : waiting.arguments) {
+        at = end;
+        argument = std::strtoul(at, &end, 16);
+        if (end == at)
+            return std::nullopt;
+    }
+    return waiting;
+}
+
+// The descriptor in this process's memory at `address`, read through the
+// kernel: a wrong address fails instead of faulting, and no sanitizer takes
+// the read of another thread's stack for its own.
+std::optional<pollfd> polledAt(unsigned long address)
+{
+    const int memory = ::open("/proc/self/mem", O_RDONLY | O_CLOEXEC);
+    if (memory < 0)
+        return std::nullopt;
+    pollfd polled {};
+    const ssize_t read = ::pread(memory, &polled, sizeof polled, off_t(address));
+    ::close(memory);
+    return read == ssize_t(sizeof polled) ? std::optional<pollfd>(polled) : std::nullopt;
+}
+
+bool isStreamSocket(int socket)
+{
+    int type = 0;
+    socklen_t length = sizeof type;
+    return ::getsockopt(socket, SOL_SOCKET, SO_TYPE, &type, &length) == 0 && type == SOCK_STREAM;
+}
+
+// The socket a thread that waits as `waiting` says waits on; -1 for none.
+int awaitedSocket(const Waiting &waiting)
+{
+    int socket = -1;
+    switch (waiting.call) {
+#ifdef SYS_poll
+    case SYS_poll:
+#endif
+    case SYS_ppoll:
+        // One descriptor polled, as the client libraries poll their connection.
+        if (waiting.arguments[1] == 1)
+            if (const std::optional<pollfd> polled = polledAt(waiting.arguments[0]))
+                socket = polled->fd;
+        break;
+#ifdef SYS_read
+    case SYS_read:
+#endif
+    case SYS_recvfrom:
+    case SYS_recvmsg:
+        socket = int(waiting.arguments[0]);
+        break;
+    default:
+        break;
+    }
+    return socket >= 0 && isStreamSocket(socket) ? socket : -1;
+}
+
 } // namespace
 
 HeldSocket::HeldSocket(int socket)
@@ -107,6 +197,13 @@ void HeldSocket::shutDown() const
         ::shutdown(m_socket, SHUT_RDWR);
 }
 
+bool HeldSocket::holds(int socket) const
+{
+    struct stat held {}, other {};
+    return m_socket >= 0 && ::fstat(m_socket, &held) == 0 && ::fstat(socket, &other) == 0 &&
+           held.st_dev == other.st_dev && held.st_ino == other.st_ino;
+}
+
 int socketWithEnds(const SessionEnds &ends)
 {
     const std::optional<Address> client = addressOf(ends.clientAddress);
@@ -136,3 +233,20 @@ int pgSocket(const QSqlDatabase &db)
     const PgLibrary *pq = pgLibrary();
     return connection && pq ? pq->socket(connection) : -1;
 }
+
+HeldSocket socketAwaitedBy(int thread)
+{
+    const std::optional<Waiting> before = waitingOf(thread);
+    const int socket = before ? awaitedSocket(*before) : -1;
+    if (socket < 0)
+        return {};
+    HeldSocket held(socket);
+    // Still in the same wait on the same socket: the one held is the one it waits on.
+    const std::optional<Waiting> after = waitingOf(thread);
+    if (!held.held() || !after || after->line != before->line || awaitedSocket(*after) != socket ||
+        !held.holds(socket))
+        return {};
+    return held;
+}
+
+int currentThreadId() { return int(::gettid()); }

@@ -22,6 +22,9 @@ public:
 
     bool held() const { return m_socket >= 0; }
     void shutDown() const;
+    // Whether `socket` is the very socket held (the number may since have
+    // been closed and given to another file).
+    bool holds(int socket) const;
 
 private:
     int m_socket = -1;
@@ -43,3 +46,15 @@ int socketWithEnds(const SessionEnds &ends);
 
 // The socket of a connection of Qt's PostgreSQL driver; -1 for any other.
 int pgSocket(const QSqlDatabase &db);
+
+// The socket that the thread `thread` of this process (its kernel id) waits
+// on in the kernel now, to read from it or polling it alone, held; none
+// while it waits on anything else, or on nothing. What a driver waits on as
+// it opens a connection, before it hands out any socket of its own: the
+// kernel tells the thread's wait, which is asked twice, the socket held in
+// between, so that the socket held is the one waited on whatever the thread
+// did meanwhile. Where the kernel does not tell (no /proc), none.
+HeldSocket socketAwaitedBy(int thread);
+
+// The kernel's id of the calling thread.
+int currentThreadId();

@@ -1,4 +1,5 @@
 #include "db/server_watch.h"
+#include "db/connection_state.h"
 #include "db/reconnect.h"
 #include "db/server_socket.h"
 #include "db/side_question.h"
@@ -14,6 +15,7 @@
 #include <mutex>
 #include <thread>
 #include <utility>
+#include <vector>
 #include <time.h>
 
 namespace {
@@ -91,6 +93,15 @@ struct Watch {
     // Which opening of the connection: a wait begun before it opened again
     // ends without touching the new watch.
     unsigned opening = 0;
+};
+
+// A connection being opened (OpeningBound), under the watch's lock.
+struct PendingOpen {
+    milliseconds bound{0};
+    Clock::time_point deadline;
+    std::vector<int> callers;  // the threads making a call of it now, by their kernel ids
+    bool cancelled = false;
+    bool cut = false;
 };
 
 // Whether the call Cancel was pressed for is still under way.
@@ -254,21 +265,60 @@ public:
         m_looked.wait_for(lock, milliseconds(200), [&] { return m_looks != looks; });
     }
 
-    void cancel(const void *key)
+    void beginOpening(const void *key, milliseconds bound)
     {
         {
             const std::lock_guard lock(m_mutex);
-            Watch *watch = find(key);
-            if (!watch || watch->waits == 0 || watch->cut || watch->dropped || watch->cancelled)
-                return;
-            watch->cancelled = true;
-            watch->cancelledAt = Clock::now();
-            watch->cancelledRound = watch->round;
-            // The call has come back already: there is nothing to stop.
-            if (watch->calls > 0 && watch->canceller)
-                sendCancel(key, *watch);
+            m_opens[key] = PendingOpen{bound, Clock::now() + bound, {}, false, false};
+            m_openCount.store(m_opens.size(), std::memory_order_relaxed);
+            if (!m_thread.joinable())
+                m_thread = std::thread([this] { run(); });
         }
         m_wake.notify_one();
+    }
+
+    void endOpening(const void *key)
+    {
+        const std::lock_guard lock(m_mutex);
+        m_opens.erase(key);
+        m_openCount.store(m_opens.size(), std::memory_order_relaxed);
+    }
+
+    // The calling thread begins, or ends, a call of the opening under way on the connection.
+    void openingCall(const void *key, bool begins)
+    {
+        if (m_openCount.load(std::memory_order_relaxed) == 0)
+            return;
+        const int thread = currentThreadId();
+        const std::lock_guard lock(m_mutex);
+        const auto found = m_opens.find(key);
+        if (found == m_opens.end())
+            return;
+        std::vector<int> &callers = found->second.callers;
+        if (begins) {
+            callers.push_back(thread);
+        } else if (const auto caller = std::find(callers.begin(), callers.end(), thread); caller != callers.end()) {
+            callers.erase(caller);
+        }
+    }
+
+    server_watch::OpeningEnd openingEnd(const void *key)
+    {
+        if (m_openCount.load(std::memory_order_relaxed) == 0)
+            return server_watch::OpeningEnd::NotCut;
+        const std::lock_guard lock(m_mutex);
+        const auto found = m_opens.find(key);
+        if (found == m_opens.end() || !found->second.cut)
+            return server_watch::OpeningEnd::NotCut;
+        return found->second.cancelled ? server_watch::OpeningEnd::Cancelled : server_watch::OpeningEnd::Overdue;
+    }
+
+    void cancel(const void *key)
+    {
+        const bool watched = cancelWatch(key);
+        const bool opening = cancelOpening(key);
+        if (watched || opening)
+            m_wake.notify_one();
     }
 
 private:
@@ -292,6 +342,34 @@ private:
         const std::lock_guard lock(m_mutex);
         const Watch *watch = find(key);
         return watch && watch->*which;
+    }
+
+    // Whether the wait under way on the connection is cancelled now.
+    bool cancelWatch(const void *key)
+    {
+        const std::lock_guard lock(m_mutex);
+        Watch *watch = find(key);
+        if (!watch || watch->waits == 0 || watch->cut || watch->dropped || watch->cancelled)
+            return false;
+        watch->cancelled = true;
+        watch->cancelledAt = Clock::now();
+        watch->cancelledRound = watch->round;
+        // The call has come back already: there is nothing to stop.
+        if (watch->calls > 0 && watch->canceller)
+            sendCancel(key, *watch);
+        return true;
+    }
+
+    // Whether the opening under way on the connection is cancelled now. It
+    // has no statement on the server to stop: it is cut at once.
+    bool cancelOpening(const void *key)
+    {
+        const std::lock_guard lock(m_mutex);
+        const auto opening = m_opens.find(key);
+        if (opening == m_opens.end() || opening->second.cut || opening->second.cancelled)
+            return false;
+        opening->second.cancelled = true;
+        return true;
     }
 
     // Under the lock: the request goes from a thread of its own, as the
@@ -371,6 +449,16 @@ private:
                 next = std::min(next, look(watch, now));
                 next = std::min(next, now + std::max(kShortestLook, watch.answer / 4));
             }
+            for (auto &[key, opening] : m_opens) {
+                if (opening.cut)
+                    continue;
+                if (slept)
+                    opening.deadline = now + opening.bound;
+                if (!opening.cancelled && now < opening.deadline)
+                    next = std::min(next, opening.deadline);
+                else if (!cutOpening(opening))
+                    next = std::min(next, now + kShortestLook);  // not yet waiting on its socket
+            }
             due = next;
             dueBootMs = nowBootMs + std::chrono::duration_cast<milliseconds>(next - now).count();
             ++m_looks;
@@ -425,6 +513,21 @@ private:
         watch.cut = true;
     }
 
+    // Under the lock, which a call of the opening takes as it ends: a caller
+    // is still in its call, and the socket it waits on is the open's. Shuts
+    // down the socket one of them waits on, if one does.
+    static bool cutOpening(PendingOpen &opening)
+    {
+        for (const int caller : opening.callers) {
+            if (const HeldSocket awaited = socketAwaitedBy(caller); awaited.held()) {
+                awaited.shutDown();
+                opening.cut = true;
+                return true;
+            }
+        }
+        return false;
+    }
+
     std::mutex m_mutex;
     std::condition_variable m_wake;
     std::condition_variable m_looked;
@@ -432,6 +535,8 @@ private:
     unsigned long long m_looks = 0;
     std::map<const void *, Watch> m_watches;
     std::atomic<std::size_t> m_count{0};
+    std::map<const void *, PendingOpen> m_opens;
+    std::atomic<std::size_t> m_openCount{0};
     unsigned m_openings = 0;
     std::thread m_thread;
 };
@@ -442,10 +547,6 @@ Watchdog &watchdog()
     return *dog;
 }
 
-// A driver watched once is forgotten when it goes, so that another driver
-// made at its address starts unwatched.
-const char *const kForgottenWhenGone = "vanteo_watch_forgotten_when_gone";
-
 } // namespace
 
 namespace server_watch {
@@ -455,12 +556,14 @@ void watch(const QSqlDatabase &db, int socket, int answerMs, int connectMs)
     QSqlDriver *driver = db.driver();
     if (!driver)
         return;
-    if (!driver->property(kForgottenWhenGone).toBool()) {
-        driver->setProperty(kForgottenWhenGone, true);
+    // A driver watched once is forgotten when it goes, so that another
+    // driver made at its address starts unwatched.
+    if (connection_state::update(driver, [](connection_state::State &state) {
+            return !std::exchange(state.watchForgottenWhenGone, true);
+        }))
         QObject::connect(driver, &QObject::destroyed, [key = static_cast<const void *>(driver)] {
             watchdog().forget(key);
         });
-    }
     watchdog().watch(driver, socket, milliseconds(answerMs), milliseconds(connectMs), SideLogin(db));
 }
 
@@ -522,7 +625,21 @@ void setUnwatched(const QSqlDatabase &db, bool unwatched)
         watchdog().unwatch(db.driver(), unwatched ? 1 : -1);
 }
 
+OpeningEnd openingEnd(const QSqlDriver *driver) { return driver ? watchdog().openingEnd(driver) : OpeningEnd::NotCut; }
+
 } // namespace server_watch
+
+OpeningBound::OpeningBound(const QSqlDriver *driver, int ms) : m_driver(driver)
+{
+    if (m_driver)
+        watchdog().beginOpening(m_driver, milliseconds(ms));
+}
+
+OpeningBound::~OpeningBound()
+{
+    if (m_driver)
+        watchdog().endOpening(m_driver);
+}
 
 ServerWait::ServerWait(const QSqlDriver *driver) : m_target(driver)
 {
@@ -545,10 +662,14 @@ void ServerWait::callBegins() const
 {
     if (m_driver)
         watchdog().callBegins(m_driver, m_opening);
+    if (m_target)
+        watchdog().openingCall(m_target, true);
 }
 
 void ServerWait::callEnds() const
 {
     if (m_driver)
         watchdog().callEnds(m_driver, m_opening);
+    if (m_target)
+        watchdog().openingCall(m_target, false);
 }

@@ -83,7 +83,36 @@ void cancel(const QSqlDriver *driver);
 // a large database may rightly run for minutes. Lifts nest.
 void setUnwatched(const QSqlDatabase &db, bool unwatched);
 
+// How the opening under way on a connection (OpeningBound below) ended so
+// far: not cut, cut past its time, or cut for the user's Cancel.
+enum class OpeningEnd { NotCut, Overdue, Cancelled };
+OpeningEnd openingEnd(const QSqlDriver *driver);
+
 } // namespace server_watch
+
+// Bounds the opening of a connection while it lives, as the watch bounds a
+// wait: the driver's open, and whatever statement runs on the connection
+// before its watch knows its socket. Both drivers run statements of their
+// own as they open, once the server let the login in, which the client
+// library's own connect limit does not bound. Once `ms` have passed since it
+// began (given again after a stop of the workstation), or at once when the
+// user cancels it (server_watch::cancel), the socket that its call waits on
+// is shut down and the driver's wait ends. The driver names that socket to no
+// one while it opens: the kernel tells which socket the calling thread waits
+// on (db/server_socket.h). Its calls are made through ServerWait::run(),
+// which tells the watch the thread that waits.
+class OpeningBound {
+public:
+    OpeningBound(const QSqlDriver *driver, int ms);
+    ~OpeningBound();
+    OpeningBound(const OpeningBound &) = delete;
+    OpeningBound &operator=(const OpeningBound &) = delete;
+
+    server_watch::OpeningEnd end() const { return server_watch::openingEnd(m_driver); }
+
+private:
+    const QSqlDriver *m_driver;
+};
 
 // A call on a server connection that may wait for the server, for as long as
 // it lives. Waits may nest: each one begun or ended counts as the

@@ -1,15 +1,23 @@
 #include "db/side_question.h"
+#include "db/server_limits.h"
+#include "db/server_watch.h"
 #include <QCoreApplication>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <chrono>
+#include <optional>
 #include <thread>
 
 namespace {
 
 // As long as a question may take to be given up: its connection's connect
-// limit (5 s unless the office set another) and a moment for its statement.
-constexpr std::chrono::milliseconds kLongestQuestion{6000};
+// limit (5 s unless the office set another) and a moment for its statement
+// (SideLogin's bound).
+constexpr std::chrono::milliseconds kLongestQuestion{7000};
+
+// The moment a question may take beyond the open of the connection it is
+// asked for: the program's own wait for it ends first (db/reconnect.cpp).
+constexpr int kQuestionAfterOpenMs = 1000;
 
 // The questions under way, for the program's end to wait for.
 class QuestionsUnderWay {
@@ -83,7 +91,7 @@ int askOn(const QSqlDatabase &side, const QString &statement, const QVariant &va
     query.addBindValue(value);
     if (mayAsk && !mayAsk())
         return SideAnswer::Dropped;
-    if (!query.exec() || !query.next())
+    if (!ServerWait(side).run([&query] { return query.exec() && query.next(); }))
         return SideAnswer::Failed;
     answer.text = query.value(0).toString();
     return SideAnswer::Answered;
@@ -117,7 +125,16 @@ void onSideConnection(const SideLogin &login, SideAnswer &answer, const std::fun
     {
         const Asking asking;
         SideConnection side(login);
-        if (side.isValid() && side.open()) {
+        std::optional<OpeningBound> bound;
+        if (login.boundMs() > 0)
+            bound.emplace(side.driver(), login.boundMs());
+        // Qt's PostgreSQL driver counts itself open though its own first
+        // statements were cut: the question fails all the same.
+        const auto opened = [&] {
+            return ServerWait(side).run([&side] { return side.open(); }) &&
+                   (!bound || bound->end() == server_watch::OpeningEnd::NotCut);
+        };
+        if (side.isValid() && opened()) {
             state = ask(side);
         } else {
             answer.error = side.lastError();
@@ -134,6 +151,8 @@ SideLogin::SideLogin(const QSqlDatabase &db)
     : m_driver(db.driverName()), m_databaseName(db.databaseName()), m_userName(db.userName()),
       m_password(db.password()), m_hostName(db.hostName()), m_port(db.port()), m_connectOptions(db.connectOptions())
 {
+    if (ServerLimits limits; serverLimitsOf(db, &limits))
+        m_boundMs = limits.openMs() + kQuestionAfterOpenMs;
 }
 
 bool SideAnswer::awaitFor(int ms)

@@ -24,10 +24,16 @@ class QSqlDatabase;
 
 // How a question logs in: as the connection it is asked for does (its
 // driver, its settings, its connect limit), as that one stood when taken.
+// A question of a limited connection (db/server_limits.h) is bounded as a
+// whole, its open and its statement, by as long as that connection's open
+// may take and a moment: past it its connection is cut (OpeningBound,
+// db/server_watch.h), and the question fails.
 class SideLogin {
 public:
     SideLogin() = default;
     explicit SideLogin(const QSqlDatabase &db);
+    // How long a question may take in all; 0 for no bound.
+    int boundMs() const { return m_boundMs; }
 
 private:
     friend class SideConnection;
@@ -38,6 +44,7 @@ private:
     QString m_hostName;
     int m_port = -1;
     QString m_connectOptions;
+    int m_boundMs = 0;  // none when 0
 };
 
 struct SideAnswer {

@@ -88,6 +88,10 @@ int runProgram(QApplication &app, const ProgramParts &parts)
     }
     installServerWaitWindow();
     const ConnectResult connected = openConnection(program.settings.connection);
+    if (connected.cancelled) {
+        program.messages.warning(nullptr, kConnectionCancelledText);
+        return 1;
+    }
     if (!connected.ok) {
         program.messages.warning(nullptr, kConnectionFailureText, kConnectionFailureTitle);
         return 1;

@@ -26,3 +26,6 @@ int runProgram(QApplication &app, const ProgramParts &parts);
 inline const QString kConnectionFailureText =
     " Data Source Name Does Not Exsist.Cannot Continue!!\r\nPlease, Check ODBC Data Source.";
 inline const QString kConnectionFailureTitle = " Connection Failure";
+inline const QString kConnectionCancelledText =
+    "The start was cancelled while the program opened its connection to the database server; nothing was "
+    "changed.\r\nStart the program again to go on.";

@@ -1,6 +1,10 @@
 #include "server_proxy.h"
 #include "support/test_database.h"
+#include <algorithm>
 #include <array>
+#include <chrono>
+#include <functional>
+#include <optional>
 #include <cstddef>
 #include <utility>
 #include <vector>
@@ -45,12 +49,21 @@ bool sendAll(int socket, const char *data, ssize_t size)
     return true;
 }
 
-// Passes what came on `from` to `to`; false once either end is done.
-bool passOn(int from, int to)
+// Passes what came on `from` to `to`, and hands it to `seen` when given;
+// false once either end is done.
+bool passOn(int from, int to, const std::function<void(const char *, std::size_t)> &seen = {})
 {
     std::array<char, 65536> data{};
     const ssize_t got = ::recv(from, data.data(), data.size(), 0);
+    if (got > 0 && seen)
+        seen(data.data(), std::size_t(got));
     return got > 0 && sendAll(to, data.data(), got);
+}
+
+quint32 bigEndian32(const char *bytes)
+{
+    const auto *b = reinterpret_cast<const unsigned char *>(bytes);
+    return (quint32(b[0]) << 24) | (quint32(b[1]) << 16) | (quint32(b[2]) << 8) | quint32(b[3]);
 }
 
 // Its sockets are closed once the proxy's thread has ended.
@@ -107,8 +120,55 @@ void ServerProxy::hold() { m_holding = true; }
 void ServerProxy::letGo()
 {
     m_holding = false;
+    wake();
+}
+
+void ServerProxy::wake()
+{
     const char wake = 1;
     [[maybe_unused]] const ssize_t woken = ::write(m_wake[1], &wake, 1);
+}
+
+void ServerProxy::freezeAfterLogin(int nth, int thawAfterMs)
+{
+    m_froze = false;
+    m_thawAfterMs = thawAfterMs;
+    m_freezeIn = nth;
+    wake();
+}
+
+void ServerProxy::thaw()
+{
+    m_thawing = true;
+    wake();
+}
+
+// The server's messages after its one-byte answers to a request for an
+// encrypted connection (refused here: the tests' server has none): the login
+// is over with the first ReadyForQuery.
+bool ServerProxy::loginOver(Passage &passage, const char *data, std::size_t size)
+{
+    std::string &got = passage.fromServer;
+    got.append(data, size);
+    bool asked = false;  // an authentication message came: no one-byte answer follows
+    std::size_t at = 0;
+    while (at < got.size()) {
+        const char type = got[at];
+        if (!asked && type == 'N') {
+            ++at;
+            continue;
+        }
+        if (got.size() - at < 5)
+            return false;
+        const quint32 length = bigEndian32(got.data() + at + 1);
+        if (got.size() - at - 1 < length)
+            return false;
+        if (type == 'Z')
+            return true;
+        asked = asked || type == 'R';
+        at += 1 + length;
+    }
+    return false;
 }
 
 void ServerProxy::route(QSqlDatabase &db) const
@@ -124,37 +184,70 @@ void ServerProxy::route(QSqlDatabase &db) const
 
 void ServerProxy::run()
 {
+    using Clock = std::chrono::steady_clock;
     std::vector<Passage> &passages = m_passages;
+    std::optional<Clock::time_point> thawAt;
     while (!m_stopping) {
         std::vector<pollfd> watched{{m_wake[0], POLLIN, 0}, {m_listener, POLLIN, 0}};
         std::vector<std::pair<std::size_t, bool>> sides;  // which passage, from its client
         for (std::size_t i = 0; i < passages.size(); ++i) {
-            if (!passages[i].open || passages[i].server < 0)
+            if (!passages[i].open || passages[i].server < 0 || passages[i].frozen)
                 continue;
             watched.push_back({passages[i].client, POLLIN, 0});
             sides.emplace_back(i, true);
             watched.push_back({passages[i].server, POLLIN, 0});
             sides.emplace_back(i, false);
         }
-        if (::poll(watched.data(), nfds_t(watched.size()), -1) < 0)
+        int timeoutMs = -1;
+        if (thawAt)
+            timeoutMs = int(std::max<qint64>(
+                0, std::chrono::duration_cast<std::chrono::milliseconds>(*thawAt - Clock::now()).count() + 1));
+        if (::poll(watched.data(), nfds_t(watched.size()), timeoutMs) < 0)
             continue;
         if (watched[0].revents) {
             char woken[16];
             [[maybe_unused]] const ssize_t read = ::read(m_wake[0], woken, sizeof woken);
         }
+        if (m_thawing.exchange(false) || (thawAt && Clock::now() >= *thawAt)) {
+            for (Passage &passage : passages)
+                passage.frozen = false;
+            if (thawAt)
+                m_holding = false;
+            thawAt.reset();
+        }
         if (watched[1].revents & POLLIN) {
             const int client = ::accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC);
-            if (client >= 0)
-                passages.push_back({client, -1, true});
+            if (client >= 0) {
+                Passage passage{client, -1, true};
+                if (const int left = m_freezeIn.load(); left > 0) {
+                    m_freezeIn = left - 1;
+                    passage.watched = left == 1;
+                }
+                passages.push_back(passage);
+            }
         }
         for (std::size_t i = 0; i < sides.size(); ++i) {
             if (!watched[i + 2].revents)
                 continue;
             Passage &passage = passages[sides[i].first];
             const bool fromClient = sides[i].second;
-            if (passage.open && !passOn(fromClient ? passage.client : passage.server,
-                                        fromClient ? passage.server : passage.client))
+            if (!passage.open || passage.frozen)
+                continue;
+            bool loggedIn = false;
+            const auto seen = [&](const char *data, std::size_t size) {
+                loggedIn = passage.watched && loginOver(passage, data, size);
+            };
+            if (!passOn(fromClient ? passage.client : passage.server, fromClient ? passage.server : passage.client,
+                        fromClient ? std::function<void(const char *, std::size_t)>() : seen)) {
                 end(passage);
+            } else if (loggedIn) {
+                // The whole server froze: this session, and every login after it.
+                passage.watched = false;
+                passage.frozen = true;
+                m_holding = true;
+                m_froze = true;
+                thawAt = Clock::now() + std::chrono::milliseconds(m_thawAfterMs.load());
+            }
         }
         if (m_holding)
             continue;

@@ -1,5 +1,7 @@
+#include "db/connection_state.h"
 #include "db/dialect.h"
 #include "db/ledger.h"
+#include "db/reconnect.h"
 #include "db/row_cursor.h"
 #include "db/schema_steps.h"
 #include "db/schema_upgrade.h"
@@ -19,7 +21,9 @@
 #include "support/test_database.h"
 #include "vanteo/registry_schema.h"
 #include <QSqlQuery>
+#include <QThread>
 #include <QTimer>
+#include <atomic>
 #include <condition_variable>
 #include <functional>
 #include <mutex>
@@ -346,6 +350,85 @@ TEST_F(DatabaseThread, ACancelledStartIsToldAsCancelled)
     QSqlDatabase::removeDatabase("holding_version");
     server_call::endAction();
     EXPECT_TRUE(upgradeSchema(db, buildSchema, kSchemaVersion, schemaSteps()).ok());
+}
+
+namespace {
+
+// An application's event filter, as the program's own are: it keeps state
+// of the window's thread's, unguarded (a race the thread sanitizer tells
+// should it ever run on another thread), and counts the events it saw on
+// another thread.
+class FilteredEvents : public QObject {
+public:
+    FilteredEvents() { QCoreApplication::instance()->installEventFilter(this); }
+    ~FilteredEvents() override { QCoreApplication::instance()->removeEventFilter(this); }
+    FilteredEvents(const FilteredEvents &) = delete;
+    FilteredEvents &operator=(const FilteredEvents &) = delete;
+
+    int offTheWindowsThread() const { return m_offTheWindowsThread.load(); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        ++m_seen;
+        if (QThread::currentThread() != QCoreApplication::instance()->thread())
+            m_offTheWindowsThread.fetch_add(1);
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    long long m_seen = 0;
+    std::atomic<int> m_offTheWindowsThread{0};
+};
+
+} // namespace
+
+// A save handed over whole marks its transaction and its save on the
+// connection from the database layer's thread, while the window's thread
+// reads them (as a timer's or a repaint's step does as it begins). The state
+// is the database layer's own, under its lock: nothing of it is kept on the
+// driver, an object of the window's thread, whose every property change
+// would be an event sent through the application's filters at once, on the
+// database layer's thread. Each connection's state goes with it.
+TEST_F(DatabaseThread, TheWindowReadsTheConnectionsStateWhileASaveChangesItOnTheDatabaseThread)
+{
+    const std::size_t keptBefore = connection_state::kept();
+    {
+        const SourceWith other("");
+        ASSERT_TRUE(inWriteTransaction(other.db(), [&] { return sql::run(other.db(), "SELECT 1"); }).ok);
+        EXPECT_EQ(connection_state::kept(), keptBefore + 1);
+    }
+    EXPECT_EQ(connection_state::kept(), keptBefore) << "a connection's state goes with it";
+
+    const FilteredEvents filtered;
+    SpinningWindow window;
+    int looks = 0, sawOpen = 0, sawSave = 0;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        ++looks;
+        sawOpen += transactionOpen(db.driver()) ? 1 : 0;
+        sawSave += saveUnderWay(db.driver()) ? 1 : 0;
+    });
+    look.start(1);
+    const Outcome saved = inWriteTransaction(db, [&]() -> Outcome {
+        for (const QString code : {"ONE", "TWO"}) {
+            if (Outcome added = sql::run(db, "INSERT INTO MST_COUNTER (CODE, COUNTER) VALUES (?, 1)", {code}); !added)
+                return added;
+            // Long enough for the window's timer to look in the middle of it.
+            if (Outcome slept = sql::run(db, "SELECT pg_sleep(0.15)"); !slept)
+                return slept;
+        }
+        return Outcome::done();
+    });
+    look.stop();
+    ASSERT_TRUE(saved.ok) << saved.error.toStdString();
+    EXPECT_GT(looks, 0);
+    EXPECT_GT(sawOpen, 0) << "the window's thread never saw the save's transaction open";
+    EXPECT_GT(sawSave, 0) << "the window's thread never saw the save under way";
+    EXPECT_FALSE(transactionOpen(db.driver()));
+    EXPECT_FALSE(saveUnderWay(db.driver()));
+    EXPECT_EQ(filtered.offTheWindowsThread(), 0)
+        << "an event went through the application's filters on another thread than the window's";
 }
 
 namespace {

@@ -2,6 +2,7 @@
 #include "db/failure.h"
 #include "db/sql_reads.h"
 #include "db/transaction.h"
+#include "server_proxy.h"
 #include "server_steps.h"
 #include "spinning_window.h"
 #include "support/stopped_process.h"
@@ -114,7 +115,8 @@ TEST_F(CancelLogged, AUsersCancelIsLoggedAsTheUsersAndTheServersAsTheServers)
 // that reason, not a lost server as the driver's words would; a save that
 // waited out another workstation's lock is logged once, when it is told
 // BUSY, with the server's words for the lock; a session an administrator
-// ended is a lost server, with the cause the user read.
+// ended is a lost server, with the cause the user read; an open the program
+// cut at its limit says so, not that the server was lost.
 TEST_F(FailuresLogged, EachFailureToldIsLoggedWithWhyAndWhatTheUserRead)
 {
     t.exec("INSERT INTO MST_COUNTER (CODE, COUNTER) VALUES ('HELD', 1)");
@@ -155,6 +157,19 @@ TEST_F(FailuresLogged, EachFailureToldIsLoggedWithWhyAndWhatTheUserRead)
           QString("Told: ") + sql::kServerLostText +
               " / The database server ended the connection: it was restarted or stopped."},
          {}},
+        {"an open the program cut, the server frozen just after the login",
+         [this] {
+             ServerLimits limits = idleLimits();
+             limits.connectSeconds = 2;
+             ServerProxy proxy;
+             proxy.freezeAfterLogin(1, 9000);
+             const ConnectionThroughProxy through(proxy, session->user(), limits);
+             proxy.thaw();
+             return through.opened();
+         },
+         {"The database server had not let the connection open within 2 seconds, and the program cut it: ",
+          QString("Told: ") + sql::kServerLostText + " / The database server could not be reached in time."},
+         {"The database server could not be reached: "}},
     };
     for (const LoggedCase &c : cases) {
         SCOPED_TRACE(c.name);

@@ -501,6 +501,101 @@ TEST_F(ServerWaits, CancelEndsTheWaitOfAReopenWithinASecond)
     EXPECT_EQ(receipts(), 0);
 }
 
+// The whole server freezes just after it let a login of the program's in:
+// the drivers' own first statements as they open (both run some), and the
+// session's limits, wait on a server that takes them and never answers (a
+// proxy passes the login on, then nothing, and holds every new connection).
+// The first open and each reopen, whether it froze on the question whether
+// the server lets the connection in or on the open itself, is told within
+// the connect limit that the server could not be reached in time, or ends
+// within a second of Cancel; nothing is stored, and once the server runs
+// again the next step opens the connection and works.
+TEST_F(ServerWaits, AnOpenWhoseServerFreezesJustAfterTheLoginIsBoundedAsEveryWait)
+{
+    start();
+    ServerLimits limits = shortLimits();
+    limits.connectSeconds = 2;
+    limits.reopenPauseMs = 500;
+    // Long past the limit: today's wait would end only with the server's thaw.
+    constexpr int kThawMs = 9000;
+    ServerProxy proxy;
+    ASSERT_TRUE(proxy.listening());
+    const auto save = [](const QSqlDatabase &db) {
+        ledger::Document doc = receiptDocument(100);
+        return ledger::save(db, doc, "CLERK");
+    };
+    const auto read = [](const QSqlDatabase &db) { return sql::readValue(db, "SELECT 1").outcome(); };
+    const struct {
+        const char *name;
+        bool reopen;     // else the connection's first open
+        int frozenLogin; // of the logins the step makes: a reopen asks the server first
+        bool cancel;
+        std::function<Outcome(const QSqlDatabase &)> step;
+    } cases[] = {
+        {"the first open", false, 1, false, {}},
+        {"the first open, cancelled", false, 1, true, {}},
+        {"a reopen's question whether the server lets it in, for a read", true, 1, false, read},
+        {"a reopen's own open, for a save", true, 2, false, save},
+        {"a reopen's own open, for a read, cancelled", true, 2, true, read},
+        {"a reopen's question, for a save, cancelled", true, 1, true, save},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString name = "frozen_after_login";
+        {
+            QSqlDatabase db = addTestPostgres(name, session->user(), limits);
+            proxy.route(db);
+            if (c.reopen) {
+                ASSERT_TRUE(openLimited(db).ok);
+                const int backend = sql::readValue(db, "SELECT pg_backend_pid()").value().toInt();
+                ASSERT_TRUE(t.scalar("SELECT pg_terminate_backend(?, 10000)", {backend}).toBool());
+                expectToldLost(read(db));
+                QCoreApplication::processEvents();
+            }
+            proxy.freezeAfterLogin(c.frozenLogin, kThawMs);
+            Outcome told;
+            QElapsedTimer took;
+            qint64 cancelToEndMs = -1;
+            {
+                SpinningWindow window(c.cancel ? 600 : -1);
+                took.start();
+                told = c.reopen ? c.step(db) : openLimited(db);
+                cancelToEndMs = window.cancelToEndMs();
+            }
+            const qint64 ms = took.elapsed();
+            EXPECT_TRUE(proxy.froze()) << "the server froze after the login";
+            proxy.thaw();
+            if (c.cancel) {
+                EXPECT_TRUE(told.cancelled()) << told.error.toStdString();
+                EXPECT_GE(cancelToEndMs, 0) << "Cancel was pressed";
+                EXPECT_LT(cancelToEndMs, 1000) << "the wait ended within a second of Cancel";
+            } else {
+                expectToldLost(told);
+                EXPECT_TRUE(told.error.endsWith("The database server could not be reached in time."))
+                    << told.error.toStdString();
+                EXPECT_GE(ms, 1900) << "not cut before the connect limit";
+                EXPECT_LT(ms, 3500) << "told within the connect limit and a moment";
+            }
+            QCoreApplication::processEvents();
+            // The program lives on: the server runs again, and the next step works.
+            const QDeadlineTimer deadline(limits.reopenPauseMs + 5000);
+            Outcome next = read(db);
+            while (!next && !deadline.hasExpired()) {
+                QThread::msleep(50);
+                next = read(db);
+            }
+            EXPECT_TRUE(next.ok) << next.error.toStdString();
+            if (c.reopen) {
+                const Outcome again = c.step(db);
+                EXPECT_TRUE(again.ok) << again.error.toStdString();
+            }
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(name);
+    }
+    EXPECT_EQ(receipts(), 2) << "only the steps after the thaw stored a receipt";
+}
+
 // A server that refuses a connection at once (restarting, or not letting the
 // login in) costs no wait: the step after the refusal asks it again, and
 // works as soon as the server lets the program in.
