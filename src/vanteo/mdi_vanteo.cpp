@@ -99,9 +99,26 @@ QAction *MDI_VANTEO::menuItem(const QString &name) const
     return m_items.value(name);
 }
 
+namespace {
+
+// A form closed and not yet deleted (its deletion waits for the event loop,
+// as after a close and a menu press replayed one after the other once a wait
+// is over) is no longer open: the menu makes it anew. A form hidden in its
+// minimized frame is still open.
+bool closedAlready(const QWidget *form)
+{
+    if (!form->isHidden())
+        return false;
+    const auto *sub = qobject_cast<const QMdiSubWindow *>(form->parentWidget());
+    return !sub || !sub->isMinimized();
+}
+
+} // namespace
+
 QWidget *MDI_VANTEO::openForm(const QString &formName) const
 {
-    return m_open.value(formName).data();
+    QWidget *form = m_open.value(formName).data();
+    return form && !closedAlready(form) ? form : nullptr;
 }
 
 QWidget *MDI_VANTEO::openEntry(const QString &entryName)

@@ -147,6 +147,24 @@ TEST_F(MainWindowTest, FormsOpenOnceAndCloseWithTheWindow)
     ASSERT_EQ(window->mdiArea()->subWindowList().size(), 1);
     EXPECT_TRUE(window->mdiArea()->subWindowList().first()->isMaximized());
 
+    // Minimized, it is still the one open; closed, though not yet deleted
+    // (a close and a menu press replayed one after the other once a wait is
+    // over), the menu opens it anew, and the new one stays.
+    window->mdiArea()->subWindowList().first()->showMinimized();
+    EXPECT_EQ(window->openEntry("mnu_LstCBPT"), list) << "a minimized form is still open";
+    window->mdiArea()->subWindowList().first()->showMaximized();
+    const QPointer<QWidget> closed(list);
+    ASSERT_TRUE(list->close());
+    QWidget *again = window->openEntry("mnu_LstCBPT");
+    ASSERT_NE(again, nullptr);
+    EXPECT_NE(again, list) << "the menu brought up the form being closed";
+    const QPointer<QWidget> opened(again);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(closed.isNull());
+    ASSERT_FALSE(opened.isNull()) << "the form opened again went with the one closed";
+    EXPECT_TRUE(opened->isVisible());
+    list = again;
+
     QWidget *search = window->openEntry("mnu_SrcParty");
     ASSERT_NE(search, nullptr);
     EXPECT_TRUE(search->isModal());

@@ -37,12 +37,17 @@ struct TypedForm {
     const char *partyBox;
     const char *party;
     int tabs;  // from the field Enter moves to, to the last one typed in
+    // The booking form's Enter looks the party up and leaves the focus where
+    // it is: the clerk presses Tab to go on.
+    bool enterMovesOn = true;
 };
 
 TypedForm typedFormOf(const std::string &entry)
 {
     if (entry == "mnu_ANCP08")
         return {"txt_PartyCode", "501", 1};
+    if (entry == "mnu_CBPT01")
+        return {"txt_BillPartyCode", "10", 1, false};
     return {"txt_PartyCode", "10", 2};
 }
 
@@ -115,11 +120,13 @@ TEST_P(TypedAhead, EveryValueLandsInTheFieldItWasTypedForWhateverTheLookUpsWait)
         const int before = typed_by_user::keysLetGo();
         typed_by_user::type(window, typed.party);
         typed_by_user::press(window, Qt::Key_Return);
+        if (!typed.enterMovesOn)
+            typed_by_user::press(window, Qt::Key_Tab);
         typed_by_user::type(window, "12");
         for (int tab = 0; tab < typed.tabs; ++tab)
             typed_by_user::press(window, Qt::Key_Tab);
         typed_by_user::type(window, "34");
-        const int keys = int(qstrlen(typed.party)) + 5 + typed.tabs;
+        const int keys = int(qstrlen(typed.party)) + 5 + typed.tabs + (typed.enterMovesOn ? 0 : 1);
         EXPECT_TRUE(QTest::qWaitFor([&] { return typed_by_user::keysLetGo() - before >= keys && !held; }, 20000))
             << "the keys were not all given to the form";
         // The action over, what it held given to the form.
@@ -135,5 +142,5 @@ TEST_P(TypedAhead, EveryValueLandsInTheFieldItWasTypedForWhateverTheLookUpsWait)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(PartyLookUps, TypedAhead, ::testing::Values("mnu_FAAN01", "mnu_ANCP08"),
+INSTANTIATE_TEST_SUITE_P(PartyLookUps, TypedAhead, ::testing::Values("mnu_FAAN01", "mnu_ANCP08", "mnu_CBPT01"),
                          [](const ::testing::TestParamInfo<std::string> &info) { return info.param; });
