@@ -106,17 +106,25 @@ BENCHMARK(BM_Refunds)->Apply(bothWindows);
 // statements on an embedded database: the list is told which engine's to build.
 Engine ledgerEngine() { return listLedger().onPostgres() ? Engine::PostgreSQL : Engine::SQLite; }
 
+// The rows read as the form reads them: the list, then the parties' sums of
+// the same window beside it, so that the yardstick runs both statements the
+// form runs and counts the list's rows, one from the end.
 void BM_Bookings(benchmark::State &state)
 {
     const ListWindow window = windowOf(state);
     readCodesBeforeTiming("PTBAL");
-    timeListForm(state, listLedger(), window, {[window](QSqlDatabase db) {
-                         CountedRows counted;
-                         readBookings(db, codesOnce(db, "PTBAL"), {datesOf(window)}, counted.sink(),
-                                      ledgerEngine());
-                         return counted.rows;
-                     },
-                     [](AppContext &context) -> QWidget * { return new frm_LstCBPT01(context); }});
+    ListForm form{[window](QSqlDatabase db) {
+                      CountedRows counted;
+                      const BookingListFilter filter{datesOf(window)};
+                      const BookingList list =
+                          readBookings(db, codesOnce(db, "PTBAL"), filter, counted.sink(), ledgerEngine());
+                      if (list.listed.outcome)
+                          readBookingPartySums(db, codesOnce(db, "PTBAL"), filter);
+                      return counted.rows;
+                  },
+                  [](AppContext &context) -> QWidget * { return new frm_LstCBPT01(context); }};
+    form.listedFromEnd = 1;
+    timeListForm(state, listLedger(), window, form);
 }
 BENCHMARK(BM_Bookings)->Apply(bothWindows);
 

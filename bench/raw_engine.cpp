@@ -1,5 +1,6 @@
 #include "raw_engine.h"
 #include "db/schema_steps.h"
+#include "db/server_limits.h"
 #include "db/schema_upgrade.h"
 #include "db/schema_version.h"
 #include "db/sqlite_rows.h"
@@ -131,7 +132,7 @@ Libpq::Libpq(const QString &schema)
     // Planned as the program's own sessions are (planSessionReads()), unless
     // the benchmark runs at the server's own settings.
     if (!qEnvironmentVariableIsSet("VANTEO_BENCH_SERVER_DEFAULTS"))
-        PQclear(PQexec(m_connection, "SET jit = off"));
+        PQclear(PQexec(m_connection, sessionReadPlan().toUtf8().constData()));
 }
 
 Libpq::~Libpq() { PQfinish(m_connection); }

@@ -128,12 +128,27 @@ void limitServerConnection(QSqlDatabase &db, const ServerLimits &limits)
     connection_state::change(db.driver(), [&limits](connection_state::State &state) { state.limits = limits; });
 }
 
+QString sessionReadPlan()
+{
+    // A server without JIT support (before version 11) has no setting to turn
+    // off, and one before version 13 no multiplier of the work memory for
+    // hashes. The old values are read before any is set: OFFSET 0 keeps the
+    // server from folding their reading into the columns that set them.
+    const QString least = QString::number(kSessionWorkMemBytes);
+    return "SELECT CASE WHEN current_setting('jit', true) IS NULL THEN NULL ELSE set_config('jit', 'off', false) END, "
+           "CASE WHEN old.work_mem >= " + least + " THEN NULL ELSE set_config('work_mem', '" +
+           QString::number(kSessionWorkMemBytes / (1024 * 1024)) + "MB', false) END, "
+           "CASE WHEN old.work_mem >= " + least + " OR old.multiplier IS NULL THEN NULL "
+           "ELSE set_config('hash_mem_multiplier', GREATEST(1, old.work_mem * old.multiplier / " + least +
+           ")::text, false) END "
+           "FROM (SELECT pg_size_bytes(current_setting('work_mem')) AS work_mem, "
+           "CAST(current_setting('hash_mem_multiplier', true) AS float8) AS multiplier OFFSET 0) old";
+}
+
 Outcome planSessionReads(const QSqlDatabase &db)
 {
-    // A server without JIT support (before version 11) has no setting to turn off.
     QSqlQuery query(db);
-    return sql::run(query, "SELECT CASE WHEN current_setting('jit', true) IS NULL THEN NULL "
-                           "ELSE set_config('jit', 'off', false) END");
+    return sql::run(query, sessionReadPlan());
 }
 
 bool serverLimitsOf(const QSqlDatabase &db, ServerLimits *limits) { return serverLimitsOf(db.driver(), limits); }

@@ -2,6 +2,7 @@
 #include "db/outcome.h"
 #include <QSqlDatabase>
 #include <QSqlError>
+#include <QString>
 
 class QSqlDriver;
 
@@ -62,9 +63,18 @@ Outcome openLimited(QSqlDatabase &db, QSqlError *why = nullptr);
 
 // How the program's own sessions on a server plan their reads, set on each
 // session that openLimited() opens: without JIT compilation, whose compiling
-// took a long list's whole history more time than the compiled code saved it.
-// The server's own settings stay as the office keeps them. For a PostgreSQL
-// connection.
+// took a long list's whole history more time than the compiled code saved it;
+// and with work memory enough to sort the booking list's whole history of a
+// hundred thousand bookings in memory (some 27 MB), which at the server's
+// default of 4 MB sorted on disk. Hashes are given no more than the sorts, so
+// that the server does not trade the grouping it shares among its processes
+// for one hash of them all in a single process (a third slower). A server
+// whose work memory is already larger keeps its own, and its hashes as much
+// as they had. For a PostgreSQL connection.
+inline constexpr qint64 kSessionWorkMemBytes = 32LL * 1024 * 1024;
+// The statement that plans a session so; a client that opens its own session
+// (a benchmark's) runs the same.
+QString sessionReadPlan();
 Outcome planSessionReads(const QSqlDatabase &db);
 
 // No statement or idle limit and no watch on the connection while it lives,

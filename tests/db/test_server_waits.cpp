@@ -75,6 +75,20 @@ protected:
     }
 
     // The session's limits as the server holds them.
+    // JIT, the work memory and its multiplier for hashes, as the session plans its reads.
+    QStringList readPlan()
+    {
+        const auto row = sql::readOne(db,
+                                      "SELECT current_setting('jit'), current_setting('work_mem'), "
+                                      "current_setting('hash_mem_multiplier')",
+                                      {}, [](const QSqlQuery &q) {
+                                          return QStringList{q.value(0).toString(), q.value(1).toString(),
+                                                             q.value(2).toString()};
+                                      });
+        return row.isFound() ? row.value() : QStringList{};
+    }
+    inline static const QStringList kPlanned = {"off", "32MB", "1"};
+
     QStringList sessionLimits()
     {
         const auto row = sql::readOne(db,
@@ -209,15 +223,32 @@ TEST_F(ServerWaits, TheProgramsSessionCarriesItsLimitsAlsoWhenOpenedAgain)
     const QStringList keepalives = {"1", "1", "3", "2000"};
     EXPECT_EQ(sessionLimits(), limits);
     EXPECT_EQ(sessionKeepalives(), keepalives);
-    // Its reads are planned without JIT compilation, whatever the server's own setting.
-    EXPECT_EQ(sql::readValue(db, "SELECT current_setting('jit')").value().toString(), "off");
+    // Its reads are planned without JIT compilation, whatever the server's
+    // own setting, and with the work memory to sort a long list in memory
+    // (the test server keeps PostgreSQL's 4 MB), hashes given no more.
+    EXPECT_EQ(readPlan(), kPlanned);
     EXPECT_EQ(server_watch::answerSeconds(db.driver()), 2);
     session->end();
     expectToldLost(sql::readValue(db, "SELECT 1").outcome());
     EXPECT_EQ(sessionLimits(), limits) << "the connection opened again";
     EXPECT_EQ(sessionKeepalives(), keepalives) << "the connection opened again";
-    EXPECT_EQ(sql::readValue(db, "SELECT current_setting('jit')").value().toString(), "off")
-        << "the connection opened again";
+    EXPECT_EQ(readPlan(), kPlanned) << "the connection opened again";
+}
+
+// A session whose server already gives it more work memory keeps it, and
+// its hashes what they had.
+TEST_F(ServerWaits, ASessionGivenMoreWorkMemoryKeepsIt)
+{
+    start();
+    ASSERT_TRUE(sql::run(db, "SELECT set_config('work_mem', '64MB', false), "
+                             "set_config('hash_mem_multiplier', '3', false), set_config('jit', 'on', false)"));
+    ASSERT_TRUE(planSessionReads(db));
+    EXPECT_EQ(readPlan(), (QStringList{"off", "64MB", "3"}));
+    // Less than the program's: raised, the hashes keep what they had where it was more.
+    ASSERT_TRUE(sql::run(db, "SELECT set_config('work_mem', '16MB', false), "
+                             "set_config('hash_mem_multiplier', '4', false)"));
+    ASSERT_TRUE(planSessionReads(db));
+    EXPECT_EQ(readPlan(), (QStringList{"off", "32MB", "2"}));
 }
 
 // Every way a statement reaches the server: a step that meets a server that
