@@ -60,45 +60,35 @@ protected:
     qint64 count(const QString &statement) { return t.scalar(statement).toLongLong(); }
     qint64 receipts() { return count("SELECT COUNT(*) FROM M_TBL_TRANSACTION WHERE DOC_CODE = 'FRDB01'"); }
 
+    // The server's settings of the session, by name; the failure's words when it could not be read.
+    QStringList settingsOf(const QStringList &names)
+    {
+        QStringList columns;
+        for (const QString &name : names)
+            columns << QString("current_setting('%1')").arg(name);
+        const auto row = sql::readOne(db, "SELECT " + columns.join(", "), {}, [count = names.size()](const QSqlQuery &q) {
+            QStringList values;
+            for (int i = 0; i < count; ++i)
+                values << q.value(i).toString();
+            return values;
+        });
+        return row.isFound() ? row.value() : QStringList{row.error()};
+    }
+
     // How the server probes the session's connection, and gives it up.
     QStringList sessionKeepalives()
     {
-        const auto row = sql::readOne(db,
-                                      "SELECT current_setting('tcp_keepalives_idle'), "
-                                      "current_setting('tcp_keepalives_interval'), "
-                                      "current_setting('tcp_keepalives_count'), current_setting('tcp_user_timeout')",
-                                      {}, [](const QSqlQuery &q) {
-                                          return QStringList{q.value(0).toString(), q.value(1).toString(),
-                                                             q.value(2).toString(), q.value(3).toString()};
-                                      });
-        return row.isFound() ? row.value() : QStringList{row.error()};
+        return settingsOf({"tcp_keepalives_idle", "tcp_keepalives_interval", "tcp_keepalives_count", "tcp_user_timeout"});
     }
 
-    // The session's limits as the server holds them.
     // JIT, the work memory and its multiplier for hashes, as the session plans its reads.
-    QStringList readPlan()
-    {
-        const auto row = sql::readOne(db,
-                                      "SELECT current_setting('jit'), current_setting('work_mem'), "
-                                      "current_setting('hash_mem_multiplier')",
-                                      {}, [](const QSqlQuery &q) {
-                                          return QStringList{q.value(0).toString(), q.value(1).toString(),
-                                                             q.value(2).toString()};
-                                      });
-        return row.isFound() ? row.value() : QStringList{};
-    }
+    QStringList readPlan() { return settingsOf({"jit", "work_mem", "hash_mem_multiplier"}); }
     inline static const QStringList kPlanned = {"off", "32MB", "1"};
 
+    // The session's limits as the server holds them.
     QStringList sessionLimits()
     {
-        const auto row = sql::readOne(db,
-                                      "SELECT current_setting('statement_timeout'), current_setting('lock_timeout'), "
-                                      "current_setting('idle_in_transaction_session_timeout')",
-                                      {}, [](const QSqlQuery &q) {
-                                          return QStringList{q.value(0).toString(), q.value(1).toString(),
-                                                             q.value(2).toString()};
-                                      });
-        return row.isFound() ? row.value() : QStringList{row.error()};
+        return settingsOf({"statement_timeout", "lock_timeout", "idle_in_transaction_session_timeout"});
     }
 
     TestDatabase t;
