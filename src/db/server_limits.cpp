@@ -16,12 +16,18 @@ namespace {
 
 int atLeastOne(int seconds) { return std::max(1, seconds); }
 
+// libpq counts its connect limit in whole seconds of the clock, so that it may
+// give up as much as a second before it: given one second more, it leaves the
+// program's own bound of the open (ServerLimits::openMs) to end the wait, and a
+// server that answers within the connect limit is never cut.
+int libraryConnectSeconds(const ServerLimits &limits) { return limits.openSeconds() + 1; }
+
 // libpq's own options, as Qt's driver passes them on (';' between them).
 QString pqConnectOptions(const ServerLimits &limits)
 {
     return QString("connect_timeout=%1;keepalives=1;keepalives_idle=%2;keepalives_interval=%3;keepalives_count=%4;"
                    "tcp_user_timeout=%5")
-        .arg(atLeastOne(limits.connectSeconds))
+        .arg(libraryConnectSeconds(limits))
         .arg(limits.keepaliveIdleSeconds())
         .arg(limits.keepaliveIntervalSeconds())
         .arg(ServerLimits::kKeepaliveCount)
@@ -121,7 +127,7 @@ void limitServerConnection(QSqlDatabase &db, const ServerLimits &limits)
         return;
     if (isOdbc(db)) {
         db.setDatabaseName(odbcConnectionString(db.databaseName(), limits));
-        db.setConnectOptions(QString("SQL_ATTR_LOGIN_TIMEOUT=%1").arg(atLeastOne(limits.connectSeconds)));
+        db.setConnectOptions(QString("SQL_ATTR_LOGIN_TIMEOUT=%1").arg(libraryConnectSeconds(limits)));
     } else {
         db.setConnectOptions(pqConnectOptions(limits));
     }

@@ -33,9 +33,10 @@ struct ServerLimits {
     // The connect limit as the client library keeps it (2 seconds at the least).
     int openSeconds() const;
     // How long an open may take in all, the drivers' own first statements
-    // included (openLimited): the connect limit and a moment, so that the
-    // client library's own limit, which tells a wait before the login as
-    // plainly, ends such a wait first.
+    // included (openLimited): the connect limit and a moment. The client
+    // library is given a second more than the connect limit, as it may end a
+    // second early; so the program ends the open, at this time or after the
+    // library's own limit, never before the connect limit.
     int openMs() const;
 };
 
