@@ -184,11 +184,7 @@ Outcome openLimited(QSqlDatabase &db, QSqlError *why)
         return opening && opening->end() == server_watch::OpeningEnd::Overdue ? sql::notOpenedInTime(db.driver())
                                                                              : otherwise;
     };
-    // The window keeps painting while a server that does not answer is waited for.
-    const bool opened = ServerWait(db).run([&db] { return db.open(); });
-    // Qt's PostgreSQL driver counts itself open though one of its own first
-    // statements was cut: the open failed all the same.
-    if (!opened || (opening && opening->end() != server_watch::OpeningEnd::NotCut)) {
+    if (!openWithin(db, opening)) {
         if (why)
             *why = cutError(db.lastError());
         return limited ? sql::openFailure(db) : Outcome::failed(db.lastError().text(), Outcome::Fault::ServerLost);

@@ -641,6 +641,12 @@ OpeningBound::~OpeningBound()
         watchdog().endOpening(m_driver);
 }
 
+bool openWithin(QSqlDatabase &db, const std::optional<OpeningBound> &bound)
+{
+    const bool opened = ServerWait(db).run([&db] { return db.open(); });
+    return opened && (!bound || bound->end() == server_watch::OpeningEnd::NotCut);
+}
+
 ServerWait::ServerWait(const QSqlDriver *driver) : m_target(driver)
 {
     // A step begun during another's wait on this connection waits for it first.

@@ -114,6 +114,11 @@ private:
     const QSqlDriver *m_driver;
 };
 
+// Opens `db` under `bound` (none: unbounded) as a server call, the windows
+// painting meanwhile. Qt's PostgreSQL driver counts itself open though the
+// bound cut one of its own first statements: that open failed all the same.
+bool openWithin(QSqlDatabase &db, const std::optional<OpeningBound> &bound);
+
 // A call on a server connection that may wait for the server, for as long as
 // it lives. Waits may nest: each one begun or ended counts as the
 // connection's progress, and the watch bounds it as above. Costs nothing on a

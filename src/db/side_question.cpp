@@ -128,13 +128,7 @@ void onSideConnection(const SideLogin &login, SideAnswer &answer, const std::fun
         std::optional<OpeningBound> bound;
         if (login.boundMs() > 0)
             bound.emplace(side.driver(), login.boundMs());
-        // Qt's PostgreSQL driver counts itself open though its own first
-        // statements were cut: the question fails all the same.
-        const auto opened = [&] {
-            return ServerWait(side).run([&side] { return side.open(); }) &&
-                   (!bound || bound->end() == server_watch::OpeningEnd::NotCut);
-        };
-        if (side.isValid() && opened()) {
+        if (side.isValid() && openWithin(side, bound)) {
             state = ask(side);
         } else {
             answer.error = side.lastError();
